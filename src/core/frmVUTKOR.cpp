@@ -1,0 +1,286 @@
+#include "core/frmVUTKOR.h"
+
+#include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "database/AcessoDados.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace vut {
+namespace {
+frmVUTKOR* janelaPrincipal = nullptr;
+}
+
+frmVUTKOR* JanelaPrincipal()
+{
+    return janelaPrincipal;
+}
+
+frmVUTKOR::frmVUTKOR(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmVUTKOR"));
+    setWindowTitle(TITULO_SISTEMA);
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(m_mdi);
+    montaMenus();
+    montaBarraFerramentas();
+    montaBarraStatus();
+    resize(1024, 720);
+    janelaPrincipal = this;
+}
+
+frmVUTKOR::~frmVUTKOR()
+{
+    if (janelaPrincipal == this)
+        janelaPrincipal = nullptr;
+}
+
+void frmVUTKOR::montaMenus()
+{
+    QMenuBar* barra = menuBar();
+    auto menu = [](QWidget* pai, const char* nome, const QString& titulo) {
+        auto* m = new QMenu(titulo, pai);
+        m->setObjectName(QLatin1String(nome));
+        m->menuAction()->setObjectName(QLatin1String(nome));
+        if (auto* barraPai = qobject_cast<QMenuBar*>(pai))
+            barraPai->addMenu(m);
+        else
+            static_cast<QMenu*>(pai)->addMenu(m);
+        return m;
+    };
+    auto item = [this](QMenu* m, const char* nome, const QString& titulo, const QKeySequence& atalho,
+                       void (frmVUTKOR::*comando)()) {
+        auto* a = m->addAction(titulo);
+        a->setObjectName(QLatin1String(nome));
+        a->setShortcut(atalho);
+        // Inside a text field its own editing keys win over the menu's Ctrl+A and Ctrl+X.
+        a->setShortcutContext(Qt::WindowShortcut);
+        if (comando)
+            connect(a, &QAction::triggered, this, comando);
+        return a;
+    };
+    auto separador = [](QMenu* m, const char* nome) { m->addSeparator()->setObjectName(QLatin1String(nome)); };
+
+    QMenu* dec = menu(barra, "mnuDeclaracao", QStringLiteral("&Declaração"));
+    QMenu* nova = menu(dec, "mnuDeclaracaoNova", QStringLiteral("&Nova..."));
+    item(nova, "mnuDeclaracaoNovaMensal", QStringLiteral("&Mensal"), QKeySequence(QStringLiteral("Ctrl+M")),
+         &frmVUTKOR::mnuDeclaracaoNovaMensal_Click);
+    item(nova, "mnuDeclaracaoNovaIndividual", QStringLiteral("&Individual"), QKeySequence(QStringLiteral("Ctrl+I")),
+         &frmVUTKOR::mnuDeclaracaoNovaIndividual_Click);
+    item(dec, "mnuDeclaracaoAbrir", QStringLiteral("&Abrir..."), QKeySequence(QStringLiteral("Ctrl+A")),
+         &frmVUTKOR::mnuDeclaracaoAbrir_Click);
+    item(dec, "mnuDeclaracaoSalvar", QStringLiteral("&Salvar"), QKeySequence(QStringLiteral("Ctrl+S")),
+         &frmVUTKOR::mnuDeclaracaoSalvar_Click);
+    item(dec, "mnuDeclaracaoEliminar", QStringLiteral("&Eliminar..."), {}, &frmVUTKOR::mnuDeclaracaoEliminar_Click);
+    item(dec, "mnuDeclaracaoFechar", QStringLiteral("&Fechar"), QKeySequence(QStringLiteral("Ctrl+F")),
+         &frmVUTKOR::mnuDeclaracaoFechar_Click);
+    separador(dec, "lin11");
+    item(dec, "mnuDeclaracaoCopiarDeclaracao", QStringLiteral("&Copiar Declaração..."), {},
+         &frmVUTKOR::mnuDeclaracaoCopiarDeclaracao_Click);
+    separador(dec, "lin12");
+    item(dec, "mnuDeclaracaoImportar", QStringLiteral("Impor&tar ..."), {}, &frmVUTKOR::mnuDeclaracaoImportar_Click);
+    separador(dec, "lin14");
+    item(dec, "mnuDeclaracaoGravarVUTTransmissao", QStringLiteral("&Gravar para transmissão..."), {},
+         &frmVUTKOR::mnuDeclaracaoGravarVUTTransmissao_Click);
+    separador(dec, "lin15");
+    item(dec, "mnuDeclaracaoSair", QStringLiteral("Sai&r"), QKeySequence(QStringLiteral("Ctrl+X")),
+         &frmVUTKOR::mnuDeclaracaoSair_Click);
+
+    QMenu* ferr = menu(barra, "mnuFerramentas", QStringLiteral("&Ferramentas"));
+    item(ferr, "mnuFerramentasCalculadora", QStringLiteral("&Calculadora"), {},
+         &frmVUTKOR::mnuFerramentasCalculadora_Click);
+    separador(ferr, "lin21");
+    item(ferr, "mnuFerramentasGravarBackup", QStringLiteral("&Gravar backup"), {},
+         &frmVUTKOR::mnuFerramentasGravarBackup_Click);
+    item(ferr, "mnuFerramentasRestaurarBackup", QStringLiteral("&Restaurar backup"), {},
+         &frmVUTKOR::mnuFerramentasRestaurarBackup_Click);
+    separador(ferr, "lin22");
+    QMenu* tabelas = menu(ferr, "mnuFerramentasImportarTabelas", QStringLiteral("&Tabelas"));
+    QMenu* importacao = menu(tabelas, "mnuFerramentasImportar", QStringLiteral("&Importação"));
+    item(importacao, "mnuFerramentasImportarTabelasMoeda", QStringLiteral("&Moeda"), {},
+         &frmVUTKOR::mnuFerramentasImportarTabelasMoeda_Click);
+    item(importacao, "mnuFerramentasImportarTabelasNCM", QStringLiteral("&NCM"), {},
+         &frmVUTKOR::mnuFerramentasImportarTabelasNCM_Click);
+    item(importacao, "mnuFerramentasImportarTabelasProduto", QStringLiteral("&Produto"), {},
+         &frmVUTKOR::mnuFerramentasImportarTabelasProduto_Click);
+    item(importacao, "mnuFerramentasImportarTabelasUF", QStringLiteral("&UF - Unidade da Federação"), {},
+         &frmVUTKOR::mnuFerramentasImportarTabelasUF_Click);
+    item(importacao, "mnuFerramentasImportarTabelasUnidadeMedida", QStringLiteral("U&nidade de Medida Comercial"), {},
+         &frmVUTKOR::mnuFerramentasImportarTabelasUnidadeMedida_Click);
+    QMenu* manut = menu(tabelas, "mnuFerramentasManutTabelaProduto", QStringLiteral("&Manutenção"));
+    item(manut, "mnuFerramentasTabelasProduto", QStringLiteral("&Produto"), {},
+         &frmVUTKOR::mnuFerramentasTabelasProduto_Click);
+    item(manut, "mnuFerramentasTabelasUnidMedida", QStringLiteral("U&nidade de Medida Comercial"), {},
+         &frmVUTKOR::mnuFerramentasTabelasUnidMedida_Click);
+    separador(ferr, "ln23");
+    item(ferr, "mnuImportarBancoAnterior", QStringLiteral("Importar Banco de Dados da Versão 1.0"), {},
+         &frmVUTKOR::mnuImportarBancoAnterior_Click);
+
+    QMenu* ajuda = menu(barra, "mnuAjuda", QStringLiteral("&Ajuda"));
+    item(ajuda, "mnuAjudaTopicos", QStringLiteral("&Tópicos"), {}, &frmVUTKOR::mnuAjudaTopicos_Click);
+    // These two run no command: shown, but disabled, so nobody clicks into nothing.
+    item(ajuda, "mnuAjudaLocalizar", QStringLiteral("&Localizar"), {}, nullptr)->setEnabled(false);
+    item(ajuda, "mnuAjudaComoUsarAjuda", QStringLiteral("&Como usar a ajuda"), {}, nullptr)->setEnabled(false);
+    separador(ajuda, "lin31");
+    item(ajuda, "mnuAjudaSobreVUT", QStringLiteral("&Sobre"), {}, &frmVUTKOR::mnuAjudaSobreVUT_Click);
+}
+
+void frmVUTKOR::montaBarraFerramentas()
+{
+    m_tlb = addToolBar(QString());
+    m_tlb->setObjectName(QStringLiteral("tlbDeclaracao"));
+    m_tlb->setMovable(false);
+    m_tlb->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    struct Posicao { const char* item; const char* dica; QStyle::StandardPixmap imagem; };
+    const Posicao posicoes[10] = {
+        {nullptr, nullptr, {}},
+        {"mnuDeclaracaoNovaMensal", "Nova VUT Mensal", QStyle::SP_FileIcon},
+        {"mnuDeclaracaoNovaIndividual", "Nova VUT Individual", QStyle::SP_FileDialogNewFolder},
+        {nullptr, nullptr, {}},
+        {"mnuDeclaracaoAbrir", "Abrir VUT", QStyle::SP_DialogOpenButton},
+        {"mnuDeclaracaoSalvar", "Salvar VUT", QStyle::SP_DialogSaveButton},
+        {"mnuDeclaracaoEliminar", "Eliminar VUT", QStyle::SP_TrashIcon},
+        {"mnuDeclaracaoFechar", "Fechar VUT", QStyle::SP_DialogCloseButton},
+        {nullptr, nullptr, {}},
+        {"mnuDeclaracaoCopiarDeclaracao", "Copiar VUT", QStyle::SP_FileDialogDetailedView},
+    };
+    for (const Posicao& p : posicoes) {
+        if (!p.item) {
+            m_botoes.append(m_tlb->addSeparator());
+            continue;
+        }
+        // The toolbar button is the menu item's own action, so the two never disagree.
+        QAction* a = item(QLatin1String(p.item));
+        a->setIcon(style()->standardIcon(p.imagem));
+        a->setToolTip(QString::fromUtf8(p.dica));
+        m_tlb->addAction(a);
+        m_botoes.append(a);
+    }
+}
+
+void frmVUTKOR::montaBarraStatus()
+{
+    QStatusBar* barra = statusBar();
+    barra->setObjectName(QStringLiteral("staDeclaracao"));
+    barra->setSizeGripEnabled(true);
+    const int larguras[3] = {3, 1, 1};
+    for (int i = 0; i < 3; ++i) {
+        auto* painel = new QLabel(barra);
+        painel->setObjectName(QStringLiteral("staDeclaracao_Painel%1").arg(i + 1));
+        painel->setFrameShape(QFrame::Panel);
+        painel->setFrameShadow(QFrame::Sunken);
+        painel->setContentsMargins(4, 0, 4, 0);
+        barra->addPermanentWidget(painel, larguras[i]);
+        m_paineis.append(painel);
+    }
+}
+
+QAction* frmVUTKOR::item(const QString& nome) const
+{
+    const auto acoes = findChildren<QAction*>(nome);
+    return acoes.isEmpty() ? nullptr : acoes.constFirst();
+}
+
+QAction* frmVUTKOR::botao(int indice) const
+{
+    return (indice >= 1 && indice <= m_botoes.size()) ? m_botoes.at(indice - 1) : nullptr;
+}
+
+QString frmVUTKOR::painel(int indice) const
+{
+    return (indice >= 1 && indice <= 3) ? m_paineis.at(indice - 1)->text() : QString();
+}
+
+void frmVUTKOR::definePainel(int indice, const QString& texto)
+{
+    if (indice >= 1 && indice <= 3)
+        m_paineis.at(indice - 1)->setText(texto);
+}
+
+bool frmVUTKOR::MDIForm_Load()
+{
+    QString motivo;
+    if (!CompactaBanco(NOME_BANCO, &motivo)) {
+        plat::MsgBox(motivo + QStringLiteral("\n\nO aplicativo será encerrado."), plat::Icone::Critico,
+                     plat::Botoes::OK, TITULO_SISTEMA);
+        return false;
+    }
+    HabilitaMenus(false);
+    AbreConexao(CaminhoBanco(), cn);
+    definePainel(3, QStringLiteral("Versão ") + VERSAO_SISTEMA);
+    return true;
+}
+
+void frmVUTKOR::MDIForm_Unload()
+{
+    if (m_descarregada)
+        return;
+    m_descarregada = true;
+    FechaConexao(cn);
+}
+
+void frmVUTKOR::closeEvent(QCloseEvent* evento)
+{
+    // Every working window is asked first; one refusal keeps the whole program open.
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (!sub->close()) {
+            evento->ignore();
+            return;
+        }
+    }
+    if (!m_mdi->subWindowList().isEmpty()) {
+        evento->ignore();
+        return;
+    }
+    MDIForm_Unload();
+    evento->accept();
+}
+
+void frmVUTKOR::tlbDeclaracao_ButtonClick(int indice)
+{
+    QAction* a = botao(indice);
+    if (a && !a->isSeparator() && a->isEnabled())
+        a->trigger();
+}
+
+// Commands whose windows come with later work do nothing yet.
+void frmVUTKOR::mnuDeclaracaoNovaMensal_Click() {}
+void frmVUTKOR::mnuDeclaracaoNovaIndividual_Click() {}
+void frmVUTKOR::mnuDeclaracaoAbrir_Click() {}
+void frmVUTKOR::mnuDeclaracaoSalvar_Click() {}
+void frmVUTKOR::mnuDeclaracaoEliminar_Click() {}
+void frmVUTKOR::mnuDeclaracaoFechar_Click() {}
+void frmVUTKOR::mnuDeclaracaoCopiarDeclaracao_Click() {}
+void frmVUTKOR::mnuDeclaracaoImportar_Click() {}
+void frmVUTKOR::mnuDeclaracaoGravarVUTTransmissao_Click() {}
+void frmVUTKOR::mnuDeclaracaoSair_Click()
+{
+    close();
+}
+void frmVUTKOR::mnuFerramentasCalculadora_Click() {}
+void frmVUTKOR::mnuFerramentasGravarBackup_Click() {}
+void frmVUTKOR::mnuFerramentasRestaurarBackup_Click() {}
+void frmVUTKOR::mnuFerramentasImportarTabelasMoeda_Click() {}
+void frmVUTKOR::mnuFerramentasImportarTabelasNCM_Click() {}
+void frmVUTKOR::mnuFerramentasImportarTabelasProduto_Click() {}
+void frmVUTKOR::mnuFerramentasImportarTabelasUF_Click() {}
+void frmVUTKOR::mnuFerramentasImportarTabelasUnidadeMedida_Click() {}
+void frmVUTKOR::mnuFerramentasTabelasProduto_Click() {}
+void frmVUTKOR::mnuFerramentasTabelasUnidMedida_Click() {}
+void frmVUTKOR::mnuImportarBancoAnterior_Click() {}
+void frmVUTKOR::mnuAjudaTopicos_Click() {}
+void frmVUTKOR::mnuAjudaSobreVUT_Click() {}
+
+} // namespace vut

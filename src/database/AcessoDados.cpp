@@ -1,0 +1,218 @@
+#include "database/AcessoDados.h"
+
+#include "core/Estado.h"
+#include "database/Indices.h"
+#include "platform/Encerramento.h"
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <filesystem>
+#include <unistd.h>
+#include <system_error>
+
+namespace vut {
+namespace {
+
+ErroBD erroDe(const QSqlError& e)
+{
+    ErroBD erro;
+    bool ok = false;
+    erro.numero = e.nativeErrorCode().toLongLong(&ok);
+    if (!ok)
+        erro.numero = -int(e.type());
+    erro.descricao = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    if (erro.descricao.isEmpty())
+        erro.descricao = e.text();
+    return erro;
+}
+
+ErroBD erroSemConexao()
+{
+    return {-1, QStringLiteral("Conexão com o banco de dados não está aberta.")};
+}
+
+bool prepara(QSqlQuery& q, const Sql& sql)
+{
+    if (!q.prepare(sql.texto))
+        return false;
+    for (int i = 0; i < sql.valores.size(); ++i)
+        q.bindValue(i, sql.valores.at(i));
+    return true;
+}
+
+FalhaCompactacao& falhaCompactacao()
+{
+    static FalhaCompactacao f;
+    return f;
+}
+
+bool falhaEm(EtapaCompactacao etapa)
+{
+    return falhaCompactacao() && falhaCompactacao()(etapa);
+}
+
+} // namespace
+
+QString CaminhoBanco()
+{
+    return vCaminhoSistema + QLatin1Char('/') + ARQUIVO_BANCO;
+}
+
+void AbreConexao(const QString& caminho, ConexaoRef& cn)
+{
+    FechaConexao(cn);
+    auto nova = std::make_unique<Conexao>();
+    if (!nova->abre(caminho)) {
+        ErroBD erro = erroDe(nova->db().lastError());
+        if (!QFileInfo::exists(caminho))
+            erro.descricao += QStringLiteral(" (") + caminho + QLatin1Char(')');
+        BDTrataErro(erro);
+    }
+    // An index is no table: databases laid down before an index was added get it here.
+    QSqlQuery q(nova->db());
+    for (const QString& indice : IndicesDoBanco()) {
+        if (!q.exec(indice))
+            BDTrataErro(erroDe(q.lastError()), nova.get());
+    }
+    cn = std::move(nova);
+}
+
+void FechaConexao(ConexaoRef& cn)
+{
+    if (cn)
+        cn->fecha();
+    cn.reset();
+}
+
+bool AbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, int* qtd)
+{
+    rs.fecha();
+    if (!cn || !cn->estaAberta())
+        BDTrataErro(erroSemConexao());
+    QSqlQuery q(cn->db());
+    q.setForwardOnly(true);
+    if (!prepara(q, sql) || !q.exec())
+        BDTrataErro(erroDe(q.lastError()), cn.get());
+    QVector<QVector<QVariant>> linhas;
+    const QSqlRecord campos = q.record();
+    while (q.next()) {
+        QVector<QVariant> linha(campos.count());
+        for (int i = 0; i < campos.count(); ++i)
+            linha[i] = q.value(i);
+        linhas.append(std::move(linha));
+    }
+    if (q.lastError().isValid())
+        BDTrataErro(erroDe(q.lastError()), cn.get());
+    rs.preenche(campos, std::move(linhas));
+    if (qtd) {
+        *qtd = rs.recordCount();
+        if (*qtd == 0)
+            rs.fecha();
+    }
+    return true;
+}
+
+void ExecutaSQL(ConexaoRef& cn, const Sql& sql, qint64* registrosAfetados)
+{
+    if (!cn || !cn->estaAberta())
+        BDTrataErro(erroSemConexao());
+    QSqlQuery q(cn->db());
+    if (!prepara(q, sql) || !q.exec())
+        BDTrataErro(erroDe(q.lastError()), cn.get());
+    const QVariant id = q.lastInsertId();
+    if (id.isValid())
+        cn->defineUltimoIdInserido(id.toLongLong());
+    if (registrosAfetados)
+        *registrosAfetados = q.numRowsAffected();
+}
+
+void BDTrataErro(const ErroBD& erro, Conexao* conexao)
+{
+    // The other branch of this routine (an object already open, letting the operation go on)
+    // answers an error of the old data-access components that SQLite never raises.
+    plat::MsgBox(QStringLiteral("Error #") + QString::number(erro.numero) + QStringLiteral(": ") + erro.descricao,
+                 plat::Icone::Critico, plat::Botoes::OK, QStringLiteral("BDTrataErro"));
+    if (conexao && conexao->emTransacao())
+        conexao->RollbackTrans();
+    if (cn && cn.get() != conexao && cn->emTransacao())
+        cn->RollbackTrans();
+    plat::EncerraPrograma(1);
+}
+
+FalhaCompactacao DefineFalhaCompactacao(FalhaCompactacao falha)
+{
+    FalhaCompactacao anterior = std::move(falhaCompactacao());
+    falhaCompactacao() = std::move(falha);
+    return anterior;
+}
+
+bool CompactaBanco(const QString& nome, QString* motivo)
+{
+    auto falha = [motivo](const QString& texto) {
+        if (motivo)
+            *motivo = texto;
+        return false;
+    };
+    const QString banco = vCaminhoSistema + QLatin1Char('/') + nome + EXTENSAO_BANCO;
+    const QString temporario = vCaminhoSistema + QLatin1Char('/') + ARQUIVO_TEMPORARIO;
+
+    if (!QFileInfo(banco).isFile())
+        return falha(QStringLiteral("O arquivo de banco de dados %1 não foi encontrado.")
+                         .arg(QDir::toNativeSeparators(banco)));
+
+    // A copy left by an interrupted start is incomplete by definition: the database file
+    // itself was never touched, so the copy goes.
+    if (falhaEm(EtapaCompactacao::RemoveTemporario)
+        || (QFileInfo::exists(temporario) && !QFile::remove(temporario)))
+        return falha(QStringLiteral("Não foi possível remover o arquivo temporário %1.")
+                         .arg(QDir::toNativeSeparators(temporario)));
+
+    {
+        Conexao origem;
+        bool ok = !falhaEm(EtapaCompactacao::Compacta) && origem.abre(banco);
+        QString erro;
+        if (ok) {
+            QSqlQuery q(origem.db());
+            ok = q.prepare(QStringLiteral("VACUUM INTO ?"));
+            if (ok) {
+                q.addBindValue(temporario);
+                ok = q.exec();
+            }
+            if (!ok)
+                erro = q.lastError().text();
+        } else {
+            erro = origem.db().lastError().text();
+        }
+        origem.fecha();
+        if (!ok) {
+            QFile::remove(temporario);
+            return falha(QStringLiteral("Não foi possível compactar o banco de dados %1. %2")
+                             .arg(QDir::toNativeSeparators(banco), erro).trimmed());
+        }
+    }
+
+    // The copy must be on disk before it takes the database's name.
+    {
+        QFile copia(temporario);
+        if (copia.open(QIODevice::ReadWrite))
+            ::fsync(copia.handle());
+    }
+    std::error_code ec;
+    if (falhaEm(EtapaCompactacao::Substitui))
+        ec = std::make_error_code(std::errc::io_error);
+    else
+        std::filesystem::rename(QFile::encodeName(temporario).toStdString(),
+                                QFile::encodeName(banco).toStdString(), ec);
+    if (ec) {
+        QFile::remove(temporario);
+        return falha(QStringLiteral("Não foi possível substituir o banco de dados %1 pela cópia compactada.")
+                         .arg(QDir::toNativeSeparators(banco)));
+    }
+    return true;
+}
+
+} // namespace vut

@@ -1,0 +1,50 @@
+#pragma once
+// The database access layer: every statement of the program passes through here.
+// Values never enter the SQL text: they travel in Sql::valores, bound to '?' placeholders.
+#include "database/Conexao.h"
+#include "database/Recordset.h"
+
+#include <functional>
+
+namespace vut {
+
+inline const QString NOME_BANCO = QStringLiteral("KOR_VUT_v2");
+inline const QString EXTENSAO_BANCO = QStringLiteral(".mdb");
+inline const QString ARQUIVO_BANCO = QStringLiteral("KOR_VUT_v2.mdb");
+inline const QString ARQUIVO_TEMPORARIO = QStringLiteral("TEMP.MDB");
+
+// The database file of the program's folder.
+QString CaminhoBanco();
+
+// Replaces cn with a new connection to the existing file `caminho`. The old connection is
+// rolled back and closed first, so no stale lock blocks the next writer.
+void AbreConexao(const QString& caminho, ConexaoRef& cn);
+// Closes and empties the variable; nothing happens on an empty or closed one.
+void FechaConexao(ConexaoRef& cn);
+
+// Runs a query into rs. With qtd: an empty result gives 0 and a closed record set;
+// otherwise the exact row count and rs open on its first row.
+bool AbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, int* qtd = nullptr);
+// Runs a statement without rows; the key of an inserted row is read back through
+// cn->ultimoIdInserido().
+void ExecutaSQL(ConexaoRef& cn, const Sql& sql, qint64* registrosAfetados = nullptr);
+
+struct ErroBD {
+    qint64 numero = 0;
+    QString descricao;
+};
+
+// Reports a database error ("Error #" with number and description), rolls back the open
+// transaction of the connection given and of the shared one, and ends the program.
+[[noreturn]] void BDTrataErro(const ErroBD& erro, Conexao* conexao = nullptr);
+
+// Compacts the file `nome` + ".mdb" of the program's folder through "TEMP.MDB" in the same
+// folder. The file is replaced by an atomic rename only once its compacted copy is complete,
+// so an interruption at any step loses nothing. Returns false, with the reason, on failure.
+enum class EtapaCompactacao { RemoveTemporario, Compacta, Substitui };
+bool CompactaBanco(const QString& nome, QString* motivo = nullptr);
+// Test seam: makes the compaction fail at the step for which it returns true.
+using FalhaCompactacao = std::function<bool(EtapaCompactacao)>;
+FalhaCompactacao DefineFalhaCompactacao(FalhaCompactacao falha);
+
+} // namespace vut

@@ -1,0 +1,36 @@
+#include "database/Numerador.h"
+
+#include "database/AcessoDados.h"
+#include "platform/Relogio.h"
+
+namespace vut {
+
+QString FormataIdVUT(qint64 numero, int ano2)
+{
+    return QStringLiteral("%1/%2").arg(numero, 5, 10, QLatin1Char('0')).arg(ano2, 2, 10, QLatin1Char('0'));
+}
+
+QString NumeraPrimeiraGravacao(ConexaoRef& conexao)
+{
+    const int anoAtual = plat::Hoje().year() % 100;
+    Recordset numerador;
+    int qtd = 0;
+    const Sql leitura(QStringLiteral("SELECT num_ultima_vut,ano from arquivo_numerador"));
+    AbreRecordset(conexao, leitura, numerador, &qtd);
+    if (qtd > 0) {
+        // The stored year is compared in its two-digit form, so 9 matches "09".
+        if (numerador.campo(QStringLiteral("ANO")).toInt() != anoAtual)
+            ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR SET NUM_ULTIMA_VUT = 1, ANO = ?"),
+                                    {anoAtual}));
+        else
+            ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR SET NUM_ULTIMA_VUT = NUM_ULTIMA_VUT + 1")));
+    } else {
+        ExecutaSQL(conexao, Sql(QStringLiteral("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT, ANO) VALUES (1, ?)"),
+                                {anoAtual}));
+    }
+    AbreRecordset(conexao, leitura, numerador, &qtd);
+    return FormataIdVUT(numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong(),
+                        numerador.campo(QStringLiteral("ANO")).toInt());
+}
+
+} // namespace vut

@@ -1,0 +1,15 @@
+#pragma once
+#include "database/Conexao.h"
+
+#include <QString>
+
+namespace vut {
+
+// Draws the identifier of a declaration saved for the first time ("00001/yy"): the count
+// starts again at 1 with the first declaration of a new year (the clock's year).
+QString NumeraPrimeiraGravacao(ConexaoRef& conexao);
+
+// "nnnnn/yy": five digits at least (a larger count keeps all its digits), two-digit year.
+QString FormataIdVUT(qint64 numero, int ano2);
+
+} // namespace vut

@@ -1,0 +1,48 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace vut {
+
+// A static, read-only record set: every row is fetched when it opens, so the row count
+// is exact and the caller moves freely through the rows, as the grid loads need.
+class Recordset {
+public:
+    bool estaAberto() const { return m_aberto; }
+    void fecha();
+
+    int recordCount() const { return int(m_linhas.size()); }
+    bool eof() const { return !m_aberto || m_pos >= m_linhas.size(); }
+    bool bof() const { return !m_aberto || m_pos < 0 || m_linhas.isEmpty(); }
+    void moveFirst() { m_pos = 0; }
+    void moveLast() { m_pos = m_linhas.size() - 1; }
+    void moveNext() { if (m_pos < m_linhas.size()) ++m_pos; }
+    void movePrevious() { if (m_pos >= 0) --m_pos; }
+    // 1-based position of the current row, as the grids count it.
+    int absolutePosition() const { return int(m_pos) + 1; }
+    void setAbsolutePosition(int pos) { m_pos = pos - 1; }
+
+    int fieldCount() const { return m_campos.count(); }
+    QString fieldName(int i) const { return m_campos.fieldName(i); }
+
+    // Value of a field of the current row; names ignore case, as the database's do.
+    QVariant campo(const QString& nome) const;
+    QVariant campo(int indice) const;
+    // The same as text; a null value reads as empty text.
+    QString texto(const QString& nome) const;
+    QString texto(int indice) const;
+    bool ehNulo(const QString& nome) const;
+
+    // Filled by AbreRecordset.
+    void preenche(QSqlRecord campos, QVector<QVector<QVariant>> linhas);
+
+private:
+    bool m_aberto = false;
+    QSqlRecord m_campos;
+    QVector<QVector<QVariant>> m_linhas;
+    qsizetype m_pos = 0;
+};
+
+} // namespace vut

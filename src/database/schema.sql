@@ -1,0 +1,656 @@
+-- Schema of the delivered database file.
+-- Every code, number, quantity and value is kept as TEXT so that leading zeros
+-- and the decimal comma survive exactly as typed.
+-- The cascades only run on connections that turn foreign keys on.
+-- Counters use AUTOINCREMENT: callers read a new key back as MAX() of the
+-- counter, so a value must never come back after its row is deleted.
+
+-- ---------------------------------------------------------------------------
+-- Declarations
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE VUT (
+    ID_VUT_MICRO          TEXT NOT NULL PRIMARY KEY,
+    NR_VUT                TEXT,
+    IND_RETIFICACAO       TEXT,
+    NR_SEQ_RETIF_VUT      TEXT,
+    NR_CNPJ_INTERNADOR    TEXT,
+    NR_INSCRICAO_EST      TEXT,
+    NR_CPF_REPR_LEGAL     TEXT,
+    -- ISO text (YYYY-MM-DD) so that sorting the list by it is chronological.
+    DT_REGISTRO_VUT_MICRO TEXT DEFAULT (date('now','localtime')),
+    DT_REGISTRO_VUT       TEXT,
+    HO_REGISTRO_VUT       TEXT,
+    IND_MANDADO_JUDIC     TEXT,
+    NR_MANDADO_JUDIC      TEXT,
+    NR_TRANSMISSAO        TEXT,
+    NR_BANCO_ARREC        TEXT,
+    NR_AG_BCO_ARREC       TEXT,
+    NR_CC_AG_BCO_ARREC    TEXT,
+    CD_TIPO_VUT           TEXT,
+    IND_VUT_CANCELADA     TEXT,
+    NR_PROC_ADM_FISCAL    TEXT,
+    IND_RESTITUICAO       TEXT
+);
+
+CREATE TABLE VUT_MENSAL (
+    ID_VUT_MICRO      TEXT NOT NULL PRIMARY KEY
+                      REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    DT_REFERENCIA_VUT TEXT
+);
+
+CREATE TABLE VUT_INDIVIDUAL (
+    ID_VUT_MICRO    TEXT NOT NULL PRIMARY KEY
+                    REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    -- Only carried over from existing rows, so it is not tied to VUT.
+    ID_VUT_MENSAL   TEXT,
+    IN_SAIDA_ALC_AO TEXT
+);
+
+-- One amount per modality and type in each declaration.
+CREATE TABLE VALORES_DIVER_MANDADO (
+    ID_VUT_MICRO           TEXT NOT NULL
+                           REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    CD_MOD_MANDADO         TEXT NOT NULL,
+    NM_MOD_INT_MANDADO     TEXT,
+    CD_TIPO_DIVER_MANDADO  TEXT NOT NULL,
+    NM_TIPO_DIVER_MANDADO  TEXT,
+    VL_TOTAL_DIVER_MANDADO TEXT,
+    PRIMARY KEY (ID_VUT_MICRO, CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO)
+);
+
+CREATE TABLE VALORES_DIVER_RETIF (
+    ID_VUT_MICRO         TEXT NOT NULL
+                         REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    CD_MOD_RETIF         TEXT NOT NULL,
+    NM_MOD_INT_RETIF     TEXT,
+    CD_TIPO_DIVER_RETIF  TEXT NOT NULL,
+    NM_TIPO_DIVER_RETIF  TEXT,
+    VL_TOTAL_DIVER_RETIF TEXT,
+    PRIMARY KEY (ID_VUT_MICRO, CD_MOD_RETIF, CD_TIPO_DIVER_RETIF)
+);
+
+-- ---------------------------------------------------------------------------
+-- Monthly declaration items
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE ITEM_VUT_MEN (
+    ID_ITEM_VUT        INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_VUT_MICRO       TEXT REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    CD_INT_PRODUTO     TEXT,
+    NM_INT_PRODUTO     TEXT,
+    CD_NCM_PRODUTO     TEXT,
+    NM_UNID_MED_PROD   TEXT,
+    NM_UNID_MED_EST    TEXT,
+    IND_MOD_INTERNACAO TEXT,
+    QT_PROD_UNID_PROD  TEXT,
+    QT_PROD_UNID_EST   TEXT,
+    VL_PROD_UNID_PROD  TEXT
+);
+
+CREATE TABLE ITEM_VUT_MEN_PI_COM_PPB (
+    ID_ITEM_VUT          INTEGER PRIMARY KEY
+                         REFERENCES ITEM_VUT_MEN(ID_ITEM_VUT) ON DELETE CASCADE,
+    NR_DCRE_DCR          TEXT,
+    CD_TIPO_COEF_REDUCAO TEXT
+);
+
+CREATE TABLE JUST_DIF_ALIQ_PROD_VUT_MEN (
+    ID_ITEM_VUT       INTEGER PRIMARY KEY
+                      REFERENCES ITEM_VUT_MEN(ID_ITEM_VUT) ON DELETE CASCADE,
+    JUST_II_DIF_TEC   TEXT,
+    ALIQ_II_DIF_TEC   TEXT,
+    JUST_IPI_DIF_TIPI TEXT,
+    ALIQ_IPI_DIF_TIPI TEXT
+);
+
+CREATE TABLE DESTINO_ITEM_VUT_MEN (
+    ID_DEST_PRODUTO    INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM_VUT        INTEGER REFERENCES ITEM_VUT_MEN(ID_ITEM_VUT) ON DELETE CASCADE,
+    -- Destination codes are not tied to LOCAL_DESTINO: readers of record files
+    -- may bring codes or empty text that the list does not hold.
+    CD_LOCAL_DESTINO   TEXT,
+    QT_PROD_LOC_DEST   TEXT,
+    VL_II_UNIT_DOLAR   TEXT,
+    PC_COEF_REDUCAO_II TEXT,
+    NM_UNID_MED_DEST   TEXT,
+    VL_PIS             TEXT,
+    VL_COFINS          TEXT
+);
+
+CREATE TABLE INSUMO_ITEM_VUT_MEN (
+    ID_INSUMO_ITEM     INTEGER PRIMARY KEY AUTOINCREMENT,
+    NR_ORDEM           TEXT,
+    ID_ITEM_VUT        INTEGER REFERENCES ITEM_VUT_MEN(ID_ITEM_VUT) ON DELETE CASCADE,
+    CD_INT_INSUMO      TEXT,
+    NM_INT_INSUMO      TEXT,
+    CD_NCM_INSUMO      TEXT,
+    QT_INSUMO_POR_PROD TEXT,
+    NM_UNID_MED_INSUMO TEXT
+);
+
+CREATE TABLE JUST_DIF_ALIQ_INS_VUT_MEN (
+    ID_INSUMO_ITEM    INTEGER PRIMARY KEY
+                      REFERENCES INSUMO_ITEM_VUT_MEN(ID_INSUMO_ITEM) ON DELETE CASCADE,
+    JUST_II_DIF_TEC   TEXT,
+    ALIQ_II_DIF_TEC   TEXT,
+    JUST_IPI_DIF_TIPI TEXT,
+    ALIQ_IPI_DIF_TIPI TEXT
+);
+
+CREATE TABLE INSUMO_VUT (
+    ID_VUT_MICRO   TEXT NOT NULL
+                   REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    CD_INT_INSUMO  TEXT NOT NULL,
+    QT_TOT_INS_EST TEXT,
+    PRIMARY KEY (ID_VUT_MICRO, CD_INT_INSUMO)
+);
+
+CREATE TABLE NCM_VUT (
+    ID_VUT_MICRO      TEXT NOT NULL
+                      REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    CD_NCM_PRODUTO    TEXT NOT NULL,
+    IN_MOD_INTERNACAO TEXT NOT NULL,
+    QT_TOTAL_NCM      TEXT,
+    PRIMARY KEY (ID_VUT_MICRO, CD_NCM_PRODUTO, IN_MOD_INTERNACAO)
+);
+
+-- Foreign-product documents of a monthly item, per destination.
+-- Currency codes are not tied to MOEDA: they may be empty, and MOEDA is
+-- emptied and refilled by the table import while documents still name codes.
+
+CREATE TABLE ITEM_DI_PE_MEN (
+    ID_ITEM_DI          INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_DEST_PRODUTO     INTEGER
+                        REFERENCES DESTINO_ITEM_VUT_MEN(ID_DEST_PRODUTO) ON DELETE CASCADE,
+    NR_DI               TEXT,
+    NR_DI_ANTIGA        TEXT,
+    NR_ADICAO_DI        TEXT,
+    NR_ITEM_ADICAO      TEXT,
+    IND_DL_288_67       TEXT,
+    IND_OBSOLE_RESIDUO  TEXT,
+    QT_PROD_UNID_PROD   TEXT,
+    QT_PROD_UNID_EST    TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+CREATE TABLE ITEM_IMPORT_288_PE_MEN (
+    ID_ITEM_IMP_288    INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM_DI         INTEGER
+                       REFERENCES ITEM_DI_PE_MEN(ID_ITEM_DI) ON DELETE CASCADE,
+    CD_MOEDA_NEG       TEXT,
+    VL_PROD_UNID_PROD  TEXT,
+    VL_PROD_UNID_EST   TEXT,
+    CD_MOEDA_FRETE     TEXT,
+    VL_FRETE_UNID_INT  TEXT,
+    VL_FRETE_UNID_EST  TEXT,
+    CD_MOEDA_SEGURO    TEXT,
+    VL_SEGURO_UNID_INT TEXT,
+    VL_SEGURO_UNID_EST TEXT,
+    VL_TOT_PROD_OBSOLE TEXT
+);
+
+CREATE TABLE ITEM_NFA_PE_MEN (
+    ID_ITEM_NFA        INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_DEST_PRODUTO    INTEGER
+                       REFERENCES DESTINO_ITEM_VUT_MEN(ID_DEST_PRODUTO) ON DELETE CASCADE,
+    NR_NF_AQUIS        TEXT,
+    NR_SERIE_NF_AQUIS  TEXT,
+    NR_ITEM_NF_AQUIS   TEXT,
+    DT_EMISS_NF_AQUIS  TEXT,
+    CD_CFOP_NF_AQUIS   TEXT,
+    NR_CNPJ_FORNECEDOR TEXT,
+    IND_DL_288_67      TEXT,
+    IND_OBSOLE_RESIDUO TEXT,
+    VL_TOT_PROD_OBSOLE TEXT,
+    VL_PROD_UNID_EST   TEXT,
+    VL_PROD_UNID_PROD  TEXT,
+    QT_PROD_UNID_PROD  TEXT,
+    QT_PROD_UNID_EST   TEXT
+);
+
+CREATE TABLE ITEM_DSI_PE_MEN (
+    ID_ITEM_DSI         INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_DEST_PRODUTO     INTEGER
+                        REFERENCES DESTINO_ITEM_VUT_MEN(ID_DEST_PRODUTO) ON DELETE CASCADE,
+    NR_DSI              TEXT,
+    NR_DSI_ANTIGA       TEXT,
+    NR_BEM              TEXT,
+    QT_PROD_UNID_PROD   TEXT,
+    QT_PROD_UNID_EST    TEXT,
+    CD_MOEDA_NEG        TEXT,
+    VL_PROD_UNID_PROD   TEXT,
+    CD_MOEDA_FRETE      TEXT,
+    VL_FRETE_UNID_INT   TEXT,
+    CD_MOEDA_SEGURO     TEXT,
+    VL_SEGURO_UNID_INT  TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+-- Insumo documents of a monthly declaration hang on the declaration and are
+-- found by insumo code and destination.
+-- ID_INSUMO_ITEM is left without a declared reference: it points at one insumo
+-- row among several of the same code, and the pages delete that row while the
+-- documents stay, which a declared reference would refuse.
+
+CREATE TABLE ITEM_NFA_INS_MEN (
+    ID_ITEM_NFA        INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_VUT_MICRO       TEXT REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    ID_INSUMO_ITEM     INTEGER,
+    CD_INT_INSUMO      TEXT,
+    CD_LOCAL_DESTINO   TEXT,
+    NR_NF_AQUIS        TEXT,
+    NR_SERIE_NF_AQUIS  TEXT,
+    NR_ITEM_NF_AQUIS   TEXT,
+    DT_EMISS_NF_AQUIS  TEXT,
+    CD_CFOP_NF_AQUIS   TEXT,
+    NR_CNPJ_FORNECEDOR TEXT,
+    IND_DL_288_67      TEXT,
+    VL_TOT_PROD_INT    TEXT,
+    VL_INSUMO_UNID_EST TEXT,
+    VL_INSUMO_UNID_INS TEXT,
+    QT_INSUMO_UNID_INS TEXT,
+    QT_INSUMO_UNID_EST TEXT
+);
+
+CREATE TABLE ITEM_DSI_INS_MEN (
+    ID_ITEM_DSI         INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_VUT_MICRO        TEXT REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    ID_INSUMO_ITEM      INTEGER,
+    CD_INT_INSUMO       TEXT,
+    CD_LOCAL_DESTINO    TEXT,
+    NR_DSI              TEXT,
+    NR_DSI_ANTIGA       TEXT,
+    NR_BEM              TEXT,
+    QT_INSUMO_UNID_INS  TEXT,
+    QT_INSUMO_UNID_EST  TEXT,
+    CD_MOEDA_NEG        TEXT,
+    VL_PROD_UNID_PROD   TEXT,
+    CD_MOEDA_FRETE      TEXT,
+    VL_FRETE_UNID_INT   TEXT,
+    CD_MOEDA_SEGURO     TEXT,
+    VL_SEGURO_UNID_INT  TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+CREATE TABLE ITEM_DI_INS_MEN (
+    ID_ITEM_DI          INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_VUT_MICRO        TEXT REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    CD_INT_INSUMO       TEXT,
+    NM_INT_INSUMO       TEXT,
+    CD_LOCAL_DESTINO    TEXT,
+    ID_INSUMO_ITEM      INTEGER,
+    NR_DI               TEXT,
+    NR_DI_ANTIGA        TEXT,
+    NR_ADICAO_DI        TEXT,
+    NR_ITEM_ADICAO      TEXT,
+    IND_DL_288_67       TEXT,
+    QT_INSUMO_UNID_INS  TEXT,
+    QT_INSUMO_UNID_EST  TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+CREATE TABLE ITEM_IMPORT_288_INS_MEN (
+    ID_ITEM_IMP_288    INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM_DI         INTEGER
+                       REFERENCES ITEM_DI_INS_MEN(ID_ITEM_DI) ON DELETE CASCADE,
+    CD_MOEDA_NEG       TEXT,
+    VL_INSUMO_UNID_INS TEXT,
+    VL_INSUMO_UNID_EST TEXT,
+    CD_MOEDA_FRETE     TEXT,
+    VL_FRETE_UNID_INT  TEXT,
+    VL_FRETE_UNID_EST  TEXT,
+    CD_MOEDA_SEGURO    TEXT,
+    VL_SEGURO_UNID_INT TEXT,
+    VL_SEGURO_UNID_EST TEXT
+);
+
+-- ---------------------------------------------------------------------------
+-- Individual declaration
+-- ---------------------------------------------------------------------------
+
+-- CD_OP_FISCAL is not tied to OPERACAO_FISCAL, which has no key and is
+-- normally empty. CD_UF_DESTINO is not tied to UNIDADE_FEDERATIVA, which the
+-- table import empties and refills.
+CREATE TABLE NOTA_FISCAL_SAIDA (
+    ID_NFS            INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_VUT_MICRO      TEXT REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    NR_NF_SAIDA       TEXT,
+    NR_SERIE_NF_SAIDA TEXT,
+    DT_EMISS_NF_SAIDA TEXT,
+    DT_SAIDA_NF_SAIDA TEXT,
+    CD_OP_FISCAL      TEXT,
+    CD_TIPO_DESTINAT  TEXT,
+    NR_DESTINAT       TEXT,
+    CD_UF_DESTINO     TEXT
+);
+
+CREATE TABLE ITEM_NFS (
+    ID_ITEM            INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_NFS             INTEGER
+                       REFERENCES NOTA_FISCAL_SAIDA(ID_NFS) ON DELETE CASCADE,
+    NR_NF_SAIDA        TEXT,
+    NR_SERIE_NF_SAIDA  TEXT,
+    NR_ITEM_NF_SAIDA   TEXT,
+    CD_INT_PROD        TEXT,
+    NM_INT_PROD        TEXT,
+    NM_UNID_MED_PROD   TEXT,
+    CD_NCM_PROD        TEXT,
+    IND_MOD_INTERNACAO TEXT
+);
+
+CREATE TABLE ITEM_NFS_PE (
+    ID_ITEM          INTEGER PRIMARY KEY
+                     REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    QT_INT_UNID_NFS  TEXT,
+    VL_INT_UNID_NFS  TEXT,
+    QT_INT_UNID_EST  TEXT,
+    VL_INT_UNID_EST  TEXT,
+    VL_IPI_DESTACADO TEXT
+);
+
+CREATE TABLE ITEM_NFS_PI_COM_PPB (
+    ID_ITEM              INTEGER PRIMARY KEY
+                         REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    CD_TIPO_COEF_REDUCAO TEXT,
+    VL_PIS               TEXT,
+    VL_COFINS            TEXT
+);
+
+CREATE TABLE ITEM_NFS_PI_SEM_PPB (
+    ID_ITEM         INTEGER PRIMARY KEY
+                    REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    QT_INT_UNID_NFS TEXT,
+    VL_INT_UNID_NFS TEXT,
+    QT_INT_UNID_EST TEXT,
+    VL_INT_UNID_EST TEXT
+);
+
+CREATE TABLE ITEM_NFS_100 (
+    ID_ITEM         INTEGER PRIMARY KEY
+                    REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    QT_INT_UNID_NFS TEXT,
+    VL_INT_UNID_NFS TEXT,
+    QT_INT_UNID_EST TEXT,
+    VL_INT_UNID_EST TEXT
+);
+
+CREATE TABLE DCR (
+    ID_DCR             INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM            INTEGER REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    NR_DCR             TEXT,
+    PC_COEF_REDUCAO_II TEXT,
+    QT_PRODUTO         TEXT,
+    VL_II_UNIT_DOLAR   TEXT
+);
+
+CREATE TABLE DCRE (
+    ID_DCRE    INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM    INTEGER REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    NR_DCRE    TEXT,
+    QT_PRODUTO TEXT
+);
+
+CREATE TABLE JUST_DIF_ALIQ_PROD_VUT_IND (
+    ID_ITEM           INTEGER PRIMARY KEY
+                      REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    JUST_II_DIF_TEC   TEXT,
+    ALIQ_II_DIF_TEC   TEXT,
+    JUST_IPI_DIF_TIPI TEXT,
+    ALIQ_IPI_DIF_TIPI TEXT
+);
+
+CREATE TABLE ITEM_DI_PE_IND (
+    ID_ITEM_DI          INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM             INTEGER REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    NR_DI               TEXT,
+    NR_DI_ANTIGA        TEXT,
+    NR_ADICAO_DI        TEXT,
+    NR_ITEM_ADICAO      TEXT,
+    IND_DL_288_67       TEXT,
+    IND_OBSOLE_RESIDUO  TEXT,
+    QT_PROD_UNID_NFS    TEXT,
+    QT_PROD_UNID_EST    TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+CREATE TABLE ITEM_IMPORT_288_PE (
+    ID_ITEM_IMP_288      INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM_DI           INTEGER
+                         REFERENCES ITEM_DI_PE_IND(ID_ITEM_DI) ON DELETE CASCADE,
+    CD_MOEDA_NEG         TEXT,
+    VL_INS_PROD_UNID_NFS TEXT,
+    VL_INS_PROD_UNID_EST TEXT,
+    CD_MOEDA_FRETE       TEXT,
+    VL_FRETE_UNID_NFS    TEXT,
+    VL_FRETE_UNID_EST    TEXT,
+    CD_MOEDA_SEGURO      TEXT,
+    VL_SEGURO_UNID_NFS   TEXT,
+    VL_SEGURO_UNID_EST   TEXT,
+    VL_TOT_PROD_INT      TEXT
+);
+
+CREATE TABLE ITEM_NFA_PE_IND (
+    ID_ITEM_NFA          INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM              INTEGER REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    NR_NF_AQUIS          TEXT,
+    NR_SERIE_NF_AQUIS    TEXT,
+    NR_ITEM_NF_AQUIS     TEXT,
+    DT_EMISS_NF_AQUIS    TEXT,
+    CD_CFOP_NF_AQUIS     TEXT,
+    NR_CNPJ_FORNECEDOR   TEXT,
+    IND_DL_288_67        TEXT,
+    IND_OBSOLE_RESIDUO   TEXT,
+    VL_TOT_PROD_INT      TEXT,
+    VL_INS_PROD_UNID_EST TEXT,
+    VL_INS_PROD_UNID_NFS TEXT,
+    QT_PROD_UNID_NFS     TEXT,
+    QT_PROD_UNID_EST     TEXT
+);
+
+CREATE TABLE ITEM_DSI_PE_IND (
+    ID_ITEM_DSI         INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM             INTEGER REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    NR_DSI              TEXT,
+    NR_DSI_ANTIGA       TEXT,
+    NR_BEM              TEXT,
+    QT_PROD_UNID_NFS    TEXT,
+    QT_PROD_UNID_EST    TEXT,
+    CD_MOEDA_NEG        TEXT,
+    VL_PROD_UNID_PROD   TEXT,
+    CD_MOEDA_FRETE      TEXT,
+    VL_FRETE_UNID_INT   TEXT,
+    CD_MOEDA_SEGURO     TEXT,
+    VL_SEGURO_UNID_INT  TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+CREATE TABLE INSUMO_ITEM_NFS (
+    ID_INSUMO          INTEGER PRIMARY KEY AUTOINCREMENT,
+    NR_ORDEM           TEXT,
+    ID_ITEM            INTEGER REFERENCES ITEM_NFS(ID_ITEM) ON DELETE CASCADE,
+    CD_INT_INSUMO      TEXT,
+    NM_INT_INSUMO      TEXT,
+    CD_NCM_INSUMO      TEXT,
+    QT_INSUMO_POR_PROD TEXT,
+    NM_UNID_MED_INSUMO TEXT
+);
+
+CREATE TABLE JUST_DIF_ALIQ_INS_VUT_IND (
+    ID_INSUMO         INTEGER PRIMARY KEY
+                      REFERENCES INSUMO_ITEM_NFS(ID_INSUMO) ON DELETE CASCADE,
+    JUST_II_DIF_TEC   TEXT,
+    ALIQ_II_DIF_TEC   TEXT,
+    JUST_IPI_DIF_TIPI TEXT,
+    ALIQ_IPI_DIF_TIPI TEXT
+);
+
+CREATE TABLE ITEM_NFA_INS_IND (
+    ID_ITEM_NFA          INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_INSUMO            INTEGER
+                         REFERENCES INSUMO_ITEM_NFS(ID_INSUMO) ON DELETE CASCADE,
+    NR_NF_AQUIS          TEXT,
+    NR_SERIE_NF_AQUIS    TEXT,
+    NR_ITEM_NF_AQUIS     TEXT,
+    DT_EMISS_NF_AQUIS    TEXT,
+    CD_CFOP_NF_AQUIS     TEXT,
+    NR_CNPJ_FORNECEDOR   TEXT,
+    IND_DL_288_67        TEXT,
+    IND_OBSOLE_RESIDUO   TEXT,
+    VL_TOT_PROD_INT      TEXT,
+    VL_INS_PROD_UNID_EST TEXT,
+    VL_INS_PROD_UNID_NFS TEXT,
+    QT_INSUMO_UNID_NFS   TEXT,
+    QT_INSUMO_UNID_EST   TEXT
+);
+
+CREATE TABLE ITEM_DSI_INS_IND (
+    ID_ITEM_DSI         INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_INSUMO           INTEGER
+                        REFERENCES INSUMO_ITEM_NFS(ID_INSUMO) ON DELETE CASCADE,
+    NR_DSI              TEXT,
+    NR_DSI_ANTIGA       TEXT,
+    NR_BEM              TEXT,
+    QT_INSUMO_UNID_NFS  TEXT,
+    QT_INSUMO_UNID_EST  TEXT,
+    CD_MOEDA_NEG        TEXT,
+    VL_INS_UNID_PROD    TEXT,
+    CD_MOEDA_FRETE      TEXT,
+    VL_FRETE_UNID_INT   TEXT,
+    CD_MOEDA_SEGURO     TEXT,
+    VL_SEGURO_UNID_INT  TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+CREATE TABLE ITEM_DI_INS_IND (
+    ID_ITEM_DI          INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_INSUMO           INTEGER
+                        REFERENCES INSUMO_ITEM_NFS(ID_INSUMO) ON DELETE CASCADE,
+    NR_DI               TEXT,
+    NR_DI_ANTIGA        TEXT,
+    NR_ADICAO_DI        TEXT,
+    NR_ITEM_ADICAO      TEXT,
+    IND_DL_288_67       TEXT,
+    IND_OBSOLE_RESIDUO  TEXT,
+    QT_INSUMO_UNID_NFS  TEXT,
+    QT_INSUMO_UNID_EST  TEXT,
+    IND_SUSP_PIS_COFINS TEXT
+);
+
+CREATE TABLE ITEM_IMPORT_288_INS (
+    ID_ITEM_IMP_288      INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_ITEM_DI           INTEGER
+                         REFERENCES ITEM_DI_INS_IND(ID_ITEM_DI) ON DELETE CASCADE,
+    CD_MOEDA_NEG         TEXT,
+    VL_INS_PROD_UNID_NFS TEXT,
+    VL_INS_PROD_UNID_EST TEXT,
+    CD_MOEDA_FRETE       TEXT,
+    VL_FRETE_UNID_NFS    TEXT,
+    VL_FRETE_UNID_EST    TEXT,
+    CD_MOEDA_SEGURO      TEXT,
+    VL_SEGURO_UNID_NFS   TEXT,
+    VL_SEGURO_UNID_EST   TEXT,
+    VL_TOT_PROD_INT      TEXT
+);
+
+CREATE TABLE INSUMO_VUT_IND (
+    ID_VUT_MICRO  TEXT NOT NULL
+                  REFERENCES VUT(ID_VUT_MICRO) ON DELETE CASCADE,
+    CD_INT_INSUMO TEXT NOT NULL,
+    QT_TOT_INS    TEXT,
+    PRIMARY KEY (ID_VUT_MICRO, CD_INT_INSUMO)
+);
+
+-- ---------------------------------------------------------------------------
+-- Reference tables
+-- ---------------------------------------------------------------------------
+-- Item rows copy codes and names from these tables at entry and are not tied
+-- to them: the table import empties and refills some of them, and products
+-- and units can be changed or removed in their dialogs.
+-- The previous-version import copies several of them column for column, so
+-- they must keep exactly these columns.
+
+CREATE TABLE MOEDA (
+    CD_MOEDA TEXT NOT NULL PRIMARY KEY,
+    NM_MOEDA TEXT
+);
+
+CREATE TABLE NCM_ITEM (
+    CD_NCM_PRODUTO    TEXT NOT NULL PRIMARY KEY,
+    DESCR_NCM_PRODUTO TEXT,
+    NM_UNID_MED_EST   TEXT
+);
+
+CREATE TABLE PRODUTO (
+    CD_INT_PRODUTO TEXT NOT NULL PRIMARY KEY,
+    NM_INT_PRODUTO TEXT
+);
+
+CREATE TABLE UNIDADE_MEDIDA (
+    CD_UNID_MEDIDA TEXT NOT NULL PRIMARY KEY,
+    NM_MEDIDA      TEXT
+);
+
+CREATE TABLE UNIDADE_FEDERATIVA (
+    CD_UF_DESTINO TEXT NOT NULL PRIMARY KEY,
+    NM_UF         TEXT
+);
+
+CREATE TABLE LOCAL_DESTINO (
+    CD_LOCAL_DESTINO TEXT NOT NULL PRIMARY KEY,
+    NM_LOCAL_DESTINO TEXT
+);
+
+-- Old rows are added without emptying the table first and may repeat a code,
+-- so it has no key of its own.
+CREATE TABLE OPERACAO_FISCAL (
+    CD_OP_FISCAL     TEXT,
+    IN_ENTRADA_SAIDA TEXT,
+    DESCR_OP_FISCAL  TEXT
+);
+
+-- At most one row. ANO holds the last two digits of the year (0 to 99).
+CREATE TABLE ARQUIVO_NUMERADOR (
+    NUM_ULTIMA_VUT INTEGER,
+    ANO            INTEGER
+);
+
+-- ---------------------------------------------------------------------------
+-- Fixed content
+-- ---------------------------------------------------------------------------
+
+-- Codes 1 and 3 are the western Amazon states (AC, AM, RO, RR), 2 and 4 the
+-- rest of the country. 3 and 4 are exits through a free-trade area.
+INSERT INTO LOCAL_DESTINO (CD_LOCAL_DESTINO, NM_LOCAL_DESTINO) VALUES
+    ('1', 'Amazônia Ocidental'),
+    ('2', 'Demais localidades do País'),
+    ('3', 'Amazônia Ocidental - Área de Livre Comércio'),
+    ('4', 'Demais localidades do País - Área de Livre Comércio');
+
+-- ---------------------------------------------------------------------------
+-- Total of each insumo per destination in a monthly declaration
+-- ---------------------------------------------------------------------------
+-- For every PI sem PPB product, the quantity sent to a destination times the
+-- insumo's quantity per unit of product, summed over the products that use
+-- the insumo. The operands carry at most five decimals each, so the exact
+-- total has at most ten: rounding there drops binary noise without changing
+-- the value. TOTAL() keeps empty quantities from turning the sum into NULL.
+CREATE VIEW TOT_INSUMO_CONSOLIDADO AS
+SELECT
+    ITEM_VUT_MEN.ID_VUT_MICRO              AS ID_VUT_MICRO,
+    INSUMO_ITEM_VUT_MEN.CD_INT_INSUMO      AS CD_INT_INSUMO,
+    DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO  AS CD_LOCAL_DESTINO,
+    ROUND(TOTAL(
+        (REPLACE(DESTINO_ITEM_VUT_MEN.QT_PROD_LOC_DEST, ',', '.') * 1.0)
+      * (REPLACE(INSUMO_ITEM_VUT_MEN.QT_INSUMO_POR_PROD, ',', '.') * 1.0)
+    ), 10)                                 AS QT_TOT_INS_POR_LOC
+FROM ITEM_VUT_MEN
+INNER JOIN DESTINO_ITEM_VUT_MEN
+    ON DESTINO_ITEM_VUT_MEN.ID_ITEM_VUT = ITEM_VUT_MEN.ID_ITEM_VUT
+INNER JOIN INSUMO_ITEM_VUT_MEN
+    ON INSUMO_ITEM_VUT_MEN.ID_ITEM_VUT = ITEM_VUT_MEN.ID_ITEM_VUT
+WHERE ITEM_VUT_MEN.IND_MOD_INTERNACAO = '3'
+GROUP BY
+    ITEM_VUT_MEN.ID_VUT_MICRO,
+    INSUMO_ITEM_VUT_MEN.CD_INT_INSUMO,
+    DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO;

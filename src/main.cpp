@@ -1,0 +1,9 @@
+#include "core/Inicio.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return vut::Main();
+}

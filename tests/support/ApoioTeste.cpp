@@ -1,0 +1,98 @@
+#include "ApoioTeste.h"
+
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace teste {
+
+BancoTeste::BancoTeste(bool abreConexao)
+{
+    vut::ReiniciaEstado();
+    if (!QFile::copy(QStringLiteral(VUT_BANCO_ENTREGUE), caminhoBanco()))
+        qFatal("cannot copy the delivered database %s", VUT_BANCO_ENTREGUE);
+    QFile::setPermissions(caminhoBanco(), QFile::ReadOwner | QFile::WriteOwner);
+    vut::vCaminhoSistema = m_dir.path();
+    if (abreConexao)
+        vut::AbreConexao(caminhoBanco(), vut::cn);
+}
+
+BancoTeste::~BancoTeste()
+{
+    vut::ReiniciaEstado();
+    vut::vCaminhoSistema.clear();
+}
+
+QString BancoTeste::caminhoBanco() const
+{
+    return m_dir.filePath(vut::ARQUIVO_BANCO);
+}
+
+Mensagens::Mensagens()
+{
+    m_anterior = plat::DefineRespondedor([this](const plat::PedidoMensagem& p) {
+        m_lista.append(p);
+        if (!m_respostas.isEmpty())
+            return m_respostas.dequeue();
+        switch (p.botoes) {
+        case plat::Botoes::OK:
+        case plat::Botoes::OKCancela: return plat::Resposta::OK;
+        case plat::Botoes::AbortaRepeteIgnora: return plat::Resposta::Aborta;
+        case plat::Botoes::SimNaoCancela:
+        case plat::Botoes::SimNao: return plat::Resposta::Sim;
+        case plat::Botoes::RepeteCancela: return plat::Resposta::Repete;
+        }
+        return plat::Resposta::OK;
+    });
+}
+
+Mensagens::~Mensagens()
+{
+    plat::DefineRespondedor(std::move(m_anterior));
+}
+
+QStringList Mensagens::textos() const
+{
+    QStringList r;
+    for (const auto& p : m_lista)
+        r.append(p.texto);
+    return r;
+}
+
+EncerramentoCapturado::EncerramentoCapturado()
+{
+    m_anterior = plat::DefineEncerrador([](int codigo) { throw plat::ProgramaEncerrado(codigo); });
+}
+
+EncerramentoCapturado::~EncerramentoCapturado()
+{
+    plat::DefineEncerrador(std::move(m_anterior));
+}
+
+RelogioFixo::RelogioFixo(const QDateTime& momento)
+    : m_momento(std::make_shared<QDateTime>(momento))
+{
+    auto m = m_momento;
+    m_anterior = plat::DefineRelogio([m] { return *m; });
+}
+
+RelogioFixo::~RelogioFixo()
+{
+    plat::DefineRelogio(std::move(m_anterior));
+}
+
+QString TextoIcone(plat::Icone icone)
+{
+    switch (icone) {
+    case plat::Icone::Nenhum: return QStringLiteral("nenhum");
+    case plat::Icone::Critico: return QStringLiteral("critico");
+    case plat::Icone::Pergunta: return QStringLiteral("pergunta");
+    case plat::Icone::Exclamacao: return QStringLiteral("exclamacao");
+    case plat::Icone::Informacao: return QStringLiteral("informacao");
+    }
+    return {};
+}
+
+} // namespace teste

@@ -1,0 +1,71 @@
+#pragma once
+// What every test of the program needs: a fresh database in a temporary program folder,
+// recorded message boxes with scripted answers, a fixed clock and a catchable program end.
+#include "platform/MessageBox.h"
+#include "platform/Relogio.h"
+#include "platform/Encerramento.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QTemporaryDir>
+
+namespace teste {
+
+// A temporary program folder holding a fresh copy of the delivered database, set as the
+// program's folder; the core's state starts clean and is cleaned again at the end.
+class BancoTeste {
+public:
+    explicit BancoTeste(bool abreConexao = true);
+    ~BancoTeste();
+    QString pasta() const { return m_dir.path(); }
+    QString caminhoBanco() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Records every message box and answers it: scripted answers first, then the box's first button.
+class Mensagens {
+public:
+    Mensagens();
+    ~Mensagens();
+    void responde(plat::Resposta r) { m_respostas.enqueue(r); }
+    const QList<plat::PedidoMensagem>& lista() const { return m_lista; }
+    int quantidade() const { return int(m_lista.size()); }
+    plat::PedidoMensagem ultima() const { return m_lista.isEmpty() ? plat::PedidoMensagem{} : m_lista.constLast(); }
+    QStringList textos() const;
+    void limpa() { m_lista.clear(); }
+
+private:
+    QList<plat::PedidoMensagem> m_lista;
+    QQueue<plat::Resposta> m_respostas;
+    plat::Respondedor m_anterior;
+};
+
+// The program's end throws plat::ProgramaEncerrado instead of leaving the process.
+class EncerramentoCapturado {
+public:
+    EncerramentoCapturado();
+    ~EncerramentoCapturado();
+
+private:
+    plat::Encerrador m_anterior;
+};
+
+// The clock stands still at the given moment (it can be moved).
+class RelogioFixo {
+public:
+    explicit RelogioFixo(const QDateTime& momento);
+    ~RelogioFixo();
+    void define(const QDateTime& momento) { *m_momento = momento; }
+    void avanca(qint64 segundos) { *m_momento = m_momento->addSecs(segundos); }
+
+private:
+    std::shared_ptr<QDateTime> m_momento;
+    plat::FonteHora m_anterior;
+};
+
+QString TextoIcone(plat::Icone icone);
+
+} // namespace teste

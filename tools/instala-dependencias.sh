@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs, from Debian 12's packages, whatever the build and the tests need and is missing.
+set -euo pipefail
+pacotes=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite fonts-dejavu-core)
+faltam=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
+done
+[ ${#faltam[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test through ctest, without a display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/instala-dependencias.sh
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+cmake -S . -B build-testes -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVUT_SANITIZE=ON -DVUT_WERROR="$werror"
+cmake --build build-testes
+export QT_QPA_PLATFORM=offscreen
+cd build-testes
+ctest --output-on-failure -j "$(nproc)"
