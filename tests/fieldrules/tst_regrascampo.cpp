@@ -306,6 +306,9 @@ private slots:
         // A code set by code (a lookup, a grid row) fills them too.
         j->mskNCM->defineTexto(QStringLiteral("84713012"));
         QCOMPARE(j->txtDescrNCM->text(), QStringLiteral("Máquinas portáteis"));
+        j->txtFim->setFocus();
+        j->mskNCM->setFocus();
+        QCOMPARE(j->mskNCM->selectedText(), QStringLiteral("8471.30.12")); // entry selects it all
         j->mskNCMSemUnidade->defineTexto(QStringLiteral("8471.30.12"));
         QCOMPARE(j->txtDescrNCM2->text(), QStringLiteral("Máquinas portáteis"));
 
