@@ -146,4 +146,24 @@ inline QString EstadoMenus(vut::frmVUTKOR* janela)
     return r;
 }
 
+// Whether every command outside the switched ones (and the two help items that run
+// nothing) is enabled, as they always must be.
+inline bool DemaisHabilitados(vut::frmVUTKOR* janela)
+{
+    const QStringList chaveados = {"mnuDeclaracaoAbrir", "mnuDeclaracaoCopiarDeclaracao", "mnuDeclaracaoEliminar",
+                                   "mnuDeclaracaoNovaIndividual", "mnuDeclaracaoNovaMensal",
+                                   "mnuFerramentasTabelasProduto", "mnuFerramentasTabelasUnidMedida",
+                                   "mnuDeclaracaoSalvar", "mnuDeclaracaoFechar", "mnuAjudaLocalizar",
+                                   "mnuAjudaComoUsarAjuda"};
+    int vistos = 0;
+    for (QAction* a : janela->findChildren<QAction*>()) {
+        if (!a->objectName().startsWith(QLatin1String("mnu")) || a->isSeparator() || chaveados.contains(a->objectName()))
+            continue;
+        ++vistos;
+        if (!a->isEnabled())
+            return false;
+    }
+    return vistos >= 20;
+}
+
 } // namespace teste

@@ -119,6 +119,7 @@ private slots:
         QCOMPARE(janela->subJanela()->windowTitle(), titulo);
         QCOMPARE(p.janela->painel(1), titulo);
         QCOMPARE(EstadoMenus(p.janela.get()), menusAberta);
+        QVERIFY(teste::DemaisHabilitados(p.janela.get()));
         QCOMPARE(p.quantasJanelas(), 1);
         QVERIFY(p.mensagens.lista().isEmpty());
 
@@ -131,6 +132,7 @@ private slots:
         QVERIFY(!FormularioAtual());
         QCOMPARE(p.quantasJanelas(), 0);
         QCOMPARE(EstadoMenus(p.janela.get()), QStringLiteral("111111100"));
+        QVERIFY(teste::DemaisHabilitados(p.janela.get()));
         // The file-picking window leaves its operation in panel 1 when it closes.
         QCOMPARE(p.janela->painel(1), codigo == 3 ? titulo : QString());
         QVERIFY(p.mensagens.lista().isEmpty()); // nothing was pending
