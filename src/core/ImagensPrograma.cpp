@@ -2,6 +2,7 @@
 
 #include "core/frmVUTKOR.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -79,12 +80,17 @@ void DesenhaAbertura(QPainter& p, const QRect& area)
     DesenhaIcone(p, icone);
 
     const int x = icone.right() + 30;
+    const QRect textos(x, area.top(), area.right() - x - 24, area.height());
     QFont titulo = p.font();
-    titulo.setPixelSize(area.height() / 8);
     titulo.setBold(true);
+    // As large as fits beside the icon.
+    for (int tamanho = area.height() / 8; tamanho > 8; --tamanho) {
+        titulo.setPixelSize(tamanho);
+        if (QFontMetrics(titulo).horizontalAdvance(TITULO_SISTEMA) <= textos.width())
+            break;
+    }
     p.setFont(titulo);
     p.setPen(Qt::white);
-    const QRect textos(x, area.top(), area.right() - x - 24, area.height());
     p.drawText(textos.adjusted(0, 0, 0, -area.height() / 5), Qt::AlignLeft | Qt::AlignVCenter, TITULO_SISTEMA);
     QFont menor = p.font();
     menor.setPixelSize(area.height() / 18);

@@ -6,7 +6,7 @@
 // A declaration window:
 // - derives from JanelaDeclaracao; its Form_Load (run by AbreFormulario 2 or 4, while
 //   vFormularioAtual still holds the old code) replaces the shared connection `cn` with a
-//   new one and begins a transaction on it;
+//   new one (AbreConexao) and begins a transaction on it (IniciaTransacao, core/Transacao.h);
 // - receives its mode through FuncaoForm right after AbreFormulario has shown it, calls
 //   HabilitaMenus(true), sets its caption and then AtualizaBarraStatus();
 // - offers ValidaDadosGerais, AtualizaDadosGerais and RepopulaGrids to the save command,

@@ -70,7 +70,7 @@ frmAbout::frmAbout(QWidget* parent)
     layout->addLayout(botoes);
 
     Form_Load();
-    setMinimumWidth(460);
+    setMinimumWidth(540);
 }
 
 void frmAbout::Form_Load()

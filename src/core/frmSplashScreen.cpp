@@ -13,7 +13,7 @@ frmSplashScreen::frmSplashScreen(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSplashScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(520, 300);
+    setFixedSize(560, 300);
 }
 
 void frmSplashScreen::Form_Load()
