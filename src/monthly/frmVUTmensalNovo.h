@@ -82,6 +82,8 @@ public:
     ValoresDiferenca* valores = nullptr;
 
     int modo() const { return m_modo; }
+    // The window's normal size: every general-data field in sight, the values' grid below.
+    QSize sizeHint() const override { return {760, 540}; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
