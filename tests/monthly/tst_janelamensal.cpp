@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabBar>
@@ -444,6 +446,41 @@ private slots:
         a.fecha();
         QCOMPARE(a.mensagens.quantidade(), 0);
         QVERIFY(!Formulario(frmCodVUTmensalNovo));
+    }
+
+    // After the save's commit the item pages are reloaded and their fields cleared.
+    void salvarRecarregaAsPaginas()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = a.novaMensal();
+        preencheValidos(j);
+        j->paginaPE->cboLocalPE->setListIndex(2);
+        j->pagina100Nacional->cboUnidade100->setListIndex(0);
+        j->idItemPE = QStringLiteral("7");
+        a.salva();
+        QCOMPARE(j->paginaPE->cboLocalPE->listIndex(), -1);
+        QCOMPARE(j->pagina100Nacional->cboUnidade100->listIndex(), -1);
+        QCOMPARE(j->idItemPE, QString());
+        // The general data stay as typed.
+        QCOMPARE(j->txtDadosGerais[3]->texto(), QStringLiteral("12345X"));
+    }
+
+    // Another working window becoming the active one is this window's loss of focus: the
+    // general data are written, unchecked. A message box is no such change.
+    void outraJanelaAtivaGravaOsDadosGerais()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = a.novaMensal();
+        preencheValidos(j);
+        QVERIFY(a.pendente("SELECT * FROM VUT").isEmpty());
+        auto* outra = a.principal.mdiArea()->addSubWindow(new QWidget);
+        outra->show();
+        a.principal.mdiArea()->setActiveSubWindow(outra);
+        QCOMPARE(a.pendente("SELECT ID_VUT_MICRO FROM VUT"), QStringList({"00001/09"}));
+        QVERIFY(vHouveAlteracao);
+        a.principal.mdiArea()->setActiveSubWindow(j->subJanela());
+        QCOMPARE(QApplication::focusWidget(), j->mskDadosGerais[1]);
+        delete outra;
     }
 
     void salvarComDadosInvalidosNaoGrava()
