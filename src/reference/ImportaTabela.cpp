@@ -1,5 +1,6 @@
 #include "reference/ImportaTabela.h"
 
+#include "checks/CamposArquivo.h"
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
@@ -41,16 +42,14 @@ QString codigo(const QString& linha, int inicio, int largura)
 // short line is stored as "0".
 QString nome(const QString& linha, int inicio, int largura)
 {
-    const QString texto = campo(linha, inicio, largura);
-    if (texto.isEmpty())
-        return QStringLiteral("0");
-    return QString(texto).replace(QLatin1Char('\''), QChar(0x00B4));
+    return TrocaCaractereAcento(campo(linha, inicio, largura), QStringLiteral("'"));
 }
 
 // The statistical unit's name: the same replacement, but an empty name stays empty.
 QString nomeOpcional(const QString& linha, int inicio, int largura)
 {
-    return QString(campo(linha, inicio, largura)).replace(QLatin1Char('\''), QChar(0x00B4));
+    const QString texto = campo(linha, inicio, largura);
+    return texto.isEmpty() ? texto : TrocaCaractereAcento(texto, QStringLiteral("'"));
 }
 
 class Importacao {

@@ -1,4 +1,5 @@
 #include "ApoioTeste.h"
+#include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "reference/ImportaTabela.h"
@@ -333,10 +334,9 @@ private slots:
         importa(arquivo({CABECALHO, produto("ABC", "SEGUNDO"), produto(" ABC", "COM BRANCO A ESQUERDA")}));
         QCOMPARE(linhas("PRODUTO"),
                  (QStringList{" ABC|" + pad("COM BRANCO A ESQUERDA", 80), "ABC|" + pad("SEGUNDO", 80)}));
-        Recordset rs;
-        int qtd = 0;
-        AbreRecordset(cn, {"SELECT NM_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?", {"ABC"}}, rs, &qtd);
-        QCOMPARE(qtd, 1);
+        // What a clerk types finds it, exactly and as a prefix.
+        QCOMPARE(BuscaNomeProduto("ABC", true), pad("SEGUNDO", 80));
+        QCOMPARE(BuscaNomeProduto("ABC", false), pad("SEGUNDO", 80));
     }
 
     // The import never joins a transaction another window left open.
