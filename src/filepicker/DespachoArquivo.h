@@ -6,6 +6,11 @@
 
 namespace vut {
 
+// Folder and name of the file last clicked in the picker's list; the previous-database import
+// reads them here. They outlive the window: Cancel and the end of an import forget only the name.
+inline QString vCaminhoArquivo;
+inline QString vNomeArquivo;
+
 enum class OperacaoArquivo {
     GravaArquivoVUT,           // write a declaration's record file (backup or transmission)
     RestauraArquivoVUT,        // restore a backup or import a declaration file

@@ -1,6 +1,8 @@
 #pragma once
 // The window through which every file operation picks its folder or file. The operation is
 // the window's caption and the text of status-bar panel 1, set by whoever opens it.
+#include "filepicker/DespachoArquivo.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -28,11 +30,6 @@ inline const QString ImportarUF = QStringLiteral("Importar UF");
 inline const QString ImportarUnidadeMedida = QStringLiteral("Importar Unidade de Medida Comercial");
 inline const QString ImportarBancoAnterior = QStringLiteral("Importar Banco de Dados da Versão 1.0");
 } // namespace ModoManipulaArquivo
-
-// Folder and name of the file last clicked in the list. They outlive the window: Cancel and
-// the end of an import forget only the name.
-inline QString vCaminhoArquivo;
-inline QString vNomeArquivo;
 
 class frmManipulaArquivo : public QWidget {
     Q_OBJECT
