@@ -12,9 +12,9 @@ ExecutorOperacaoArquivo& executor()
 bool executaOperacao(const PedidoOperacaoArquivo& pedido)
 {
     switch (pedido.operacao) {
-    case OperacaoArquivo::GravaArquivoVUT:
-    case OperacaoArquivo::RestauraArquivoVUT:
-    case OperacaoArquivo::ImportaBancoVersaoAnterior:
+    case TipoOperacaoArquivo::GravaArquivoVUT:
+    case TipoOperacaoArquivo::RestauraArquivoVUT:
+    case TipoOperacaoArquivo::ImportaBancoVersaoAnterior:
         // The record file writer and reader and the previous-database import plug in here.
         return false;
     }

@@ -11,14 +11,14 @@ namespace vut {
 inline QString vCaminhoArquivo;
 inline QString vNomeArquivo;
 
-enum class OperacaoArquivo {
+enum class TipoOperacaoArquivo {
     GravaArquivoVUT,           // write a declaration's record file (backup or transmission)
     RestauraArquivoVUT,        // restore a backup or import a declaration file
     ImportaBancoVersaoAnterior // take over the previous version's database
 };
 
 struct PedidoOperacaoArquivo {
-    OperacaoArquivo operacao;
+    TipoOperacaoArquivo operacao;
     QString idVUT;       // GravaArquivoVUT: the declaration to write (its folder is vDiretorioGravacao)
     QString pasta;       // RestauraArquivoVUT: folder and name of the chosen file
     QString nomeArquivo;

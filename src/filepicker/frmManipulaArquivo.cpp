@@ -299,7 +299,7 @@ void frmManipulaArquivo::cmdOk_Click()
     const QString operacao = painel1();
     if (operacao == RestaurarBackup || operacao == ImportarVUT) {
         if (!vNomeArquivo.isEmpty()) {
-            DespachaOperacaoArquivo({OperacaoArquivo::RestauraArquivoVUT, QString(), vCaminhoArquivo, vNomeArquivo});
+            DespachaOperacaoArquivo({TipoOperacaoArquivo::RestauraArquivoVUT, QString(), vCaminhoArquivo, vNomeArquivo});
             vNomeArquivo.clear();
             if (janela)
                 atualizaFile1();
@@ -328,7 +328,7 @@ void frmManipulaArquivo::cmdOk_Click()
         ProgBarCopia->setValue(100);
         defineAmpulheta(false);
         close();
-        DespachaOperacaoArquivo({OperacaoArquivo::GravaArquivoVUT, vIdVUTSelecionada, QString(), QString()});
+        DespachaOperacaoArquivo({TipoOperacaoArquivo::GravaArquivoVUT, vIdVUTSelecionada, QString(), QString()});
         vIdVUTSelecionada.clear();
         vDiretorioGravacao.clear();
     } else if (operacao == ImportarBancoAnterior) {
@@ -342,7 +342,7 @@ void frmManipulaArquivo::cmdOk_Click()
             defineAmpulheta(false);
             return;
         }
-        if (DespachaOperacaoArquivo({OperacaoArquivo::ImportaBancoVersaoAnterior, QString(), QString(), QString()}))
+        if (DespachaOperacaoArquivo({TipoOperacaoArquivo::ImportaBancoVersaoAnterior, QString(), QString(), QString()}))
             plat::MsgBox(QStringLiteral("Importação realizada com sucesso!"), plat::Icone::Informacao,
                          plat::Botoes::OK, TITULO_SISTEMA);
         definePainel1(QString());

@@ -112,8 +112,8 @@ private slots:
         QTest::addColumn<int>("operacao");     // dispatched operation; -1: none
         QTest::addColumn<bool>("fechada");
 
-        const int restaura = int(OperacaoArquivo::RestauraArquivoVUT);
-        const int grava = int(OperacaoArquivo::GravaArquivoVUT);
+        const int restaura = int(TipoOperacaoArquivo::RestauraArquivoVUT);
+        const int grava = int(TipoOperacaoArquivo::GravaArquivoVUT);
         QTest::newRow("restaurar") << Modo::RestaurarBackup << Modo::RestaurarBackup << "b.txt" << "" << restaura
                                    << false;
         QTest::newRow("importar VUT") << Modo::ImportarVUT << Modo::ImportarVUT << "b.txt" << "" << restaura << false;
@@ -156,13 +156,13 @@ private slots:
             QCOMPARE(m_msg->ultima().titulo, QStringLiteral("VUT - Vutaneira"));
         }
         QCOMPARE(m_pedidos.size(), operacao < 0 ? 0 : 1);
-        if (operacao == int(OperacaoArquivo::RestauraArquivoVUT)) {
+        if (operacao == int(TipoOperacaoArquivo::RestauraArquivoVUT)) {
             QCOMPARE(m_pedidos.first().pasta, m_banco->pasta());
             QCOMPARE(m_pedidos.first().nomeArquivo, arquivo);
             QVERIFY(vNomeArquivo.isEmpty());
             QCOMPARE(vCaminhoArquivo, m_banco->pasta());
-        } else if (operacao == int(OperacaoArquivo::GravaArquivoVUT)) {
-            QCOMPARE(m_pedidos.first().operacao, OperacaoArquivo::GravaArquivoVUT);
+        } else if (operacao == int(TipoOperacaoArquivo::GravaArquivoVUT)) {
+            QCOMPARE(m_pedidos.first().operacao, TipoOperacaoArquivo::GravaArquivoVUT);
             QCOMPARE(m_pedidos.first().idVUT, QStringLiteral("00007/09"));
             // The writer gets the folder shown, ending in the separator: the program's folder here.
             QCOMPARE(m_diretorioNaGravacao, m_banco->pasta() + QLatin1Char('/'));
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(m_msg->quantidade(), 1);
         if (aceito) {
             QCOMPARE(m_pedidos.size(), 1);
-            QCOMPARE(m_pedidos.first().operacao, OperacaoArquivo::ImportaBancoVersaoAnterior);
+            QCOMPARE(m_pedidos.first().operacao, TipoOperacaoArquivo::ImportaBancoVersaoAnterior);
             QCOMPARE(m_msg->ultima().texto, QStringLiteral("Importação realizada com sucesso!"));
             QCOMPARE(m_msg->ultima().icone, plat::Icone::Informacao);
             QCOMPARE(m_principal->painel(1), QString());
