@@ -1,14 +1,15 @@
 #include "filepicker/frmManipulaArquivo.h"
 
 #include "core/Estado.h"
+#include "assistant/frmAssistenteVUT.h"
 #include "core/FormularioAtual.h"
+#include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "filepicker/DespachoArquivo.h"
 #include "platform/MessageBox.h"
 #include "reference/ImportaTabela.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -84,10 +86,9 @@ bool ehImportacaoTabela(const QString& operacao)
 } // namespace
 
 frmManipulaArquivo::frmManipulaArquivo(QWidget* parent)
-    : QWidget(parent)
+    : JanelaTrabalho(parent)
 {
     setObjectName(QStringLiteral("frmManipulaArquivo"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     fraSelecionaUnidadePasta = moldura("fraSelecionaUnidadePasta", this);
     Label1 = new QLabel(QStringLiteral("Selecione unidade e pasta de origem."), fraSelecionaUnidadePasta);
@@ -147,26 +148,27 @@ frmManipulaArquivo::frmManipulaArquivo(QWidget* parent)
     connect(File1, &QListWidget::itemClicked, this, &frmManipulaArquivo::File1_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmManipulaArquivo::cmdOk_Click);
     connect(cmdCancela, &QPushButton::clicked, this, &frmManipulaArquivo::cmdCancela_Click);
-
-    Form_Load();
 }
 
-frmManipulaArquivo::~frmManipulaArquivo()
+QSize frmManipulaArquivo::sizeHint() const
 {
-    Form_Unload();
+    return {m_layoutPasta ? LARGURA_PASTA : LARGURA_ARQUIVO, ALTURA};
 }
 
 void frmManipulaArquivo::Form_Load()
 {
-    if (!vIdVUTSelecionada.isEmpty()) {
+    m_layoutPasta = !vIdVUTSelecionada.isEmpty();
+    if (m_layoutPasta) {
         // A write: only the destination folder is asked for.
         Label1->setText(QStringLiteral("Selecione unidade e pasta de destino"));
         fraSelecionaArquivo->hide();
-        resize(LARGURA_PASTA, ALTURA);
-    } else {
-        resize(LARGURA_ARQUIVO, ALTURA);
     }
+    if (QMdiSubWindow* sub = subJanela())
+        sub->resize(sub->sizeHint());
+    else
+        resize(sizeHint());
     lblCopiaAnd->setText(QStringLiteral("Em andamento... AGUARDE"));
+    CentralizaFormulario(JanelaPrincipal(), this);
 
     auto* raiz = new QTreeWidgetItem(Dir1, {QStringLiteral("/")});
     raiz->setData(0, PapelCaminho, QStringLiteral("/"));
@@ -179,17 +181,8 @@ void frmManipulaArquivo::Form_Load()
 
 void frmManipulaArquivo::Form_Unload()
 {
-    if (m_descarregada)
-        return;
-    m_descarregada = true;
     HabilitaMenus(false);
-    vFormularioAtual = 0;
-}
-
-void frmManipulaArquivo::closeEvent(QCloseEvent* evento)
-{
-    Form_Unload();
-    QWidget::closeEvent(evento);
+    ZeraFormularioAtual();
 }
 
 void frmManipulaArquivo::preencheFilhos(QTreeWidgetItem* item)
@@ -327,7 +320,11 @@ void frmManipulaArquivo::cmdOk_Click()
         vDiretorioGravacao = m_pasta.endsWith(QLatin1Char('/')) ? m_pasta : m_pasta + QLatin1Char('/');
         ProgBarCopia->setValue(100);
         defineAmpulheta(false);
-        close();
+        // The assistant takes this window's place, in the mode of the write.
+        if (AbreFormulario(frmCodAssistenteVUT)) {
+            if (auto* assistente = qobject_cast<frmAssistenteVUT*>(FormularioAtual()))
+                assistente->FuncaoForm(operacao == GravarTransmissao ? enmGravarTransmissao : enmGravarBackup);
+        }
         DespachaOperacaoArquivo({TipoOperacaoArquivo::GravaArquivoVUT, vIdVUTSelecionada, QString(), QString()});
         vIdVUTSelecionada.clear();
         vDiretorioGravacao.clear();
@@ -348,7 +345,7 @@ void frmManipulaArquivo::cmdOk_Click()
         definePainel1(QString());
         defineAmpulheta(false);
         if (janela)
-            janela->close();
+            janela->Descarrega();
     }
 
     // Whatever ran, or when nothing did (no new file chosen), the progress is not left showing.
@@ -364,7 +361,7 @@ void frmManipulaArquivo::cmdCancela_Click()
     vNomeArquivo.clear();
     vImportaTabela = QStringLiteral("NAO");
     definePainel1(QString());
-    close();
+    Descarrega();
 }
 
 } // namespace vut

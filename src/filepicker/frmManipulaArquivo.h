@@ -1,10 +1,10 @@
 #pragma once
 // The window through which every file operation picks its folder or file. The operation is
 // the window's caption and the text of status-bar panel 1, set by whoever opens it.
+#include "core/JanelaTrabalho.h"
 #include "filepicker/DespachoArquivo.h"
 
 #include <QString>
-#include <QWidget>
 
 class QFrame;
 class QLabel;
@@ -31,11 +31,15 @@ inline const QString ImportarUnidadeMedida = QStringLiteral("Importar Unidade de
 inline const QString ImportarBancoAnterior = QStringLiteral("Importar Banco de Dados da Versão 1.0");
 } // namespace ModoManipulaArquivo
 
-class frmManipulaArquivo : public QWidget {
+// Working window code 3, opened through AbreFormulario.
+class frmManipulaArquivo : public JanelaTrabalho {
     Q_OBJECT
 public:
     explicit frmManipulaArquivo(QWidget* parent = nullptr);
-    ~frmManipulaArquivo() override;
+
+    void Form_Load() override;
+    void Form_Unload() override;
+    QSize sizeHint() const override;
 
     // The folder the folder tree shows (Dir1's path).
     QString pastaAtual() const { return m_pasta; }
@@ -58,12 +62,7 @@ public slots:
     void cmdOk_Click();
     void cmdCancela_Click();
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
-    void Form_Load();
-    void Form_Unload();
     void Dir1_Change(QTreeWidgetItem* item, QTreeWidgetItem* anterior);
     void File1_Click(QListWidgetItem* item);
     void preencheFilhos(QTreeWidgetItem* item);
@@ -72,7 +71,7 @@ private:
 
     QString m_pasta;
     bool m_controleDir = false; // the tree is being moved by the program, not by the user
-    bool m_descarregada = false;
+    bool m_layoutPasta = false; // a write: the folder alone is asked for
 };
 
 } // namespace vut

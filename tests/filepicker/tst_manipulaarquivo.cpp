@@ -1,10 +1,13 @@
 #include "ApoioTeste.h"
+#include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
+#include "core/FormularioAtual.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "filepicker/DespachoArquivo.h"
 #include "filepicker/frmManipulaArquivo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -57,10 +60,11 @@ class TesteManipulaArquivo : public QObject {
     // As the menu commands and the assistant open it: window first, then caption and panel 1.
     void abre(const QString& caption, const QString& painel)
     {
-        m_janela = new frmManipulaArquivo;
+        QVERIFY(AbreFormulario(frmCodManipulaArquivo));
+        m_janela = qobject_cast<frmManipulaArquivo*>(FormularioAtual());
+        QVERIFY(m_janela);
         m_janela->setWindowTitle(caption);
         m_principal->definePainel(1, painel);
-        m_janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_janela));
     }
 
@@ -80,9 +84,12 @@ class TesteManipulaArquivo : public QObject {
 private slots:
     void init()
     {
-        m_banco = std::make_unique<teste::BancoTeste>();
+        m_banco = std::make_unique<teste::BancoTeste>(false);
         m_msg = std::make_unique<teste::Mensagens>();
         m_principal = std::make_unique<frmVUTKOR>();
+        QVERIFY(m_principal->MDIForm_Load());
+        m_principal->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_principal.get()));
         vCaminhoArquivo.clear();
         vNomeArquivo.clear();
         m_pedidos.clear();
@@ -96,7 +103,6 @@ private slots:
     void cleanup()
     {
         DefineExecutorOperacaoArquivo(std::move(m_executorAnterior));
-        delete m_janela;
         m_principal.reset();
         m_msg.reset();
         m_banco.reset();
@@ -168,6 +174,11 @@ private slots:
             QCOMPARE(m_diretorioNaGravacao, m_banco->pasta() + QLatin1Char('/'));
             QVERIFY(vIdVUTSelecionada.isEmpty());
             QVERIFY(vDiretorioGravacao.isEmpty());
+            // The assistant took the window's place, in the mode of the write.
+            QCOMPARE(vFormularioAtual, int(frmCodAssistenteVUT));
+            auto* assistente = qobject_cast<frmAssistenteVUT*>(FormularioAtual());
+            QVERIFY(assistente);
+            QCOMPARE(assistente->modo(), painel == Modo::GravarBackup ? int(enmGravarBackup) : int(enmGravarTransmissao));
         }
         QTRY_COMPARE(m_janela.isNull(), fechada);
         if (!fechada)
@@ -204,8 +215,10 @@ private slots:
     {
         escreve(QStringLiteral("moedas1.txt"), "00VUT/KOR\r\n01220DOLAR\r\n01978EURO\r\n");
         escreve(QStringLiteral("moedas2.txt"), "00VUT/KOR\r\n01790REAL\r\n");
-        vImportaTabela = QStringLiteral("SIM");
-        abre(Modo::ImportarMoeda, Modo::ImportarMoeda);
+        m_principal->item(QStringLiteral("mnuFerramentasImportarTabelasMoeda"))->trigger();
+        m_janela = qobject_cast<frmManipulaArquivo*>(FormularioAtual());
+        QVERIFY(m_janela);
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela));
         QCOMPARE(m_janela->Label2->text(), QStringLiteral("Selecione o arquivo para importação."));
         clicaArquivo(QStringLiteral("moedas1.txt"));
         clicaOk();
@@ -297,7 +310,9 @@ private slots:
         QCOMPARE(m_janela->Label1->text(), QStringLiteral("Selecione unidade e pasta de destino"));
         QVERIFY(!m_janela->fraSelecionaArquivo->isVisible());
         const int larguraPasta = m_janela->width();
-        delete m_janela;
+        QVERIFY(m_janela->Descarrega());
+        QTRY_VERIFY(m_janela.isNull());
+        QCOMPARE(vFormularioAtual, 0);
 
         vIdVUTSelecionada.clear();
         abre(Modo::RestaurarBackup, Modo::RestaurarBackup);
