@@ -60,7 +60,7 @@ bool marcado(const plat::CaixaMarcacao* caixa)
     return caixa->value() == plat::MARCADO;
 }
 
-// A label that gives the focus to its field, so Alt+letter reaches it too.
+// A field's caption, tied to the field for screen readers and tests alike.
 QLabel* rotulo(const QString& texto, QWidget* campo)
 {
     auto* l = new QLabel(texto);
