@@ -60,7 +60,7 @@ bool marcado(const plat::CaixaMarcacao* caixa)
     return caixa->value() == plat::MARCADO;
 }
 
-// A field's caption, tied to the field for screen readers and tests alike.
+// A field's caption; the buddy link lets accessibility tools name the field by it.
 QLabel* rotulo(const QString& texto, QWidget* campo)
 {
     auto* l = new QLabel(texto);
