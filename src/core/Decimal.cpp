@@ -119,6 +119,34 @@ QString Decimal::formata(int casas, bool agrupaMilhar) const
     return s;
 }
 
+QString Decimal::formataComo(const QString& formato) const
+{
+    const qsizetype ponto = formato.indexOf(QLatin1Char('.'));
+    const QString parteInt = ponto < 0 ? formato : formato.left(ponto);
+    const QString parteDec = ponto < 0 ? QString() : formato.mid(ponto + 1);
+    const bool agrupa = parteInt.contains(QLatin1Char(','));
+    const int minimoInteiro = int(parteInt.count(QLatin1Char('0')));
+    const int fixas = int(parteDec.count(QLatin1Char('0')));
+    const int casas = fixas + int(parteDec.count(QLatin1Char('#')));
+
+    const Decimal r = arredonda(casas);
+    QString inteiro = r.m_inteiro;
+    if (inteiro == QLatin1String("0") && minimoInteiro == 0)
+        inteiro.clear();
+    if (inteiro.size() < minimoInteiro)
+        inteiro = inteiro.rightJustified(minimoInteiro, QLatin1Char('0'));
+    if (agrupa)
+        for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+            inteiro.insert(i, QLatin1Char('.'));
+    QString fracao = r.m_fracao;
+    while (fracao.size() > fixas && fracao.endsWith(QLatin1Char('0')))
+        fracao.chop(1);
+    QString s = r.negativo() ? QStringLiteral("-") + inteiro : inteiro;
+    if (ponto >= 0 && (!fracao.isEmpty() || fixas > 0 || casas > 0))
+        s += QLatin1Char(',') + fracao;
+    return s;
+}
+
 int Decimal::compara(const Decimal& o) const
 {
     const bool negA = negativo(), negB = o.negativo();
@@ -142,6 +170,14 @@ QString FormataDec(const QString& texto, int casas)
 {
     const auto d = Decimal::le(texto);
     return d ? d->dec(casas) : texto;
+}
+
+QString FormataNumero(const QString& texto, const QString& formato)
+{
+    if (texto.trimmed().isEmpty())
+        return texto;
+    const auto d = Decimal::leFormatado(texto);
+    return d ? d->formataComo(formato) : texto;
 }
 
 } // namespace vut

@@ -29,6 +29,13 @@ public:
     // ("#,##0.00" -> formata(2, true) -> "1.234,50").
     QString formata(int casas, bool agrupaMilhar = true) const;
 
+    // Display format of the pages' fields and grids, with comma and "." grouping:
+    // "#,##0.00", "#,###,###,###,##0.0000000", "###,###,##0.00000", "##0.00", "###0.00",
+    // "0.00000", "#0.0000000". A "," in the format groups thousands, the digits after "."
+    // are the decimals (rounded half away from zero), the "0"s before it the least integer
+    // digits (",5" in "##0.00" shows "0,50"; in "#.00" it shows ",50").
+    QString formataComo(const QString& formato) const;
+
     QString parteInteira() const { return m_inteiro; }
     QString parteFracao() const { return m_fracao; }
 
@@ -44,5 +51,8 @@ private:
 
 // Convenience: the dec N form of a decimal text, or the text itself when it is no number.
 QString FormataDec(const QString& texto, int casas);
+// The display form of a decimal text under a format (see Decimal::formataComo); an empty
+// text stays empty and a text that is no number is returned as it is.
+QString FormataNumero(const QString& texto, const QString& formato);
 
 } // namespace vut

@@ -1,0 +1,120 @@
+#include "checks/CamposArquivo.h"
+
+namespace vut {
+
+namespace {
+
+bool ehBranco(const QVariant& valor)
+{
+    return !valor.isValid() || valor.isNull() || valor.toString().isEmpty();
+}
+
+QString texto(const QVariant& valor)
+{
+    return ehBranco(valor) ? QString() : valor.toString();
+}
+
+bool ehEspacoNumerico(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+bool ValorNumericoZero(const QString& t)
+{
+    qsizetype i = 0;
+    const auto pulaEspacos = [&] {
+        while (i < t.size() && ehEspacoNumerico(t.at(i)))
+            ++i;
+    };
+    pulaEspacos();
+    if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
+        ++i;
+    bool ponto = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (ehEspacoNumerico(c))
+            continue;
+        if (c == u'.' && !ponto) {
+            ponto = true;
+            continue;
+        }
+        if (!ehDigito(c))
+            break;
+        if (c != u'0')
+            return false;
+    }
+    return true;
+}
+
+QString CompletaZerosEsquerda(const QVariant& valor, int largura)
+{
+    const QString v = ehBranco(valor) ? QStringLiteral("0") : valor.toString();
+    if (v.size() >= largura)
+        return v;
+    return QString(largura - v.size(), u'0') + v;
+}
+
+QString CompletaBrancosDireita(const QVariant& valor, int largura)
+{
+    const QString v = texto(valor);
+    if (v.size() >= largura)
+        return v;
+    return v + QString(largura - v.size(), u' ');
+}
+
+QString CompletaBrancosEsquerda(const QVariant& valor, int largura)
+{
+    const QString v = texto(valor);
+    if (v.size() >= largura)
+        return v;
+    return QString(largura - v.size(), u' ') + v;
+}
+
+QString RetiraCaractere(const QVariant& valor, const QString& caractere)
+{
+    QString v = ehBranco(valor) ? QStringLiteral("0") : valor.toString();
+    if (caractere.size() == 1)
+        v.remove(caractere.at(0));
+    return v;
+}
+
+QString TrocaCaractereAcento(const QVariant& valor, const QString& caractere)
+{
+    QString v = ehBranco(valor) ? QStringLiteral("0") : valor.toString();
+    if (caractere.size() == 1)
+        v.replace(caractere.at(0), QChar(0x00B4));
+    return v;
+}
+
+QString RetiraZerosEsquerda(const QVariant& valor)
+{
+    const QString v = texto(valor);
+    if (v.isEmpty() || ValorNumericoZero(v))
+        return QString();
+    qsizetype i = 0;
+    while (i < v.size() && v.at(i) == u'0')
+        ++i;
+    return v.mid(i);
+}
+
+QString InsereVirgulaDecimal(const QVariant& valor, int casas)
+{
+    QString v = texto(valor);
+    if (v.isEmpty() || v.contains(u','))
+        return v;
+    const qsizetype inteiros = v.size() - casas;
+    if (inteiros > 0)
+        return v.left(inteiros) + u',' + v.mid(inteiros);
+    if (inteiros < 0)
+        v.prepend(QString(-inteiros, u'0'));
+    return QStringLiteral("0,") + v;
+}
+
+} // namespace vut

@@ -1,0 +1,35 @@
+#pragma once
+// Fixed-width record-file fields and back: padding, removing characters, leading zeros and the
+// decimal comma. Pure text work, so amounts keep every digit (no floating point on the way).
+// A value may be text, a whole number or null; null, never-assigned and empty text are "blank".
+#include <QString>
+#include <QVariant>
+
+namespace vut {
+
+// Zeros on the left up to `largura`; a blank value counts as "0". Never shortens.
+QString CompletaZerosEsquerda(const QVariant& valor, int largura);
+// Blanks on the right (left) up to `largura`; a blank value counts as empty. Never shortens.
+QString CompletaBrancosDireita(const QVariant& valor, int largura);
+QString CompletaBrancosEsquerda(const QVariant& valor, int largura);
+
+// The value without any occurrence of `caractere` (a one-character text; any other length
+// changes nothing). A blank value gives "0".
+QString RetiraCaractere(const QVariant& valor, const QString& caractere);
+// Every occurrence of `caractere` replaced by the acute accent, so a text can go into a
+// statement without its apostrophes. A blank value gives "0".
+QString TrocaCaractereAcento(const QVariant& valor, const QString& caractere);
+
+// The value from its first character that is not "0"; a blank value, or one whose numeric
+// value is zero, gives empty text (an all-zero field reads back as no value).
+QString RetiraZerosEsquerda(const QVariant& valor);
+// Digits with `casas` implied decimals as decimal text with a comma ("12345", 2 -> "123,45";
+// "5", 2 -> "0,05"). Blank gives empty text; a value already holding a comma comes back as is.
+QString InsereVirgulaDecimal(const QVariant& valor, int casas);
+
+// Whether a text reads as the number zero the way the record files and the checks read
+// numbers: blanks skipped, an optional sign, then digits up to the first other character
+// (so "000", "abc" and "0,5" are zero, "0.5" is not).
+bool ValorNumericoZero(const QString& texto);
+
+} // namespace vut

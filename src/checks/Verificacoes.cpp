@@ -1,0 +1,263 @@
+#include "checks/Verificacoes.h"
+
+#include "checks/CamposArquivo.h"
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "platform/MessageBox.h"
+
+namespace vut {
+
+namespace {
+
+const QString MSG_CPF_TAMANHO =
+    QStringLiteral("CPF com tamanho inválido (11 dígitos é o correto). Preencha novamente o campo.");
+const QString MSG_CPF_ZERADO = QStringLiteral("CPF zerado. Preencha novamente o campo.");
+const QString MSG_CPF_DV =
+    QStringLiteral("CPF com DV (Dígito de Verificação) inválido. Preencha novamente o campo.");
+const QString MSG_CNPJ = QStringLiteral("CNPJ inválido.");
+const QString MSG_DCRE_VAZIO = QStringLiteral("Campo deve ser maior que zero.");
+const QString MSG_DCRE_TAMANHO = QStringLiteral("Tamanho Invalido");
+const QString MSG_DCRE_DV = QStringLiteral("Número de Registro DCR-E com DV Inválido");
+
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A character's value in a digit sum: a non-digit weighs nothing.
+int valor(QChar c)
+{
+    return ehDigito(c) ? c.unicode() - u'0' : 0;
+}
+
+bool soDigitos(QStringView t)
+{
+    for (QChar c : t)
+        if (!ehDigito(c))
+            return false;
+    return true;
+}
+
+// Only the blank is trimmed, as the fields pad with blanks and nothing else.
+QString tiraBrancos(const QString& t)
+{
+    qsizetype ini = 0, fim = t.size();
+    while (ini < fim && t.at(ini) == u' ')
+        ++ini;
+    while (fim > ini && t.at(fim - 1) == u' ')
+        --fim;
+    return t.mid(ini, fim - ini);
+}
+
+int digitoMod11(int soma)
+{
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+// Sum of the first weights.size() characters times their weights.
+template <std::size_t N>
+int somaPonderada(const QString& t, const int (&pesos)[N])
+{
+    int soma = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        soma += pesos[i] * valor(t.at(qsizetype(i)));
+    return soma;
+}
+
+bool digitoConfere(QChar c, int digito)
+{
+    return c == QChar(u'0' + digito);
+}
+
+// The leading number of a text, skipping blanks, as digits without leading zeros; so two
+// of them compare as numbers without limit of size.
+QString numeroInicial(const QString& t)
+{
+    QString digitos;
+    for (QChar c : t) {
+        if (c == u' ' || c == u'\t')
+            continue;
+        if (!ehDigito(c))
+            break;
+        if (digitos.isEmpty() && c == u'0')
+            continue;
+        digitos += c;
+    }
+    return digitos;
+}
+
+int comparaNumeros(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return QString::compare(a, b);
+}
+
+void avisa(const QString& texto, plat::Icone icone, const QString& titulo)
+{
+    plat::MsgBox(texto, icone, plat::Botoes::OK, titulo);
+}
+
+} // namespace
+
+bool ValidaDigitoVerificador(const QString& numero, const QString& tipo)
+{
+    // The named kinds weigh a prefix digit in front of the number's own digits.
+    QString digitos;
+    if (tipo == QLatin1String("VUT"))
+        digitos = u'5' + numero;
+    else if (tipo == QLatin1String("DI"))
+        digitos = u'2' + numero;
+    else if (tipo == QLatin1String("DSI"))
+        digitos = u'4' + numero;
+    else
+        digitos = numero.isEmpty() ? QString() : u' ' + numero; // position 1 weighs nothing
+
+    int peso = 1;
+    int soma = 0;
+    for (qsizetype i = numero.size(); i >= 1; --i) {
+        if (++peso == 10)
+            peso = 2;
+        soma += peso * valor(digitos.at(i - 1));
+    }
+    const int dv = digitoMod11(soma);
+    return !numero.isEmpty() && digitoConfere(numero.back(), dv);
+}
+
+bool ValidaCPF(const QString& cpf)
+{
+    if (cpf.isEmpty())
+        return true;
+    if (cpf.size() != 11) {
+        avisa(MSG_CPF_TAMANHO, plat::Icone::Exclamacao, TITULO_SISTEMA);
+        return false;
+    }
+    if (ValorNumericoZero(cpf)) {
+        avisa(MSG_CPF_ZERADO, plat::Icone::Exclamacao, TITULO_SISTEMA);
+        return false;
+    }
+    static constexpr int pesos1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+    const int dv1 = digitoMod11(somaPonderada(cpf, pesos1));
+    if (!digitoConfere(cpf.at(9), dv1)) {
+        avisa(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
+        return false;
+    }
+    static constexpr int pesos2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3};
+    const int dv2 = digitoMod11(somaPonderada(cpf, pesos2) + dv1 * 2);
+    if (!digitoConfere(cpf.at(10), dv2)) {
+        avisa(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
+        return false;
+    }
+    return true;
+}
+
+bool ValidaCNPJ(const QString& cnpj)
+{
+    if (cnpj.isEmpty())
+        return true;
+    bool valido = cnpj.size() == 14 && !ValorNumericoZero(cnpj);
+    if (valido) {
+        static constexpr int pesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        static constexpr int pesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
+        const int dv1 = digitoMod11(somaPonderada(cnpj, pesos1));
+        const int dv2 = digitoMod11(somaPonderada(cnpj, pesos2) + dv1 * 2);
+        valido = digitoConfere(cnpj.at(12), dv1) && digitoConfere(cnpj.at(13), dv2);
+    }
+    if (!valido)
+        avisa(MSG_CNPJ, plat::Icone::Exclamacao, TITULO_SISTEMA);
+    return valido;
+}
+
+bool ValidaNumeroDCRE(const QString& numero)
+{
+    const QString n = tiraBrancos(numero);
+    if (n.isEmpty()) {
+        avisa(MSG_DCRE_VAZIO, plat::Icone::Critico, QString());
+        return false;
+    }
+    if (n.size() < 9) {
+        avisa(MSG_DCRE_TAMANHO, plat::Icone::Critico, QString());
+        return false;
+    }
+    if (n.size() == 10) {
+        static constexpr int pesos[] = {2, 9, 8, 7, 6, 5, 4, 3, 2};
+        if (!digitoConfere(n.at(9), digitoMod11(somaPonderada(n, pesos)))) {
+            avisa(MSG_DCRE_DV, plat::Icone::Exclamacao, QString());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ValidaAnoEmissao(const QString& ano)
+{
+    if (ano.isEmpty())
+        return true;
+    // Digits only: compared as text, "3abc" would otherwise pass as a year after 2002.
+    return ano.size() == 4 && soDigitos(ano) && ano > QLatin1String("2002");
+}
+
+bool ComparaDatas(const QString& primeira, const QString& segunda)
+{
+    if (tiraBrancos(primeira).isEmpty() || tiraBrancos(segunda).isEmpty())
+        return true;
+    const auto anoMesDia = [](const QString& d) { return d.mid(4, 4) + d.mid(2, 2) + d.mid(0, 2); };
+    return comparaNumeros(numeroInicial(anoMesDia(segunda)), numeroInicial(anoMesDia(primeira))) >= 0;
+}
+
+bool ValidaData(const QString& data)
+{
+    if (data.isEmpty())
+        return true;
+    if (data.size() != 10)
+        return false;
+    const QString dia = data.mid(0, 2);
+    const QString mes = data.mid(3, 2);
+    const QString ano = data.mid(6, 4);
+    // A field with a gap ("1 /01/2000") compares as text between the bounds; it is no date.
+    if (!soDigitos(dia) || !soDigitos(mes) || !soDigitos(ano))
+        return false;
+    if (ano < QLatin1String("1950") || ano > QLatin1String("2100"))
+        return false;
+    if (mes < QLatin1String("01") || mes > QLatin1String("12"))
+        return false;
+
+    QLatin1String ultimoDia("30");
+    static const QStringList meses31 = {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"),
+                                        QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("10"),
+                                        QStringLiteral("12")};
+    if (meses31.contains(mes))
+        ultimoDia = QLatin1String("31");
+    else if (mes == QLatin1String("02"))
+        ultimoDia = ano.toInt() % 4 == 0 ? QLatin1String("29") : QLatin1String("28");
+    return dia >= QLatin1String("01") && dia <= ultimoDia;
+}
+
+QString BuscaNomeProduto(const QString& codigo, bool exato)
+{
+    // One trimmed code throughout: the prefix length, the comparison and the final check
+    // agree, so a code with padding blanks finds its product.
+    const QString cod = tiraBrancos(codigo);
+    Sql sql;
+    sql.texto = QStringLiteral("SELECT PRODUTO.CD_INT_PRODUTO, PRODUTO.NM_INT_PRODUTO FROM PRODUTO ");
+    if (exato) {
+        sql.texto += QStringLiteral("WHERE PRODUTO.CD_INT_PRODUTO = ? COLLATE NOCASE");
+        sql.valores = {cod};
+    } else {
+        sql.texto += QStringLiteral("WHERE substr(PRODUTO.CD_INT_PRODUTO, 1, ?) = ? COLLATE NOCASE");
+        sql.valores = {int(cod.size()), cod};
+    }
+
+    Recordset rs;
+    int qtd = 0;
+    AbreRecordset(cn, sql, rs, &qtd);
+    if (qtd != 1)
+        return QString();
+    if (QString::compare(rs.texto(QStringLiteral("CD_INT_PRODUTO")), cod, Qt::CaseInsensitive) != 0)
+        return QString();
+    return rs.texto(QStringLiteral("NM_INT_PRODUTO"));
+}
+
+} // namespace vut

@@ -1,0 +1,36 @@
+#pragma once
+// The shared checks of the entry fields. The CPF, CNPJ and DCR-E checks show their own
+// message; the others only answer and leave the message to the field's rule.
+#include <QString>
+
+namespace vut {
+
+// Mod-11 check digit (the number's last character) of a declaration ("VUT"), "DI" or "DSI"
+// number, each weighed with its kind's prefix digit; any other kind weighs the digits alone.
+bool ValidaDigitoVerificador(const QString& numero, const QString& tipo);
+
+// True when empty or valid; otherwise shows why (exclamation, main window's title).
+bool ValidaCPF(const QString& cpf);
+bool ValidaCNPJ(const QString& cnpj);
+
+// True for 9 characters (no check digit) and for 10 with a right check digit; empty and
+// shorter numbers are refused with a message of their own (boxes without title).
+bool ValidaNumeroDCRE(const QString& numero);
+
+// True when empty or a four-digit year after 2002.
+bool ValidaAnoEmissao(const QString& ano);
+
+// Dates as 8-digit day-month-year: false only when the second is before the first;
+// a blank date on either side gives true.
+bool ComparaDatas(const QString& primeira, const QString& segunda);
+
+// "dd/mm/aaaa" (any separators): true when empty or a date from 1950 to 2100. Every year
+// divisible by 4 has a 29th of February.
+bool ValidaData(const QString& data);
+
+// The name of the product whose code is `codigo` (letter case aside), read through the shared
+// connection. Not `exato`: the code typed so far must already single out one product and be
+// its whole code. Empty text when there is no such product.
+QString BuscaNomeProduto(const QString& codigo, bool exato);
+
+} // namespace vut

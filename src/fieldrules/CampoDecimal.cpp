@@ -1,0 +1,163 @@
+#include "fieldrules/CampoDecimal.h"
+#include "core/Decimal.h"
+#include "fieldrules/Convencoes.h"
+#include "fieldrules/Numeros.h"
+#include "platform/CampoMascarado.h"
+
+namespace vut {
+namespace {
+
+ParametrosDecimal Conjunto(int n, int d, const char* formato, int maximo)
+{
+    ParametrosDecimal p;
+    p.inteiros = n;
+    p.decimais = d;
+    p.formato = QString::fromLatin1(formato);
+    p.comprimentoMaximo = maximo;
+    return p;
+}
+
+// Character `posicao` counted from the end (1 is the last), or a null char.
+QChar DoFim(const QString& t, int posicao)
+{
+    return posicao >= 1 && posicao <= t.size() ? t.at(t.size() - posicao) : QChar();
+}
+
+} // namespace
+
+ParametrosDecimal ParametrosDecimal::Conjunto13_7(int maximo)
+{
+    return Conjunto(13, 7, "#,###,###,###,##0.0000000", maximo);
+}
+
+ParametrosDecimal ParametrosDecimal::Conjunto13_2(int maximo)
+{
+    return Conjunto(13, 2, "#,###,###,###,##0.00", maximo);
+}
+
+ParametrosDecimal ParametrosDecimal::Conjunto9_5(int maximo)
+{
+    return Conjunto(9, 5, "###,###,##0.00000", maximo);
+}
+
+ParametrosDecimal ParametrosDecimal::Conjunto3_2(int maximo)
+{
+    ParametrosDecimal p = Conjunto(3, 2, "##0.00", maximo);
+    p.bloqueiaCheio = false;
+    return p;
+}
+
+ParametrosDecimal& ParametrosDecimal::recusaZero(const QString& mensagem, const QList<plat::Pagina>& paginas)
+{
+    mensagemZero = mensagem;
+    paginasZero = paginas;
+    return *this;
+}
+
+QString ParametrosDecimal::mensagemFormato() const
+{
+    return QStringLiteral("Formato inválido! Devem ser no máximo %1 inteiros e %2 decimais!")
+        .arg(inteiros)
+        .arg(decimais);
+}
+
+namespace CampoDecimal {
+
+void GotFocus(plat::CampoTexto* campo) { SelecionaTudo(campo); }
+
+void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo)
+{
+    if (codigo == ' ' || codigo == '-' || codigo == '+' || codigo == '.') {
+        codigo = 0;
+        return;
+    }
+    if (!p.bloqueiaCheio || codigo == plat::TECLA_BACKSPACE)
+        return;
+    const QString t = campo->texto();
+    if (t.indexOf(QLatin1Char(',')) == p.inteiros && t.size() == p.inteiros + p.decimais + 1)
+        codigo = 0; // full, even with the whole text selected
+}
+
+void Change(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    const int n = p.inteiros;
+    const int d = p.decimais;
+    QString t = campo->texto();
+
+    // The (N+1)-th integer digit typed brings the comma in front of it.
+    if (t.size() >= n + 1 && t.size() <= n + d && !t.contains(QLatin1Char(','))) {
+        campo->defineTexto(t.left(n) + QLatin1Char(',') + t.mid(n)); // runs this step, nested
+        campo->setCursorPosition(int(campo->text().size()));
+        t = campo->texto();
+    }
+
+    const QString aparado = t.trimmed();
+    if (aparado.isEmpty())
+        return;
+    if (!EhNumeroDecimal(aparado)) {
+        campo->apagaAntesDoCursor();
+        return;
+    }
+
+    if (!p.bloqueiaCheio) {
+        // Rates and coefficients: only a third decimal is refused.
+        if (DoFim(aparado, d + 2) == QLatin1Char(','))
+            campo->apagaAntesDoCursor();
+        return;
+    }
+
+    const qsizetype virgula = aparado.indexOf(QLatin1Char(','));
+    const int tamanhoP = virgula < 0 ? int(aparado.size()) : int(virgula) + 1;
+    if (tamanhoP <= n) {
+        if (aparado.size() > tamanhoP + d)
+            campo->apagaAntesDoCursor(); // too many decimals
+        return;
+    }
+
+    const int virgulaDoFim = p.virgulaDoFim > 0 ? p.virgulaDoFim : 9;
+    const int cheio = p.comprimentoCheio > 0 ? p.comprimentoCheio : n + d + 1;
+    const int comVirgula = p.comprimentoVirgula > 0 ? p.comprimentoVirgula : n + 1;
+    int desfaz = 0;
+    if (DoFim(aparado, virgulaDoFim) == QLatin1Char(','))
+        ++desfaz;
+    if (aparado.size() == cheio && DoFim(aparado, d + 1) != QLatin1Char(','))
+        ++desfaz;
+    if (aparado.size() == comVirgula && DoFim(aparado, 1) != QLatin1Char(','))
+        ++desfaz;
+    for (int i = 0; i < desfaz; ++i)
+        campo->apagaAntesDoCursor();
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    const QString aparado = campo->texto().trimmed();
+    if (aparado.isEmpty())
+        return true;
+    if (!p.mensagemZero.isEmpty()) {
+        // A lone comma reads as zero.
+        const auto valor = Decimal::le(aparado);
+        if (valor && valor->ehZero()) {
+            FalhaCampo(campo, p.mensagemZero, p.paginasZero);
+            return false;
+        }
+    }
+    if (aparado.indexOf(QLatin1Char(',')) > p.inteiros) {
+        FalhaCampo(campo, p.mensagemFormato());
+        return false;
+    }
+    return true;
+}
+
+void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p)
+{
+    campo->defineComprimentoMaximo(p.comprimentoMaximo);
+    campo->defineFormato(p.formato);
+    QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
+    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo,
+                     [campo, p](int& codigo) { KeyPress(campo, p, codigo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p); });
+    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
+}
+
+} // namespace CampoDecimal
+} // namespace vut

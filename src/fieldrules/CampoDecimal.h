@@ -1,0 +1,52 @@
+#pragma once
+// Decimal amounts and quantities: at most N integer and D decimal digits with a comma, in a
+// masked field without mask whose display format shows while it has no focus.
+#include "platform/Foco.h"
+
+#include <QString>
+
+namespace plat { class CampoMascarado; class CampoTexto; }
+
+namespace vut {
+
+struct ParametrosDecimal {
+    int inteiros = 13; // N
+    int decimais = 2;  // D
+    QString formato;   // display format
+    int comprimentoMaximo = 0;
+    // Empty: zero is accepted on leaving. Otherwise the message, and the pages it selects.
+    QString mensagemZero;
+    QList<plat::Pagina> paginasZero;
+    // Checks of the change step when the integer part has reached N; some fields use other
+    // values (0 keeps the set's defaults: the comma 9th from the end, a full length of N+D+1,
+    // the comma right after N characters).
+    int virgulaDoFim = 0;
+    int comprimentoCheio = 0;
+    int comprimentoVirgula = 0;
+    // A full field (comma right after N characters, N+D+1 characters) takes only Backspace.
+    // The 3,2 set has no such block; its change step only refuses a third decimal.
+    bool bloqueiaCheio = true;
+
+    // The four sets in use.
+    static ParametrosDecimal Conjunto13_7(int comprimentoMaximo = 25);
+    static ParametrosDecimal Conjunto13_2(int comprimentoMaximo = 20);
+    static ParametrosDecimal Conjunto9_5(int comprimentoMaximo = 17);
+    static ParametrosDecimal Conjunto3_2(int comprimentoMaximo = 6);
+    // Fluent setters for a page's table of fields.
+    ParametrosDecimal& recusaZero(const QString& mensagem, const QList<plat::Pagina>& paginas = {});
+
+    // "Formato inválido! Devem ser no máximo N inteiros e D decimais!"
+    QString mensagemFormato() const;
+};
+
+namespace CampoDecimal {
+void GotFocus(plat::CampoTexto* campo);
+void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo);
+void Change(plat::CampoTexto* campo, const ParametrosDecimal& p);
+// Leaving step; false when it reported a failure (the page's own further steps then stop).
+bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p);
+// Sets the field's format and length and wires the four steps to its events.
+void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p);
+} // namespace CampoDecimal
+
+} // namespace vut

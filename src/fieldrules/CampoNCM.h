@@ -1,0 +1,23 @@
+#pragma once
+// NCM codes: a masked field "####.##.##"; at the eighth digit its description (and statistical
+// unit, when the field has that box) are read from NCM_ITEM on the shared connection.
+class QLineEdit;
+namespace plat { class CampoMascarado; }
+
+namespace vut {
+
+struct ParametrosNCM {
+    QLineEdit* descricao = nullptr;
+    QLineEdit* unidade = nullptr; // optional
+};
+
+namespace CampoNCM {
+inline constexpr const char* MASCARA = "####.##.##";
+void GotFocus(plat::CampoMascarado* campo);
+void Change(plat::CampoMascarado* campo, const ParametrosNCM& p);
+void LostFocus(plat::CampoMascarado* campo, const ParametrosNCM& p);
+// Sets the mask and wires the steps to the field's events.
+void Aplica(plat::CampoMascarado* campo, const ParametrosNCM& p);
+} // namespace CampoNCM
+
+} // namespace vut

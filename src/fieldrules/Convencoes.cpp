@@ -1,0 +1,31 @@
+#include "fieldrules/Convencoes.h"
+#include "core/frmVUTKOR.h"
+#include "platform/CampoTexto.h"
+#include "platform/MessageBox.h"
+
+namespace vut {
+
+void SelecionaTudo(plat::CampoTexto* campo) { campo->selecionaTudo(); }
+
+void FiltraDigitos(int& codigo)
+{
+    if (codigo == plat::TECLA_BACKSPACE)
+        return;
+    if (codigo < '0' || codigo > '9')
+        codigo = 0;
+}
+
+void MensagemCampo(const QString& mensagem)
+{
+    plat::ReporteFalha reporte;
+    plat::MsgBox(mensagem, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+}
+
+void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas)
+{
+    plat::ReporteFalha reporte;
+    MensagemCampo(mensagem);
+    plat::DevolveFoco(campo, paginas);
+}
+
+} // namespace vut

@@ -1,0 +1,39 @@
+#pragma once
+// The conventions every entry rule follows: selection on entry, the digit key filter, and the
+// failure report of a check (one critical message titled with the system's name, the field's
+// pages brought forward, the focus back on the field).
+#include "platform/Foco.h"
+
+#include <QString>
+
+namespace plat { class CampoTexto; }
+
+namespace vut {
+
+// Entry step: the whole text selected, so the first key typed replaces it.
+void SelecionaTudo(plat::CampoTexto* campo);
+
+// Key filter of digit boxes: keeps "0" to "9" and Backspace, discards anything else.
+void FiltraDigitos(int& codigo);
+
+// A failed check of `campo`: the critical message with OK and the system's title, then the
+// pages in order and the focus back on the field. The field's LostFocus stays quiet meanwhile.
+void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas = {});
+
+// A field rule's message that moves no focus ("Código NCM não encontrado!"): critical, OK,
+// the system's title; the fields' LostFocus stays quiet while it shows.
+void MensagemCampo(const QString& mensagem);
+
+// For checks that show their own message: call the check inside, then the pages and focus.
+// Usage: if (!RelataFalha(campo, paginas, [&]{ return ValidaCNPJ(d); })) ...
+template <typename Verificacao>
+bool RelataFalha(QWidget* campo, const QList<plat::Pagina>& paginas, Verificacao verificacao)
+{
+    plat::ReporteFalha reporte;
+    if (verificacao())
+        return true;
+    plat::DevolveFoco(campo, paginas);
+    return false;
+}
+
+} // namespace vut

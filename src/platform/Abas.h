@@ -1,0 +1,26 @@
+#pragma once
+// Tab control of the declaration windows. Click tells the page being left; it runs on every
+// change of page, by the user or by code, also for a change made inside a Click handler
+// (that one runs nested, with the page the outer handler had just entered as the one left).
+#include <QTabWidget>
+
+namespace plat {
+
+class Abas : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit Abas(QWidget* parent = nullptr);
+
+    int tab() const { return currentIndex(); }
+    void setTab(int pagina) { setCurrentIndex(pagina); }
+    bool tabEnabled(int pagina) const { return isTabEnabled(pagina); }
+    void setTabEnabled(int pagina, bool ativa) { QTabWidget::setTabEnabled(pagina, ativa); }
+
+signals:
+    void Click(int paginaAnterior);
+
+private:
+    int m_atual = -1;
+};
+
+} // namespace plat

@@ -1,0 +1,150 @@
+#include "platform/CampoMascarado.h"
+#include "core/Decimal.h"
+
+#include <QFocusEvent>
+
+namespace plat {
+namespace {
+
+// The field's mask in the line edit's own notation: "#" an optional digit, everything else
+// a literal, blank as prompt.
+QString MascaraQt(const QString& mascara)
+{
+    static const QString especiais = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\");
+    QString r;
+    for (QChar c : mascara) {
+        if (c == QLatin1Char('#'))
+            r += QLatin1Char('0');
+        else if (especiais.contains(c))
+            r += QLatin1Char('\\') + c;
+        else
+            r += c;
+    }
+    return r + QStringLiteral("; ");
+}
+
+bool SaidaDeJanela(const QFocusEvent* e)
+{
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
+QString SoDigitos(const QString& t)
+{
+    QString r;
+    for (QChar c : t)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r += c;
+    return r;
+}
+
+} // namespace
+
+CampoMascarado::CampoMascarado(QWidget* parent) : CampoTexto(parent) {}
+
+void CampoMascarado::defineMascara(const QString& mascara)
+{
+    m_mascara = mascara;
+    m_trocandoExibicao = true;
+    setInputMask(mascara.isEmpty() ? QString() : MascaraQt(mascara));
+    m_trocandoExibicao = false;
+}
+
+void CampoMascarado::defineFormato(const QString& formato)
+{
+    m_valor = texto();
+    m_formato = formato;
+    if (!hasFocus())
+        mostraFormatado();
+}
+
+bool CampoMascarado::exibeFormato() const { return !m_formato.isEmpty() && m_mascara.isEmpty(); }
+
+QString CampoMascarado::texto() const
+{
+    if (!m_mascara.isEmpty())
+        return SoDigitos(text()).isEmpty() ? QString() : displayText();
+    return m_exibindoFormato ? m_valor : text();
+}
+
+QString CampoMascarado::digitos() const
+{
+    return m_mascara.isEmpty() ? texto() : SoDigitos(text());
+}
+
+void CampoMascarado::defineTexto(const QString& t)
+{
+    if (!m_mascara.isEmpty()) {
+        // The digits go into the digit positions in order; the mask puts the punctuation.
+        const QString d = SoDigitos(t);
+        setText(d);
+        return;
+    }
+    if (!m_exibindoFormato) {
+        setText(t);
+        return;
+    }
+    if (t == m_valor)
+        return;
+    m_valor = t;
+    mostraFormatado();
+    emit Change();
+}
+
+bool CampoMascarado::apagaAntesDoCursor()
+{
+    if (!m_exibindoFormato)
+        return CampoTexto::apagaAntesDoCursor();
+    if (m_valor.isEmpty())
+        return false;
+    defineTexto(m_valor.chopped(1));
+    return true;
+}
+
+void CampoMascarado::aoMudarTexto()
+{
+    if (m_trocandoExibicao)
+        return;
+    if (m_exibindoFormato) {
+        // Text put in by setText while the field shows its display form.
+        m_valor = text();
+        mostraFormatado();
+    }
+    emit Change();
+}
+
+void CampoMascarado::mostraFormatado()
+{
+    if (!exibeFormato())
+        return;
+    if (!m_exibindoFormato)
+        m_valor = text();
+    m_exibindoFormato = true;
+    m_trocandoExibicao = true;
+    setText(vut::FormataNumero(m_valor, m_formato));
+    m_trocandoExibicao = false;
+}
+
+void CampoMascarado::mostraValor()
+{
+    if (!m_exibindoFormato)
+        return;
+    m_exibindoFormato = false;
+    m_trocandoExibicao = true;
+    setText(m_valor);
+    m_trocandoExibicao = false;
+}
+
+void CampoMascarado::focusInEvent(QFocusEvent* e)
+{
+    mostraValor();
+    CampoTexto::focusInEvent(e);
+}
+
+void CampoMascarado::focusOutEvent(QFocusEvent* e)
+{
+    CampoTexto::focusOutEvent(e);
+    if (!SaidaDeJanela(e) && !hasFocus())
+        mostraFormatado();
+}
+
+} // namespace plat

@@ -1,0 +1,174 @@
+#include "platform/CampoTexto.h"
+#include "platform/Foco.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <limits>
+
+namespace plat {
+int CodigoCaractere(const QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Backspace)
+        return TECLA_BACKSPACE;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return TECLA_ENTER;
+    if (e->key() == Qt::Key_Escape)
+        return 27;
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return 0;
+    return t.at(0).unicode();
+}
+
+CampoTexto::CampoTexto(QWidget* parent) : QLineEdit(parent)
+{
+    // Dropped text would bypass the length limit; the pages' boxes took none.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, [this] { aoMudarTexto(); });
+}
+
+QString CampoTexto::texto() const { return text(); }
+
+void CampoTexto::defineTexto(const QString& t)
+{
+    // setText always raises textChanged when the text differs; set the same text again
+    // raises nothing, as the pages' boxes did.
+    setText(t);
+}
+
+void CampoTexto::defineComprimentoMaximo(int n) { m_maximo = std::max(0, n); }
+
+int CampoTexto::selStart() const
+{
+    return hasSelectedText() ? int(selectionStart()) : int(cursorPosition());
+}
+
+void CampoTexto::setSelStart(int inicio)
+{
+    setCursorPosition(std::clamp(inicio, 0, int(text().size())));
+}
+
+int CampoTexto::selLength() const { return hasSelectedText() ? int(selectedText().size()) : 0; }
+
+void CampoTexto::setSelLength(int comprimento)
+{
+    const int inicio = selStart();
+    setSelection(inicio, std::clamp(comprimento, 0, int(text().size()) - inicio));
+}
+
+void CampoTexto::selecionaTudo() { setSelection(0, int(text().size())); }
+
+bool CampoTexto::apagaAntesDoCursor()
+{
+    const QString antes = text();
+    if (antes.isEmpty() || (cursorPosition() == 0 && !hasSelectedText()))
+        return false;
+    backspace();
+    return text() != antes;
+}
+
+void CampoTexto::aoMudarTexto()
+{
+    if (!m_trocandoExibicao)
+        emit Change();
+}
+
+void CampoTexto::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    // Coming back from a message box or another window is no entry into the field.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit GotFocus();
+}
+
+void CampoTexto::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    if (ReportandoFalha())
+        return;
+    emit LostFocus();
+}
+
+void CampoTexto::keyPressEvent(QKeyEvent* e)
+{
+    const int original = CodigoCaractere(e);
+    if (original == 0) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    int codigo = original;
+    emit KeyPress(codigo);
+    if (codigo == 0) {
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        colaLimitado();
+        e->accept();
+        return;
+    }
+    if (codigo >= 32 && !cabe(1)) {
+        e->accept();
+        return;
+    }
+    if (codigo == original) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    // The filter asked for another character.
+    if (codigo == TECLA_BACKSPACE)
+        backspace();
+    else if (codigo >= 32)
+        insert(QString(QChar(codigo)));
+    e->accept();
+}
+
+int CampoTexto::espacoLivre() const
+{
+    if (m_maximo <= 0)
+        return std::numeric_limits<int>::max();
+    const int ocupado = int(text().size()) - (hasSelectedText() ? int(selectedText().size()) : 0);
+    return std::max(0, m_maximo - ocupado);
+}
+
+bool CampoTexto::cabe(int caracteres) const { return caracteres <= espacoLivre(); }
+
+void CampoTexto::colaLimitado()
+{
+    if (isReadOnly())
+        return;
+    QString t = QGuiApplication::clipboard()->text();
+    t.remove(QLatin1Char('\r'));
+    const qsizetype fim = t.indexOf(QLatin1Char('\n'));
+    if (fim >= 0)
+        t.truncate(fim);
+    // What does not fit is cut, as the boxes took a paste; text set by code is not.
+    t.truncate(std::min<qsizetype>(t.size(), espacoLivre()));
+    if (!t.isEmpty() || hasSelectedText())
+        insert(t);
+}
+
+void CampoTexto::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() == QLatin1String("edit-paste")) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, &CampoTexto::colaLimitado);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+} // namespace plat

@@ -1,0 +1,75 @@
+#pragma once
+// Text box with the behaviour the declaration pages were written against: events named as the
+// pages' handlers (GotFocus, KeyPress, Change, LostFocus), a maximum length that limits typing
+// only, and a leave event that stays quiet while a field failure is being reported.
+#include <QLineEdit>
+
+namespace plat {
+
+// Character codes the key filters compare against.
+inline constexpr int TECLA_BACKSPACE = 8;
+inline constexpr int TECLA_ENTER = 13;
+inline constexpr int TECLA_APOSTROFO = 39;
+
+class CampoTexto : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CampoTexto(QWidget* parent = nullptr);
+
+    // The field's value. For a plain box this is text(); a masked field overrides it.
+    // Setting it runs Change at once, inside the call, as typing does.
+    virtual QString texto() const;
+    virtual void defineTexto(const QString& t);
+
+    // Limits what the user types or pastes; text set by code is kept whole, and an over-long
+    // text can still be shortened. 0: no limit.
+    int comprimentoMaximo() const { return m_maximo; }
+    void defineComprimentoMaximo(int n);
+
+    // Selection as the pages speak of it (0-based start, length).
+    int selStart() const;
+    void setSelStart(int inicio);
+    int selLength() const;
+    void setSelLength(int comprimento);
+    // Selection start 0, length the text's length: the entry step of every field rule.
+    void selecionaTudo();
+
+    // Removes the character before the caret, as a Backspace typed into this field would;
+    // Change runs again for the new text. False when there was nothing to remove.
+    virtual bool apagaAntesDoCursor();
+
+signals:
+    void GotFocus();
+    // One per typed character (Backspace 8, Enter 13, Ctrl+letter its control code).
+    // Setting codigo to 0 discards the key; another code types that character instead.
+    void KeyPress(int& codigo);
+    // After every change of the text, typed or set by code.
+    void Change();
+    // Not raised while a field failure is being reported (see Foco.h), nor when the focus
+    // only goes to another window such as a message box.
+    void LostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    // Raises Change unless the base is swapping display forms.
+    virtual void aoMudarTexto();
+    bool m_trocandoExibicao = false;
+
+public slots:
+    // Paste from the clipboard, cut to the room the maximum length leaves (the context
+    // menu's and the keyboard's paste).
+    void colaLimitado();
+
+private:
+    int espacoLivre() const;
+    bool cabe(int caracteres) const;
+    int m_maximo = 0;
+};
+
+// The character code of a key event as the key filters see it, 0 when it types nothing.
+int CodigoCaractere(const class QKeyEvent* e);
+
+} // namespace plat

@@ -1,0 +1,36 @@
+#pragma once
+// Focus handling for field failures. A field failing its leave check shows one message, brings
+// its pages forward and takes the focus back. While that happens the fields' LostFocus stays
+// quiet, so the focus moving back (or to a message box) runs neither this field's check again
+// nor the check of the field the user was going to.
+#include <QList>
+
+class QWidget;
+
+namespace plat {
+
+class Abas;
+
+// A page to bring forward: the tab control and the page's index. Outer control first.
+struct Pagina {
+    Abas* abas = nullptr;
+    int indice = 0;
+};
+
+// True while a failure is being reported; entry fields then raise no LostFocus.
+bool ReportandoFalha();
+
+// Marks the span of a failure report; nests.
+class ReporteFalha {
+public:
+    ReporteFalha();
+    ~ReporteFalha();
+    ReporteFalha(const ReporteFalha&) = delete;
+    ReporteFalha& operator=(const ReporteFalha&) = delete;
+};
+
+// Shows the pages in order, then gives the focus to the field; what cannot be done (a
+// disabled page or field) is skipped, as the field rules ignore such failures.
+void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas = {});
+
+} // namespace plat

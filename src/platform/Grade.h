@@ -1,0 +1,86 @@
+#pragma once
+// Grid of the declaration pages: a title row, columns of width 0 hidden (they carry row keys),
+// and rows numbered as the pages number them: row 0 is the title row, row 1 the first data
+// row, rows() counts the title row, setRows(1) empties the grid. Every other part of the
+// program speaks these numbers; the shift to the view's own numbering lives only here.
+#include <QTableWidget>
+
+namespace plat {
+
+// Column alignments of the page tables.
+inline constexpr int ALINHA_ESQUERDA = 1; // left, centred vertically
+inline constexpr int ALINHA_CENTRO = 4;   // centred
+inline constexpr int ALINHA_DIREITA = 7;  // right, centred vertically
+
+// Key codes of KeyDown and its shift state (1 Shift, 2 Ctrl, 4 Alt).
+inline constexpr int SHIFT_MASK = 1;
+inline constexpr int CTRL_MASK = 2;
+inline constexpr int ALT_MASK = 4;
+
+class Grade : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grade(QWidget* parent = nullptr);
+
+    int rows() const;         // title row included
+    void setRows(int n);      // 1 keeps only the title row; never less than 1
+    int cols() const;
+    void setCols(int n);
+
+    // Current cell. Row 0 while no data row is current. Setting a different row or column
+    // raises RowColChange at once, inside the call.
+    int row() const;
+    void setRow(int r);
+    int col() const;
+    void setCol(int c);
+    // End of the selection; the grid selects whole rows, so these only keep the number.
+    int rowSel() const;
+    void setRowSel(int r);
+    int colSel() const;
+    void setColSel(int c);
+
+    // Cell text; row 0 is the title row.
+    QString textMatrix(int r, int c) const;
+    void setTextMatrix(int r, int c, const QString& t);
+
+    // Widths in twips, as the page tables give them; 0 hides the column.
+    int colWidth(int c) const;
+    void setColWidth(int c, int twips);
+    void setColAlignment(int c, int alinhamento);
+
+    // Appends a data row whose cells are the tab-separated parts of `linha`.
+    void addItem(const QString& linha);
+    // Removes data row r (r >= 1).
+    void removeItem(int r);
+    // Empties every cell, titles included; the number of rows stays.
+    void clear();
+
+signals:
+    void Click();
+    void DblClick();
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int& codigoTecla, int shift);
+    void KeyPress(int& codigo);
+    void MouseUp(int botao, int shift, int x, int y);
+    // The current row or column changed, by the user or by code.
+    void RowColChange();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    int m_rowSel = 0;
+    int m_colSel = 0;
+    QList<int> m_larguras; // twips per column
+};
+
+// The key code KeyDown reports for a key event (13 Enter, 27 Esc, 37-40 arrows, letters upper case...).
+int CodigoTecla(const class QKeyEvent* e);
+int EstadoShift(Qt::KeyboardModifiers m);
+
+} // namespace plat

@@ -1,0 +1,48 @@
+#pragma once
+// Drop-down list of the pages. Filled by code it has no chosen entry until one is chosen;
+// emptying it raises nothing; any choice made by code (clearing it with setListIndex(-1)
+// included) raises Click at once, inside the call, as a choice by the user does.
+#include <QComboBox>
+
+namespace plat {
+
+class Lista : public QComboBox {
+    Q_OBJECT
+public:
+    explicit Lista(QWidget* parent = nullptr);
+
+    // Appends an entry; newIndex() is its index, for setItemData.
+    void addItem(const QString& texto);
+    int newIndex() const { return m_novoIndice; }
+    void removeItem(int indice);
+    void clear(); // raises nothing
+
+    int listCount() const { return count(); }
+    QString list(int indice) const { return itemText(indice); }
+    // Item data: the code kept beside each entry's text (0 when none was set).
+    qint64 itemData(int indice) const;
+    void setItemData(int indice, qint64 dado);
+
+    // Chosen entry, -1 for none. Setting it raises Click, also to -1 and also to the same entry.
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int indice);
+    // Text of the chosen entry, empty for none.
+    QString texto() const;
+
+signals:
+    void Click();
+    void GotFocus();
+    void LostFocus();
+    void KeyPress(int& codigo);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int m_novoIndice = -1;
+    int m_semClique = 0; // >0 while the list changes without a choice (filling, emptying)
+};
+
+} // namespace plat

@@ -1,0 +1,58 @@
+#pragma once
+// Option buttons and check boxes. Their Click runs whenever the value changes, also when code
+// sets it; an option group may show no option chosen.
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace plat {
+
+class BotaoOpcao : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit BotaoOpcao(QWidget* parent = nullptr);
+    explicit BotaoOpcao(const QString& texto, QWidget* parent = nullptr);
+
+    bool value() const { return isChecked(); }
+    // True chooses this option (the others of its group go off) and raises Click;
+    // False leaves it off even when no other option is chosen (no Click).
+    void setValue(bool v);
+
+signals:
+    // This option became the chosen one, by the user or by code.
+    void Click();
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// Unticks every option given, leaving the group with none chosen.
+void LimpaOpcoes(std::initializer_list<BotaoOpcao*> opcoes);
+
+inline constexpr int DESMARCADO = 0;
+inline constexpr int MARCADO = 1;
+
+class CaixaMarcacao : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CaixaMarcacao(QWidget* parent = nullptr);
+    explicit CaixaMarcacao(const QString& texto, QWidget* parent = nullptr);
+
+    int value() const { return isChecked() ? MARCADO : DESMARCADO; }
+    // Raises Click when the value changes.
+    void setValue(int v);
+
+signals:
+    // The box was ticked or unticked, by the user or by code.
+    void Click();
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+} // namespace plat
