@@ -1,5 +1,7 @@
 #include "reference/DestinosConsulta.h"
 
+#include "platform/CampoTexto.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QVariant>
@@ -152,6 +154,8 @@ void DefineElemento(QWidget* controle, const QString& nome, int indice)
 
 QString TextoDoCampo(QWidget* campo)
 {
+    if (auto* c = qobject_cast<plat::CampoTexto*>(campo))
+        return c->texto();
     if (auto* t = qobject_cast<QLineEdit*>(campo))
         return t->text();
     return QString();
@@ -159,7 +163,9 @@ QString TextoDoCampo(QWidget* campo)
 
 void DefineTextoDoCampo(QWidget* campo, const QString& texto)
 {
-    if (auto* t = qobject_cast<QLineEdit*>(campo))
+    if (auto* c = qobject_cast<plat::CampoTexto*>(campo))
+        c->defineTexto(texto);
+    else if (auto* t = qobject_cast<QLineEdit*>(campo))
         t->setText(texto);
 }
 
