@@ -12,6 +12,7 @@
 #include "reference/SqlReferencia.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -99,6 +100,9 @@ frmAssistenteCCI::frmAssistenteCCI(QWidget* parent) : DialogoReferencia(parent)
     plat::Grade* g = grdAssistenteCCI;
     connect(g, &plat::Grade::Click, this, &frmAssistenteCCI::grdAssistenteCCI_Click);
     connect(g, &plat::Grade::DblClick, this, &frmAssistenteCCI::grdAssistenteCCI_DblClick);
+    // The heading row is part of the grid: a double click there counts as one on the grid.
+    connect(g->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &frmAssistenteCCI::grdAssistenteCCI_DblClick);
     connect(g, &plat::Grade::GotFocus, this, &frmAssistenteCCI::grdAssistenteCCI_GotFocus);
     connect(g, &plat::Grade::LostFocus, this, &frmAssistenteCCI::grdAssistenteCCI_LostFocus);
     connect(g, &plat::Grade::KeyDown, this, &frmAssistenteCCI::grdAssistenteCCI_KeyDown);
