@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTableWidget>
 
 namespace vut {
 
@@ -75,6 +76,26 @@ void DialogoReferencia::ordemTabulacao(const QList<QWidget*>& ordem)
 {
     for (qsizetype i = 1; i < ordem.size(); ++i)
         QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
+}
+
+void DialogoReferencia::ajustaFiltro(QWidget* moldura, QWidget* rotulo, QWidget* campo, QWidget* aplicar)
+{
+    rotulo->adjustSize();
+    const int espaco = 6;
+    campo->move(std::max(campo->x(), rotulo->geometry().right() + espaco), campo->y());
+    aplicar->move(std::max(aplicar->x(), campo->geometry().right() + espaco), aplicar->y());
+    moldura->resize(std::max(moldura->width(), aplicar->geometry().right() + 2 * espaco), moldura->height());
+}
+
+void DialogoReferencia::titulosDaGrade(QTableWidget* grade, int esquerda)
+{
+    for (int c = 0; c < grade->columnCount(); ++c) {
+        QTableWidgetItem* it = grade->horizontalHeaderItem(c);
+        if (!it)
+            grade->setHorizontalHeaderItem(c, it = new QTableWidgetItem);
+        if (c == esquerda)
+            it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 int DialogoReferencia::px(int twips)
