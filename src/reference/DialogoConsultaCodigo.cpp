@@ -179,7 +179,7 @@ frmAssistNCM::frmAssistNCM(QWidget* parent)
                              10815,
                              {{QStringLiteral("Código de NCM"), 6},
                               {QStringLiteral("Descrição da NCM"), -1},
-                              {QStringLiteral("Unidade de Medida"), 6}},
+                              {QStringLiteral("Unidade de Medida"), 14}},
                              QStringLiteral("Código de NCM não encontrado!"),
                              &DestinosNCM(),
                              &vOrigemNCM,
