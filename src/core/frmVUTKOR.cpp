@@ -1,12 +1,19 @@
 #include "core/frmVUTKOR.h"
 
 #include "core/Estado.h"
+#include "assistant/frmAssistenteVUT.h"
 #include "core/FormularioAtual.h"
+#include "core/ImagensPrograma.h"
+#include "core/JanelaDeclaracao.h"
+#include "core/Transacao.h"
+#include "core/frmAbout.h"
 #include "database/AcessoDados.h"
 #include "platform/MessageBox.h"
+#include "platform/Programas.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +21,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 
 namespace vut {
 namespace {
@@ -30,6 +38,7 @@ frmVUTKOR::frmVUTKOR(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVUTKOR"));
     setWindowTitle(TITULO_SISTEMA);
+    setWindowIcon(QIcon(IconePrograma(32)));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
@@ -233,16 +242,24 @@ void frmVUTKOR::MDIForm_Unload()
 
 void frmVUTKOR::closeEvent(QCloseEvent* evento)
 {
-    // Every working window is asked first; one refusal keeps the whole program open.
+    // Every working window is asked before any closes; one refusal keeps the whole program open.
+    QList<JanelaTrabalho*> janelas;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* j = qobject_cast<JanelaTrabalho*>(sub->widget()))
+            janelas.append(j);
+    for (JanelaTrabalho* j : janelas) {
+        if (!j->ConsultaFechamento()) {
+            for (JanelaTrabalho* outra : janelas)
+                outra->EsqueceConsulta();
+            evento->ignore();
+            return;
+        }
+    }
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
         if (!sub->close()) {
             evento->ignore();
             return;
         }
-    }
-    if (!m_mdi->subWindowList().isEmpty()) {
-        evento->ignore();
-        return;
     }
     MDIForm_Unload();
     evento->accept();
@@ -255,32 +272,180 @@ void frmVUTKOR::tlbDeclaracao_ButtonClick(int indice)
         a->trigger();
 }
 
-// Commands whose windows come with later work do nothing yet.
-void frmVUTKOR::mnuDeclaracaoNovaMensal_Click() {}
-void frmVUTKOR::mnuDeclaracaoNovaIndividual_Click() {}
-void frmVUTKOR::mnuDeclaracaoAbrir_Click() {}
-void frmVUTKOR::mnuDeclaracaoSalvar_Click() {}
-void frmVUTKOR::mnuDeclaracaoEliminar_Click() {}
-void frmVUTKOR::mnuDeclaracaoFechar_Click() {}
-void frmVUTKOR::mnuDeclaracaoCopiarDeclaracao_Click() {}
-void frmVUTKOR::mnuDeclaracaoImportar_Click() {}
-void frmVUTKOR::mnuDeclaracaoGravarVUTTransmissao_Click() {}
+namespace {
+
+// The declaration window of the current code, if that is one.
+JanelaDeclaracao* DeclaracaoAtual()
+{
+    return qobject_cast<JanelaDeclaracao*>(FormularioAtual());
+}
+
+} // namespace
+
+// A new declaration: the open window closes first; if it refuses, panel 2 keeps showing it.
+void frmVUTKOR::mnuDeclaracaoNovaMensal_Click()
+{
+    if (!CriaJanelaMensal)
+        return;
+    if (!AbreFormulario(frmCodVUTmensalNovo))
+        return;
+    frmAssistenteVUT::idVutMicro.clear();
+    definePainel(2, QString());
+    if (JanelaDeclaracao* janela = DeclaracaoAtual())
+        janela->FuncaoForm(enmNovaMensal);
+}
+
+void frmVUTKOR::mnuDeclaracaoNovaIndividual_Click()
+{
+    if (!AbreFormulario(frmCodVUTindividualNovo))
+        return;
+    frmAssistenteVUT::idVutMicro.clear();
+    definePainel(2, QString());
+    if (JanelaDeclaracao* janela = DeclaracaoAtual())
+        janela->FuncaoForm(enmNovaIndividual);
+}
+
+void frmVUTKOR::AbreAssistente(int modo)
+{
+    if (!AbreFormulario(frmCodAssistenteVUT))
+        return;
+    if (auto* assistente = qobject_cast<frmAssistenteVUT*>(FormularioAtual()))
+        assistente->FuncaoForm(modo);
+}
+
+void frmVUTKOR::OperacaoArquivo(const QString& importaTabela, const QString& operacao)
+{
+    vImportaTabela = importaTabela;
+    if (!AbreFormulario(frmCodManipulaArquivo))
+        return;
+    if (JanelaTrabalho* janela = FormularioAtual()) {
+        janela->setWindowTitle(operacao);
+        definePainel(1, janela->windowTitle());
+    }
+}
+
+void frmVUTKOR::mnuDeclaracaoAbrir_Click()
+{
+    AbreAssistente(enmAbrir);
+}
+
+void frmVUTKOR::mnuDeclaracaoEliminar_Click()
+{
+    AbreAssistente(enmEliminar);
+}
+
+void frmVUTKOR::mnuDeclaracaoCopiarDeclaracao_Click()
+{
+    AbreAssistente(enmCopiar);
+}
+
+void frmVUTKOR::mnuDeclaracaoGravarVUTTransmissao_Click()
+{
+    AbreAssistente(enmGravarTransmissao);
+}
+
+void frmVUTKOR::mnuFerramentasGravarBackup_Click()
+{
+    AbreAssistente(enmGravarBackup);
+}
+
+// Pending changes are committed even when the general data fail their check: the pages'
+// own writes are already in the transaction and would otherwise wait for the closing.
+void frmVUTKOR::mnuDeclaracaoSalvar_Click()
+{
+    if (JanelaDeclaracao* janela = DeclaracaoAtual())
+        if (janela->ValidaDadosGerais())
+            janela->AtualizaDadosGerais();
+    if (!vHouveAlteracao)
+        return;
+    ConfirmaTransacao();
+    IniciaTransacao();
+    if (JanelaDeclaracao* janela = DeclaracaoAtual())
+        janela->RepopulaGrids();
+    vHouveAlteracao = false;
+}
+
+void frmVUTKOR::mnuDeclaracaoFechar_Click()
+{
+    FechaFormularioAtual();
+}
+
 void frmVUTKOR::mnuDeclaracaoSair_Click()
 {
     close();
 }
-void frmVUTKOR::mnuFerramentasCalculadora_Click() {}
-void frmVUTKOR::mnuFerramentasGravarBackup_Click() {}
-void frmVUTKOR::mnuFerramentasRestaurarBackup_Click() {}
-void frmVUTKOR::mnuFerramentasImportarTabelasMoeda_Click() {}
-void frmVUTKOR::mnuFerramentasImportarTabelasNCM_Click() {}
-void frmVUTKOR::mnuFerramentasImportarTabelasProduto_Click() {}
-void frmVUTKOR::mnuFerramentasImportarTabelasUF_Click() {}
-void frmVUTKOR::mnuFerramentasImportarTabelasUnidadeMedida_Click() {}
-void frmVUTKOR::mnuFerramentasTabelasProduto_Click() {}
-void frmVUTKOR::mnuFerramentasTabelasUnidMedida_Click() {}
-void frmVUTKOR::mnuImportarBancoAnterior_Click() {}
-void frmVUTKOR::mnuAjudaTopicos_Click() {}
-void frmVUTKOR::mnuAjudaSobreVUT_Click() {}
+
+void frmVUTKOR::mnuDeclaracaoImportar_Click()
+{
+    OperacaoArquivo(QStringLiteral("NAO"), QStringLiteral("Importar VUT"));
+}
+
+void frmVUTKOR::mnuFerramentasRestaurarBackup_Click()
+{
+    OperacaoArquivo(QStringLiteral("NAO"), QStringLiteral("Restaurar Backup"));
+}
+
+void frmVUTKOR::mnuFerramentasImportarTabelasMoeda_Click()
+{
+    OperacaoArquivo(QStringLiteral("SIM"), QStringLiteral("Importar Moeda"));
+}
+
+void frmVUTKOR::mnuFerramentasImportarTabelasNCM_Click()
+{
+    OperacaoArquivo(QStringLiteral("SIM"), QStringLiteral("Importar NCM"));
+}
+
+void frmVUTKOR::mnuFerramentasImportarTabelasProduto_Click()
+{
+    OperacaoArquivo(QStringLiteral("SIM"), QStringLiteral("Importar Produto"));
+}
+
+void frmVUTKOR::mnuFerramentasImportarTabelasUF_Click()
+{
+    OperacaoArquivo(QStringLiteral("SIM"), QStringLiteral("Importar UF"));
+}
+
+void frmVUTKOR::mnuFerramentasImportarTabelasUnidadeMedida_Click()
+{
+    OperacaoArquivo(QStringLiteral("SIM"), QStringLiteral("Importar Unidade de Medida Comercial"));
+}
+
+void frmVUTKOR::mnuImportarBancoAnterior_Click()
+{
+    OperacaoArquivo(QStringLiteral("NAO"), QStringLiteral("Importar Banco de Dados da Versão 1.0"));
+}
+
+// The two maintenance dialogs come with the reference dialogs; until then only the flags
+// that tell them from their lookup use are set around where they are shown.
+void frmVUTKOR::mnuFerramentasTabelasProduto_Click()
+{
+    vManutencaoProduto = true;
+    vManutencaoProduto = false;
+}
+
+void frmVUTKOR::mnuFerramentasTabelasUnidMedida_Click()
+{
+    vManutencaoUnidade = true;
+    vManutencaoUnidade = false;
+}
+
+void frmVUTKOR::mnuFerramentasCalculadora_Click()
+{
+    if (!plat::IniciaPrograma(plat::Programa::Calculadora))
+        plat::MsgBox(QStringLiteral("Calculadora não está disponível"), plat::Icone::Nenhum, plat::Botoes::OK,
+                     TITULO_SISTEMA);
+}
+
+// Whatever goes wrong, the command says nothing: the desktop's viewer reports a missing file.
+void frmVUTKOR::mnuAjudaTopicos_Click()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(vCaminhoSistema + QStringLiteral("/korvaldina.hlp")));
+}
+
+void frmVUTKOR::mnuAjudaSobreVUT_Click()
+{
+    frmAbout sobre(this);
+    sobre.exec();
+}
 
 } // namespace vut

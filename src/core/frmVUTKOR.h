@@ -66,6 +66,9 @@ private:
     void montaMenus();
     void montaBarraFerramentas();
     void montaBarraStatus();
+    // The assistant in a mode; a file-picking window for an operation.
+    void AbreAssistente(int modo);
+    void OperacaoArquivo(const QString& importaTabela, const QString& operacao);
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_tlb = nullptr;

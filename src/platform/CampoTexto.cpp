@@ -64,7 +64,11 @@ void CampoTexto::setSelLength(int comprimento)
     setSelection(inicio, std::clamp(comprimento, 0, int(text().size()) - inicio));
 }
 
-void CampoTexto::selecionaTudo() { setSelection(0, int(text().size())); }
+void CampoTexto::selecionaTudo()
+{
+    // The displayed text: a masked field counts its blank positions too.
+    setSelection(0, int(displayText().size()));
+}
 
 bool CampoTexto::apagaAntesDoCursor()
 {

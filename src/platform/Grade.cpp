@@ -114,17 +114,19 @@ void Grade::setRow(int r)
         setCurrentCell(-1, -1);
         return;
     }
-    setCurrentCell(LinhaVista(r), std::max(0, currentColumn()));
+    setCurrentCell(LinhaVista(r), currentColumn() >= 0 ? currentColumn() : std::min(m_colPendente, cols() - 1));
 }
 
-int Grade::col() const { return std::max(0, currentColumn()); }
+int Grade::col() const { return currentColumn() >= 0 ? currentColumn() : m_colPendente; }
 
 void Grade::setCol(int c)
 {
     if (c < 0 || c >= cols())
         return;
-    if (currentRow() < 0)
-        return; // no data row: nothing to move
+    if (currentRow() < 0) {
+        m_colPendente = c; // taken when a data row becomes current
+        return;
+    }
     setCurrentCell(currentRow(), c);
 }
 

@@ -74,6 +74,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    int m_colPendente = 1; // the column while no data row is current (the first after the fixed one)
     int m_rowSel = 0;
     int m_colSel = 0;
     QList<int> m_larguras; // twips per column

@@ -1,0 +1,47 @@
+#pragma once
+// Everything a declaration page builds its fields from. How a page uses it:
+//
+// Fields. plat::CampoTexto (text box) and plat::CampoMascarado (masked entry) raise GotFocus,
+// KeyPress(int& codigo), Change and LostFocus; Change runs also for text set by code, inside
+// the call. Read and write the value with texto()/defineTexto() (a masked field's digits with
+// digitos()); the plain text()/setText() of a field with a display format give its shown form.
+// defineComprimentoMaximo limits typing and pasting only: loaded texts stay whole.
+//
+//   auto* valor = new plat::CampoMascarado(pagina);
+//   valor->setObjectName("mskValor");
+//   vut::CampoDecimal::Aplica(valor, vut::ParametrosDecimal::Conjunto13_2()
+//       .recusaZero("Este campo não pode ser igual a zero.", {{tabDeclaracao, 0}, {tabValores, 1}}));
+//
+// A rule of the page's own: connect the events and report a failed check with
+// vut::FalhaCampo(campo, mensagem, {{abasExternas, p}, {abasInternas, q}}) (one message, pages
+// brought forward, focus back; other fields' LostFocus stays quiet meanwhile), or, for a
+// shared check that shows its own message, vut::RelataFalha(campo, paginas, [&]{ return ValidaCNPJ(d); }).
+// Whole-number fields: vut::FiltraDigitos in KeyPress, vut::DesfazAteInteiro in Change.
+// Numbers: vut::EhNumeroInteiro / vut::EhNumeroDecimal; display forms: vut::FormataNumero.
+//
+// Grids. plat::Grade speaks the pages' numbers: row 0 the title row, rows() counts it,
+// setRows(1) empties the grid, setColWidth(c, 0) hides a key column (widths in twips).
+// setRow/setCol by code raise RowColChange inside the call; Click follows a mouse click.
+//
+//   grade->setCols(7); grade->setRows(1);
+//   grade->setColWidth(1, 0); grade->setTextMatrix(0, 2, "Modalidade");
+//   connect(grade, &plat::Grade::RowColChange, this, [this] { if (!vControleLimpar) ...; });
+//   grade->addItem(QStringList{"", id, nome, valor, cod}.join('\t')); grade->setRow(1);
+//
+// Lists. plat::Lista: addItem + setItemData(newIndex(), codigo); filled, nothing is chosen;
+// setListIndex(i) (also -1) raises Click; clear() raises nothing.
+// Options and boxes: plat::BotaoOpcao::setValue(true) and plat::CaixaMarcacao::setValue(MARCADO)
+// raise Click; plat::LimpaOpcoes leaves a group with no option chosen.
+// Tabs. plat::Abas::Click(paginaAnterior) on every change of page; setTab(i) by code.
+#include "fieldrules/CampoCodigoProduto.h"
+#include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoNCM.h"
+#include "fieldrules/CampoTextoLivre.h"
+#include "fieldrules/Convencoes.h"
+#include "fieldrules/Numeros.h"
+#include "platform/Abas.h"
+#include "platform/CampoMascarado.h"
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"

@@ -1,0 +1,306 @@
+// The field-entry conventions on a small window built from the kit the way a declaration page
+// is: an outer and an inner tab control, digit boxes whose leave check refuses zero, a free
+// text box, a field with a completion check and a month field that moves the focus.
+#include "ApoioTeste.h"
+#include "core/frmVUTKOR.h"
+#include "fieldrules/CampoTextoLivre.h"
+#include "fieldrules/Convencoes.h"
+#include "fieldrules/Numeros.h"
+#include "platform/Abas.h"
+#include "platform/CampoTexto.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class JanelaTeste : public QWidget {
+public:
+    plat::Abas* tabDeclaracao = new plat::Abas(this);
+    plat::Abas* tabInterna = new plat::Abas;
+    plat::CampoTexto* txtMes = new plat::CampoTexto;
+    plat::CampoTexto* txtAno = new plat::CampoTexto;
+    plat::CampoTexto* txtNumero = new plat::CampoTexto;
+    plat::CampoTexto* txtJustif = new plat::CampoTexto;
+    plat::CampoTexto* txtBanco = new plat::CampoTexto;
+    plat::CampoTexto* txtAgencia = new plat::CampoTexto;
+    bool vAbrindo = false;
+
+    JanelaTeste()
+    {
+        auto* geral = new QWidget;
+        auto* l0 = new QVBoxLayout(geral);
+        for (QWidget* w : {static_cast<QWidget*>(txtMes), static_cast<QWidget*>(txtAno),
+                           static_cast<QWidget*>(txtNumero), static_cast<QWidget*>(txtJustif)})
+            l0->addWidget(w);
+        tabDeclaracao->addTab(geral, QStringLiteral("Dados Gerais"));
+
+        auto* produto = new QWidget;
+        auto* l1 = new QVBoxLayout(produto);
+        l1->addWidget(tabInterna);
+        tabInterna->addTab(new QWidget, QStringLiteral("Produto"));
+        auto* doc = new QWidget;
+        auto* l2 = new QVBoxLayout(doc);
+        l2->addWidget(txtBanco);
+        l2->addWidget(txtAgencia);
+        tabInterna->addTab(doc, QStringLiteral("Documento de Origem"));
+        tabDeclaracao->addTab(produto, QStringLiteral("Produto Estrangeiro"));
+        (new QVBoxLayout(this))->addWidget(tabDeclaracao);
+
+        campoDigitos(txtBanco, QStringLiteral("Banco inválido."));
+        campoDigitos(txtAgencia, QStringLiteral("Agência inválida."));
+        vut::CampoTextoLivre::Aplica(txtJustif);
+
+        // Month: a full month moves on to the year, except while a declaration is loaded.
+        connect(txtMes, &plat::CampoTexto::KeyPress, txtMes, [](int& c) { vut::FiltraDigitos(c); });
+        connect(txtMes, &plat::CampoTexto::Change, txtMes, [this] {
+            vut::DesfazAteInteiro(txtMes);
+            if (!vAbrindo && txtMes->texto().trimmed().size() == 2)
+                txtAno->setFocus();
+        });
+
+        // Completion check at the second digit, and the same check on leaving.
+        connect(txtNumero, &plat::CampoTexto::Change, txtNumero, [this] {
+            if (txtNumero->texto().size() == 2 && !numeroValido())
+                vut::FalhaCampo(txtNumero, QStringLiteral("Número inválido."));
+        });
+        connect(txtNumero, &plat::CampoTexto::LostFocus, txtNumero, [this] {
+            if (!numeroValido())
+                vut::FalhaCampo(txtNumero, QStringLiteral("Número inválido."), {{tabDeclaracao, 0}});
+        });
+    }
+
+    bool numeroValido() const { return txtNumero->texto().isEmpty() || txtNumero->texto() != QLatin1String("99"); }
+
+    void campoDigitos(plat::CampoTexto* campo, const QString& mensagemZero)
+    {
+        campo->defineComprimentoMaximo(4);
+        connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { vut::SelecionaTudo(campo); });
+        connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& c) { vut::FiltraDigitos(c); });
+        connect(campo, &plat::CampoTexto::Change, campo, [campo] { vut::DesfazAteInteiro(campo); });
+        connect(campo, &plat::CampoTexto::LostFocus, campo, [this, campo, mensagemZero] {
+            const QString t = campo->texto().trimmed();
+            if (!t.isEmpty() && vut::EhNumeroInteiro(t) && t.toLongLong() == 0)
+                vut::FalhaCampo(campo, mensagemZero, {{tabDeclaracao, 1}, {tabInterna, 1}});
+        });
+    }
+};
+
+// A message box that takes the focus as a real one does: its own window becomes active and a
+// box of it gets the focus, and the declaration window is active again once it closes.
+class CaixaQueTomaFoco {
+public:
+    explicit CaixaQueTomaFoco(QWidget* janela)
+    {
+        m_anterior = plat::DefineRespondedor([this, janela](const plat::PedidoMensagem& p) {
+            m_pedidos << p;
+            QDialog caixa;
+            auto* botao = new plat::CampoTexto(&caixa);
+            caixa.show();
+            QApplication::setActiveWindow(&caixa);
+            if (QTest::qWaitForWindowActive(&caixa))
+                botao->setFocus();
+            m_focoDentroDaCaixa = m_focoDentroDaCaixa || QApplication::focusWidget() == botao;
+            caixa.close();
+            QApplication::setActiveWindow(janela);
+            (void)QTest::qWaitForWindowActive(janela);
+            return plat::Resposta::OK;
+        });
+    }
+    ~CaixaQueTomaFoco() { plat::DefineRespondedor(m_anterior); }
+    QStringList textos() const
+    {
+        QStringList r;
+        for (const auto& p : m_pedidos)
+            r << p.texto;
+        return r;
+    }
+    bool focoFoiParaACaixa() const { return m_focoDentroDaCaixa; }
+
+private:
+    QList<plat::PedidoMensagem> m_pedidos;
+    bool m_focoDentroDaCaixa = false;
+    plat::Respondedor m_anterior;
+};
+
+} // namespace
+
+class TesteConvencoes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<JanelaTeste> j;
+
+    void abre()
+    {
+        j = std::make_unique<JanelaTeste>();
+        j->show();
+        QApplication::setActiveWindow(j.get());
+        QVERIFY(QTest::qWaitForWindowActive(j.get()));
+    }
+    void vaiParaBanco()
+    {
+        j->tabDeclaracao->setTab(1);
+        j->tabInterna->setTab(1);
+        j->txtBanco->setFocus();
+        QCOMPARE(QApplication::focusWidget(), j->txtBanco);
+    }
+
+private slots:
+    void init() { abre(); }
+    void cleanup() { j.reset(); }
+
+    void entradaSelecionaTudo()
+    {
+        vaiParaBanco();
+        j->txtAgencia->defineTexto(QStringLiteral("1234"));
+        QTest::keyClick(j->txtBanco, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j->txtAgencia);
+        QCOMPARE(j->txtAgencia->selectedText(), QStringLiteral("1234"));
+        QCOMPARE(j->txtAgencia->selStart(), 0);
+        QCOMPARE(j->txtAgencia->selLength(), 4);
+        QTest::keyClick(j->txtAgencia, Qt::Key_7);
+        QCOMPARE(j->txtAgencia->texto(), QStringLiteral("7"));
+    }
+
+    void teclasRecusadas()
+    {
+        vaiParaBanco();
+        QTest::keyClicks(j->txtBanco, QStringLiteral("1a-2 ,3"));
+        QCOMPARE(j->txtBanco->texto(), QStringLiteral("123"));
+        QTest::keyClick(j->txtBanco, Qt::Key_Backspace);
+        QCOMPARE(j->txtBanco->texto(), QStringLiteral("12"));
+
+        j->tabDeclaracao->setTab(0);
+        j->txtJustif->setFocus();
+        QTest::keyClicks(j->txtJustif, QStringLiteral("d'agua \"x\""));
+        QCOMPARE(j->txtJustif->texto(), QStringLiteral("dagua \"x\""));
+    }
+
+    void colarDesfazCaractereRuim_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("1a") << "1a" << "1";
+        QTest::newRow("1a2") << "1a2" << "1";
+        QTest::newRow("so letra") << "a" << "";
+        QTest::newRow("numero") << "12" << "12";
+    }
+    void colarDesfazCaractereRuim()
+    {
+        QFETCH(QString, colado);
+        QFETCH(QString, fica);
+        teste::Mensagens m;
+        vaiParaBanco();
+        QApplication::clipboard()->setText(colado);
+        j->txtBanco->colaLimitado(); // the context menu's paste
+        QCOMPARE(j->txtBanco->texto(), fica);
+        QCOMPARE(m.quantidade(), 0);
+    }
+
+    void campoPodeSerEsvaziado()
+    {
+        teste::Mensagens m;
+        vaiParaBanco();
+        j->txtBanco->defineTexto(QStringLiteral("123"));
+        j->txtBanco->selecionaTudo();
+        QTest::keyClick(j->txtBanco, Qt::Key_Backspace);
+        QCOMPARE(j->txtBanco->texto(), QString());
+        j->txtBanco->defineTexto(QStringLiteral("5"));
+        j->txtBanco->end(false);
+        QTest::keyClick(j->txtBanco, Qt::Key_Backspace);
+        QCOMPARE(j->txtBanco->texto(), QString());
+        // A blank field leaves without a message.
+        QTest::keyClick(j->txtBanco, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j->txtAgencia);
+        QCOMPARE(m.quantidade(), 0);
+    }
+
+    void falhaAoSairTrazPaginasEFoco()
+    {
+        teste::Mensagens m;
+        vaiParaBanco();
+        QTest::keyClick(j->txtBanco, Qt::Key_0);
+        // The user goes to another page: the field's check brings its pages and focus back.
+        QTabBar* barra = j->tabDeclaracao->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(0).center());
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco inválido.")});
+        QCOMPARE(m.ultima().icone, plat::Icone::Critico);
+        QCOMPARE(m.ultima().botoes, plat::Botoes::OK);
+        QCOMPARE(m.ultima().titulo, vut::TITULO_SISTEMA);
+        QCOMPARE(j->tabDeclaracao->tab(), 1);
+        QCOMPARE(j->tabInterna->tab(), 1);
+        QCOMPARE(QApplication::focusWidget(), j->txtBanco);
+        QCOMPARE(j->txtBanco->texto(), QStringLiteral("0")); // the field keeps its text
+
+        // Coming back runs the entry step: the text is selected again.
+        QCOMPARE(j->txtBanco->selectedText(), QStringLiteral("0"));
+    }
+
+    void semSegundaMensagemDoCampoSeguinte()
+    {
+        teste::Mensagens m;
+        vaiParaBanco();
+        j->txtAgencia->defineTexto(QStringLiteral("0"));
+        QTest::keyClick(j->txtBanco, Qt::Key_0);
+        QTest::keyClick(j->txtBanco, Qt::Key_Tab);
+        // Agência lost the focus to the returning field, but its check stays quiet.
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco inválido.")});
+        QCOMPARE(QApplication::focusWidget(), j->txtBanco);
+
+        // Fixed, the user moves on; Agência's own check runs when Agência is left.
+        QTest::keyClick(j->txtBanco, Qt::Key_1);
+        QTest::keyClick(j->txtBanco, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j->txtAgencia);
+        QCOMPARE(m.quantidade(), 1);
+        QTest::keyClick(j->txtAgencia, Qt::Key_Backtab);
+        QCOMPARE(m.textos().last(), QStringLiteral("Agência inválida."));
+        QCOMPARE(QApplication::focusWidget(), j->txtAgencia);
+    }
+
+    void caixaQueTomaOFocoNaoRepeteAVerificacao()
+    {
+        CaixaQueTomaFoco caixa(j.get());
+        vaiParaBanco();
+        j->txtAgencia->defineTexto(QStringLiteral("0"));
+        QTest::keyClick(j->txtBanco, Qt::Key_0);
+        QTest::keyClick(j->txtBanco, Qt::Key_Tab);
+        QVERIFY(caixa.focoFoiParaACaixa());
+        QCOMPARE(caixa.textos(), QStringList{QStringLiteral("Banco inválido.")});
+        QCOMPARE(QApplication::focusWidget(), j->txtBanco);
+        QCOMPARE(j->tabInterna->tab(), 1);
+    }
+
+    void verificacaoAoCompletarNaoDisparaASaida()
+    {
+        CaixaQueTomaFoco caixa(j.get());
+        j->txtNumero->setFocus();
+        QTest::keyClicks(j->txtNumero, QStringLiteral("99"));
+        // One message from the completion check; the box taking the focus is no leaving.
+        QCOMPARE(caixa.textos(), QStringList{QStringLiteral("Número inválido.")});
+        QCOMPARE(QApplication::focusWidget(), j->txtNumero);
+        // Leaving the field later checks again.
+        QTest::keyClick(j->txtNumero, Qt::Key_Tab);
+        QCOMPARE(caixa.textos().size(), 2);
+        QCOMPARE(QApplication::focusWidget(), j->txtNumero);
+    }
+
+    void cargaNaoMoveOFoco()
+    {
+        j->txtJustif->setFocus();
+        j->vAbrindo = true;
+        j->txtMes->defineTexto(QStringLiteral("12"));
+        QCOMPARE(QApplication::focusWidget(), j->txtJustif);
+        j->vAbrindo = false;
+        j->txtMes->setFocus();
+        j->txtMes->defineTexto(QString());
+        QTest::keyClicks(j->txtMes, QStringLiteral("12"));
+        QCOMPARE(QApplication::focusWidget(), j->txtAno);
+    }
+};
+
+QTEST_MAIN(TesteConvencoes)
+#include "tst_convencoes.moc"

@@ -1,0 +1,361 @@
+// The control layer on its own: values set by code raise the same events as the user's input,
+// lists and option groups can show nothing chosen, grids number rows from the title row.
+#include "ApoioTeste.h"
+#include "platform/Abas.h"
+#include "platform/CampoMascarado.h"
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A shown, active window holding the control under test and a second focus target.
+struct Janela {
+    QWidget w;
+    QVBoxLayout* layout = new QVBoxLayout(&w);
+    plat::CampoTexto* outro = new plat::CampoTexto;
+    template <typename T>
+    T* poe(T* c)
+    {
+        layout->addWidget(c);
+        return c;
+    }
+    void mostra()
+    {
+        layout->addWidget(outro);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        outro->setFocus();
+    }
+};
+
+} // namespace
+
+class TesteControles : public QObject {
+    Q_OBJECT
+private slots:
+    void textoLongoCarregadoNaoECortado()
+    {
+        Janela j;
+        auto* nome = j.poe(new plat::CampoTexto);
+        nome->defineComprimentoMaximo(45);
+        j.mostra();
+        const QString longo = QString(80, QLatin1Char('N'));
+        nome->defineTexto(longo);
+        QCOMPARE(nome->texto(), longo);
+
+        // Typing cannot make it longer, but it can be shortened.
+        nome->setFocus();
+        nome->end(false);
+        QTest::keyClick(nome, Qt::Key_X);
+        QCOMPARE(nome->texto(), longo);
+        QTest::keyClick(nome, Qt::Key_Backspace);
+        QCOMPARE(nome->texto().size(), 79);
+
+        // Typing and pasting stop at the maximum.
+        nome->defineTexto(QString());
+        QTest::keyClicks(nome, QString(50, QLatin1Char('a')));
+        QCOMPARE(nome->texto().size(), 45);
+        nome->defineTexto(QString(40, QLatin1Char('b')));
+        nome->end(false);
+        QApplication::clipboard()->setText(QStringLiteral("0123456789"));
+        QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(nome->texto(), QString(40, QLatin1Char('b')) + QStringLiteral("01234"));
+    }
+
+    void changeRodaTambemPorCodigo()
+    {
+        Janela j;
+        auto* campo = j.poe(new plat::CampoTexto);
+        j.mostra();
+        QSignalSpy change(campo, &plat::CampoTexto::Change);
+        campo->defineTexto(QStringLiteral("12"));
+        QCOMPARE(change.count(), 1);
+        campo->setText(QStringLiteral("123"));
+        QCOMPARE(change.count(), 2);
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_4);
+        QCOMPARE(change.count(), 3);
+    }
+
+    void keyPressDescartaOuTroca()
+    {
+        Janela j;
+        auto* campo = j.poe(new plat::CampoTexto);
+        j.mostra();
+        QList<int> codigos;
+        connect(campo, &plat::CampoTexto::KeyPress, campo, [&](int& c) {
+            codigos << c;
+            if (c == 'x')
+                c = 0;
+            else if (c == 'a')
+                c = 'A';
+        });
+        campo->setFocus();
+        QTest::keyClicks(campo, QStringLiteral("axb"));
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QCOMPARE(campo->texto(), QStringLiteral("A"));
+        QCOMPARE(codigos, (QList<int>{'a', 'x', 'b', plat::TECLA_BACKSPACE}));
+    }
+
+    void mascaraValorEDigitos()
+    {
+        Janela j;
+        auto* ncm = j.poe(new plat::CampoMascarado);
+        ncm->defineMascara(QStringLiteral("####.##.##"));
+        auto* cnpj = j.poe(new plat::CampoMascarado);
+        cnpj->defineMascara(QStringLiteral("##.###.###/####-##"));
+        j.mostra();
+
+        // Untouched: blank value, blank prompt.
+        QCOMPARE(ncm->texto(), QString());
+        QCOMPARE(ncm->digitos(), QString());
+        QCOMPARE(ncm->displayText(), QStringLiteral("    .  .  "));
+
+        QSignalSpy change(ncm, &plat::CampoTexto::Change);
+        ncm->defineTexto(QStringLiteral("12345678"));
+        QVERIFY(change.count() >= 1);
+        QCOMPARE(ncm->digitos(), QStringLiteral("12345678"));
+        QCOMPARE(ncm->texto(), QStringLiteral("1234.56.78"));
+        ncm->defineTexto(QStringLiteral("1234.56.78"));
+        QCOMPARE(ncm->digitos(), QStringLiteral("12345678"));
+
+        cnpj->setFocus();
+        cnpj->selecionaTudo();
+        QTest::keyClicks(cnpj, QStringLiteral("1122233a3"));
+        QCOMPARE(cnpj->digitos(), QStringLiteral("11222333"));
+        QCOMPARE(cnpj->texto(), QStringLiteral("11.222.333/    -  "));
+        cnpj->defineTexto(QString());
+        QCOMPARE(cnpj->texto(), QString());
+    }
+
+    void formatoSoSemFoco()
+    {
+        Janela j;
+        auto* valor = j.poe(new plat::CampoMascarado);
+        valor->defineFormato(QStringLiteral("#,##0.00"));
+        j.mostra();
+        QSignalSpy change(valor, &plat::CampoTexto::Change);
+
+        valor->defineTexto(QStringLiteral("1234,5"));
+        QCOMPARE(change.count(), 1);
+        QCOMPARE(valor->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(valor->texto(), QStringLiteral("1234,5"));
+
+        valor->setFocus();
+        QCOMPARE(valor->text(), QStringLiteral("1234,5"));
+        valor->end(false);
+        QTest::keyClick(valor, Qt::Key_7);
+        QCOMPARE(valor->texto(), QStringLiteral("1234,57"));
+        j.outro->setFocus();
+        QCOMPARE(valor->text(), QStringLiteral("1.234,57"));
+        QCOMPARE(valor->texto(), QStringLiteral("1234,57"));
+        QCOMPARE(change.count(), 2); // swapping the display form is no change
+
+        // Text put in by plain setText while unfocused is still the value.
+        valor->setText(QStringLiteral("2,5"));
+        QCOMPARE(valor->texto(), QStringLiteral("2,5"));
+        QCOMPARE(valor->text(), QStringLiteral("2,50"));
+        valor->defineTexto(QString());
+        QCOMPARE(valor->text(), QString());
+        QCOMPARE(valor->texto(), QString());
+    }
+
+    void gradeNumeraAPartirDoTitulo()
+    {
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        j.mostra();
+        QSignalSpy mudanca(g, &plat::Grade::RowColChange);
+        g->setCols(4);
+        g->setRows(1);
+        g->setColWidth(0, 300);
+        g->setColWidth(1, 0);
+        g->setColWidth(2, 2000);
+        g->setColWidth(3, 0);
+        g->setTextMatrix(0, 2, QStringLiteral("Nome"));
+        QCOMPARE(g->rows(), 1);
+        QCOMPARE(g->row(), 0);
+        QVERIFY(g->isColumnHidden(1));
+        QVERIFY(g->isColumnHidden(3));
+        QVERIFY(!g->isColumnHidden(2));
+        QCOMPARE(g->colWidth(2), 2000);
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Nome"));
+
+        g->addItem(QStringLiteral("\t10\tPrimeiro\tA"));
+        g->addItem(QStringLiteral("\t20\tSegundo\tB"));
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("10"));
+        QCOMPARE(g->textMatrix(2, 3), QStringLiteral("B"));
+        QCOMPARE(mudanca.count(), 0); // filling moves no current row
+
+        // The row set by code raises the row change inside the call.
+        int linhaVista = -1;
+        connect(g, &plat::Grade::RowColChange, g, [&] { linhaVista = g->row(); });
+        g->setRow(1);
+        QCOMPARE(mudanca.count(), 1);
+        QCOMPARE(linhaVista, 1);
+        g->setRow(1);
+        QCOMPARE(mudanca.count(), 1); // same row: no change
+        g->setCol(2);
+        QCOMPARE(mudanca.count(), 2); // a change of column is a change too
+        QCOMPARE(g->col(), 2);
+        g->setRow(2);
+        QCOMPARE(linhaVista, 2);
+        QCOMPARE(g->textMatrix(g->row(), 2), QStringLiteral("Segundo"));
+
+        // A click on a row: row change, then Click.
+        QSignalSpy clique(g, &plat::Grade::Click);
+        const QRect r = g->visualItemRect(g->item(0, 2));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(clique.count(), 1);
+
+        // "Rows = 1" empties it; no data row is current.
+        g->setRows(1);
+        QCOMPARE(g->rows(), 1);
+        QCOMPARE(g->row(), 0);
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Nome"));
+    }
+
+    void gradeTeclasEFoco()
+    {
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        g->setCols(3);
+        j.mostra();
+        g->addItem(QStringLiteral("\ta\tb"));
+        QSignalSpy entrou(g, &plat::Grade::GotFocus);
+        QSignalSpy mudanca(g, &plat::Grade::RowColChange);
+        g->setFocus();
+        QCOMPARE(entrou.count(), 1);
+        QCOMPARE(mudanca.count(), 0); // entering chooses no row by itself
+        QCOMPARE(g->row(), 0);
+
+        QList<QPair<int, int>> teclas;
+        QList<int> caracteres;
+        connect(g, &plat::Grade::KeyDown, g, [&](int& k, int s) { teclas << qMakePair(k, s); });
+        connect(g, &plat::Grade::KeyPress, g, [&](int& c) { caracteres << c; });
+        QTest::keyClick(g, Qt::Key_Return);
+        QTest::keyClick(g, Qt::Key_A, Qt::ShiftModifier);
+        QCOMPARE(teclas.value(0), qMakePair(13, 0));
+        QVERIFY(teclas.contains(qMakePair(int('A'), plat::SHIFT_MASK)));
+        QCOMPARE(caracteres.value(0), 13);
+    }
+
+    void listaSemEscolhaAposCarga()
+    {
+        Janela j;
+        auto* lista = j.poe(new plat::Lista);
+        j.mostra();
+        QSignalSpy clique(lista, &plat::Lista::Click);
+        lista->addItem(QStringLiteral("Manaus"));
+        lista->setItemData(lista->newIndex(), 3);
+        lista->addItem(QStringLiteral("Rio Preto da Eva"));
+        lista->setItemData(lista->newIndex(), 7);
+        QCOMPARE(lista->listIndex(), -1);
+        QCOMPARE(lista->texto(), QString());
+        QCOMPARE(clique.count(), 0);
+
+        lista->setListIndex(1);
+        QCOMPARE(clique.count(), 1);
+        QCOMPARE(lista->itemData(lista->listIndex()), 7);
+        QCOMPARE(lista->texto(), QStringLiteral("Rio Preto da Eva"));
+
+        // Clearing the choice by code runs the click handling (sub-pages reset on it).
+        int indiceNoClique = 99;
+        connect(lista, &plat::Lista::Click, lista, [&] { indiceNoClique = lista->listIndex(); });
+        lista->setListIndex(-1);
+        QCOMPARE(clique.count(), 2);
+        QCOMPARE(indiceNoClique, -1);
+
+        // Emptying raises nothing; refilling still leaves nothing chosen.
+        lista->setListIndex(0);
+        const int antes = int(clique.count());
+        lista->clear();
+        QCOMPARE(clique.count(), antes);
+        lista->addItem(QStringLiteral("Outro"));
+        QCOMPARE(lista->listIndex(), -1);
+        QCOMPARE(clique.count(), antes);
+
+        // The user's choice by keyboard is a click too.
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(lista->listIndex(), 0);
+        QCOMPARE(clique.count(), antes + 1);
+    }
+
+    void opcoesECaixas()
+    {
+        Janela j;
+        auto* dcre = j.poe(new plat::BotaoOpcao(QStringLiteral("DCR-E")));
+        auto* dcr = j.poe(new plat::BotaoOpcao(QStringLiteral("DCR")));
+        auto* caixa = j.poe(new plat::CaixaMarcacao(QStringLiteral("Retificação")));
+        j.mostra();
+        QSignalSpy cliqueDcre(dcre, &plat::BotaoOpcao::Click);
+        QSignalSpy cliqueDcr(dcr, &plat::BotaoOpcao::Click);
+        QSignalSpy cliqueCaixa(caixa, &plat::CaixaMarcacao::Click);
+
+        dcre->setValue(true);
+        QCOMPARE(cliqueDcre.count(), 1);
+        QTest::mouseClick(dcr, Qt::LeftButton, {}, QPoint(5, dcr->height() / 2));
+        QVERIFY(dcr->value());
+        QVERIFY(!dcre->value());
+        QCOMPARE(cliqueDcr.count(), 1);
+
+        // The group can show no option chosen; going off raises no Click.
+        plat::LimpaOpcoes({dcre, dcr});
+        QVERIFY(!dcre->value() && !dcr->value());
+        QCOMPARE(cliqueDcr.count(), 1);
+        dcr->setValue(true);
+        QCOMPARE(cliqueDcr.count(), 2);
+
+        caixa->setValue(plat::MARCADO);
+        QCOMPARE(cliqueCaixa.count(), 1);
+        caixa->setValue(plat::MARCADO);
+        QCOMPARE(cliqueCaixa.count(), 1);
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, caixa->height() / 2));
+        QCOMPARE(caixa->value(), plat::DESMARCADO);
+        QCOMPARE(cliqueCaixa.count(), 2);
+    }
+
+    void abasInformamAPaginaDeixada()
+    {
+        Janela j;
+        auto* abas = j.poe(new plat::Abas);
+        for (const char* nome : {"Dados Gerais", "Produto Estrangeiro", "PI com PPB"})
+            abas->addTab(new QWidget, QString::fromLatin1(nome));
+        j.mostra();
+        QList<QPair<int, int>> cliques; // (page left, page now)
+        connect(abas, &plat::Abas::Click, abas, [&](int anterior) {
+            cliques << qMakePair(anterior, abas->tab());
+            // A refused departure from page 0 brings it back from inside the handler.
+            if (anterior == 0 && abas->tab() == 2)
+                abas->setTab(0);
+        });
+        abas->setTab(1);
+        QCOMPARE(cliques, (QList<QPair<int, int>>{{0, 1}}));
+        QTest::mouseClick(abas->tabBar(), Qt::LeftButton, {}, abas->tabBar()->tabRect(0).center());
+        QCOMPARE(cliques.last(), qMakePair(1, 0));
+        cliques.clear();
+        abas->setTab(2);
+        QCOMPARE(cliques, (QList<QPair<int, int>>{{0, 2}, {2, 0}}));
+        QCOMPARE(abas->tab(), 0);
+
+        abas->setTabEnabled(1, false);
+        QVERIFY(!abas->tabEnabled(1));
+    }
+};
+
+QTEST_MAIN(TesteControles)
+#include "tst_controles.moc"
