@@ -1,5 +1,6 @@
 #include "reference/DialogoReferencia.h"
 
+#include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 
 #include <QFontMetrics>
@@ -115,11 +116,8 @@ void DialogoReferencia::defineAreaCliente(int largura, int altura)
 
 void DialogoReferencia::centraliza()
 {
-    const QWidget* principal = JanelaPrincipal();
-    if (!principal || !principal->isVisible())
-        return;
-    const QRect area = principal->frameGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    if (QWidget* principal = JanelaPrincipal())
+        CentralizaFormulario(principal, this);
 }
 
 } // namespace vut

@@ -1,8 +1,10 @@
 // The product dialog: the lookup's list and OK, and the maintenance use with its transaction.
 #include "ApoioTeste.h"
+#include "DialogoModal.h"
 
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
+#include "core/JanelaTrabalho.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "platform/CampoTexto.h"
@@ -482,46 +484,68 @@ private slots:
         QCOMPARE(gravados(m_banco->caminhoBanco()).size(), 4);
     }
 
-    // Closing the maintenance dialog while the assistant (or the file-picking window) is open
-    // leaves that window current with its menus; with no working window, the menus are those
-    // of the empty main window.
+    // The menu commands open the maintenance dialogs. Closing one while the assistant (or the
+    // file-picking window) is open leaves that window current with its menus; with no working
+    // window the menus are those of the empty main window. The flag is down again afterwards.
     void menusAoFechar_data()
     {
         QTest::addColumn<int>("codigo");
-        QTest::newRow("sem janela") << 0;
-        QTest::newRow("assistente") << 1;
-        QTest::newRow("seleção de arquivo") << 3;
+        QTest::addColumn<bool>("unidade");
+        for (bool unidade : {false, true}) {
+            const char* d = unidade ? "unidade" : "produto";
+            QTest::addRow("%s, sem janela", d) << 0 << unidade;
+            QTest::addRow("%s, assistente", d) << 1 << unidade;
+            QTest::addRow("%s, seleção de arquivo", d) << 3 << unidade;
+        }
     }
 
     void menusAoFechar()
     {
         QFETCH(int, codigo);
+        QFETCH(bool, unidade);
         frmVUTKOR principal;
         principal.show();
         QVERIFY(principal.MDIForm_Load());
-        if (codigo != 0) {
-            QMdiSubWindow* sub = principal.mdiArea()->addSubWindow(new QWidget);
-            sub->show();
-            vFormularioAtual = codigo;
-        }
-        HabilitaMenus(codigo != 0);
+        if (codigo == 1)
+            principal.mnuDeclaracaoAbrir_Click();
+        else if (codigo == 3)
+            principal.mnuFerramentasRestaurarBackup_Click();
+        QCOMPARE(vFormularioAtual, codigo);
+        JanelaTrabalho* janela = FormularioAtual();
         const auto estado = [&principal] {
             QStringList r;
             for (const char* nome : {"mnuDeclaracaoNovaMensal", "mnuDeclaracaoNovaIndividual", "mnuDeclaracaoAbrir",
                                      "mnuDeclaracaoEliminar", "mnuDeclaracaoCopiarDeclaracao", "mnuDeclaracaoSalvar",
-                                     "mnuDeclaracaoFechar"})
+                                     "mnuDeclaracaoFechar", "mnuFerramentasTabelasProduto",
+                                     "mnuFerramentasTabelasUnidMedida"})
                 r << QString::fromLatin1(nome) + (principal.item(QLatin1String(nome))->isEnabled() ? "+" : "-");
             return r;
         };
         const QStringList antes = estado();
-        {
-            auto d = abre(true);
-            QTest::mouseClick(filho<QPushButton>(d.get(), "cmdCancela"), Qt::LeftButton);
-            QVERIFY(!d->isVisible());
-        }
+        const QString painel = principal.painel(1);
+
+        QString aberto;
+        bool manutencao = false;
+        teste::QuandoModalAbrir([&](QWidget* d) {
+            aberto = d->objectName();
+            manutencao = d->findChild<QWidget*>(QStringLiteral("cmdIncluir_") +
+                                                QLatin1String(unidade ? "UnidadeMedida" : "Produto"))
+                             ->isVisible();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCancela")), Qt::LeftButton);
+        });
+        if (unidade)
+            principal.item(QStringLiteral("mnuFerramentasTabelasUnidMedida"))->trigger();
+        else
+            principal.item(QStringLiteral("mnuFerramentasTabelasProduto"))->trigger();
+
+        QCOMPARE(aberto, QLatin1String(unidade ? "frmAssistenteMED" : "frmAssistenteCCI"));
+        QVERIFY(manutencao);
+        QVERIFY(!vManutencaoProduto && !vManutencaoUnidade);
         QCOMPARE(vFormularioAtual, codigo);
+        QCOMPARE(FormularioAtual(), janela);
         QCOMPARE(estado(), antes);
-        principal.MDIForm_Unload();
+        QCOMPARE(principal.painel(1), painel);
+        principal.close();
     }
 };
 
