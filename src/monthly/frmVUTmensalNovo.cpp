@@ -28,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 #include "platform/Relogio.h"
+#include "reference/DestinosConsulta.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -50,9 +51,12 @@ T* nomeado(T* w, const QString& nome)
     return w;
 }
 
-QString elemento(const char* nome, int indice)
+// Element `indice` of the control array `nome`, as every page marks its arrays.
+template <typename T>
+T* elemento(T* w, const char* nome, int indice)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(indice);
+    DefineElemento(w, QLatin1String(nome), indice);
+    return w;
 }
 
 bool marcado(const plat::CaixaMarcacao* caixa)
@@ -146,13 +150,13 @@ QWidget* frmVUTmensalNovo::montaDadosGerais()
 {
     auto* pagina = new QWidget;
     for (int i : {0, 1, 3})
-        mskDadosGerais[i] = nomeado(new plat::CampoMascarado, elemento("mskDadosGerais", i));
+        mskDadosGerais[i] = elemento(new plat::CampoMascarado, "mskDadosGerais", i);
     for (int i : {0, 1})
-        txtDadosGeraisMensal[i] = nomeado(new plat::CampoTexto, elemento("txtDadosGeraisMensal", i));
+        txtDadosGeraisMensal[i] = elemento(new plat::CampoTexto, "txtDadosGeraisMensal", i);
     for (int i : {1, 2, 3})
-        txtDadosGerais[i] = nomeado(new plat::CampoTexto, elemento("txtDadosGerais", i));
-    ChkMand_Retif[0] = nomeado(new plat::CaixaMarcacao(QStringLiteral("Mandado Judicial")), elemento("ChkMand_Retif", 0));
-    ChkMand_Retif[1] = nomeado(new plat::CaixaMarcacao(QStringLiteral("Retificação")), elemento("ChkMand_Retif", 1));
+        txtDadosGerais[i] = elemento(new plat::CampoTexto, "txtDadosGerais", i);
+    ChkMand_Retif[0] = elemento(new plat::CaixaMarcacao(QStringLiteral("Mandado Judicial")), "ChkMand_Retif", 0);
+    ChkMand_Retif[1] = elemento(new plat::CaixaMarcacao(QStringLiteral("Retificação")), "ChkMand_Retif", 1);
     ChkSimRest = nomeado(new plat::CaixaMarcacao(QStringLiteral("Restituição")), QStringLiteral("ChkSimRest"));
 
     // The fields' widths follow their masks and lengths, so each shows its whole value.

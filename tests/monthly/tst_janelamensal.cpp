@@ -17,6 +17,7 @@
 #include "platform/CampoMascarado.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
+#include "reference/DestinosConsulta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +182,10 @@ private slots:
         QVERIFY(!a.principal.item("mnuDeclaracaoNovaMensal")->isEnabled());
         QVERIFY(a.principal.item("mnuDeclaracaoSalvar")->isEnabled());
         QCOMPARE(a.mensagens.quantidade(), 0);
+        // Control-array elements are found as the other windows find them: name and element.
+        QCOMPARE(LocalizaCampo(LocalizaJanela("frmVUTmensalNovo"), "mskDadosGerais", 3), j->mskDadosGerais[3]);
+        QCOMPARE(LocalizaCampo(j, "txtDadosGerais", 1), j->txtDadosGerais[1]);
+        QCOMPARE(LocalizaCampo(j, "mskPIsemPPB", 0), j->paginaPIsemPPB->documentos->mskPIsemPPB[0]);
     }
 
     // The tab order of the general data, as a clerk tabs through them.
