@@ -636,6 +636,31 @@ private slots:
         QCOMPARE(entrada(j, 0), QStringList({"VUT - PI sem PPB", "Multa de Mora IPI", "5,00", "111"}));
     }
 
+    // Shift selects the current row from column 0; the column change loads the row again.
+    void shiftRecarregaALinha()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = comPagina(a, 0);
+        ValoresDiferenca* v = j->valores;
+        inclui(j, 0, "VUT - PE", "COFINS", "1");
+        inclui(j, 0, "VUT - PE", "PIS/PASEP", "2");
+        plat::Grade* g = v->grade(0);
+        clicaLinha(g, 2);
+        QCOMPARE(g->col(), 2);
+        substitui(v->mskValor[0], QStringLiteral("99"));
+        g->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(g->col(), 0);
+        QCOMPARE(g->colSel(), 6);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(entrada(j, 0), QStringList({"VUT - PE", "COFINS", "1,00", "111"}));
+        // With column 0 already current nothing is loaded.
+        substitui(v->mskValor[0], QStringLiteral("99"));
+        g->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(v->mskValor[0]->texto(), QStringLiteral("99"));
+    }
+
     void alteracao()
     {
         Ambiente a;
@@ -923,6 +948,22 @@ private slots:
         QCOMPARE(j->mskDadosGerais[3]->digitos(), QString());
         QVERIFY(!j->mskDadosGerais[3]->isEnabled());
         QCOMPARE(a.mensagens.quantidade(), 0);
+    }
+
+    // The retificação entry's clearing also unticks the restitution box, running its untick.
+    void limpaEntradaDaRetificacaoDesmarcaRestituicao()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = comPagina(a, 1);
+        QTest::mouseClick(j->ChkSimRest, Qt::LeftButton);
+        digita(j->mskDadosGerais[3], QStringLiteral("12345123456123412"));
+        j->valores->LimpaCamposValoresRetificacao();
+        QCOMPARE(j->ChkSimRest->value(), plat::DESMARCADO);
+        QCOMPARE(j->mskDadosGerais[3]->digitos(), QString());
+        QVERIFY(!j->mskDadosGerais[3]->isEnabled());
+        QVERIFY(j->valores->cmdIncluirValores[1]->isEnabled());
+        QVERIFY(j->valores->mskValor[1]->isEnabled());
+        QCOMPARE(j->ChkMand_Retif[1]->value(), plat::MARCADO);
     }
 
     // ---- a stored declaration ---------------------------------------------------------------
