@@ -1,0 +1,52 @@
+#include "reference/Manutencao.h"
+
+#include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "core/Transacao.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "platform/MessageBox.h"
+
+namespace vut {
+
+void IniciaManutencao()
+{
+    HabilitaMenus(true);
+    // The dialog's connection stays the shared one after it closes.
+    AbreConexao(CaminhoBanco(), cn);
+    IniciaTransacao();
+}
+
+bool ConfirmaFechamentoManutencao()
+{
+    if (!vHouveAlteracao) {
+        DesfazTransacao();
+        return true;
+    }
+    switch (plat::MsgBox(QStringLiteral("Deseja salvar as alterações?"), plat::Icone::Informacao,
+                         plat::Botoes::SimNaoCancela, TITULO_SISTEMA)) {
+    case plat::Resposta::Sim:
+        ConfirmaTransacao();
+        vHouveAlteracao = false;
+        return true;
+    case plat::Resposta::Nao:
+        DesfazTransacao();
+        vHouveAlteracao = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EncerraManutencao()
+{
+    // The dialog is no working window: a window current before it opened is still current.
+    if (vFormularioAtual != 0 && FormularioAtual()) {
+        HabilitaMenus(true);
+        return;
+    }
+    HabilitaMenus(false);
+    ZeraFormularioAtual();
+}
+
+} // namespace vut
