@@ -9,6 +9,7 @@
 #include "fieldrules/Convencoes.h"
 #include "monthly/CodigosDiferenca.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "reference/DestinosConsulta.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
@@ -108,15 +109,14 @@ ValoresDiferenca::ValoresDiferenca(frmVUTmensalNovo& janela)
 
 QWidget* ValoresDiferenca::montaArea(int Index)
 {
-    auto nome = [Index](const char* base) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(Index); };
     auto* area = new QWidget;
 
     cboModalidade[Index] = new plat::Lista;
-    cboModalidade[Index]->setObjectName(nome("cboModalidade"));
+    DefineElemento(cboModalidade[Index], QStringLiteral("cboModalidade"), Index);
     cboDescricao[Index] = new plat::Lista;
-    cboDescricao[Index]->setObjectName(nome("cboDescricao"));
+    DefineElemento(cboDescricao[Index], QStringLiteral("cboDescricao"), Index);
     mskValor[Index] = new plat::CampoMascarado;
-    mskValor[Index]->setObjectName(nome("mskValor"));
+    DefineElemento(mskValor[Index], QStringLiteral("mskValor"), Index);
     cboModalidade[Index]->setMinimumContentsLength(16);
     cboDescricao[Index]->setMinimumContentsLength(32);
 
@@ -134,9 +134,9 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     entrada->addWidget(mskValor[Index], 1, 2);
     entrada->setColumnStretch(3, 1);
 
-    auto botao = [&nome](const QString& texto, const char* base) {
+    auto botao = [Index](const QString& texto, const char* nome) {
         auto* b = new QPushButton(texto);
-        b->setObjectName(nome(base));
+        DefineElemento(b, QLatin1String(nome), Index);
         b->setAutoDefault(false);
         return b;
     };

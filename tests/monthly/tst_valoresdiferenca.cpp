@@ -499,7 +499,8 @@ private slots:
         QTest::mouseClick(botao, Qt::LeftButton);
         QCOMPARE(a.mensagens.textos(), QStringList({mensagem}));
         QCOMPARE(a.mensagens.ultima().icone, plat::Icone::Critico);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("%1(%2)").arg(foco).arg(pagina));
+        QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+        QCOMPARE(QApplication::focusWidget()->property("Index").toInt(), pagina);
         QVERIFY(!vHouveAlteracao);
         QCOMPARE(a.pendente(TABELAS[pagina]).mid(1), QStringList({"2", pagina ? "8" : "9", "VUT - PI com PPB",
                                                                   "PIS/PASEP", "7,00"}));
