@@ -255,8 +255,10 @@ void ValoresDiferenca::ConfiguraGridValores(int Index)
     g->setCols(7);
     g->setRows(1);
     const int larguras[] = {300, 0, 2000, 3000, 2000, 0, 0};
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < 7; ++c) {
         g->setColWidth(c, larguras[c]);
+        g->setTextMatrix(0, c, QString()); // untitled columns show no number of their own
+    }
     g->setTextMatrix(0, COL_MODALIDADE, QStringLiteral("Modalidade"));
     g->setTextMatrix(0, COL_DESCRICAO, QStringLiteral("Descrição"));
     g->setTextMatrix(0, COL_VALOR, QStringLiteral("Valor"));
