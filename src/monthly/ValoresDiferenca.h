@@ -49,7 +49,8 @@ public:
     void cmdExcluirValores_Click(int Index);
     void cmdLimparValores_Click(int Index);
 
-    // Grid events; the click is the row load, copying the current row into the entry.
+    // Events of the two grids (element 0 grdValoresTotaisAssociadosMandadoJudicial, element 1
+    // grdValoresRetificacao); the click is the row load, copying the current row into the entry.
     void grdValores_Click(int Index);
     void grdValores_GotFocus(int Index);
     void grdValores_LostFocus(int Index);
