@@ -60,7 +60,7 @@ bool marcado(const plat::CaixaMarcacao* caixa)
     return caixa->value() == plat::MARCADO;
 }
 
-// A label that gives the focus to its field, so Alt+letter reaches it too.
+// A field's caption, tied to the field for screen readers and tests alike.
 QLabel* rotulo(const QString& texto, QWidget* campo)
 {
     auto* l = new QLabel(texto);
@@ -117,21 +117,25 @@ bool frmVUTmensalNovo::eventFilter(QObject* objeto, QEvent* evento)
     return JanelaDeclaracao::eventFilter(objeto, evento);
 }
 
-// The click has already taken the focus from the field, running its leave check. A check
-// that failed gave the focus back: the page stays, or its message would come a second time
-// from the page's own validation. A check that completed its field may have sent the focus
-// on (the month to the year); that field is left in its turn before the page changes, so its
-// check does not run in the middle of the change.
+// The click has already taken the focus from the field (the frame around the window takes
+// it), running its leave check. A check that failed gave the focus back: the page stays, or
+// its message would come a second time from the page's own validation. A check that completed
+// its field may have sent the focus on (the month to the year): that field is left in its turn
+// before the page changes, so that its check does not run in the middle of the change.
 bool frmVUTmensalNovo::saiDoCampoAntesDaTroca()
 {
     QWidget* pagina = tabDeclaracao->currentWidget();
-    for (int rodada = 0; rodada < 4; ++rodada) {
+    auto focoNaPagina = [pagina] {
         QWidget* campo = QApplication::focusWidget();
-        if (!campo || !pagina->isAncestorOf(campo))
-            return true;
+        return campo && pagina->isAncestorOf(campo);
+    };
+    if (focoNaPagina() && m_focoDevolvido)
+        return false;
+    for (int rodada = 0; rodada < 4 && focoNaPagina(); ++rodada) {
+        m_focoDevolvido = false;
+        tabDeclaracao->tabBar()->setFocus(Qt::MouseFocusReason);
         if (m_focoDevolvido)
             return false;
-        tabDeclaracao->tabBar()->setFocus(Qt::MouseFocusReason);
     }
     return true;
 }
