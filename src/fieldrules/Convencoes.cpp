@@ -9,7 +9,9 @@ void SelecionaTudo(plat::CampoTexto* campo) { campo->selecionaTudo(); }
 
 void FiltraDigitos(int& codigo)
 {
-    if (codigo == plat::TECLA_BACKSPACE)
+    // Backspace, Enter, Esc and the Ctrl+letter codes (paste, copy, cut...) keep their normal
+    // handling; a paste that brings more than digits is undone by the field's Change.
+    if (codigo < ' ')
         return;
     if (codigo < '0' || codigo > '9')
         codigo = 0;

@@ -13,7 +13,8 @@ namespace vut {
 // Entry step: the whole text selected, so the first key typed replaces it.
 void SelecionaTudo(plat::CampoTexto* campo);
 
-// Key filter of digit boxes: keeps "0" to "9" and Backspace, discards anything else.
+// Key filter of digit boxes: of the printable characters it keeps "0" to "9" only; Backspace
+// and the other control codes (Enter, Esc, Ctrl+letter) pass.
 void FiltraDigitos(int& codigo);
 
 // A failed check of `campo`: the critical message with OK and the system's title, then the

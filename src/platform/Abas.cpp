@@ -1,10 +1,58 @@
 #include "platform/Abas.h"
+#include "platform/Foco.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 
 namespace plat {
+namespace {
+
+// Hears Ctrl+Tab and Ctrl+Shift+Tab before the widget with the focus, at the application: the
+// main window's area of working windows listens there too and keeps these keys to itself.
+class TeclasDeAbas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+            return false;
+        auto* e = static_cast<QKeyEvent*>(evento);
+        const Qt::KeyboardModifiers m = e->modifiers();
+        if (!(m & Qt::ControlModifier) || (m & Qt::AltModifier))
+            return false;
+        int passo = 0;
+        if (e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (m & Qt::ShiftModifier)))
+            passo = -1;
+        else if (e->key() == Qt::Key_Tab)
+            passo = 1;
+        if (passo == 0)
+            return false;
+        for (QWidget* w = static_cast<QWidget*>(objeto); w; w = w->parentWidget()) {
+            if (auto* abas = qobject_cast<Abas*>(w); abas && abas->trocaPorTeclado(passo))
+                return true;
+            if (w->isWindow())
+                break;
+        }
+        return false;
+    }
+};
+
+// Installed again by every tab control made or shown: the filter installed last hears first,
+// and a tab control inside the main window's area is shown once that area exists.
+void OuveTeclasDeAbas()
+{
+    static QPointer<TeclasDeAbas> filtro;
+    if (!filtro)
+        filtro = new TeclasDeAbas(qApp);
+    qApp->installEventFilter(filtro);
+}
+
+} // namespace
 
 Abas::Abas(QWidget* parent) : QTabWidget(parent)
 {
@@ -16,25 +64,96 @@ Abas::Abas(QWidget* parent) : QTabWidget(parent)
             return;
         emit Click(anterior);
     });
+    // A press on a tab gives the tab bar the focus before the press reaches it, so the field
+    // being edited is always left (its check run) first, whoever else would have taken the
+    // focus on the way (the frame of a window in the main window's area does).
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
     tabBar()->installEventFilter(this);
+    OuveTeclasDeAbas();
+    // Changes of focus nest (a check run by the focus leaving a field may move it back): the
+    // outer change is then announced last, from and to the same widget, and tells nothing.
+    m_acompanhaFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        if (antes != agora)
+            m_focoDevolvido = ReportandoFalha();
+    });
+}
+
+Abas::~Abas()
+{
+    // The pages and the focus still move while the base parts are destroyed: nothing of this
+    // object may hear of it then.
+    disconnect(m_acompanhaFoco);
+    disconnect(this, &QTabWidget::currentChanged, this, nullptr);
 }
 
 bool Abas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == tabBar() && evento->type() == QEvent::MouseButtonPress) {
+    if (objeto == tabBar()
+        && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)) {
         auto* e = static_cast<QMouseEvent*>(evento);
-        const int alvo = tabBar()->tabAt(e->position().toPoint());
-        QWidget* pagina = currentWidget();
-        QWidget* foco = QApplication::focusWidget();
+        const QPoint ponto = e->position().toPoint();
+        const int alvo = tabBar()->tabAt(ponto);
+        // Only a user's press inside the bar has given it the focus on its way here.
+        const bool focoJaMovido = e->spontaneous() && tabBar()->rect().contains(ponto);
         if (e->button() == Qt::LeftButton && alvo >= 0 && alvo != currentIndex() && isTabEnabled(alvo)
-            && pagina && foco && pagina->isAncestorOf(foco)) {
-            tabBar()->setFocus(Qt::MouseFocusReason);
-            QWidget* depois = QApplication::focusWidget();
-            if (depois != tabBar() && currentWidget() && depois && currentWidget()->isAncestorOf(depois))
-                return true; // the field took the focus back: no change of page
-        }
+            && !saiDoCampo(focoJaMovido))
+            return true;
     }
     return QTabWidget::eventFilter(objeto, evento);
+}
+
+void Abas::showEvent(QShowEvent* e)
+{
+    OuveTeclasDeAbas();
+    QTabWidget::showEvent(e);
+}
+
+bool Abas::trocaPorTeclado(int passo)
+{
+    const int n = count();
+    int alvo = currentIndex();
+    for (int i = 1; i < n; ++i) {
+        const int candidata = ((currentIndex() + passo * i) % n + n) % n;
+        if (isTabEnabled(candidata)) {
+            alvo = candidata;
+            break;
+        }
+    }
+    if (alvo == currentIndex() || !isEnabled())
+        return false;
+    // The focus goes to the tab bar, as a click would take it: the field being left runs its
+    // check, and a failure keeps the page.
+    if (saiDoCampo(false))
+        setCurrentIndex(alvo);
+    return true;
+}
+
+// A check that failed gave the focus back: the page stays, with its one message. A check that
+// completed its field may have sent the focus on within the page (the month to the year): that
+// field is left in its turn before the page changes, so its check does not run in the middle
+// of the change.
+bool Abas::saiDoCampo(bool focoJaMovido)
+{
+    if (ReportandoFalha())
+        return false;
+    if (!focoJaMovido)
+        m_focoDevolvido = false; // a press made by code moved no focus: nothing was checked yet
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || foco == tabBar())
+        return true;
+    if (focoJaMovido && m_focoDevolvido)
+        return false;
+    QWidget* pagina = currentWidget();
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        foco = QApplication::focusWidget();
+        if (!foco || foco == tabBar() || !pagina || !pagina->isAncestorOf(foco))
+            return true;
+        m_focoDevolvido = false;
+        tabBar()->setFocus(Qt::MouseFocusReason);
+        if (m_focoDevolvido)
+            return false;
+    }
+    return true;
 }
 
 } // namespace plat

@@ -2,7 +2,12 @@
 // Tab control of the declaration windows. Click tells the page being left; it runs on every
 // change of page, by the user or by code, also for a change made inside a Click handler
 // (that one runs nested, with the page the outer handler had just entered as the one left).
-// Clicking another tab first runs the leave check of the field that has the focus.
+// Clicking another tab first runs the leave check of the field that has the focus; when the
+// check fails (one message, the focus back on the field) the page stays. This holds wherever
+// the control sits, also in a window of the main window's area, whose frame would otherwise
+// take the focus before the tab bar hears of the click. Ctrl+Tab and Ctrl+Shift+Tab change
+// to the next and previous page of the innermost tab control around the focus, after the same
+// leave check (the main window's area would take these keys to cycle its windows).
 #include <QTabWidget>
 
 namespace plat {
@@ -11,23 +16,31 @@ class Abas : public QTabWidget {
     Q_OBJECT
 public:
     explicit Abas(QWidget* parent = nullptr);
+    ~Abas() override;
 
     int tab() const { return currentIndex(); }
     void setTab(int pagina) { setCurrentIndex(pagina); }
     bool tabEnabled(int pagina) const { return isTabEnabled(pagina); }
     void setTabEnabled(int pagina, bool ativa) { QTabWidget::setTabEnabled(pagina, ativa); }
 
+    // Ctrl+Tab (passo 1) or Ctrl+Shift+Tab (-1): the next enabled page, round the end. False
+    // when there is no other page to go to (an outer tab control may take the key then).
+    bool trocaPorTeclado(int passo);
+
 signals:
     void Click(int paginaAnterior);
 
 protected:
-    // A click on another tab first takes the focus from the field being edited, while its
-    // page is still shown: when the field's leave check fails and keeps the focus, the page
-    // stays where it is.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // Before a click changes the page: false when the field being left refused it.
+    bool saiDoCampo(bool focoJaMovido);
+
     int m_atual = -1;
+    bool m_focoDevolvido = false; // the last change of focus was a failed check's return
+    QMetaObject::Connection m_acompanhaFoco;
 };
 
 } // namespace plat

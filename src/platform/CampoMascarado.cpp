@@ -2,6 +2,7 @@
 #include "core/Decimal.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 namespace plat {
 namespace {
@@ -138,6 +139,26 @@ void CampoMascarado::focusInEvent(QFocusEvent* e)
 {
     mostraValor();
     CampoTexto::focusInEvent(e);
+}
+
+int CampoMascarado::primeiraVaga() const
+{
+    const QString exibido = displayText();
+    for (qsizetype i = 0; i < m_mascara.size() && i < exibido.size(); ++i)
+        if (m_mascara.at(i) == QLatin1Char('#') && exibido.at(i) == QLatin1Char(' '))
+            return int(i);
+    return int(exibido.size());
+}
+
+void CampoMascarado::mousePressEvent(QMouseEvent* e)
+{
+    CampoTexto::mousePressEvent(e);
+    // A click past what has been typed puts the caret on the first blank position, where the
+    // next digit goes; left where it landed (after the last position, say), typing would
+    // enter nothing.
+    if (!m_mascara.isEmpty() && e->button() == Qt::LeftButton && !hasSelectedText()
+        && cursorPosition() > primeiraVaga())
+        setCursorPosition(primeiraVaga());
 }
 
 void CampoMascarado::focusOutEvent(QFocusEvent* e)

@@ -33,9 +33,12 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void aoMudarTexto() override;
 
 private:
+    // The first digit position still blank; the end of the text when every one is typed.
+    int primeiraVaga() const;
     bool exibeFormato() const;
     void mostraValor();
     void mostraFormatado();

@@ -12,6 +12,16 @@
 #include <limits>
 
 namespace plat {
+bool TeclaDeAtalho(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier))
+        return true;
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier))
+        return e->key() < Qt::Key_A || e->key() > Qt::Key_Z;
+    return false;
+}
+
 int CodigoCaractere(const QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Backspace)
@@ -20,6 +30,8 @@ int CodigoCaractere(const QKeyEvent* e)
         return TECLA_ENTER;
     if (e->key() == Qt::Key_Escape)
         return 27;
+    if (TeclaDeAtalho(e))
+        return 0;
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return e->key() - Qt::Key_A + 1;
     const QString t = e->text();
@@ -107,6 +119,13 @@ void CampoTexto::keyPressEvent(QKeyEvent* e)
 {
     const int original = CodigoCaractere(e);
     if (original == 0) {
+        // An Alt key is a shortcut the window may know (a menu's, a caption's); the line edit
+        // would type its letter.
+        if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty()
+            && e->text().at(0).isPrint()) {
+            e->ignore();
+            return;
+        }
         QLineEdit::keyPressEvent(e);
         return;
     }

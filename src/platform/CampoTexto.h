@@ -40,8 +40,9 @@ public:
 
 signals:
     void GotFocus();
-    // One per typed character (Backspace 8, Enter 13, Ctrl+letter its control code).
-    // Setting codigo to 0 discards the key; another code types that character instead.
+    // One per typed character (Backspace 8, Enter 13, Ctrl+letter its control code); shortcut
+    // keys raise none and go to their normal handling. Setting codigo to 0 discards the key;
+    // another code types that character instead.
     void KeyPress(int& codigo);
     // After every change of the text, typed or set by code.
     void Change();
@@ -70,6 +71,12 @@ private:
 };
 
 // The character code of a key event as the key filters see it, 0 when it types nothing.
+// Shortcut keys (see TeclaDeAtalho) type nothing: the filters never see them.
 int CodigoCaractere(const class QKeyEvent* e);
+
+// A key held with Alt, or with Ctrl other than Ctrl+letter (whose control code the filters
+// see, as Ctrl+V for a paste): Ctrl+Tab, Ctrl+Shift+Tab, menu and caption shortcuts. Ctrl with
+// Alt together types a character on some keyboards and is no shortcut here.
+bool TeclaDeAtalho(const class QKeyEvent* e);
 
 } // namespace plat

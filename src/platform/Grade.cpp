@@ -1,4 +1,5 @@
 #include "platform/Grade.h"
+#include "platform/CampoTexto.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -268,7 +269,7 @@ void Grade::keyPressEvent(QKeyEvent* e)
     int caractere = 0;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         caractere = 13;
-    else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+    else if (!TeclaDeAtalho(e) && !e->text().isEmpty() && e->text().at(0).isPrint())
         caractere = e->text().at(0).unicode();
     if (caractere != 0) {
         emit KeyPress(caractere);

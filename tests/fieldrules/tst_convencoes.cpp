@@ -1,17 +1,22 @@
 // The field-entry conventions on a small window built from the kit the way a declaration page
 // is: an outer and an inner tab control, digit boxes whose leave check refuses zero, a free
-// text box, a field with a completion check and a month field that moves the focus.
+// text box, a field with a completion check, a month field that moves the focus and a command
+// button; the window may sit in an area of working windows, as the declaration windows do.
 #include "ApoioTeste.h"
 #include "core/frmVUTKOR.h"
 #include "fieldrules/CampoTextoLivre.h"
 #include "fieldrules/Convencoes.h"
 #include "fieldrules/Numeros.h"
 #include "platform/Abas.h"
+#include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -28,6 +33,8 @@ public:
     plat::CampoTexto* txtJustif = new plat::CampoTexto;
     plat::CampoTexto* txtBanco = new plat::CampoTexto;
     plat::CampoTexto* txtAgencia = new plat::CampoTexto;
+    plat::BotaoComando* cmdIncluir = new plat::BotaoComando(QStringLiteral("Incluir"));
+    int incluidos = 0;
     bool vAbrindo = false;
 
     JanelaTeste()
@@ -47,6 +54,8 @@ public:
         auto* l2 = new QVBoxLayout(doc);
         l2->addWidget(txtBanco);
         l2->addWidget(txtAgencia);
+        l2->addWidget(cmdIncluir);
+        connect(cmdIncluir, &QPushButton::clicked, this, [this] { ++incluidos; });
         tabInterna->addTab(doc, QStringLiteral("Documento de Origem"));
         tabDeclaracao->addTab(produto, QStringLiteral("Produto Estrangeiro"));
         (new QVBoxLayout(this))->addWidget(tabDeclaracao);
@@ -61,6 +70,11 @@ public:
             vut::DesfazAteInteiro(txtMes);
             if (!vAbrindo && txtMes->texto().trimmed().size() == 2)
                 txtAno->setFocus();
+        });
+        // Left with one digit, the month is completed, which moves the focus on too.
+        connect(txtMes, &plat::CampoTexto::LostFocus, txtMes, [this] {
+            if (txtMes->texto().trimmed().size() == 1)
+                txtMes->defineTexto(QLatin1Char('0') + txtMes->texto().trimmed());
         });
 
         // Completion check at the second digit, and the same check on leaving.
@@ -133,13 +147,46 @@ class TesteConvencoes : public QObject {
     Q_OBJECT
 
     std::unique_ptr<JanelaTeste> j;
+    std::unique_ptr<QMdiArea> area;
 
     void abre()
     {
         j = std::make_unique<JanelaTeste>();
+        j->resize(500, 300); // every tab in sight, as a click can only reach a shown tab
         j->show();
         QApplication::setActiveWindow(j.get());
         QVERIFY(QTest::qWaitForWindowActive(j.get()));
+    }
+    // The window as a working window inside an area of them, whose frame takes the focus on a
+    // click and which keeps Ctrl+Tab for cycling its windows.
+    void abreNaArea()
+    {
+        j = std::make_unique<JanelaTeste>();
+        area = std::make_unique<QMdiArea>();
+        area->resize(700, 500);
+        area->addSubWindow(j.get())->resize(500, 300);
+        j->show();
+        area->show();
+        QApplication::setActiveWindow(area.get());
+        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+    }
+    void abreConforme(bool naArea)
+    {
+        if (!naArea)
+            return;
+        j.reset();
+        abreNaArea();
+    }
+    void clicaAba(plat::Abas* abas, int pagina)
+    {
+        QTabBar* barra = abas->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
+    }
+    static void ondeEsta_data()
+    {
+        QTest::addColumn<bool>("naArea");
+        QTest::newRow("janela") << false;
+        QTest::newRow("área de janelas") << true;
     }
     void vaiParaBanco()
     {
@@ -151,7 +198,11 @@ class TesteConvencoes : public QObject {
 
 private slots:
     void init() { abre(); }
-    void cleanup() { j.reset(); }
+    void cleanup()
+    {
+        j.reset();
+        area.reset();
+    }
 
     void entradaSelecionaTudo()
     {
@@ -286,6 +337,148 @@ private slots:
         QTest::keyClick(j->txtNumero, Qt::Key_Tab);
         QCOMPARE(caixa.textos().size(), 2);
         QCOMPARE(QApplication::focusWidget(), j->txtNumero);
+    }
+
+    // A failing check on a click at another tab: one message, the page stays and the focus is
+    // back; fixed, the next click changes the page at once.
+    void cliqueNaAbaComFalhaFicaNaPagina_data() { ondeEsta_data(); }
+    void cliqueNaAbaComFalhaFicaNaPagina()
+    {
+        QFETCH(bool, naArea);
+        abreConforme(naArea);
+        teste::Mensagens m;
+        vaiParaBanco();
+        QList<int> deixadas;
+        connect(j->tabDeclaracao, &plat::Abas::Click, j.get(), [&](int anterior) { deixadas << anterior; });
+        QTest::keyClick(j->txtBanco, Qt::Key_0);
+        clicaAba(j->tabDeclaracao, 0);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco inválido.")});
+        QCOMPARE(j->tabDeclaracao->tab(), 1);
+        QCOMPARE(j->tabInterna->tab(), 1);
+        QCOMPARE(deixadas, QList<int>());
+        QCOMPARE(QApplication::focusWidget(), j->txtBanco);
+
+        QTest::keyClick(j->txtBanco, Qt::Key_1);
+        clicaAba(j->tabDeclaracao, 0);
+        QCOMPARE(m.quantidade(), 1);
+        QCOMPARE(j->tabDeclaracao->tab(), 0);
+        QCOMPARE(deixadas, QList<int>{1});
+    }
+
+    // A check that passes and completes its field, sending the focus on (the month to the
+    // year), lets the page change on the first click.
+    void cliqueNaAbaComVerificacaoQuePassa_data() { ondeEsta_data(); }
+    void cliqueNaAbaComVerificacaoQuePassa()
+    {
+        QFETCH(bool, naArea);
+        abreConforme(naArea);
+        teste::Mensagens m;
+        j->txtMes->setFocus();
+        QTest::keyClick(j->txtMes, Qt::Key_5);
+        clicaAba(j->tabDeclaracao, 1);
+        QCOMPARE(m.quantidade(), 0);
+        QCOMPARE(j->txtMes->texto(), QStringLiteral("05"));
+        QCOMPARE(j->tabDeclaracao->tab(), 1);
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab change the page of the innermost tab control from any field,
+    // digit fields included, after the field's leave check.
+    void ctrlTabTrocaDePagina_data() { ondeEsta_data(); }
+    void ctrlTabTrocaDePagina()
+    {
+        QFETCH(bool, naArea);
+        abreConforme(naArea);
+        teste::Mensagens m;
+        for (plat::CampoTexto* campo : {j->txtMes, j->txtJustif}) {
+            j->tabDeclaracao->setTab(0);
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(j->tabDeclaracao->tab(), 1);
+            j->tabDeclaracao->setTab(0);
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(j->tabDeclaracao->tab(), 1); // round the end: two pages
+        }
+        vaiParaBanco();
+        QTest::keyClick(j->txtBanco, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(j->tabInterna->tab(), 0);
+        QCOMPARE(j->tabDeclaracao->tab(), 1);
+        QCOMPARE(m.quantidade(), 0);
+
+        vaiParaBanco();
+        QTest::keyClick(j->txtBanco, Qt::Key_0);
+        QTest::keyClick(j->txtBanco, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco inválido.")});
+        QCOMPARE(j->tabInterna->tab(), 1);
+        QCOMPARE(QApplication::focusWidget(), j->txtBanco);
+    }
+
+    // Shortcut keys reach their normal handling from a digit field: a menu's key, the line
+    // edit's own Ctrl keys (select all, paste, whose non-digits are undone), the default button.
+    void teclasDeAtalhoNoCampoDeDigitos()
+    {
+        int acionadas = 0;
+        auto* acao = new QAction(j.get());
+        acao->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
+        j->addAction(acao);
+        connect(acao, &QAction::triggered, j.get(), [&] { ++acionadas; });
+        vaiParaBanco();
+        QTest::keyClicks(j->txtBanco, QStringLiteral("12"));
+        QTest::keyClick(j->txtBanco, Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(acionadas, 1);
+        QTest::keyClick(j->txtBanco, Qt::Key_J, Qt::AltModifier); // no shortcut: types nothing
+        QCOMPARE(j->txtBanco->texto(), QStringLiteral("12"));
+
+        QTest::keyClick(j->txtBanco, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(j->txtBanco->selectedText(), QStringLiteral("12"));
+        QApplication::clipboard()->setText(QStringLiteral("1a"));
+        QTest::keyClick(j->txtBanco, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(j->txtBanco->texto(), QStringLiteral("1"));
+
+        QDialog d;
+        auto* campo = new plat::CampoTexto(&d);
+        connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& c) { vut::FiltraDigitos(c); });
+        auto* ok = new plat::BotaoComando(QStringLiteral("Ok"), &d);
+        ok->setDefault(true);
+        (new QVBoxLayout(&d))->addWidget(campo);
+        d.layout()->addWidget(ok);
+        int cliques = 0;
+        connect(ok, &QPushButton::clicked, &d, [&] { ++cliques; });
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Return);
+        QCOMPARE(cliques, 1);
+    }
+
+    // A click on a button while the field being left refuses its value runs no action: one
+    // message, the value is not taken, the focus is back on the field.
+    void botaoNaoAgeQuandoOCampoRecusa_data()
+    {
+        QTest::addColumn<bool>("naArea");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("incluidos");
+        QTest::addColumn<int>("mensagens");
+        QTest::newRow("zero, janela") << false << "0" << 0 << 1;
+        QTest::newRow("zero, área de janelas") << true << "0" << 0 << 1;
+        QTest::newRow("aceito") << false << "5" << 1 << 0;
+    }
+    void botaoNaoAgeQuandoOCampoRecusa()
+    {
+        QFETCH(bool, naArea);
+        QFETCH(QString, valor);
+        QFETCH(int, incluidos);
+        QFETCH(int, mensagens);
+        abreConforme(naArea);
+        teste::Mensagens m;
+        vaiParaBanco();
+        QTest::keyClicks(j->txtBanco, valor);
+        QTest::mouseClick(j->cmdIncluir, Qt::LeftButton);
+        QCOMPARE(j->incluidos, incluidos);
+        QCOMPARE(m.quantidade(), mensagens);
+        QCOMPARE(QApplication::focusWidget(),
+                 incluidos ? static_cast<QWidget*>(j->cmdIncluir) : static_cast<QWidget*>(j->txtBanco));
     }
 
     void cargaNaoMoveOFoco()

@@ -2,14 +2,17 @@
 // lists and option groups can show nothing chosen, grids number rows from the title row.
 #include "ApoioTeste.h"
 #include "platform/Abas.h"
+#include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "platform/Foco.h"
 #include "platform/Opcoes.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -327,6 +330,127 @@ private slots:
         QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, caixa->height() / 2));
         QCOMPARE(caixa->value(), plat::DESMARCADO);
         QCOMPARE(cliqueCaixa.count(), 2);
+    }
+
+    // A click past what has been typed lets typing start at the first blank position; a click
+    // inside the typed text leaves the caret where it landed.
+    void mascaraCliqueAlemDoTextoDigitaNaPrimeiraVaga_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<bool>("naBorda"); // click at the right edge, else at the left one
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("vazio, borda direita") << "" << true << "11222333000181" << "11222333000181";
+        QTest::newRow("em parte, borda direita") << "112" << true << "22333" << "11222333";
+        QTest::newRow("cheio, borda esquerda") << "11222333000181" << false << "9" << "91222333000181";
+    }
+    void mascaraCliqueAlemDoTextoDigitaNaPrimeiraVaga()
+    {
+        QFETCH(QString, antes);
+        QFETCH(bool, naBorda);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        Janela j;
+        auto* cnpj = j.poe(new plat::CampoMascarado);
+        cnpj->defineMascara(QStringLiteral("##.###.###/####-##"));
+        cnpj->setFixedWidth(220);
+        j.mostra();
+        cnpj->defineTexto(antes);
+        const int x = naBorda ? cnpj->width() - 3 : 2;
+        QTest::mouseClick(cnpj, Qt::LeftButton, {}, QPoint(x, cnpj->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), cnpj);
+        QTest::keyClicks(cnpj, digitado);
+        QCOMPARE(cnpj->digitos(), fica);
+    }
+
+    // Shortcut keys are no typed characters: the key filter never sees them and a field does
+    // not type the letter of an Alt key; Ctrl+letter keeps its control code for the filters.
+    void teclasDeAtalhoNaoChegamAoFiltro()
+    {
+        Janela j;
+        auto* campo = j.poe(new plat::CampoTexto);
+        j.mostra();
+        QList<int> codigos;
+        connect(campo, &plat::CampoTexto::KeyPress, campo, [&](int& c) { codigos << c; });
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_K, Qt::AltModifier);
+        QTest::keyClick(campo, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(campo, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(campo, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(campo->texto(), QString());
+        QCOMPARE(codigos, QList<int>());
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(campo, Qt::Key_2);
+        QCOMPARE(codigos, (QList<int>{1, '2'}));
+        QCOMPARE(campo->texto(), QStringLiteral("2"));
+    }
+
+    // A press on a command button gives it the focus first; when a field refuses to be left
+    // and takes the focus back, the press is no click. Keys and clicks by code still click.
+    void botaoComandoSoAgeComOFoco_data()
+    {
+        QTest::addColumn<bool>("campoRecusa");
+        QTest::addColumn<int>("cliques");
+        QTest::newRow("campo recusa a saída") << true << 0;
+        QTest::newRow("campo aceita a saída") << false << 1;
+    }
+    void botaoComandoSoAgeComOFoco()
+    {
+        QFETCH(bool, campoRecusa);
+        QFETCH(int, cliques);
+        Janela j;
+        auto* campo = j.poe(new plat::CampoTexto);
+        auto* botao = j.poe(new plat::BotaoComando(QStringLiteral("Incluir")));
+        j.mostra();
+        int saidas = 0;
+        connect(campo, &plat::CampoTexto::LostFocus, campo, [&] {
+            ++saidas;
+            if (campoRecusa)
+                plat::DevolveFoco(campo);
+        });
+        QSignalSpy clique(botao, &QPushButton::clicked);
+        campo->setFocus();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCOMPARE(saidas, 1);
+        QCOMPARE(clique.count(), cliques);
+        QCOMPARE(QApplication::focusWidget(), campoRecusa ? static_cast<QWidget*>(campo) : botao);
+    }
+
+    void botaoComandoPeloTecladoEDuranteFalha()
+    {
+        QDialog d;
+        auto* campo = new plat::CampoTexto(&d);
+        auto* botao = new plat::BotaoComando(QStringLiteral("Ok"), &d);
+        botao->setDefault(true);
+        auto* outro = new plat::BotaoComando(QStringLiteral("Cancela"), &d);
+        outro->setAutoDefault(false);
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(campo);
+        l->addWidget(botao);
+        l->addWidget(outro);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QSignalSpy clique(botao, &QPushButton::clicked);
+
+        botao->setFocus();
+        QTest::keyClick(botao, Qt::Key_Space);
+        QCOMPARE(clique.count(), 1);
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Return); // the default button
+        QCOMPARE(clique.count(), 2);
+        botao->click();
+        QCOMPARE(clique.count(), 3);
+
+        // While a field failure is being reported a press clicks nothing, focused or not.
+        botao->setFocus();
+        {
+            plat::ReporteFalha reporte;
+            QTest::mouseClick(botao, Qt::LeftButton);
+        }
+        QCOMPARE(clique.count(), 3);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCOMPARE(clique.count(), 4);
     }
 
     void abasInformamAPaginaDeixada()
