@@ -49,10 +49,10 @@ frmAbout::frmAbout(QWidget* parent)
     rotulos->addWidget(lblDescription);
     rotulos->addStretch();
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk = new plat::BotaoComando(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&Informações"), this);
+    cmdSysInfo = new plat::BotaoComando(QStringLiteral("&Informações"), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOk_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

@@ -1,9 +1,10 @@
 #pragma once
+#include "platform/BotaoComando.h"
+
 #include <QDialog>
 
 class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace vut {
 
@@ -26,8 +27,8 @@ private:
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
     QFrame* Frame1 = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
+    plat::BotaoComando* cmdOk = nullptr;
+    plat::BotaoComando* cmdSysInfo = nullptr;
 };
 
 } // namespace vut

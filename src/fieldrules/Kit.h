@@ -32,7 +32,13 @@
 // setListIndex(i) (also -1) raises Click; clear() raises nothing.
 // Options and boxes: plat::BotaoOpcao::setValue(true) and plat::CaixaMarcacao::setValue(MARCADO)
 // raise Click; plat::LimpaOpcoes leaves a group with no option chosen.
-// Tabs. plat::Abas::Click(paginaAnterior) on every change of page; setTab(i) by code.
+// Tabs. plat::Abas::Click(paginaAnterior) on every change of page; setTab(i) by code. A click
+// on a tab (or Ctrl+Tab, Ctrl+Shift+Tab) first leaves the field with the focus: when its check
+// fails the page stays, with one message; the window has nothing to add.
+// Command buttons. plat::BotaoComando for every button that runs an action; connect clicked()
+// to the handler. A press that a field's failed leave check refuses is no click.
+// Keys. Shortcut keys (Alt keys, Ctrl+Tab...) never reach KeyPress; Ctrl+letter arrives as its
+// control code, which the digit filter lets pass (a paste is then undone by Change).
 //
 // Control arrays. Each element carries the array's name as its object name and its element
 // number in the property "Index": vut::DefineElemento(controle, "mskValor", 1)
@@ -46,6 +52,7 @@
 #include "fieldrules/Convencoes.h"
 #include "fieldrules/Numeros.h"
 #include "platform/Abas.h"
+#include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"

@@ -124,9 +124,9 @@ frmManipulaArquivo::frmManipulaArquivo(QWidget* parent)
     ProgBarCopia->hide();
 
     fraBotoes = moldura("fraBotoes", this);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), fraBotoes);
+    cmdOk = new plat::BotaoComando(QStringLiteral("Ok"), fraBotoes);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancela = new QPushButton(QStringLiteral("Cancela"), fraBotoes);
+    cmdCancela = new plat::BotaoComando(QStringLiteral("Cancela"), fraBotoes);
     cmdCancela->setObjectName(QStringLiteral("cmdCancela"));
     auto* lBotoes = new QHBoxLayout(fraBotoes);
     lBotoes->addStretch();

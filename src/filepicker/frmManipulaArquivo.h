@@ -3,6 +3,7 @@
 // the window's caption and the text of status-bar panel 1, set by whoever opens it.
 #include "core/JanelaTrabalho.h"
 #include "filepicker/DespachoArquivo.h"
+#include "platform/BotaoComando.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -55,8 +55,8 @@ public:
     QFrame* fraSelecionaUnidadePasta = nullptr;
     QFrame* fraSelecionaArquivo = nullptr;
     QFrame* fraBotoes = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancela = nullptr;
+    plat::BotaoComando* cmdOk = nullptr;
+    plat::BotaoComando* cmdCancela = nullptr;
 
 public slots:
     void cmdOk_Click();

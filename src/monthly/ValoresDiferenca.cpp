@@ -18,7 +18,6 @@
 #include "platform/Opcoes.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,23 +74,6 @@ qint64 ValorCelula(const QString& texto)
     return n == 0 ? 0 : t.left(n).toLongLong();
 }
 
-// A press on a button first takes the focus from the field being edited; when that field's
-// leave check fails it keeps the focus, and the press must not go on to a click: the zero
-// value the check has just refused would otherwise be stored by the include.
-class CliqueRecusadoPeloCampo : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick)
-            return false;
-        auto* botao = static_cast<QWidget*>(objeto);
-        return botao->window()->focusWidget() != botao;
-    }
-};
-
 void Erro(const QString& texto)
 {
     plat::MsgBox(texto, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
@@ -135,7 +117,7 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     entrada->setColumnStretch(3, 1);
 
     auto botao = [Index](const QString& texto, const char* nome) {
-        auto* b = new QPushButton(texto);
+        auto* b = new plat::BotaoComando(texto);
         DefineElemento(b, QLatin1String(nome), Index);
         b->setAutoDefault(false);
         return b;
@@ -145,12 +127,9 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     cmdExcluirValores[Index] = botao(QStringLiteral("Excluir"), "cmdExcluirValores");
     cmdLimparValores[Index] = botao(QStringLiteral("Limpar"), "cmdLimparValores");
     auto* botoes = new QHBoxLayout;
-    auto* filtro = new CliqueRecusadoPeloCampo(area);
     for (QPushButton* b : {cmdIncluirValores[Index], cmdAlterarValores[Index], cmdExcluirValores[Index],
-                           cmdLimparValores[Index]}) {
-        b->installEventFilter(filtro);
+                           cmdLimparValores[Index]})
         botoes->addWidget(b);
-    }
     botoes->addStretch();
 
     auto* grade = new plat::Grade;

@@ -5,10 +5,11 @@
 // The two areas are twins: every control is an array of two and every handler takes the
 // element, so one piece of code serves both; only the table and its columns, the value
 // field's length, the restitution box and the lists' contents differ by element.
+#include "platform/BotaoComando.h"
+
 #include <QWidget>
 
 class QGroupBox;
-class QPushButton;
 namespace plat { class CampoMascarado; class Grade; class Lista; }
 
 namespace vut {
@@ -69,10 +70,10 @@ public:
     plat::Lista* cboModalidade[2] = {};
     plat::Lista* cboDescricao[2] = {};
     plat::CampoMascarado* mskValor[2] = {};
-    QPushButton* cmdIncluirValores[2] = {};
-    QPushButton* cmdAlterarValores[2] = {};
-    QPushButton* cmdExcluirValores[2] = {};
-    QPushButton* cmdLimparValores[2] = {};
+    plat::BotaoComando* cmdIncluirValores[2] = {};
+    plat::BotaoComando* cmdAlterarValores[2] = {};
+    plat::BotaoComando* cmdExcluirValores[2] = {};
+    plat::BotaoComando* cmdLimparValores[2] = {};
     plat::Grade* grdValoresTotaisAssociadosMandadoJudicial = nullptr;
     plat::Grade* grdValoresRetificacao = nullptr;
     QGroupBox* fraValoresMandado = nullptr;

@@ -5,10 +5,10 @@
 #include "reference/DialogoReferencia.h"
 
 #include "database/Conexao.h"
+#include "platform/BotaoComando.h"
 
 class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace plat {
 class CampoMascarado;
@@ -63,9 +63,9 @@ private:
     QFrame* fraFiltro = nullptr;
     QLabel* Label1 = nullptr;
     plat::CampoMascarado* txtCodigo = nullptr;
-    QPushButton* cmdFiltro = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancela = nullptr;
+    plat::BotaoComando* cmdFiltro = nullptr;
+    plat::BotaoComando* cmdOk = nullptr;
+    plat::BotaoComando* cmdCancela = nullptr;
     plat::Grade* m_grade = nullptr;
 };
 

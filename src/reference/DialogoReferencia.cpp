@@ -2,6 +2,7 @@
 
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
+#include "platform/BotaoComando.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -60,9 +61,9 @@ void DialogoReferencia::definePadrao(QPushButton* botao)
     botao->setDefault(true);
 }
 
-QPushButton* DialogoReferencia::botao(QWidget* pai, const char* nome, const QString& texto)
+plat::BotaoComando* DialogoReferencia::botao(QWidget* pai, const char* nome, const QString& texto)
 {
-    QPushButton* b = cria<QPushButton>(pai, nome);
+    auto* b = cria<plat::BotaoComando>(pai, nome);
     b->setText(texto);
     return b;
 }

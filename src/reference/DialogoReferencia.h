@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QPushButton;
+namespace plat { class BotaoComando; }
 class QTableWidget;
 
 namespace vut {
@@ -39,7 +40,8 @@ protected:
         w->setObjectName(QString::fromLatin1(nome));
         return w;
     }
-    static QPushButton* botao(QWidget* pai, const char* nome, const QString& texto);
+    // The dialogs' command buttons: a press that a field's failed leave check refuses is no click.
+    static plat::BotaoComando* botao(QWidget* pai, const char* nome, const QString& texto);
     // Width in twips of `texto` followed by `brancos` blanks, in the font of `w`: the grids'
     // columns are sized by their padded headings.
     static int larguraTexto(const QWidget* w, const QString& texto, int brancos = 0);

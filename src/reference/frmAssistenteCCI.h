@@ -4,10 +4,10 @@
 // named by the caller key. Maintenance use (opened from the menu while vManutencaoProduto is
 // true): include, alter and delete products in a transaction of its own.
 #include "reference/DialogoReferencia.h"
+#include "platform/BotaoComando.h"
 
 class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace plat {
 class CampoTexto;
@@ -68,12 +68,12 @@ private:
     QFrame* fraFiltro = nullptr;
     QLabel* Label1 = nullptr;
     plat::CampoTexto* txtCodigo = nullptr;
-    QPushButton* cmdFiltro = nullptr;
-    QPushButton* cmdIncluir_Produto = nullptr;
-    QPushButton* cmdAlterar_Produto = nullptr;
-    QPushButton* cmdExcluir_Produto = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancela = nullptr;
+    plat::BotaoComando* cmdFiltro = nullptr;
+    plat::BotaoComando* cmdIncluir_Produto = nullptr;
+    plat::BotaoComando* cmdAlterar_Produto = nullptr;
+    plat::BotaoComando* cmdExcluir_Produto = nullptr;
+    plat::BotaoComando* cmdOk = nullptr;
+    plat::BotaoComando* cmdCancela = nullptr;
 };
 
 } // namespace vut

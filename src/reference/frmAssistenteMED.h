@@ -2,10 +2,10 @@
 // Unit-of-measure maintenance, opened from the menu: include, alter and delete units of
 // measure in a transaction of its own, kept or discarded when the dialog closes.
 #include "reference/DialogoReferencia.h"
+#include "platform/BotaoComando.h"
 
 class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace plat {
 class CampoTexto;
@@ -56,10 +56,10 @@ private:
     plat::CampoTexto* txtCodigoUnidade = nullptr;
     plat::CampoTexto* txtDescricaoUnidade = nullptr;
     plat::Grade* grdAssistenteMED = nullptr;
-    QPushButton* cmdIncluir_UnidadeMedida = nullptr;
-    QPushButton* cmdAlterar_UnidadeMedida = nullptr;
-    QPushButton* cmdExcluir_UnidadeMedida = nullptr;
-    QPushButton* cmdCancela = nullptr;
+    plat::BotaoComando* cmdIncluir_UnidadeMedida = nullptr;
+    plat::BotaoComando* cmdAlterar_UnidadeMedida = nullptr;
+    plat::BotaoComando* cmdExcluir_UnidadeMedida = nullptr;
+    plat::BotaoComando* cmdCancela = nullptr;
 };
 
 } // namespace vut
