@@ -116,6 +116,24 @@ frmAssistenteCCI::frmAssistenteCCI(QWidget* parent) : DialogoReferencia(parent)
     connect(g, &plat::Grade::MouseUp, this, &frmAssistenteCCI::grdAssistenteCCI_MouseUp);
     connect(g, &plat::Grade::RowColChange, this, &frmAssistenteCCI::grdAssistenteCCI_RowColChange);
 
+    DefinicaoEdicao d;
+    d.grade = grdAssistenteCCI;
+    d.colunaCodigo = 2;
+    d.codigo = txtCodigoProduto;
+    d.descricao = txtDescricaoProduto;
+    d.alterar = cmdAlterar_Produto;
+    d.excluir = cmdExcluir_Produto;
+    d.codigoVazio = QStringLiteral("O campo código do produto deve ser preenchido.");
+    d.descricaoVazia = QStringLiteral("O campo descrição do produto deve ser preenchido.");
+    d.codigoRepetido = QStringLiteral("O código de produto informado já foi incluído anteriormente.");
+    d.verifica = SqlVerificaProduto;
+    d.inclui = SqlIncluiProduto;
+    d.altera = SqlAlteraProduto;
+    d.exclui = SqlExcluiProduto;
+    d.carregaGrade = [this] { CarregaGridProduto(); };
+    d.limpaCampos = [this] { LimpaCamposProduto(); };
+    m_edicao.define(std::move(d));
+
     Form_Load();
 }
 
@@ -186,7 +204,7 @@ void frmAssistenteCCI::CarregaGridProduto()
     plat::Grade* g = grdAssistenteCCI;
     {
         // Emptying the grid is no row change to act on.
-        QScopedValueRollback<bool> guarda(m_esvaziando, true);
+        QScopedValueRollback<bool> guarda(m_edicao.esvaziando(), true);
         g->setRows(1);
     }
     vSQL = SqlGridProduto(vCodigoPesquisa, m_manutencao);
@@ -205,33 +223,6 @@ void frmAssistenteCCI::CarregaGridProduto()
     cmdExcluir_Produto->setEnabled(false);
 }
 
-int frmAssistenteCCI::linhaAtual() const
-{
-    return std::max(1, grdAssistenteCCI->row());
-}
-
-void frmAssistenteCCI::focaSeVisivel(QWidget* w)
-{
-    // A focus request made while the dialog is being loaded is dropped: the dialog opens with
-    // the focus on the first field of its tab order.
-    if (isVisible())
-        w->setFocus();
-}
-
-void frmAssistenteCCI::CarregaLinha()
-{
-    plat::Grade* g = grdAssistenteCCI;
-    if (g->rows() < 2 || !vControleFocoGrid)
-        return;
-    const int r = linhaAtual();
-    codProduto = g->textMatrix(r, 2);
-    cmdAlterar_Produto->setEnabled(true);
-    cmdExcluir_Produto->setEnabled(true);
-    txtCodigoProduto->defineTexto(g->textMatrix(r, 2));
-    txtDescricaoProduto->defineTexto(g->textMatrix(r, 3));
-    focaSeVisivel(g);
-}
-
 void frmAssistenteCCI::cmdFiltro_Click()
 {
     vCodigoPesquisa = txtCodigo->texto().trimmed();
@@ -244,7 +235,7 @@ void frmAssistenteCCI::cmdOk_Click()
         // With no product listed there is nothing to write, and the dialog stays.
         if (grdAssistenteCCI->rows() < 2)
             return;
-        const int r = linhaAtual();
+        const int r = m_edicao.linhaAtual();
         EscreveNoChamador(DestinosProduto(), vOrigemCCI,
                           {grdAssistenteCCI->textMatrix(r, 2), grdAssistenteCCI->textMatrix(r, 3)});
     }
@@ -258,95 +249,17 @@ void frmAssistenteCCI::cmdCancela_Click()
 
 void frmAssistenteCCI::cmdIncluir_Produto_Click()
 {
-    const QString codigo = txtCodigoProduto->texto().trimmed();
-    const QString nome = txtDescricaoProduto->texto().trimmed();
-    if (codigo.isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo código do produto deve ser preenchido."), plat::Icone::Critico,
-                     plat::Botoes::OK, TITULO_SISTEMA);
-        txtCodigoProduto->setFocus();
-        return;
-    }
-    if (nome.isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo descrição do produto deve ser preenchido."), plat::Icone::Critico,
-                     plat::Botoes::OK, TITULO_SISTEMA);
-        txtDescricaoProduto->setFocus();
-        return;
-    }
-    recVerifica = Recordset();
-    vSQL = SqlVerificaProduto(codigo);
-    AbreRecordset(cn, vSQL, recVerifica);
-    if (recVerifica.estaAberto() && recVerifica.recordCount() != 0) {
-        plat::MsgBox(QStringLiteral("O código de produto informado já foi incluído anteriormente."),
-                     plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-        txtCodigoProduto->setFocus();
-    } else {
-        vHouveAlteracao = true;
-        vSQL = SqlIncluiProduto(codigo, nome);
-        ExecutaSQL(cn, vSQL);
-        CarregaGridProduto();
-        LimpaCamposProduto();
-    }
-    recVerifica.fecha();
+    m_edicao.Incluir();
 }
 
 void frmAssistenteCCI::cmdAlterar_Produto_Click()
 {
-    if (codProduto.isEmpty())
-        return;
-    // Alter stores the texts as typed; only the checks look at them trimmed.
-    const QString codigo = txtCodigoProduto->texto();
-    const QString nome = txtDescricaoProduto->texto();
-    if (codigo.trimmed().isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo código do produto deve ser preenchido."), plat::Icone::Critico,
-                     plat::Botoes::OK, TITULO_SISTEMA);
-        txtCodigoProduto->setFocus();
-        return;
-    }
-    if (nome.trimmed().isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo descrição do produto deve ser preenchido."), plat::Icone::Critico,
-                     plat::Botoes::OK, TITULO_SISTEMA);
-        txtDescricaoProduto->setFocus();
-        return;
-    }
-    if (codigo.trimmed() != grdAssistenteCCI->textMatrix(linhaAtual(), 2).trimmed()) {
-        recVerifica = Recordset();
-        vSQL = SqlVerificaProduto(codigo.trimmed());
-        AbreRecordset(cn, vSQL, recVerifica);
-        const bool existe = recVerifica.estaAberto() && recVerifica.recordCount() > 0;
-        recVerifica.fecha();
-        if (existe) {
-            plat::MsgBox(QStringLiteral("O código de produto informado já foi incluído anteriormente."),
-                         plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-            txtCodigoProduto->setFocus();
-            return;
-        }
-    }
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraProduto(codigo, nome, codProduto);
-    ExecutaSQL(cn, vSQL);
-    CarregaGridProduto();
-    LimpaCamposProduto();
-    codProduto.clear();
+    m_edicao.Alterar();
 }
 
 void frmAssistenteCCI::cmdExcluir_Produto_Click()
 {
-    if (codProduto.isEmpty())
-        return;
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA) != plat::Resposta::Sim)
-        return;
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiProduto(codProduto);
-    ExecutaSQL(cn, vSQL);
-    LimpaCamposProduto();
-    CarregaGridProduto();
-    codProduto.clear();
-}
-
-void frmAssistenteCCI::grdAssistenteCCI_Click()
-{
-    CarregaLinha();
+    m_edicao.Excluir();
 }
 
 void frmAssistenteCCI::grdAssistenteCCI_DblClick()
@@ -355,57 +268,12 @@ void frmAssistenteCCI::grdAssistenteCCI_DblClick()
         cmdOk_Click();
 }
 
-void frmAssistenteCCI::grdAssistenteCCI_GotFocus()
-{
-    vControleFocoGrid = true;
-    CarregaLinha();
-}
-
-void frmAssistenteCCI::grdAssistenteCCI_LostFocus()
-{
-    vControleFocoGrid = false;
-}
-
-void frmAssistenteCCI::grdAssistenteCCI_KeyDown(int& KeyCode, int Shift)
-{
-    plat::Grade* g = grdAssistenteCCI;
-    if (KeyCode == 13) {
-        CarregaLinha();
-    } else if (Shift == plat::SHIFT_MASK) {
-        // Shift held alone: the current row stays the whole selection.
-        g->setRowSel(g->row());
-        g->setColSel(g->cols() - 1);
-        g->setFocus();
-    }
-}
-
-void frmAssistenteCCI::grdAssistenteCCI_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == 13)
-        CarregaLinha();
-    else if (KeyAscii == 27)
-        reject();
-}
-
-void frmAssistenteCCI::grdAssistenteCCI_MouseUp()
-{
-    grdAssistenteCCI->setRowSel(grdAssistenteCCI->row());
-    CarregaLinha();
-}
-
-void frmAssistenteCCI::grdAssistenteCCI_RowColChange()
-{
-    if (m_esvaziando)
-        return;
-    plat::Grade* g = grdAssistenteCCI;
-    vControleFocoGrid = true;
-    if (g->rows() >= 2) {
-        if (g->row() == 0)
-            g->setRow(1);
-        else
-            g->setRowSel(g->row());
-    }
-    CarregaLinha();
-}
+void frmAssistenteCCI::grdAssistenteCCI_Click() { m_edicao.Click(); }
+void frmAssistenteCCI::grdAssistenteCCI_GotFocus() { m_edicao.GotFocus(); }
+void frmAssistenteCCI::grdAssistenteCCI_LostFocus() { m_edicao.LostFocus(); }
+void frmAssistenteCCI::grdAssistenteCCI_KeyDown(int& KeyCode, int Shift) { m_edicao.KeyDown(KeyCode, Shift); }
+void frmAssistenteCCI::grdAssistenteCCI_KeyPress(int& KeyAscii) { m_edicao.KeyPress(KeyAscii); }
+void frmAssistenteCCI::grdAssistenteCCI_MouseUp() { m_edicao.MouseUp(); }
+void frmAssistenteCCI::grdAssistenteCCI_RowColChange() { m_edicao.RowColChange(); }
 
 } // namespace vut

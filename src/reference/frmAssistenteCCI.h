@@ -3,8 +3,9 @@
 // begins with the page's code, and OK writes the chosen code and name into the page's fields
 // named by the caller key. Maintenance use (opened from the menu while vManutencaoProduto is
 // true): include, alter and delete products in a transaction of its own.
-#include "reference/DialogoReferencia.h"
 #include "platform/BotaoComando.h"
+#include "reference/DialogoReferencia.h"
+#include "reference/EdicaoManutencao.h"
 
 class QFrame;
 class QLabel;
@@ -52,12 +53,9 @@ public:
 
 private:
     void CarregaGridProduto();
-    void CarregaLinha();
-    int linhaAtual() const;
-    void focaSeVisivel(QWidget* w);
 
     bool m_manutencao = false;
-    bool m_esvaziando = false;
+    EdicaoManutencao m_edicao{*this, codProduto, vControleFocoGrid};
 
     QFrame* fraAssistenteCCI = nullptr;
     QLabel* lblCodigoProduto = nullptr;

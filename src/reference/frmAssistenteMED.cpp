@@ -82,6 +82,24 @@ frmAssistenteMED::frmAssistenteMED(QWidget* parent) : DialogoReferencia(parent)
     connect(g, &plat::Grade::MouseUp, this, &frmAssistenteMED::grdAssistenteMED_MouseUp);
     connect(g, &plat::Grade::RowColChange, this, &frmAssistenteMED::grdAssistenteMED_RowColChange);
 
+    DefinicaoEdicao d;
+    d.grade = grdAssistenteMED;
+    d.colunaCodigo = 1;
+    d.codigo = txtCodigoUnidade;
+    d.descricao = txtDescricaoUnidade;
+    d.alterar = cmdAlterar_UnidadeMedida;
+    d.excluir = cmdExcluir_UnidadeMedida;
+    d.codigoVazio = QStringLiteral("O campo código da unidade de medida deve ser preenchido.");
+    d.descricaoVazia = QStringLiteral("O campo descrição da unidade de medida deve ser preenchido.");
+    d.codigoRepetido = QStringLiteral("O código de unidade de medida informado já foi incluído anteriormente.");
+    d.verifica = SqlVerificaUnidadeMedida;
+    d.inclui = SqlIncluiUnidadeMedida;
+    d.altera = SqlAlteraUnidadeMedida;
+    d.exclui = SqlExcluiUnidadeMedida;
+    d.carregaGrade = [this] { CarregaGridUnidadeMedida(); };
+    d.limpaCampos = [this] { LimpaCamposUnidadeMedida(); };
+    m_edicao.define(std::move(d));
+
     Form_Load();
 }
 
@@ -111,7 +129,7 @@ void frmAssistenteMED::Form_Unload()
 void frmAssistenteMED::ConfiguraGridUnidadeMedida()
 {
     plat::Grade* g = grdAssistenteMED;
-    QScopedValueRollback<bool> guarda(m_esvaziando, true);
+    QScopedValueRollback<bool> guarda(m_edicao.esvaziando(), true);
     g->clear();
     g->setRows(1);
     g->setCols(3);
@@ -149,27 +167,6 @@ void frmAssistenteMED::LimpaCamposUnidadeMedida()
     txtDescricaoUnidade->defineTexto(QString());
 }
 
-int frmAssistenteMED::linhaAtual() const
-{
-    return std::max(1, grdAssistenteMED->row());
-}
-
-void frmAssistenteMED::CarregaLinha()
-{
-    plat::Grade* g = grdAssistenteMED;
-    if (g->rows() < 2 || !vControleFocoGrid)
-        return;
-    const int r = linhaAtual();
-    codunidade = g->textMatrix(r, 1);
-    cmdAlterar_UnidadeMedida->setEnabled(true);
-    cmdExcluir_UnidadeMedida->setEnabled(true);
-    txtCodigoUnidade->defineTexto(g->textMatrix(r, 1));
-    txtDescricaoUnidade->defineTexto(g->textMatrix(r, 2));
-    // A focus request while the dialog is being loaded is dropped: it opens on the code field.
-    if (isVisible())
-        g->setFocus();
-}
-
 void frmAssistenteMED::cmdCancela_Click()
 {
     reject();
@@ -192,147 +189,25 @@ void frmAssistenteMED::txtCodigoUnidade_KeyPress(int& KeyAscii)
 
 void frmAssistenteMED::cmdIncluir_UnidadeMedida_Click()
 {
-    const QString codigo = txtCodigoUnidade->texto().trimmed();
-    const QString nome = txtDescricaoUnidade->texto().trimmed();
-    if (codigo.isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo código da unidade de medida deve ser preenchido."), plat::Icone::Critico,
-                     plat::Botoes::OK, TITULO_SISTEMA);
-        txtCodigoUnidade->setFocus();
-        return;
-    }
-    if (nome.isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo descrição da unidade de medida deve ser preenchido."),
-                     plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-        txtDescricaoUnidade->setFocus();
-        return;
-    }
-    recVerifica = Recordset();
-    vSQL = SqlVerificaUnidadeMedida(codigo);
-    AbreRecordset(cn, vSQL, recVerifica);
-    if (recVerifica.estaAberto() && recVerifica.recordCount() != 0) {
-        plat::MsgBox(QStringLiteral("O código de unidade de medida informado já foi incluído anteriormente."),
-                     plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-        txtCodigoUnidade->setFocus();
-    } else {
-        vHouveAlteracao = true;
-        vSQL = SqlIncluiUnidadeMedida(codigo, nome);
-        ExecutaSQL(cn, vSQL);
-        CarregaGridUnidadeMedida();
-        LimpaCamposUnidadeMedida();
-    }
-    recVerifica.fecha();
+    m_edicao.Incluir();
 }
 
 void frmAssistenteMED::cmdAlterar_UnidadeMedida_Click()
 {
-    if (codunidade.isEmpty())
-        return;
-    // Alter stores the texts as typed; only the checks look at them trimmed.
-    const QString codigo = txtCodigoUnidade->texto();
-    const QString nome = txtDescricaoUnidade->texto();
-    if (codigo.trimmed().isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo código da unidade de medida deve ser preenchido."), plat::Icone::Critico,
-                     plat::Botoes::OK, TITULO_SISTEMA);
-        txtCodigoUnidade->setFocus();
-        return;
-    }
-    if (nome.trimmed().isEmpty()) {
-        plat::MsgBox(QStringLiteral("O campo descrição da unidade de medida deve ser preenchido."),
-                     plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-        txtDescricaoUnidade->setFocus();
-        return;
-    }
-    if (codigo.trimmed() != grdAssistenteMED->textMatrix(linhaAtual(), 1).trimmed()) {
-        recVerifica = Recordset();
-        vSQL = SqlVerificaUnidadeMedida(codigo.trimmed());
-        AbreRecordset(cn, vSQL, recVerifica);
-        const bool existe = recVerifica.estaAberto() && recVerifica.recordCount() > 0;
-        recVerifica.fecha();
-        if (existe) {
-            plat::MsgBox(QStringLiteral("O código de unidade de medida informado já foi incluído anteriormente."),
-                         plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-            txtCodigoUnidade->setFocus();
-            return;
-        }
-    }
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraUnidadeMedida(codigo, nome, codunidade);
-    ExecutaSQL(cn, vSQL);
-    CarregaGridUnidadeMedida();
-    LimpaCamposUnidadeMedida();
-    codunidade.clear();
+    m_edicao.Alterar();
 }
 
 void frmAssistenteMED::cmdExcluir_UnidadeMedida_Click()
 {
-    if (codunidade.isEmpty())
-        return;
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA) != plat::Resposta::Sim)
-        return;
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiUnidadeMedida(codunidade);
-    ExecutaSQL(cn, vSQL);
-    LimpaCamposUnidadeMedida();
-    CarregaGridUnidadeMedida();
-    codunidade.clear();
+    m_edicao.Excluir();
 }
 
-void frmAssistenteMED::grdAssistenteMED_Click()
-{
-    CarregaLinha();
-}
-
-void frmAssistenteMED::grdAssistenteMED_GotFocus()
-{
-    vControleFocoGrid = true;
-    CarregaLinha();
-}
-
-void frmAssistenteMED::grdAssistenteMED_LostFocus()
-{
-    vControleFocoGrid = false;
-}
-
-void frmAssistenteMED::grdAssistenteMED_KeyDown(int& KeyCode, int Shift)
-{
-    plat::Grade* g = grdAssistenteMED;
-    if (KeyCode == 13) {
-        CarregaLinha();
-    } else if (Shift == plat::SHIFT_MASK) {
-        g->setRowSel(g->row());
-        g->setColSel(g->cols() - 1);
-        g->setFocus();
-    }
-}
-
-void frmAssistenteMED::grdAssistenteMED_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == 13)
-        CarregaLinha();
-    else if (KeyAscii == 27)
-        reject();
-}
-
-void frmAssistenteMED::grdAssistenteMED_MouseUp()
-{
-    grdAssistenteMED->setRowSel(grdAssistenteMED->row());
-    CarregaLinha();
-}
-
-void frmAssistenteMED::grdAssistenteMED_RowColChange()
-{
-    if (m_esvaziando)
-        return;
-    plat::Grade* g = grdAssistenteMED;
-    vControleFocoGrid = true;
-    if (g->rows() >= 2) {
-        if (g->row() == 0)
-            g->setRow(1);
-        else
-            g->setRowSel(g->row());
-    }
-    CarregaLinha();
-}
+void frmAssistenteMED::grdAssistenteMED_Click() { m_edicao.Click(); }
+void frmAssistenteMED::grdAssistenteMED_GotFocus() { m_edicao.GotFocus(); }
+void frmAssistenteMED::grdAssistenteMED_LostFocus() { m_edicao.LostFocus(); }
+void frmAssistenteMED::grdAssistenteMED_KeyDown(int& KeyCode, int Shift) { m_edicao.KeyDown(KeyCode, Shift); }
+void frmAssistenteMED::grdAssistenteMED_KeyPress(int& KeyAscii) { m_edicao.KeyPress(KeyAscii); }
+void frmAssistenteMED::grdAssistenteMED_MouseUp() { m_edicao.MouseUp(); }
+void frmAssistenteMED::grdAssistenteMED_RowColChange() { m_edicao.RowColChange(); }
 
 } // namespace vut

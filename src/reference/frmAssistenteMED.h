@@ -1,8 +1,9 @@
 #pragma once
 // Unit-of-measure maintenance, opened from the menu: include, alter and delete units of
 // measure in a transaction of its own, kept or discarded when the dialog closes.
-#include "reference/DialogoReferencia.h"
 #include "platform/BotaoComando.h"
+#include "reference/DialogoReferencia.h"
+#include "reference/EdicaoManutencao.h"
 
 class QFrame;
 class QLabel;
@@ -45,10 +46,7 @@ public:
     void grdAssistenteMED_RowColChange();
 
 private:
-    void CarregaLinha();
-    int linhaAtual() const;
-
-    bool m_esvaziando = false;
+    EdicaoManutencao m_edicao{*this, codunidade, vControleFocoGrid};
 
     QFrame* fraAssistenteMED = nullptr;
     QLabel* lblCodigoUnidade = nullptr;
