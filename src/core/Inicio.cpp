@@ -3,6 +3,7 @@
 #include "core/Estado.h"
 #include "core/frmSplashScreen.h"
 #include "core/frmVUTKOR.h"
+#include "monthly/frmVUTmensalNovo.h"
 #include "platform/Encerramento.h"
 #include "platform/MessageBox.h"
 #include "platform/Relogio.h"
@@ -74,6 +75,7 @@ void ExibeSplash()
 int Main()
 {
     vCaminhoSistema = QCoreApplication::applicationDirPath();
+    RegistraJanelaMensal();
     auto* janela = new frmVUTKOR;
     janela->setAttribute(Qt::WA_DeleteOnClose);
     if (!janela->MDIForm_Load()) {

@@ -1,0 +1,184 @@
+#include "monthly/DadosGeraisMensal.h"
+
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+#include "database/Numerador.h"
+
+namespace vut {
+namespace {
+
+// The fields take digits only, so a value that does not convert can only come from the
+// database; it counts as zero, which every bound below refuses.
+qint64 valorNumerico(const QString& texto)
+{
+    bool ok = false;
+    const qint64 v = texto.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+QString indicador(bool marcado)
+{
+    return marcado ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+// Every column is written as quoted text: an empty field gives '' and never NULL.
+QVariant t(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+QVariant referencia(const DadosGeraisMensal& c)
+{
+    return t(c.mes.trimmed() + c.ano.trimmed());
+}
+
+} // namespace
+
+QString MensagemAnoInvalido(int anoAtual)
+{
+    return QStringLiteral("Ano de referência inválido!\rO ano de referência deve ser maior ou igual a 2002\r"
+                          "e menor que ")
+        + QString::number(anoAtual + 10);
+}
+
+QString ChecaMesReferencia(const QString& mes)
+{
+    if (mes.trimmed().isEmpty())
+        return msg::MES_VAZIO;
+    const qint64 v = valorNumerico(mes);
+    if (v < 1 || v > 12)
+        return msg::MES_INVALIDO;
+    return {};
+}
+
+QString ChecaAnoReferencia(const QString& ano, int anoAtual)
+{
+    if (ano.trimmed().isEmpty())
+        return msg::ANO_VAZIO;
+    const qint64 v = valorNumerico(ano);
+    if (v < 2002 || v >= anoAtual + 10)
+        return MensagemAnoInvalido(anoAtual);
+    return {};
+}
+
+QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos)
+{
+    if (!restituicao)
+        return {};
+    if (digitos.trimmed().isEmpty())
+        return msg::PROCESSO_VAZIO;
+    if (valorNumerico(digitos) == 0)
+        return msg::PROCESSO_ZERO;
+    return {};
+}
+
+QString CompletaMesReferencia(const QString& mes)
+{
+    return mes.size() < 2 ? QStringLiteral("0") + mes : mes;
+}
+
+bool TestaDadosGerais(const DadosGeraisMensal& c, const InstantaneoDadosGerais& s)
+{
+    if (c.mes != s.vMesRef || c.ano != s.vAnoRef)
+        return true;
+    if (c.cnpj.trimmed().size() == 14 && c.cnpj != s.vCNPJ)
+        return true;
+    if (c.banco != s.vBanco || c.agencia != s.vAgencia || c.conta != s.vContaCorrente)
+        return true;
+    if (c.numVUTRetificacao != s.vNumVUTRetificacao)
+        return true;
+    if (indicador(c.mandado) != s.vNumMandadoJudicial || indicador(c.retificacao) != s.vIndRetificacao)
+        return true;
+    if (c.numProcesso != s.vNumProcesso)
+        return true;
+    return c.restituicao && s.vIdRest != QLatin1String("S");
+}
+
+GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisMensal& c, InstantaneoDadosGerais& s)
+{
+    if (!TestaDadosGerais(c, s))
+        return GravacaoDadosGerais::Nenhuma;
+
+    s.vMesRef = c.mes;
+    s.vAnoRef = c.ano;
+    s.vCNPJ = c.cnpj;
+    s.vBanco = c.banco;
+    s.vAgencia = c.agencia;
+    s.vContaCorrente = c.conta;
+    s.vNumVUTRetificacao = c.numVUTRetificacao;
+    s.vIndRetificacao = indicador(c.retificacao);
+    s.vNumMandadoJudicial = indicador(c.mandado);
+    s.vNumProcesso = c.numProcesso;
+    s.vQtTotinsumoMen = c.qtTotInsumo;
+    // Empty, not "N", when unticked: only a ticked box is compared afterwards.
+    s.vIdRest = c.restituicao ? QStringLiteral("S") : QString();
+    vHouveAlteracao = true;
+
+    if (!s.idMicro.isEmpty()) {
+        vSQL = Sql(QStringLiteral("UPDATE VUT SET NR_VUT = ?, NR_CNPJ_INTERNADOR = ?, NR_MANDADO_JUDIC = '', "
+                                  "IND_MANDADO_JUDIC = ?, IND_RETIFICACAO = ?, NR_BANCO_ARREC = ?, "
+                                  "NR_AG_BCO_ARREC = ?, NR_CC_AG_BCO_ARREC = ?, NR_PROC_ADM_FISCAL = ?, "
+                                  "IND_RESTITUICAO = ? WHERE ID_VUT_MICRO = ?"),
+                   {t(c.numVUTRetificacao), t(c.cnpj), indicador(c.mandado), indicador(c.retificacao), t(c.banco),
+                    t(c.agencia), t(c.conta), t(c.numProcesso), indicador(c.restituicao), s.idMicro});
+        ExecutaSQL(conexao, vSQL);
+        vSQL = Sql(QStringLiteral("UPDATE VUT_MENSAL SET DT_REFERENCIA_VUT = ? WHERE ID_VUT_MICRO = ?"),
+                   {referencia(c), s.idMicro});
+        ExecutaSQL(conexao, vSQL);
+        return GravacaoDadosGerais::Atualizada;
+    }
+
+    s.idMicro = NumeraPrimeiraGravacao(conexao);
+    vSQL = Sql(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, NR_VUT, NR_CNPJ_INTERNADOR, IND_MANDADO_JUDIC, "
+                              "IND_RETIFICACAO, NR_BANCO_ARREC, NR_AG_BCO_ARREC, NR_CC_AG_BCO_ARREC, CD_TIPO_VUT, "
+                              "NR_PROC_ADM_FISCAL, IND_RESTITUICAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '2', ?, ?)"),
+               {s.idMicro, t(c.numVUTRetificacao), t(c.cnpj), indicador(c.mandado), indicador(c.retificacao),
+                t(c.banco), t(c.agencia), t(c.conta), t(c.numProcesso), indicador(c.restituicao)});
+    ExecutaSQL(conexao, vSQL);
+    vSQL = Sql(QStringLiteral("INSERT INTO VUT_MENSAL (ID_VUT_MICRO, DT_REFERENCIA_VUT) VALUES (?, ?)"),
+               {s.idMicro, referencia(c)});
+    ExecutaSQL(conexao, vSQL);
+    return GravacaoDadosGerais::Numerada;
+}
+
+LeituraDeclaracao LeDeclaracaoMensal(ConexaoRef& conexao, const QString& idMicro, DeclaracaoMensalArmazenada& d)
+{
+    int qtd = 0;
+    vSQL = Sql(QStringLiteral("select * from vut where id_vut_micro = ?"), {idMicro});
+    AbreRecordset(conexao, vSQL, recVUT, &qtd);
+    if (qtd == 0)
+        return LeituraDeclaracao::SemVUT;
+    vSQL = Sql(QStringLiteral("Select dt_referencia_vut from vut_mensal where id_vut_micro = ?"), {idMicro});
+    AbreRecordset(conexao, vSQL, recConsulta, &qtd);
+    if (qtd == 0) {
+        recVUT.fecha();
+        return LeituraDeclaracao::SemVUTMensal;
+    }
+    d.referencia = recConsulta.texto(QStringLiteral("DT_REFERENCIA_VUT"));
+    recConsulta.fecha();
+    d.banco = recVUT.texto(QStringLiteral("NR_BANCO_ARREC"));
+    d.agencia = recVUT.texto(QStringLiteral("NR_AG_BCO_ARREC"));
+    d.conta = recVUT.texto(QStringLiteral("NR_CC_AG_BCO_ARREC"));
+    d.cnpj = recVUT.texto(QStringLiteral("NR_CNPJ_INTERNADOR"));
+    d.numVUT = recVUT.texto(QStringLiteral("NR_VUT"));
+    d.numProcesso = recVUT.texto(QStringLiteral("NR_PROC_ADM_FISCAL"));
+    d.indRestituicao = recVUT.texto(QStringLiteral("IND_RESTITUICAO"));
+    d.indMandado = recVUT.texto(QStringLiteral("IND_MANDADO_JUDIC"));
+    d.indRetificacao = recVUT.texto(QStringLiteral("IND_RETIFICACAO"));
+    recVUT.fecha();
+    return LeituraDeclaracao::Lida;
+}
+
+bool VerificaCaracterEspecial(int codigo)
+{
+    static const char16_t especiais[] = {0x21, 0x40, 0x23, 0x24, 0x25, 0xA8, 0x26, 0x2A, 0x28, 0x29, 0x2D,
+                                         0x2B, 0x3D, 0x5F, 0x7B, 0x5B, 0x7D, 0x5D, 0x7E, 0x5E, 0x3A, 0x3B,
+                                         0x2F, 0x3F, 0x3C, 0x3E, 0x2E, 0x2C, 0x5C, 0x7C, 0x27, 0x22};
+    for (char16_t c : especiais) {
+        if (codigo == int(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace vut

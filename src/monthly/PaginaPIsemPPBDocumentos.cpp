@@ -1,0 +1,65 @@
+#include "monthly/PaginaPIsemPPBDocumentos.h"
+
+#include "monthly/frmVUTmensalNovo.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+
+#include <QFormLayout>
+
+namespace vut {
+namespace {
+
+template <typename T>
+T* nomeado(T* w, const char* nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+} // namespace
+
+PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, QWidget* parent)
+    : QWidget(parent)
+    , m_janela(janela)
+{
+    auto* form = new QFormLayout(this);
+    cboCCIInsumoPIsemPPB = nomeado(new plat::Lista, "cboCCIInsumoPIsemPPB");
+    form->addRow(QStringLiteral("Insumo"), cboCCIInsumoPIsemPPB);
+    mskPIsemPPB[0] = nomeado(new plat::CampoMascarado, "mskPIsemPPB(0)");
+    form->addRow(QStringLiteral("Quantidade total"), mskPIsemPPB[0]);
+    chkDecretoLei28867_tabPIsemPPB_DI =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67 (DI)")), "chkDecretoLei28867_tabPIsemPPB_DI");
+    chkDecretoLei28867_tabPIsemPPB_NFA =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67 (NFA)")), "chkDecretoLei28867_tabPIsemPPB_NFA");
+    form->addRow(chkDecretoLei28867_tabPIsemPPB_DI);
+    form->addRow(chkDecretoLei28867_tabPIsemPPB_NFA);
+    grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
+    grdConsultaDSI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDSI_tabPIsemPPB");
+    grdConsultaNFA_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaNFA_tabPIsemPPB");
+    form->addRow(grdConsultaDI_tabPIsemPPB);
+    form->addRow(grdConsultaDSI_tabPIsemPPB);
+    form->addRow(grdConsultaNFA_tabPIsemPPB);
+
+    connect(cboCCIInsumoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click);
+    connect(chkDecretoLei28867_tabPIsemPPB_DI, &plat::CaixaMarcacao::Click, this,
+            &PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click);
+    connect(chkDecretoLei28867_tabPIsemPPB_NFA, &plat::CaixaMarcacao::Click, this,
+            &PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click);
+}
+
+void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDI() { grdConsultaDI_tabPIsemPPB->setRows(1); }
+void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDSI() { grdConsultaDSI_tabPIsemPPB->setRows(1); }
+void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBNFA() { grdConsultaNFA_tabPIsemPPB->setRows(1); }
+
+void PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click()
+{
+    if (m_janela.vControleCombo)
+        return;
+}
+
+void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click() {}
+void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click() {}
+
+} // namespace vut

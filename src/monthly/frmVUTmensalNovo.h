@@ -1,0 +1,105 @@
+#pragma once
+// The monthly declaration window (working window code 4): one declaration on tabbed pages,
+// edited inside one transaction of its own connection, saved by the main window's command
+// and kept or discarded when it closes.
+#include "core/JanelaDeclaracao.h"
+#include "database/Recordset.h"
+#include "monthly/DadosGeraisMensal.h"
+
+#include <QPointer>
+
+class QGroupBox;
+class QMdiSubWindow;
+namespace plat { class Abas; class CaixaMarcacao; class CampoMascarado; class CampoTexto; }
+
+namespace vut {
+
+class Pagina100Nacional;
+class PaginaPE;
+class PaginaPIcomPPB;
+class PaginaPIsemPPB;
+class ValoresDiferenca;
+
+// The public variables of the Parts' window are members here; the snapshot of the general
+// data and idMicro come from InstantaneoDadosGerais.
+class frmVUTmensalNovo : public JanelaDeclaracao, public InstantaneoDadosGerais {
+    Q_OBJECT
+public:
+    explicit frmVUTmensalNovo(QWidget* parent = nullptr);
+    ~frmVUTmensalNovo() override;
+
+    void Form_Load() override;
+    void FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm) override;
+    bool Form_QueryUnload() override;
+    void Form_Unload() override;
+    void Form_Activate();
+    void Form_LostFocus();
+
+    bool ValidaDadosGerais() override;
+    void AtualizaDadosGerais() override;
+    void RepopulaGrids() override;
+
+    bool ValidaCNPJInternador();
+    bool ValidaMesReferencia();
+    bool ValidaAnoReferencia();
+    bool ValidaProcessoRestituicao();
+    bool TestaDadosGerais() const;
+    // What the general-data fields hold now.
+    DadosGeraisMensal DadosDosCampos() const;
+
+    void tabDeclaracao_Click(int PreviousTab);
+    void CarregaComboLocalDestino();
+    void CarregaComboUnidadeMedida();
+    bool VerificaCaracterEspecial(int KeyAscii) const;
+
+    // Public variables read and written by the pages.
+    QString idItemPE, iditemPEDoc, iditemPIcomPPBDCRE, iditemPIcomPPBDCR, idItemPIsemPPB, iditemPIsemPPBDoc,
+        iditem100N, idDestinoPE, idDestinoPEDoc, idDestinoPIcomPPBDCRE, idDestinoPIcomPPBDCR, idDestinoPIsemPPB,
+        idDIPE, idDIPIsemPPB, idI288PE, idI288PIsemPPB, idNFAPE, idNFAPIsemPPB, idDSIPE, idDSIPIsemPPB, IdInsumo;
+    qint16 TotInsumoMensal = 0;
+    bool vControleCombo = false;
+    bool vAbrindoMensal = false;
+    bool vControleFocoGrid = false;
+    Recordset recExiste, recValorItem, recValorItemDestino, recValorItemDI, recValorItemImp288, recValorItemNFA,
+        recValorItemDSI, recValorItemInsumo;
+
+    // Controls of the frame and of the general data; arrays keep the Parts' element numbers
+    // (mskDadosGerais has no element 2, txtDadosGerais no element 0).
+    plat::Abas* tabDeclaracao = nullptr;
+    plat::Abas* tabValores = nullptr;
+    plat::CampoMascarado* mskDadosGerais[4] = {};
+    plat::CampoTexto* txtDadosGeraisMensal[2] = {};
+    plat::CampoTexto* txtDadosGerais[4] = {};
+    plat::CaixaMarcacao* ChkMand_Retif[2] = {};
+    plat::CaixaMarcacao* ChkSimRest = nullptr;
+    QGroupBox* fraProcessoAdministrativo = nullptr;
+
+    // The pages, each with its own controls and procedures.
+    PaginaPE* paginaPE = nullptr;
+    PaginaPIcomPPB* paginaPIcomPPB = nullptr;
+    PaginaPIsemPPB* paginaPIsemPPB = nullptr;
+    Pagina100Nacional* pagina100Nacional = nullptr;
+    ValoresDiferenca* valores = nullptr;
+
+    int modo() const { return m_modo; }
+
+private:
+    QWidget* montaDadosGerais();
+    void ligaCampos();
+    void abreDeclaracao();
+    // A failed check of the general data: message, page 0, focus on the field. The page change
+    // it makes is the program's own, so it writes nothing.
+    void falhaDadosGerais(QWidget* campo, const QString& mensagem);
+    bool relataFalhaDadosGerais(QWidget* campo, const std::function<bool()>& verificacao);
+    void aoAtivarSubJanela(QMdiSubWindow* ativada);
+
+    int m_modo = -1;
+    int m_voltaPeloPrograma = 0;   // >0 while the program itself brings a page back
+    bool m_declaracaoAusente = false;
+    QPointer<QMdiSubWindow> m_ultimaAtiva;
+};
+
+// Makes the main window's "&Mensal" command and AbreFormulario 4 create this window.
+void RegistraJanelaMensal();
+
+} // namespace vut
