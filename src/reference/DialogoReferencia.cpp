@@ -1,0 +1,104 @@
+#include "reference/DialogoReferencia.h"
+
+#include "core/frmVUTKOR.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace vut {
+
+DialogoReferencia::DialogoReferencia(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void DialogoReferencia::done(int r)
+{
+    // The closing question shows a box; a second close request meanwhile is the same one.
+    if (m_descarregado || m_fechando)
+        return;
+    {
+        QScopedValueRollback<bool> guarda(m_fechando, true);
+        if (!Form_QueryUnload())
+            return;
+        m_descarregado = true;
+        Form_Unload();
+    }
+    QDialog::done(r);
+}
+
+void DialogoReferencia::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_ativado)
+        return;
+    m_ativado = true;
+    // After the dialog is on screen and its event loop runs, as a window's activation comes.
+    QMetaObject::invokeMethod(
+        this, [this] { if (!m_descarregado) Form_Activate(); }, Qt::QueuedConnection);
+}
+
+void DialogoReferencia::keyPressEvent(QKeyEvent* e)
+{
+    // A focused button takes its own Enter; here Enter comes from a field or the grid.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        if (m_padrao && m_padrao->isVisible() && m_padrao->isEnabled())
+            m_padrao->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DialogoReferencia::definePadrao(QPushButton* botao)
+{
+    m_padrao = botao;
+    botao->setDefault(true);
+}
+
+QPushButton* DialogoReferencia::botao(QWidget* pai, const char* nome, const QString& texto)
+{
+    QPushButton* b = cria<QPushButton>(pai, nome);
+    b->setText(texto);
+    return b;
+}
+
+int DialogoReferencia::larguraTexto(const QWidget* w, const QString& texto, int brancos)
+{
+    const QFontMetrics m = w->fontMetrics();
+    return (m.horizontalAdvance(texto) + brancos * m.horizontalAdvance(QLatin1Char(' '))) * 15;
+}
+
+void DialogoReferencia::ordemTabulacao(const QList<QWidget*>& ordem)
+{
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
+}
+
+int DialogoReferencia::px(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+void DialogoReferencia::posiciona(QWidget* w, int esquerda, int topo, int largura, int altura)
+{
+    w->setGeometry(px(esquerda), px(topo), px(largura), px(altura));
+}
+
+void DialogoReferencia::defineAreaCliente(int largura, int altura)
+{
+    setFixedSize(px(largura), px(altura));
+}
+
+void DialogoReferencia::centraliza()
+{
+    const QWidget* principal = JanelaPrincipal();
+    if (!principal || !principal->isVisible())
+        return;
+    const QRect area = principal->frameGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+} // namespace vut

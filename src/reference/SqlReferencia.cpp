@@ -1,0 +1,96 @@
+#include "reference/SqlReferencia.h"
+
+namespace vut {
+namespace {
+
+// The grids select by the first characters of the code: left(code, n) = filter.
+Sql comFiltro(const QString& inicio, const QString& coluna, const QString& filtro, const QString& ordem)
+{
+    const QString f = filtro.trimmed();
+    if (f.isEmpty())
+        return Sql(inicio + ordem);
+    return Sql(inicio + QStringLiteral("WHERE substr(%1, 1, ?) = ? ").arg(coluna) + ordem,
+               {QVariant(int(f.size())), QVariant(f)});
+}
+
+} // namespace
+
+Sql SqlGridProduto(const QString& filtro, bool manutencao)
+{
+    return comFiltro(QStringLiteral("SELECT PRODUTO.CD_INT_PRODUTO, PRODUTO.NM_INT_PRODUTO FROM PRODUTO "),
+                     QStringLiteral("PRODUTO.CD_INT_PRODUTO"), manutencao ? QString() : filtro,
+                     QStringLiteral("ORDER BY PRODUTO.CD_INT_PRODUTO"));
+}
+
+Sql SqlVerificaProduto(const QString& codigo)
+{
+    return Sql(QStringLiteral("SELECT * from produto where cd_int_produto = ?"), {codigo});
+}
+
+Sql SqlIncluiProduto(const QString& codigo, const QString& nome)
+{
+    return Sql(QStringLiteral("INSERT into produto (cd_int_produto, nm_int_produto) Values (?, ?)"), {codigo, nome});
+}
+
+Sql SqlAlteraProduto(const QString& codigo, const QString& nome, const QString& codigoAnterior)
+{
+    return Sql(QStringLiteral("UPDATE PRODUTO SET cd_int_produto = ?, nm_int_produto = ? Where cd_int_produto = ?"),
+               {codigo, nome, codigoAnterior});
+}
+
+Sql SqlExcluiProduto(const QString& codigo)
+{
+    return Sql(QStringLiteral("DELETE from produto Where produto.cd_int_produto = ?"), {codigo});
+}
+
+Sql SqlGridUnidadeMedida()
+{
+    return Sql(QStringLiteral("SELECT UNIDADE_MEDIDA.CD_UNID_MEDIDA, UNIDADE_MEDIDA.NM_MEDIDA FROM UNIDADE_MEDIDA "
+                              "ORDER BY UNIDADE_MEDIDA.CD_UNID_MEDIDA"));
+}
+
+Sql SqlVerificaUnidadeMedida(const QString& codigo)
+{
+    return Sql(QStringLiteral("SELECT * from unidade_medida where cd_unid_medida = ?"), {codigo});
+}
+
+Sql SqlIncluiUnidadeMedida(const QString& codigo, const QString& nome)
+{
+    return Sql(QStringLiteral("INSERT into unidade_medida (cd_unid_medida, nm_medida) Values (?, ?)"),
+               {codigo, nome});
+}
+
+Sql SqlAlteraUnidadeMedida(const QString& codigo, const QString& nome, const QString& codigoAnterior)
+{
+    return Sql(QStringLiteral("UPDATE UNIDADE_MEDIDA SET cd_unid_medida = ?, nm_medida = ? Where cd_unid_medida = ?"),
+               {codigo, nome, codigoAnterior});
+}
+
+Sql SqlExcluiUnidadeMedida(const QString& codigo)
+{
+    return Sql(QStringLiteral("DELETE from unidade_medida Where unidade_medida.cd_unid_medida = ?"), {codigo});
+}
+
+Sql SqlGridNCM(const QString& filtro)
+{
+    return comFiltro(QStringLiteral("SELECT CD_NCM_PRODUTO, DESCR_NCM_PRODUTO, NM_UNID_MED_EST FROM NCM_ITEM "),
+                     QStringLiteral("NCM_ITEM.CD_NCM_PRODUTO"), filtro,
+                     QStringLiteral("ORDER BY NCM_ITEM.CD_NCM_PRODUTO"));
+}
+
+Sql SqlGridMoeda(const QString& filtro)
+{
+    return comFiltro(QStringLiteral("SELECT CD_MOEDA, NM_MOEDA FROM MOEDA "), QStringLiteral("MOEDA.CD_MOEDA"),
+                     filtro, QStringLiteral("ORDER BY MOEDA.CD_MOEDA"));
+}
+
+QString FormataNCM(const QString& codigo)
+{
+    // Eight placeholders filled from the right: a short code leaves blanks on the left, a long
+    // one keeps its extra characters in front.
+    const QString c = codigo.size() < 8 ? codigo.rightJustified(8, QLatin1Char(' ')) : codigo;
+    const qsizetype extra = c.size() - 8;
+    return c.left(extra + 4) + QLatin1Char('.') + c.mid(extra + 4, 2) + QLatin1Char('.') + c.mid(extra + 6, 2);
+}
+
+} // namespace vut
