@@ -88,15 +88,19 @@ void FechaConexao(ConexaoRef& cn)
     cn.reset();
 }
 
-bool AbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, int* qtd)
+bool TentaAbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, ErroBD& erro, int* qtd)
 {
     rs.fecha();
-    if (!cn || !cn->estaAberta())
-        BDTrataErro(erroSemConexao());
+    if (!cn || !cn->estaAberta()) {
+        erro = erroSemConexao();
+        return false;
+    }
     QSqlQuery q(cn->db());
     q.setForwardOnly(true);
-    if (!prepara(q, sql) || !q.exec())
-        BDTrataErro(erroDe(q.lastError()), cn.get());
+    if (!prepara(q, sql) || !q.exec()) {
+        erro = erroDe(q.lastError());
+        return false;
+    }
     QVector<QVector<QVariant>> linhas;
     const QSqlRecord campos = q.record();
     while (q.next()) {
@@ -105,8 +109,10 @@ bool AbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, int* qtd)
             linha[i] = q.value(i);
         linhas.append(std::move(linha));
     }
-    if (q.lastError().isValid())
-        BDTrataErro(erroDe(q.lastError()), cn.get());
+    if (q.lastError().isValid()) {
+        erro = erroDe(q.lastError());
+        return false;
+    }
     rs.preenche(campos, std::move(linhas));
     if (qtd) {
         *qtd = rs.recordCount();
@@ -116,18 +122,43 @@ bool AbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, int* qtd)
     return true;
 }
 
-void ExecutaSQL(ConexaoRef& cn, const Sql& sql, qint64* registrosAfetados)
+bool AbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, int* qtd)
 {
-    if (!cn || !cn->estaAberta())
-        BDTrataErro(erroSemConexao());
+    ErroBD erro;
+    if (!TentaAbreRecordset(cn, sql, rs, erro, qtd))
+        BDTrataErro(erro, cn.get());
+    return true;
+}
+
+bool TentaExecutaSQL(ConexaoRef& cn, const Sql& sql, ErroBD& erro, qint64* registrosAfetados)
+{
+    if (!cn || !cn->estaAberta()) {
+        erro = erroSemConexao();
+        return false;
+    }
     QSqlQuery q(cn->db());
-    if (!prepara(q, sql) || !q.exec())
-        BDTrataErro(erroDe(q.lastError()), cn.get());
+    if (!prepara(q, sql) || !q.exec()) {
+        erro = erroDe(q.lastError());
+        return false;
+    }
     const QVariant id = q.lastInsertId();
     if (id.isValid())
         cn->defineUltimoIdInserido(id.toLongLong());
     if (registrosAfetados)
         *registrosAfetados = q.numRowsAffected();
+    return true;
+}
+
+void ExecutaSQL(ConexaoRef& cn, const Sql& sql, qint64* registrosAfetados)
+{
+    ErroBD erro;
+    if (!TentaExecutaSQL(cn, sql, erro, registrosAfetados))
+        BDTrataErro(erro, cn.get());
+}
+
+ErroBD UltimoErro(Conexao& conexao)
+{
+    return erroDe(conexao.db().lastError());
 }
 
 void BDTrataErro(const ErroBD& erro, Conexao* conexao)

@@ -34,6 +34,13 @@ struct ErroBD {
     QString descricao;
 };
 
+// As AbreRecordset and ExecutaSQL, but a refused statement comes back in `erro` (result false)
+// instead of going to the error routine, so that a caller can settle its own transaction first.
+bool TentaAbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, ErroBD& erro, int* qtd = nullptr);
+bool TentaExecutaSQL(ConexaoRef& cn, const Sql& sql, ErroBD& erro, qint64* registrosAfetados = nullptr);
+// The last error of a connection (a refused commit, for instance).
+ErroBD UltimoErro(Conexao& conexao);
+
 // Reports a database error ("Error #" with number and description), rolls back the open
 // transaction of the connection given and of the shared one, and ends the program.
 [[noreturn]] void BDTrataErro(const ErroBD& erro, Conexao* conexao = nullptr);

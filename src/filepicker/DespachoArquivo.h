@@ -1,0 +1,36 @@
+#pragma once
+// The one place where the file-picking window hands the user's choice to the record file
+// writer, the record file reader and the previous-database import.
+#include <QString>
+#include <functional>
+
+namespace vut {
+
+// Folder and name of the file last clicked in the picker's list; the previous-database import
+// reads them here. They outlive the window: Cancel and the end of an import forget only the name.
+inline QString vCaminhoArquivo;
+inline QString vNomeArquivo;
+
+enum class TipoOperacaoArquivo {
+    GravaArquivoVUT,           // write a declaration's record file (backup or transmission)
+    RestauraArquivoVUT,        // restore a backup or import a declaration file
+    ImportaBancoVersaoAnterior // take over the previous version's database
+};
+
+struct PedidoOperacaoArquivo {
+    TipoOperacaoArquivo operacao;
+    QString idVUT;       // GravaArquivoVUT: the declaration to write (its folder is vDiretorioGravacao)
+    QString pasta;       // RestauraArquivoVUT: folder and name of the chosen file
+    QString nomeArquivo;
+};
+
+// Runs the operation; true when it reports success (only the previous-database import's result
+// is read). The writer, the reader and the previous-database import are not in the program yet:
+// until they are, this does nothing and answers false.
+bool DespachaOperacaoArquivo(const PedidoOperacaoArquivo& pedido);
+
+// Test seam: replaces what DespachaOperacaoArquivo runs; an empty one restores it.
+using ExecutorOperacaoArquivo = std::function<bool(const PedidoOperacaoArquivo&)>;
+ExecutorOperacaoArquivo DefineExecutorOperacaoArquivo(ExecutorOperacaoArquivo executor);
+
+} // namespace vut

@@ -1,0 +1,280 @@
+#include "reference/ImportaTabela.h"
+
+#include "checks/CamposArquivo.h"
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "platform/MessageBox.h"
+#include "platform/Texto1252.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vut {
+namespace {
+
+// An empty field must reach the database as empty text, never as NULL.
+QString naoNulo(QString texto)
+{
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
+// The characters at 1-based positions; a line that ends inside the field gives the shorter
+// rest, one that ends before it an empty value.
+QString campo(const QString& linha, int inicio, int largura)
+{
+    return naoNulo(linha.mid(inicio - 1, largura));
+}
+
+// The file pads codes with blanks to their field's width; the padding is layout, not code,
+// so a clerk typing "ABC" finds the product imported as "ABC".
+QString codigo(const QString& linha, int inicio, int largura)
+{
+    QString texto = campo(linha, inicio, largura);
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    texto.truncate(fim);
+    return naoNulo(texto);
+}
+
+// Names keep their blanks; an apostrophe becomes an acute accent and a name left empty by a
+// short line is stored as "0".
+QString nome(const QString& linha, int inicio, int largura)
+{
+    return TrocaCaractereAcento(campo(linha, inicio, largura), QStringLiteral("'"));
+}
+
+// The statistical unit's name: the same replacement, but an empty name stays empty.
+QString nomeOpcional(const QString& linha, int inicio, int largura)
+{
+    const QString texto = campo(linha, inicio, largura);
+    return texto.isEmpty() ? texto : TrocaCaractereAcento(texto, QStringLiteral("'"));
+}
+
+class Importacao {
+public:
+    explicit Importacao(const AndamentoImportacao& andamento) : m_andamento(andamento) {}
+
+    void executa(const QString& caminho);
+
+private:
+    void avanca(int pontos) { if (m_andamento.avanca) m_andamento.avanca(pontos); }
+    void escondeAndamento() { if (m_andamento.escondeAndamento) m_andamento.escondeAndamento(); }
+    void restauraPonteiro() { if (m_andamento.restauraPonteiro) m_andamento.restauraPonteiro(); }
+
+    bool leLinha(QString& linha);
+    void confirma();
+    void executaSQL(const Sql& sql);
+    bool existe(const Sql& sql);
+
+    void ExcluiTabelaMoeda() { executaSQL(" DELETE FROM MOEDA "); }
+    void ExcluiTabelaUF() { executaSQL(" DELETE FROM UNIDADE_FEDERATIVA "); }
+    void ExcluiTabelaUnidadeMedida() { executaSQL(" DELETE FROM UNIDADE_MEDIDA "); }
+    void GravaRegistroMoeda(const QString& linha);
+    void GravaRegistroNCM(const QString& linha);
+    void GravaRegistroProduto(const QString& linha);
+    void GravaRegistroUF(const QString& linha);
+    void GravaRegistroUnidadeMedida(const QString& linha);
+
+    const AndamentoImportacao& m_andamento;
+    QFile m_arquivo;
+    // Each replaced table is emptied before its own first record, so that a file holding
+    // several kinds never meets the old keys of a second table.
+    bool m_moedaExcluida = false;
+    bool m_ufExcluida = false;
+    bool m_unidadeExcluida = false;
+};
+
+bool Importacao::leLinha(QString& linha)
+{
+    if (m_arquivo.atEnd())
+        return false;
+    QByteArray bytes = m_arquivo.readLine();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    linha = plat::DecodificaWindows1252(bytes);
+    return true;
+}
+
+// The rows written so far are kept before anything is shown or the error routine runs, as
+// they were when every row was its own commit.
+void Importacao::confirma()
+{
+    if (cn && cn->emTransacao() && !cn->CommitTrans())
+        BDTrataErro(UltimoErro(*cn), cn.get());
+}
+
+void Importacao::executaSQL(const Sql& sql)
+{
+    ErroBD erro;
+    if (!TentaExecutaSQL(cn, sql, erro)) {
+        confirma();
+        BDTrataErro(erro, cn.get());
+    }
+}
+
+bool Importacao::existe(const Sql& sql)
+{
+    ErroBD erro;
+    int qtd = 0;
+    if (!TentaAbreRecordset(cn, sql, recVerifica, erro, &qtd)) {
+        confirma();
+        BDTrataErro(erro, cn.get());
+    }
+    recVerifica.fecha();
+    return qtd > 0;
+}
+
+void Importacao::GravaRegistroMoeda(const QString& linha)
+{
+    executaSQL({QStringLiteral("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES (?, ?)"),
+                {codigo(linha, 3, 3), nome(linha, 6, 35)}});
+}
+
+void Importacao::GravaRegistroNCM(const QString& linha)
+{
+    const QString cd = codigo(linha, 3, 8);
+    const QString descricao = nome(linha, 11, 80);
+    const QString unidade = nomeOpcional(linha, 91, 50);
+    if (!existe({QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM WHERE CD_NCM_PRODUTO = ?"), {cd}}))
+        executaSQL({QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO,NM_UNID_MED_EST) "
+                                   "VALUES (?, ?, ?)"),
+                    {cd, descricao, unidade}});
+    else
+        executaSQL({QStringLiteral("UPDATE NCM_ITEM SET DESCR_NCM_PRODUTO = ?, NM_UNID_MED_EST = ? "
+                                   "WHERE CD_NCM_PRODUTO = ?"),
+                    {descricao, unidade, cd}});
+}
+
+void Importacao::GravaRegistroProduto(const QString& linha)
+{
+    const QString cd = codigo(linha, 3, 15);
+    // The key's index answers at once where reading every stored code took a pass per line.
+    const bool vExisteProduto =
+        existe({QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"), {cd}});
+    if (vExisteProduto)
+        executaSQL({QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"),
+                    {nome(linha, 18, 80), cd}});
+    else
+        executaSQL({QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
+                    {cd, nome(linha, 18, 80)}});
+}
+
+void Importacao::GravaRegistroUF(const QString& linha)
+{
+    executaSQL({QStringLiteral("INSERT INTO UNIDADE_FEDERATIVA (CD_UF_DESTINO, NM_UF) VALUES (?, ?)"),
+                {codigo(linha, 3, 2), nome(linha, 5, 25)}});
+}
+
+void Importacao::GravaRegistroUnidadeMedida(const QString& linha)
+{
+    executaSQL({QStringLiteral("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA,NM_MEDIDA) VALUES (?, ?)"),
+                {codigo(linha, 3, 2), nome(linha, 5, 50)}});
+}
+
+void Importacao::executa(const QString& caminho)
+{
+    // Joining a transaction left open by a window would commit or lose that window's work
+    // together with the rows imported here.
+    if (cn && cn->emTransacao()) {
+        escondeAndamento();
+        restauraPonteiro();
+        plat::MsgBox(QStringLiteral("Importação não realizada: há alterações pendentes em outra janela."),
+                     plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+        return;
+    }
+
+    m_arquivo.setFileName(caminho);
+    if (!m_arquivo.open(QIODevice::ReadOnly)) {
+        escondeAndamento();
+        restauraPonteiro();
+        plat::MsgBox(QStringLiteral("Não foi possível abrir o arquivo ") + QDir::toNativeSeparators(caminho)
+                         + QStringLiteral("."),
+                     plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+        return;
+    }
+
+    QString vArqLinha;
+    if (!leLinha(vArqLinha)) {
+        escondeAndamento();
+        plat::MsgBox(QStringLiteral("Erro no Header - Arquivo sem registros!"));
+        return;
+    }
+
+    const QString marca = vArqLinha.mid(9, 1);
+    const bool cabecalhoBom = vArqLinha.left(9) == CABECALHO_ARQUIVO && marca != QLatin1String("1")
+                              && marca != QLatin1String("2") && marca != QLatin1String("3")
+                              && vImportaTabela == QLatin1String("SIM");
+    if (!cabecalhoBom) {
+        escondeAndamento();
+        restauraPonteiro();
+        plat::MsgBox(QStringLiteral("Erro - Arquivo com formato errado!"), plat::Icone::Critico, plat::Botoes::OK,
+                     TITULO_SISTEMA);
+        return;
+    }
+
+    avanca(50);
+
+    // One transaction for the whole file: a commit per row costs a disk flush per row.
+    if (cn && cn->estaAberta() && !cn->BeginTrans())
+        BDTrataErro(UltimoErro(*cn), cn.get());
+
+    QString nomeTabela;
+    while (leLinha(vArqLinha)) {
+        const QString tipo = vArqLinha.left(2);
+        if (tipo == QLatin1String("01")) {
+            nomeTabela = QStringLiteral("moeda");
+            if (!m_moedaExcluida) {
+                ExcluiTabelaMoeda();
+                m_moedaExcluida = true;
+            }
+            GravaRegistroMoeda(vArqLinha);
+        } else if (tipo == QLatin1String("02")) {
+            nomeTabela = QStringLiteral("NCM");
+            GravaRegistroNCM(vArqLinha);
+        } else if (tipo == QLatin1String("03")) {
+            nomeTabela = QStringLiteral("produto");
+            GravaRegistroProduto(vArqLinha);
+        } else if (tipo == QLatin1String("04")) {
+            nomeTabela = QStringLiteral("unidade da federação");
+            if (!m_ufExcluida) {
+                ExcluiTabelaUF();
+                m_ufExcluida = true;
+            }
+            GravaRegistroUF(vArqLinha);
+        } else if (tipo == QLatin1String("05")) {
+            nomeTabela = QStringLiteral("unidade de medida comercial");
+            if (!m_unidadeExcluida) {
+                ExcluiTabelaUnidadeMedida();
+                m_unidadeExcluida = true;
+            }
+            GravaRegistroUnidadeMedida(vArqLinha);
+        } else {
+            confirma();
+            plat::MsgBox(QStringLiteral("Registro inesperado!"), plat::Icone::Critico, plat::Botoes::OK,
+                         TITULO_SISTEMA);
+            escondeAndamento();
+            restauraPonteiro();
+            return;
+        }
+    }
+
+    confirma();
+    avanca(50);
+    restauraPonteiro();
+    plat::MsgBox(QStringLiteral("Tabela de ") + nomeTabela + QStringLiteral(" importada com sucesso."));
+    m_arquivo.close();
+    escondeAndamento();
+}
+
+} // namespace
+
+void ImportaTabelas(const QString& pasta, const QString& nomeArquivo, const AndamentoImportacao& andamento)
+{
+    Importacao(andamento).executa(QDir(pasta).filePath(nomeArquivo));
+}
+
+} // namespace vut

@@ -1,0 +1,25 @@
+#pragma once
+// Import of the reference tables (currencies, NCM, products, states, units of measure) from
+// their fixed-width files. The kind of each record decides the table, not the menu entry.
+#include <QString>
+#include <functional>
+
+namespace vut {
+
+// What the import does to the window that runs it: the window has shown its progress label
+// and bar at 0 and set the hourglass before the call. Any member may be left empty.
+struct AndamentoImportacao {
+    std::function<void(int)> avanca;        // adds to the progress bar's value
+    std::function<void()> escondeAndamento; // hides the progress label and bar
+    std::function<void()> restauraPonteiro; // back to the normal mouse pointer
+};
+
+// Imports the file `nomeArquivo` of the folder `pasta`. The rows written stay even when a
+// later record is refused; every outcome is told to the user by its own message.
+void ImportaTabelas(const QString& pasta, const QString& nomeArquivo, const AndamentoImportacao& andamento = {});
+
+// Header of every file the system writes or reads; the tenth character sets apart the
+// declaration record files ("1" to "3").
+inline const QString CABECALHO_ARQUIVO = QStringLiteral("00VUT/KOR");
+
+} // namespace vut

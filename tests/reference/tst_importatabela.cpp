@@ -1,0 +1,360 @@
+#include "ApoioTeste.h"
+#include "checks/Verificacoes.h"
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+#include "reference/ImportaTabela.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace vut;
+
+namespace {
+
+const QByteArray CABECALHO = "00VUT/KOR";
+
+QByteArray arquivo(const QList<QByteArray>& linhas)
+{
+    QByteArray r;
+    for (const QByteArray& l : linhas)
+        r += l + "\r\n";
+    return r;
+}
+
+// Fixed-width record: each field padded with blanks to its width.
+QByteArray registro(const QByteArray& tipo, const QList<QPair<QByteArray, int>>& campos)
+{
+    QByteArray r = tipo;
+    for (const auto& [valor, largura] : campos)
+        r += valor.leftJustified(largura, ' ');
+    return r;
+}
+
+QByteArray moeda(const QByteArray& cd, const QByteArray& nm) { return registro("01", {{cd, 3}, {nm, 35}}); }
+QByteArray ncm(const QByteArray& cd, const QByteArray& ds, const QByteArray& un)
+{
+    return registro("02", {{cd, 8}, {ds, 80}, {un, 50}});
+}
+QByteArray produto(const QByteArray& cd, const QByteArray& nm) { return registro("03", {{cd, 15}, {nm, 80}}); }
+QByteArray uf(const QByteArray& cd, const QByteArray& nm) { return registro("04", {{cd, 2}, {nm, 25}}); }
+QByteArray unidade(const QByteArray& cd, const QByteArray& nm) { return registro("05", {{cd, 2}, {nm, 50}}); }
+
+QString pad(const QString& s, int largura) { return s.leftJustified(largura, QLatin1Char(' ')); }
+
+// Rows of a table as "col1|col2|..." in key order; a NULL shows as <NULL>.
+QStringList linhas(const QString& tabela)
+{
+    QSqlQuery q(cn->db());
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(tabela)))
+        qFatal("query failed");
+    QStringList r;
+    while (q.next()) {
+        QStringList cols;
+        for (int i = 0; i < q.record().count(); ++i)
+            cols << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
+        r << cols.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+void executa(const QString& sql)
+{
+    QSqlQuery q(cn->db());
+    if (!q.exec(sql))
+        qFatal("statement failed: %s", qPrintable(sql));
+}
+
+struct Registro {
+    int avancado = 0;
+    int escondido = 0;
+    int ponteiro = 0;
+    AndamentoImportacao andamento()
+    {
+        return {[this](int p) { avancado += p; }, [this] { ++escondido; }, [this] { ++ponteiro; }};
+    }
+};
+
+} // namespace
+
+class TesteImportaTabela : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::BancoTeste> m_banco;
+    std::unique_ptr<teste::Mensagens> m_msg;
+
+    void importa(const QByteArray& conteudo, Registro* reg = nullptr, const QString& nome = QStringLiteral("t.txt"))
+    {
+        QFile f(m_banco->pasta() + QLatin1Char('/') + nome);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        f.close();
+        Registro local;
+        Registro& r = reg ? *reg : local;
+        ImportaTabelas(m_banco->pasta(), nome, r.andamento());
+    }
+
+    void confereMensagem(const QString& texto, plat::Icone icone, const QString& titulo)
+    {
+        QCOMPARE(m_msg->quantidade(), 1);
+        QCOMPARE(m_msg->ultima().texto, texto);
+        QCOMPARE(m_msg->ultima().icone, icone);
+        QCOMPARE(m_msg->ultima().titulo, titulo);
+    }
+
+private slots:
+    void init()
+    {
+        m_banco = std::make_unique<teste::BancoTeste>();
+        m_msg = std::make_unique<teste::Mensagens>();
+        vImportaTabela = QStringLiteral("SIM");
+    }
+    void cleanup()
+    {
+        m_msg.reset();
+        m_banco.reset();
+    }
+
+    // Each kind fills its own table with exactly the rows of the file, whatever the menu.
+    void cadaTabela_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("moeda") << arquivo({CABECALHO, moeda("220", "DOLAR DOS EUA"), moeda("978", "EURO")})
+                               << "MOEDA"
+                               << QStringList{"220|" + pad("DOLAR DOS EUA", 35), "978|" + pad("EURO", 35)}
+                               << "moeda";
+        QTest::newRow("ncm") << arquivo({CABECALHO, ncm("85171231", "TELEFONES CELULARES", "UNIDADE"),
+                                         ncm("01012100", "CAVALOS", "")})
+                             << "NCM_ITEM"
+                             << QStringList{"01012100|" + pad("CAVALOS", 80) + "|" + pad("", 50),
+                                            "85171231|" + pad("TELEFONES CELULARES", 80) + "|" + pad("UNIDADE", 50)}
+                             << "NCM";
+        QTest::newRow("produto") << arquivo({CABECALHO, produto("ABC", "PARAFUSO"), produto("X-1", "PORCA")})
+                                 << "PRODUTO"
+                                 << QStringList{"ABC|" + pad("PARAFUSO", 80), "X-1|" + pad("PORCA", 80)}
+                                 << "produto";
+        QTest::newRow("uf") << arquivo({CABECALHO, uf("AM", "AMAZONAS"), uf("SP", "SAO PAULO")})
+                            << "UNIDADE_FEDERATIVA"
+                            << QStringList{"AM|" + pad("AMAZONAS", 25), "SP|" + pad("SAO PAULO", 25)}
+                            << "unidade da federação";
+        QTest::newRow("unidade") << arquivo({CABECALHO, unidade("01", "QUILOGRAMA"), unidade("02", "METRO")})
+                                 << "UNIDADE_MEDIDA"
+                                 << QStringList{"01|" + pad("QUILOGRAMA", 50), "02|" + pad("METRO", 50)}
+                                 << "unidade de medida comercial";
+        // Menu said something else: the record kind still decides, and the last line has no CR LF.
+        QTest::newRow("sem CRLF final") << QByteArray(CABECALHO + "X\r\n" + moeda("790", "REAL"))
+                                        << "MOEDA" << QStringList{"790|" + pad("REAL", 35)} << "moeda";
+    }
+    void cadaTabela()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, tabela);
+        QFETCH(QStringList, esperado);
+        QFETCH(QString, nome);
+        Registro reg;
+        importa(conteudo, &reg);
+        QCOMPARE(linhas(tabela), esperado);
+        confereMensagem("Tabela de " + nome + " importada com sucesso.", plat::Icone::Nenhum, QString());
+        QCOMPARE(reg.avancado, 100);
+        QCOMPARE(reg.escondido, 1);
+        QVERIFY(reg.ponteiro >= 1);
+        QVERIFY(!cn->emTransacao());
+    }
+
+    // Currencies, states and units are replaced; NCM and products are merged.
+    void substituiOuMescla()
+    {
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA')");
+        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('XX','VELHA')");
+        executa("INSERT INTO UNIDADE_MEDIDA VALUES ('99','VELHA')");
+        executa("INSERT INTO NCM_ITEM VALUES ('11111111','FICA','UN'), ('85171231','ANTIGA','UN')");
+        executa("INSERT INTO PRODUTO VALUES ('FICA','FICA'), ('ABC','ANTIGO')");
+
+        importa(arquivo({CABECALHO, moeda("220", "DOLAR")}));
+        importa(arquivo({CABECALHO, moeda("978", "EURO")}));
+        QCOMPARE(linhas("MOEDA"), QStringList{"978|" + pad("EURO", 35)});
+
+        importa(arquivo({CABECALHO, uf("AM", "AMAZONAS")}));
+        QCOMPARE(linhas("UNIDADE_FEDERATIVA"), QStringList{"AM|" + pad("AMAZONAS", 25)});
+        importa(arquivo({CABECALHO, unidade("01", "KG")}));
+        QCOMPARE(linhas("UNIDADE_MEDIDA"), QStringList{"01|" + pad("KG", 50)});
+
+        importa(arquivo({CABECALHO, ncm("85171231", "NOVA", "PAR"), ncm("22222222", "NOVO", "")}));
+        QCOMPARE(linhas("NCM_ITEM"), (QStringList{"11111111|FICA|UN", "22222222|" + pad("NOVO", 80) + "|" + pad("", 50),
+                                                  "85171231|" + pad("NOVA", 80) + "|" + pad("PAR", 50)}));
+
+        importa(arquivo({CABECALHO, produto("ABC", "NOVO"), produto("XYZ", "OUTRO")}));
+        QCOMPARE(linhas("PRODUTO"), (QStringList{"ABC|" + pad("NOVO", 80), "FICA|FICA", "XYZ|" + pad("OUTRO", 80)}));
+        QCOMPARE(m_msg->quantidade(), 6);
+    }
+
+    // Each replaced table is emptied before its own first record, so old keys never collide.
+    void doisTiposNoMesmoArquivo()
+    {
+        executa("INSERT INTO MOEDA VALUES ('220','VELHA')");
+        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM','VELHO')");
+        executa("INSERT INTO PRODUTO VALUES ('P1','ANTIGO')");
+        importa(arquivo({CABECALHO, moeda("220", "DOLAR"), uf("AM", "AMAZONAS"), produto("P1", "NOVO"),
+                         uf("SP", "SAO PAULO")}));
+        QCOMPARE(linhas("MOEDA"), QStringList{"220|" + pad("DOLAR", 35)});
+        QCOMPARE(linhas("UNIDADE_FEDERATIVA"), (QStringList{"AM|" + pad("AMAZONAS", 25), "SP|" + pad("SAO PAULO", 25)}));
+        QCOMPARE(linhas("PRODUTO"), QStringList{"P1|" + pad("NOVO", 80)});
+        // The message names the kind of the last record.
+        confereMensagem("Tabela de unidade da federação importada com sucesso.", plat::Icone::Nenhum, QString());
+    }
+
+    void cabecalhoRecusado_data()
+    {
+        QTest::addColumn<QByteArray>("cabecalho");
+        QTest::addColumn<QString>("importaTabela");
+        QTest::newRow("VUT/KOR1") << QByteArray("00VUT/KOR1") << "SIM";
+        QTest::newRow("VUT/KOR2") << QByteArray("00VUT/KOR2xx") << "SIM";
+        QTest::newRow("VUT/KOR3") << QByteArray("00VUT/KOR3") << "SIM";
+        QTest::newRow("outro") << QByteArray("01VUT/KOR") << "SIM";
+        QTest::newRow("curto") << QByteArray("00VUT/KO") << "SIM";
+        QTest::newRow("linha vazia") << QByteArray("") << "SIM";
+        QTest::newRow("operacao nao e tabela") << CABECALHO << "NAO";
+    }
+    void cabecalhoRecusado()
+    {
+        QFETCH(QByteArray, cabecalho);
+        QFETCH(QString, importaTabela);
+        vImportaTabela = importaTabela;
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA')");
+        Registro reg;
+        importa(arquivo({cabecalho, moeda("220", "DOLAR")}), &reg);
+        confereMensagem("Erro - Arquivo com formato errado!", plat::Icone::Critico, "VUT - Vutaneira");
+        QCOMPARE(linhas("MOEDA"), QStringList{"111|VELHA"});
+        QCOMPARE(reg.avancado, 0);
+        QCOMPARE(reg.escondido, 1);
+        QCOMPARE(reg.ponteiro, 1);
+    }
+
+    void somenteCabecalho()
+    {
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA')");
+        Registro reg;
+        importa(arquivo({CABECALHO + "9 qualquer coisa"}), &reg);
+        confereMensagem("Tabela de  importada com sucesso.", plat::Icone::Nenhum, QString());
+        QCOMPARE(linhas("MOEDA"), QStringList{"111|VELHA"});
+        QCOMPARE(reg.avancado, 100);
+        QCOMPARE(reg.escondido, 1);
+    }
+
+    void arquivoVazio()
+    {
+        Registro reg;
+        importa(QByteArray(), &reg);
+        confereMensagem("Erro no Header - Arquivo sem registros!", plat::Icone::Nenhum, QString());
+        // The progress label and bar are not left showing over a run that did nothing.
+        QCOMPARE(reg.escondido, 1);
+        QCOMPARE(reg.avancado, 0);
+    }
+
+    // Rows before the bad record stay (the table emptied first), the rest is not read.
+    void registroInesperado()
+    {
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA')");
+        Registro reg;
+        importa(arquivo({CABECALHO, moeda("220", "DOLAR"), moeda("978", "EURO"), "06XYZ", moeda("790", "REAL")}),
+                &reg);
+        confereMensagem("Registro inesperado!", plat::Icone::Critico, "VUT - Vutaneira");
+        QCOMPARE(reg.escondido, 1);
+        QCOMPARE(reg.avancado, 50);
+        QVERIFY(!cn->emTransacao());
+        // Committed: a fresh connection sees the rows.
+        AbreConexao(m_banco->caminhoBanco(), cn);
+        QCOMPARE(linhas("MOEDA"), (QStringList{"220|" + pad("DOLAR", 35), "978|" + pad("EURO", 35)}));
+    }
+
+    // A refused statement goes to the error routine after the rows before it are committed.
+    void comandoRecusadoMantemAnteriores()
+    {
+        teste::EncerramentoCapturado encerramento;
+        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado,
+                                 importa(arquivo({CABECALHO, moeda("220", "DOLAR"), moeda("220", "REPETIDA"),
+                                                  moeda("978", "EURO")})));
+        QCOMPARE(m_msg->quantidade(), 1);
+        QVERIFY(m_msg->ultima().texto.startsWith("Error #"));
+        AbreConexao(m_banco->caminhoBanco(), cn);
+        QCOMPARE(linhas("MOEDA"), QStringList{"220|" + pad("DOLAR", 35)});
+    }
+
+    // Short lines: a field cut short gives its rest, one not reached is empty (a name "0").
+    void linhasCurtas_data()
+    {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("moeda de 5") << QByteArray("01220") << "MOEDA" << "220|0";
+        QTest::newRow("moeda nome curto") << QByteArray("01220DOL") << "MOEDA" << "220|DOL";
+        QTest::newRow("moeda codigo cortado") << QByteArray("0122") << "MOEDA" << "22|0";
+        QTest::newRow("moeda sem codigo") << QByteArray("01") << "MOEDA" << "|0";
+        QTest::newRow("ncm sem unidade") << QByteArray("0285171231ABC") << "NCM_ITEM" << "85171231|ABC|";
+        QTest::newRow("ncm so codigo") << QByteArray("0285171231") << "NCM_ITEM" << "85171231|0|";
+        QTest::newRow("produto so codigo") << QByteArray("03ABC") << "PRODUTO" << "ABC|0";
+    }
+    void linhasCurtas()
+    {
+        QFETCH(QByteArray, linha);
+        QFETCH(QString, tabela);
+        QFETCH(QString, esperado);
+        importa(arquivo({CABECALHO, linha}));
+        QCOMPARE(linhas(tabela), QStringList{esperado});
+    }
+
+    // Names: the apostrophe becomes an acute accent; codes are bound as they are.
+    void apostrofos()
+    {
+        importa(arquivo({CABECALHO, produto("O'B", "COPO D'AGUA"), ncm("1234'678", "D'A", "L'X")}));
+        QCOMPARE(linhas("PRODUTO"), QStringList{"O'B|" + pad(QString::fromUtf8("COPO D\u00b4AGUA"), 80)});
+        QCOMPARE(linhas("NCM_ITEM"), QStringList{"1234'678|" + pad(QString::fromUtf8("D\u00b4A"), 80) + "|"
+                                                 + pad(QString::fromUtf8("L\u00b4X"), 50)});
+        QCOMPARE(m_msg->quantidade(), 1);
+    }
+
+    void acentosWindows1252()
+    {
+        importa(arquivo({CABECALHO, produto("P1", "A\xc7\xda\x43\x41R \x96 CAF\xc9")}));
+        QCOMPARE(linhas("PRODUTO"), QStringList{"P1|" + pad(QString::fromUtf8("AÇÚCAR – CAFÉ"), 80)});
+        // Positions count characters: the name field ends at position 97 whatever the bytes.
+        QSqlQuery q(cn->db());
+        QVERIFY(q.exec("SELECT length(NM_INT_PRODUTO) FROM PRODUTO"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 80);
+    }
+
+    // A padded code is stored and compared without its padding: the second import updates.
+    void codigoPreenchido()
+    {
+        importa(arquivo({CABECALHO, produto("ABC", "PRIMEIRO")}));
+        importa(arquivo({CABECALHO, produto("ABC", "SEGUNDO"), produto(" ABC", "COM BRANCO A ESQUERDA")}));
+        QCOMPARE(linhas("PRODUTO"),
+                 (QStringList{" ABC|" + pad("COM BRANCO A ESQUERDA", 80), "ABC|" + pad("SEGUNDO", 80)}));
+        // What a clerk types finds it, exactly and as a prefix.
+        QCOMPARE(BuscaNomeProduto("ABC", true), pad("SEGUNDO", 80));
+        QCOMPARE(BuscaNomeProduto("ABC", false), pad("SEGUNDO", 80));
+    }
+
+    // The import never joins a transaction another window left open.
+    void transacaoAbertaRecusada()
+    {
+        QVERIFY(cn->BeginTrans());
+        executa("INSERT INTO PRODUTO VALUES ('PENDENTE','X')");
+        Registro reg;
+        importa(arquivo({CABECALHO, moeda("220", "DOLAR")}), &reg);
+        QCOMPARE(m_msg->quantidade(), 1);
+        QCOMPARE(m_msg->ultima().icone, plat::Icone::Critico);
+        QVERIFY(cn->emTransacao());
+        QCOMPARE(reg.escondido, 1);
+        cn->RollbackTrans();
+        QVERIFY(linhas("MOEDA").isEmpty());
+        QVERIFY(linhas("PRODUTO").isEmpty());
+    }
+};
+
+QTEST_MAIN(TesteImportaTabela)
+#include "tst_importatabela.moc"
