@@ -22,13 +22,17 @@
 #include "monthly/ValoresDiferenca.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Foco.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 #include "platform/Relogio.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,6 +96,44 @@ frmVUTmensalNovo::frmVUTmensalNovo(QWidget* parent)
     layout->addWidget(tabDeclaracao);
     ligaCampos();
     connect(tabDeclaracao, &plat::Abas::Click, this, &frmVUTmensalNovo::tabDeclaracao_Click);
+    tabDeclaracao->tabBar()->installEventFilter(this);
+    // Changes of focus nest (a check run by the focus leaving a field may move it back): the
+    // outer change is then announced last, from and to the same field, and tells nothing.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        if (antes != agora)
+            m_focoDevolvido = plat::ReportandoFalha();
+    });
+}
+
+bool frmVUTmensalNovo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == tabDeclaracao->tabBar() && evento->type() == QEvent::MouseButtonPress) {
+        auto* clique = static_cast<QMouseEvent*>(evento);
+        const int pagina = tabDeclaracao->tabBar()->tabAt(clique->position().toPoint());
+        if (clique->button() == Qt::LeftButton && pagina >= 0 && pagina != tabDeclaracao->tab()
+            && tabDeclaracao->tabEnabled(pagina) && !saiDoCampoAntesDaTroca())
+            return true;
+    }
+    return JanelaDeclaracao::eventFilter(objeto, evento);
+}
+
+// The click has already taken the focus from the field, running its leave check. A check
+// that failed gave the focus back: the page stays, or its message would come a second time
+// from the page's own validation. A check that completed its field may have sent the focus
+// on (the month to the year); that field is left in its turn before the page changes, so its
+// check does not run in the middle of the change.
+bool frmVUTmensalNovo::saiDoCampoAntesDaTroca()
+{
+    QWidget* pagina = tabDeclaracao->currentWidget();
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        QWidget* campo = QApplication::focusWidget();
+        if (!campo || !pagina->isAncestorOf(campo))
+            return true;
+        if (m_focoDevolvido)
+            return false;
+        tabDeclaracao->tabBar()->setFocus(Qt::MouseFocusReason);
+    }
+    return true;
 }
 
 frmVUTmensalNovo::~frmVUTmensalNovo() = default;

@@ -82,8 +82,16 @@ public:
     ValoresDiferenca* valores = nullptr;
 
     int modo() const { return m_modo; }
+    // The window's normal size: every general-data field in sight, the values' grid below.
+    QSize sizeHint() const override { return {760, 540}; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Before a click changes the top-level page: the field being left runs its leave check.
+    // False when the check failed and kept the focus, so the page stays.
+    bool saiDoCampoAntesDaTroca();
     QWidget* montaDadosGerais();
     void ligaCampos();
     void abreDeclaracao();
@@ -96,6 +104,7 @@ private:
     int m_modo = -1;
     int m_voltaPeloPrograma = 0;   // >0 while the program itself brings a page back
     bool m_declaracaoAusente = false;
+    bool m_focoDevolvido = false;  // the last focus change was a failed check's return
     QPointer<QMdiSubWindow> m_ultimaAtiva;
 };
 
