@@ -10,6 +10,8 @@
 #include "database/AcessoDados.h"
 #include "platform/MessageBox.h"
 #include "platform/Programas.h"
+#include "reference/frmAssistenteCCI.h"
+#include "reference/frmAssistenteMED.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -415,17 +417,24 @@ void frmVUTKOR::mnuImportarBancoAnterior_Click()
     OperacaoArquivo(QStringLiteral("NAO"), QStringLiteral("Importar Banco de Dados da Versão 1.0"));
 }
 
-// The two maintenance dialogs come with the reference dialogs; until then only the flags
-// that tell them from their lookup use are set around where they are shown.
+// The flags tell the dialogs from their lookup use while they are on screen.
 void frmVUTKOR::mnuFerramentasTabelasProduto_Click()
 {
     vManutencaoProduto = true;
+    {
+        frmAssistenteCCI dialogo(this);
+        dialogo.exec();
+    }
     vManutencaoProduto = false;
 }
 
 void frmVUTKOR::mnuFerramentasTabelasUnidMedida_Click()
 {
     vManutencaoUnidade = true;
+    {
+        frmAssistenteMED dialogo(this);
+        dialogo.exec();
+    }
     vManutencaoUnidade = false;
 }
 

@@ -1,5 +1,7 @@
 #include "reference/DestinosConsulta.h"
 
+#include "core/FormularioAtual.h"
+#include "core/JanelaTrabalho.h"
 #include "platform/CampoTexto.h"
 
 #include <QApplication>
@@ -114,7 +116,11 @@ const DestinoConsulta* DestinoDaChave(const QList<DestinoConsulta>& tabela, cons
 
 QWidget* LocalizaJanela(const QString& nome)
 {
-    // A window being closed may linger until the event loop deletes it: prefer the open one.
+    // The declaration windows are working windows the core keeps: ask it first.
+    const int codigo = nome == MENSAL ? frmCodVUTmensalNovo : nome == INDIVIDUAL ? frmCodVUTindividualNovo : 0;
+    if (JanelaTrabalho* j = Formulario(codigo))
+        return j;
+    // Otherwise by name; a window being closed may linger until the event loop deletes it.
     QWidget* oculta = nullptr;
     const QList<QWidget*> todas = QApplication::allWidgets();
     for (QWidget* w : todas) {

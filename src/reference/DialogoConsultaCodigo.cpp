@@ -34,12 +34,12 @@ DialogoConsultaCodigo::DialogoConsultaCodigo(const Definicao& definicao, QWidget
     Label1 = cria<QLabel>(fraFiltro, "Label1");
     Label1->setText(QStringLiteral("Selecione um código"));
     posiciona(Label1, 120, 300, 1785, 195);
-    Label1->adjustSize();
     txtCodigo = cria<plat::CampoMascarado>(fraFiltro, "txtCodigo");
     txtCodigo->defineMascara(QStringLiteral("####.##.##"));
     posiciona(txtCodigo, 1980, 240, 2175, 300);
     cmdFiltro = botao(fraFiltro, "cmdFiltro", QStringLiteral("Aplicar"));
     posiciona(cmdFiltro, 4260, 210, 975, 360);
+    ajustaFiltro(fraFiltro, Label1, txtCodigo, cmdFiltro);
 
     cmdOk = botao(this, "cmdOk", QStringLiteral("Ok"));
     posiciona(cmdOk, largura - 2175, 4560, 975, 375);
@@ -70,6 +70,7 @@ DialogoConsultaCodigo::DialogoConsultaCodigo(const Definicao& definicao, QWidget
     }
     g->setColWidth(0, 300);
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
+    titulosDaGrade(g, 2);
     if (resto >= 0)
         g->setColWidth(resto, std::max(larguraTexto(g, g->textMatrix(0, resto), 4), largura - 240 - ocupada));
 
@@ -178,7 +179,7 @@ frmAssistNCM::frmAssistNCM(QWidget* parent)
                              10815,
                              {{QStringLiteral("Código de NCM"), 6},
                               {QStringLiteral("Descrição da NCM"), -1},
-                              {QStringLiteral("Unidade de Medida"), 6}},
+                              {QStringLiteral("Unidade de Medida"), 14}},
                              QStringLiteral("Código de NCM não encontrado!"),
                              &DestinosNCM(),
                              &vOrigemNCM,

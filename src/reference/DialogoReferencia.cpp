@@ -1,11 +1,13 @@
 #include "reference/DialogoReferencia.h"
 
+#include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTableWidget>
 
 namespace vut {
 
@@ -77,6 +79,26 @@ void DialogoReferencia::ordemTabulacao(const QList<QWidget*>& ordem)
         QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
 }
 
+void DialogoReferencia::ajustaFiltro(QWidget* moldura, QWidget* rotulo, QWidget* campo, QWidget* aplicar)
+{
+    rotulo->adjustSize();
+    const int espaco = 6;
+    campo->move(std::max(campo->x(), rotulo->geometry().right() + espaco), campo->y());
+    aplicar->move(std::max(aplicar->x(), campo->geometry().right() + espaco), aplicar->y());
+    moldura->resize(std::max(moldura->width(), aplicar->geometry().right() + 2 * espaco), moldura->height());
+}
+
+void DialogoReferencia::titulosDaGrade(QTableWidget* grade, int esquerda)
+{
+    for (int c = 0; c < grade->columnCount(); ++c) {
+        QTableWidgetItem* it = grade->horizontalHeaderItem(c);
+        if (!it)
+            grade->setHorizontalHeaderItem(c, it = new QTableWidgetItem);
+        if (c == esquerda)
+            it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
 int DialogoReferencia::px(int twips)
 {
     return (twips + 7) / 15;
@@ -94,11 +116,8 @@ void DialogoReferencia::defineAreaCliente(int largura, int altura)
 
 void DialogoReferencia::centraliza()
 {
-    const QWidget* principal = JanelaPrincipal();
-    if (!principal || !principal->isVisible())
-        return;
-    const QRect area = principal->frameGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    if (QWidget* principal = JanelaPrincipal())
+        CentralizaFormulario(principal, this);
 }
 
 } // namespace vut

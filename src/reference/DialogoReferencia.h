@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QTableWidget;
 
 namespace vut {
 
@@ -44,6 +45,12 @@ protected:
     static int larguraTexto(const QWidget* w, const QString& texto, int brancos = 0);
 
     static void ordemTabulacao(const QList<QWidget*>& ordem);
+    // The filter area ("Selecione um código", field, "Aplicar") laid out from left to right so
+    // the label is read whole in any font.
+    static void ajustaFiltro(QWidget* moldura, QWidget* rotulo, QWidget* campo, QWidget* aplicar);
+    // Title texts of a grid: the title cells without text stay blank, column `esquerda` is
+    // left-aligned.
+    static void titulosDaGrade(QTableWidget* grade, int esquerda);
 
     static int px(int twips);
     static void posiciona(QWidget* w, int esquerda, int topo, int largura, int altura);

@@ -2,11 +2,10 @@
 
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
+#include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "platform/MessageBox.h"
-
-#include <QMdiArea>
 
 namespace vut {
 
@@ -15,24 +14,23 @@ void IniciaManutencao()
     HabilitaMenus(true);
     // The dialog's connection stays the shared one after it closes.
     AbreConexao(CaminhoBanco(), cn);
-    cn->BeginTrans();
+    IniciaTransacao();
 }
 
 bool ConfirmaFechamentoManutencao()
 {
     if (!vHouveAlteracao) {
-        if (cn)
-            cn->RollbackTrans();
+        DesfazTransacao();
         return true;
     }
     switch (plat::MsgBox(QStringLiteral("Deseja salvar as alterações?"), plat::Icone::Informacao,
                          plat::Botoes::SimNaoCancela, TITULO_SISTEMA)) {
     case plat::Resposta::Sim:
-        cn->CommitTrans();
+        ConfirmaTransacao();
         vHouveAlteracao = false;
         return true;
     case plat::Resposta::Nao:
-        cn->RollbackTrans();
+        DesfazTransacao();
         vHouveAlteracao = false;
         return true;
     default:
@@ -42,15 +40,13 @@ bool ConfirmaFechamentoManutencao()
 
 void EncerraManutencao()
 {
-    frmVUTKOR* principal = JanelaPrincipal();
-    const bool janelaAberta =
-        vFormularioAtual != 0 && principal && !principal->mdiArea()->subWindowList().isEmpty();
-    if (janelaAberta) {
+    // The dialog is no working window: a window current before it opened is still current.
+    if (vFormularioAtual != 0 && FormularioAtual()) {
         HabilitaMenus(true);
         return;
     }
     HabilitaMenus(false);
-    vFormularioAtual = 0;
+    ZeraFormularioAtual();
 }
 
 } // namespace vut

@@ -54,9 +54,14 @@ frmAssistenteCCI::frmAssistenteCCI(QWidget* parent) : DialogoReferencia(parent)
     grdAssistenteCCI->setTextMatrix(0, 2, QStringLiteral("Código do Produto"));
     grdAssistenteCCI->setTextMatrix(0, 3, QStringLiteral("Descrição do Produto"));
     grdAssistenteCCI->setColAlignment(2, plat::ALINHA_ESQUERDA);
+    titulosDaGrade(grdAssistenteCCI, 2);
     grdAssistenteCCI->setColWidth(0, larguraTexto(grdAssistenteCCI, QString(), 4));
     grdAssistenteCCI->setColWidth(2, larguraTexto(grdAssistenteCCI, grdAssistenteCCI->textMatrix(0, 2), 10));
-    grdAssistenteCCI->setColWidth(3, larguraTexto(grdAssistenteCCI, grdAssistenteCCI->textMatrix(0, 3), 73));
+    // The name column is padded as wide as the grid allows: fonts wider than the design's
+    // would otherwise push it past the grid's edge.
+    const int disponivel = 8175 - 360 - grdAssistenteCCI->colWidth(0) - grdAssistenteCCI->colWidth(2);
+    grdAssistenteCCI->setColWidth(
+        3, std::min(larguraTexto(grdAssistenteCCI, grdAssistenteCCI->textMatrix(0, 3), 73), disponivel));
 
     fraFiltro = cria<QFrame>(f, "fraFiltro");
     fraFiltro->setFrameShape(QFrame::StyledPanel);
@@ -69,6 +74,7 @@ frmAssistenteCCI::frmAssistenteCCI(QWidget* parent) : DialogoReferencia(parent)
     posiciona(txtCodigo, 1980, 240, 2175, 300);
     cmdFiltro = botao(fraFiltro, "cmdFiltro", QStringLiteral("Aplicar"));
     posiciona(cmdFiltro, 4260, 210, 975, 360);
+    ajustaFiltro(fraFiltro, Label1, txtCodigo, cmdFiltro);
 
     cmdIncluir_Produto = botao(f, "cmdIncluir_Produto", QStringLiteral("Incluir"));
     posiciona(cmdIncluir_Produto, 4080, 4560, 975, 375);

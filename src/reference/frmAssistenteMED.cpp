@@ -120,6 +120,7 @@ void frmAssistenteMED::ConfiguraGridUnidadeMedida()
     g->setColWidth(2, 6000);
     g->setTextMatrix(0, 1, QStringLiteral("Código"));
     g->setTextMatrix(0, 2, QStringLiteral("Descrição"));
+    titulosDaGrade(g, -1);
 }
 
 void frmAssistenteMED::CarregaGridUnidadeMedida()

@@ -1,0 +1,553 @@
+// The product dialog: the lookup's list and OK, and the maintenance use with its transaction.
+#include "ApoioTeste.h"
+#include "DialogoModal.h"
+
+#include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "core/JanelaTrabalho.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "reference/frmAssistenteCCI.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace vut;
+
+namespace {
+
+const QString NOME_LONGO = QStringLiteral("Parafuso de cabeça sextavada em aço inox com rosca métrica fina e arruela 1234");
+
+void insere(const QString& codigo, const QString& nome)
+{
+    ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {codigo, nome}));
+}
+
+// The products as stored, read through a connection of its own: only committed rows show.
+QStringList gravados(const QString& caminho)
+{
+    Conexao outra;
+    if (!outra.abre(caminho))
+        return {QStringLiteral("<sem banco>")};
+    QSqlQuery q(outra.db());
+    q.exec(QStringLiteral("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO ORDER BY CD_INT_PRODUTO"));
+    QStringList r;
+    while (q.next())
+        r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    return r;
+}
+
+// The products as the dialog's transaction sees them.
+QStringList naTransacao()
+{
+    Recordset rs;
+    AbreRecordset(cn, Sql("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO ORDER BY CD_INT_PRODUTO"), rs);
+    QStringList r;
+    for (; !rs.eof(); rs.moveNext())
+        r << rs.texto(0) + QLatin1Char('|') + rs.texto(1);
+    return r;
+}
+
+template <class W>
+W* filho(QWidget* pai, const char* nome)
+{
+    W* w = pai->findChild<W*>(QString::fromLatin1(nome));
+    if (!w)
+        qFatal("no control %s", nome);
+    return w;
+}
+
+QStringList codigosDaGrade(plat::Grade* g, int coluna)
+{
+    QStringList r;
+    for (int i = 1; i < g->rows(); ++i)
+        r << g->textMatrix(i, coluna);
+    return r;
+}
+
+void clicaLinha(plat::Grade* g, int linha, bool duplo = false)
+{
+    const QPoint p = g->visualItemRect(g->item(linha - 1, 2)).center();
+    if (duplo)
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+    else
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+}
+
+// The target of the key "produtoPEMensal".
+class Mensal : public QWidget {
+public:
+    Mensal()
+    {
+        setObjectName(QStringLiteral("frmVUTmensalNovo"));
+        codigo = new plat::CampoTexto(this);
+        codigo->setObjectName(QStringLiteral("txtCodProdPE"));
+        nome = new plat::CampoTexto(this);
+        nome->setObjectName(QStringLiteral("txtDescrProdPE"));
+        nome->move(0, 30);
+    }
+    plat::CampoTexto* codigo;
+    plat::CampoTexto* nome;
+};
+
+} // namespace
+
+class TesteAssistenteCCI : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::BancoTeste> m_banco;
+
+    std::unique_ptr<frmAssistenteCCI> abre(bool manutencao)
+    {
+        vManutencaoProduto = manutencao;
+        auto d = std::make_unique<frmAssistenteCCI>();
+        d->show();
+        QCoreApplication::processEvents();
+        return d;
+    }
+
+private slots:
+    void init()
+    {
+        m_banco = std::make_unique<teste::BancoTeste>();
+        insere(QStringLiteral("13000"), QStringLiteral("Arruela"));
+        insere(QStringLiteral("12002"), QStringLiteral("Porca"));
+        insere(QStringLiteral("12001"), QStringLiteral("Parafuso"));
+        insere(QStringLiteral("A'B"), QStringLiteral("Com apóstrofo"));
+    }
+
+    void cleanup() { m_banco.reset(); }
+
+    // The initial filter and "Aplicar" list the codes that begin with the filter, in code order.
+    void filtro_data()
+    {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("aplicado");
+        QTest::addColumn<QStringList>("listados");
+        QTest::newRow("vazio lista tudo") << QString() << QString() << QStringList({"12001", "12002", "13000", "A'B"});
+        QTest::newRow("12") << QStringLiteral("12") << QString() << QStringList({"12001", "12002"});
+        QTest::newRow("Aplicar 1") << QStringLiteral("13") << QStringLiteral("1")
+                                  << QStringList({"12001", "12002", "13000"});
+        QTest::newRow("Aplicar vazio volta a tudo") << QStringLiteral("12") << QStringLiteral("  ")
+                                                   << QStringList({"12001", "12002", "13000", "A'B"});
+        QTest::newRow("Aplicar com apóstrofo") << QStringLiteral("1") << QStringLiteral("A'")
+                                               << QStringList({"A'B"});
+        QTest::newRow("Aplicar sem resultado") << QStringLiteral("1") << QStringLiteral("x'y")
+                                               << QStringList();
+    }
+
+    void filtro()
+    {
+        QFETCH(QString, inicial);
+        QFETCH(QString, aplicado);
+        QFETCH(QStringList, listados);
+        teste::Mensagens mensagens;
+        vCodigoPesquisa = inicial;
+        auto d = abre(false);
+        auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+        auto* txtCodigo = filho<plat::CampoTexto>(d.get(), "txtCodigo");
+        QCOMPARE(txtCodigo->texto(), QString()); // the initial filter is not shown
+        if (!aplicado.isNull()) {
+            QTest::keyClicks(txtCodigo, aplicado);
+            QTest::mouseClick(filho<QPushButton>(d.get(), "cmdFiltro"), Qt::LeftButton);
+        }
+        QCOMPARE(codigosDaGrade(g, 2), listados);
+        QCOMPARE(g->row(), listados.isEmpty() ? 0 : 1);
+        QVERIFY(d->isVisible());
+        QCOMPARE(mensagens.quantidade(), 0);
+    }
+
+    // The lookup shows no entry fields nor editing buttons; the grid takes their place.
+    void aspectoDaConsulta()
+    {
+        vCodigoPesquisa.clear();
+        auto d = abre(false);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Selecione o Código do Produto"));
+        for (const char* nome : {"txtCodigoProduto", "txtDescricaoProduto", "lblCodigoProduto", "lblDescricaoProduto",
+                                 "cmdIncluir_Produto", "cmdAlterar_Produto", "cmdExcluir_Produto"})
+            QVERIFY2(!filho<QWidget>(d.get(), nome)->isVisible(), nome);
+        for (const char* nome : {"fraFiltro", "cmdOk", "cmdCancela", "txtCodigo"})
+            QVERIFY2(filho<QWidget>(d.get(), nome)->isVisible(), nome);
+        QCOMPARE(filho<QPushButton>(d.get(), "cmdCancela")->text(), QStringLiteral("Cancela"));
+        QCOMPARE(d->focusWidget(), filho<QWidget>(d.get(), "txtCodigo"));
+        auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Código do Produto"));
+        QCOMPARE(g->textMatrix(0, 3), QStringLiteral("Descrição do Produto"));
+        QVERIFY(g->isColumnHidden(1));
+        QVERIFY(g->columnWidth(2) >= g->fontMetrics().horizontalAdvance(QStringLiteral("Código do Produto")));
+        QVERIFY(g->columnWidth(3) > g->columnWidth(2));
+        QVERIFY(g->columnWidth(0) + g->columnWidth(2) + g->columnWidth(3) <= g->width());
+        d->grab().save(QStringLiteral("/tmp/frmAssistenteCCI_consulta.png"));
+    }
+
+    // Enter in the filter field chooses the current row; it does not apply the typed filter.
+    void enterNoFiltroEscolhe()
+    {
+        Mensal mensal;
+        mensal.show();
+        vOrigemCCI = QStringLiteral("produtoPEMensal");
+        vCodigoPesquisa = QStringLiteral("12");
+        auto d = abre(false);
+        auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+        clicaLinha(g, 2);
+        auto* txtCodigo = filho<plat::CampoTexto>(d.get(), "txtCodigo");
+        txtCodigo->setFocus();
+        QTest::keyClicks(txtCodigo, QStringLiteral("13"));
+        QTest::keyClick(txtCodigo, Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(mensal.codigo->texto(), QStringLiteral("12002"));
+        QCOMPARE(mensal.nome->texto(), QStringLiteral("Porca"));
+    }
+
+    // After a filter that finds nothing, OK (button, Enter, double click) writes nothing and
+    // the dialog stays; the grid's title texts never reach the caller.
+    void okSemProdutoNadaFaz()
+    {
+        teste::Mensagens mensagens;
+        Mensal mensal;
+        mensal.codigo->defineTexto(QStringLiteral("1"));
+        mensal.nome->defineTexto(QStringLiteral("digitado"));
+        mensal.show();
+        vOrigemCCI = QStringLiteral("produtoPEMensal");
+        vCodigoPesquisa = QStringLiteral("1");
+        auto d = abre(false);
+        auto* txtCodigo = filho<plat::CampoTexto>(d.get(), "txtCodigo");
+        QTest::keyClicks(txtCodigo, QStringLiteral("99"));
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdFiltro"), Qt::LeftButton);
+        QCOMPARE(filho<plat::Grade>(d.get(), "grdAssistenteCCI")->rows(), 1);
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdOk"), Qt::LeftButton);
+        QTest::keyClick(txtCodigo, Qt::Key_Return);
+        QTest::mouseDClick(filho<plat::Grade>(d.get(), "grdAssistenteCCI")->viewport(), Qt::LeftButton);
+        QVERIFY(d->isVisible());
+        QCOMPARE(mensal.codigo->texto(), QStringLiteral("1"));
+        QCOMPARE(mensal.nome->texto(), QStringLiteral("digitado"));
+        QCOMPARE(mensagens.quantidade(), 0);
+        // Cancela closes without writing.
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdCancela"), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(mensal.codigo->texto(), QStringLiteral("1"));
+    }
+
+    // A double click on a product row chooses it; Esc closes without writing.
+    void duploCliqueEEsc()
+    {
+        Mensal mensal;
+        mensal.show();
+        vOrigemCCI = QStringLiteral("produtoPEMensal");
+        vCodigoPesquisa.clear();
+        {
+            auto d = abre(false);
+            clicaLinha(filho<plat::Grade>(d.get(), "grdAssistenteCCI"), 3, true);
+            QVERIFY(!d->isVisible());
+            QCOMPARE(mensal.codigo->texto(), QStringLiteral("13000"));
+            QCOMPARE(mensal.nome->texto(), QStringLiteral("Arruela"));
+        }
+        {
+            auto d = abre(false);
+            auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+            clicaLinha(g, 1);
+            QTest::keyClick(g, Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
+            QCOMPARE(mensal.codigo->texto(), QStringLiteral("13000"));
+        }
+    }
+
+    // Maintenance: the whole table whatever the filter holds, entry fields and editing buttons,
+    // a connection and a transaction of its own.
+    void abreManutencao()
+    {
+        vCodigoPesquisa = QStringLiteral("12");
+        Conexao* anterior = cn.get();
+        auto d = abre(true);
+        QVERIFY(cn && cn.get() != anterior);
+        QVERIFY(cn->emTransacao());
+        auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+        QCOMPARE(codigosDaGrade(g, 2), QStringList({"12001", "12002", "13000", "A'B"}));
+        QVERIFY(!filho<QWidget>(d.get(), "fraFiltro")->isVisible());
+        QVERIFY(!filho<QWidget>(d.get(), "cmdOk")->isVisible());
+        QCOMPARE(filho<QPushButton>(d.get(), "cmdCancela")->text(), QStringLiteral("Fechar"));
+        // Row 1 was loaded by the fill; Alterar and Excluir wait for a row chosen.
+        QCOMPARE(filho<plat::CampoTexto>(d.get(), "txtCodigoProduto")->texto(), QStringLiteral("12001"));
+        QVERIFY(!filho<QWidget>(d.get(), "cmdAlterar_Produto")->isEnabled());
+        QVERIFY(!filho<QWidget>(d.get(), "cmdExcluir_Produto")->isEnabled());
+        QCOMPARE(d->focusWidget(), filho<QWidget>(d.get(), "txtCodigoProduto"));
+        clicaLinha(g, 2);
+        QCOMPARE(d->codProduto, QStringLiteral("12002"));
+        QCOMPARE(filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto")->texto(), QStringLiteral("Porca"));
+        QVERIFY(filho<QWidget>(d.get(), "cmdAlterar_Produto")->isEnabled());
+        QVERIFY(filho<QWidget>(d.get(), "cmdExcluir_Produto")->isEnabled());
+        d->grab().save(QStringLiteral("/tmp/frmAssistenteCCI_manutencao.png"));
+    }
+
+    // Include stores trimmed texts; the entry fields drop the apostrophe.
+    void incluir()
+    {
+        auto d = abre(true);
+        auto* codigo = filho<plat::CampoTexto>(d.get(), "txtCodigoProduto");
+        auto* nome = filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto");
+        codigo->defineTexto(QString());
+        nome->defineTexto(QString());
+        QTest::keyClicks(codigo, QStringLiteral(" 14'000 "));
+        QTest::keyClicks(nome, QStringLiteral("  Rebite d'agua "));
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdIncluir_Produto"), Qt::LeftButton);
+        QVERIFY(vHouveAlteracao);
+        QVERIFY(naTransacao().contains(QStringLiteral("14000|Rebite dagua")));
+        QCOMPARE(codigosDaGrade(filho<plat::Grade>(d.get(), "grdAssistenteCCI"), 2),
+                 QStringList({"12001", "12002", "13000", "14000", "A'B"}));
+        QCOMPARE(codigo->texto(), QString());
+        QCOMPARE(nome->texto(), QString());
+    }
+
+    void incluirRecusado_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("sem código") << QStringLiteral("   ") << QStringLiteral("Rebite")
+                                    << QStringLiteral("O campo código do produto deve ser preenchido.")
+                                    << QStringLiteral("txtCodigoProduto");
+        QTest::newRow("sem descrição") << QStringLiteral("14000") << QStringLiteral("  ")
+                                       << QStringLiteral("O campo descrição do produto deve ser preenchido.")
+                                       << QStringLiteral("txtDescricaoProduto");
+        QTest::newRow("código existente") << QStringLiteral(" 12002 ") << QStringLiteral("Outra porca")
+                                          << QStringLiteral("O código de produto informado já foi incluído anteriormente.")
+                                          << QStringLiteral("txtCodigoProduto");
+    }
+
+    void incluirRecusado()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, nome);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        teste::Mensagens mensagens;
+        auto d = abre(true);
+        const QStringList antes = naTransacao();
+        filho<plat::CampoTexto>(d.get(), "txtCodigoProduto")->defineTexto(codigo);
+        filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto")->defineTexto(nome);
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdIncluir_Produto"), Qt::LeftButton);
+        QCOMPARE(mensagens.textos(), QStringList({mensagem}));
+        QCOMPARE(mensagens.ultima().icone, plat::Icone::Critico);
+        QCOMPARE(mensagens.ultima().titulo, QStringLiteral("VUT - Vutaneira"));
+        QCOMPARE(d->focusWidget()->objectName(), foco);
+        QCOMPARE(naTransacao(), antes);
+        QVERIFY(!vHouveAlteracao);
+        QVERIFY(cn->emTransacao());
+    }
+
+    // Alter keeps the texts as typed; an unchanged code skips the duplicate check, a code
+    // changed to an existing one is refused.
+    void alterar()
+    {
+        teste::Mensagens mensagens;
+        auto d = abre(true);
+        auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+        auto* codigo = filho<plat::CampoTexto>(d.get(), "txtCodigoProduto");
+        auto* nome = filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto");
+        auto* alterar = filho<QPushButton>(d.get(), "cmdAlterar_Produto");
+
+        clicaLinha(g, 2);
+        codigo->defineTexto(QStringLiteral("12001"));
+        QTest::mouseClick(alterar, Qt::LeftButton);
+        QCOMPARE(mensagens.textos(),
+                 QStringList({"O código de produto informado já foi incluído anteriormente."}));
+        QCOMPARE(d->focusWidget(), codigo);
+        QVERIFY(!vHouveAlteracao);
+
+        clicaLinha(g, 2);
+        nome->defineTexto(QStringLiteral(" Porca sextavada "));
+        QTest::mouseClick(alterar, Qt::LeftButton);
+        QCOMPARE(mensagens.quantidade(), 1);
+        QVERIFY(vHouveAlteracao);
+        QVERIFY(naTransacao().contains(QStringLiteral("12002| Porca sextavada ")));
+        QCOMPARE(d->codProduto, QString());
+        QCOMPARE(codigo->texto(), QString());
+        QVERIFY(!alterar->isEnabled());
+
+        clicaLinha(g, 3);
+        codigo->defineTexto(QStringLiteral("13500 "));
+        QTest::mouseClick(alterar, Qt::LeftButton);
+        QVERIFY(naTransacao().contains(QStringLiteral("13500 |Arruela")));
+        QVERIFY(!naTransacao().contains(QStringLiteral("13000|Arruela")));
+    }
+
+    // A name longer than its box is loaded whole, and an alter without edits keeps it whole.
+    void nomeLongo()
+    {
+        insere(QStringLiteral("15000"), NOME_LONGO);
+        auto d = abre(true);
+        auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+        clicaLinha(g, 4);
+        QCOMPARE(filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto")->texto(), NOME_LONGO);
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdAlterar_Produto"), Qt::LeftButton);
+        QVERIFY(naTransacao().contains(QStringLiteral("15000|") + NOME_LONGO));
+    }
+
+    // Delete asks first; No leaves everything as it was.
+    void excluir()
+    {
+        teste::Mensagens mensagens;
+        auto d = abre(true);
+        auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+        auto* excluir = filho<QPushButton>(d.get(), "cmdExcluir_Produto");
+        clicaLinha(g, 3);
+        mensagens.responde(plat::Resposta::Nao);
+        QTest::mouseClick(excluir, Qt::LeftButton);
+        QCOMPARE(mensagens.ultima().texto, QStringLiteral("Deseja realmente excluir?"));
+        QCOMPARE(mensagens.ultima().icone, plat::Icone::Informacao);
+        QCOMPARE(mensagens.ultima().botoes, plat::Botoes::SimNao);
+        QCOMPARE(naTransacao().size(), 4);
+        QVERIFY(!vHouveAlteracao);
+
+        mensagens.responde(plat::Resposta::Sim);
+        QTest::mouseClick(excluir, Qt::LeftButton);
+        QCOMPARE(mensagens.quantidade(), 2);
+        QVERIFY(!naTransacao().contains(QStringLiteral("13000|Arruela")));
+        QCOMPARE(codigosDaGrade(g, 2), QStringList({"12001", "12002", "A'B"}));
+        QCOMPARE(d->codProduto, QString());
+        QVERIFY(vHouveAlteracao);
+    }
+
+    // Closing after a change asks; Yes commits, No rolls back, Cancel stays with the change
+    // pending. The dialog's connection stays the shared one.
+    void fechar_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("fecha");
+        QTest::addColumn<bool>("gravado");
+        QTest::newRow("Sim") << int(plat::Resposta::Sim) << true << true;
+        QTest::newRow("Não") << int(plat::Resposta::Nao) << true << false;
+        QTest::newRow("Cancelar") << int(plat::Resposta::Cancela) << false << false;
+    }
+
+    void fechar()
+    {
+        QFETCH(int, resposta);
+        QFETCH(bool, fecha);
+        QFETCH(bool, gravado);
+        teste::Mensagens mensagens;
+        auto d = abre(true);
+        Conexao* doDialogo = cn.get();
+        filho<plat::CampoTexto>(d.get(), "txtCodigoProduto")->defineTexto(QStringLiteral("14000"));
+        filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto")->defineTexto(QStringLiteral("Rebite"));
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdIncluir_Produto"), Qt::LeftButton);
+        mensagens.responde(plat::Resposta(resposta));
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdCancela"), Qt::LeftButton);
+        QCOMPARE(mensagens.ultima().texto, QStringLiteral("Deseja salvar as alterações?"));
+        QCOMPARE(mensagens.ultima().icone, plat::Icone::Informacao);
+        QCOMPARE(mensagens.ultima().botoes, plat::Botoes::SimNaoCancela);
+        QCOMPARE(mensagens.ultima().titulo, QStringLiteral("VUT - Vutaneira"));
+        QCOMPARE(d->isVisible(), !fecha);
+        QCOMPARE(cn.get(), doDialogo);
+        QCOMPARE(cn->emTransacao(), !fecha);
+        QCOMPARE(vHouveAlteracao, !fecha);
+        QCOMPARE(vManutencaoProduto, !fecha);
+        if (fecha)
+            QCOMPARE(gravados(m_banco->caminhoBanco()).contains(QStringLiteral("14000|Rebite")), gravado);
+        else
+            QVERIFY(naTransacao().contains(QStringLiteral("14000|Rebite")));
+    }
+
+    // Nothing changed: closing rolls back without asking. In maintenance a double click on a
+    // row closes the dialog too (through the question when something is pending), and Esc does.
+    void fecharSemPergunta()
+    {
+        teste::Mensagens mensagens;
+        {
+            auto d = abre(true);
+            clicaLinha(filho<plat::Grade>(d.get(), "grdAssistenteCCI"), 2, true);
+            QVERIFY(!d->isVisible());
+            QVERIFY(!cn->emTransacao());
+        }
+        {
+            auto d = abre(true);
+            filho<plat::CampoTexto>(d.get(), "txtCodigoProduto")->defineTexto(QStringLiteral("14000"));
+            filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto")->defineTexto(QStringLiteral("Rebite"));
+            QTest::mouseClick(filho<QPushButton>(d.get(), "cmdIncluir_Produto"), Qt::LeftButton);
+            mensagens.responde(plat::Resposta::Cancela);
+            auto* g = filho<plat::Grade>(d.get(), "grdAssistenteCCI");
+            QTest::keyClick(g, Qt::Key_Escape);
+            QCOMPARE(mensagens.quantidade(), 1);
+            QVERIFY(d->isVisible());
+            mensagens.responde(plat::Resposta::Nao);
+            clicaLinha(g, 1, true);
+            QCOMPARE(mensagens.quantidade(), 2);
+            QVERIFY(!d->isVisible());
+        }
+        QCOMPARE(gravados(m_banco->caminhoBanco()).size(), 4);
+    }
+
+    // The menu commands open the maintenance dialogs. Closing one while the assistant (or the
+    // file-picking window) is open leaves that window current with its menus; with no working
+    // window the menus are those of the empty main window. The flag is down again afterwards.
+    void menusAoFechar_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("unidade");
+        for (bool unidade : {false, true}) {
+            const char* d = unidade ? "unidade" : "produto";
+            QTest::addRow("%s, sem janela", d) << 0 << unidade;
+            QTest::addRow("%s, assistente", d) << 1 << unidade;
+            QTest::addRow("%s, seleção de arquivo", d) << 3 << unidade;
+        }
+    }
+
+    void menusAoFechar()
+    {
+        QFETCH(int, codigo);
+        QFETCH(bool, unidade);
+        frmVUTKOR principal;
+        principal.show();
+        QVERIFY(principal.MDIForm_Load());
+        if (codigo == 1)
+            principal.mnuDeclaracaoAbrir_Click();
+        else if (codigo == 3)
+            principal.mnuFerramentasRestaurarBackup_Click();
+        QCOMPARE(vFormularioAtual, codigo);
+        JanelaTrabalho* janela = FormularioAtual();
+        const auto estado = [&principal] {
+            QStringList r;
+            for (const char* nome : {"mnuDeclaracaoNovaMensal", "mnuDeclaracaoNovaIndividual", "mnuDeclaracaoAbrir",
+                                     "mnuDeclaracaoEliminar", "mnuDeclaracaoCopiarDeclaracao", "mnuDeclaracaoSalvar",
+                                     "mnuDeclaracaoFechar", "mnuFerramentasTabelasProduto",
+                                     "mnuFerramentasTabelasUnidMedida"})
+                r << QString::fromLatin1(nome) + (principal.item(QLatin1String(nome))->isEnabled() ? "+" : "-");
+            return r;
+        };
+        const QStringList antes = estado();
+        const QString painel = principal.painel(1);
+
+        QString aberto;
+        bool manutencao = false;
+        teste::QuandoModalAbrir([&](QWidget* d) {
+            aberto = d->objectName();
+            manutencao = d->findChild<QWidget*>(QStringLiteral("cmdIncluir_") +
+                                                QLatin1String(unidade ? "UnidadeMedida" : "Produto"))
+                             ->isVisible();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCancela")), Qt::LeftButton);
+        });
+        if (unidade)
+            principal.item(QStringLiteral("mnuFerramentasTabelasUnidMedida"))->trigger();
+        else
+            principal.item(QStringLiteral("mnuFerramentasTabelasProduto"))->trigger();
+
+        QCOMPARE(aberto, QLatin1String(unidade ? "frmAssistenteMED" : "frmAssistenteCCI"));
+        QVERIFY(manutencao);
+        QVERIFY(!vManutencaoProduto && !vManutencaoUnidade);
+        QCOMPARE(vFormularioAtual, codigo);
+        QCOMPARE(FormularioAtual(), janela);
+        QCOMPARE(estado(), antes);
+        QCOMPARE(principal.painel(1), painel);
+        principal.close();
+    }
+};
+
+QTEST_MAIN(TesteAssistenteCCI)
+#include "tst_assistentecci.moc"
