@@ -242,6 +242,7 @@ void Pagina100Nacional::ConfiguraGrid100Nacional()
     for (int c = 0; c < 10; ++c)
         g->setColWidth(c, larguras[c]);
     g->setRow(0);
+    g->setTextMatrix(0, 0, QString()); // the fixed column's title stays blank
     g->setTextMatrix(0, 2, QStringLiteral("Código do produto"));
     g->setTextMatrix(0, 3, QStringLiteral("Descrição"));
     g->setTextMatrix(0, 4, QStringLiteral("Quantidade"));
