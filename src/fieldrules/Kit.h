@@ -33,6 +33,12 @@
 // Options and boxes: plat::BotaoOpcao::setValue(true) and plat::CaixaMarcacao::setValue(MARCADO)
 // raise Click; plat::LimpaOpcoes leaves a group with no option chosen.
 // Tabs. plat::Abas::Click(paginaAnterior) on every change of page; setTab(i) by code.
+//
+// Control arrays. Each element carries the array's name as its object name and its element
+// number in the property "Index": vut::DefineElemento(controle, "mskValor", 1)
+// (reference/DestinosConsulta.h); the lookup dialogs find their caller's fields that way.
+// Lookup buttons call vut::ChamaAssistenteCCI / ChamaAssistNCM / ChamaAssistMoeda
+// (reference/ChamadasConsulta.h) with their caller key.
 #include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/CampoNCM.h"

@@ -5,6 +5,7 @@
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
+#include "reference/DestinosConsulta.h"
 
 #include <QFormLayout>
 
@@ -27,7 +28,8 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, QWi
     auto* form = new QFormLayout(this);
     cboCCIInsumoPIsemPPB = nomeado(new plat::Lista, "cboCCIInsumoPIsemPPB");
     form->addRow(QStringLiteral("Insumo"), cboCCIInsumoPIsemPPB);
-    mskPIsemPPB[0] = nomeado(new plat::CampoMascarado, "mskPIsemPPB(0)");
+    mskPIsemPPB[0] = new plat::CampoMascarado;
+    DefineElemento(mskPIsemPPB[0], QStringLiteral("mskPIsemPPB"), 0);
     form->addRow(QStringLiteral("Quantidade total"), mskPIsemPPB[0]);
     chkDecretoLei28867_tabPIsemPPB_DI =
         nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67 (DI)")), "chkDecretoLei28867_tabPIsemPPB_DI");

@@ -1,73 +1,378 @@
 #include "monthly/ValoresDiferenca.h"
 
+#include "core/Decimal.h"
+#include "core/Estado.h"
 #include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "fieldrules/CampoDecimal.h"
+#include "fieldrules/Convencoes.h"
+#include "monthly/CodigosDiferenca.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "reference/DestinosConsulta.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vut {
+namespace {
+
+const QString MSG_MODALIDADE = QStringLiteral("O campo modalidade deve ser selecionado.");
+const QString MSG_DESCRICAO = QStringLiteral("O campo descrição deve ser selecionado.");
+const QString MSG_VALOR = QStringLiteral("O campo valor deve ser preenchido.");
+const QString MSG_JA_INCLUIDA = QStringLiteral("Modalidade já incluída.");
+const QString MSG_SELECIONE = QStringLiteral("Inclua uma modalidade ou selecione no grid");
+const QString MSG_EXCLUIR = QStringLiteral("Deseja realmente excluir?");
+const QString MSG_ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
+
+// The table of each element and its columns.
+struct Tabela {
+    QString nome, cdMod, cdTipo, nmMod, nmTipo, valor;
+};
+
+const Tabela& TabelaDe(int Index)
+{
+    static const Tabela tabelas[2] = {
+        {QStringLiteral("VALORES_DIVER_MANDADO"), QStringLiteral("CD_MOD_MANDADO"),
+         QStringLiteral("CD_TIPO_DIVER_MANDADO"), QStringLiteral("NM_MOD_INT_MANDADO"),
+         QStringLiteral("NM_TIPO_DIVER_MANDADO"), QStringLiteral("VL_TOTAL_DIVER_MANDADO")},
+        {QStringLiteral("VALORES_DIVER_RETIF"), QStringLiteral("CD_MOD_RETIF"), QStringLiteral("CD_TIPO_DIVER_RETIF"),
+         QStringLiteral("NM_MOD_INT_RETIF"), QStringLiteral("NM_TIPO_DIVER_RETIF"),
+         QStringLiteral("VL_TOTAL_DIVER_RETIF")},
+    };
+    return tabelas[Index == 0 ? 0 : 1];
+}
+
+// Grid columns: 0 fixed, 1 the declaration, 2 and 3 the names, 4 the value as shown,
+// 5 and 6 the codes that key the row.
+constexpr int COL_MODALIDADE = 2;
+constexpr int COL_DESCRICAO = 3;
+constexpr int COL_VALOR = 4;
+constexpr int COL_CD_MOD = 5;
+constexpr int COL_CD_TIPO = 6;
+
+// A grid cell read as a number, as the codes are compared with the lists' item data:
+// blanks trimmed, leading digits only, nothing gives 0.
+qint64 ValorCelula(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && t.at(n).isDigit())
+        ++n;
+    return n == 0 ? 0 : t.left(n).toLongLong();
+}
+
+// A press on a button first takes the focus from the field being edited; when that field's
+// leave check fails it keeps the focus, and the press must not go on to a click: the zero
+// value the check has just refused would otherwise be stored by the include.
+class CliqueRecusadoPeloCampo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* botao = static_cast<QWidget*>(objeto);
+        return botao->window()->focusWidget() != botao;
+    }
+};
+
+void Erro(const QString& texto)
+{
+    plat::MsgBox(texto, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+}
+
+} // namespace
 
 ValoresDiferenca::ValoresDiferenca(frmVUTmensalNovo& janela)
     : QObject(&janela)
     , m_janela(janela)
 {
-    m_area[0] = new QWidget;
-    auto* mandado = new QVBoxLayout(m_area[0]);
-    mandado->setContentsMargins(0, 0, 0, 0);
-    grdValoresTotaisAssociadosMandadoJudicial = new plat::Grade;
-    grdValoresTotaisAssociadosMandadoJudicial->setObjectName(QStringLiteral("grdValoresTotaisAssociadosMandadoJudicial"));
-    mandado->addWidget(grdValoresTotaisAssociadosMandadoJudicial);
-
-    m_area[1] = new QWidget;
-    auto* retificacao = new QVBoxLayout(m_area[1]);
-    retificacao->setContentsMargins(0, 0, 0, 0);
-    fraValoresRetificacao = new QGroupBox(QStringLiteral("Valores"));
-    fraValoresRetificacao->setObjectName(QStringLiteral("fraValoresRetificacao"));
-    auto* quadro = new QVBoxLayout(fraValoresRetificacao);
-    grdValoresRetificacao = new plat::Grade;
-    grdValoresRetificacao->setObjectName(QStringLiteral("grdValoresRetificacao"));
-    quadro->addWidget(grdValoresRetificacao);
-    retificacao->addWidget(fraValoresRetificacao);
+    for (int i : {0, 1})
+        m_area[i] = montaArea(i);
 }
 
-void ValoresDiferenca::ConfiguraGridValoresMandado() { grdValoresTotaisAssociadosMandadoJudicial->setRows(1); }
-void ValoresDiferenca::ConfiguraGridValoresRetificacao() { grdValoresRetificacao->setRows(1); }
+QWidget* ValoresDiferenca::montaArea(int Index)
+{
+    auto* area = new QWidget;
 
-// The stored amounts come with the values; until then the grids show none.
-void ValoresDiferenca::CarregaGridValoresMandado() { grdValoresTotaisAssociadosMandadoJudicial->setRows(1); }
-void ValoresDiferenca::CarregaGridValoresRetificacao() { grdValoresRetificacao->setRows(1); }
+    cboModalidade[Index] = new plat::Lista;
+    DefineElemento(cboModalidade[Index], QStringLiteral("cboModalidade"), Index);
+    cboDescricao[Index] = new plat::Lista;
+    DefineElemento(cboDescricao[Index], QStringLiteral("cboDescricao"), Index);
+    mskValor[Index] = new plat::CampoMascarado;
+    DefineElemento(mskValor[Index], QStringLiteral("mskValor"), Index);
+    cboModalidade[Index]->setMinimumContentsLength(16);
+    cboDescricao[Index]->setMinimumContentsLength(32);
+
+    auto* entrada = new QGridLayout;
+    auto rotulo = [](const QString& texto, QWidget* campo) {
+        auto* l = new QLabel(texto);
+        l->setBuddy(campo);
+        return l;
+    };
+    entrada->addWidget(rotulo(QStringLiteral("Modalidade"), cboModalidade[Index]), 0, 0);
+    entrada->addWidget(cboModalidade[Index], 1, 0);
+    entrada->addWidget(rotulo(QStringLiteral("Descrição"), cboDescricao[Index]), 0, 1);
+    entrada->addWidget(cboDescricao[Index], 1, 1);
+    entrada->addWidget(rotulo(QStringLiteral("Valor"), mskValor[Index]), 0, 2);
+    entrada->addWidget(mskValor[Index], 1, 2);
+    entrada->setColumnStretch(3, 1);
+
+    auto botao = [Index](const QString& texto, const char* nome) {
+        auto* b = new QPushButton(texto);
+        DefineElemento(b, QLatin1String(nome), Index);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdIncluirValores[Index] = botao(QStringLiteral("Incluir"), "cmdIncluirValores");
+    cmdAlterarValores[Index] = botao(QStringLiteral("Alterar"), "cmdAlterarValores");
+    cmdExcluirValores[Index] = botao(QStringLiteral("Excluir"), "cmdExcluirValores");
+    cmdLimparValores[Index] = botao(QStringLiteral("Limpar"), "cmdLimparValores");
+    auto* botoes = new QHBoxLayout;
+    auto* filtro = new CliqueRecusadoPeloCampo(area);
+    for (QPushButton* b : {cmdIncluirValores[Index], cmdAlterarValores[Index], cmdExcluirValores[Index],
+                           cmdLimparValores[Index]}) {
+        b->installEventFilter(filtro);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch();
+
+    auto* grade = new plat::Grade;
+    auto* quadro = new QGroupBox;
+    if (Index == 0) {
+        grdValoresTotaisAssociadosMandadoJudicial = grade;
+        grade->setObjectName(QStringLiteral("grdValoresTotaisAssociadosMandadoJudicial"));
+        fraValoresMandado = quadro;
+        quadro->setTitle(QStringLiteral("Valores Associados ao Mandado Judicial"));
+        quadro->setObjectName(QStringLiteral("fraValoresMandado"));
+    } else {
+        grdValoresRetificacao = grade;
+        grade->setObjectName(QStringLiteral("grdValoresRetificacao"));
+        fraValoresRetificacao = quadro;
+        quadro->setTitle(QStringLiteral("Valores para Retificação"));
+        quadro->setObjectName(QStringLiteral("fraValoresRetificacao"));
+    }
+    auto* lq = new QVBoxLayout(quadro);
+    lq->addWidget(grade);
+
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(entrada);
+    layout->addLayout(botoes);
+    layout->addWidget(quadro, 1);
+
+    QWidget* ordem[] = {cboModalidade[Index], cboDescricao[Index], mskValor[Index], cmdIncluirValores[Index],
+                        cmdAlterarValores[Index], cmdExcluirValores[Index], cmdLimparValores[Index], grade};
+    for (size_t k = 1; k < std::size(ordem); ++k)
+        QWidget::setTabOrder(ordem[k - 1], ordem[k]);
+
+    // Value field: 13 integers and 2 decimals; once the integer part is full the checks look
+    // for the comma 13th from the end and a full length of 17 characters.
+    ParametrosDecimal p = ParametrosDecimal::Conjunto13_2(Index == 0 ? 20 : 21).recusaZero(MSG_ZERO);
+    p.virgulaDoFim = 13;
+    p.comprimentoCheio = 17;
+    p.comprimentoVirgula = 14;
+    // The window's tab controls are built after this area: the zero failure's pages (the
+    // general data, then this element's page of tabValores) are named when it is left.
+    QObject::connect(mskValor[Index], &plat::CampoTexto::GotFocus, this,
+                     [this, Index] { CampoDecimal::GotFocus(mskValor[Index]); });
+    QObject::connect(mskValor[Index], &plat::CampoTexto::KeyPress, this,
+                     [this, Index, p](int& codigo) { CampoDecimal::KeyPress(mskValor[Index], p, codigo); });
+    QObject::connect(mskValor[Index], &plat::CampoTexto::Change, this,
+                     [this, Index, p] { CampoDecimal::Change(mskValor[Index], p); });
+    QObject::connect(mskValor[Index], &plat::CampoTexto::LostFocus, this, [this, Index, p] {
+        ParametrosDecimal q = p;
+        q.paginasZero = {{m_janela.tabDeclaracao, 0}, {m_janela.tabValores, Index}};
+        CampoDecimal::LostFocus(mskValor[Index], q);
+    });
+    mskValor[Index]->defineComprimentoMaximo(p.comprimentoMaximo);
+    mskValor[Index]->defineFormato(p.formato);
+
+    connect(cboModalidade[Index], &plat::Lista::GotFocus, this, [this, Index] { cboModalidade_GotFocus(Index); });
+    connect(cboModalidade[Index], &plat::Lista::KeyPress, this,
+            [this, Index](int& codigo) { cboModalidade_KeyPress(Index, codigo); });
+    connect(cboModalidade[Index], &plat::Lista::Click, this, [this, Index] { cboModalidade_Click(Index); });
+
+    connect(cmdIncluirValores[Index], &QPushButton::clicked, this, [this, Index] { cmdIncluirValores_Click(Index); });
+    connect(cmdAlterarValores[Index], &QPushButton::clicked, this, [this, Index] { cmdAlterarValores_Click(Index); });
+    connect(cmdExcluirValores[Index], &QPushButton::clicked, this, [this, Index] { cmdExcluirValores_Click(Index); });
+    connect(cmdLimparValores[Index], &QPushButton::clicked, this, [this, Index] { cmdLimparValores_Click(Index); });
+
+    connect(grade, &plat::Grade::Click, this, [this, Index] { grdValores_Click(Index); });
+    connect(grade, &plat::Grade::GotFocus, this, [this, Index] { grdValores_GotFocus(Index); });
+    connect(grade, &plat::Grade::LostFocus, this, [this, Index] { grdValores_LostFocus(Index); });
+    connect(grade, &plat::Grade::KeyDown, this,
+            [this, Index](int& codigo, int shift) { grdValores_KeyDown(Index, codigo, shift); });
+    connect(grade, &plat::Grade::KeyPress, this, [this, Index](int& codigo) { grdValores_KeyPress(Index, codigo); });
+    connect(grade, &plat::Grade::MouseUp, this, [this, Index](int, int, int, int) { grdValores_MouseUp(Index); });
+    connect(grade, &plat::Grade::RowColChange, this, [this, Index] { grdValores_RowColChange(Index); });
+
+    // Until a row is chosen there is nothing to alter, delete or clear.
+    habilitaEdicao(Index, false);
+    return area;
+}
+
+void ValoresDiferenca::habilitaEdicao(int Index, bool habilita)
+{
+    cmdAlterarValores[Index]->setEnabled(habilita);
+    cmdExcluirValores[Index]->setEnabled(habilita);
+    cmdLimparValores[Index]->setEnabled(habilita);
+}
+
+void ValoresDiferenca::Pinta()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool ValoresDiferenca::ProcessoPreenchido() const
+{
+    return !m_janela.mskDadosGerais[3]->digitos().trimmed().isEmpty();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids and the entry
+
+void ValoresDiferenca::ConfiguraGridValores(int Index)
+{
+    plat::Grade* g = grade(Index);
+    g->clear();
+    g->setCols(7);
+    g->setRows(1);
+    const int larguras[] = {300, 0, 2000, 3000, 2000, 0, 0};
+    for (int c = 0; c < 7; ++c) {
+        g->setColWidth(c, larguras[c]);
+        g->setTextMatrix(0, c, QString()); // untitled columns show no number of their own
+    }
+    g->setTextMatrix(0, COL_MODALIDADE, QStringLiteral("Modalidade"));
+    g->setTextMatrix(0, COL_DESCRICAO, QStringLiteral("Descrição"));
+    g->setTextMatrix(0, COL_VALOR, QStringLiteral("Valor"));
+}
+
+void ValoresDiferenca::CarregaGridValores(int Index)
+{
+    plat::Grade* g = grade(Index);
+    {
+        // Dropping the rows is no choice of a row: the current row goes with them.
+        const QSignalBlocker quieto(g);
+        g->setRows(1);
+    }
+
+    // Types in numeric order within a modality: "10" after "9".
+    const Tabela& t = TabelaDe(Index);
+    vSQL = Sql(QStringLiteral("SELECT ID_VUT_MICRO, %2, %3, %4, %5, %6 FROM %1 WHERE ID_VUT_MICRO = ? ")
+                       .arg(t.nome, t.nmMod, t.nmTipo, t.valor, t.cdMod, t.cdTipo)
+                   + QStringLiteral("ORDER BY ") + t.cdMod + QStringLiteral(", printf('%02d', CAST(") + t.cdTipo
+                   + QStringLiteral(" AS INTEGER))"),
+               {m_janela.idMicro});
+    recConsulta = Recordset();
+    AbreRecordset(cn, vSQL, recConsulta);
+
+    if (!recConsulta.eof()) {
+        for (; !recConsulta.eof(); recConsulta.moveNext()) {
+            const QStringList celulas = {QString(),
+                                         recConsulta.texto(0),
+                                         recConsulta.texto(1),
+                                         recConsulta.texto(2),
+                                         FormataNumero(recConsulta.texto(3), QStringLiteral("#,##0.00")),
+                                         recConsulta.texto(4),
+                                         recConsulta.texto(5)};
+            g->addItem(celulas.join(QLatin1Char('\t')));
+        }
+        g->setRow(1); // the row change copies row 1 into the entry
+    }
+    habilitaEdicao(Index, false);
+}
+
+void ValoresDiferenca::LimpaCamposValores(int Index)
+{
+    cboModalidade[Index]->setListIndex(-1);
+    cboDescricao[Index]->setListIndex(-1);
+    mskValor[Index]->defineTexto(QString());
+    if (Index != 0)
+        m_janela.ChkSimRest->setValue(plat::DESMARCADO);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The boxes
+
+void ValoresDiferenca::ApagaValoresGravados(int Index)
+{
+    vSQL = Sql(QStringLiteral("DELETE FROM %1 WHERE ID_VUT_MICRO = ?").arg(TabelaDe(Index).nome), {m_janela.idMicro});
+    ExecutaSQL(cn, vSQL);
+}
 
 void ValoresDiferenca::ChkMand_Retif_Click(int Index)
 {
     frmVUTmensalNovo& j = m_janela;
     if (!j.vAbrindoMensal && j.ChkMand_Retif[Index]->value() == plat::MARCADO) {
         if (!j.ValidaDadosGerais()) {
-            j.ChkMand_Retif[Index]->setValue(plat::DESMARCADO);
+            j.ChkMand_Retif[Index]->setValue(plat::DESMARCADO); // runs this handler for the untick
             return;
         }
         j.AtualizaDadosGerais();
     }
 
+    // Both areas follow their boxes on every click, whichever box changed.
     if (j.ChkMand_Retif[0]->value() == plat::MARCADO) {
+        cboModalidade[0]->clear();
+        cmdIncluirValores[0]->setEnabled(true);
         j.tabValores->setEnabled(true);
         j.tabValores->setTabEnabled(0, true);
         j.tabValores->setTab(0);
+        cboModalidade[0]->setEnabled(true);
+        cboDescricao[0]->setEnabled(true);
+        mskValor[0]->setEnabled(true);
         j.mskDadosGerais[0]->defineTexto(QString());
+        Pinta();
     } else {
+        cboModalidade[0]->clear();
+        cmdIncluirValores[0]->setEnabled(false);
+        if (grdValoresTotaisAssociadosMandadoJudicial->rows() - 1 > 0) {
+            ApagaValoresGravados(0);
+            vHouveAlteracao = true;
+            CarregaGridValoresMandado();
+        }
+        LimpaCamposValoresMandado();
+        cboModalidade[0]->setEnabled(false);
+        cboDescricao[0]->setEnabled(false);
+        mskValor[0]->setEnabled(false);
         j.tabValores->setTabEnabled(0, false);
     }
 
     if (j.ChkMand_Retif[1]->value() == plat::MARCADO) {
+        cboModalidade[1]->clear();
+        cmdIncluirValores[1]->setEnabled(true);
         j.tabValores->setEnabled(true);
         j.tabValores->setTabEnabled(1, true);
         j.tabValores->setTab(j.tabValores->tabEnabled(0) ? 0 : 1);
         j.mskDadosGerais[0]->setFocus(Qt::OtherFocusReason);
     } else {
+        cboModalidade[1]->clear();
+        j.mskDadosGerais[0]->defineTexto(QString());
+        cmdIncluirValores[1]->setEnabled(false);
+        if (grdValoresRetificacao->rows() - 1 > 0) {
+            ApagaValoresGravados(1);
+            vHouveAlteracao = true;
+            LimpaCamposValoresRetificacao();
+            CarregaGridValoresRetificacao();
+        }
+        LimpaCamposValoresRetificacao();
         j.mskDadosGerais[0]->defineTexto(QString());
         j.ChkSimRest->setValue(plat::DESMARCADO);
         j.mskDadosGerais[3]->defineTexto(QString());
@@ -81,13 +386,284 @@ void ValoresDiferenca::ChkSimRest_Click()
 {
     frmVUTmensalNovo& j = m_janela;
     if (j.ChkSimRest->value() == plat::MARCADO) {
+        // A restitution replaces the rectification amounts by the process number.
+        cmdIncluirValores[1]->setEnabled(false);
+        for (plat::Lista* lista : {cboModalidade[1], cboDescricao[1]}) {
+            lista->clear();
+            HabilitaControle(lista, false);
+        }
+        mskValor[1]->defineTexto(QString());
+        HabilitaControle(mskValor[1], false);
         fraValoresRetificacao->setEnabled(false);
+        grdValoresRetificacao->setEnabled(false);
         HabilitaControle(j.mskDadosGerais[3], true);
         j.mskDadosGerais[3]->setFocus(Qt::OtherFocusReason);
+        ApagaValoresGravados(1);
+        vHouveAlteracao = true;
+        CarregaGridValoresRetificacao();
     } else {
         fraValoresRetificacao->setEnabled(true);
+        grdValoresRetificacao->setEnabled(true);
         j.mskDadosGerais[3]->defineTexto(QString());
         HabilitaControle(j.mskDadosGerais[3], false);
+        cmdIncluirValores[1]->setEnabled(true);
+        HabilitaControle(cboModalidade[1], true);
+        HabilitaControle(cboDescricao[1], true);
+        HabilitaControle(mskValor[1], true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modality and type lists
+
+void ValoresDiferenca::cboModalidade_GotFocus(int Index)
+{
+    const int i = Index == 0 ? 0 : 1;
+    plat::Lista* lista = cboModalidade[i];
+    lista->clear();
+    for (const EntradaCodigo& e : ModalidadesOferecidas(i, i != 0 && ProcessoPreenchido())) {
+        lista->addItem(e.texto);
+        lista->setItemData(lista->newIndex(), e.codigo);
+    }
+    if (i != 0) {
+        Pinta();
+        m_janela.repaint();
+        Pinta();
+    }
+}
+
+void ValoresDiferenca::cboModalidade_KeyPress(int Index, int& KeyAscii)
+{
+    Q_UNUSED(KeyAscii); // the list then takes the key as usual
+    cboModalidade_GotFocus(Index);
+}
+
+void ValoresDiferenca::cboModalidade_Click(int Index)
+{
+    const int i = Index == 0 ? 0 : 1;
+    plat::Lista* modalidade = cboModalidade[i];
+    plat::Lista* tipo = cboDescricao[i];
+    if (modalidade->listIndex() == -1) {
+        // The mandado judicial page drops its type choice with the modality; the
+        // retificação page leaves its type list as it is.
+        if (i == 0)
+            tipo->setListIndex(-1);
+        return;
+    }
+    tipo->clear();
+    const qint64 codigo = modalidade->itemData(modalidade->listIndex());
+    for (const EntradaCodigo& e : TiposOferecidos(i, codigo, i != 0 && ProcessoPreenchido())) {
+        tipo->addItem(e.texto);
+        tipo->setItemData(tipo->newIndex(), e.codigo);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+bool ValoresDiferenca::ConfereEntrada(int Index, bool alteracao)
+{
+    if (cboModalidade[Index]->listIndex() == -1) {
+        FalhaCampo(cboModalidade[Index], MSG_MODALIDADE);
+        return false;
+    }
+    if (cboDescricao[Index]->listIndex() == -1) {
+        FalhaCampo(cboDescricao[Index], MSG_DESCRICAO);
+        return false;
+    }
+    const QString valor = mskValor[Index]->texto();
+    const bool vazio = alteracao ? valor.trimmed().isEmpty() : valor.isEmpty();
+    if (vazio || valor == QLatin1String("0")) {
+        FalhaCampo(mskValor[Index], MSG_VALOR);
+        return false;
+    }
+    return true;
+}
+
+bool ValoresDiferenca::ParJaIncluido(int Index)
+{
+    const Tabela& t = TabelaDe(Index);
+    frmVUTmensalNovo& j = m_janela;
+    vSQL = Sql(QStringLiteral("SELECT * FROM %1 WHERE ID_VUT_MICRO = ? AND %2 = ? AND %3 = ?").arg(t.nome, t.cdMod, t.cdTipo),
+               {j.idMicro, QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
+                QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex()))});
+    j.recExiste = Recordset();
+    AbreRecordset(cn, vSQL, j.recExiste);
+    const bool existe = !j.recExiste.eof();
+    j.recExiste.fecha();
+    if (existe)
+        FalhaCampo(cboModalidade[Index], MSG_JA_INCLUIDA);
+    return existe;
+}
+
+void ValoresDiferenca::cmdIncluirValores_Click(int Index)
+{
+    if (!ConfereEntrada(Index, false) || ParJaIncluido(Index))
+        return;
+    const Tabela& t = TabelaDe(Index);
+    vHouveAlteracao = true;
+    vSQL = Sql(QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, %2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?, ?)")
+                   .arg(t.nome, t.cdMod, t.cdTipo, t.nmMod, t.nmTipo, t.valor),
+               {m_janela.idMicro, QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
+                QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex())),
+                cboModalidade[Index]->texto(), cboDescricao[Index]->texto(), FormataDec(mskValor[Index]->texto(), 2)});
+    ExecutaSQL(cn, vSQL);
+    CarregaGridValores(Index);
+    LimpaCamposValores(Index);
+}
+
+void ValoresDiferenca::cmdAlterarValores_Click(int Index)
+{
+    if (!ConfereEntrada(Index, true))
+        return;
+    plat::Grade* g = grade(Index);
+    const int linha = g->row();
+    // The pair changes when a name differs; the row itself is found by its codes.
+    const bool mudouPar = g->textMatrix(linha, COL_DESCRICAO).trimmed() != cboDescricao[Index]->texto().trimmed()
+                          || g->textMatrix(linha, COL_MODALIDADE).trimmed() != cboModalidade[Index]->texto().trimmed();
+    if (mudouPar && ParJaIncluido(Index))
+        return;
+
+    const Tabela& t = TabelaDe(Index);
+    vHouveAlteracao = true;
+    vSQL = Sql(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ? "
+                              "WHERE ID_VUT_MICRO = ? AND %2 = ? AND %3 = ?")
+                   .arg(t.nome, t.cdMod, t.cdTipo, t.nmMod, t.nmTipo, t.valor),
+               {QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
+                QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex())),
+                cboModalidade[Index]->texto(), cboDescricao[Index]->texto(), FormataDec(mskValor[Index]->texto(), 2),
+                m_janela.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGridValores(Index);
+    Pinta();
+    LimpaCamposValores(Index);
+    habilitaEdicao(Index, false);
+    cboModalidade[Index]->setFocus(Qt::OtherFocusReason);
+}
+
+void ValoresDiferenca::cmdExcluirValores_Click(int Index)
+{
+    plat::Grade* g = grade(Index);
+    const int linha = g->row();
+    if (linha == 0) {
+        Erro(MSG_SELECIONE);
+        return;
+    }
+    if (plat::MsgBox(MSG_EXCLUIR, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA, 1)
+        != plat::Resposta::Sim)
+        return;
+    const Tabela& t = TabelaDe(Index);
+    vHouveAlteracao = true;
+    vSQL = Sql(QStringLiteral("DELETE FROM %1 WHERE ID_VUT_MICRO = ? AND %2 = ? AND %3 = ?").arg(t.nome, t.cdMod, t.cdTipo),
+               {m_janela.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
+    ExecutaSQL(cn, vSQL);
+    // The reload comes last: the entry ends showing the first remaining row.
+    LimpaCamposValores(Index);
+    CarregaGridValores(Index);
+}
+
+void ValoresDiferenca::cmdLimparValores_Click(int Index)
+{
+    frmVUTmensalNovo& j = m_janela;
+    j.vControleLimpar = true;
+    cboModalidade[Index]->setListIndex(-1);
+    cboDescricao[Index]->setListIndex(-1);
+    mskValor[Index]->defineTexto(QString());
+    plat::Grade* g = grade(Index);
+    g->setRow(g->rows() - 1);
+    habilitaEdicao(Index, false);
+    j.vControleLimpar = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid events
+
+void ValoresDiferenca::grdValores_Click(int Index)
+{
+    plat::Grade* g = grade(Index);
+    if (g->rows() - 1 == 0)
+        return;
+    habilitaEdicao(Index, true);
+
+    cboModalidade_GotFocus(Index);
+    // Each choice refills the type list; with no match the last modality stays chosen.
+    const qint64 modalidade = ValorCelula(g->textMatrix(g->row(), COL_CD_MOD));
+    plat::Lista* lista = cboModalidade[Index];
+    for (int k = 0; k < lista->listCount(); ++k) {
+        lista->setListIndex(k);
+        if (lista->itemData(k) == modalidade)
+            break;
+    }
+    Pinta();
+    m_janela.vControleCombo = false;
+
+    const qint64 tipo = ValorCelula(g->textMatrix(g->row(), COL_CD_TIPO));
+    plat::Lista* tipos = cboDescricao[Index];
+    for (int k = 0; k < tipos->listCount(); ++k) {
+        if (tipos->itemData(k) == tipo) {
+            tipos->setListIndex(k);
+            break;
+        }
+    }
+
+    mskValor[Index]->defineTexto(FormataNumero(g->textMatrix(g->row(), COL_VALOR), QStringLiteral("###0.00")));
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+void ValoresDiferenca::grdValores_GotFocus(int)
+{
+    m_janela.vControleFocoGrid = true;
+}
+
+void ValoresDiferenca::grdValores_LostFocus(int)
+{
+    m_janela.vControleFocoGrid = false;
+}
+
+void ValoresDiferenca::grdValores_KeyDown(int Index, int& KeyCode, int Shift)
+{
+    if (KeyCode == plat::TECLA_ENTER) {
+        grdValores_Click(Index);
+        return;
+    }
+    if (Shift == plat::SHIFT_MASK) {
+        // Shift selects the whole current row, before the grid takes the key.
+        plat::Grade* g = grade(Index);
+        g->setRow(g->row());
+        g->setCol(0);
+        g->setColSel(g->cols() - 1);
+        g->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ValoresDiferenca::grdValores_KeyPress(int Index, int& KeyAscii)
+{
+    if (KeyAscii == plat::TECLA_ENTER)
+        grdValores_Click(Index);
+}
+
+void ValoresDiferenca::grdValores_MouseUp(int Index)
+{
+    // A drag over several rows leaves only the current one selected.
+    plat::Grade* g = grade(Index);
+    g->setRowSel(g->row());
+}
+
+void ValoresDiferenca::grdValores_RowColChange(int Index)
+{
+    plat::Grade* g = grade(Index);
+    if (g->rows() - 1 <= 0 || m_janela.vControleLimpar)
+        return;
+    if (g->row() == 0) {
+        g->setRow(1);
+        grdValores_Click(Index);
+    } else if (g->row() == g->rows() - 1) {
+        g->setRow(g->rows() - 1);
+        grdValores_Click(Index);
+    } else {
+        g->setRowSel(g->row());
+        grdValores_Click(Index);
     }
 }
 

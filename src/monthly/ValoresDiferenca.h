@@ -1,14 +1,15 @@
 #pragma once
-// The tax difference values of the general-data page: the mandado judicial area (index 0) and
-// the retificação area (index 1) that stand on the two pages of tabValores, and the handlers
-// of the mandado judicial, retificação and restitution boxes.
-// For now: the two value grids with their set-up and reload, and boxes that open and close
-// the pages and the fields of the general data that depend on them. The lists, amounts,
-// buttons and the deletion of stored amounts come with the values themselves.
+// The tax difference values of the general-data page: the mandado judicial area (element 0)
+// and the retificação area (element 1) on the two pages of tabValores, and the mandado
+// judicial, retificação and restitution boxes that open and close them.
+// The two areas are twins: every control is an array of two and every handler takes the
+// element, so one piece of code serves both; only the table and its columns, the value
+// field's length, the restitution box and the lists' contents differ by element.
 #include <QWidget>
 
 class QGroupBox;
-namespace plat { class Grade; }
+class QPushButton;
+namespace plat { class CampoMascarado; class Grade; class Lista; }
 
 namespace vut {
 
@@ -22,19 +23,71 @@ public:
     // The area of each page of tabValores, for the window to lay out.
     QWidget* area(int Index) const { return m_area[Index]; }
 
-    void ConfiguraGridValoresMandado();
-    void ConfiguraGridValoresRetificacao();
-    void CarregaGridValoresMandado();
-    void CarregaGridValoresRetificacao();
+    // Grids: laid out once, reloaded from the table (row 1 then goes into the entry).
+    void ConfiguraGridValoresMandado() { ConfiguraGridValores(0); }
+    void ConfiguraGridValoresRetificacao() { ConfiguraGridValores(1); }
+    void CarregaGridValoresMandado() { CarregaGridValores(0); }
+    void CarregaGridValoresRetificacao() { CarregaGridValores(1); }
+    void LimpaCamposValoresMandado() { LimpaCamposValores(0); }
+    void LimpaCamposValoresRetificacao() { LimpaCamposValores(1); }
+    void ConfiguraGridValores(int Index);
+    void CarregaGridValores(int Index);
+    void LimpaCamposValores(int Index);
 
+    // The boxes.
     void ChkMand_Retif_Click(int Index);
     void ChkSimRest_Click();
 
+    // Modality and type lists.
+    void cboModalidade_GotFocus(int Index);
+    void cboModalidade_KeyPress(int Index, int& KeyAscii);
+    void cboModalidade_Click(int Index);
+
+    // Buttons.
+    void cmdIncluirValores_Click(int Index);
+    void cmdAlterarValores_Click(int Index);
+    void cmdExcluirValores_Click(int Index);
+    void cmdLimparValores_Click(int Index);
+
+    // Events of the two grids (element 0 grdValoresTotaisAssociadosMandadoJudicial, element 1
+    // grdValoresRetificacao); the click is the row load, copying the current row into the entry.
+    void grdValores_Click(int Index);
+    void grdValores_GotFocus(int Index);
+    void grdValores_LostFocus(int Index);
+    void grdValores_KeyDown(int Index, int& KeyCode, int Shift);
+    void grdValores_KeyPress(int Index, int& KeyAscii);
+    void grdValores_MouseUp(int Index);
+    void grdValores_RowColChange(int Index);
+
+    plat::Grade* grade(int Index) const
+    {
+        return Index == 0 ? grdValoresTotaisAssociadosMandadoJudicial : grdValoresRetificacao;
+    }
+    // Whether the restitution process number counts as filled.
+    bool ProcessoPreenchido() const;
+
+    plat::Lista* cboModalidade[2] = {};
+    plat::Lista* cboDescricao[2] = {};
+    plat::CampoMascarado* mskValor[2] = {};
+    QPushButton* cmdIncluirValores[2] = {};
+    QPushButton* cmdAlterarValores[2] = {};
+    QPushButton* cmdExcluirValores[2] = {};
+    QPushButton* cmdLimparValores[2] = {};
     plat::Grade* grdValoresTotaisAssociadosMandadoJudicial = nullptr;
     plat::Grade* grdValoresRetificacao = nullptr;
+    QGroupBox* fraValoresMandado = nullptr;
     QGroupBox* fraValoresRetificacao = nullptr;
 
 private:
+    QWidget* montaArea(int Index);
+    void habilitaEdicao(int Index, bool habilita); // Alterar, Excluir and Limpar
+    bool ConfereEntrada(int Index, bool alteracao);
+    // The existence check of a pair; shows the refusal when the pair is stored.
+    bool ParJaIncluido(int Index);
+    void ApagaValoresGravados(int Index);
+    // One turn of the event loop for painting only: no click or key slips in halfway.
+    void Pinta();
+
     frmVUTmensalNovo& m_janela;
     QWidget* m_area[2] = {};
 };

@@ -28,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 #include "platform/Relogio.h"
+#include "reference/DestinosConsulta.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -50,9 +51,12 @@ T* nomeado(T* w, const QString& nome)
     return w;
 }
 
-QString elemento(const char* nome, int indice)
+// Element `indice` of the control array `nome`, as every page marks its arrays.
+template <typename T>
+T* elemento(T* w, const char* nome, int indice)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(indice);
+    DefineElemento(w, QLatin1String(nome), indice);
+    return w;
 }
 
 bool marcado(const plat::CaixaMarcacao* caixa)
@@ -60,7 +64,7 @@ bool marcado(const plat::CaixaMarcacao* caixa)
     return caixa->value() == plat::MARCADO;
 }
 
-// A label that gives the focus to its field, so Alt+letter reaches it too.
+// A field's caption; the buddy link lets accessibility tools name the field by it.
 QLabel* rotulo(const QString& texto, QWidget* campo)
 {
     auto* l = new QLabel(texto);
@@ -117,21 +121,25 @@ bool frmVUTmensalNovo::eventFilter(QObject* objeto, QEvent* evento)
     return JanelaDeclaracao::eventFilter(objeto, evento);
 }
 
-// The click has already taken the focus from the field, running its leave check. A check
-// that failed gave the focus back: the page stays, or its message would come a second time
-// from the page's own validation. A check that completed its field may have sent the focus
-// on (the month to the year); that field is left in its turn before the page changes, so its
-// check does not run in the middle of the change.
+// The click has already taken the focus from the field (the frame around the window takes
+// it), running its leave check. A check that failed gave the focus back: the page stays, or
+// its message would come a second time from the page's own validation. A check that completed
+// its field may have sent the focus on (the month to the year): that field is left in its turn
+// before the page changes, so that its check does not run in the middle of the change.
 bool frmVUTmensalNovo::saiDoCampoAntesDaTroca()
 {
     QWidget* pagina = tabDeclaracao->currentWidget();
-    for (int rodada = 0; rodada < 4; ++rodada) {
+    auto focoNaPagina = [pagina] {
         QWidget* campo = QApplication::focusWidget();
-        if (!campo || !pagina->isAncestorOf(campo))
-            return true;
+        return campo && pagina->isAncestorOf(campo);
+    };
+    if (focoNaPagina() && m_focoDevolvido)
+        return false;
+    for (int rodada = 0; rodada < 4 && focoNaPagina(); ++rodada) {
+        m_focoDevolvido = false;
+        tabDeclaracao->tabBar()->setFocus(Qt::MouseFocusReason);
         if (m_focoDevolvido)
             return false;
-        tabDeclaracao->tabBar()->setFocus(Qt::MouseFocusReason);
     }
     return true;
 }
@@ -142,13 +150,13 @@ QWidget* frmVUTmensalNovo::montaDadosGerais()
 {
     auto* pagina = new QWidget;
     for (int i : {0, 1, 3})
-        mskDadosGerais[i] = nomeado(new plat::CampoMascarado, elemento("mskDadosGerais", i));
+        mskDadosGerais[i] = elemento(new plat::CampoMascarado, "mskDadosGerais", i);
     for (int i : {0, 1})
-        txtDadosGeraisMensal[i] = nomeado(new plat::CampoTexto, elemento("txtDadosGeraisMensal", i));
+        txtDadosGeraisMensal[i] = elemento(new plat::CampoTexto, "txtDadosGeraisMensal", i);
     for (int i : {1, 2, 3})
-        txtDadosGerais[i] = nomeado(new plat::CampoTexto, elemento("txtDadosGerais", i));
-    ChkMand_Retif[0] = nomeado(new plat::CaixaMarcacao(QStringLiteral("Mandado Judicial")), elemento("ChkMand_Retif", 0));
-    ChkMand_Retif[1] = nomeado(new plat::CaixaMarcacao(QStringLiteral("Retificação")), elemento("ChkMand_Retif", 1));
+        txtDadosGerais[i] = elemento(new plat::CampoTexto, "txtDadosGerais", i);
+    ChkMand_Retif[0] = elemento(new plat::CaixaMarcacao(QStringLiteral("Mandado Judicial")), "ChkMand_Retif", 0);
+    ChkMand_Retif[1] = elemento(new plat::CaixaMarcacao(QStringLiteral("Retificação")), "ChkMand_Retif", 1);
     ChkSimRest = nomeado(new plat::CaixaMarcacao(QStringLiteral("Restituição")), QStringLiteral("ChkSimRest"));
 
     // The fields' widths follow their masks and lengths, so each shows its whole value.

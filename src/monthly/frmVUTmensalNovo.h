@@ -60,6 +60,8 @@ public:
     bool vControleCombo = false;
     bool vAbrindoMensal = false;
     bool vControleFocoGrid = false;
+    // True only while a Limpar button moves a grid's current row: that move loads no row.
+    bool vControleLimpar = false;
     Recordset recExiste, recValorItem, recValorItemDestino, recValorItemDI, recValorItemImp288, recValorItemNFA,
         recValorItemDSI, recValorItemInsumo;
 

@@ -17,10 +17,13 @@
 #include "platform/CampoMascarado.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
+#include "reference/DestinosConsulta.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabBar>
@@ -179,6 +182,10 @@ private slots:
         QVERIFY(!a.principal.item("mnuDeclaracaoNovaMensal")->isEnabled());
         QVERIFY(a.principal.item("mnuDeclaracaoSalvar")->isEnabled());
         QCOMPARE(a.mensagens.quantidade(), 0);
+        // Control-array elements are found as the other windows find them: name and element.
+        QCOMPARE(LocalizaCampo(LocalizaJanela("frmVUTmensalNovo"), "mskDadosGerais", 3), j->mskDadosGerais[3]);
+        QCOMPARE(LocalizaCampo(j, "txtDadosGerais", 1), j->txtDadosGerais[1]);
+        QCOMPARE(LocalizaCampo(j, "mskPIsemPPB", 0), j->paginaPIsemPPB->documentos->mskPIsemPPB[0]);
     }
 
     // The tab order of the general data, as a clerk tabs through them.
@@ -444,6 +451,41 @@ private slots:
         a.fecha();
         QCOMPARE(a.mensagens.quantidade(), 0);
         QVERIFY(!Formulario(frmCodVUTmensalNovo));
+    }
+
+    // After the save's commit the item pages are reloaded and their fields cleared.
+    void salvarRecarregaAsPaginas()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = a.novaMensal();
+        preencheValidos(j);
+        j->paginaPE->cboLocalPE->setListIndex(2);
+        j->pagina100Nacional->cboUnidade100->setListIndex(0);
+        j->idItemPE = QStringLiteral("7");
+        a.salva();
+        QCOMPARE(j->paginaPE->cboLocalPE->listIndex(), -1);
+        QCOMPARE(j->pagina100Nacional->cboUnidade100->listIndex(), -1);
+        QCOMPARE(j->idItemPE, QString());
+        // The general data stay as typed.
+        QCOMPARE(j->txtDadosGerais[3]->texto(), QStringLiteral("12345X"));
+    }
+
+    // Another working window becoming the active one is this window's loss of focus: the
+    // general data are written, unchecked. A message box is no such change.
+    void outraJanelaAtivaGravaOsDadosGerais()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = a.novaMensal();
+        preencheValidos(j);
+        QVERIFY(a.pendente("SELECT * FROM VUT").isEmpty());
+        auto* outra = a.principal.mdiArea()->addSubWindow(new QWidget);
+        outra->show();
+        a.principal.mdiArea()->setActiveSubWindow(outra);
+        QCOMPARE(a.pendente("SELECT ID_VUT_MICRO FROM VUT"), QStringList({"00001/09"}));
+        QVERIFY(vHouveAlteracao);
+        a.principal.mdiArea()->setActiveSubWindow(j->subJanela());
+        QCOMPARE(QApplication::focusWidget(), j->mskDadosGerais[1]);
+        delete outra;
     }
 
     void salvarComDadosInvalidosNaoGrava()
