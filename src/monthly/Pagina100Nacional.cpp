@@ -1,36 +1,499 @@
 #include "monthly/Pagina100Nacional.h"
 
+#include "checks/Verificacoes.h"
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "fieldrules/Kit.h"
+#include "monthly/Itens100Nacional.h"
 #include "monthly/frmVUTmensalNovo.h"
-#include "platform/Grade.h"
-#include "platform/Lista.h"
+#include "platform/MessageBox.h"
+#include "reference/ChamadasConsulta.h"
 
-#include <QFormLayout>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace vut {
+namespace {
+
+const QString CHAVE_CONSULTA = QStringLiteral("produto100NacionalMensal");
+
+template <typename T>
+T* nomeado(T* w, const char* nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QLabel* rotulo(const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto);
+    l->setBuddy(campo);
+    return l;
+}
+
+// The small picture button beside a code field that opens its lookup.
+QPushButton* botaoConsulta(const char* nome, QWidget* pai)
+{
+    auto* b = nomeado(new QPushButton, nome);
+    b->setIcon(pai->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    b->setIconSize(QSize(16, 16));
+    b->setFixedSize(26, 24);
+    b->setToolTip(QStringLiteral("Pesquisar"));
+    return b;
+}
+
+} // namespace
 
 Pagina100Nacional::Pagina100Nacional(frmVUTmensalNovo& janela, QWidget* parent)
     : QWidget(parent)
     , m_janela(janela)
 {
-    auto* form = new QFormLayout(this);
-    cboUnidade100 = new plat::Lista;
-    cboUnidade100->setObjectName(QStringLiteral("cboUnidade100"));
-    form->addRow(QStringLiteral("Unidade"), cboUnidade100);
-    grdConsulta100NacionalMensal = new plat::Grade;
-    grdConsulta100NacionalMensal->setObjectName(QStringLiteral("grdConsulta100NacionalMensal"));
-    form->addRow(grdConsulta100NacionalMensal);
+    montaControles();
+    ligaEventos();
 }
 
-void Pagina100Nacional::ConfiguraGrid100Nacional() { grdConsulta100NacionalMensal->setRows(1); }
+void Pagina100Nacional::montaControles()
+{
+    mskNumNCM100 = nomeado(new plat::CampoMascarado, "mskNumNCM100");
+    cmdAssistenteNCM_tab100Nacional_Mensal = botaoConsulta("cmdAssistenteNCM_tab100Nacional_Mensal", this);
+    txtDescrNCM100 = nomeado(new plat::CampoTexto, "txtDescrNCM100");
+    txtCodProd100N = nomeado(new plat::CampoTexto, "txtCodProd100N");
+    cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal =
+        botaoConsulta("cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal", this);
+    txtDescrProd100N = nomeado(new plat::CampoTexto, "txtDescrProd100N");
+    for (int i = 0; i < 3; ++i) {
+        msk100N[i] = new plat::CampoMascarado;
+        DefineElemento(msk100N[i], QStringLiteral("msk100N"), i);
+    }
+    cboUnidade100 = nomeado(new plat::Lista, "cboUnidade100");
+    txtUnidMedEstatistica = nomeado(new plat::CampoTexto, "txtUnidMedEstatistica");
 
-// The page's rows come with the page; until then the grid shows none.
-void Pagina100Nacional::CarregaGrid100Nacional() { grdConsulta100NacionalMensal->setRows(1); }
+    txtDescrNCM100->defineComprimentoMaximo(80);
+    txtDescrProd100N->defineComprimentoMaximo(80);
+    txtUnidMedEstatistica->defineComprimentoMaximo(20);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDescrNCM100, txtDescrProd100N, txtUnidMedEstatistica})
+        HabilitaControle(w, false);
+
+    cmdIncluir_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Incluir")), "cmdIncluir_tab100Nacional_Mensal");
+    cmdAlterar_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Alterar")), "cmdAlterar_tab100Nacional_Mensal");
+    cmdExcluir_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Excluir")), "cmdExcluir_tab100Nacional_Mensal");
+    cmdLimpar_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Limpar")), "cmdLimpar_tab100Nacional_Mensal");
+    for (QPushButton* b : {cmdIncluir_tab100Nacional_Mensal, cmdAlterar_tab100Nacional_Mensal,
+                           cmdExcluir_tab100Nacional_Mensal, cmdLimpar_tab100Nacional_Mensal})
+        b->setAutoDefault(false);
+    habilitaEdicao(false);
+
+    grdConsulta100NacionalMensal = nomeado(new plat::Grade, "grdConsulta100NacionalMensal");
+
+    // Widths after what each field holds, so the whole value shows.
+    const QFontMetrics fm(font());
+    auto largura = [&fm](QWidget* campo, int caracteres) {
+        campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
+    };
+    largura(mskNumNCM100, 10);
+    largura(txtCodProd100N, 15);
+    largura(msk100N[2], 17);
+    largura(msk100N[0], 17);
+    largura(msk100N[1], 20);
+    largura(txtUnidMedEstatistica, 14);
+    cboUnidade100->setMinimumContentsLength(14);
+
+    // Layout: the NCM, the product frame, the quantities and value, the buttons, the grid.
+    fra100NacionalMensal = nomeado(new QGroupBox, "fra100NacionalMensal");
+    auto* grade = new QGridLayout(fra100NacionalMensal);
+
+    auto* ncm = new QHBoxLayout;
+    ncm->addWidget(mskNumNCM100);
+    ncm->addWidget(cmdAssistenteNCM_tab100Nacional_Mensal);
+    grade->addWidget(rotulo(QStringLiteral("NCM"), mskNumNCM100), 0, 0);
+    grade->addWidget(rotulo(QStringLiteral("Descrição NCM"), txtDescrNCM100), 0, 1);
+    grade->addLayout(ncm, 1, 0);
+    grade->addWidget(txtDescrNCM100, 1, 1);
+
+    auto* produto = nomeado(new QGroupBox(QStringLiteral("Produto")), "fraProduto100N");
+    auto* lp = new QGridLayout(produto);
+    auto* codigo = new QHBoxLayout;
+    codigo->addWidget(txtCodProd100N);
+    codigo->addWidget(cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal);
+    lp->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProd100N), 0, 0);
+    lp->addWidget(rotulo(QStringLiteral("Descrição do produto"), txtDescrProd100N), 0, 1);
+    lp->addLayout(codigo, 1, 0);
+    lp->addWidget(txtDescrProd100N, 1, 1);
+    lp->setColumnStretch(1, 1);
+    grade->addWidget(produto, 2, 0, 1, 2);
+
+    auto* valores = new QGridLayout;
+    const struct {
+        const char* texto;
+        QWidget* campo;
+    } campos[] = {
+        {"Quant. total comercial", msk100N[2]},
+        {"Unid. medida comercial", cboUnidade100},
+        {"Quant. total estatística", msk100N[0]},
+        {"Unidade estatística", txtUnidMedEstatistica},
+        {"Valor total internado (R$)", msk100N[1]},
+    };
+    int coluna = 0;
+    for (const auto& c : campos) {
+        valores->addWidget(rotulo(QString::fromUtf8(c.texto), c.campo), 0, coluna);
+        valores->addWidget(c.campo, 1, coluna);
+        ++coluna;
+    }
+    valores->setColumnStretch(coluna, 1);
+    grade->addLayout(valores, 3, 0, 1, 2);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QPushButton* b : {cmdIncluir_tab100Nacional_Mensal, cmdAlterar_tab100Nacional_Mensal,
+                           cmdExcluir_tab100Nacional_Mensal, cmdLimpar_tab100Nacional_Mensal})
+        botoes->addWidget(b);
+    grade->addLayout(botoes, 4, 0, 1, 2);
+
+    auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Produto")), "fraConsultaProduto100N");
+    (new QVBoxLayout(consulta))->addWidget(grdConsulta100NacionalMensal);
+    grade->addWidget(consulta, 5, 0, 1, 2);
+    grade->setRowStretch(5, 1);
+    grade->setColumnStretch(1, 1);
+
+    (new QVBoxLayout(this))->addWidget(fra100NacionalMensal);
+
+    QWidget* ordem[] = {mskNumNCM100, cmdAssistenteNCM_tab100Nacional_Mensal, txtDescrNCM100, txtCodProd100N,
+                        cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal, txtDescrProd100N, msk100N[2],
+                        cboUnidade100, msk100N[0], txtUnidMedEstatistica, msk100N[1],
+                        cmdIncluir_tab100Nacional_Mensal, cmdAlterar_tab100Nacional_Mensal,
+                        cmdExcluir_tab100Nacional_Mensal, cmdLimpar_tab100Nacional_Mensal,
+                        grdConsulta100NacionalMensal};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void Pagina100Nacional::ligaEventos()
+{
+    CampoNCM::Aplica(mskNumNCM100, {txtDescrNCM100, txtUnidMedEstatistica});
+    CampoCodigoProduto::Aplica(txtCodProd100N, txtDescrProd100N);
+    // Element 1 is the value, 0 and 2 the quantities; all refuse zero with the page's own
+    // message and bring this page forward.
+    const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PAGINA}};
+    CampoDecimal::Aplica(msk100N[0], ParametrosDecimal::Conjunto9_5().recusaZero(msg::ZERO_100, pagina));
+    CampoDecimal::Aplica(msk100N[1], ParametrosDecimal::Conjunto13_2().recusaZero(msg::ZERO_100, pagina));
+    CampoDecimal::Aplica(msk100N[2], ParametrosDecimal::Conjunto9_5().recusaZero(msg::ZERO_100, pagina));
+
+    connect(cmdIncluir_tab100Nacional_Mensal, &QPushButton::clicked, this,
+            &Pagina100Nacional::cmdIncluir_tab100Nacional_Mensal_Click);
+    connect(cmdAlterar_tab100Nacional_Mensal, &QPushButton::clicked, this,
+            &Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click);
+    connect(cmdExcluir_tab100Nacional_Mensal, &QPushButton::clicked, this,
+            &Pagina100Nacional::cmdExcluir_tab100Nacional_Mensal_Click);
+    connect(cmdLimpar_tab100Nacional_Mensal, &QPushButton::clicked, this,
+            &Pagina100Nacional::cmdLimpar_tab100Nacional_Mensal_Click);
+    connect(cmdAssistenteNCM_tab100Nacional_Mensal, &QPushButton::clicked, this,
+            &Pagina100Nacional::cmdAssistenteNCM_tab100Nacional_Mensal_Click);
+    connect(cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal, &QPushButton::clicked, this,
+            &Pagina100Nacional::cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click);
+
+    plat::Grade* g = grdConsulta100NacionalMensal;
+    connect(g, &plat::Grade::Click, this, &Pagina100Nacional::grdConsulta100NacionalMensal_Click);
+    connect(g, &plat::Grade::GotFocus, this, &Pagina100Nacional::grdConsulta100NacionalMensal_GotFocus);
+    connect(g, &plat::Grade::LostFocus, this, &Pagina100Nacional::grdConsulta100NacionalMensal_LostFocus);
+    connect(g, &plat::Grade::KeyDown, this, &Pagina100Nacional::grdConsulta100NacionalMensal_KeyDown);
+    connect(g, &plat::Grade::KeyPress, this, &Pagina100Nacional::grdConsulta100NacionalMensal_KeyPress);
+    connect(g, &plat::Grade::MouseUp, this, [this](int, int, int, int) { grdConsulta100NacionalMensal_MouseUp(); });
+    connect(g, &plat::Grade::RowColChange, this, &Pagina100Nacional::grdConsulta100NacionalMensal_RowColChange);
+}
+
+void Pagina100Nacional::habilitaEdicao(bool habilita)
+{
+    cmdAlterar_tab100Nacional_Mensal->setEnabled(habilita);
+    cmdExcluir_tab100Nacional_Mensal->setEnabled(habilita);
+    cmdLimpar_tab100Nacional_Mensal->setEnabled(habilita);
+}
+
+Item100Nacional Pagina100Nacional::itemDosCampos() const
+{
+    Item100Nacional item;
+    item.codigo = txtCodProd100N->texto();
+    item.descricao = txtDescrProd100N->texto();
+    item.ncm = mskNumNCM100->digitos();
+    item.unidade = cboUnidade100->texto();
+    item.qtComercial = msk100N[2]->texto();
+    item.qtEstatistica = msk100N[0]->texto();
+    item.valor = msk100N[1]->texto();
+    return item;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+void Pagina100Nacional::ConfiguraGrid100Nacional()
+{
+    plat::Grade* g = grdConsulta100NacionalMensal;
+    g->clear();
+    g->setRows(1);
+    g->setCols(10);
+    const int larguras[] = {300, 0, 1800, 4605, 1604, 1560, 0, 0, 0, 0};
+    for (int c = 0; c < 10; ++c)
+        g->setColWidth(c, larguras[c]);
+    g->setRow(0);
+    g->setTextMatrix(0, 0, QString()); // the fixed column's title stays blank
+    g->setTextMatrix(0, 2, QStringLiteral("Código do produto"));
+    g->setTextMatrix(0, 3, QStringLiteral("Descrição"));
+    g->setTextMatrix(0, 4, QStringLiteral("Quantidade"));
+    g->setTextMatrix(0, 5, QStringLiteral("NCM"));
+    g->setColAlignment(2, plat::ALINHA_ESQUERDA);
+    g->setColAlignment(4, plat::ALINHA_DIREITA);
+    g->setColAlignment(5, plat::ALINHA_DIREITA);
+}
+
+void Pagina100Nacional::CarregaGrid100Nacional()
+{
+    plat::Grade* g = grdConsulta100NacionalMensal;
+    m_esvaziandoGrade = true;
+    g->setRows(1);
+    m_esvaziandoGrade = false;
+
+    vSQL = SqlGrid100Nacional(m_janela.idMicro);
+    int quantidade = 0;
+    AbreRecordset(cn, vSQL, recConsulta, &quantidade);
+    for (; quantidade > 0 && !recConsulta.eof(); recConsulta.moveNext())
+        g->addItem(LinhaGrid100Nacional(recConsulta));
+    // Making row 1 current loads it into the entry fields (the row change handling).
+    if (g->rows() > 1)
+        g->setRow(1);
+    habilitaEdicao(false);
+}
+
+void Pagina100Nacional::grdConsulta100NacionalMensal_Click()
+{
+    plat::Grade* g = grdConsulta100NacionalMensal;
+    if (g->rows() <= 1 || !m_janela.vControleFocoGrid)
+        return;
+    const int r = g->row();
+    if (r < 1)
+        return;
+    habilitaEdicao(true);
+    m_janela.iditem100N = g->textMatrix(r, 1);
+    txtCodProd100N->defineTexto(g->textMatrix(r, 2));
+    txtDescrProd100N->defineTexto(g->textMatrix(r, 3));
+    msk100N[2]->defineTexto(g->textMatrix(r, 4));
+    mskNumNCM100->defineTexto(g->textMatrix(r, 5));
+
+    // The list's entries one after the other: a unit that is no longer listed leaves the last
+    // entry chosen.
+    const QString unidade = g->textMatrix(r, 6).trimmed();
+    for (int i = 0; i < cboUnidade100->listCount(); ++i) {
+        cboUnidade100->setListIndex(i);
+        if (cboUnidade100->list(i).trimmed() == unidade)
+            break;
+    }
+
+    msk100N[0]->defineTexto(g->textMatrix(r, 7));
+    msk100N[1]->defineTexto(g->textMatrix(r, 8));
+    txtUnidMedEstatistica->defineTexto(g->textMatrix(r, 9));
+}
+
+void Pagina100Nacional::grdConsulta100NacionalMensal_GotFocus() { m_janela.vControleFocoGrid = true; }
+
+void Pagina100Nacional::grdConsulta100NacionalMensal_LostFocus() { m_janela.vControleFocoGrid = false; }
+
+void Pagina100Nacional::grdConsulta100NacionalMensal_KeyDown(int& KeyCode, int Shift)
+{
+    if (KeyCode == plat::TECLA_ENTER) {
+        grdConsulta100NacionalMensal_Click();
+        return;
+    }
+    if (Shift == plat::SHIFT_MASK) {
+        plat::Grade* g = grdConsulta100NacionalMensal;
+        g->setCol(0);
+        g->setRowSel(g->row());
+        g->setColSel(g->cols() - 1);
+    }
+}
+
+void Pagina100Nacional::grdConsulta100NacionalMensal_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == plat::TECLA_ENTER)
+        grdConsulta100NacionalMensal_Click();
+}
+
+void Pagina100Nacional::grdConsulta100NacionalMensal_MouseUp()
+{
+    grdConsulta100NacionalMensal->setRowSel(grdConsulta100NacionalMensal->row());
+}
+
+void Pagina100Nacional::grdConsulta100NacionalMensal_RowColChange()
+{
+    if (m_esvaziandoGrade)
+        return;
+    plat::Grade* g = grdConsulta100NacionalMensal;
+    m_janela.vControleFocoGrid = true;
+    if (g->rows() > 1) {
+        if (g->row() == 0)
+            g->setRow(1);
+        else if (g->row() != g->rows() - 1)
+            g->setRowSel(g->row());
+    }
+    grdConsulta100NacionalMensal_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry
 
 void Pagina100Nacional::LimpaCampos100Nacional()
 {
-    m_janela.vControleCombo = true;
+    mskNumNCM100->defineTexto(QString());
+    txtUnidMedEstatistica->defineTexto(QString());
+    txtCodProd100N->defineTexto(QString());
+    txtDescrProd100N->defineTexto(QString());
+    msk100N[2]->defineTexto(QString());
     cboUnidade100->setListIndex(-1);
-    m_janela.vControleCombo = false;
+    msk100N[0]->defineTexto(QString());
+    msk100N[1]->defineTexto(QString());
+}
+
+bool Pagina100Nacional::falha(QWidget* foco, const QString& mensagem, bool selecionaPagina)
+{
+    if (selecionaPagina)
+        FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}});
+    else
+        FalhaCampo(foco, mensagem);
+    return false;
+}
+
+bool Pagina100Nacional::ValidaDados100Nacional()
+{
+    QPushButton* consultaNCM = cmdAssistenteNCM_tab100Nacional_Mensal;
+    QPushButton* consultaProduto = cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal;
+
+    if (mskNumNCM100->digitos().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_VAZIO_100, false);
+    if (txtDescrNCM100->texto().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_INVALIDO_100, true);
+    if (txtCodProd100N->texto().trimmed().isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_VAZIO_100, true);
+    const QString nome = BuscaNomeProduto(txtCodProd100N->texto(), true);
+    if (nome.isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_INVALIDO_100, true);
+    // What is stored is the name of the product whose code is stored.
+    txtDescrProd100N->defineTexto(nome);
+    if (msk100N[2]->texto().trimmed().isEmpty())
+        return falha(msk100N[2], msg::QT_COMERCIAL_VAZIA_100, false);
+    if (cboUnidade100->listIndex() < 0)
+        return falha(cboUnidade100, msg::UNIDADE_VAZIA_100, true);
+    if (msk100N[0]->texto().trimmed().isEmpty())
+        return falha(msk100N[0], msg::QT_ESTATISTICA_VAZIA_100, false);
+    if (msk100N[1]->texto().trimmed().isEmpty())
+        return falha(msk100N[1], msg::VALOR_VAZIO_100, false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void Pagina100Nacional::cmdIncluir_tab100Nacional_Mensal_Click()
+{
+    if (!ValidaDados100Nacional())
+        return;
+
+    const Item100Nacional item = itemDosCampos();
+    vSQL = SqlExisteItem100Nacional(m_janela.idMicro, item.codigo);
+    int existentes = 0;
+    AbreRecordset(cn, vSQL, m_janela.recExiste, &existentes);
+    if (existentes > 0) {
+        m_janela.recExiste.fecha();
+        FalhaCampo(cmdIncluir_tab100Nacional_Mensal, msg::PRODUTO_JA_INCLUIDO);
+        return;
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereItem100Nacional(m_janela.idMicro, item);
+    ExecutaSQL(cn, vSQL);
+
+    vSQL = SqlNovoIdItem100Nacional();
+    AbreRecordset(cn, vSQL, m_janela.recValorItem);
+    m_janela.iditem100N = m_janela.recValorItem.texto(QStringLiteral("IdItemVut"));
+    m_janela.recValorItem.fecha();
+
+    CarregaGrid100Nacional();
+    LimpaCampos100Nacional();
+    m_janela.recExiste.fecha();
+}
+
+void Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click()
+{
+    if (m_janela.iditem100N.isEmpty()) {
+        FalhaCampo(cmdAlterar_tab100Nacional_Mensal, msg::SELECIONE_PRODUTO);
+        return;
+    }
+    if (!ValidaDados100Nacional())
+        return;
+
+    const Item100Nacional item = itemDosCampos();
+    plat::Grade* g = grdConsulta100NacionalMensal;
+    if (item.codigo.trimmed() != g->textMatrix(g->row(), 2).trimmed()) {
+        vSQL = SqlExisteItem100Nacional(m_janela.idMicro, item.codigo);
+        int existentes = 0;
+        AbreRecordset(cn, vSQL, m_janela.recExiste, &existentes);
+        m_janela.recExiste.fecha();
+        if (existentes > 0) {
+            FalhaCampo(cmdAlterar_tab100Nacional_Mensal, msg::PRODUTO_JA_INCLUIDO);
+            return;
+        }
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraItem100Nacional(m_janela.iditem100N, item);
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGrid100Nacional();
+    QCoreApplication::processEvents();
+    LimpaCampos100Nacional();
+    cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal->setFocus(Qt::OtherFocusReason);
+    habilitaEdicao(false);
+}
+
+void Pagina100Nacional::cmdExcluir_tab100Nacional_Mensal_Click()
+{
+    if (m_janela.iditem100N.isEmpty()) {
+        MensagemCampo(msg::SELECIONE_PRODUTO);
+        return;
+    }
+    if (plat::MsgBox(msg::CONFIRMA_EXCLUSAO, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA)
+        != plat::Resposta::Sim)
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlExcluiItem100Nacional(m_janela.iditem100N);
+    ExecutaSQL(cn, vSQL);
+    LimpaCampos100Nacional();
+    CarregaGrid100Nacional();
+}
+
+void Pagina100Nacional::cmdLimpar_tab100Nacional_Mensal_Click()
+{
+    LimpaCampos100Nacional();
+    CarregaGrid100Nacional();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups: the dialogs write the chosen code and its name straight into this page's fields.
+
+void Pagina100Nacional::cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click()
+{
+    ChamaAssistenteCCI(CHAVE_CONSULTA, txtCodProd100N->texto().trimmed(),
+                       cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal);
+}
+
+void Pagina100Nacional::cmdAssistenteNCM_tab100Nacional_Mensal_Click()
+{
+    ChamaAssistNCM(CHAVE_CONSULTA, mskNumNCM100->digitos().trimmed(), cmdAssistenteNCM_tab100Nacional_Mensal);
 }
 
 } // namespace vut

@@ -1,30 +1,73 @@
 #pragma once
-// The "100% Nacional" page of the monthly declaration.
-// For now it holds what the window's frame works with: the grid with its set-up and reload,
-// the unit list the frame fills and the clearing of the entry fields. The entry fields and
-// their buttons come with the page itself.
+// The "100% Nacional" page of the monthly declaration: the items of modality 4, one per
+// product, with their NCM code, quantities, commercial unit and value. Every include, alter
+// and delete writes at once inside the window's transaction.
 #include <QWidget>
 
-namespace plat { class Grade; class Lista; }
+class QGroupBox;
+class QPushButton;
+namespace plat { class CampoMascarado; class CampoTexto; class Grade; class Lista; }
 
 namespace vut {
 
 class frmVUTmensalNovo;
+struct Item100Nacional;
 
 class Pagina100Nacional : public QWidget {
     Q_OBJECT
 public:
+    // Index of this page in the window's tabDeclaracao.
+    static constexpr int PAGINA = 4;
+
     explicit Pagina100Nacional(frmVUTmensalNovo& janela, QWidget* parent = nullptr);
 
     void ConfiguraGrid100Nacional();
     void CarregaGrid100Nacional();
     void LimpaCampos100Nacional();
+    bool ValidaDados100Nacional();
 
-    plat::Grade* grdConsulta100NacionalMensal = nullptr;
+    void cmdIncluir_tab100Nacional_Mensal_Click();
+    void cmdAlterar_tab100Nacional_Mensal_Click();
+    void cmdExcluir_tab100Nacional_Mensal_Click();
+    void cmdLimpar_tab100Nacional_Mensal_Click();
+    void cmdAssistenteNCM_tab100Nacional_Mensal_Click();
+    void cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click();
+
+    void grdConsulta100NacionalMensal_Click();
+    void grdConsulta100NacionalMensal_GotFocus();
+    void grdConsulta100NacionalMensal_LostFocus();
+    void grdConsulta100NacionalMensal_KeyDown(int& KeyCode, int Shift);
+    void grdConsulta100NacionalMensal_KeyPress(int& KeyAscii);
+    void grdConsulta100NacionalMensal_MouseUp();
+    void grdConsulta100NacionalMensal_RowColChange();
+
+    QGroupBox* fra100NacionalMensal = nullptr;
+    plat::CampoMascarado* mskNumNCM100 = nullptr;
+    QPushButton* cmdAssistenteNCM_tab100Nacional_Mensal = nullptr;
+    plat::CampoTexto* txtDescrNCM100 = nullptr;
+    plat::CampoTexto* txtCodProd100N = nullptr;
+    QPushButton* cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal = nullptr;
+    plat::CampoTexto* txtDescrProd100N = nullptr;
+    // Element 0 the statistical quantity, 1 the value, 2 the commercial quantity.
+    plat::CampoMascarado* msk100N[3] = {};
     plat::Lista* cboUnidade100 = nullptr;
+    plat::CampoTexto* txtUnidMedEstatistica = nullptr;
+    QPushButton* cmdIncluir_tab100Nacional_Mensal = nullptr;
+    QPushButton* cmdAlterar_tab100Nacional_Mensal = nullptr;
+    QPushButton* cmdExcluir_tab100Nacional_Mensal = nullptr;
+    QPushButton* cmdLimpar_tab100Nacional_Mensal = nullptr;
+    plat::Grade* grdConsulta100NacionalMensal = nullptr;
 
 private:
+    void montaControles();
+    void ligaEventos();
+    Item100Nacional itemDosCampos() const;
+    void habilitaEdicao(bool habilita);
+    // A failed step of the validation: message, page 4 when the step selects it, focus.
+    bool falha(QWidget* foco, const QString& mensagem, bool selecionaPagina);
+
     frmVUTmensalNovo& m_janela;
+    bool m_esvaziandoGrade = false; // the reload empties the grid: no row to load meanwhile
 };
 
 } // namespace vut
