@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "platform/BotaoComando.h"
+
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -40,9 +42,9 @@ QLabel* rotulo(const QString& texto, QWidget* campo)
 }
 
 // The small picture button beside a code field that opens its lookup.
-QPushButton* botaoConsulta(const char* nome, QWidget* pai)
+plat::BotaoComando* botaoConsulta(const char* nome, QWidget* pai)
 {
-    auto* b = nomeado(new QPushButton, nome);
+    auto* b = nomeado(new plat::BotaoComando, nome);
     b->setIcon(pai->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     b->setIconSize(QSize(16, 16));
     b->setFixedSize(26, 24);
@@ -82,10 +84,10 @@ void Pagina100Nacional::montaControles()
     for (QWidget* w : std::initializer_list<QWidget*>{txtDescrNCM100, txtDescrProd100N, txtUnidMedEstatistica})
         HabilitaControle(w, false);
 
-    cmdIncluir_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Incluir")), "cmdIncluir_tab100Nacional_Mensal");
-    cmdAlterar_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Alterar")), "cmdAlterar_tab100Nacional_Mensal");
-    cmdExcluir_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Excluir")), "cmdExcluir_tab100Nacional_Mensal");
-    cmdLimpar_tab100Nacional_Mensal = nomeado(new QPushButton(QStringLiteral("Limpar")), "cmdLimpar_tab100Nacional_Mensal");
+    cmdIncluir_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_tab100Nacional_Mensal");
+    cmdAlterar_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_tab100Nacional_Mensal");
+    cmdExcluir_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_tab100Nacional_Mensal");
+    cmdLimpar_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_tab100Nacional_Mensal");
     for (QPushButton* b : {cmdIncluir_tab100Nacional_Mensal, cmdAlterar_tab100Nacional_Mensal,
                            cmdExcluir_tab100Nacional_Mensal, cmdLimpar_tab100Nacional_Mensal})
         b->setAutoDefault(false);

@@ -6,7 +6,7 @@
 
 class QGroupBox;
 class QPushButton;
-namespace plat { class CampoMascarado; class CampoTexto; class Grade; class Lista; }
+namespace plat { class BotaoComando; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
 
 namespace vut {
 
@@ -43,19 +43,19 @@ public:
 
     QGroupBox* fra100NacionalMensal = nullptr;
     plat::CampoMascarado* mskNumNCM100 = nullptr;
-    QPushButton* cmdAssistenteNCM_tab100Nacional_Mensal = nullptr;
+    plat::BotaoComando* cmdAssistenteNCM_tab100Nacional_Mensal = nullptr;
     plat::CampoTexto* txtDescrNCM100 = nullptr;
     plat::CampoTexto* txtCodProd100N = nullptr;
-    QPushButton* cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal = nullptr;
+    plat::BotaoComando* cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal = nullptr;
     plat::CampoTexto* txtDescrProd100N = nullptr;
     // Element 0 the statistical quantity, 1 the value, 2 the commercial quantity.
     plat::CampoMascarado* msk100N[3] = {};
     plat::Lista* cboUnidade100 = nullptr;
     plat::CampoTexto* txtUnidMedEstatistica = nullptr;
-    QPushButton* cmdIncluir_tab100Nacional_Mensal = nullptr;
-    QPushButton* cmdAlterar_tab100Nacional_Mensal = nullptr;
-    QPushButton* cmdExcluir_tab100Nacional_Mensal = nullptr;
-    QPushButton* cmdLimpar_tab100Nacional_Mensal = nullptr;
+    plat::BotaoComando* cmdIncluir_tab100Nacional_Mensal = nullptr;
+    plat::BotaoComando* cmdAlterar_tab100Nacional_Mensal = nullptr;
+    plat::BotaoComando* cmdExcluir_tab100Nacional_Mensal = nullptr;
+    plat::BotaoComando* cmdLimpar_tab100Nacional_Mensal = nullptr;
     plat::Grade* grdConsulta100NacionalMensal = nullptr;
 
 private:

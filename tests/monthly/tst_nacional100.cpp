@@ -1,6 +1,7 @@
 // The "100% Nacional" page of the monthly declaration, driven as a user drives it: a stored
 // declaration opened in its window, the page chosen by its tab, fields typed, buttons and grid
 // rows clicked, the lookups answered.
+#include "platform/BotaoComando.h"
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
 
