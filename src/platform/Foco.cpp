@@ -1,6 +1,7 @@
 #include "platform/Foco.h"
 #include "platform/Abas.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace plat {
@@ -21,6 +22,20 @@ void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas)
             p.abas->setTab(p.indice);
     if (campo && campo->isEnabled())
         campo->setFocus(Qt::OtherFocusReason);
+}
+
+bool PressaoRecusada(const QWidget* controle, const QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return false;
+    if (ReportandoFalha())
+        return true;
+    // A user's press gives the control the focus before it arrives here; a field that refused
+    // to be left has taken it back by now (or a check that completed its field sent it on).
+    // A press made by code moves no focus and is judged by the report alone.
+    if (!e->spontaneous() || !(controle->focusPolicy() & Qt::ClickFocus))
+        return false;
+    return controle->window()->focusWidget() != controle;
 }
 
 } // namespace plat

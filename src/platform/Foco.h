@@ -5,6 +5,7 @@
 // nor the check of the field the user was going to.
 #include <QList>
 
+class QMouseEvent;
 class QWidget;
 
 namespace plat {
@@ -32,5 +33,10 @@ public:
 // Shows the pages in order, then gives the focus to the field; what cannot be done (a
 // disabled page or field) is skipped, as the field rules ignore such failures.
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas = {});
+
+// A mouse press on a control that acts on a click (command button, grid, check box, option,
+// list): true when the press must act on nothing, because a field failure is being reported
+// or because the field being left refused and took the focus back.
+bool PressaoRecusada(const QWidget* controle, const QMouseEvent* e);
 
 } // namespace plat

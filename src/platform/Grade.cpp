@@ -1,10 +1,13 @@
 #include "platform/Grade.h"
 #include "platform/CampoTexto.h"
+#include "platform/Foco.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace plat {
 namespace {
@@ -281,8 +284,22 @@ void Grade::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
+void Grade::mousePressEvent(QMouseEvent* e)
+{
+    m_pressaoRecusada = PressaoRecusada(this, e);
+    if (m_pressaoRecusada) {
+        e->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(e);
+}
+
 void Grade::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (std::exchange(m_pressaoRecusada, false) && e->button() == Qt::LeftButton) {
+        e->accept();
+        return;
+    }
     QTableWidget::mouseReleaseEvent(e);
     const QPoint p = e->position().toPoint();
     const int botao = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
@@ -293,6 +310,11 @@ void Grade::mouseReleaseEvent(QMouseEvent* e)
 
 void Grade::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    m_pressaoRecusada = PressaoRecusada(this, e);
+    if (m_pressaoRecusada) {
+        e->accept();
+        return;
+    }
     QTableWidget::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton)
         emit DblClick();

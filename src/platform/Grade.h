@@ -70,10 +70,14 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // A press refused by the field being left (see Foco.h) chooses no row and its release
+    // raises no Click.
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    bool m_pressaoRecusada = false;
     int m_colPendente = 1; // the column while no data row is current (the first after the fixed one)
     int m_rowSel = 0;
     int m_colSel = 0;

@@ -1,8 +1,10 @@
 #include "platform/Lista.h"
 #include "platform/CampoTexto.h"
+#include "platform/Foco.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace plat {
 
@@ -79,6 +81,15 @@ void Lista::focusOutEvent(QFocusEvent* e)
     QComboBox::focusOutEvent(e);
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
         emit LostFocus();
+}
+
+void Lista::mousePressEvent(QMouseEvent* e)
+{
+    if (PressaoRecusada(this, e)) {
+        e->accept();
+        return;
+    }
+    QComboBox::mousePressEvent(e);
 }
 
 void Lista::keyPressEvent(QKeyEvent* e)

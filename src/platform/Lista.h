@@ -39,6 +39,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // A press refused by the field being left (see Foco.h) opens nothing.
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     int m_novoIndice = -1;

@@ -1,6 +1,9 @@
 #include "platform/Opcoes.h"
 
+#include "platform/Foco.h"
+
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 namespace plat {
 namespace {
@@ -49,6 +52,15 @@ void BotaoOpcao::focusOutEvent(QFocusEvent* e)
         emit LostFocus();
 }
 
+void BotaoOpcao::mousePressEvent(QMouseEvent* e)
+{
+    if (PressaoRecusada(this, e)) {
+        e->accept(); // not pressed down, so the release chooses nothing
+        return;
+    }
+    QRadioButton::mousePressEvent(e);
+}
+
 void LimpaOpcoes(std::initializer_list<BotaoOpcao*> opcoes)
 {
     for (BotaoOpcao* o : opcoes)
@@ -64,6 +76,15 @@ CaixaMarcacao::CaixaMarcacao(const QString& texto, QWidget* parent) : QCheckBox(
 }
 
 void CaixaMarcacao::setValue(int v) { setChecked(v == MARCADO); }
+
+void CaixaMarcacao::mousePressEvent(QMouseEvent* e)
+{
+    if (PressaoRecusada(this, e)) {
+        e->accept(); // not pressed down, so the release ticks nothing
+        return;
+    }
+    QCheckBox::mousePressEvent(e);
+}
 
 void CaixaMarcacao::focusInEvent(QFocusEvent* e)
 {

@@ -26,6 +26,8 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // A press refused by the field being left (see Foco.h) changes nothing.
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 // Unticks every option given, leaving the group with none chosen.
@@ -53,6 +55,8 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // A press refused by the field being left (see Foco.h) changes nothing.
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 } // namespace plat

@@ -416,6 +416,74 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), campoRecusa ? static_cast<QWidget*>(campo) : botao);
     }
 
+    // The same for every control a click acts on: when the field being left refuses and takes
+    // the focus back, the press chooses no grid row, ticks no box, picks no option and opens
+    // no list; once the field lets go, the press acts as usual.
+    void controleNaoAgeQuandoOCampoRecusa_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<bool>("campoRecusa");
+        for (const char* c : {"grade", "caixa", "opcao", "lista"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 recusado").arg(QLatin1String(c)))) << QString::fromLatin1(c) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 aceito").arg(QLatin1String(c)))) << QString::fromLatin1(c) << false;
+        }
+    }
+    void controleNaoAgeQuandoOCampoRecusa()
+    {
+        QFETCH(QString, controle);
+        QFETCH(bool, campoRecusa);
+        teste::Mensagens m;
+        Janela j;
+        auto* campo = j.poe(new plat::CampoTexto);
+        auto* grade = j.poe(new plat::Grade);
+        auto* caixa = j.poe(new plat::CaixaMarcacao(QStringLiteral("Retificação")));
+        auto* opcao = j.poe(new plat::BotaoOpcao(QStringLiteral("DCR-E")));
+        auto* lista = j.poe(new plat::Lista);
+        grade->setCols(3);
+        grade->addItem(QStringLiteral("\ta\tb"));
+        lista->addItem(QStringLiteral("Manaus"));
+        j.mostra();
+        connect(campo, &plat::CampoTexto::LostFocus, campo, [&] {
+            if (campoRecusa)
+                plat::DevolveFoco(campo);
+        });
+        QSignalSpy linha(grade, &plat::Grade::RowColChange);
+        QSignalSpy cliqueGrade(grade, &plat::Grade::Click);
+        QSignalSpy cliqueCaixa(caixa, &plat::CaixaMarcacao::Click);
+        QSignalSpy cliqueOpcao(opcao, &plat::BotaoOpcao::Click);
+        campo->setFocus();
+        QWidget* alvo = nullptr;
+        if (controle == QLatin1String("grade")) {
+            alvo = grade;
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(0, 1)).center());
+        } else if (controle == QLatin1String("caixa")) {
+            alvo = caixa;
+            QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, caixa->height() / 2));
+        } else if (controle == QLatin1String("opcao")) {
+            alvo = opcao;
+            QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(5, opcao->height() / 2));
+        } else {
+            alvo = lista;
+            QTest::mousePress(lista, Qt::LeftButton);
+        }
+        const int agiu = campoRecusa ? 0 : 1;
+        if (alvo == grade) {
+            QCOMPARE(linha.count(), agiu);
+            QCOMPARE(cliqueGrade.count(), agiu);
+            QCOMPARE(grade->row(), agiu);
+        } else if (alvo == caixa) {
+            QCOMPARE(cliqueCaixa.count(), agiu);
+            QCOMPARE(caixa->value(), agiu ? plat::MARCADO : plat::DESMARCADO);
+        } else if (alvo == opcao) {
+            QCOMPARE(cliqueOpcao.count(), agiu);
+        } else {
+            QCOMPARE(lista->view()->isVisible(), !campoRecusa);
+            lista->hidePopup();
+        }
+        QCOMPARE(QApplication::focusWidget(), campoRecusa ? static_cast<QWidget*>(campo) : alvo);
+        QCOMPARE(m.quantidade(), 0);
+    }
+
     void botaoComandoPeloTecladoEDuranteFalha()
     {
         QDialog d;
