@@ -2,6 +2,7 @@
 #include "platform/Foco.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QAction>
 #include <QClipboard>
@@ -118,6 +119,11 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
 void CampoTexto::keyPressEvent(QKeyEvent* e)
 {
     const int original = CodigoCaractere(e);
+    if (original == 0 && e->matches(QKeySequence::Paste)) {
+        colaLimitado(); // Shift+Insert: no typed character, but a paste all the same
+        e->accept();
+        return;
+    }
     if (original == 0) {
         // An Alt key is a shortcut the window may know (a menu's, a caption's); the line edit
         // would type its letter.
@@ -153,6 +159,31 @@ void CampoTexto::keyPressEvent(QKeyEvent* e)
         backspace();
     else if (codigo >= 32)
         insert(QString(QChar(codigo)));
+    e->accept();
+}
+
+void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (e->commitString().isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    // Accented letters made with a dead key arrive as committed text, not as key presses:
+    // each character still goes through the key filter and the room the length leaves.
+    QString aceito;
+    for (QChar c : e->commitString()) {
+        int codigo = c.unicode();
+        if (codigo >= 32)
+            emit KeyPress(codigo);
+        if (codigo >= 32)
+            aceito += QChar(codigo);
+    }
+    const int livre = espacoLivre();
+    if (aceito.size() > livre)
+        aceito.truncate(livre);
+    QInputMethodEvent filtrado(e->preeditString(), e->attributes());
+    filtrado.setCommitString(aceito, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtrado);
     e->accept();
 }
 

@@ -55,6 +55,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     // Raises Change unless the base is swapping display forms.
     virtual void aoMudarTexto();
     bool m_trocandoExibicao = false;

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -74,6 +75,39 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("0123456789"));
         QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(nome->texto(), QString(40, QLatin1Char('b')) + QStringLiteral("01234"));
+    }
+
+    // Shift+Insert pastes as Ctrl+V does, and a letter composed with a dead key (committed
+    // text, no key press) goes through the key filter and the length like a typed one.
+    void colaEComposicaoRespeitamFiltroEComprimento()
+    {
+        Janela j;
+        auto* nome = j.poe(new plat::CampoTexto);
+        nome->defineComprimentoMaximo(45);
+        j.mostra();
+        connect(nome, &plat::CampoTexto::KeyPress, nome, [](int& c) {
+            if (c == '\'')
+                c = 0;
+        });
+        nome->setFocus();
+        nome->defineTexto(QString(40, QLatin1Char('b')));
+        nome->end(false);
+        QApplication::clipboard()->setText(QStringLiteral("0123456789"));
+        QTest::keyClick(nome, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(nome->texto(), QString(40, QLatin1Char('b')) + QStringLiteral("01234"));
+
+        const auto compoe = [nome](const QString& t) {
+            QInputMethodEvent e;
+            e.setCommitString(t);
+            QApplication::sendEvent(nome, &e);
+        };
+        compoe(QStringLiteral("á"));
+        QCOMPARE(nome->texto().size(), 45);
+        nome->defineTexto(QStringLiteral("d"));
+        nome->end(false);
+        compoe(QStringLiteral("'"));
+        compoe(QStringLiteral("é"));
+        QCOMPARE(nome->texto(), QStringLiteral("dé"));
     }
 
     void changeRodaTambemPorCodigo()
