@@ -25,13 +25,12 @@ void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 void Change(plat::CampoMascarado* campo, const ParametrosNCM& p)
 {
     const QString codigo = campo->digitos().trimmed();
-    if (codigo.isEmpty()) {
-        if (p.descricao && !p.descricao->text().trimmed().isEmpty()) {
-            Esvazia(p);
-            QCoreApplication::processEvents();
-        }
+    if (codigo.isEmpty() && p.descricao && !p.descricao->text().trimmed().isEmpty()) {
+        Esvazia(p);
+        QCoreApplication::processEvents();
         return;
     }
+    // An empty code with an empty description still empties the unit box.
     if (codigo.size() < 8) {
         Esvazia(p);
         return;

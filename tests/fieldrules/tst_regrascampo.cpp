@@ -316,6 +316,12 @@ private slots:
         j->mskNCM->defineTexto(QString());
         QCOMPARE(j->txtDescrNCM->text(), QString());
         QCOMPARE(j->txtUnidade->text(), QString());
+
+        // A unit left without a description (a code whose description is blank) goes too.
+        j->mskNCM->defineTexto(QStringLiteral("1234"));
+        j->txtUnidade->setText(QStringLiteral("KG"));
+        j->mskNCM->defineTexto(QString());
+        QCOMPARE(j->txtUnidade->text(), QString());
     }
 
     void ncmNaoEncontrado()
