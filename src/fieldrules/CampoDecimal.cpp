@@ -141,7 +141,10 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p)
             return false;
         }
     }
-    if (aparado.indexOf(QLatin1Char(',')) > p.inteiros) {
+    // A pasted number without comma and longer than N + D digits gets no automatic comma; its
+    // integer part is all of it, and it is refused as too long like a comma after N + 1.
+    const qsizetype virgula = aparado.indexOf(QLatin1Char(','));
+    if ((virgula < 0 ? aparado.size() : virgula) > p.inteiros) {
         FalhaCampo(campo, p.mensagemFormato());
         return false;
     }

@@ -247,6 +247,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), campo);
     }
 
+    void decimalColadoSemVirgulaLongoDemais()
+    {
+        teste::Mensagens m;
+        auto* campo = decimal(QStringLiteral("9,5"));
+        QApplication::clipboard()->setText(QStringLiteral("1234567890123456"));
+        campo->colaLimitado();
+        QCOMPARE(campo->texto(), QStringLiteral("1234567890123456"));
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QCOMPARE(m.textos(),
+                 QStringList{QStringLiteral("Formato inválido! Devem ser no máximo 9 inteiros e 5 decimais!")});
+        QCOMPARE(QApplication::focusWidget(), campo);
+    }
+
     void decimalFormatoSemFoco_data()
     {
         QTest::addColumn<QString>("conjunto");
