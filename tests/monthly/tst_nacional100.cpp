@@ -436,6 +436,24 @@ private slots:
         QCOMPARE(c.celula(2, 3), NOME_ABC);
     }
 
+    // A code in other letters is the same product (the checks take "ab" as AB): it is no
+    // second item of it, neither on include nor on alter.
+    void duplicadoEmOutraCaixa()
+    {
+        Cenario c({{"AB", "12345678", "CAIXA"}, {"P2", "87654321", "UNIDADE"}});
+        c.preencheValido(QStringLiteral("ab"));
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
+        QCOMPARE(Itens(c.id).size(), 2);
+
+        c.mensagens.limpa();
+        c.clicaLinha(1);
+        c.digita(c.p->txtCodProd100N, QStringLiteral("p2"));
+        c.clica(c.p->cmdAlterar_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
+        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("AB"));
+    }
+
     // Blanks around a code are no change of code; the stored code is the one typed.
     void alteraComparaCodigosSemBrancos()
     {
