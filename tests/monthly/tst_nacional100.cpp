@@ -462,6 +462,21 @@ private slots:
         QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("AB"));
     }
 
+    // An apostrophe is just a character of the code: looked up, stored and found again.
+    void codigoComApostrofo()
+    {
+        Cenario c;
+        Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('D''AGUA', 'Caixa d''água')"));
+        c.preencheValido(QStringLiteral("D'AGUA"));
+        QCOMPARE(c.p->txtDescrProd100N->texto(), QStringLiteral("Caixa d'água"));
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 2), QStringLiteral("D'AGUA|Caixa d'água"));
+        c.preencheValido(QStringLiteral("D'AGUA"));
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
+    }
+
     // Blanks around a code are no change of code; the stored code is the one typed.
     void alteraComparaCodigosSemBrancos()
     {
