@@ -7,7 +7,13 @@ for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
 done
 [ ${#faltam[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+instala="apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ${faltam[*]}"
+# A Debian installed with a root password has no sudo: then su asks for that password.
+if [ "$(id -u)" -eq 0 ]; then
+  bash -c "$instala"
+elif command -v sudo >/dev/null 2>&1; then
+  sudo bash -c "$instala"
+else
+  echo "Instalando ${faltam[*]}: informe a senha de root." >&2
+  su root -c "$instala"
+fi

@@ -144,7 +144,12 @@ frmManipulaArquivo::frmManipulaArquivo(QWidget* parent)
 
     connect(Dir1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { preencheFilhos(item); });
     connect(Dir1, &QTreeWidget::currentItemChanged, this, &frmManipulaArquivo::Dir1_Change);
-    connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) { File1_Click(item); });
+    // The arrow keys choose as a click does; the mark that focus alone puts on the first file
+    // (tabbing into the list) chooses nothing.
+    connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && item->isSelected())
+            File1_Click(item);
+    });
     connect(File1, &QListWidget::itemClicked, this, &frmManipulaArquivo::File1_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmManipulaArquivo::cmdOk_Click);
     connect(cmdCancela, &QPushButton::clicked, this, &frmManipulaArquivo::cmdCancela_Click);

@@ -18,8 +18,10 @@ QString ValorArmazenado100(const QString& digitado)
 
 Sql SqlExisteItem100Nacional(const QString& idMicro, const QString& codigo)
 {
-    return Sql(QStringLiteral("select * from item_vut_men where id_vut_micro = ? and cd_int_produto = ? "
-                              "and ind_mod_internacao = ?"),
+    // Codes are told apart without regard to case, as the product lookup finds them: "ab"
+    // passes the checks as product AB, so it must meet an item of AB here too.
+    return Sql(QStringLiteral("select * from item_vut_men where id_vut_micro = ? "
+                              "and cd_int_produto = ? COLLATE NOCASE and ind_mod_internacao = ?"),
                {idMicro, codigo, QLatin1String(MODALIDADE_100_NACIONAL)});
 }
 

@@ -44,7 +44,7 @@ struct Item100Nacional {
 QString QuantidadeArmazenada100(const QString& digitado);
 QString ValorArmazenado100(const QString& digitado);
 
-// Items of the declaration with this product code, as typed (the duplicate test).
+// Items of the declaration with this product code, as typed, any letter case (the duplicate test).
 Sql SqlExisteItem100Nacional(const QString& idMicro, const QString& codigo);
 Sql SqlInsereItem100Nacional(const QString& idMicro, const Item100Nacional& item);
 // The key of the row just inserted, as IdItemVut.

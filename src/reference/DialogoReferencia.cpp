@@ -45,8 +45,11 @@ void DialogoReferencia::showEvent(QShowEvent* e)
 
 void DialogoReferencia::keyPressEvent(QKeyEvent* e)
 {
-    // A focused button takes its own Enter; here Enter comes from a field or the grid.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    // A focused button takes its own Enter; here Enter comes from a field or the grid. The
+    // keypad's Enter is the same key: left to Qt it would press whatever button last had the
+    // focus in a dialog without a default button.
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m == Qt::NoModifier) {
         if (m_padrao && m_padrao->isVisible() && m_padrao->isEnabled())
             m_padrao->click();
         e->accept();

@@ -4,6 +4,11 @@
 #include "assistant/frmAssistenteVUT.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "platform/CampoTexto.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 
 using namespace vut;
 using teste::EstadoMenus;
@@ -296,6 +301,42 @@ private slots:
         QCOMPARE(vFormularioAtual, 0);
         QVERIFY(!cn);
         QVERIFY(teste::MoedaGravada(p.banco.caminhoBanco(), QStringLiteral("X3")));
+    }
+
+    // Inside a text field Ctrl+A, Ctrl+X, Ctrl+C and Ctrl+V edit the field: cutting text never
+    // opens the assistant nor leaves the program.
+    void teclasDeEdicaoNoCampo_data()
+    {
+        QTest::addColumn<bool>("campoDoKit");
+        QTest::newRow("campo comum") << false;
+        QTest::newRow("campo do kit") << true;
+    }
+    void teclasDeEdicaoNoCampo()
+    {
+        QFETCH(bool, campoDoKit);
+        teste::Programa p;
+        QLineEdit* campo = campoDoKit ? new plat::CampoTexto : new QLineEdit;
+        QMdiSubWindow* sub = p.janela->mdiArea()->addSubWindow(campo);
+        sub->show();
+        campo->setFocus();
+        QTest::keyClicks(campo, QStringLiteral("abc"));
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(campo->selectedText(), QStringLiteral("abc"));
+        QTest::keyClick(campo, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(campo->text(), QString());
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(campo->text(), QStringLiteral("abcabc"));
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(campo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abcabc"));
+        QVERIFY(p.janela->isVisible());
+        QCOMPARE(vFormularioAtual, 0);
+        QVERIFY(cn);
+        // Out of the field the same keys are the menu's again.
+        sub->close();
+        p.tecla(Qt::Key_A);
+        QCOMPARE(vFormularioAtual, int(frmCodAssistenteVUT));
     }
 
     // With two working windows (left behind by a dialog that cleared the code), one refusal

@@ -210,6 +210,35 @@ private slots:
             QCOMPARE(m_msg->quantidade(), 0);
     }
 
+    // Tabbing into the file list marks its first file without choosing it: only a click or a
+    // move with the arrow keys chooses.
+    void teclado()
+    {
+        escreve(QStringLiteral("a.txt"), "x");
+        escreve(QStringLiteral("b.txt"), "x");
+        abre(Modo::RestaurarBackup, Modo::RestaurarBackup);
+        QApplication::setActiveWindow(m_principal.get());
+        m_janela->Dir1->setFocus();
+        QTRY_VERIFY(m_janela->Dir1->hasFocus());
+        QTest::keyClick(m_janela->Dir1, Qt::Key_Tab);
+        QTRY_VERIFY(m_janela->File1->hasFocus());
+        QVERIFY(vNomeArquivo.isEmpty());
+        QTest::keyClick(m_janela->File1, Qt::Key_Tab);
+        QTRY_VERIFY(m_janela->cmdOk->hasFocus());
+        QTest::keyClick(m_janela->cmdOk, Qt::Key_Space);
+        QCOMPARE(m_msg->textos(), QStringList{"Selecione um arquivo!"});
+        QVERIFY(m_pedidos.isEmpty());
+
+        m_janela->File1->setFocus();
+        QTRY_VERIFY(m_janela->File1->hasFocus());
+        QTest::keyClick(m_janela->File1, Qt::Key_Down);
+        QCOMPARE(vNomeArquivo, QStringLiteral("b.txt"));
+        QCOMPARE(vCaminhoArquivo, m_banco->pasta());
+        clicaOk();
+        QCOMPARE(m_pedidos.size(), 1);
+        QCOMPARE(m_pedidos.first().nomeArquivo, QStringLiteral("b.txt"));
+    }
+
     // A table import through the window; the window stays for the next file.
     void importacaoDeTabela()
     {

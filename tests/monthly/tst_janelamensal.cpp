@@ -15,6 +15,7 @@
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 #include "reference/DestinosConsulta.h"
@@ -197,6 +198,23 @@ private slots:
                                        j->txtDadosGerais[2], j->txtDadosGerais[3], j->ChkMand_Retif[0],
                                        j->ChkMand_Retif[1]};
         for (QWidget* esperado : ordem) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), esperado);
+        }
+    }
+
+    // Past the two boxes: the number of the rectified declaration, then the restitution box,
+    // then the process number.
+    void ordemDeTabulacaoDaRetificacao()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = a.novaMensal();
+        preencheValidos(j);
+        QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
+        QTest::mouseClick(j->ChkSimRest, Qt::LeftButton);
+        QCOMPARE(a.mensagens.quantidade(), 0);
+        j->mskDadosGerais[0]->setFocus();
+        for (QWidget* esperado : {static_cast<QWidget*>(j->ChkSimRest), static_cast<QWidget*>(j->mskDadosGerais[3])}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), esperado);
         }
@@ -573,6 +591,40 @@ private slots:
         frmVUTmensalNovo* j = a.abre(QStringLiteral("00003/09"));
         QCOMPARE(j->paginaPIcomPPB->optDCRE_tabPIcomPPB_Mensal->value(), dcre);
         QCOMPARE(j->paginaPIcomPPB->optDCR_tabPIcomPPB_Mensal->value(), !dcre);
+    }
+
+    // Opening loads the grids before it fills the lists: the 100% nacional grid's row 1 comes
+    // into the entry while the unit list is still empty, so no unit shows until a row is clicked.
+    void listasPreenchidasDepoisDasGrades()
+    {
+        Ambiente a;
+        const QString unidade = QStringLiteral("QUILOGRAMA");
+        for (const char* u : {"CAIXA", "QUILOGRAMA", "UNIDADE"})
+            ExecutaSQL(cn, Sql("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA, NM_MEDIDA) VALUES (?, ?)",
+                               {QString::fromLatin1(u).left(2), QString::fromLatin1(u)}));
+        ExecutaSQL(cn, Sql("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO, NM_UNID_MED_EST) "
+                           "VALUES ('01012100', 'Cavalos', 'UN')"));
+        ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO, NR_CNPJ_INTERNADOR, CD_TIPO_VUT, IND_RETIFICACAO, "
+                           "IND_MANDADO_JUDIC) VALUES ('00004/09', ?, '2', 'N', 'N')",
+                           {CNPJ_VALIDO}));
+        ExecutaSQL(cn, Sql("INSERT INTO VUT_MENSAL (ID_VUT_MICRO, DT_REFERENCIA_VUT) VALUES ('00004/09', '042009')"));
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, IND_MOD_INTERNACAO, CD_INT_PRODUTO, "
+                           "NM_INT_PRODUTO, CD_NCM_PRODUTO, NM_UNID_MED_PROD, QT_PROD_UNID_PROD, QT_PROD_UNID_EST, "
+                           "VL_PROD_UNID_PROD) VALUES ('00004/09', '4', 'P1', 'Produto', '01012100', ?, '1,00000', "
+                           "'1,00000', '1,00')",
+                           {unidade}));
+        const QString id = QString::number(cn->ultimoIdInserido());
+        frmVUTmensalNovo* j = a.abre(QStringLiteral("00004/09"));
+        QCOMPARE(a.mensagens.quantidade(), 0);
+        Pagina100Nacional* p = j->pagina100Nacional;
+        QCOMPARE(j->iditem100N, id); // row 1 was loaded by the grid load
+        QCOMPARE(p->cboUnidade100->listCount(), 3);
+        QCOMPARE(p->cboUnidade100->listIndex(), -1);
+        clicaPagina(j->tabDeclaracao, 4);
+        plat::Grade* grade = p->grdConsulta100NacionalMensal;
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
+                          grade->visualRect(grade->model()->index(0, 2)).center());
+        QCOMPARE(p->cboUnidade100->texto(), unidade);
     }
 
     // A stored CNPJ that fails its check is reported while the window opens.

@@ -234,6 +234,10 @@ private slots:
         QCOMPARE(c.linha(0), (QStringList{"", "", "Código do produto", "Descrição", "Quantidade", "NCM", "", "", "", ""}));
         for (int col : {1, 6, 7, 8, 9})
             QVERIFY(c.grade()->isColumnHidden(col));
+        QList<int> larguras;
+        for (int col = 0; col < c.grade()->cols(); ++col)
+            larguras << c.grade()->colWidth(col);
+        QCOMPARE(larguras, (QList<int>{300, 0, 1800, 4605, 1604, 1560, 0, 0, 0, 0}));
         QCOMPARE(c.botoesEdicao(), QStringLiteral("1000"));
         QCOMPARE(c.p->cboUnidade100->listCount(), 3);
         QCOMPARE(c.p->cboUnidade100->listIndex(), -1);
@@ -257,6 +261,10 @@ private slots:
         QCOMPARE(c.linhas(), 1);
         QCOMPARE(c.linha(1), (QStringList{"", MaiorId(), "ABC", NOME_ABC, "7,00000", "1234.56.78", "KILOGRAMA",
                                           "8,50000", "1234,50", "KG"}));
+        // Code on the left, quantity and NCM on the right.
+        for (const auto& [col, alinhamento] : {std::pair{2, Qt::AlignLeft}, std::pair{4, Qt::AlignRight},
+                                               std::pair{5, Qt::AlignRight}})
+            QCOMPARE(Qt::Alignment(c.grade()->item(0, col)->textAlignment()), alinhamento | Qt::AlignVCenter);
         // The grid's reload made row 1 current, then the entry was emptied.
         QCOMPARE(c.janela->iditem100N, MaiorId());
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);
@@ -436,6 +444,39 @@ private slots:
         QCOMPARE(c.celula(2, 3), NOME_ABC);
     }
 
+    // A code in other letters is the same product (the checks take "ab" as AB): it is no
+    // second item of it, neither on include nor on alter.
+    void duplicadoEmOutraCaixa()
+    {
+        Cenario c({{"AB", "12345678", "CAIXA"}, {"P2", "87654321", "UNIDADE"}});
+        c.preencheValido(QStringLiteral("ab"));
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
+        QCOMPARE(Itens(c.id).size(), 2);
+
+        c.mensagens.limpa();
+        c.clicaLinha(1);
+        c.digita(c.p->txtCodProd100N, QStringLiteral("p2"));
+        c.clica(c.p->cmdAlterar_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
+        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("AB"));
+    }
+
+    // An apostrophe is just a character of the code: looked up, stored and found again.
+    void codigoComApostrofo()
+    {
+        Cenario c;
+        Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('D''AGUA', 'Caixa d''água')"));
+        c.preencheValido(QStringLiteral("D'AGUA"));
+        QCOMPARE(c.p->txtDescrProd100N->texto(), QStringLiteral("Caixa d'água"));
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 2), QStringLiteral("D'AGUA|Caixa d'água"));
+        c.preencheValido(QStringLiteral("D'AGUA"));
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
+    }
+
     // Blanks around a code are no change of code; the stored code is the one typed.
     void alteraComparaCodigosSemBrancos()
     {
@@ -481,6 +522,22 @@ private slots:
         QCOMPARE(Itens(c.id), QStringList());
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);
         QCOMPARE(c.janela->iditem100N, ultimo);
+    }
+
+    // With no item chosen (the buttons are disabled then, so the handlers are called), alter
+    // and delete only say so: no confirmation, no write.
+    void semItemEscolhido()
+    {
+        Cenario c;
+        QVERIFY(c.janela->iditem100N.isEmpty());
+        c.preencheValido();
+        c.p->cmdAlterar_tab100Nacional_Mensal_Click();
+        c.p->cmdExcluir_tab100Nacional_Mensal_Click();
+        QCOMPARE(c.mensagens.textos(), (QStringList{msg::SELECIONE_PRODUTO, msg::SELECIONE_PRODUTO}));
+        QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
+        QCOMPARE(c.mensagens.ultima().botoes, plat::Botoes::OK);
+        QCOMPARE(Itens(c.id), QStringList());
+        QVERIFY(!vHouveAlteracao);
     }
 
     // Limpar reloads the grid, so the entry shows row 1 again and including it is refused.

@@ -542,6 +542,52 @@ private slots:
         QCOMPARE(a.pendente(TABELAS[pagina]), QStringList());
     }
 
+    // Leaving the value field for another page of the window: zero brings back the general
+    // data and this values page; an integer part grown past 13 digits (typed in front of the
+    // comma) gives the format message. Nothing is written.
+    void saidaDoCampoValor_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("naFrente");
+        QTest::addColumn<QString>("mensagem");
+        const QString zero = QStringLiteral("Este campo não pode ser igual a zero.");
+        const QString formato = QStringLiteral("Formato inválido! Devem ser no máximo 13 inteiros e 2 decimais!");
+        QTest::newRow("mandado zero") << 0 << "0,00" << "" << zero;
+        QTest::newRow("retificação zero") << 1 << "0" << "" << zero;
+        QTest::newRow("mandado 14 inteiros") << 0 << "1,5" << "1234567890123" << formato;
+        QTest::newRow("retificação 14 inteiros") << 1 << "12,5" << "123456789012" << formato;
+    }
+    void saidaDoCampoValor()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, antes);
+        QFETCH(QString, naFrente);
+        QFETCH(QString, mensagem);
+        Ambiente a;
+        frmVUTmensalNovo* j = comPagina(a, pagina);
+        plat::CampoMascarado* campo = j->valores->mskValor[pagina];
+        digita(campo, antes);
+        if (!naFrente.isEmpty()) {
+            QTest::keyClick(campo, Qt::Key_Home);
+            QTest::keyClicks(campo, naFrente);
+        }
+        const QString texto = campo->texto();
+        QCOMPARE(texto, naFrente + antes);
+        a.mensagens.limpa();
+        clicaPagina(j->tabDeclaracao, 1);
+        QCOMPARE(a.mensagens.textos(), QStringList({mensagem}));
+        QCOMPARE(a.mensagens.ultima().icone, plat::Icone::Critico);
+        QCOMPARE(a.mensagens.ultima().titulo, QStringLiteral("VUT - Vutaneira"));
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QCOMPARE(campo->texto(), texto);
+        // Either way the user is back at the field, on its page.
+        QVERIFY(campo->isVisible());
+        QCOMPARE(j->tabDeclaracao->tab(), 0);
+        QCOMPARE(j->tabValores->tab(), pagina);
+        QCOMPARE(a.pendente(TABELAS[pagina]), QStringList());
+    }
+
     // The buttons' own value check compares text: "0" set into the field by code (no leave
     // check ran) is refused as empty.
     void valorZeroNoBotao()

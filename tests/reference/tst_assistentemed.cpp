@@ -257,6 +257,41 @@ private slots:
         QCOMPARE(naTransacao(), depois);
     }
 
+    // The dialog has no default button: Enter in an entry field, from the main keys or the
+    // keypad, presses nothing, also after a button had the focus.
+    void enterSemBotaoPadrao_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificador");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter do teclado numérico") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void enterSemBotaoPadrao()
+    {
+        QFETCH(int, tecla);
+        QFETCH(int, modificador);
+        teste::Mensagens mensagens;
+        auto d = abre();
+        auto* codigo = filho<plat::CampoTexto>(d.get(), "txtCodigoUnidade");
+        auto* nome = filho<plat::CampoTexto>(d.get(), "txtDescricaoUnidade");
+        codigo->defineTexto(QStringLiteral("PC"));
+        nome->defineTexto(QStringLiteral("PECA"));
+        const auto enter = [&](QWidget* w) {
+            QTest::keyClick(w, Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
+        };
+        enter(codigo);
+        enter(nome);
+        // A button that had the focus is no default afterwards.
+        filho<QWidget>(d.get(), "cmdIncluir_UnidadeMedida")->setFocus();
+        nome->setFocus();
+        enter(nome);
+        QCOMPARE(mensagens.quantidade(), 0);
+        QVERIFY(d->isVisible());
+        QVERIFY(!vHouveAlteracao);
+        QCOMPARE(naTransacao(), QStringList({"CX|CAIXA", "KG|QUILOGRAMA", "UN|UNIDADE"}));
+    }
+
     void fecharSemMudanca()
     {
         teste::Mensagens mensagens;
