@@ -36,7 +36,8 @@
 // on a tab (or Ctrl+Tab, Ctrl+Shift+Tab) first leaves the field with the focus: when its check
 // fails the page stays, with one message; the window has nothing to add.
 // Command buttons. plat::BotaoComando for every button that runs an action; connect clicked()
-// to the handler. A press that a field's failed leave check refuses is no click.
+// to the handler. A press that a field's failed leave check refuses is no click; the same holds
+// for a press on a grid (no row chosen, no Click), a check box, an option and a list.
 // Keys. Shortcut keys (Alt keys, Ctrl+Tab...) never reach KeyPress; Ctrl+letter arrives as its
 // control code, which the digit filter lets pass (a paste is then undone by Change).
 //
