@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace plat {
 
@@ -90,6 +91,15 @@ void Lista::mousePressEvent(QMouseEvent* e)
         return;
     }
     QComboBox::mousePressEvent(e);
+}
+
+void Lista::wheelEvent(QWheelEvent* e)
+{
+    if (!hasFocus()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 void Lista::keyPressEvent(QKeyEvent* e)

@@ -41,6 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     // A press refused by the field being left (see Foco.h) opens nothing.
     void mousePressEvent(QMouseEvent* e) override;
+    // The wheel chooses an entry only while the list has the focus; over another list it
+    // scrolls on, as the pages' lists did, instead of choosing (and clicking) in passing.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     int m_novoIndice = -1;

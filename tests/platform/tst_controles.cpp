@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -330,6 +331,32 @@ private slots:
         QTest::keyClick(lista, Qt::Key_Down);
         QCOMPARE(lista->listIndex(), 0);
         QCOMPARE(clique.count(), antes + 1);
+    }
+
+    // The wheel turned over a list without the focus (scrolling past it) chooses nothing; with
+    // the focus it steps through the entries as the keys do.
+    void rodaDoMouseSoNaListaComFoco()
+    {
+        Janela j;
+        auto* lista = j.poe(new plat::Lista);
+        lista->addItem(QStringLiteral("Manaus"));
+        lista->addItem(QStringLiteral("Rio Preto da Eva"));
+        j.mostra();
+        QSignalSpy clique(lista, &plat::Lista::Click);
+        const auto roda = [lista] {
+            const QPointF p(lista->width() / 2.0, lista->height() / 2.0);
+            QWheelEvent e(p, lista->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(lista, &e);
+        };
+        roda();
+        QCOMPARE(lista->listIndex(), -1);
+        QCOMPARE(clique.count(), 0);
+        lista->setFocus();
+        lista->setListIndex(0);
+        roda();
+        QCOMPARE(lista->listIndex(), 1);
+        QCOMPARE(clique.count(), 2);
     }
 
     void opcoesECaixas()
