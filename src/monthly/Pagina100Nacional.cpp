@@ -8,6 +8,7 @@
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/Nomeado.h"
 #include "platform/MessageBox.h"
 #include "reference/ChamadasConsulta.h"
 
@@ -23,16 +24,13 @@
 #include <QVBoxLayout>
 
 namespace vut {
+
+using plat::nomeado;
+
 namespace {
 
 const QString CHAVE_CONSULTA = QStringLiteral("produto100NacionalMensal");
 
-template <typename T>
-T* nomeado(T* w, const char* nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 
 QLabel* rotulo(const QString& texto, QWidget* campo)
 {

@@ -3,6 +3,7 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/Nomeado.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
@@ -11,16 +12,8 @@
 #include <QHBoxLayout>
 
 namespace vut {
-namespace {
 
-template <typename T>
-T* nomeado(T* w, const char* nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
-} // namespace
+using plat::nomeado;
 
 PaginaPIcomPPB::PaginaPIcomPPB(frmVUTmensalNovo& janela, QWidget* parent)
     : QWidget(parent)

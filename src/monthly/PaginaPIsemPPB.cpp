@@ -2,6 +2,7 @@
 
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/Nomeado.h"
 #include "platform/Abas.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
@@ -10,16 +11,8 @@
 #include <QVBoxLayout>
 
 namespace vut {
-namespace {
 
-template <typename T>
-T* nomeado(T* w, const char* nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
-} // namespace
+using plat::nomeado;
 
 PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     : QWidget(parent)

@@ -20,6 +20,7 @@
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/ValoresDiferenca.h"
+#include "platform/Nomeado.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
@@ -38,14 +39,11 @@
 #include <QVBoxLayout>
 
 namespace vut {
+
+using plat::nomeado;
+
 namespace {
 
-template <typename T>
-T* nomeado(T* w, const QString& nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
 
 // Element `indice` of the control array `nome`, as every page marks its arrays.
 template <typename T>
