@@ -20,6 +20,9 @@ bool JanelaDeclaracao::Form_QueryUnload()
     case plat::Resposta::Sim:
         if (!ValidaDadosGerais())
             return false;
+        // The write above ran before the validation, which may have completed a field (a
+        // one-digit month gets its zero): what is committed is what the user now sees.
+        AtualizaDadosGerais();
         ConfirmaTransacao();
         vHouveAlteracao = false;
         return true;

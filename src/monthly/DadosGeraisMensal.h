@@ -58,7 +58,6 @@ inline const QString PROCESSO_VAZIO = QStringLiteral(
 inline const QString PROCESSO_ZERO = QStringLiteral("O número de processo não pode ser zero!");
 inline const QString RETIFICACAO_SEM_NUMERO = QStringLiteral(
     "Na retificação o preenchimento do número da VUT é obrigatório.");
-inline const QString SALVAR_VUT = QStringLiteral("Deseja salvar a VUT?");
 inline const QString DECLARACAO_AUSENTE = QStringLiteral(
     "A VUT %1 não foi encontrada no banco de dados. A janela será fechada.");
 } // namespace msg

@@ -401,29 +401,7 @@ bool frmVUTmensalNovo::Form_QueryUnload()
         vHouveAlteracao = false;
         return true;
     }
-    AtualizaDadosGerais();
-    if (!vHouveAlteracao) {
-        DesfazTransacao();
-        vHouveAlteracao = false;
-        return true;
-    }
-    switch (plat::MsgBox(msg::SALVAR_VUT, plat::Icone::Informacao, plat::Botoes::SimNaoCancela, TITULO_SISTEMA)) {
-    case plat::Resposta::Sim:
-        if (!ValidaDadosGerais())
-            return false;
-        // The write above ran before the validation, which may have completed a field (a
-        // one-digit month gets its zero): what is committed is what the user now sees.
-        AtualizaDadosGerais();
-        ConfirmaTransacao();
-        vHouveAlteracao = false;
-        return true;
-    case plat::Resposta::Nao:
-        DesfazTransacao();
-        vHouveAlteracao = false;
-        return true;
-    default:
-        return false;
-    }
+    return JanelaDeclaracao::Form_QueryUnload();
 }
 
 void frmVUTmensalNovo::Form_Unload()
