@@ -4,8 +4,6 @@
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 
-#include <optional>
-
 namespace vut::CampoDataNotaFiscal {
 namespace {
 
@@ -26,11 +24,11 @@ void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
 {
     const QString digitos = campo->digitos().trimmed();
-    // Held from a first failure to the end, so the focus moves between the date and the CFOP
-    // run no leave check, neither the date's again nor that of the field being gone to.
-    std::optional<plat::ReporteFalha> reporte;
+    // Each report moves the focus quietly (FalhaCampo), so going on from the date to the CFOP
+    // runs no leave check, neither the date's again nor that of the field being gone to.
+    bool valida = true;
     if (!ValidaData(ComoData(digitos))) {
-        reporte.emplace();
+        valida = false;
         FalhaCampo(campo, QStringLiteral("Data inválida."), p.paginasDataInvalida);
         if (p.terminaAposDataInvalida)
             return false;
@@ -46,7 +44,7 @@ bool LostFocus(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
             return false;
         }
     }
-    return !reporte.has_value();
+    return valida;
 }
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
