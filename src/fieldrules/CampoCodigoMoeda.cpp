@@ -13,15 +13,19 @@ void KeyPress(int& codigo) { FiltraDigitos(codigo); }
 
 void Change(plat::CampoTexto* campo)
 {
-    const QString antes = campo->texto();
-    DesfazAteInteiro(campo);
-    // A character taken back ran this step again for the text left: that run has looked it up.
-    if (campo->texto() != antes || !EhNumeroInteiro(antes) || antes.size() != COMPRIMENTO)
+    const QString codigo = campo->texto();
+    // A text that is no number is taken back; each character taken back runs this step again
+    // for the text left, and that run looks it up.
+    if (!EhNumeroInteiro(codigo)) {
+        DesfazAteInteiro(campo);
+        return;
+    }
+    if (codigo.size() != COMPRIMENTO)
         return;
     Recordset rs;
     int qtd = 0;
     const bool abriu =
-        AbreRecordset(cn, Sql(QStringLiteral("SELECT cd_Moeda FROM Moeda WHERE cd_Moeda = ?"), {antes}), rs, &qtd);
+        AbreRecordset(cn, Sql(QStringLiteral("SELECT cd_Moeda FROM Moeda WHERE cd_Moeda = ?"), {codigo}), rs, &qtd);
     rs.fecha();
     if (abriu && qtd == 0) {
         FalhaCampo(campo, QStringLiteral("Código de Moeda não encontrado!"));

@@ -310,6 +310,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), j->mskNumDI);
     }
 
+    // A number written by the page (a grid row loaded) is checked as a typed one.
+    void numeroEscritoPorCodigo()
+    {
+        Avisos avisos(*j);
+        j->mskNumDI->defineTexto(ComDigito(QStringLiteral("071234567"), QStringLiteral("DI"), false));
+        j->txtNumDSI->defineTexto(ComDigito(QStringLiteral("071234567"), QStringLiteral("DSI"), false));
+        j->txtNumDSI->defineTexto(ComDigito(QStringLiteral("071234567"), QStringLiteral("DSI"), true));
+        QCOMPARE(avisos.textos(), (QStringList{DI_INVALIDA, DSI_INVALIDA}));
+        QCOMPARE(j->paginas(), QStringLiteral("0/0"));
+    }
+
     void anterior1997_data()
     {
         QTest::addColumn<QString>("campo");
