@@ -98,7 +98,4 @@ enum class LeituraDeclaracao { Lida, SemVUT, SemVUTMensal };
 LeituraDeclaracao LeDeclaracaoMensal(ConexaoRef& conexao, const QString& idMicro,
                                      DeclaracaoMensalArmazenada& declaracao);
 
-// False for the 32 characters the série fields refuse.
-bool VerificaCaracterEspecial(int codigo);
-
 } // namespace vut

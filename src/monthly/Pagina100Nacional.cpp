@@ -453,7 +453,8 @@ void Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click()
     ExecutaSQL(cn, vSQL);
 
     CarregaGrid100Nacional();
-    QCoreApplication::processEvents();
+    // Painting only, so no click lands between the reload and the clear.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     LimpaCampos100Nacional();
     cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal->setFocus(Qt::OtherFocusReason);
     habilitaEdicao(false);

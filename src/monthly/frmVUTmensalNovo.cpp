@@ -13,6 +13,7 @@
 #include "fieldrules/CampoMesAnoReferencia.h"
 #include "fieldrules/CampoNumeroProcesso.h"
 #include "fieldrules/CampoNumeroVUT.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Convencoes.h"
 #include "monthly/Pagina100Nacional.h"
 #include "monthly/PaginaPE.h"
