@@ -171,6 +171,27 @@ void caminha(ContextoGravacao& c, Passos passos)
     c.vErroGravacao = true;
 }
 
+// Each tax difference value of the declaration whose pair has a slot, with that slot and the
+// value as its 15-digit field. Rows come in the order they were stored, so a later row of a
+// pair overwrites the earlier. `sufixo` names the table and columns: VALORES_DIVER_MANDADO
+// with CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO and VL_TOTAL_DIVER_MANDADO, and so on.
+template <typename Acao>
+void paraCadaValor(const ContextoGravacao& c, const QString& sufixo, int (*slotDe)(int, int), Acao acao)
+{
+    Recordset rs;
+    AbreRecordset(cn,
+                  {QStringLiteral("SELECT * from VALORES_DIVER_%1 where ID_VUT_MICRO = ? ORDER BY rowid").arg(sufixo),
+                   {c.idMicroGravacao}},
+                  rs);
+    for (; !rs.eof(); rs.moveNext()) {
+        const int slot = slotDe(codigo(rs.texto(QStringLiteral("CD_MOD_") + sufixo)),
+                                codigo(rs.texto(QStringLiteral("CD_TIPO_DIVER_") + sufixo)));
+        if (slot != 0)
+            acao(slot, CompletaZerosEsquerda(
+                           RetiraCaractere(rs.campo(QStringLiteral("VL_TOTAL_DIVER_") + sufixo), QStringLiteral(",")), 15));
+    }
+}
+
 } // namespace
 
 QString CodigoDestino(const QString& uf, const QString& saidaAlcAo)
@@ -185,41 +206,15 @@ QString CodigoDestino(const QString& uf, const QString& saidaAlcAo)
 void CarregaValoresMandado(ContextoGravacao& c)
 {
     c.vArqSlotMandado.fill({});
-    Recordset rs;
-    // Insertion order: a later row of a pair overwrites the earlier.
-    AbreRecordset(cn,
-                  {QStringLiteral("SELECT * from VALORES_DIVER_MANDADO where ID_VUT_MICRO = ? ORDER BY rowid"),
-                   {c.idMicroGravacao}},
-                  rs);
-    for (; !rs.eof(); rs.moveNext()) {
-        const int slot = SlotMandado(codigo(rs.texto(QStringLiteral("CD_MOD_MANDADO"))),
-                                     codigo(rs.texto(QStringLiteral("CD_TIPO_DIVER_MANDADO"))));
-        if (slot == 0)
-            continue;
-        c.vArqSlotMandado[slot - 1] = {
-            QStringLiteral("S"),
-            CompletaZerosEsquerda(RetiraCaractere(rs.campo(QStringLiteral("VL_TOTAL_DIVER_MANDADO")),
-                                                  QStringLiteral(",")),
-                                  15)};
-    }
+    paraCadaValor(c, QStringLiteral("MANDADO"), SlotMandado,
+                  [&c](int slot, const QString& valor) { c.vArqSlotMandado[slot - 1] = {QStringLiteral("S"), valor}; });
 }
 
 void CarregaValoresRetificacao(ContextoGravacao& c)
 {
     c.vArqSlotRetificacao.fill(ZEROS_VALOR);
-    Recordset rs;
-    AbreRecordset(cn,
-                  {QStringLiteral("SELECT * from VALORES_DIVER_RETIF where ID_VUT_MICRO = ? ORDER BY rowid"),
-                   {c.idMicroGravacao}},
-                  rs);
-    for (; !rs.eof(); rs.moveNext()) {
-        const int slot = SlotRetificacao(codigo(rs.texto(QStringLiteral("CD_MOD_RETIF"))),
-                                         codigo(rs.texto(QStringLiteral("CD_TIPO_DIVER_RETIF"))));
-        if (slot == 0)
-            continue;
-        c.vArqSlotRetificacao[slot - 1] = CompletaZerosEsquerda(
-            RetiraCaractere(rs.campo(QStringLiteral("VL_TOTAL_DIVER_RETIF")), QStringLiteral(",")), 15);
-    }
+    paraCadaValor(c, QStringLiteral("RETIF"), SlotRetificacao,
+                  [&c](int slot, const QString& valor) { c.vArqSlotRetificacao[slot - 1] = valor; });
 }
 
 void GeraArquivoVUTMensal(ContextoGravacao& c)

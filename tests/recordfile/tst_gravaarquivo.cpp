@@ -633,6 +633,19 @@ private slots:
         QVERIFY(QFileInfo(caminho(QStringLiteral("0001209"))).isDir());
     }
 
+    // The system would cut the name at the NUL and write another file: the file layer refuses it.
+    void nomeComNul()
+    {
+        plat::ArquivoGravacao arquivo(caminho(QStringLiteral("00012")) + QChar(0) + QStringLiteral("09"));
+        try {
+            arquivo.abre();
+            QFAIL("a name holding a NUL was opened");
+        } catch (const plat::FalhaArquivo& falha) {
+            QCOMPARE(falha.codigo, EINVAL);
+        }
+        QVERIFY(conteudo().isEmpty());
+    }
+
     // Invoice-less declarations written right after one with items: no item of the other
     // declaration, the invoice defaults, and the flag as prepared.
     void individualSemNotaOuSemLinhaIndividual_data()
