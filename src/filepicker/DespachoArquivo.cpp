@@ -1,5 +1,7 @@
 #include "filepicker/DespachoArquivo.h"
 
+#include "recordfile/GravaArquivoVUT.h"
+
 namespace vut {
 namespace {
 
@@ -13,9 +15,11 @@ bool executaOperacao(const PedidoOperacaoArquivo& pedido)
 {
     switch (pedido.operacao) {
     case TipoOperacaoArquivo::GravaArquivoVUT:
+        GravaArquivoVUT(pedido.idVUT);
+        return false;
     case TipoOperacaoArquivo::RestauraArquivoVUT:
     case TipoOperacaoArquivo::ImportaBancoVersaoAnterior:
-        // The record file writer and reader and the previous-database import plug in here.
+        // The record file reader and the previous-database import plug in here.
         return false;
     }
     return false;

@@ -325,11 +325,16 @@ void frmManipulaArquivo::cmdOk_Click()
         vDiretorioGravacao = m_pasta.endsWith(QLatin1Char('/')) ? m_pasta : m_pasta + QLatin1Char('/');
         ProgBarCopia->setValue(100);
         defineAmpulheta(false);
-        // The assistant takes this window's place, in the mode of the write.
-        if (AbreFormulario(frmCodAssistenteVUT)) {
-            if (auto* assistente = qobject_cast<frmAssistenteVUT*>(FormularioAtual()))
-                assistente->FuncaoForm(operacao == GravarTransmissao ? enmGravarTransmissao : enmGravarBackup);
+        // The assistant takes this window's place, in the mode of the write. Should this window
+        // refuse to close, it stays, and nothing is written.
+        if (!AbreFormulario(frmCodAssistenteVUT)) {
+            vDiretorioGravacao.clear();
+            if (janela)
+                mostraAndamento(false);
+            return;
         }
+        if (auto* assistente = qobject_cast<frmAssistenteVUT*>(FormularioAtual()))
+            assistente->FuncaoForm(operacao == GravarTransmissao ? enmGravarTransmissao : enmGravarBackup);
         DespachaOperacaoArquivo({TipoOperacaoArquivo::GravaArquivoVUT, vIdVUTSelecionada, QString(), QString()});
         vIdVUTSelecionada.clear();
         vDiretorioGravacao.clear();

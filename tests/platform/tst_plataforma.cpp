@@ -1,7 +1,11 @@
 #include "ApoioTeste.h"
 #include "platform/Texto1252.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 class TestePlataforma : public QObject {
     Q_OBJECT
@@ -21,6 +25,44 @@ private slots:
         QFETCH(QString, texto);
         QCOMPARE(plat::DecodificaWindows1252(bytes), texto);
         QCOMPARE(plat::CodificaWindows1252(texto), bytes);
+    }
+
+    // One byte per character, whatever the text holds: the record file's columns count bytes.
+    void codificaUmBytePorCaractere_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("fora da pagina") << QStringLiteral("a\u4E2Db") << QByteArray("a?b");
+        QTest::newRow("alem de 16 bits") << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b"))
+                                         << QByteArray("a?b");
+        QTest::newRow("substituto isolado") << (QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"))
+                                            << QByteArray("a?b");
+        QTest::newRow("cinco bytes indefinidos")
+            << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D") << QByteArray("\x81\x8d\x8f\x90\x9d");
+        QTest::newRow("controles C1 definidos") << QString::fromUtf16(u"\u0080\u009F") << QByteArray("??");
+        QTest::newRow("latin-1 alto") << QStringLiteral("\u00A0\u00FF") << QByteArray("\xa0\xff");
+    }
+    void codificaUmBytePorCaractere()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(plat::CodificaWindows1252(texto), bytes);
+    }
+
+    // A lone CR breaks the line in the box as LF does; CR LF is one break.
+    void caixaMostraCrComoQuebra()
+    {
+        QString mostrado;
+        QTimer::singleShot(0, [&mostrado] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(caixa);
+            mostrado = caixa->text();
+            caixa->buttons().constFirst()->click();
+        });
+        plat::PedidoMensagem pedido;
+        pedido.texto = QStringLiteral("Ocorreu um erro!\rNo space left\r\nfim");
+        QCOMPARE(plat::MostraCaixaMensagem(pedido), plat::Resposta::OK);
+        QCOMPARE(mostrado, QStringLiteral("Ocorreu um erro!\nNo space left\nfim"));
     }
 
     void respondedorGravaEResponde()
