@@ -1,5 +1,7 @@
 #include "filepicker/DespachoArquivo.h"
 
+#include "recordfile/RestauraArquivoVUT.h"
+
 namespace vut {
 namespace {
 
@@ -12,8 +14,11 @@ ExecutorOperacaoArquivo& executor()
 bool executaOperacao(const PedidoOperacaoArquivo& pedido)
 {
     switch (pedido.operacao) {
-    case TipoOperacaoArquivo::GravaArquivoVUT:
     case TipoOperacaoArquivo::RestauraArquivoVUT:
+        // Every outcome is told by the run's own messages; the caller reads no result.
+        RestauraArquivoVUT(pedido.pasta, pedido.nomeArquivo, pedido.andamento);
+        return true;
+    case TipoOperacaoArquivo::GravaArquivoVUT:
     case TipoOperacaoArquivo::ImportaBancoVersaoAnterior:
         // The record file writer and reader and the previous-database import plug in here.
         return false;
