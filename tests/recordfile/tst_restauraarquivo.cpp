@@ -751,6 +751,17 @@ private slots:
         QCOMPARE(textos(), QStringList{"Existe uma VUT para este CNPJ/Data de Referência, deseja substituí-la?"});
     }
 
+    // Only fourteen zeros are refused: a CNPJ of blanks passes and is stored as read.
+    void cnpjEmBranco()
+    {
+        Cabecalho c;
+        c.cnpj = QByteArray(14, ' ');
+        restaura(arquivo({c.bytes(), Geral{}.bytes(), registro02('N'), registro03()}), Modo::ImportarVUT);
+        QCOMPARE(textos(), QStringList{relatorio(4, "00042/09")});
+        QCOMPARE(consulta("SELECT NR_CNPJ_INTERNADOR FROM VUT WHERE ID_VUT_MICRO = '00042/09'"),
+                 QStringList{QString(14, QLatin1Char(' '))});
+    }
+
     // A run refuses to join a transaction a window holds open.
     void transacaoAberta()
     {

@@ -244,6 +244,30 @@ private slots:
         QCOMPARE(reg.escondido, 1);
     }
 
+    // Line ends as the record files read them: a file of LF lines reads as its CR LF twin; in a
+    // CR LF file a lone LF is part of its line, and a CR ending the file stays in the last one.
+    void finsDeLinha_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QStringList>("moedas");
+        QTest::newRow("CR LF") << QByteArray("00VUT/KOR\r\n01220DOLAR\r\n01978EURO\r\n")
+                               << QStringList{"220|DOLAR", "978|EURO"};
+        QTest::newRow("so LF") << QByteArray("00VUT/KOR\n01220DOLAR\n01978EURO\n")
+                               << QStringList{"220|DOLAR", "978|EURO"};
+        QTest::newRow("LF solto") << QByteArray("00VUT/KOR\r\n01220DOL\nAR\r\n")
+                                  << QStringList{"220|DOL\nAR"};
+        QTest::newRow("CR no fim do arquivo") << QByteArray("00VUT/KOR\r\n01790REAL\r")
+                                              << QStringList{"790|REAL\r"};
+    }
+    void finsDeLinha()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QStringList, moedas);
+        importa(conteudo);
+        QCOMPARE(linhas("MOEDA"), moedas);
+        confereMensagem("Tabela de moeda importada com sucesso.", plat::Icone::Nenhum, QString());
+    }
+
     void arquivoVazio()
     {
         Registro reg;
