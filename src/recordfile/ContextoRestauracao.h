@@ -63,6 +63,10 @@ public:
     // already stopped (message shown, everything undone).
     Proxima leProximaLinha();
 
+    // The next line as the record `tipo` of exactly `tamanho` characters: no line left, another
+    // length or another type stops the run with that record's message.
+    bool leRegistro(const QString& tipo, int tamanho);
+
     // Stop and roll back: undoes every write of the run, shows the message (none when the
     // text is empty) and closes the file. Always false, for `return para(...)`.
     bool para(const QString& texto, plat::Icone icone = plat::Icone::Nenhum, const QString& titulo = QString());

@@ -148,16 +148,8 @@ void ImportaValoresRetificacao(ContextoRestauracao& ctx)
 
 bool ImportaRegistro02(ContextoRestauracao& ctx)
 {
-    switch (ctx.leProximaLinha()) {
-    case ContextoRestauracao::Proxima::Parou: return false;
-    case ContextoRestauracao::Proxima::Fim:
-        return ctx.paraComErro(QStringLiteral("Erro no arquivo - Não foi localizado o registro 02!"));
-    case ContextoRestauracao::Proxima::Linha: break;
-    }
-    if (ctx.vArqLinha.size() != 563)
-        return ctx.paraComErro(QStringLiteral("Erro no registro 02 - Tamanho inválido!"));
-    if (ctx.vArqLinha.left(2) != QLatin1String("02"))
-        return ctx.paraTipoErrado(QStringLiteral("02"));
+    if (!ctx.leRegistro(QStringLiteral("02"), 563))
+        return false;
     ctx.vArqIndMandado = ctx.vArqLinha.mid(2, 1);
     if (ctx.vArqIndMandado != QLatin1String("N") && ctx.vArqIndMandado != QLatin1String("S"))
         return ctx.paraComErro(QStringLiteral("Erro no registro 02 - Indicador de mandado judicial inválido!"));
@@ -167,16 +159,8 @@ bool ImportaRegistro02(ContextoRestauracao& ctx)
 
 bool ImportaRegistro03(ContextoRestauracao& ctx)
 {
-    switch (ctx.leProximaLinha()) {
-    case ContextoRestauracao::Proxima::Parou: return false;
-    case ContextoRestauracao::Proxima::Fim:
-        return ctx.paraComErro(QStringLiteral("Erro no arquivo - Não foi localizado o registro 03!"));
-    case ContextoRestauracao::Proxima::Linha: break;
-    }
-    if (ctx.vArqLinha.size() != 524)
-        return ctx.paraComErro(QStringLiteral("Erro no registro 03 - Tamanho inválido!"));
-    if (ctx.vArqLinha.left(2) != QLatin1String("03"))
-        return ctx.paraTipoErrado(QStringLiteral("03"));
+    if (!ctx.leRegistro(QStringLiteral("03"), 524))
+        return false;
     ctx.vArqNrVUT = ctx.vArqLinha.mid(2, 10);
     ctx.vArqNrProcesso = ctx.vArqLinha.mid(12, 17);
     if (ctx.vArqNrVUT == QLatin1String("0000000000")) {

@@ -36,6 +36,22 @@ ContextoRestauracao::Proxima ContextoRestauracao::leProximaLinha()
     return Proxima::Parou;
 }
 
+bool ContextoRestauracao::leRegistro(const QString& tipo, int tamanho)
+{
+    switch (leProximaLinha()) {
+    case Proxima::Parou: return false;
+    case Proxima::Fim:
+        return paraComErro(QStringLiteral("Erro no arquivo - Não foi localizado o registro ") + tipo + QStringLiteral("!"));
+    case Proxima::Linha: break;
+    }
+    // The length is tested before the type.
+    if (vArqLinha.size() != tamanho)
+        return paraComErro(QStringLiteral("Erro no registro ") + tipo + QStringLiteral(" - Tamanho inválido!"));
+    if (vArqLinha.left(2) != tipo)
+        return paraTipoErrado(tipo);
+    return true;
+}
+
 void ContextoRestauracao::desfaz()
 {
     if (cn && cn->emTransacao() && !cn->RollbackTrans())
@@ -155,14 +171,9 @@ QString procuraDuplicada(ContextoRestauracao& ctx)
 
 bool ImportaRegistro00(ContextoRestauracao& ctx)
 {
-    const auto proxima = ctx.leProximaLinha();
-    if (proxima == ContextoRestauracao::Proxima::Parou)
+    if (!ctx.leRegistro(QStringLiteral("00"), 61))
         return false;
     const QString& linha = ctx.vArqLinha;
-    if (linha.size() != 61)
-        return ctx.paraComErro(QStringLiteral("Erro no registro 00 - Tamanho inválido!"));
-    if (linha.left(2) != QLatin1String("00"))
-        return ctx.paraTipoErrado(QStringLiteral("00"));
 
     const QString marca = linha.left(10);
     if (vImportaTabela != QLatin1String("NAO")
@@ -224,17 +235,9 @@ bool ImportaRegistro00(ContextoRestauracao& ctx)
 
 bool ImportaRegistro01(ContextoRestauracao& ctx)
 {
-    switch (ctx.leProximaLinha()) {
-    case ContextoRestauracao::Proxima::Parou: return false;
-    case ContextoRestauracao::Proxima::Fim:
-        return ctx.paraComErro(QStringLiteral("Erro no arquivo - Não foi localizado o registro 01!"));
-    case ContextoRestauracao::Proxima::Linha: break;
-    }
+    if (!ctx.leRegistro(QStringLiteral("01"), 113))
+        return false;
     const QString& linha = ctx.vArqLinha;
-    if (linha.size() != 113)
-        return ctx.paraComErro(QStringLiteral("Erro no registro 01 - Tamanho inválido!"));
-    if (linha.left(2) != QLatin1String("01"))
-        return ctx.paraTipoErrado(QStringLiteral("01"));
 
     ctx.vArqDtEmissNfs = dataArquivo(campo(linha, 50, 8));
     ctx.vArqDtSaidaNfs = dataArquivo(campo(linha, 58, 8));

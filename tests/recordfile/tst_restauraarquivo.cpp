@@ -103,24 +103,12 @@ QByteArray individualCompleta()
 
 QStringList consulta(const QString& sql)
 {
-    QSqlQuery q(cn->db());
-    if (!q.exec(sql))
-        qFatal("query failed: %s", qPrintable(sql));
-    QStringList r;
-    while (q.next()) {
-        QStringList cols;
-        for (int i = 0; i < q.record().count(); ++i)
-            cols << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
-        r << cols.join(QLatin1Char('|'));
-    }
-    return r;
+    return teste::Consulta(sql);
 }
 
 void executa(const QString& sql)
 {
-    QSqlQuery q(cn->db());
-    if (!q.exec(sql))
-        qFatal("statement failed: %s", qPrintable(sql));
+    teste::Executa(sql);
 }
 
 // Everything a run may touch, row by row.

@@ -42,27 +42,15 @@ QByteArray unidade(const QByteArray& cd, const QByteArray& nm) { return registro
 
 QString pad(const QString& s, int largura) { return s.leftJustified(largura, QLatin1Char(' ')); }
 
-// Rows of a table as "col1|col2|..." in key order; a NULL shows as <NULL>.
+// Rows of a table in key order.
 QStringList linhas(const QString& tabela)
 {
-    QSqlQuery q(cn->db());
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(tabela)))
-        qFatal("query failed");
-    QStringList r;
-    while (q.next()) {
-        QStringList cols;
-        for (int i = 0; i < q.record().count(); ++i)
-            cols << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
-        r << cols.join(QLatin1Char('|'));
-    }
-    return r;
+    return teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(tabela));
 }
 
 void executa(const QString& sql)
 {
-    QSqlQuery q(cn->db());
-    if (!q.exec(sql))
-        qFatal("statement failed: %s", qPrintable(sql));
+    teste::Executa(sql);
 }
 
 struct Registro {
