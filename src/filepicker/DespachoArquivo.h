@@ -28,8 +28,8 @@ struct PedidoOperacaoArquivo {
 };
 
 // Runs the operation; true when it reports success (only the previous-database import's result
-// is read). The writer, the reader and the previous-database import are not in the program yet:
-// until they are, this does nothing and answers false.
+// is read). The writer and the previous-database import are not in the program yet: until they
+// are, their operations do nothing and answer false.
 bool DespachaOperacaoArquivo(const PedidoOperacaoArquivo& pedido);
 
 // Test seam: replaces what DespachaOperacaoArquivo runs; an empty one restores it.

@@ -750,6 +750,22 @@ private slots:
                  QStringList{QString(14, QLatin1Char(' '))});
     }
 
+    // A refused statement halfway goes to the error routine; nothing of the run is kept.
+    void erroDoBancoNoMeio()
+    {
+        executa("CREATE TRIGGER recusa BEFORE INSERT ON VALORES_DIVER_RETIF BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+        const QStringList antes = retrato();
+        teste::EncerramentoCapturado encerramento;
+        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado,
+                                 restaura(arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('S', {{1, "1"}}),
+                                                   registro03("0000000001", QByteArray(17, '0'), {{1, "1"}})}),
+                                          Modo::ImportarVUT));
+        QCOMPARE(m_vistas.size(), 1);
+        QCOMPARE(m_vistas.first().titulo, QStringLiteral("BDTrataErro"));
+        QVERIFY(!cn->emTransacao());
+        QCOMPARE(retrato(), antes);
+    }
+
     // A run refuses to join a transaction a window holds open.
     void transacaoAberta()
     {
