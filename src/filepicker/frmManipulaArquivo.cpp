@@ -295,27 +295,29 @@ void frmManipulaArquivo::cmdOk_Click()
     // A write closes this window in the middle of the handler.
     QPointer<frmManipulaArquivo> janela(this);
     const QString operacao = painel1();
+    // What a file import does to this window's progress and pointer.
+    AndamentoImportacao andamento;
+    andamento.avanca = [janela](int pontos) {
+        if (janela) {
+            janela->ProgBarCopia->setValue(janela->ProgBarCopia->value() + pontos);
+            janela->ProgBarCopia->repaint();
+        }
+    };
+    andamento.escondeAndamento = [janela] {
+        if (janela)
+            janela->mostraAndamento(false);
+    };
+    andamento.restauraPonteiro = [] { defineAmpulheta(false); };
     if (operacao == RestaurarBackup || operacao == ImportarVUT) {
         if (!vNomeArquivo.isEmpty()) {
-            DespachaOperacaoArquivo({TipoOperacaoArquivo::RestauraArquivoVUT, QString(), vCaminhoArquivo, vNomeArquivo});
+            DespachaOperacaoArquivo(
+                {TipoOperacaoArquivo::RestauraArquivoVUT, QString(), vCaminhoArquivo, vNomeArquivo, andamento});
             vNomeArquivo.clear();
             if (janela)
                 atualizaFile1();
         }
     } else if (ehImportacaoTabela(operacao)) {
         if (!vNomeArquivo.isEmpty()) {
-            AndamentoImportacao andamento;
-            andamento.avanca = [janela](int pontos) {
-                if (janela) {
-                    janela->ProgBarCopia->setValue(janela->ProgBarCopia->value() + pontos);
-                    janela->ProgBarCopia->repaint();
-                }
-            };
-            andamento.escondeAndamento = [janela] {
-                if (janela)
-                    janela->mostraAndamento(false);
-            };
-            andamento.restauraPonteiro = [] { defineAmpulheta(false); };
             ImportaTabelas(vCaminhoArquivo, vNomeArquivo, andamento);
             vNomeArquivo.clear();
             if (janela)

@@ -1,9 +1,13 @@
 #include "ApoioTeste.h"
+#include "platform/LeitorLinhas.h"
 #include "platform/Texto1252.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +22,83 @@ private slots:
         // 0x80-0x9F are where the code page differs from Latin-1.
         QTest::newRow("euro e aspas") << QByteArray("\x80 \x93x\x94") << QStringLiteral("€ “x”");
         QTest::newRow("crlf") << QByteArray("a\r\nb") << QStringLiteral("a\r\nb");
+        // The five bytes the code page leaves undefined read as the control character of the same
+        // value and are written back as they were read.
+        QTest::newRow("indefinidos") << QByteArray("\x81\x8d\x8f\x90\x9d")
+                                     << QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
+    }
+
+    // Which bytes end a line, and what a line keeps.
+    void leitorLinhas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("zero bytes") << QByteArray() << QStringList{};
+        QTest::newRow("um CR LF") << QByteArray("\r\n") << QStringList{""};
+        QTest::newRow("CR LF final nao soma linha") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("ultima sem fim de linha") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("linha vazia no meio") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("so LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("LF solto num arquivo CRLF") << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
+        QTest::newRow("CR solto") << QByteArray("a\rb\r\nc") << QStringList{"a\rb", "c"};
+        QTest::newRow("CR no fim do arquivo") << QByteArray("a\r\nb\r") << (QStringList{"a", "b\r"});
+        QTest::newRow("so CR") << QByteArray("a\rb\r") << QStringList{"a\rb\r"};
+        QTest::newRow("LF solto no inicio") << QByteArray("\n\r\n") << QStringList{"\n"};
+        QTest::newRow("bytes") << QByteArray("\xc7\x81\r\n") << QStringList{QStringLiteral("\u00c7\u0081")};
+    }
+    void leitorLinhas()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, linhas);
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("a")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        plat::LeitorLinhas leitor;
+        QVERIFY(leitor.abre(f.fileName()));
+        QStringList lidas;
+        QString linha;
+        while (leitor.leLinha(linha) == plat::LeitorLinhas::Resultado::Linha)
+            lidas << linha;
+        QCOMPARE(lidas, linhas);
+        QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Fim);
+    }
+
+    // A line longer than the bound keeps its start; the rest up to its line end is skipped,
+    // across the reader's blocks, and the next line is read whole.
+    void leitorLinhasLimite()
+    {
+        const qsizetype limite = plat::LeitorLinhas::TAMANHO_MAXIMO_LINHA;
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("a")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200 * 1024, 'x') + "\r\n" + QByteArray(limite, 'y') + "\r\nfim");
+        f.close();
+        plat::LeitorLinhas leitor;
+        QVERIFY(leitor.abre(f.fileName()));
+        QString linha;
+        QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Linha);
+        QCOMPARE(linha, QString(limite, QLatin1Char('x')));
+        QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Linha);
+        QCOMPARE(linha, QString(limite, QLatin1Char('y')));
+        QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Linha);
+        QCOMPARE(linha, QStringLiteral("fim"));
+        QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Fim);
+    }
+
+    void leitorLinhasFalhas()
+    {
+        plat::LeitorLinhas leitor;
+        QVERIFY(!leitor.abre(QStringLiteral("/nao/existe")));
+        QVERIFY(!leitor.descricaoErro().isEmpty());
+        if (!QFile::exists(QStringLiteral("/proc/self/mem")))
+            QSKIP("no file here fails on reading");
+        // Opens, but every read fails: an error, not the end of the file.
+        QVERIFY(leitor.abre(QStringLiteral("/proc/self/mem")));
+        QString linha;
+        QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Erro);
+        QVERIFY(!leitor.descricaoErro().isEmpty());
     }
     void windows1252()
     {

@@ -68,4 +68,9 @@ private:
 
 QString TextoIcone(plat::Icone icone);
 
+// The rows of a query on the shared connection as "col1|col2|...", a NULL shown as <NULL>;
+// a refused statement ends the test program.
+QStringList Consulta(const QString& sql);
+void Executa(const QString& sql);
+
 } // namespace teste
