@@ -177,6 +177,7 @@ public:
     {
         if (!m_db.commit())
             falhaEscrita(m_db.lastError().text());
+        m_confirmada = true;
         fecha();
         if (std::rename(QFile::encodeName(m_temporario).constData(), QFile::encodeName(m_destino).constData()) != 0)
             falhaEscrita(QString::fromLocal8Bit(std::strerror(errno)));
@@ -187,7 +188,7 @@ private:
     void fecha()
     {
         if (m_db.isOpen()) {
-            if (!m_concluida)
+            if (!m_confirmada)
                 m_db.rollback();
             m_db.close();
         }
@@ -200,7 +201,8 @@ private:
     QString m_conexao;
     QString m_temporario;
     QSqlDatabase m_db;
-    bool m_concluida = false;
+    bool m_confirmada = false; // committed
+    bool m_concluida = false;  // renamed onto the destination
 };
 
 // One table: its columns bound to buffers that grow until every value of a row fits whole.
