@@ -9,6 +9,7 @@
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
 #include "declaration/ListasReferencia.h"
+#include "declaration/PaginaRetificacao.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -121,24 +122,21 @@ QWidget* frmVUTindividualNovo::montaDadosGerais()
     optCNPJ_tabDadosGerais_Individual->setChecked(true);
 
     // The fields' widths follow their masks and lengths, so each shows its whole value.
-    const QFontMetrics fm(font());
-    auto largura = [&fm](QWidget* campo, int caracteres) {
-        campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
-    };
-    largura(mskDadosGerais[1], 18);
-    largura(mskDadosGerais[2], 14);
-    largura(mskDadosGerais[0], 12);
-    largura(mskDadosGerais[3], 20);
-    largura(txtDadosGerais[1], 3);
-    largura(txtDadosGerais[2], 4);
-    largura(txtDadosGerais[3], 19);
-    largura(mskDadosGeraisIndividual[3], 8);
-    largura(txtDadosGeraisIndividual[1], 5);
-    largura(mskDadosGeraisIndividual[0], 10);
-    largura(mskDadosGeraisIndividual[1], 10);
-    largura(txtDadosGeraisIndividual[2], 4);
-    largura(mskDadosGeraisIndividual[2], 18);
-    largura(txtDadosGeraisIndividual[6], 20);
+    using plat::larguraEmCaracteres;
+    larguraEmCaracteres(mskDadosGerais[1], 18);
+    larguraEmCaracteres(mskDadosGerais[2], 14);
+    larguraEmCaracteres(mskDadosGerais[0], 12);
+    larguraEmCaracteres(mskDadosGerais[3], 20);
+    larguraEmCaracteres(txtDadosGerais[1], 3);
+    larguraEmCaracteres(txtDadosGerais[2], 4);
+    larguraEmCaracteres(txtDadosGerais[3], 19);
+    larguraEmCaracteres(mskDadosGeraisIndividual[3], 8);
+    larguraEmCaracteres(txtDadosGeraisIndividual[1], 5);
+    larguraEmCaracteres(mskDadosGeraisIndividual[0], 10);
+    larguraEmCaracteres(mskDadosGeraisIndividual[1], 10);
+    larguraEmCaracteres(txtDadosGeraisIndividual[2], 4);
+    larguraEmCaracteres(mskDadosGeraisIndividual[2], 18);
+    larguraEmCaracteres(txtDadosGeraisIndividual[6], 20);
 
     auto* internador = nomeado(new QGroupBox(QStringLiteral("Internador")), "fraInternador");
     auto* li = new QGridLayout(internador);
@@ -243,22 +241,8 @@ QWidget* frmVUTindividualNovo::montaValores()
     new QVBoxLayout(paginaMandado);
     tabValores->addTab(paginaMandado, QStringLiteral("Mandado Judicial"));
 
-    auto* paginaRetificacao = new QWidget;
-    auto* lt = new QVBoxLayout(paginaRetificacao);
-    auto* numero = new QHBoxLayout;
-    numero->addWidget(rotulo(QStringLiteral("Número VUT"), mskDadosGerais[0]));
-    numero->addWidget(mskDadosGerais[0]);
-    numero->addStretch();
-    lt->addLayout(numero);
-    fraProcessoAdministrativo = nomeado(new QGroupBox, "fraProcessoAdministrativo");
-    auto* lpa = new QHBoxLayout(fraProcessoAdministrativo);
-    lpa->addWidget(ChkSimRest);
-    lpa->addSpacing(24);
-    lpa->addWidget(rotulo(QStringLiteral("Número do processo"), mskDadosGerais[3]));
-    lpa->addWidget(mskDadosGerais[3]);
-    lpa->addStretch();
-    lt->addWidget(fraProcessoAdministrativo);
-    lt->addStretch();
+    auto* paginaRetificacao =
+        MontaPaginaRetificacao(mskDadosGerais[0], ChkSimRest, mskDadosGerais[3], nullptr, fraProcessoAdministrativo);
     tabValores->addTab(paginaRetificacao, QStringLiteral("Retificação"));
     return tabValores;
 }

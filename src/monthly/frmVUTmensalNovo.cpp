@@ -10,6 +10,7 @@
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
 #include "declaration/ListasReferencia.h"
+#include "declaration/PaginaRetificacao.h"
 #include "fieldrules/CampoCNPJ.h"
 #include "fieldrules/CampoDadosBancarios.h"
 #include "fieldrules/CampoMesAnoReferencia.h"
@@ -100,18 +101,15 @@ QWidget* frmVUTmensalNovo::montaDadosGerais()
     ChkSimRest = nomeado(new plat::CaixaMarcacao(QStringLiteral("Restituição")), QStringLiteral("ChkSimRest"));
 
     // The fields' widths follow their masks and lengths, so each shows its whole value.
-    const QFontMetrics fm(font());
-    auto largura = [&fm](QWidget* campo, int caracteres) {
-        campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
-    };
-    largura(mskDadosGerais[1], 18);
-    largura(mskDadosGerais[0], 12);
-    largura(mskDadosGerais[3], 20);
-    largura(txtDadosGeraisMensal[0], 2);
-    largura(txtDadosGeraisMensal[1], 4);
-    largura(txtDadosGerais[1], 3);
-    largura(txtDadosGerais[2], 4);
-    largura(txtDadosGerais[3], 19);
+    using plat::larguraEmCaracteres;
+    larguraEmCaracteres(mskDadosGerais[1], 18);
+    larguraEmCaracteres(mskDadosGerais[0], 12);
+    larguraEmCaracteres(mskDadosGerais[3], 20);
+    larguraEmCaracteres(txtDadosGeraisMensal[0], 2);
+    larguraEmCaracteres(txtDadosGeraisMensal[1], 4);
+    larguraEmCaracteres(txtDadosGerais[1], 3);
+    larguraEmCaracteres(txtDadosGerais[2], 4);
+    larguraEmCaracteres(txtDadosGerais[3], 19);
 
     auto* internador = nomeado(new QGroupBox(QStringLiteral("Internador")), QStringLiteral("fraInternador"));
     auto* li = new QHBoxLayout(internador);
@@ -152,22 +150,8 @@ QWidget* frmVUTmensalNovo::montaDadosGerais()
     lm->addWidget(valores->area(0));
     tabValores->addTab(paginaMandado, QStringLiteral("Mandado Judicial"));
 
-    auto* paginaRetificacao = new QWidget;
-    auto* lt = new QVBoxLayout(paginaRetificacao);
-    auto* numero = new QHBoxLayout;
-    numero->addWidget(rotulo(QStringLiteral("Número VUT"), mskDadosGerais[0]));
-    numero->addWidget(mskDadosGerais[0]);
-    numero->addStretch();
-    lt->addLayout(numero);
-    fraProcessoAdministrativo = nomeado(new QGroupBox, QStringLiteral("fraProcessoAdministrativo"));
-    auto* lpa = new QHBoxLayout(fraProcessoAdministrativo);
-    lpa->addWidget(ChkSimRest);
-    lpa->addSpacing(24);
-    lpa->addWidget(rotulo(QStringLiteral("Número do processo"), mskDadosGerais[3]));
-    lpa->addWidget(mskDadosGerais[3]);
-    lpa->addStretch();
-    lt->addWidget(fraProcessoAdministrativo);
-    lt->addWidget(valores->area(1), 1);
+    auto* paginaRetificacao = MontaPaginaRetificacao(mskDadosGerais[0], ChkSimRest, mskDadosGerais[3], valores->area(1),
+                                                     fraProcessoAdministrativo);
     tabValores->addTab(paginaRetificacao, QStringLiteral("Retificação"));
 
     auto* grade = new QGridLayout(pagina);

@@ -14,6 +14,12 @@ void marcaElemento(QWidget* w, const QString& nome, int indice)
     w->setProperty(PROPRIEDADE_INDICE, indice);
 }
 
+void larguraEmCaracteres(QWidget* campo, int caracteres)
+{
+    const QFontMetrics fm(campo->font());
+    campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
+}
+
 QLabel* rotulo(const QString& texto, QWidget* campo)
 {
     auto* l = new QLabel(texto);

@@ -38,6 +38,10 @@ T* elemento(T* w, const char* nome, int indice)
     return w;
 }
 
+// A field just wide enough to show `caracteres` digits in its own font, so that a value of
+// its full mask or length is shown whole.
+void larguraEmCaracteres(QWidget* campo, int caracteres);
+
 // A field's caption; the buddy link lets accessibility tools name the field by it.
 QLabel* rotulo(const QString& texto, QWidget* campo);
 
