@@ -69,6 +69,7 @@ private:
     int espacoLivre() const;
     bool cabe(int caracteres) const;
     int m_maximo = 0;
+    bool m_digitando = false; // typing, pasting or a selection asked for: the caret stays
 };
 
 // The character code of a key event as the key filters see it, 0 when it types nothing.
