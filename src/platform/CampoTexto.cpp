@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <limits>
 
@@ -65,6 +67,38 @@ void CampoTexto::defineTexto(const QString& t)
     // setText always raises textChanged when the text differs; set the same text again
     // raises nothing, as the pages' boxes did.
     setText(t);
+}
+
+void CampoTexto::defineTextoMaisLargo(const QString& amostra)
+{
+    m_maisLargo = amostra;
+    aplicaLarguraMinima();
+}
+
+void CampoTexto::aplicaLarguraMinima()
+{
+    if (m_maisLargo.isEmpty())
+        return;
+    // The line edit's own size from its contents: the text, its side margins (2 px each), the
+    // caret, then the frame as the style draws it.
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    const QMargins texto = textMargins();
+    const QMargins conteudo = contentsMargins();
+    const QSize interno(fontMetrics().horizontalAdvance(m_maisLargo) + 2 * 2 + 1 + texto.left() + texto.right()
+                            + conteudo.left() + conteudo.right(),
+                        fontMetrics().height());
+    const int largura = style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, interno, this).width();
+    if (maximumWidth() < largura)
+        setMaximumWidth(largura); // a width fixed by guess gives way to the rule
+    setMinimumWidth(largura);
+}
+
+void CampoTexto::changeEvent(QEvent* e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        aplicaLarguraMinima();
 }
 
 void CampoTexto::defineComprimentoMaximo(int n) { m_maximo = std::max(0, n); }
