@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -252,6 +253,13 @@ int Grade::larguraMinima(int c) const
         minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margem);
     }
     return minimo;
+}
+
+QSize Grade::minimumSizeHint() const
+{
+    const int altura = horizontalHeader()->sizeHint().height() + 4 * verticalHeader()->defaultSectionSize()
+                       + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+    return QTableWidget::minimumSizeHint().expandedTo(QSize(0, altura));
 }
 
 void Grade::aplicaLargura(int c)

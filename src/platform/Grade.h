@@ -50,6 +50,8 @@ public:
     // The widest text the column's rule lets it show (a number in its display form, a date, a
     // code): the column is never drawn narrower than this, nor than its caption.
     void defineTextoMaisLargo(int c, const QString& amostra);
+    // Room for the title row and four rows: a layout never squeezes a grid below that.
+    QSize minimumSizeHint() const override;
     // Pixels a column needs at least: its caption and its widest text, with the cell margins.
     int larguraMinima(int c) const;
 
