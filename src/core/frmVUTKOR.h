@@ -61,11 +61,15 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void montaMenus();
     void montaBarraFerramentas();
     void montaBarraStatus();
+    // The normal size where the screen's free area holds it with the frame, otherwise the free
+    // area itself: the status bar is never under a taskbar.
+    void cabeNaTela();
     // The assistant in a mode; a file-picking window for an operation.
     void AbreAssistente(int modo);
     void OperacaoArquivo(const QString& importaTabela, const QString& operacao);
@@ -75,6 +79,7 @@ private:
     QVector<QAction*> m_botoes; // toolbar positions 1..10 at indexes 0..9
     QVector<QLabel*> m_paineis; // status-bar panels 1..3 at indexes 0..2
     bool m_descarregada = false;
+    bool m_ajustada = false;
 };
 
 // The one main window while it exists, or null.
