@@ -23,8 +23,9 @@ bool TravaBanco::toma(const QString& caminho, QString* motivo)
 {
     libera();
     auto trava = std::make_unique<QLockFile>(arquivoTrava(caminho));
-    // The lock's age is no sign of a dead holder (a program stays open for days): only a
-    // holder that is no longer running gives its lock up, which QLockFile checks by process.
+    // QLockFile takes over the lock of a program no longer running. An old lock alone is not
+    // taken (a program stays open for days): removing it needs the native lock that a running
+    // holder keeps on the file.
     if (trava->tryLock(0)) {
         m_trava = std::move(trava);
         return true;
