@@ -23,18 +23,6 @@ using namespace vut;
 
 namespace {
 
-QByteArray conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-ino_t inode(const QString& arquivo)
-{
-    struct stat estado {};
-    return ::stat(QFile::encodeName(arquivo).constData(), &estado) == 0 ? estado.st_ino : 0;
-}
-
 QStringList tabelas(Conexao& c)
 {
     QSqlQuery q(c.db());
@@ -126,7 +114,7 @@ private slots:
             outroPrograma = std::make_unique<QLockFile>(arquivo + ".lock");
             QVERIFY(outroPrograma->tryLock(0));
         }
-        const QByteArray bytes = conteudo(arquivo);
+        const QByteArray bytes = teste::ConteudoArquivo(arquivo);
         const QStringList pasta = QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden);
 
         frmVUTKOR janela;
@@ -137,7 +125,7 @@ private slots:
         QVERIFY2(mensagens.ultima().texto.contains(trecho), qPrintable(mensagens.ultima().texto));
         QVERIFY(mensagens.ultima().texto.endsWith(QString::fromUtf8("O aplicativo será encerrado.")));
         QVERIFY(!cn);
-        QCOMPARE(conteudo(arquivo), bytes);
+        QCOMPARE(teste::ConteudoArquivo(arquivo), bytes);
         QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden), pasta);
         janela.MDIForm_Unload();
         if (outroPrograma)
@@ -169,7 +157,7 @@ private slots:
             QVERIFY(QFile::link(alvo, banco.caminhoBanco()));
         }
         QVERIFY(::chmod(QFile::encodeName(alvo).constData(), mode_t(modo)) == 0);
-        const ino_t antes = inode(alvo);
+        const quint64 antes = teste::InodeArquivo(alvo);
 
         teste::Mensagens mensagens;
         frmVUTKOR janela;
@@ -183,7 +171,7 @@ private slots:
                      QStringList({"vut-dados.mdb", "vut-dados.mdb.lock"}));
         }
         // Compacted: a new file took the old one's place.
-        QVERIFY(inode(alvo) != antes);
+        QVERIFY(teste::InodeArquivo(alvo) != antes);
         struct stat estado {};
         QCOMPARE(::stat(QFile::encodeName(alvo).constData(), &estado), 0);
         QCOMPARE(int(estado.st_mode & 07777), modo);

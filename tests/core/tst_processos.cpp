@@ -99,15 +99,7 @@ int programa(int argc, char** argv)
     plat::DefineRespondedor([](const plat::PedidoMensagem& p) {
         escreve(QStringLiteral("MSG\t%1\t%2\t%3")
                     .arg(p.titulo, teste::TextoIcone(p.icone), QString(p.texto).replace(QLatin1Char('\n'), "\\n")));
-        switch (p.botoes) {
-        case plat::Botoes::OK:
-        case plat::Botoes::OKCancela: return plat::Resposta::OK;
-        case plat::Botoes::AbortaRepeteIgnora: return plat::Resposta::Aborta;
-        case plat::Botoes::SimNaoCancela:
-        case plat::Botoes::SimNao: return plat::Resposta::Sim;
-        case plat::Botoes::RepeteCancela: return plat::Resposta::Repete;
-        }
-        return plat::Resposta::OK;
+        return teste::PrimeiroBotao(p.botoes);
     });
 
     // Commands wait for the end of start-up: the main window shown and the splash gone.
@@ -220,18 +212,6 @@ private:
     QString m_executavel;
 };
 
-QByteArray conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-ino_t inode(const QString& arquivo)
-{
-    struct stat estado {};
-    return ::stat(QFile::encodeName(arquivo).constData(), &estado) == 0 ? estado.st_ino : 0;
-}
-
 // What the database holds, every row of every table, or an empty digest when it cannot be
 // read or fails its integrity check.
 QByteArray resumo(const QString& arquivo)
@@ -299,8 +279,8 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         }
-        const ino_t inodeAntes = inode(pasta.banco());
-        const QByteArray bytesAntes = conteudo(pasta.banco());
+        const quint64 inodeAntes = teste::InodeArquivo(pasta.banco());
+        const QByteArray bytesAntes = teste::ConteudoArquivo(pasta.banco());
         const QStringList arquivosAntes = pasta.arquivos();
 
         Programa segundo(pasta.executavel());
@@ -314,8 +294,8 @@ private slots:
         QCOMPARE(msg.value(2), QStringLiteral("critico"));
         QVERIFY2(msg.value(3).contains(QString::fromUtf8("já está aberto")), qPrintable(msg.value(3)));
 
-        QCOMPARE(inode(pasta.banco()), inodeAntes);
-        QCOMPARE(conteudo(pasta.banco()), bytesAntes);
+        QCOMPARE(teste::InodeArquivo(pasta.banco()), inodeAntes);
+        QCOMPARE(teste::ConteudoArquivo(pasta.banco()), bytesAntes);
         QCOMPARE(pasta.arquivos(), arquivosAntes);
         QVERIFY(!arquivosAntes.contains(ARQUIVO_TEMPORARIO));
 
@@ -325,7 +305,7 @@ private slots:
         QVERIFY(primeiro.termina());
         QCOMPARE(primeiro.processo().exitCode(), 0);
         QVERIFY2(!primeiro.linhas().join('\n').contains("MSG"), qPrintable(primeiro.linhas().join('\n')));
-        QCOMPARE(inode(pasta.banco()), inodeAntes);
+        QCOMPARE(teste::InodeArquivo(pasta.banco()), inodeAntes);
         QCOMPARE(consulta(pasta.banco(), "SELECT ID_VUT_MICRO FROM VUT_MENSAL"), QStringList({id}));
         QVERIFY(!QFile::exists(trava));
     }
@@ -367,7 +347,7 @@ private slots:
 
         // A start is over once its compaction renamed the new file into place.
         auto partida = [&](int matarEm) -> qint64 {
-            const ino_t inicial = inode(pasta.banco());
+            const quint64 inicial = teste::InodeArquivo(pasta.banco());
             Programa p(pasta.executavel(), {});
             QElapsedTimer relogio;
             relogio.start();
@@ -377,11 +357,11 @@ private slots:
                 p.mata();
                 return matarEm;
             }
-            while (inode(pasta.banco()) == inicial && relogio.elapsed() < 120000)
+            while (teste::InodeArquivo(pasta.banco()) == inicial && relogio.elapsed() < 120000)
                 QThread::msleep(2);
             const qint64 duracao = relogio.elapsed();
             p.mata();
-            return inode(pasta.banco()) == inicial ? -1 : duracao;
+            return teste::InodeArquivo(pasta.banco()) == inicial ? -1 : duracao;
         };
 
         const qint64 duracao = partida(-1);
@@ -395,10 +375,10 @@ private slots:
         int depoisDaTroca = 0;
         for (int i = 0; i < vezes; ++i) {
             const int momento = int(QRandomGenerator::global()->bounded(duracao + duracao / 4 + 1));
-            const ino_t inicial = inode(pasta.banco());
+            const quint64 inicial = teste::InodeArquivo(pasta.banco());
             partida(momento);
             comTemporario += QFile::exists(pasta.arquivo(ARQUIVO_TEMPORARIO)) ? 1 : 0;
-            depoisDaTroca += inode(pasta.banco()) != inicial ? 1 : 0;
+            depoisDaTroca += teste::InodeArquivo(pasta.banco()) != inicial ? 1 : 0;
             QVERIFY2(resumo(pasta.banco()) == antes,
                      qPrintable(QStringLiteral("after a kill at %1 ms of a %2 ms start").arg(momento).arg(duracao)));
         }
