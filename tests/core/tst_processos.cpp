@@ -196,11 +196,17 @@ public:
     explicit PastaPrograma(const QString& executavel)
         : m_dir(QCoreApplication::applicationDirPath() + QStringLiteral("/processos-XXXXXX"))
     {
-        m_executavel = m_dir.filePath(QFileInfo(executavel).fileName());
-        if (::link(QFile::encodeName(executavel).constData(), QFile::encodeName(m_executavel).constData()) != 0)
-            QFile::copy(executavel, m_executavel);
+        m_executavel = poe(executavel);
         QFile::copy(QStringLiteral(VUT_BANCO_ENTREGUE), banco());
         QFile::setPermissions(banco(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    // Puts another executable in the folder; returns its path there.
+    QString poe(const QString& executavel)
+    {
+        const QString destino = m_dir.filePath(QFileInfo(executavel).fileName());
+        if (::link(QFile::encodeName(executavel).constData(), QFile::encodeName(destino).constData()) != 0)
+            QFile::copy(executavel, destino);
+        return destino;
     }
     QString executavel() const { return m_executavel; }
     QString banco() const { return m_dir.filePath(ARQUIVO_BANCO); }
@@ -298,6 +304,19 @@ private slots:
         QCOMPARE(teste::ConteudoArquivo(pasta.banco()), bytesAntes);
         QCOMPARE(pasta.arquivos(), arquivosAntes);
         QVERIFY(!arquivosAntes.contains(ARQUIVO_TEMPORARIO));
+
+        // The shipped program alike: its box waits for a click here, but long after its own
+        // compaction would have ended (a tenth of a second) the file is still untouched.
+        const QString entregue = pasta.poe(QStringLiteral(VUT_EXECUTAVEL));
+        {
+            Programa terceiro(entregue, {});
+            QVERIFY(!terceiro.termina(3000));
+            QCOMPARE(teste::InodeArquivo(pasta.banco()), inodeAntes);
+            QCOMPARE(teste::ConteudoArquivo(pasta.banco()), bytesAntes);
+            QVERIFY(!QFile::exists(pasta.arquivo(ARQUIVO_TEMPORARIO)));
+        }
+        QFile::remove(entregue);
+        QCOMPARE(pasta.arquivos(), arquivosAntes);
 
         primeiro.envia("salvar");
         QCOMPARE(primeiro.espera("FEITO salvar"), QStringLiteral("FEITO salvar 0"));
