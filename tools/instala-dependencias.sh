@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's packages, whatever the build and the tests need and is missing.
 set -euo pipefail
-pacotes=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite fonts-dejavu-core)
+# libmdb3 and mdbtools-dev (with pkg-config to find them) read the previous version's Access file.
+pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite fonts-dejavu-core
+         libmdb3 mdbtools-dev)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")

@@ -117,4 +117,17 @@ QString InsereVirgulaDecimal(const QVariant& valor, int casas)
     return QStringLiteral("0,") + v;
 }
 
+QString AparaBrancos(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == QLatin1Char(' '))
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    // Never null, so an empty result binds as empty text.
+    const QString r = texto.mid(inicio, fim - inicio);
+    return r.isNull() ? QStringLiteral("") : r;
+}
+
 } // namespace vut

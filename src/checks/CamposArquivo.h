@@ -27,6 +27,10 @@ QString RetiraZerosEsquerda(const QVariant& valor);
 // "5", 2 -> "0,05"). Blank gives empty text; a value already holding a comma comes back as is.
 QString InsereVirgulaDecimal(const QVariant& valor, int casas);
 
+// The text without the blanks (character 32) at its two ends; other white space stays, as the
+// record files trim fields.
+QString AparaBrancos(const QString& texto);
+
 // Whether a text reads as the number zero the way the record files and the checks read
 // numbers: blanks skipped, an optional sign, then digits up to the first other character
 // (so "000", "abc" and "0,5" are zero, "0.5" is not).

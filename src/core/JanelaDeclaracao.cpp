@@ -1,14 +1,25 @@
 #include "core/JanelaDeclaracao.h"
 
 #include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "core/FuncoesJanela.h"
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
+#include "fieldrules/Convencoes.h"
+#include "platform/Abas.h"
+#include "platform/CampoMascarado.h"
 #include "platform/MessageBox.h"
+#include "platform/Opcoes.h"
 
 namespace vut {
 
 bool JanelaDeclaracao::Form_QueryUnload()
 {
+    if (m_declaracaoAusente) {
+        DesfazTransacao();
+        vHouveAlteracao = false;
+        return true;
+    }
     AtualizaDadosGerais();
     if (!vHouveAlteracao) {
         DesfazTransacao();
@@ -33,6 +44,50 @@ bool JanelaDeclaracao::Form_QueryUnload()
     default:
         return false;
     }
+}
+
+void JanelaDeclaracao::Form_Unload()
+{
+    if (frmVUTKOR* principal = JanelaPrincipal())
+        principal->definePainel(2, QString());
+    HabilitaMenus(false);
+    ZeraFormularioAtual();
+    AtualizaBarraStatus();
+}
+
+bool JanelaDeclaracao::SaiDaPagina(int PreviousTab)
+{
+    if (m_voltaPeloPrograma > 0)
+        return false;
+    if (PreviousTab == 0) {
+        if (!ValidaDadosGerais())
+            return false;
+        plat::CaixaMarcacao* retificacao = caixaRetificacao();
+        plat::CampoMascarado* numero = numeroRetificado();
+        if (retificacao && numero && retificacao->value() == plat::MARCADO && numero->digitos().trimmed().isEmpty()) {
+            ++m_voltaPeloPrograma;
+            FalhaCampo(numero, msg::RETIFICACAO_SEM_NUMERO, {{tabDeclaracao, 0}, {tabValores, 1}});
+            --m_voltaPeloPrograma;
+            return false;
+        }
+    }
+    AtualizaDadosGerais();
+    return true;
+}
+
+void JanelaDeclaracao::falhaDadosGerais(QWidget* campo, const QString& mensagem)
+{
+    ++m_voltaPeloPrograma;
+    FalhaCampo(campo, mensagem, {{tabDeclaracao, 0}});
+    --m_voltaPeloPrograma;
+}
+
+bool JanelaDeclaracao::relataFalhaDadosGerais(QWidget* campo, const std::function<bool()>& verificacao)
+{
+    ++m_voltaPeloPrograma;
+    const bool ok = RelataFalha(campo, {{tabDeclaracao, 0}}, verificacao);
+    --m_voltaPeloPrograma;
+    return ok;
 }
 
 } // namespace vut

@@ -13,17 +13,25 @@
 //   which validates, writes when valid, and with pending changes (vHouveAlteracao) commits,
 //   begins anew and calls RepopulaGrids;
 // - on closing runs Form_QueryUnload (the closing question below unless overridden), then
-//   in Form_Unload: HabilitaMenus(false), ZeraFormularioAtual(), AtualizaBarraStatus()
-//   (the monthly window first empties status-bar panel 2).
+//   Form_Unload: panel 2 emptied, HabilitaMenus(false), ZeraFormularioAtual(),
+//   AtualizaBarraStatus().
 //
 // The monthly window registers itself by setting CriaJanelaMensal (for example from a
 // static initialiser of its own file, or from Main); while it is unset the core's
 // "&Mensal" command does nothing.
 #include "core/JanelaTrabalho.h"
 
+#include <QString>
 #include <functional>
 
+namespace plat { class Abas; class CaixaMarcacao; class CampoMascarado; }
+
 namespace vut {
+
+namespace msg {
+inline const QString RETIFICACAO_SEM_NUMERO = QStringLiteral(
+    "Na retificação o preenchimento do número da VUT é obrigatório.");
+} // namespace msg
 
 enum enmFrmDeclaracao_FuncaoForm {
     enmNovaMensal = 0,
@@ -50,8 +58,44 @@ public:
     // The closing question of both declaration windows: writes changed general data; with
     // nothing pending rolls back and closes; otherwise asks "Deseja salvar a VUT?":
     // Yes validates and commits (invalid data keep the window open with its transaction),
-    // No rolls back, Cancel keeps the window open.
+    // No rolls back, Cancel keeps the window open. A window whose declaration could not be
+    // read rolls back and closes without asking.
     bool Form_QueryUnload() override;
+    // Empties status-bar panel 2 (the declaration's identifier), then puts the menus back,
+    // leaves no current window and shows that in the status bar. The connection stays.
+    void Form_Unload() override;
+
+    // The declaration asked for could not be read: the window writes nothing more and closes
+    // without the question.
+    void AbandonaDeclaracao() { m_declaracaoAusente = true; }
+    bool declaracaoAusente() const { return m_declaracaoAusente; }
+
+    // The page tab control and the values' inner one; both windows have them on page 0.
+    plat::Abas* tabDeclaracao = nullptr;
+    plat::Abas* tabValores = nullptr;
+
+protected:
+    // The steps of leaving a page that both windows share: leaving page 0 validates the general
+    // data and asks for the rectified declaration's number when the retificação box is ticked;
+    // then, whichever page was left, the general data are written when they changed. False when
+    // the switch stopped there (page 0 is shown again) or was the program's own move.
+    bool SaiDaPagina(int PreviousTab);
+
+    // A failed check of the general data: message, page 0, focus on the field. The page change
+    // it makes is the program's own, so it writes nothing.
+    void falhaDadosGerais(QWidget* campo, const QString& mensagem);
+    bool relataFalhaDadosGerais(QWidget* campo, const std::function<bool()>& verificacao);
+
+    // The retificação box and the rectified declaration's number on the window's page 0
+    // (a window without them has no number to ask for).
+    virtual plat::CaixaMarcacao* caixaRetificacao() const { return nullptr; }
+    virtual plat::CampoMascarado* numeroRetificado() const { return nullptr; }
+
+private:
+    // >0 while the program itself brings a page back: the switch rule must not run for it,
+    // or it would store general data that have just been refused.
+    int m_voltaPeloPrograma = 0;
+    bool m_declaracaoAusente = false;
 };
 
 // Creates the monthly declaration window (code 4); set by the monthly window's module.

@@ -48,6 +48,34 @@ bool prepara(QSqlQuery& q, const Sql& sql)
     return true;
 }
 
+// Every row at once, so the record set is static and its count exact.
+bool leLinhas(QSqlQuery& q, Recordset& rs, ErroBD& erro)
+{
+    QVector<QVector<QVariant>> linhas;
+    const QSqlRecord campos = q.record();
+    while (q.next()) {
+        QVector<QVariant> linha(campos.count());
+        for (int i = 0; i < campos.count(); ++i)
+            linha[i] = q.value(i);
+        linhas.append(std::move(linha));
+    }
+    if (q.lastError().isValid()) {
+        erro = erroDe(q.lastError());
+        return false;
+    }
+    rs.preenche(campos, std::move(linhas));
+    return true;
+}
+
+void leResultadoComando(QSqlQuery& q, Conexao& conexao, qint64* registrosAfetados)
+{
+    const QVariant id = q.lastInsertId();
+    if (id.isValid())
+        conexao.defineUltimoIdInserido(id.toLongLong());
+    if (registrosAfetados)
+        *registrosAfetados = q.numRowsAffected();
+}
+
 FalhaCompactacao& falhaCompactacao()
 {
     static FalhaCompactacao f;
@@ -105,19 +133,8 @@ bool TentaAbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, ErroBD& e
         erro = erroDe(q.lastError());
         return false;
     }
-    QVector<QVector<QVariant>> linhas;
-    const QSqlRecord campos = q.record();
-    while (q.next()) {
-        QVector<QVariant> linha(campos.count());
-        for (int i = 0; i < campos.count(); ++i)
-            linha[i] = q.value(i);
-        linhas.append(std::move(linha));
-    }
-    if (q.lastError().isValid()) {
-        erro = erroDe(q.lastError());
+    if (!leLinhas(q, rs, erro))
         return false;
-    }
-    rs.preenche(campos, std::move(linhas));
     if (qtd) {
         *qtd = rs.recordCount();
         if (*qtd == 0)
@@ -145,11 +162,7 @@ bool TentaExecutaSQL(ConexaoRef& cn, const Sql& sql, ErroBD& erro, qint64* regis
         erro = erroDe(q.lastError());
         return false;
     }
-    const QVariant id = q.lastInsertId();
-    if (id.isValid())
-        cn->defineUltimoIdInserido(id.toLongLong());
-    if (registrosAfetados)
-        *registrosAfetados = q.numRowsAffected();
+    leResultadoComando(q, *cn, registrosAfetados);
     return true;
 }
 
@@ -158,6 +171,75 @@ void ExecutaSQL(ConexaoRef& cn, const Sql& sql, qint64* registrosAfetados)
     ErroBD erro;
     if (!TentaExecutaSQL(cn, sql, erro, registrosAfetados))
         BDTrataErro(erro, cn.get());
+}
+
+ComandoPreparado::ComandoPreparado(ConexaoRef& conexao, QString texto)
+    : m_cn(conexao)
+    , m_texto(std::move(texto))
+{
+}
+
+ComandoPreparado::~ComandoPreparado() = default;
+
+bool ComandoPreparado::executa(const QVariantList& valores, ErroBD& erro)
+{
+    if (!m_cn || !m_cn->estaAberta()) {
+        erro = erroSemConexao();
+        return false;
+    }
+    // Names are never reused, addresses may be.
+    if (!m_consulta || m_preparadoEm != m_cn->db().connectionName()) {
+        m_consulta = std::make_unique<QSqlQuery>(m_cn->db());
+        m_consulta->setForwardOnly(true);
+        m_preparadoEm.clear();
+        if (!m_consulta->prepare(m_texto)) {
+            erro = erroDe(m_consulta->lastError());
+            m_consulta.reset();
+            return false;
+        }
+        m_preparadoEm = m_cn->db().connectionName();
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        m_consulta->bindValue(i, valores.at(i));
+    if (!m_consulta->exec()) {
+        erro = erroDe(m_consulta->lastError());
+        return false;
+    }
+    return true;
+}
+
+bool ComandoPreparado::TentaAbreRecordset(const QVariantList& valores, Recordset& rs, ErroBD& erro)
+{
+    rs.fecha();
+    const bool ok = executa(valores, erro) && leLinhas(*m_consulta, rs, erro);
+    // The statement stays prepared; only its open result is let go.
+    if (m_consulta)
+        m_consulta->finish();
+    return ok;
+}
+
+bool ComandoPreparado::AbreRecordset(const QVariantList& valores, Recordset& rs)
+{
+    ErroBD erro;
+    if (!TentaAbreRecordset(valores, rs, erro))
+        BDTrataErro(erro, m_cn.get());
+    return true;
+}
+
+bool ComandoPreparado::TentaExecuta(const QVariantList& valores, ErroBD& erro, qint64* registrosAfetados)
+{
+    if (!executa(valores, erro))
+        return false;
+    leResultadoComando(*m_consulta, *m_cn, registrosAfetados);
+    m_consulta->finish();
+    return true;
+}
+
+void ComandoPreparado::Executa(const QVariantList& valores, qint64* registrosAfetados)
+{
+    ErroBD erro;
+    if (!TentaExecuta(valores, erro, registrosAfetados))
+        BDTrataErro(erro, m_cn.get());
 }
 
 ErroBD UltimoErro(Conexao& conexao)

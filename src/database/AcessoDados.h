@@ -5,6 +5,9 @@
 #include "database/Recordset.h"
 
 #include <functional>
+#include <memory>
+
+class QSqlQuery;
 
 namespace vut {
 
@@ -38,6 +41,32 @@ struct ErroBD {
 // instead of going to the error routine, so that a caller can settle its own transaction first.
 bool TentaAbreRecordset(ConexaoRef& cn, const Sql& sql, Recordset& rs, ErroBD& erro, int* qtd = nullptr);
 bool TentaExecutaSQL(ConexaoRef& cn, const Sql& sql, ErroBD& erro, qint64* registrosAfetados = nullptr);
+// One statement prepared once and run again with new values, for a lookup repeated row after
+// row (the items of a long declaration). It is prepared on its first run, on the connection
+// the variable then holds, and again should the variable hold another one. The two forms are
+// those of AbreRecordset and ExecutaSQL, and of their Tenta… forms that return the error.
+class ComandoPreparado {
+public:
+    ComandoPreparado(ConexaoRef& cn, QString texto);
+    ~ComandoPreparado();
+    ComandoPreparado(const ComandoPreparado&) = delete;
+    ComandoPreparado& operator=(const ComandoPreparado&) = delete;
+
+    bool TentaAbreRecordset(const QVariantList& valores, Recordset& rs, ErroBD& erro);
+    bool AbreRecordset(const QVariantList& valores, Recordset& rs);
+    // The key of an inserted row is read back through cn->ultimoIdInserido().
+    bool TentaExecuta(const QVariantList& valores, ErroBD& erro, qint64* registrosAfetados = nullptr);
+    void Executa(const QVariantList& valores, qint64* registrosAfetados = nullptr);
+
+private:
+    bool executa(const QVariantList& valores, ErroBD& erro);
+
+    ConexaoRef& m_cn;
+    QString m_texto;
+    QString m_preparadoEm; // name of the connection the statement is prepared on
+    std::unique_ptr<QSqlQuery> m_consulta;
+};
+
 // The last error of a connection (a refused commit, for instance).
 ErroBD UltimoErro(Conexao& conexao);
 

@@ -4,8 +4,15 @@ namespace vut {
 
 QStringList IndicesDoBanco()
 {
-    // Each entry is one CREATE INDEX IF NOT EXISTS statement.
-    return {};
+    // SQLite indexes no foreign-key column by itself: every lookup of a parent's rows needs one.
+    return {
+        // Items of a monthly declaration in the order the record file takes them.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_VUT_MEN_ID_VUT_MICRO "
+                       "ON ITEM_VUT_MEN (ID_VUT_MICRO, IND_MOD_INTERNACAO, ID_ITEM_VUT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_NOTA_FISCAL_SAIDA_ID_VUT_MICRO "
+                       "ON NOTA_FISCAL_SAIDA (ID_VUT_MICRO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFS_ID_NFS ON ITEM_NFS (ID_NFS)"),
+    };
 }
 
 } // namespace vut

@@ -33,4 +33,24 @@ QString NumeraPrimeiraGravacao(ConexaoRef& conexao)
                         numerador.campo(QStringLiteral("ANO")).toInt());
 }
 
+QString GeraIdVUTImportada(ConexaoRef& conexao)
+{
+    const int anoAtual = plat::Hoje().year() % 100;
+    Recordset numerador;
+    int qtd = 0;
+    AbreRecordset(conexao, Sql(QStringLiteral("SELECT num_ultima_vut,ano from arquivo_numerador")), numerador, &qtd);
+    if (qtd == 0) {
+        ExecutaSQL(conexao, Sql(QStringLiteral("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT,ANO) VALUES (?, ?)"),
+                                {qint64(1), anoAtual}));
+        return FormataIdVUT(1, anoAtual);
+    }
+    const qint64 ultimo = numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong();
+    numerador.fecha();
+    // Conditioned on the number read, so the row moves only from the state the identifier came from.
+    ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR set NUM_ULTIMA_VUT = ?, ANO = ? "
+                                           "WHERE NUM_ULTIMA_VUT = ?"),
+                            {ultimo + 1, anoAtual, ultimo}));
+    return FormataIdVUT(ultimo + 1, anoAtual);
+}
+
 } // namespace vut

@@ -9,6 +9,11 @@ namespace vut {
 // starts again at 1 with the first declaration of a new year (the clock's year).
 QString NumeraPrimeiraGravacao(ConexaoRef& conexao);
 
+// Draws the identifier of a declaration read from a record file as new: the count goes on
+// whatever the year (the stored year is never read), the two digits after the slash are the
+// clock's year; the numerator's row is created at 1 when there is none.
+QString GeraIdVUTImportada(ConexaoRef& conexao);
+
 // "nnnnn/yy": five digits at least (a larger count keeps all its digits), two-digit year.
 QString FormataIdVUT(qint64 numero, int ano2);
 

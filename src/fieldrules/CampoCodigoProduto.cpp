@@ -15,7 +15,8 @@ void Change(plat::CampoTexto* campo, QLineEdit* descricao)
     if (codigo.trimmed().isEmpty()) {
         if (!descricao->text().trimmed().isEmpty()) {
             descricao->clear();
-            QCoreApplication::processEvents();
+            // Painting only: a click let in here would act in the middle of the clear.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         return;
     }

@@ -54,6 +54,12 @@ ParametrosDecimal& ParametrosDecimal::recusaZero(const QString& mensagem, const 
     return *this;
 }
 
+ParametrosDecimal& ParametrosDecimal::guardaCarga(std::function<bool()> predicado)
+{
+    carregando = std::move(predicado);
+    return *this;
+}
+
 QString ParametrosDecimal::mensagemFormato() const
 {
     return QStringLiteral("Formato inválido! Devem ser no máximo %1 inteiros e %2 decimais!")
@@ -80,6 +86,9 @@ void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo)
 
 void Change(plat::CampoTexto* campo, const ParametrosDecimal& p)
 {
+    // A stored value being loaded is taken as it was stored: no comma, no undo.
+    if (p.carregando && p.carregando())
+        return;
     const int n = p.inteiros;
     const int d = p.decimais;
     QString t = campo->texto();
@@ -130,13 +139,14 @@ void Change(plat::CampoTexto* campo, const ParametrosDecimal& p)
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p)
 {
-    const QString aparado = campo->texto().trimmed();
-    if (aparado.isEmpty())
-        return true;
-    if (!p.mensagemZero.isEmpty()) {
-        // A lone comma reads as zero.
+    const QString texto = campo->texto();
+    const QString aparado = texto.trimmed();
+    const bool vazio = p.vazioExato ? texto.isEmpty() : aparado.isEmpty();
+    if (!vazio && !p.mensagemZero.isEmpty()) {
+        // A lone comma reads as zero, and so do blanks under the exact blank test; a text that
+        // reads as no number at all is no usable value either.
         const auto valor = Decimal::le(aparado);
-        if (valor && valor->ehZero()) {
+        if (!valor || valor->ehZero()) {
             FalhaCampo(campo, p.mensagemZero, p.paginasZero);
             return false;
         }

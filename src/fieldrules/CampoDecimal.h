@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace plat { class CampoMascarado; class CampoTexto; }
 
 namespace vut {
@@ -26,6 +28,12 @@ struct ParametrosDecimal {
     // A full field (comma right after N characters, N+D+1 characters) takes only Backspace.
     // The 3,2 set has no such block; its change step only refuses a third decimal.
     bool bloqueiaCheio = true;
+    // Loading guard: while it answers true (the window filling its fields from a stored
+    // declaration) the change step leaves the text alone. Empty: no guard.
+    std::function<bool()> carregando;
+    // Blank test of the zero check. Trimmed (false): a text of blanks is empty and passes.
+    // Exact (true): only the empty text is; blanks go to the zero check, which refuses them.
+    bool vazioExato = false;
 
     // The four sets in use.
     static ParametrosDecimal Conjunto13_7(int comprimentoMaximo = 25);
@@ -34,6 +42,7 @@ struct ParametrosDecimal {
     static ParametrosDecimal Conjunto3_2(int comprimentoMaximo = 6);
     // Fluent setters for a page's table of fields.
     ParametrosDecimal& recusaZero(const QString& mensagem, const QList<plat::Pagina>& paginas = {});
+    ParametrosDecimal& guardaCarga(std::function<bool()> predicado);
 
     // "Formato inválido! Devem ser no máximo N inteiros e D decimais!"
     QString mensagemFormato() const;

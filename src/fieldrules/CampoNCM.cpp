@@ -27,7 +27,8 @@ void Change(plat::CampoMascarado* campo, const ParametrosNCM& p)
     const QString codigo = campo->digitos().trimmed();
     if (codigo.isEmpty() && p.descricao && !p.descricao->text().trimmed().isEmpty()) {
         Esvazia(p);
-        QCoreApplication::processEvents();
+        // Painting only: a click let in here would act in the middle of the clear.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return;
     }
     // An empty code with an empty description still empties the unit box.
@@ -44,8 +45,11 @@ void Change(plat::CampoMascarado* campo, const ParametrosNCM& p)
                       {codigo}),
                   rs, &qtd);
     if (qtd == 0) {
+        plat::ReporteFalha reporte;
         MensagemCampo(QStringLiteral("Código NCM não encontrado!"));
         Esvazia(p);
+        if (p.devolveFoco)
+            plat::DevolveFoco(campo);
         return;
     }
     if (p.descricao)

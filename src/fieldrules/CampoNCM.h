@@ -9,6 +9,9 @@ namespace vut {
 struct ParametrosNCM {
     QLineEdit* descricao = nullptr;
     QLineEdit* unidade = nullptr; // optional
+    // After "Código NCM não encontrado!", the focus back on the NCM field (the code may have
+    // been written by code while another control had the focus). Off: the focus stays.
+    bool devolveFoco = false;
 };
 
 namespace CampoNCM {

@@ -11,6 +11,10 @@
 //   valor->setObjectName("mskValor");
 //   vut::CampoDecimal::Aplica(valor, vut::ParametrosDecimal::Conjunto13_2()
 //       .recusaZero("Este campo não pode ser igual a zero.", {{tabDeclaracao, 0}, {tabValores, 1}}));
+// Fields a window fills from a stored declaration name its loading flag:
+// .guardaCarga([this] { return vAbrindoMensal; }); rows of other checks set virgulaDoFim,
+// comprimentoCheio and vazioExato. A rate with its justification box:
+// vut::CampoAliquota::Aplica(aliquota, {txtJustificativa, [this] { return vAbrindoMensal; }}).
 //
 // A rule of the page's own: connect the events and report a failed check with
 // vut::FalhaCampo(campo, mensagem, {{abasExternas, p}, {abasInternas, q}}) (one message, pages
@@ -46,6 +50,7 @@
 // (reference/DestinosConsulta.h); the lookup dialogs find their caller's fields that way.
 // Lookup buttons call vut::ChamaAssistenteCCI / ChamaAssistNCM / ChamaAssistMoeda
 // (reference/ChamadasConsulta.h) with their caller key.
+#include "fieldrules/CampoAliquota.h"
 #include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/CampoNCM.h"

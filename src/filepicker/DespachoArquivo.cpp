@@ -1,5 +1,8 @@
 #include "filepicker/DespachoArquivo.h"
 
+#include "recordfile/GravaArquivoVUT.h"
+#include "recordfile/RestauraArquivoVUT.h"
+
 namespace vut {
 namespace {
 
@@ -13,9 +16,14 @@ bool executaOperacao(const PedidoOperacaoArquivo& pedido)
 {
     switch (pedido.operacao) {
     case TipoOperacaoArquivo::GravaArquivoVUT:
+        GravaArquivoVUT(pedido.idVUT);
+        return false;
     case TipoOperacaoArquivo::RestauraArquivoVUT:
+        // Every outcome is told by the run's own messages; the caller reads no result.
+        RestauraArquivoVUT(pedido.pasta, pedido.nomeArquivo, pedido.andamento);
+        return true;
     case TipoOperacaoArquivo::ImportaBancoVersaoAnterior:
-        // The record file writer and reader and the previous-database import plug in here.
+        // The previous-database import plugs in here.
         return false;
     }
     return false;

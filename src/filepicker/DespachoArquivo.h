@@ -1,6 +1,8 @@
 #pragma once
 // The one place where the file-picking window hands the user's choice to the record file
 // writer, the record file reader and the previous-database import.
+#include "reference/ImportaTabela.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,11 +24,12 @@ struct PedidoOperacaoArquivo {
     QString idVUT;       // GravaArquivoVUT: the declaration to write (its folder is vDiretorioGravacao)
     QString pasta;       // RestauraArquivoVUT: folder and name of the chosen file
     QString nomeArquivo;
+    AndamentoImportacao andamento{}; // RestauraArquivoVUT: the window's progress and pointer
 };
 
 // Runs the operation; true when it reports success (only the previous-database import's result
-// is read). The writer, the reader and the previous-database import are not in the program yet:
-// until they are, this does nothing and answers false.
+// is read; the writer and the reader tell the user themselves). The previous-database import is
+// not in the program yet: until it is, it does nothing and answers false.
 bool DespachaOperacaoArquivo(const PedidoOperacaoArquivo& pedido);
 
 // Test seam: replaces what DespachaOperacaoArquivo runs; an empty one restores it.

@@ -295,27 +295,29 @@ void frmManipulaArquivo::cmdOk_Click()
     // A write closes this window in the middle of the handler.
     QPointer<frmManipulaArquivo> janela(this);
     const QString operacao = painel1();
+    // What a file import does to this window's progress and pointer.
+    AndamentoImportacao andamento;
+    andamento.avanca = [janela](int pontos) {
+        if (janela) {
+            janela->ProgBarCopia->setValue(janela->ProgBarCopia->value() + pontos);
+            janela->ProgBarCopia->repaint();
+        }
+    };
+    andamento.escondeAndamento = [janela] {
+        if (janela)
+            janela->mostraAndamento(false);
+    };
+    andamento.restauraPonteiro = [] { defineAmpulheta(false); };
     if (operacao == RestaurarBackup || operacao == ImportarVUT) {
         if (!vNomeArquivo.isEmpty()) {
-            DespachaOperacaoArquivo({TipoOperacaoArquivo::RestauraArquivoVUT, QString(), vCaminhoArquivo, vNomeArquivo});
+            DespachaOperacaoArquivo(
+                {TipoOperacaoArquivo::RestauraArquivoVUT, QString(), vCaminhoArquivo, vNomeArquivo, andamento});
             vNomeArquivo.clear();
             if (janela)
                 atualizaFile1();
         }
     } else if (ehImportacaoTabela(operacao)) {
         if (!vNomeArquivo.isEmpty()) {
-            AndamentoImportacao andamento;
-            andamento.avanca = [janela](int pontos) {
-                if (janela) {
-                    janela->ProgBarCopia->setValue(janela->ProgBarCopia->value() + pontos);
-                    janela->ProgBarCopia->repaint();
-                }
-            };
-            andamento.escondeAndamento = [janela] {
-                if (janela)
-                    janela->mostraAndamento(false);
-            };
-            andamento.restauraPonteiro = [] { defineAmpulheta(false); };
             ImportaTabelas(vCaminhoArquivo, vNomeArquivo, andamento);
             vNomeArquivo.clear();
             if (janela)
@@ -325,11 +327,16 @@ void frmManipulaArquivo::cmdOk_Click()
         vDiretorioGravacao = m_pasta.endsWith(QLatin1Char('/')) ? m_pasta : m_pasta + QLatin1Char('/');
         ProgBarCopia->setValue(100);
         defineAmpulheta(false);
-        // The assistant takes this window's place, in the mode of the write.
-        if (AbreFormulario(frmCodAssistenteVUT)) {
-            if (auto* assistente = qobject_cast<frmAssistenteVUT*>(FormularioAtual()))
-                assistente->FuncaoForm(operacao == GravarTransmissao ? enmGravarTransmissao : enmGravarBackup);
+        // The assistant takes this window's place, in the mode of the write. Should this window
+        // refuse to close, it stays, and nothing is written.
+        if (!AbreFormulario(frmCodAssistenteVUT)) {
+            vDiretorioGravacao.clear();
+            if (janela)
+                mostraAndamento(false);
+            return;
         }
+        if (auto* assistente = qobject_cast<frmAssistenteVUT*>(FormularioAtual()))
+            assistente->FuncaoForm(operacao == GravarTransmissao ? enmGravarTransmissao : enmGravarBackup);
         DespachaOperacaoArquivo({TipoOperacaoArquivo::GravaArquivoVUT, vIdVUTSelecionada, QString(), QString()});
         vIdVUTSelecionada.clear();
         vDiretorioGravacao.clear();

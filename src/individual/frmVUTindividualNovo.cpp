@@ -1,47 +1,777 @@
 #include "individual/frmVUTindividualNovo.h"
 
+#include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "core/FuncoesJanela.h"
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/DeclaracaoAusente.h"
+#include "declaration/ListasReferencia.h"
+#include "declaration/PaginaRetificacao.h"
+#include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Nomeado.h"
+#include "platform/Opcoes.h"
+#include "reference/ChamadasConsulta.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace vut {
+
+using plat::elemento;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+const QString MASCARA_CNPJ = QStringLiteral("##.###.###/####-##");
+const QString MASCARA_CPF = QStringLiteral("###.###.###-##");
+
+int marca(const QString& indicador)
+{
+    return indicador == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO;
+}
+
+// A group box whose content is laid out by the piece of work that fills it.
+QGroupBox* quadro(const char* nome, const QString& titulo)
+{
+    auto* q = nomeado(new QGroupBox(titulo), nome);
+    new QVBoxLayout(q);
+    return q;
+}
+
+} // namespace
 
 frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
     : JanelaDeclaracao(parent)
 {
     setObjectName(QStringLiteral("frmVUTindividualNovo"));
-    setMinimumSize(480, 280);
+
+    tabDeclaracao = nomeado(new plat::Abas(this), "tabDeclaracao");
+    tabDeclaracao->addTab(montaDadosGerais(), QStringLiteral("Dados Gerais"));
+    tabDeclaracao->addTab(montaProdutoEstrangeiro(), QStringLiteral("&Produto Estrangeiro"));
+    tabDeclaracao->addTab(montaPIcomPPB(), QStringLiteral("PI com PPB"));
+    tabDeclaracao->addTab(montaPIsemPPB(), QStringLiteral("PI sem PPB"));
+    tabDeclaracao->addTab(montaNacional(), QStringLiteral("100% Nacional"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabDeclaracao);
+    connect(tabDeclaracao, &plat::Abas::Click, this, &frmVUTindividualNovo::tabDeclaracao_Click);
+    connect(optDCRE_tabPIcomPPB_Individual, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optDCRE_tabPIcomPPB_Individual_Click);
+    connect(optDCR_tabPIcomPPB_Individual, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optDCR_tabPIcomPPB_Individual_Click);
 }
+
+frmVUTindividualNovo::~frmVUTindividualNovo() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+QWidget* frmVUTindividualNovo::montaDadosGerais()
+{
+    auto* pagina = new QWidget;
+    for (int i = 0; i < 4; ++i)
+        mskDadosGerais[i] = elemento(new plat::CampoMascarado, "mskDadosGerais", i);
+    for (int i : {1, 2, 3})
+        txtDadosGerais[i] = elemento(new plat::CampoTexto, "txtDadosGerais", i);
+    for (int i = 0; i < 4; ++i)
+        mskDadosGeraisIndividual[i] = elemento(new plat::CampoMascarado, "mskDadosGeraisIndividual", i);
+    for (int i : {1, 2, 6})
+        txtDadosGeraisIndividual[i] = elemento(new plat::CampoTexto, "txtDadosGeraisIndividual", i);
+    optCNPJ_tabDadosGerais_Individual =
+        nomeado(new plat::BotaoOpcao(QStringLiteral("CNPJ")), "optCNPJ_tabDadosGerais_Individual");
+    optCPF_tabDadosGerais_Individual =
+        nomeado(new plat::BotaoOpcao(QStringLiteral("CPF")), "optCPF_tabDadosGerais_Individual");
+    lblValorCNPJouCPF_tabDadosGerais_Individual =
+        nomeado(new QLabel(QStringLiteral("CNPJ")), "lblValorCNPJouCPF_tabDadosGerais_Individual");
+    lblValorCNPJouCPF_tabDadosGerais_Individual->setBuddy(mskDadosGeraisIndividual[2]);
+    cboUF = nomeado(new plat::Lista, "cboUF");
+    ChkMand_Retif[0] = elemento(new plat::CaixaMarcacao(QStringLiteral("Mandado Judicial")), "ChkMand_Retif", 0);
+    ChkMand_Retif[1] = elemento(new plat::CaixaMarcacao(QStringLiteral("Retificação")), "ChkMand_Retif", 1);
+    ChkMand_Retif[2] = elemento(new plat::CaixaMarcacao(QStringLiteral("ALC")), "ChkMand_Retif", 2);
+    ChkSimRest = nomeado(new plat::CaixaMarcacao(QStringLiteral("Restituição")), "ChkSimRest");
+
+    mskDadosGerais[1]->defineMascara(MASCARA_CNPJ);
+    mskDadosGerais[2]->defineComprimentoMaximo(14);
+    mskDadosGerais[0]->defineMascara(QStringLiteral("##/#######-#"));
+    mskDadosGerais[3]->defineMascara(QStringLiteral("#####.######/####-##"));
+    txtDadosGerais[1]->defineComprimentoMaximo(3);
+    txtDadosGerais[2]->defineComprimentoMaximo(4);
+    txtDadosGerais[3]->defineComprimentoMaximo(19);
+    mskDadosGeraisIndividual[3]->defineComprimentoMaximo(64);
+    mskDadosGeraisIndividual[3]->defineFormato(QStringLiteral("000,000"));
+    mskDadosGeraisIndividual[0]->defineMascara(QStringLiteral("##/##/####"));
+    mskDadosGeraisIndividual[1]->defineMascara(QStringLiteral("##/##/####"));
+    mskDadosGeraisIndividual[2]->defineMascara(MASCARA_CNPJ);
+    txtDadosGeraisIndividual[1]->defineComprimentoMaximo(5);
+    txtDadosGeraisIndividual[2]->defineComprimentoMaximo(4);
+    txtDadosGeraisIndividual[6]->defineComprimentoMaximo(20);
+    // The state's name only shows what the chosen code stands for.
+    txtDadosGeraisIndividual[6]->setReadOnly(true);
+    txtDadosGeraisIndividual[6]->setFocusPolicy(Qt::NoFocus);
+    optCNPJ_tabDadosGerais_Individual->setChecked(true);
+
+    // The fields' widths follow their masks and lengths, so each shows its whole value.
+    using plat::larguraEmCaracteres;
+    larguraEmCaracteres(mskDadosGerais[1], 18);
+    larguraEmCaracteres(mskDadosGerais[2], 14);
+    larguraEmCaracteres(mskDadosGerais[0], 12);
+    larguraEmCaracteres(mskDadosGerais[3], 20);
+    larguraEmCaracteres(txtDadosGerais[1], 3);
+    larguraEmCaracteres(txtDadosGerais[2], 4);
+    larguraEmCaracteres(txtDadosGerais[3], 19);
+    larguraEmCaracteres(mskDadosGeraisIndividual[3], 8);
+    larguraEmCaracteres(txtDadosGeraisIndividual[1], 5);
+    larguraEmCaracteres(mskDadosGeraisIndividual[0], 10);
+    larguraEmCaracteres(mskDadosGeraisIndividual[1], 10);
+    larguraEmCaracteres(txtDadosGeraisIndividual[2], 4);
+    larguraEmCaracteres(mskDadosGeraisIndividual[2], 18);
+    larguraEmCaracteres(txtDadosGeraisIndividual[6], 20);
+
+    auto* internador = nomeado(new QGroupBox(QStringLiteral("Internador")), "fraInternador");
+    auto* li = new QGridLayout(internador);
+    li->addWidget(rotulo(QStringLiteral("CNPJ"), mskDadosGerais[1]), 0, 0);
+    li->addWidget(mskDadosGerais[1], 1, 0);
+    li->addWidget(rotulo(QStringLiteral("Inscrição Estadual"), mskDadosGerais[2]), 0, 1);
+    li->addWidget(mskDadosGerais[2], 1, 1);
+    li->setColumnStretch(2, 1);
+
+    auto* pagamento = nomeado(new QGroupBox(QStringLiteral("Pagamento")), "fraPagamento");
+    auto* lp = new QGridLayout(pagamento);
+    lp->addWidget(rotulo(QStringLiteral("Banco"), txtDadosGerais[1]), 0, 0);
+    lp->addWidget(txtDadosGerais[1], 1, 0);
+    lp->addWidget(rotulo(QStringLiteral("Agência s/ DV"), txtDadosGerais[2]), 0, 1);
+    lp->addWidget(txtDadosGerais[2], 1, 1);
+    lp->addWidget(rotulo(QStringLiteral("Conta corrente c/ DV"), txtDadosGerais[3]), 0, 2);
+    lp->addWidget(txtDadosGerais[3], 1, 2);
+    lp->setColumnStretch(3, 1);
+
+    auto* nota = nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Saída")), "fraNotaFiscalSaida");
+    auto* ln = new QGridLayout(nota);
+    const std::pair<const char*, QWidget*> camposNota[] = {
+        {"Número", mskDadosGeraisIndividual[3]},          {"Série/Subserie", txtDadosGeraisIndividual[1]},
+        {"Data de emissão", mskDadosGeraisIndividual[0]}, {"Data de saída", mskDadosGeraisIndividual[1]},
+        {"CFOP", txtDadosGeraisIndividual[2]},
+    };
+    int coluna = 0;
+    for (const auto& [texto, campo] : camposNota) {
+        ln->addWidget(rotulo(QString::fromUtf8(texto), campo), 0, coluna);
+        ln->addWidget(campo, 1, coluna++);
+    }
+    ln->setColumnStretch(coluna, 1);
+
+    auto* destinatario = nomeado(new QGroupBox(QStringLiteral("Destinatário")), "fraDestinatario");
+    auto* ld = new QGridLayout(destinatario);
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addWidget(optCNPJ_tabDadosGerais_Individual);
+    opcoes->addWidget(optCPF_tabDadosGerais_Individual);
+    opcoes->addStretch();
+    ld->addLayout(opcoes, 0, 0, 1, 2);
+    ld->addWidget(lblValorCNPJouCPF_tabDadosGerais_Individual, 1, 0);
+    ld->addWidget(mskDadosGeraisIndividual[2], 1, 1);
+    ld->setColumnStretch(2, 1);
+
+    auto* destino = nomeado(new QGroupBox(QStringLiteral("Destino")), "fraDestino");
+    auto* lde = new QGridLayout(destino);
+    lde->addWidget(rotulo(QStringLiteral("UF"), cboUF), 0, 0);
+    lde->addWidget(cboUF, 1, 0);
+    lde->addWidget(rotulo(QStringLiteral("Nome da UF"), txtDadosGeraisIndividual[6]), 0, 1);
+    lde->addWidget(txtDadosGeraisIndividual[6], 1, 1);
+    lde->addWidget(ChkMand_Retif[2], 1, 2);
+    lde->setColumnStretch(3, 1);
+
+    auto* caixas = new QHBoxLayout;
+    caixas->addWidget(ChkMand_Retif[0]);
+    caixas->addSpacing(24);
+    caixas->addWidget(ChkMand_Retif[1]);
+    caixas->addStretch();
+
+    auto* grade = new QGridLayout(pagina);
+    grade->addWidget(internador, 0, 0);
+    grade->addWidget(pagamento, 0, 1);
+    grade->addWidget(nota, 1, 0, 1, 2);
+    grade->addWidget(destinatario, 2, 0);
+    grade->addWidget(destino, 2, 1);
+    grade->addLayout(caixas, 3, 0, 1, 2);
+    grade->addWidget(montaValores(), 4, 0, 1, 2);
+    grade->setRowStretch(4, 1);
+
+    // The order in which a clerk tabs through the page; the values' own controls come later
+    // between the boxes and the rectified declaration's number.
+    QWidget* ordem[] = {mskDadosGerais[1],
+                        mskDadosGerais[2],
+                        txtDadosGerais[1],
+                        txtDadosGerais[2],
+                        txtDadosGerais[3],
+                        mskDadosGeraisIndividual[3],
+                        txtDadosGeraisIndividual[1],
+                        mskDadosGeraisIndividual[0],
+                        mskDadosGeraisIndividual[1],
+                        txtDadosGeraisIndividual[2],
+                        optCNPJ_tabDadosGerais_Individual,
+                        optCPF_tabDadosGerais_Individual,
+                        mskDadosGeraisIndividual[2],
+                        cboUF,
+                        ChkMand_Retif[2],
+                        ChkMand_Retif[0],
+                        ChkMand_Retif[1],
+                        mskDadosGerais[0],
+                        ChkSimRest,
+                        mskDadosGerais[3]};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    HabilitaControle(mskDadosGerais[3], false);
+    return pagina;
+}
+
+QWidget* frmVUTindividualNovo::montaValores()
+{
+    tabValores = nomeado(new plat::Abas, "tabValores");
+    auto* paginaMandado = new QWidget;
+    new QVBoxLayout(paginaMandado);
+    tabValores->addTab(paginaMandado, QStringLiteral("Mandado Judicial"));
+
+    auto* paginaRetificacao =
+        MontaPaginaRetificacao(mskDadosGerais[0], ChkSimRest, mskDadosGerais[3], nullptr, fraProcessoAdministrativo);
+    tabValores->addTab(paginaRetificacao, QStringLiteral("Retificação"));
+    return tabValores;
+}
+
+// The invoice's número, série and emission date shown on top of pages 1 to 4.
+QLayout* frmVUTindividualNovo::montaRotulosNota(int pagina, const char* numero, const char* serie, const char* data)
+{
+    lblNumeroNota[pagina] = nomeado(new QLabel, numero);
+    lblSerieNota[pagina] = nomeado(new QLabel, serie);
+    lblDataNota[pagina] = nomeado(new QLabel, data);
+    auto* l = new QHBoxLayout;
+    l->addWidget(new QLabel(QStringLiteral("Nota Fiscal de Saída - Número:")));
+    l->addWidget(lblNumeroNota[pagina]);
+    l->addSpacing(24);
+    l->addWidget(new QLabel(QStringLiteral("Série:")));
+    l->addWidget(lblSerieNota[pagina]);
+    l->addSpacing(24);
+    l->addWidget(new QLabel(QStringLiteral("Data de emissão:")));
+    l->addWidget(lblDataNota[pagina]);
+    l->addStretch();
+    return l;
+}
+
+QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
+{
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    l->addLayout(montaRotulosNota(1, "lblNumero_tabProdutoEstrangeiro_NFS", "lblSerie_tabProdutoEstrangeiro_NFS",
+                                  "lblData_tabProdutoEstrangeiro_NFS"));
+    tabProdutoEstrangeiro = nomeado(new plat::Abas, "tabProdutoEstrangeiro");
+    l->addWidget(tabProdutoEstrangeiro, 1);
+
+    auto* produto = new QWidget;
+    auto* lp = new QGridLayout(produto);
+    cboUnidadePE = nomeado(new plat::Lista, "cboUnidadePE");
+    lp->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadePE), 0, 0);
+    lp->addWidget(cboUnidadePE, 1, 0);
+    lp->setColumnStretch(1, 1);
+    lp->setRowStretch(2, 1);
+    tabProdutoEstrangeiro->addTab(produto, QStringLiteral("Produto"));
+
+    auto* documento = new QWidget;
+    auto* ld = new QVBoxLayout(documento);
+    cboItem = nomeado(new plat::Lista, "cboItem");
+    txtCodigoControleInternoProduto = nomeado(new plat::CampoTexto, "txtCodigoControleInternoProduto");
+    txtQuantidadeTotalProduto = nomeado(new plat::CampoTexto, "txtQuantidadeTotalProduto");
+    for (plat::CampoTexto* c : {txtCodigoControleInternoProduto, txtQuantidadeTotalProduto}) {
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+    }
+    auto* item = new QGridLayout;
+    item->addWidget(rotulo(QStringLiteral("Item"), cboItem), 0, 0);
+    item->addWidget(cboItem, 1, 0);
+    item->addWidget(rotulo(QStringLiteral("Código de controle interno"), txtCodigoControleInternoProduto), 0, 1);
+    item->addWidget(txtCodigoControleInternoProduto, 1, 1);
+    item->addWidget(rotulo(QStringLiteral("Quantidade total"), txtQuantidadeTotalProduto), 0, 2);
+    item->addWidget(txtQuantidadeTotalProduto, 1, 2);
+    ld->addLayout(item);
+
+    auto* grupo = new QWidget;
+    auto* lo = new QHBoxLayout(grupo);
+    lo->setContentsMargins(0, 0, 0, 0);
+    optDI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabProdutoEstrangeiro");
+    optDSI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabProdutoEstrangeiro");
+    optNFA_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("NFA")), "optNFA_tabProdutoEstrangeiro");
+    lo->addWidget(optDI_tabProdutoEstrangeiro);
+    lo->addWidget(optDSI_tabProdutoEstrangeiro);
+    lo->addWidget(optNFA_tabProdutoEstrangeiro);
+    lo->addStretch();
+    ld->addWidget(grupo);
+
+    fraDI_tabProdutoEstrangeiro = quadro("fraDI_tabProdutoEstrangeiro", QStringLiteral("DI"));
+    fraConsultaDI_tabProdutoEstrangeiro = quadro("fraConsultaDI_tabProdutoEstrangeiro", QString());
+    fraDSI_tabProdutoEstrangeiro = quadro("fraDSI_tabProdutoEstrangeiro", QStringLiteral("DSI"));
+    fraConsultaDSI_tabProdutoEstrangeiro = quadro("fraConsultaDSI_tabProdutoEstrangeiro", QString());
+    fraNFA_tabProdutoEstrangeiro = quadro("fraNFA_tabProdutoEstrangeiro", QStringLiteral("NFA"));
+    fraConsultaNFA_tabProdutoEstrangeiro = quadro("fraConsultaNFA_tabProdutoEstrangeiro", QString());
+    for (QGroupBox* q : {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro,
+                         fraConsultaDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro,
+                         fraConsultaNFA_tabProdutoEstrangeiro}) {
+        q->hide();
+        ld->addWidget(q);
+    }
+    ld->addStretch();
+
+    auto* botoes = new QHBoxLayout;
+    cmdIncluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_TabPE");
+    cmdAlterar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_TabPE");
+    cmdExcluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_TabPE");
+    cmdLimpar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_TabPE");
+    botoes->addStretch();
+    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}) {
+        b->hide();
+        botoes->addWidget(b);
+    }
+    // Until a grid row is loaded there is nothing to alter or delete.
+    cmdAlterar_TabPE->setEnabled(false);
+    cmdExcluir_TabPE->setEnabled(false);
+    ld->addLayout(botoes);
+    tabProdutoEstrangeiro->addTab(documento, QStringLiteral("&Documento de Origem"));
+    return pagina;
+}
+
+QWidget* frmVUTindividualNovo::montaPIcomPPB()
+{
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    l->addLayout(montaRotulosNota(2, "lblNumero_tabPIcomPPB_Individual", "lblSerie_tabPIcomPPB_Individual",
+                                  "lblData_tabPIcomPPB_Individual"));
+    auto* grupo = new QWidget;
+    auto* lo = new QHBoxLayout(grupo);
+    lo->setContentsMargins(0, 0, 0, 0);
+    optDCRE_tabPIcomPPB_Individual =
+        nomeado(new plat::BotaoOpcao(QStringLiteral("DCR-E")), "optDCRE_tabPIcomPPB_Individual");
+    optDCR_tabPIcomPPB_Individual = nomeado(new plat::BotaoOpcao(QStringLiteral("DCR")), "optDCR_tabPIcomPPB_Individual");
+    lo->addWidget(optDCRE_tabPIcomPPB_Individual);
+    lo->addWidget(optDCR_tabPIcomPPB_Individual);
+    lo->addStretch();
+    l->addWidget(grupo);
+
+    cboUnidadeDCR = nomeado(new plat::Lista, "cboUnidadeDCR");
+    auto* unidade = new QHBoxLayout;
+    unidade->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadeDCR));
+    unidade->addWidget(cboUnidadeDCR);
+    unidade->addStretch();
+    l->addLayout(unidade);
+
+    grdConsultaDCRE = nomeado(new plat::Grade, "grdConsultaDCRE");
+    grdConsultaDCR = nomeado(new plat::Grade, "grdConsultaDCR");
+    l->addWidget(grdConsultaDCRE, 1);
+    l->addWidget(grdConsultaDCR, 1);
+    return pagina;
+}
+
+QWidget* frmVUTindividualNovo::montaPIsemPPB()
+{
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    l->addLayout(montaRotulosNota(3, "lblNumero_tabPIsemPPB_NFS", "lblSerie_tabPIsemPPB_NFS", "lblData_tabPIsemPPB_NFS"));
+    tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
+    l->addWidget(tabPIsemPPB, 1);
+
+    auto* produto = new QWidget;
+    auto* lp = new QGridLayout(produto);
+    cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
+    lp->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadePIsemPPB), 0, 0);
+    lp->addWidget(cboUnidadePIsemPPB, 1, 0);
+    lp->setColumnStretch(1, 1);
+    lp->setRowStretch(2, 1);
+    tabPIsemPPB->addTab(produto, QStringLiteral("Produto"));
+
+    auto* insumos = new QWidget;
+    auto* li = new QGridLayout(insumos);
+    cboItem_PIsemPPB_Insumo = nomeado(new plat::Lista, "cboItem_PIsemPPB_Insumo");
+    txtPIsemPPBNFS[1] = elemento(new plat::CampoTexto, "txtPIsemPPBNFS", 1);
+    txtDescrProdInsPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrProdInsPIsemPPB");
+    cboUnidadeInsumo = nomeado(new plat::Lista, "cboUnidadeInsumo");
+    grdConsultaInsumo = nomeado(new plat::Grade, "grdConsultaInsumo");
+    li->addWidget(rotulo(QStringLiteral("Item"), cboItem_PIsemPPB_Insumo), 0, 0);
+    li->addWidget(cboItem_PIsemPPB_Insumo, 1, 0);
+    li->addWidget(rotulo(QStringLiteral("Produto"), txtPIsemPPBNFS[1]), 0, 1);
+    li->addWidget(txtPIsemPPBNFS[1], 1, 1);
+    li->addWidget(rotulo(QStringLiteral("Descrição"), txtDescrProdInsPIsemPPB), 0, 2);
+    li->addWidget(txtDescrProdInsPIsemPPB, 1, 2);
+    li->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadeInsumo), 2, 0);
+    li->addWidget(cboUnidadeInsumo, 3, 0);
+    li->addWidget(grdConsultaInsumo, 4, 0, 1, 3);
+    li->setRowStretch(4, 1);
+    li->setColumnStretch(2, 1);
+    tabPIsemPPB->addTab(insumos, QStringLiteral("Insumos"));
+
+    auto* documentos = new QWidget;
+    auto* ld = new QVBoxLayout(documentos);
+    cmdItem_TabPIsemPPB_Documento = nomeado(new plat::Lista, "cmdItem_TabPIsemPPB_Documento");
+    cmbCodigoControleInternoInsumo = nomeado(new plat::Lista, "cmbCodigoControleInternoInsumo");
+    mskPIsemPPB = nomeado(new plat::CampoMascarado, "mskPIsemPPB");
+    auto* escolha = new QGridLayout;
+    escolha->addWidget(rotulo(QStringLiteral("Item"), cmdItem_TabPIsemPPB_Documento), 0, 0);
+    escolha->addWidget(cmdItem_TabPIsemPPB_Documento, 1, 0);
+    escolha->addWidget(rotulo(QStringLiteral("Insumo"), cmbCodigoControleInternoInsumo), 0, 1);
+    escolha->addWidget(cmbCodigoControleInternoInsumo, 1, 1);
+    escolha->addWidget(rotulo(QStringLiteral("Quantidade total"), mskPIsemPPB), 0, 2);
+    escolha->addWidget(mskPIsemPPB, 1, 2);
+    ld->addLayout(escolha);
+
+    auto* grupo = new QWidget;
+    auto* lo = new QHBoxLayout(grupo);
+    lo->setContentsMargins(0, 0, 0, 0);
+    optDI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabPIsemPPB");
+    optDSI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabPIsemPPB");
+    optNFA_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("NFA")), "optNFA_tabPIsemPPB");
+    lo->addWidget(optDI_tabPIsemPPB);
+    lo->addWidget(optDSI_tabPIsemPPB);
+    lo->addWidget(optNFA_tabPIsemPPB);
+    lo->addStretch();
+    ld->addWidget(grupo);
+
+    fraDI_tabPIsemPPB = quadro("fraDI_tabPIsemPPB", QStringLiteral("DI"));
+    fraConsultaDI_tabPIsemPPB = quadro("fraConsultaDI_tabPIsemPPB", QString());
+    fraDSI_tabPIsemPPB = quadro("fraDSI_tabPIsemPPB", QStringLiteral("DSI"));
+    fraConsultaDSI_tabPIsemPPB = quadro("fraConsultaDSI_tabPIsemPPB", QString());
+    fraNFA_tabPIsemPPB = quadro("fraNFA_tabPIsemPPB", QStringLiteral("NFA"));
+    fraConsultaNFA_tabPIsemPPB = quadro("fraConsultaNFA_tabPIsemPPB", QString());
+    for (QGroupBox* q : {fraDI_tabPIsemPPB, fraConsultaDI_tabPIsemPPB, fraDSI_tabPIsemPPB, fraConsultaDSI_tabPIsemPPB,
+                         fraNFA_tabPIsemPPB, fraConsultaNFA_tabPIsemPPB}) {
+        q->hide();
+        ld->addWidget(q);
+    }
+    ld->addStretch();
+
+    auto* botoes = new QHBoxLayout;
+    cmdIncluir_tabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_tabPIsemPPB");
+    cmdAlterar_tabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_tabPIsemPPB");
+    cmdExcluir_tabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_tabPIsemPPB");
+    cmdLimpar_TabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_TabPIsemPPB");
+    botoes->addStretch();
+    for (plat::BotaoComando* b :
+         {cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB}) {
+        b->hide();
+        botoes->addWidget(b);
+    }
+    ld->addLayout(botoes);
+    tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    return pagina;
+}
+
+QWidget* frmVUTindividualNovo::montaNacional()
+{
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    l->addLayout(montaRotulosNota(4, "lblNumero_tab100Nacional_Individual", "lblSerie_tab100Nacional_Individual",
+                                  "lblData_tab100Nacional_Individual"));
+    cboUnidade100 = nomeado(new plat::Lista, "cboUnidade100");
+    auto* unidade = new QHBoxLayout;
+    unidade->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidade100));
+    unidade->addWidget(cboUnidade100);
+    unidade->addStretch();
+    l->addLayout(unidade);
+    l->addStretch();
+    return pagina;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life of the window
 
 void frmVUTindividualNovo::Form_Load()
 {
     CentralizaFormulario(JanelaPrincipal(), this);
+    reiniciaInstantaneo();
+
+    ConfiguraGridValoresMandado();
+    ConfiguraGridValoresRetificacao();
+    ConfiguraGridPENFS();
+    ConfiguraGridPE_DI();
+    ConfiguraGridPE_DSI();
+    ConfiguraGridPE_NFA();
+    ConfiguraGridPIcomPPB_DCRE();
+    ConfiguraGridPIcomPPB_DCR();
+    ConfiguraGridPIsemPPBProduto();
+    ConfiguraGridPIsemPPBInsumo();
+    ConfiguraGridPIsemPPB_DI();
+    ConfiguraGridPIsemPPB_DSI();
+    ConfiguraGridPIsemPPB_NFA();
+    ConfiguraGrid100NacionalIndividual();
+
+    // Read on the connection the program had until now: the window's own comes next.
+    CarregaComboUF();
+
+    // AbreConexao rolls back and closes the connection it replaces, so nothing of an earlier
+    // window's transaction can stay pending on it.
     AbreConexao(CaminhoBanco(), cn);
     IniciaTransacao();
 }
 
 void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
 {
+    m_modo = PVenmFrmDeclaracao_FuncaoForm;
+    tabDeclaracao->setTab(0);
+    tabProdutoEstrangeiro->setTab(0);
+    tabPIsemPPB->setTab(0);
+    tabValores->setTabEnabled(0, false);
+    tabValores->setTabEnabled(1, false);
+    tabValores->setEnabled(false);
+    tabValores->setTab(0);
     HabilitaMenus(true);
+
     if (PVenmFrmDeclaracao_FuncaoForm == enmNovaIndividual) {
         setWindowTitle(QStringLiteral("Nova VUT Individual"));
         AtualizaBarraStatus();
-        m_modo = PVenmFrmDeclaracao_FuncaoForm;
+        reiniciaInstantaneo();
+        vQtTotinsumo.clear();
+        idMicro.clear();
     } else if (PVenmFrmDeclaracao_FuncaoForm == enmAbrirIndividual) {
-        setWindowTitle(QStringLiteral("VUT Individual"));
-        AtualizaBarraStatus();
-        m_modo = PVenmFrmDeclaracao_FuncaoForm;
+        abreDeclaracao();
+        if (declaracaoAusente())
+            return;
+    }
+
+    CarregaComboUnidadeMedida();
+}
+
+// Every value written below runs the control's own rule at once, as typing would; the order
+// is the one those rules expect (the recipient's kind before its number, the boxes before the
+// numbers they may empty, the grids last).
+void frmVUTindividualNovo::abreDeclaracao()
+{
+    vAbrindoIndividual = true;
+    setWindowTitle(QStringLiteral("VUT Individual"));
+    AtualizaBarraStatus();
+
+    const QString id = frmAssistenteVUT::idVutMicro;
+    DeclaracaoIndividualArmazenada d;
+    if (LeDeclaracaoIndividual(cn, id, d) != LeituraIndividual::Lida) {
+        vAbrindoIndividual = false;
+        EncerraDeclaracaoAusente(*this, id);
+        return;
+    }
+
+    idMicro = id;
+    txtDadosGerais[2]->defineTexto(d.agencia);
+    txtDadosGerais[1]->defineTexto(d.banco);
+    txtDadosGerais[3]->defineTexto(d.conta);
+    mskDadosGerais[1]->defineTexto(d.cnpj);
+    mskDadosGerais[2]->defineTexto(d.inscricaoEstadual);
+
+    ChkMand_Retif[2]->setValue(marca(d.saidaAlcAo));
+    vIndSaidaAlcAo = d.saidaAlcAo;
+
+    idNfs = d.idNfs;
+    txtDadosGeraisIndividual[2]->defineTexto(d.cfop);
+    if (!d.ufDestino.isEmpty())
+        escolheUF(d.ufDestino);
+    QString nomeUF;
+    if (LeNomeUF(cn, cboUF->texto().trimmed(), nomeUF))
+        txtDadosGeraisIndividual[6]->defineTexto(nomeUF);
+
+    mskDadosGeraisIndividual[3]->defineTexto(d.numeroNota);
+    mskDadosGeraisIndividual[0]->defineTexto(d.emissao);
+    mskDadosGeraisIndividual[1]->defineTexto(d.saida);
+    txtDadosGeraisIndividual[1]->defineTexto(d.serieNota);
+
+    const qsizetype digitosDestinatario = d.destinatario.trimmed().size();
+    if (digitosDestinatario == 11) {
+        optCPF_tabDadosGerais_Individual->setValue(true);
+        lblValorCNPJouCPF_tabDadosGerais_Individual->setText(QStringLiteral("CPF"));
+        mskDadosGeraisIndividual[2]->defineMascara(MASCARA_CPF);
+    } else if (digitosDestinatario == 14) {
+        optCNPJ_tabDadosGerais_Individual->setValue(true);
+        lblValorCNPJouCPF_tabDadosGerais_Individual->setText(QStringLiteral("CNPJ"));
+        mskDadosGeraisIndividual[2]->defineMascara(MASCARA_CNPJ);
+    }
+    mskDadosGeraisIndividual[2]->defineTexto(d.destinatario);
+
+    CopiaParaInstantaneo(id, d, *this);
+
+    mskDadosGerais[0]->defineTexto(d.numVUT);
+    mskDadosGerais[3]->defineTexto(d.numProcesso);
+    ChkMand_Retif[0]->setValue(marca(d.indMandado));
+    if (d.indRetificacao == QLatin1String("S")) {
+        ChkMand_Retif[1]->setValue(plat::MARCADO);
+        mskDadosGerais[0]->defineTexto(d.numVUT);
+        ChkSimRest->setValue(marca(d.indRestituicao));
+        mskDadosGerais[3]->defineTexto(d.numProcesso);
+    } else {
+        tabValores->setTabEnabled(1, false);
+    }
+
+    CarregaGridValoresMandado();
+    CarregaGridValoresRetificacao();
+    CarregaGridPENFS();
+    CarregaComboItemPE();
+    CarregaGridPIcomPPB_DCRE();
+    CarregaGridPIcomPPB_DCR();
+    if (grdConsultaDCR->rows() > 1 && grdConsultaDCRE->rows() <= 1)
+        optDCR_tabPIcomPPB_Individual->setValue(true);
+    else
+        optDCRE_tabPIcomPPB_Individual->setValue(true);
+    CarregaGridPIsemPPBProduto();
+    CarregaGrid100NacionalIndividual();
+
+    vAbrindoIndividual = false;
+}
+
+// The first entry whose code is the stored one. A code the list lacks stays the field's value
+// as an entry of its own: choosing any other state would store that state's code in its place.
+void frmVUTindividualNovo::escolheUF(const QString& codigo)
+{
+    for (int i = 0; i < cboUF->listCount(); ++i) {
+        if (cboUF->list(i).trimmed() == codigo) {
+            cboUF->setListIndex(i);
+            return;
+        }
+    }
+    cboUF->addItem(codigo);
+    cboUF->setListIndex(cboUF->newIndex());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+
+void frmVUTindividualNovo::tabDeclaracao_Click(int PreviousTab)
+{
+    if (!SaiDaPagina(PreviousTab))
+        return;
+    const int pagina = tabDeclaracao->tab();
+    if (pagina < 1 || pagina > 4)
+        return;
+    lblNumeroNota[pagina]->setText(mskDadosGeraisIndividual[3]->texto());
+    lblSerieNota[pagina]->setText(txtDadosGeraisIndividual[1]->texto());
+    lblDataNota[pagina]->setText(DataDaNota(mskDadosGeraisIndividual[0]->digitos()));
+    if (pagina == 2) {
+        // Entering the page always runs the option's rule, also when it is chosen already.
+        if (optDCRE_tabPIcomPPB_Individual->value())
+            optDCRE_tabPIcomPPB_Individual_Click();
+        else
+            optDCRE_tabPIcomPPB_Individual->setValue(true);
     }
 }
 
-void frmVUTindividualNovo::Form_Unload()
+void frmVUTindividualNovo::RepopulaGrids()
 {
-    HabilitaMenus(false);
-    ZeraFormularioAtual();
-    AtualizaBarraStatus();
+    for (qint64* id : {&idItemPE, &idItemDOCPE, &idDIPE, &idDSIPE, &idNFAPE, &idItemPIcomPPB, &idItemPIsemPPB,
+                       &IdInsumo, &idInsumoDOC, &idDIPIsemPPB, &idDSIPIsemPPB, &idNFAPIsemPPB, &idItem100Nacional})
+        *id = 0;
+
+    CarregaGridValoresMandado();
+    CarregaGridValoresRetificacao();
+
+    CarregaGridPENFS();
+    LimpaCamposPE();
+    if (tabProdutoEstrangeiro->tab() == 1) {
+        CarregaComboItemPE();
+        cboItem->setListIndex(-1);
+        txtCodigoControleInternoProduto->defineTexto(QString());
+        txtQuantidadeTotalProduto->defineTexto(QString());
+        if (optDI_tabProdutoEstrangeiro->value()) {
+            LimpaCamposPE_DI();
+            CarregaGridPE_DI();
+            plat::LimpaOpcoes({optDI_tabProdutoEstrangeiro});
+            fraDI_tabProdutoEstrangeiro->hide();
+            fraConsultaDI_tabProdutoEstrangeiro->hide();
+        } else if (optDSI_tabProdutoEstrangeiro->value()) {
+            LimpaCamposPE_DSI();
+            CarregaGridPE_DSI();
+            plat::LimpaOpcoes({optDSI_tabProdutoEstrangeiro});
+            fraDSI_tabProdutoEstrangeiro->hide();
+            fraConsultaDSI_tabProdutoEstrangeiro->hide();
+        } else if (optNFA_tabProdutoEstrangeiro->value()) {
+            LimpaCamposPE_NFA();
+            CarregaGridPE_NFA();
+            plat::LimpaOpcoes({optNFA_tabProdutoEstrangeiro});
+            fraNFA_tabProdutoEstrangeiro->hide();
+            fraConsultaNFA_tabProdutoEstrangeiro->hide();
+        }
+        // Choosing a kind only shows the four buttons again, so "Incluir" must stay usable
+        // behind them: disabled, no document could be included after a save.
+        for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
+            b->hide();
+        cmdIncluir_TabPE->setEnabled(true);
+        cmdAlterar_TabPE->setEnabled(false);
+        cmdExcluir_TabPE->setEnabled(false);
+        cmdLimpar_TabPE->setEnabled(false);
+    }
+
+    CarregaGridPIcomPPB_DCRE();
+    LimpaCamposDCREPIcomPPB();
+    CarregaGridPIcomPPB_DCR();
+    LimpaCamposDCRPIcomPPB();
+
+    CarregaGridPIsemPPBProduto();
+    LimpaCamposPIsemPPB();
+    if (tabPIsemPPB->tab() == 1) {
+        cboItem_PIsemPPB_Insumo->setListIndex(-1);
+        txtPIsemPPBNFS[1]->defineTexto(QString());
+        txtDescrProdInsPIsemPPB->defineTexto(QString());
+        CarregaGridPIsemPPBInsumo();
+        LimpaCamposInsumoPIsemPPB();
+    } else if (tabPIsemPPB->tab() == 2) {
+        cmdItem_TabPIsemPPB_Documento->setListIndex(-1);
+        cmbCodigoControleInternoInsumo->setListIndex(-1);
+        mskPIsemPPB->defineTexto(QString());
+        if (optDI_tabPIsemPPB->value()) {
+            LimpaCamposPIsemPPB_DI();
+            CarregaGridPIsemPPB_DI();
+            plat::LimpaOpcoes({optDI_tabPIsemPPB});
+            fraDI_tabPIsemPPB->hide();
+            fraConsultaDI_tabPIsemPPB->hide();
+        } else if (optDSI_tabPIsemPPB->value()) {
+            LimpaCamposPIsemPPB_DSI();
+            CarregaGridPIsemPPB_DSI();
+            plat::LimpaOpcoes({optDSI_tabPIsemPPB});
+            fraDSI_tabPIsemPPB->hide();
+            fraConsultaDSI_tabPIsemPPB->hide();
+        } else if (optNFA_tabPIsemPPB->value()) {
+            LimpaCamposPIsemPPB_NFA();
+            CarregaGridPIsemPPB_NFA();
+            plat::LimpaOpcoes({optNFA_tabPIsemPPB});
+            fraNFA_tabPIsemPPB->hide();
+            fraConsultaNFA_tabPIsemPPB->hide();
+        }
+        for (plat::BotaoComando* b :
+             {cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+            b->setEnabled(false);
+    }
+
+    CarregaGrid100NacionalIndividual();
+    LimpaCampos100Nacional();
+}
+
+void frmVUTindividualNovo::cmdAssistenteMoeda_Click(int Index)
+{
+    vut::cmdAssistenteMoeda_Click(this, Index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reference lists
+
+void frmVUTindividualNovo::CarregaComboUF()
+{
+    vSQL = Sql(QStringLiteral("SELECT * FROM UNIDADE_FEDERATIVA ORDER BY CD_UF_DESTINO"));
+    AbreRecordset(cn, vSQL, recConsulta);
+    for (; !recConsulta.eof(); recConsulta.moveNext())
+        cboUF->addItem(recConsulta.texto(QStringLiteral("CD_UF_DESTINO")));
+    recConsulta.fecha();
+}
+
+void frmVUTindividualNovo::CarregaComboUnidadeMedida()
+{
+    CarregaUnidadesMedida({cboUnidadePE, cboUnidadeDCR, cboUnidadePIsemPPB, cboUnidadeInsumo, cboUnidade100});
 }
 
 } // namespace vut

@@ -1,29 +1,214 @@
 #pragma once
+// The individual declaration window (working window code 2): one declaration with its outgoing
+// invoice on five pages, edited inside one transaction of its own connection, saved by the main
+// window's command and kept or discarded when it closes.
+//
+// The item and document pages, the values area and the entry rules of the general data come
+// with their own pieces of work; until then the page methods below are stand-ins that lay out
+// nothing and only note that they ran (registroProvisorio), so that the window's own order of
+// calls can be seen. Each later piece replaces its stand-ins and controls in place.
 #include "core/JanelaDeclaracao.h"
+#include "individual/DadosGeraisIndividual.h"
+
+#include <QStringList>
+
+class QGroupBox;
+class QLabel;
+namespace plat {
+class Abas;
+class BotaoComando;
+class BotaoOpcao;
+class CaixaMarcacao;
+class CampoMascarado;
+class CampoTexto;
+class Grade;
+class Lista;
+} // namespace plat
 
 namespace vut {
 
-// The individual declaration window (working window code 2), for now its frame only:
-// modes, captions, its own connection and transaction, and the load and unload steps the
-// main window relies on. Its pages come with the individual declaration itself.
-class frmVUTindividualNovo : public JanelaDeclaracao {
+// The public variables of the window are members here; the snapshot of the general data,
+// idMicro and idNfs come from InstantaneoDadosGeraisIndividual.
+class frmVUTindividualNovo : public JanelaDeclaracao, public InstantaneoDadosGeraisIndividual {
     Q_OBJECT
 public:
     explicit frmVUTindividualNovo(QWidget* parent = nullptr);
-
-    void FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm) override;
-    int modo() const { return m_modo; }
-
-    // Without pages there are no general data to check, change or reload.
-    bool ValidaDadosGerais() override { return true; }
-    void AtualizaDadosGerais() override {}
-    void RepopulaGrids() override {}
+    ~frmVUTindividualNovo() override;
 
     void Form_Load() override;
-    void Form_Unload() override;
+    // Another working window becoming active stores nothing here, unlike the monthly window.
+    void Form_Activate() {}
+    void FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm) override;
+
+    // Until the general data are validated and stored by their own piece of work: every value
+    // is accepted and nothing is written.
+    bool ValidaDadosGerais() override { return true; }
+    void AtualizaDadosGerais() override {}
+    void RepopulaGrids() override;
+
+    void tabDeclaracao_Click(int PreviousTab);
+    // The currency lookup of the document pages' button `Index` (0 to 11).
+    void cmdAssistenteMoeda_Click(int Index);
+    void CarregaComboUF();
+    void CarregaComboUnidadeMedida();
+
+    int modo() const { return m_modo; }
+    // The window's normal size: every general-data field in sight, the values area below.
+    QSize sizeHint() const override { return {800, 580}; }
+
+    // Public variables read and written by the pages. Row keys hold the width of the table
+    // counters they come from; 0 means no row.
+    QString vQtTotinsumo;
+    qint64 idItemPE = 0, idItemDOCPE = 0, idDIPE = 0, idDSIPE = 0, idNFAPE = 0, idItemPIcomPPB = 0,
+           idItemPIsemPPB = 0, IdInsumo = 0, idInsumoDOC = 0, idDIPIsemPPB = 0, idDSIPIsemPPB = 0,
+           idNFAPIsemPPB = 0, idItem100Nacional = 0;
+    bool vAbrindoIndividual = false;
+    bool vControleFocoGrid = false;
+    bool vZeraId = false;
+
+    // Page 0: general data and outgoing invoice. Arrays keep their element numbers
+    // (txtDadosGerais has no element 0; txtDadosGeraisIndividual only 1, 2 and 6).
+    plat::CampoMascarado* mskDadosGerais[4] = {};
+    plat::CampoTexto* txtDadosGerais[4] = {};
+    plat::CampoMascarado* mskDadosGeraisIndividual[4] = {};
+    plat::CampoTexto* txtDadosGeraisIndividual[7] = {};
+    plat::BotaoOpcao* optCNPJ_tabDadosGerais_Individual = nullptr;
+    plat::BotaoOpcao* optCPF_tabDadosGerais_Individual = nullptr;
+    QLabel* lblValorCNPJouCPF_tabDadosGerais_Individual = nullptr;
+    plat::Lista* cboUF = nullptr;
+    plat::CaixaMarcacao* ChkMand_Retif[3] = {};
+    plat::CaixaMarcacao* ChkSimRest = nullptr;
+    QGroupBox* fraProcessoAdministrativo = nullptr;
+
+    // The invoice's número, série and date on pages 1 to 4 (element = page; 0 unused).
+    QLabel* lblNumeroNota[5] = {};
+    QLabel* lblSerieNota[5] = {};
+    QLabel* lblDataNota[5] = {};
+
+    // Page 1: foreign products.
+    plat::Abas* tabProdutoEstrangeiro = nullptr;
+    plat::Lista* cboUnidadePE = nullptr;
+    plat::Lista* cboItem = nullptr;
+    plat::CampoTexto* txtCodigoControleInternoProduto = nullptr;
+    plat::CampoTexto* txtQuantidadeTotalProduto = nullptr;
+    plat::BotaoOpcao* optDI_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoOpcao* optDSI_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoOpcao* optNFA_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraDI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraConsultaDI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraDSI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraConsultaDSI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraNFA_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraConsultaNFA_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoComando* cmdIncluir_TabPE = nullptr;
+    plat::BotaoComando* cmdAlterar_TabPE = nullptr;
+    plat::BotaoComando* cmdExcluir_TabPE = nullptr;
+    plat::BotaoComando* cmdLimpar_TabPE = nullptr;
+
+    // Page 2: PI com PPB.
+    plat::BotaoOpcao* optDCRE_tabPIcomPPB_Individual = nullptr;
+    plat::BotaoOpcao* optDCR_tabPIcomPPB_Individual = nullptr;
+    plat::Grade* grdConsultaDCRE = nullptr;
+    plat::Grade* grdConsultaDCR = nullptr;
+    plat::Lista* cboUnidadeDCR = nullptr;
+
+    // Page 3: PI sem PPB, its insumos and their documents.
+    plat::Abas* tabPIsemPPB = nullptr;
+    plat::Lista* cboUnidadePIsemPPB = nullptr;
+    plat::Lista* cboItem_PIsemPPB_Insumo = nullptr;
+    plat::CampoTexto* txtPIsemPPBNFS[6] = {};
+    plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
+    plat::Lista* cboUnidadeInsumo = nullptr;
+    plat::Grade* grdConsultaInsumo = nullptr;
+    plat::Lista* cmdItem_TabPIsemPPB_Documento = nullptr;
+    plat::Lista* cmbCodigoControleInternoInsumo = nullptr;
+    plat::CampoMascarado* mskPIsemPPB = nullptr;
+    plat::BotaoOpcao* optDI_tabPIsemPPB = nullptr;
+    plat::BotaoOpcao* optDSI_tabPIsemPPB = nullptr;
+    plat::BotaoOpcao* optNFA_tabPIsemPPB = nullptr;
+    QGroupBox* fraDI_tabPIsemPPB = nullptr;
+    QGroupBox* fraConsultaDI_tabPIsemPPB = nullptr;
+    QGroupBox* fraDSI_tabPIsemPPB = nullptr;
+    QGroupBox* fraConsultaDSI_tabPIsemPPB = nullptr;
+    QGroupBox* fraNFA_tabPIsemPPB = nullptr;
+    QGroupBox* fraConsultaNFA_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdIncluir_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAlterar_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdLimpar_TabPIsemPPB = nullptr;
+
+    // Page 4: 100% nacional.
+    plat::Lista* cboUnidade100 = nullptr;
+
+    // Stand-ins of the values area.
+    void ConfiguraGridValoresMandado();
+    void ConfiguraGridValoresRetificacao();
+    void CarregaGridValoresMandado();
+    void CarregaGridValoresRetificacao();
+    // Stand-ins of the foreign-products page.
+    void ConfiguraGridPENFS();
+    void CarregaGridPENFS();
+    void LimpaCamposPE();
+    void CarregaComboItemPE();
+    void ConfiguraGridPE_DI();
+    void LimpaCamposPE_DI();
+    void CarregaGridPE_DI();
+    void ConfiguraGridPE_DSI();
+    void LimpaCamposPE_DSI();
+    void CarregaGridPE_DSI();
+    void ConfiguraGridPE_NFA();
+    void LimpaCamposPE_NFA();
+    void CarregaGridPE_NFA();
+    // Stand-ins of the PI com PPB page; the two loaders list the invoice's items of their kind.
+    void ConfiguraGridPIcomPPB_DCRE();
+    void ConfiguraGridPIcomPPB_DCR();
+    void CarregaGridPIcomPPB_DCRE();
+    void CarregaGridPIcomPPB_DCR();
+    void LimpaCamposDCREPIcomPPB();
+    void LimpaCamposDCRPIcomPPB();
+    void optDCRE_tabPIcomPPB_Individual_Click();
+    void optDCR_tabPIcomPPB_Individual_Click();
+    // Stand-ins of the PI sem PPB page.
+    void ConfiguraGridPIsemPPBProduto();
+    void CarregaGridPIsemPPBProduto();
+    void LimpaCamposPIsemPPB();
+    void ConfiguraGridPIsemPPBInsumo();
+    void CarregaGridPIsemPPBInsumo();
+    void LimpaCamposInsumoPIsemPPB();
+    void ConfiguraGridPIsemPPB_DI();
+    void ConfiguraGridPIsemPPB_DSI();
+    void ConfiguraGridPIsemPPB_NFA();
+    void CarregaGridPIsemPPB_DI();
+    void CarregaGridPIsemPPB_DSI();
+    void CarregaGridPIsemPPB_NFA();
+    void LimpaCamposPIsemPPB_DI();
+    void LimpaCamposPIsemPPB_DSI();
+    void LimpaCamposPIsemPPB_NFA();
+    // Stand-ins of the 100% nacional page.
+    void ConfiguraGrid100NacionalIndividual();
+    void CarregaGrid100NacionalIndividual();
+    void LimpaCampos100Nacional();
+
+    // The stand-ins above that ran, by name, in order.
+    QStringList registroProvisorio;
+
+protected:
+    plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }
+    plat::CampoMascarado* numeroRetificado() const override { return mskDadosGerais[0]; }
 
 private:
-    int m_modo = enmNovaIndividual;
+    QWidget* montaDadosGerais();
+    QWidget* montaValores();
+    QWidget* montaProdutoEstrangeiro();
+    QWidget* montaPIcomPPB();
+    QWidget* montaPIsemPPB();
+    QWidget* montaNacional();
+    QLayout* montaRotulosNota(int pagina, const char* numero, const char* serie, const char* data);
+    void abreDeclaracao();
+    void escolheUF(const QString& codigo);
+    void provisorio(const char* nome) { registroProvisorio << QString::fromLatin1(nome); }
+
+    int m_modo = -1;
 };
 
 } // namespace vut

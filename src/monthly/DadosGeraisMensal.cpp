@@ -169,16 +169,4 @@ LeituraDeclaracao LeDeclaracaoMensal(ConexaoRef& conexao, const QString& idMicro
     return LeituraDeclaracao::Lida;
 }
 
-bool VerificaCaracterEspecial(int codigo)
-{
-    static const char16_t especiais[] = {0x21, 0x40, 0x23, 0x24, 0x25, 0xA8, 0x26, 0x2A, 0x28, 0x29, 0x2D,
-                                         0x2B, 0x3D, 0x5F, 0x7B, 0x5B, 0x7D, 0x5D, 0x7E, 0x5E, 0x3A, 0x3B,
-                                         0x2F, 0x3F, 0x3C, 0x3E, 0x2E, 0x2C, 0x5C, 0x7C, 0x27, 0x22};
-    for (char16_t c : especiais) {
-        if (codigo == int(c))
-            return false;
-    }
-    return true;
-}
-
 } // namespace vut

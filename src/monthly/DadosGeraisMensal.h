@@ -56,10 +56,6 @@ inline const QString PROCESSO_VAZIO = QStringLiteral(
     "O indicador de restituição encontra-se marcado, portanto o número do "
     "processo o número do processo deve ser informado!");
 inline const QString PROCESSO_ZERO = QStringLiteral("O número de processo não pode ser zero!");
-inline const QString RETIFICACAO_SEM_NUMERO = QStringLiteral(
-    "Na retificação o preenchimento do número da VUT é obrigatório.");
-inline const QString DECLARACAO_AUSENTE = QStringLiteral(
-    "A VUT %1 não foi encontrada no banco de dados. A janela será fechada.");
 } // namespace msg
 
 // The year message names the first year refused: the current one plus 10.
@@ -97,8 +93,5 @@ enum class LeituraDeclaracao { Lida, SemVUT, SemVUTMensal };
 // Reads the declaration row and its month row; says which of them is missing.
 LeituraDeclaracao LeDeclaracaoMensal(ConexaoRef& conexao, const QString& idMicro,
                                      DeclaracaoMensalArmazenada& declaracao);
-
-// False for the 32 characters the série fields refuse.
-bool VerificaCaracterEspecial(int codigo);
 
 } // namespace vut

@@ -25,30 +25,14 @@
 
 namespace vut {
 
+using plat::botaoConsulta;
 using plat::nomeado;
+using plat::rotulo;
 
 namespace {
 
 const QString CHAVE_CONSULTA = QStringLiteral("produto100NacionalMensal");
 
-
-QLabel* rotulo(const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto);
-    l->setBuddy(campo);
-    return l;
-}
-
-// The small picture button beside a code field that opens its lookup.
-plat::BotaoComando* botaoConsulta(const char* nome, QWidget* pai)
-{
-    auto* b = nomeado(new plat::BotaoComando, nome);
-    b->setIcon(pai->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    b->setIconSize(QSize(16, 16));
-    b->setFixedSize(26, 24);
-    b->setToolTip(QStringLiteral("Pesquisar"));
-    return b;
-}
 
 } // namespace
 
@@ -453,7 +437,8 @@ void Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click()
     ExecutaSQL(cn, vSQL);
 
     CarregaGrid100Nacional();
-    QCoreApplication::processEvents();
+    // Painting only, so no click lands between the reload and the clear.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     LimpaCampos100Nacional();
     cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal->setFocus(Qt::OtherFocusReason);
     habilitaEdicao(false);

@@ -1,5 +1,7 @@
 #include "monthly/ValoresDiferenca.h"
 
+#include "platform/Nomeado.h"
+
 #include "core/Decimal.h"
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
@@ -103,16 +105,11 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     cboDescricao[Index]->setMinimumContentsLength(32);
 
     auto* entrada = new QGridLayout;
-    auto rotulo = [](const QString& texto, QWidget* campo) {
-        auto* l = new QLabel(texto);
-        l->setBuddy(campo);
-        return l;
-    };
-    entrada->addWidget(rotulo(QStringLiteral("Modalidade"), cboModalidade[Index]), 0, 0);
+    entrada->addWidget(plat::rotulo(QStringLiteral("Modalidade"), cboModalidade[Index]), 0, 0);
     entrada->addWidget(cboModalidade[Index], 1, 0);
-    entrada->addWidget(rotulo(QStringLiteral("Descrição"), cboDescricao[Index]), 0, 1);
+    entrada->addWidget(plat::rotulo(QStringLiteral("Descrição"), cboDescricao[Index]), 0, 1);
     entrada->addWidget(cboDescricao[Index], 1, 1);
-    entrada->addWidget(rotulo(QStringLiteral("Valor"), mskValor[Index]), 0, 2);
+    entrada->addWidget(plat::rotulo(QStringLiteral("Valor"), mskValor[Index]), 0, 2);
     entrada->addWidget(mskValor[Index], 1, 2);
     entrada->setColumnStretch(3, 1);
 

@@ -8,11 +8,15 @@
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/DeclaracaoAusente.h"
+#include "declaration/ListasReferencia.h"
+#include "declaration/PaginaRetificacao.h"
 #include "fieldrules/CampoCNPJ.h"
 #include "fieldrules/CampoDadosBancarios.h"
 #include "fieldrules/CampoMesAnoReferencia.h"
 #include "fieldrules/CampoNumeroProcesso.h"
 #include "fieldrules/CampoNumeroVUT.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Convencoes.h"
 #include "monthly/Pagina100Nacional.h"
 #include "monthly/PaginaPE.h"
@@ -40,30 +44,16 @@
 
 namespace vut {
 
+using plat::elemento;
 using plat::nomeado;
+using plat::rotulo;
 
 namespace {
 
 
-// Element `indice` of the control array `nome`, as every page marks its arrays.
-template <typename T>
-T* elemento(T* w, const char* nome, int indice)
-{
-    DefineElemento(w, QLatin1String(nome), indice);
-    return w;
-}
-
 bool marcado(const plat::CaixaMarcacao* caixa)
 {
     return caixa->value() == plat::MARCADO;
-}
-
-// A field's caption; the buddy link lets accessibility tools name the field by it.
-QLabel* rotulo(const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto);
-    l->setBuddy(campo);
-    return l;
 }
 
 } // namespace
@@ -112,18 +102,15 @@ QWidget* frmVUTmensalNovo::montaDadosGerais()
     ChkSimRest = nomeado(new plat::CaixaMarcacao(QStringLiteral("Restituição")), QStringLiteral("ChkSimRest"));
 
     // The fields' widths follow their masks and lengths, so each shows its whole value.
-    const QFontMetrics fm(font());
-    auto largura = [&fm](QWidget* campo, int caracteres) {
-        campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
-    };
-    largura(mskDadosGerais[1], 18);
-    largura(mskDadosGerais[0], 12);
-    largura(mskDadosGerais[3], 20);
-    largura(txtDadosGeraisMensal[0], 2);
-    largura(txtDadosGeraisMensal[1], 4);
-    largura(txtDadosGerais[1], 3);
-    largura(txtDadosGerais[2], 4);
-    largura(txtDadosGerais[3], 19);
+    using plat::larguraEmCaracteres;
+    larguraEmCaracteres(mskDadosGerais[1], 18);
+    larguraEmCaracteres(mskDadosGerais[0], 12);
+    larguraEmCaracteres(mskDadosGerais[3], 20);
+    larguraEmCaracteres(txtDadosGeraisMensal[0], 2);
+    larguraEmCaracteres(txtDadosGeraisMensal[1], 4);
+    larguraEmCaracteres(txtDadosGerais[1], 3);
+    larguraEmCaracteres(txtDadosGerais[2], 4);
+    larguraEmCaracteres(txtDadosGerais[3], 19);
 
     auto* internador = nomeado(new QGroupBox(QStringLiteral("Internador")), QStringLiteral("fraInternador"));
     auto* li = new QHBoxLayout(internador);
@@ -164,22 +151,8 @@ QWidget* frmVUTmensalNovo::montaDadosGerais()
     lm->addWidget(valores->area(0));
     tabValores->addTab(paginaMandado, QStringLiteral("Mandado Judicial"));
 
-    auto* paginaRetificacao = new QWidget;
-    auto* lt = new QVBoxLayout(paginaRetificacao);
-    auto* numero = new QHBoxLayout;
-    numero->addWidget(rotulo(QStringLiteral("Número VUT"), mskDadosGerais[0]));
-    numero->addWidget(mskDadosGerais[0]);
-    numero->addStretch();
-    lt->addLayout(numero);
-    fraProcessoAdministrativo = nomeado(new QGroupBox, QStringLiteral("fraProcessoAdministrativo"));
-    auto* lpa = new QHBoxLayout(fraProcessoAdministrativo);
-    lpa->addWidget(ChkSimRest);
-    lpa->addSpacing(24);
-    lpa->addWidget(rotulo(QStringLiteral("Número do processo"), mskDadosGerais[3]));
-    lpa->addWidget(mskDadosGerais[3]);
-    lpa->addStretch();
-    lt->addWidget(fraProcessoAdministrativo);
-    lt->addWidget(valores->area(1), 1);
+    auto* paginaRetificacao = MontaPaginaRetificacao(mskDadosGerais[0], ChkSimRest, mskDadosGerais[3], valores->area(1),
+                                                     fraProcessoAdministrativo);
     tabValores->addTab(paginaRetificacao, QStringLiteral("Retificação"));
 
     auto* grade = new QGridLayout(pagina);
@@ -321,7 +294,7 @@ void frmVUTmensalNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
         AtualizaBarraStatus();
     } else if (PVenmFrmDeclaracao_FuncaoForm == enmAbrirMensal) {
         abreDeclaracao();
-        if (m_declaracaoAusente)
+        if (declaracaoAusente())
             return;
     }
 
@@ -340,12 +313,8 @@ void frmVUTmensalNovo::abreDeclaracao()
 
     DeclaracaoMensalArmazenada d;
     if (LeDeclaracaoMensal(cn, idMicro, d) != LeituraDeclaracao::Lida) {
-        // Left open, the window would update rows that do not exist and typed data would
-        // seem saved while going nowhere.
         vAbrindoMensal = false;
-        m_declaracaoAusente = true;
-        plat::MsgBox(msg::DECLARACAO_AUSENTE.arg(idMicro), plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-        Descarrega();
+        EncerraDeclaracaoAusente(*this, idMicro);
         return;
     }
 
@@ -394,25 +363,6 @@ void frmVUTmensalNovo::abreDeclaracao()
     recVUT.fecha();
 }
 
-bool frmVUTmensalNovo::Form_QueryUnload()
-{
-    if (m_declaracaoAusente) {
-        DesfazTransacao();
-        vHouveAlteracao = false;
-        return true;
-    }
-    return JanelaDeclaracao::Form_QueryUnload();
-}
-
-void frmVUTmensalNovo::Form_Unload()
-{
-    if (frmVUTKOR* principal = JanelaPrincipal())
-        principal->definePainel(2, QString());
-    HabilitaMenus(false);
-    ZeraFormularioAtual();
-    AtualizaBarraStatus();
-}
-
 // ---------------------------------------------------------------------------------------------
 // General data
 
@@ -452,21 +402,6 @@ void frmVUTmensalNovo::AtualizaDadosGerais()
 bool frmVUTmensalNovo::ValidaDadosGerais()
 {
     return ValidaCNPJInternador() && ValidaMesReferencia() && ValidaAnoReferencia() && ValidaProcessoRestituicao();
-}
-
-void frmVUTmensalNovo::falhaDadosGerais(QWidget* campo, const QString& mensagem)
-{
-    ++m_voltaPeloPrograma;
-    FalhaCampo(campo, mensagem, {{tabDeclaracao, 0}});
-    --m_voltaPeloPrograma;
-}
-
-bool frmVUTmensalNovo::relataFalhaDadosGerais(QWidget* campo, const std::function<bool()>& verificacao)
-{
-    ++m_voltaPeloPrograma;
-    const bool ok = RelataFalha(campo, {{tabDeclaracao, 0}}, verificacao);
-    --m_voltaPeloPrograma;
-    return ok;
 }
 
 bool frmVUTmensalNovo::ValidaCNPJInternador()
@@ -517,20 +452,7 @@ bool frmVUTmensalNovo::ValidaProcessoRestituicao()
 
 void frmVUTmensalNovo::tabDeclaracao_Click(int PreviousTab)
 {
-    // A page brought back by a check's failure is the program's move, not the user's.
-    if (m_voltaPeloPrograma > 0)
-        return;
-    if (PreviousTab == 0) {
-        if (!ValidaDadosGerais())
-            return;
-        if (marcado(ChkMand_Retif[1]) && mskDadosGerais[0]->digitos().trimmed().isEmpty()) {
-            ++m_voltaPeloPrograma;
-            FalhaCampo(mskDadosGerais[0], msg::RETIFICACAO_SEM_NUMERO, {{tabDeclaracao, 0}, {tabValores, 1}});
-            --m_voltaPeloPrograma;
-            return;
-        }
-    }
-    AtualizaDadosGerais();
+    SaiDaPagina(PreviousTab);
 }
 
 void frmVUTmensalNovo::RepopulaGrids()
@@ -578,16 +500,8 @@ void frmVUTmensalNovo::CarregaComboLocalDestino()
 
 void frmVUTmensalNovo::CarregaComboUnidadeMedida()
 {
-    vSQL = Sql(QStringLiteral("SELECT * FROM Unidade_Medida ORDER BY NM_MEDIDA"));
-    AbreRecordset(cn, vSQL, recConsulta);
-    if (recConsulta.eof())
-        return;
-    for (; !recConsulta.eof(); recConsulta.moveNext()) {
-        const QString nome = recConsulta.texto(QStringLiteral("NM_MEDIDA"));
-        for (plat::Lista* lista : {paginaPE->cboUnidadePE, paginaPIcomPPB->cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB,
-                                   paginaPIsemPPB->cboUnidadeInsumo, pagina100Nacional->cboUnidade100})
-            lista->addItem(nome);
-    }
+    CarregaUnidadesMedida({paginaPE->cboUnidadePE, paginaPIcomPPB->cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB,
+                           paginaPIsemPPB->cboUnidadeInsumo, pagina100Nacional->cboUnidade100});
 }
 
 bool frmVUTmensalNovo::VerificaCaracterEspecial(int KeyAscii) const

@@ -30,8 +30,6 @@ public:
 
     void Form_Load() override;
     void FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm) override;
-    bool Form_QueryUnload() override;
-    void Form_Unload() override;
     void Form_Activate();
     void Form_LostFocus();
 
@@ -67,8 +65,6 @@ public:
 
     // Controls of the frame and of the general data; arrays keep the Parts' element numbers
     // (mskDadosGerais has no element 2, txtDadosGerais no element 0).
-    plat::Abas* tabDeclaracao = nullptr;
-    plat::Abas* tabValores = nullptr;
     plat::CampoMascarado* mskDadosGerais[4] = {};
     plat::CampoTexto* txtDadosGeraisMensal[2] = {};
     plat::CampoTexto* txtDadosGerais[4] = {};
@@ -87,19 +83,17 @@ public:
     // The window's normal size: every general-data field in sight, the values' grid below.
     QSize sizeHint() const override { return {760, 540}; }
 
+protected:
+    plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }
+    plat::CampoMascarado* numeroRetificado() const override { return mskDadosGerais[0]; }
+
 private:
     QWidget* montaDadosGerais();
     void ligaCampos();
     void abreDeclaracao();
-    // A failed check of the general data: message, page 0, focus on the field. The page change
-    // it makes is the program's own, so it writes nothing.
-    void falhaDadosGerais(QWidget* campo, const QString& mensagem);
-    bool relataFalhaDadosGerais(QWidget* campo, const std::function<bool()>& verificacao);
     void aoAtivarSubJanela(QMdiSubWindow* ativada);
 
     int m_modo = -1;
-    int m_voltaPeloPrograma = 0;   // >0 while the program itself brings a page back
-    bool m_declaracaoAusente = false;
     QPointer<QMdiSubWindow> m_ultimaAtiva;
 };
 

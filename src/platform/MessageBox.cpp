@@ -31,7 +31,11 @@ Respondedor DefineRespondedor(Respondedor respondedor)
 Resposta MostraCaixaMensagem(const PedidoMensagem& pedido)
 {
     QMessageBox caixa(QApplication::activeWindow());
-    caixa.setText(pedido.texto);
+    // Callers break lines with a lone CR as well as with LF; a CR LF is one break.
+    QString texto = pedido.texto;
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    caixa.setText(texto);
     caixa.setWindowTitle(pedido.titulo);
     switch (pedido.icone) {
     case Icone::Nenhum: caixa.setIcon(QMessageBox::NoIcon); break;

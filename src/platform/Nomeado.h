@@ -1,7 +1,18 @@
 #pragma once
+// The small layout helpers every declaration page builds its controls with: the name the
+// handlers and tests find a control by, the element of a control array, a field's caption and
+// the picture button that opens a lookup.
 #include <QString>
 
+class QLabel;
+class QWidget;
+
 namespace plat {
+
+class BotaoComando;
+
+// The dynamic property holding a control-array element's number.
+inline constexpr const char* PROPRIEDADE_INDICE = "Index";
 
 // Gives a control the name its handlers and the tests find it by, inline where it is made.
 template <typename T>
@@ -16,5 +27,25 @@ T* nomeado(T* w, const char* nome)
 {
     return nomeado(w, QString::fromLatin1(nome));
 }
+
+// Marks `w` as element `indice` of the control array `nome`.
+void marcaElemento(QWidget* w, const QString& nome, int indice);
+
+template <typename T>
+T* elemento(T* w, const char* nome, int indice)
+{
+    marcaElemento(w, QString::fromLatin1(nome), indice);
+    return w;
+}
+
+// A field just wide enough to show `caracteres` digits in its own font, so that a value of
+// its full mask or length is shown whole.
+void larguraEmCaracteres(QWidget* campo, int caracteres);
+
+// A field's caption; the buddy link lets accessibility tools name the field by it.
+QLabel* rotulo(const QString& texto, QWidget* campo);
+
+// The small picture button beside a code field that opens its lookup.
+BotaoComando* botaoConsulta(const char* nome, QWidget* pai);
 
 } // namespace plat

@@ -1,9 +1,29 @@
 #include "platform/Texto1252.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace plat {
+namespace {
+
+// Unicode of the bytes 0x80 to 0x9F; the undefined five keep their own value.
+constexpr char32_t FAIXA_80_9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char byteDe(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (int i = 0; i < 32; ++i) {
+        if (FAIXA_80_9F[i] == c)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
 
 QString DecodificaWindows1252(const QByteArray& bytes)
 {
@@ -14,9 +34,22 @@ QString DecodificaWindows1252(const QByteArray& bytes)
 
 QByteArray CodificaWindows1252(const QString& texto)
 {
-    QStringEncoder codificador("windows-1252");
-    Q_ASSERT(codificador.isValid());
-    return codificador.encode(texto);
+    // Not the converter of the platform: it gives its own substitution byte (0x1A) instead of
+    // '?' and refuses the five undefined bytes' characters.
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            ++i; // beyond the 16-bit range: one character, one '?'
+            bytes.append('?');
+        } else if (c.isSurrogate()) {
+            bytes.append('?');
+        } else {
+            bytes.append(byteDe(c.unicode()));
+        }
+    }
+    return bytes;
 }
 
 } // namespace plat

@@ -6,7 +6,10 @@
 namespace plat {
 
 QString DecodificaWindows1252(const QByteArray& bytes);
-// Characters the code page lacks become '?'.
+// One byte per character: a character the code page lacks (also one beyond the 16-bit range,
+// or a lone surrogate) becomes one '?'. The five bytes the code page leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) stand for U+0081, U+008D, U+008F, U+0090 and U+009D, so a text read
+// from a file holding them is written back with the same bytes.
 QByteArray CodificaWindows1252(const QString& texto);
 
 } // namespace plat

@@ -14,15 +14,17 @@ void ChamaAssistNCM(const QString& chave, const QString& textoCodigo, QWidget* b
 // Currency lookup: the filter is the currency field's text as it stands.
 void ChamaAssistMoeda(const QString& chave, const QString& textoMoeda, QWidget* botao);
 
-// The monthly window's currency buttons, the array cmdAssistenteMoeda: element -> caller key
-// and the field whose text is the filter (and receives the answer).
+// A declaration window's currency buttons, the array cmdAssistenteMoeda: element -> caller key
+// and the field whose text is the filter (and receives the answer). One table per window.
 struct ChamadaMoeda {
     QString chave;
     CampoDestino campo;
 };
 const QList<ChamadaMoeda>& ChamadasMoedaMensal();
+const QList<ChamadaMoeda>& ChamadasMoedaIndividual();
 
-// cmdAssistenteMoeda(Index) of the monthly window `janela`, elements 0 to 11.
+// cmdAssistenteMoeda(Index) of the declaration window `janela` (its table by its name),
+// elements 0 to 11.
 void cmdAssistenteMoeda_Click(QWidget* janela, int Index);
 
 } // namespace vut

@@ -3,6 +3,7 @@
 #include "core/FormularioAtual.h"
 #include "core/JanelaTrabalho.h"
 #include "platform/CampoTexto.h"
+#include "platform/Nomeado.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,7 +13,6 @@
 namespace vut {
 namespace {
 
-const char* const PROPRIEDADE_INDICE = "Index";
 
 const QString MENSAL = QStringLiteral("frmVUTmensalNovo");
 const QString INDIVIDUAL = QStringLiteral("frmVUTindividualNovo");
@@ -140,7 +140,7 @@ QWidget* LocalizaCampo(QWidget* janela, const QString& nome, int indice)
         return nullptr;
     const QList<QWidget*> candidatos = janela->findChildren<QWidget*>(nome);
     for (QWidget* w : candidatos) {
-        const QVariant v = w->property(PROPRIEDADE_INDICE);
+        const QVariant v = w->property(plat::PROPRIEDADE_INDICE);
         if (indice < 0 ? !v.isValid() : (v.isValid() && v.toInt() == indice))
             return w;
     }
@@ -154,8 +154,7 @@ QWidget* LocalizaCampo(QWidget* janela, const CampoDestino& campo)
 
 void DefineElemento(QWidget* controle, const QString& nome, int indice)
 {
-    controle->setObjectName(nome);
-    controle->setProperty(PROPRIEDADE_INDICE, indice);
+    plat::marcaElemento(controle, nome, indice);
 }
 
 QString TextoDoCampo(QWidget* campo)

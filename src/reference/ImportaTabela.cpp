@@ -5,10 +5,9 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "platform/MessageBox.h"
-#include "platform/Texto1252.h"
+#include "platform/LeitorLinhas.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -86,7 +85,7 @@ private:
     void GravaRegistroUnidadeMedida(const QString& linha);
 
     const AndamentoImportacao& m_andamento;
-    QFile m_arquivo;
+    plat::LeitorLinhas m_arquivo;
     // Each replaced table is emptied before its own first record, so that a file holding
     // several kinds never meets the old keys of a second table.
     bool m_moedaExcluida = false;
@@ -94,17 +93,11 @@ private:
     bool m_unidadeExcluida = false;
 };
 
+// The same lines the record files give, so both kinds of file read alike; a file that stops
+// being readable ends the reading as its end would.
 bool Importacao::leLinha(QString& linha)
 {
-    if (m_arquivo.atEnd())
-        return false;
-    QByteArray bytes = m_arquivo.readLine();
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    linha = plat::DecodificaWindows1252(bytes);
-    return true;
+    return m_arquivo.leLinha(linha) == plat::LeitorLinhas::Resultado::Linha;
 }
 
 // An editor's trailing line is no record: blank lines count only when a record follows them.
@@ -201,13 +194,11 @@ void Importacao::executa(const QString& caminho)
     if (cn && cn->emTransacao()) {
         escondeAndamento();
         restauraPonteiro();
-        plat::MsgBox(QStringLiteral("Importação não realizada: há alterações pendentes em outra janela."),
-                     plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+        plat::MsgBox(MENSAGEM_TRANSACAO_PENDENTE, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
         return;
     }
 
-    m_arquivo.setFileName(caminho);
-    if (!m_arquivo.open(QIODevice::ReadOnly)) {
+    if (!m_arquivo.abre(caminho)) {
         escondeAndamento();
         restauraPonteiro();
         plat::MsgBox(QStringLiteral("Não foi possível abrir o arquivo ") + QDir::toNativeSeparators(caminho)
@@ -295,7 +286,7 @@ void Importacao::executa(const QString& caminho)
     avanca(50);
     restauraPonteiro();
     plat::MsgBox(QStringLiteral("Tabela de ") + nomeTabela + QStringLiteral(" importada com sucesso."));
-    m_arquivo.close();
+    m_arquivo.fecha();
     escondeAndamento();
 }
 

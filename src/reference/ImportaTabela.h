@@ -18,6 +18,10 @@ struct AndamentoImportacao {
 // the tables exactly as they were. Every outcome is told to the user by its own message.
 void ImportaTabelas(const QString& pasta, const QString& nomeArquivo, const AndamentoImportacao& andamento = {});
 
+// Why a file import refuses to run while a window holds a transaction open on the shared connection.
+inline const QString MENSAGEM_TRANSACAO_PENDENTE =
+    QStringLiteral("Importação não realizada: há alterações pendentes em outra janela.");
+
 // Header of every file the system writes or reads; the tenth character sets apart the
 // declaration record files ("1" to "3").
 inline const QString CABECALHO_ARQUIVO = QStringLiteral("00VUT/KOR");

@@ -68,6 +68,26 @@ private slots:
         QCOMPARE(TrocaCaractereAcento(valor, caractere), trocado);
     }
 
+    // Only blanks are trimmed; the result is never null, so it binds as empty text.
+    void aparaBrancos_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("brancos em volta") << "  a b  " << "a b";
+        QTest::newRow("outros espacos ficam") << "\t a\n" << "\t a\n";
+        QTest::newRow("so brancos") << "   " << "";
+        QTest::newRow("vazio") << "" << "";
+        QTest::newRow("nulo") << QString() << "";
+    }
+    void aparaBrancos()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, esperado);
+        const QString r = AparaBrancos(entrada);
+        QCOMPARE(r, esperado);
+        QVERIFY(!r.isNull());
+    }
+
     void retiraZerosEsquerda_data()
     {
         QTest::addColumn<QVariant>("valor");

@@ -2,6 +2,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "monthly/DadosGeraisMensal.h"
 
 #include <QTest>

@@ -347,8 +347,9 @@ private slots:
         confereResto(antesM, antesI, janela, {campo});
     }
 
-    void botoesMoedaMensal_data()
+    void botoesMoeda_data()
     {
+        QTest::addColumn<QString>("janela");
         QTest::addColumn<int>("elemento");
         QTest::addColumn<QString>("chave");
         QTest::addColumn<QString>("campo");
@@ -367,17 +368,27 @@ private slots:
             {"InsumoPISemPPBMensalDSISI", "txtMoedaDSI_PIsemPPB(2)"},
         };
         for (int i = 0; i < 12; ++i)
-            QTest::addRow("%d", i) << i << casos[i][0] << casos[i][1];
+            QTest::addRow("%d", i) << QString::fromLatin1(MENSAL) << i << casos[i][0] << casos[i][1];
+        // The individual window's keys: the same fields, without the monthly suffix.
+        const char* const individuais[] = {"produtoPEDIProd",      "produtoPEDIFI",        "produtoPEDISI",
+                                           "produtoPEDSIProd",     "produtoPEDSIFI",       "produtoPEDSISI",
+                                           "InsumoPISemPPBDIIns",  "InsumoPISemPPBDIFI",   "InsumoPISemPPBDISI",
+                                           "InsumoPISemPPBDSIIns", "InsumoPISemPPBDSIFI",  "InsumoPISemPPBDSISI"};
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("individual %d", i) << QString::fromLatin1(INDIVIDUAL) << i << individuais[i] << casos[i][1];
     }
 
     // Each button passes its field's text as it stands (" 978 " keeps its blanks in the
-    // filter); the list shows that one currency, and OK writes it back into the same field.
-    void botoesMoedaMensal()
+    // filter); the list shows that one currency, and OK writes it back into the same field of
+    // the window whose button was pressed.
+    void botoesMoeda()
     {
+        QFETCH(QString, janela);
         QFETCH(int, elemento);
         QFETCH(QString, chave);
         QFETCH(QString, campo);
-        m_mensal->campo(campo)->defineTexto(QStringLiteral(" 978 "));
+        Chamadora* j = this->janela(janela);
+        j->campo(campo)->defineTexto(QStringLiteral(" 978 "));
         const auto antesM = m_mensal->textos();
         const auto antesI = m_individual->textos();
         QStringList listados;
@@ -387,13 +398,13 @@ private slots:
                 listados << g->textMatrix(r, 2);
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        cmdAssistenteMoeda_Click(m_mensal.get(), elemento);
+        cmdAssistenteMoeda_Click(j, elemento);
         QCOMPARE(vOrigemMoeda, chave);
         QCOMPARE(vCodigoPesquisa, QStringLiteral(" 978 "));
         QCOMPARE(listados, QStringList({"978"}));
-        QCOMPARE(m_mensal->campo(campo)->texto(), QStringLiteral("978"));
-        QCOMPARE(m_mensal->focusWidget(), LocalizaCampo(m_mensal.get(), QStringLiteral("cmdAssistenteMoeda"), elemento));
-        confereResto(antesM, antesI, QString::fromLatin1(MENSAL), {campo});
+        QCOMPARE(j->campo(campo)->texto(), QStringLiteral("978"));
+        QCOMPARE(j->focusWidget(), LocalizaCampo(j, QStringLiteral("cmdAssistenteMoeda"), elemento));
+        confereResto(antesM, antesI, janela, {campo});
     }
 
     // A key that differs from a listed one only in a capital, or is in no table, writes

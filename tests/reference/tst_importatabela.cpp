@@ -42,27 +42,15 @@ QByteArray unidade(const QByteArray& cd, const QByteArray& nm) { return registro
 
 QString pad(const QString& s, int largura) { return s.leftJustified(largura, QLatin1Char(' ')); }
 
-// Rows of a table as "col1|col2|..." in key order; a NULL shows as <NULL>.
+// Rows of a table in key order.
 QStringList linhas(const QString& tabela)
 {
-    QSqlQuery q(cn->db());
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(tabela)))
-        qFatal("query failed");
-    QStringList r;
-    while (q.next()) {
-        QStringList cols;
-        for (int i = 0; i < q.record().count(); ++i)
-            cols << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
-        r << cols.join(QLatin1Char('|'));
-    }
-    return r;
+    return teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(tabela));
 }
 
 void executa(const QString& sql)
 {
-    QSqlQuery q(cn->db());
-    if (!q.exec(sql))
-        qFatal("statement failed: %s", qPrintable(sql));
+    teste::Executa(sql);
 }
 
 struct Registro {
@@ -242,6 +230,30 @@ private slots:
         QCOMPARE(linhas("MOEDA"), QStringList{"111|VELHA"});
         QCOMPARE(reg.avancado, 100);
         QCOMPARE(reg.escondido, 1);
+    }
+
+    // Line ends as the record files read them: a file of LF lines reads as its CR LF twin; in a
+    // CR LF file a lone LF is part of its line, and a CR ending the file stays in the last one.
+    void finsDeLinha_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QStringList>("moedas");
+        QTest::newRow("CR LF") << QByteArray("00VUT/KOR\r\n01220DOLAR\r\n01978EURO\r\n")
+                               << QStringList{"220|DOLAR", "978|EURO"};
+        QTest::newRow("so LF") << QByteArray("00VUT/KOR\n01220DOLAR\n01978EURO\n")
+                               << QStringList{"220|DOLAR", "978|EURO"};
+        QTest::newRow("LF solto") << QByteArray("00VUT/KOR\r\n01220DOL\nAR\r\n")
+                                  << QStringList{"220|DOL\nAR"};
+        QTest::newRow("CR no fim do arquivo") << QByteArray("00VUT/KOR\r\n01790REAL\r")
+                                              << QStringList{"790|REAL\r"};
+    }
+    void finsDeLinha()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QStringList, moedas);
+        importa(conteudo);
+        QCOMPARE(linhas("MOEDA"), moedas);
+        confereMensagem("Tabela de moeda importada com sucesso.", plat::Icone::Nenhum, QString());
     }
 
     void arquivoVazio()

@@ -4,6 +4,8 @@
 #include "database/AcessoDados.h"
 
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -111,6 +113,28 @@ QString TextoIcone(plat::Icone icone)
     case plat::Icone::Informacao: return QStringLiteral("informacao");
     }
     return {};
+}
+
+QStringList Consulta(const QString& sql)
+{
+    QSqlQuery q(vut::cn->db());
+    if (!q.exec(sql))
+        qFatal("query failed: %s", qPrintable(sql));
+    QStringList r;
+    while (q.next()) {
+        QStringList cols;
+        for (int i = 0; i < q.record().count(); ++i)
+            cols << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
+        r << cols.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+void Executa(const QString& sql)
+{
+    QSqlQuery q(vut::cn->db());
+    if (!q.exec(sql))
+        qFatal("statement failed: %s", qPrintable(sql));
 }
 
 } // namespace teste

@@ -76,4 +76,9 @@ plat::Resposta PrimeiroBotao(plat::Botoes botoes);
 QByteArray ConteudoArquivo(const QString& arquivo);
 quint64 InodeArquivo(const QString& arquivo);
 
+// The rows of a query on the shared connection as "col1|col2|...", a NULL shown as <NULL>;
+// a refused statement ends the test program.
+QStringList Consulta(const QString& sql);
+void Executa(const QString& sql);
+
 } // namespace teste

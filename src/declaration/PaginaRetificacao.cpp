@@ -1,0 +1,39 @@
+#include "declaration/PaginaRetificacao.h"
+
+#include "platform/CampoMascarado.h"
+#include "platform/Nomeado.h"
+#include "platform/Opcoes.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vut {
+
+QWidget* MontaPaginaRetificacao(plat::CampoMascarado* numero, plat::CaixaMarcacao* restituicao,
+                                plat::CampoMascarado* processo, QWidget* valores, QGroupBox*& quadro)
+{
+    auto* pagina = new QWidget;
+    auto* lt = new QVBoxLayout(pagina);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(plat::rotulo(QStringLiteral("Número VUT"), numero));
+    linha->addWidget(numero);
+    linha->addStretch();
+    lt->addLayout(linha);
+    quadro = plat::nomeado(new QGroupBox, "fraProcessoAdministrativo");
+    auto* lpa = new QHBoxLayout(quadro);
+    lpa->addWidget(restituicao);
+    lpa->addSpacing(24);
+    lpa->addWidget(plat::rotulo(QStringLiteral("Número do processo"), processo));
+    lpa->addWidget(processo);
+    lpa->addStretch();
+    lt->addWidget(quadro);
+    if (valores)
+        lt->addWidget(valores, 1);
+    else
+        lt->addStretch();
+    return pagina;
+}
+
+} // namespace vut

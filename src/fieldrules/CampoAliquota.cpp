@@ -1,0 +1,49 @@
+#include "fieldrules/CampoAliquota.h"
+#include "core/FuncoesJanela.h"
+#include "fieldrules/CampoDecimal.h"
+#include "platform/CampoMascarado.h"
+
+namespace vut {
+namespace CampoAliquota {
+namespace {
+
+const ParametrosDecimal& Taxa()
+{
+    static const ParametrosDecimal p = ParametrosDecimal::Conjunto3_2();
+    return p;
+}
+
+} // namespace
+
+void GotFocus(plat::CampoTexto* campo) { CampoDecimal::GotFocus(campo); }
+
+void KeyPress(plat::CampoTexto* campo, int& codigo) { CampoDecimal::KeyPress(campo, Taxa(), codigo); }
+
+void Change(plat::CampoTexto* campo, const Ligacao& l)
+{
+    if (l.carregando && l.carregando())
+        return;
+    // The comma after three characters, the number test and the third decimal.
+    CampoDecimal::Change(campo, Taxa());
+    // Four characters without a comma escaped the comma insertion only through blanks pasted
+    // or set around them; a rate has three integers at most. An undo above has already run
+    // this step for the text it left, so checking that text again finds nothing new.
+    const QString aparado = campo->texto().trimmed();
+    if (aparado.size() == 4 && !aparado.contains(QLatin1Char(',')))
+        campo->apagaAntesDoCursor();
+    // Also after an undo; only the empty text closes the justification, and the box keeps its
+    // text either way.
+    HabilitaControle(l.justificativa, !campo->texto().isEmpty());
+}
+
+void Aplica(plat::CampoMascarado* campo, const Ligacao& l)
+{
+    campo->defineComprimentoMaximo(Taxa().comprimentoMaximo);
+    campo->defineFormato(Taxa().formato);
+    QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
+    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [campo](int& codigo) { KeyPress(campo, codigo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, l] { Change(campo, l); });
+}
+
+} // namespace CampoAliquota
+} // namespace vut

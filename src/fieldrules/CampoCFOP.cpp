@@ -1,0 +1,58 @@
+#include "fieldrules/CampoCFOP.h"
+#include "fieldrules/Convencoes.h"
+#include "fieldrules/Numeros.h"
+#include "platform/CampoMascarado.h"
+
+namespace vut::CampoCFOP {
+
+QString MensagemAno(qsizetype caracteres, int ano)
+{
+    if (caracteres == 3 && ano > 2002)
+        return QStringLiteral("Ano superior a 2002, informar CFOP com 4 dígitos.");
+    if (caracteres == 4 && ano < 2003)
+        return QStringLiteral("Ano anterior a 2003, informar CFOP com 3 dígitos.");
+    return {};
+}
+
+int AnoDaData(const QString& digitosData) { return digitosData.right(4).toInt(); }
+
+void GotFocus(plat::CampoTexto* campo) { SelecionaTudo(campo); }
+
+// No key filter: the undo alone keeps the text a whole number, so no comma is ever stored.
+void Change(plat::CampoTexto* campo) { DesfazAteInteiro(campo); }
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p)
+{
+    const QString texto = campo->texto();
+    const QString cfop = texto.trimmed();
+    if (cfop.isEmpty())
+        return true;
+    const QString invalido = QStringLiteral("Campo inválido.");
+    if (cfop.size() < 3) {
+        FalhaCampo(campo, invalido, p.paginas);
+        return false;
+    }
+    const QString data = p.data ? p.data->digitos().trimmed() : QString();
+    if (!data.isEmpty()) {
+        const QString mensagem = MensagemAno(cfop.size(), AnoDaData(data));
+        if (!mensagem.isEmpty()) {
+            FalhaCampo(campo, mensagem, p.paginas);
+            return false;
+        }
+    }
+    if (!EhNumeroInteiro(texto) || !p.primeirosDigitos.contains(texto.at(0))) {
+        FalhaCampo(campo, invalido, p.paginas);
+        return false;
+    }
+    return true;
+}
+
+void Aplica(plat::CampoTexto* campo, const ParametrosCFOP& p)
+{
+    campo->defineComprimentoMaximo(COMPRIMENTO);
+    QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
+    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
+}
+
+} // namespace vut::CampoCFOP

@@ -1,0 +1,34 @@
+#pragma once
+// The CFOP of an invoice: three digits for an invoice emitted up to 2002, four from 2003 on,
+// beginning with one of the digits its binding allows. The CFOP and the invoice's emission
+// date are bound in pairs (see CampoDataNotaFiscal): leaving either holds the CFOP's length
+// to the date's year.
+#include "platform/Foco.h"
+
+#include <QString>
+
+namespace plat { class CampoMascarado; class CampoTexto; }
+
+namespace vut {
+
+struct ParametrosCFOP {
+    plat::CampoMascarado* data = nullptr; // the emission date of the same invoice
+    QString primeirosDigitos;             // "12356" for an acquisition invoice
+    QList<plat::Pagina> paginas;
+};
+
+namespace CampoCFOP {
+inline constexpr int COMPRIMENTO = 4;
+// The message for a CFOP of `caracteres` characters on an invoice of year `ano`, or empty when
+// the length suits the year.
+QString MensagemAno(qsizetype caracteres, int ano);
+// The year of a date box's digits (its last four), as the pair reads it.
+int AnoDaData(const QString& digitosData);
+void GotFocus(plat::CampoTexto* campo);
+void Change(plat::CampoTexto* campo);
+// False when it reported a failure.
+bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p);
+void Aplica(plat::CampoTexto* campo, const ParametrosCFOP& p);
+} // namespace CampoCFOP
+
+} // namespace vut

@@ -1,0 +1,35 @@
+#pragma once
+// Short whole numbers shown with leading zeros: the parts of a document number (adição, item
+// of an adição, número do bem) and, in its own form, the item number of an invoice. Blank
+// passes; a zero, or a text that is no number, is reported on leaving and kept; a good value
+// is rewritten with the display format when the field is left.
+#include "platform/Foco.h"
+
+#include <QString>
+
+namespace plat { class CampoTexto; }
+
+namespace vut {
+
+struct ParametrosInteiro {
+    QString formato;            // "000" or "00"; its width is also the field's length
+    QString mensagem;           // the zero message (the item number: also for no number)
+    QList<plat::Pagina> paginas; // brought forward after a failure
+};
+
+namespace CampoInteiro {
+// Digits only on typing, the undo on every change, zero and "Campo inválido." on leaving.
+void KeyPress(int& codigo);
+void Change(plat::CampoTexto* campo);
+// False when it reported a failure.
+bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p);
+void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p);
+} // namespace CampoInteiro
+
+namespace CampoNumeroItem {
+// No key filter: the undo alone keeps the text a number. One message for zero and no number.
+bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p);
+void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p);
+} // namespace CampoNumeroItem
+
+} // namespace vut

@@ -1,0 +1,68 @@
+#include "fieldrules/CampoNumeroDI.h"
+#include "checks/Verificacoes.h"
+#include "fieldrules/Convencoes.h"
+#include "fieldrules/Inteiros.h"
+#include "platform/CampoMascarado.h"
+
+namespace vut {
+
+ParametrosNumeroDI ParametrosNumeroDI::DI(const QString& mensagem, const QList<plat::Pagina>& paginas)
+{
+    return {QStringLiteral("DI"), mensagem, Sabor::DI, paginas};
+}
+
+ParametrosNumeroDI ParametrosNumeroDI::DSI(const QString& mensagem)
+{
+    return {QStringLiteral("DSI"), mensagem, Sabor::DSI, {}};
+}
+
+namespace CampoNumeroDI {
+
+void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
+
+void KeyPress(int& codigo) { FiltraDigitos(codigo); }
+
+void Change(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
+{
+    const QString v = campo->digitos();
+    // The mask keeps the value to digits already; the DSI flavour's undo then finds nothing
+    // to take back, and the tests below read the same digits in both flavours.
+    if (v.size() != DIGITOS)
+        return;
+    if (EhZeroInteiro(v) || !ValidaDigitoVerificador(v, p.tipo))
+        FalhaCampo(campo, p.mensagem);
+}
+
+bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
+{
+    const QString v = campo->digitos().trimmed();
+    if (v.isEmpty())
+        return true;
+    if (p.sabor == ParametrosNumeroDI::Sabor::DSI) {
+        if (v.size() == DIGITOS && !ValidaDigitoVerificador(v, p.tipo)) {
+            FalhaCampo(campo, p.mensagem);
+            return false;
+        }
+        return true;
+    }
+    if (ValidaDigitoVerificador(v, p.tipo))
+        return true;
+    // Pages first, then the message: the field's own order, unlike the kit's FalhaCampo.
+    plat::ReporteFalha reporte;
+    plat::DevolveFoco(nullptr, p.paginas);
+    MensagemCampo(p.mensagem);
+    plat::DevolveFoco(campo);
+    return false;
+}
+
+void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
+{
+    campo->defineMascara(QLatin1String(MASCARA));
+    QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
+    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p); });
+    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
+}
+
+} // namespace CampoNumeroDI
+} // namespace vut

@@ -1,0 +1,38 @@
+#pragma once
+// The number of a DI or DSI registered from 1997 on: 10 digits in a masked field
+// "##/#######-#", the last one the check digit of its kind. A wrong or zero number is reported
+// at its tenth digit, without switching pages. Leaving differs by flavour: a DI number is
+// tested on whatever digits it has, its pages brought forward before the message; a DSI
+// number only when complete, and only its check digit (ten zeros carry a right one).
+#include "platform/Foco.h"
+
+#include <QString>
+
+namespace plat { class CampoMascarado; }
+
+namespace vut {
+
+struct ParametrosNumeroDI {
+    enum class Sabor { DI, DSI };
+    QString tipo;                // the check digit's kind, "DI" or "DSI"
+    QString mensagem;            // "Número da DI inválido."
+    Sabor sabor = Sabor::DI;
+    QList<plat::Pagina> paginas; // DI flavour: shown before the message when left
+
+    static ParametrosNumeroDI DI(const QString& mensagem, const QList<plat::Pagina>& paginas);
+    static ParametrosNumeroDI DSI(const QString& mensagem);
+};
+
+namespace CampoNumeroDI {
+inline constexpr const char* MASCARA = "##/#######-#";
+inline constexpr int DIGITOS = 10;
+void GotFocus(plat::CampoMascarado* campo);
+void KeyPress(int& codigo);
+void Change(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
+// False when it reported a failure.
+bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
+// Sets the mask and wires the four steps.
+void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
+} // namespace CampoNumeroDI
+
+} // namespace vut

@@ -1,0 +1,59 @@
+#include "fieldrules/CampoSerieNotaFiscal.h"
+#include "fieldrules/Convencoes.h"
+#include "fieldrules/Inteiros.h"
+#include "platform/CampoTexto.h"
+
+namespace vut {
+
+bool VerificaCaracterEspecial(int codigo)
+{
+    static const char16_t especiais[] = {0x21, 0x40, 0x23, 0x24, 0x25, 0xA8, 0x26, 0x2A, 0x28, 0x29, 0x2D,
+                                         0x2B, 0x3D, 0x5F, 0x7B, 0x5B, 0x7D, 0x5D, 0x7E, 0x5E, 0x3A, 0x3B,
+                                         0x2F, 0x3F, 0x3C, 0x3E, 0x2E, 0x2C, 0x5C, 0x7C, 0x27, 0x22};
+    for (char16_t c : especiais) {
+        if (codigo == int(c))
+            return false;
+    }
+    return true;
+}
+
+namespace CampoSerieNotaFiscal {
+
+void GotFocus(plat::CampoTexto* campo) { SelecionaTudo(campo); }
+
+void KeyPress(int& codigo)
+{
+    if (!VerificaCaracterEspecial(codigo))
+        codigo = 0;
+}
+
+void Change(plat::CampoTexto* campo)
+{
+    const QString maiusculas = campo->texto().toUpper();
+    // The rewrite runs this step again, nested; there the text is already in upper case.
+    if (maiusculas != campo->texto())
+        campo->defineTexto(maiusculas);
+    campo->end(false);
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
+{
+    const QString serie = campo->texto().trimmed();
+    if (EhZeroInteiro(serie)) {
+        FalhaCampo(campo, p.mensagem, p.paginas);
+        return false;
+    }
+    return true;
+}
+
+void Aplica(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
+{
+    campo->defineComprimentoMaximo(COMPRIMENTO);
+    QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
+    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
+    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
+}
+
+} // namespace CampoSerieNotaFiscal
+} // namespace vut

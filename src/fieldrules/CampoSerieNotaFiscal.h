@@ -1,0 +1,32 @@
+#pragma once
+// The série of an invoice: up to five characters, held in upper case, none of the special
+// characters below. Only a série that is a number equal to zero is refused on leaving.
+#include "platform/Foco.h"
+
+#include <QString>
+
+namespace plat { class CampoTexto; }
+
+namespace vut {
+
+// False for the 32 characters the série fields refuse (the at sign, the double quote and
+// ! # $ % ¨ & * ( ) - + = _ { [ } ] ~ ^ : ; / ? < > . , \ | ').
+bool VerificaCaracterEspecial(int codigo);
+
+struct ParametrosSerieNotaFiscal {
+    QString mensagem = QStringLiteral("O número da série não pode ser zero.");
+    QList<plat::Pagina> paginas;
+};
+
+namespace CampoSerieNotaFiscal {
+inline constexpr int COMPRIMENTO = 5;
+void GotFocus(plat::CampoTexto* campo);
+void KeyPress(int& codigo);
+// Upper case, the caret at the end of the field.
+void Change(plat::CampoTexto* campo);
+// False when it reported a failure.
+bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);
+void Aplica(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);
+} // namespace CampoSerieNotaFiscal
+
+} // namespace vut

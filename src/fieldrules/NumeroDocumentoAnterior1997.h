@@ -1,0 +1,32 @@
+#pragma once
+// One part (ano, órgão or seqüencial) of a DI or DSI number registered before 1997: digits
+// only, exactly N of them, nothing padded. Where the binding has a zero message, zero is
+// refused before the length is looked at; a binding may also hold the ano to a range.
+#include "platform/Foco.h"
+
+#include <QString>
+
+namespace plat { class CampoTexto; }
+
+namespace vut {
+
+struct ParametrosAnterior1997 {
+    int comprimento = 0;              // N
+    QString mensagemComprimento;      // L: not a number, not N digits (or outside the years)
+    QString mensagemZero;             // Z; empty: zero passes
+    bool selecionaNaEntrada = true;
+    QList<plat::Pagina> paginas;
+    // The ano's two digits allowed, inclusive; both negative: no range.
+    int anoMinimo = -1;
+    int anoMaximo = -1;
+};
+
+namespace NumeroDocumentoAnterior1997 {
+void KeyPress(int& codigo);
+void Change(plat::CampoTexto* campo);
+// False when it reported a failure.
+bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p);
+void Aplica(plat::CampoTexto* campo, const ParametrosAnterior1997& p);
+} // namespace NumeroDocumentoAnterior1997
+
+} // namespace vut

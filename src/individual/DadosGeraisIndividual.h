@@ -1,0 +1,71 @@
+#pragma once
+// The general data of an individual declaration apart from any window: the copy of them as
+// they stand in the database (the snapshot the change test compares with), the reading of a
+// stored declaration with its outgoing invoice, and the invoice's date as the pages show it.
+#include "database/Conexao.h"
+
+#include <QString>
+
+namespace vut {
+
+// The general data as last loaded or stored, and the declaration's keys: public variables of
+// the individual window that its pages read. Every snapshot value is text as stored.
+struct InstantaneoDadosGeraisIndividual {
+    QString idMicro;  // empty while a new declaration has not been stored
+    qint64 idNfs = 0; // NOTA_FISCAL_SAIDA key: every item page reads and inserts under it
+
+    QString vIndMandadoJudic = QStringLiteral("N");
+    QString vNrBancoArrec;
+    QString vNrAgBcoArrec;
+    QString vNrCcAgBcoArrec;
+    QString vNrProcAdmFiscal;
+    QString vNrVut;
+    QString vNrCnpjInternador;
+    QString vNrInscricaoEst;
+    QString vNrNfSaida;
+    QString vNrSerieNfSaida;
+    QString vCdOpFiscal;
+    QString vCdUfDestino;
+    QString vDtEmissNfSaida;
+    QString vDtSaidaNfSaida;
+    QString vNrDestinat;
+    QString vCdTipoDestinat;
+    QString vIndRestituicao = QStringLiteral("N");
+    QString vIndRetificacao = QStringLiteral("N");
+    QString vIndSaidaAlcAo = QStringLiteral("N");
+
+    // The nineteen values of a window just loaded or given a new declaration; the keys stay.
+    void reiniciaInstantaneo();
+};
+
+// A stored individual declaration: the VUT row, its VUT_INDIVIDUAL row and its outgoing
+// invoice, each column as stored (a null column reads as empty text).
+struct DeclaracaoIndividualArmazenada {
+    // VUT
+    QString banco, agencia, conta, cnpj, inscricaoEstadual, numVUT, numProcesso;
+    QString indMandado, indRestituicao, indRetificacao;
+    // VUT_INDIVIDUAL
+    QString saidaAlcAo;
+    // NOTA_FISCAL_SAIDA
+    qint64 idNfs = 0;
+    QString numeroNota, serieNota, emissao, saida, cfop, tipoDestinatario, destinatario, ufDestino;
+};
+
+enum class LeituraIndividual { Lida, SemVUT, SemVUTIndividual, SemNotaFiscal };
+
+// Reads the three rows of the declaration `idMicro`; says which of them is missing.
+LeituraIndividual LeDeclaracaoIndividual(ConexaoRef& conexao, const QString& idMicro,
+                                         DeclaracaoIndividualArmazenada& declaracao);
+
+// The stored values the snapshot takes when the declaration is opened (keys included).
+void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArmazenada& d,
+                          InstantaneoDadosGeraisIndividual& copia);
+
+// The name of the state `codigo` (compared as given); false when the table has no such row.
+bool LeNomeUF(ConexaoRef& conexao, const QString& codigo, QString& nome);
+
+// A date value of eight digits (day, month, year) as the pages' labels show it: "dd/mm/yyyy".
+// Fewer digits are completed with zeros on the left, as a number would be; blank stays blank.
+QString DataDaNota(const QString& digitos);
+
+} // namespace vut

@@ -1,0 +1,142 @@
+#include "platform/ArquivoGravacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace plat {
+namespace {
+
+ChamadasArquivo& chamadas()
+{
+    static ChamadasArquivo c = ChamadasArquivoDoSistema();
+    return c;
+}
+
+[[noreturn]] void falha(int codigo)
+{
+    throw FalhaArquivo(codigo, QString::fromStdString(std::generic_category().message(codigo)));
+}
+
+} // namespace
+
+FalhaArquivo::FalhaArquivo(int c, const QString& d)
+    : std::runtime_error(d.toStdString())
+    , codigo(c)
+    , descricao(d)
+{
+}
+
+ChamadasArquivo ChamadasArquivoDoSistema()
+{
+    return {
+        [](const char* caminho, int flags, mode_t modo) { return ::open(caminho, flags, modo); },
+        [](int fd, const void* dados, size_t tamanho) { return ::write(fd, dados, tamanho); },
+        [](int fd) { return ::fsync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* de, const char* para) { return ::rename(de, para); },
+        [](const char* caminho) { return ::unlink(caminho); },
+    };
+}
+
+ChamadasArquivo DefineChamadasArquivo(ChamadasArquivo novas)
+{
+    ChamadasArquivo anteriores = std::move(chamadas());
+    chamadas() = std::move(novas);
+    return anteriores;
+}
+
+ArquivoGravacao::ArquivoGravacao(const QString& caminho)
+    : m_destino(QFile::encodeName(caminho))
+{
+}
+
+ArquivoGravacao::~ArquivoGravacao()
+{
+    descarta();
+}
+
+QString ArquivoGravacao::caminhoTemporario() const
+{
+    return QFile::decodeName(m_temporario);
+}
+
+void ArquivoGravacao::abre()
+{
+    // The system would cut the path at the NUL and write another file.
+    if (m_destino.isEmpty() || m_destino.contains('\0'))
+        falha(EINVAL);
+    const QFileInfo destino(QFile::decodeName(m_destino));
+    // A leading dot and a random tail: no declaration's file can bear this name, and two
+    // writes never share it.
+    const QByteArray prefixo = QFile::encodeName(destino.dir().filePath(QLatin1Char('.') + destino.fileName()));
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        const QByteArray nome =
+            prefixo + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = chamadas().open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_temporario = nome;
+            return;
+        }
+        if (errno != EEXIST)
+            falha(errno);
+    }
+    falha(EEXIST);
+}
+
+void ArquivoGravacao::escreve(const QByteArray& dados)
+{
+    if (m_fd < 0)
+        falha(EBADF);
+    const char* p = dados.constData();
+    qsizetype resta = dados.size();
+    while (resta > 0) {
+        const ssize_t n = chamadas().write(m_fd, p, size_t(resta));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            falha(errno);
+        }
+        if (n == 0)
+            falha(EIO);
+        p += n;
+        resta -= n;
+    }
+}
+
+void ArquivoGravacao::conclui()
+{
+    if (m_fd < 0)
+        falha(EBADF);
+    if (chamadas().fsync(m_fd) != 0)
+        falha(errno);
+    const int fd = m_fd;
+    m_fd = -1; // a failed close leaves the descriptor released all the same
+    if (chamadas().close(fd) != 0)
+        falha(errno);
+    if (chamadas().rename(m_temporario.constData(), m_destino.constData()) != 0)
+        falha(errno);
+    m_temporario.clear();
+}
+
+void ArquivoGravacao::descarta()
+{
+    const int erroAnterior = errno;
+    if (m_fd >= 0) {
+        chamadas().close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporario.isEmpty()) {
+        chamadas().unlink(m_temporario.constData());
+        m_temporario.clear();
+    }
+    errno = erroAnterior;
+}
+
+} // namespace plat

@@ -1,0 +1,52 @@
+#pragma once
+// The previous version kept its data in an Access (Jet) database file, which SQLite can neither
+// read nor attach. This reader turns such a file into an SQLite file with the same table and
+// column names, so the take-over of that data runs on SQLite alone.
+#include <QString>
+#include <cstddef>
+#include <memory>
+
+namespace plat {
+
+enum class FalhaAccess {
+    Nenhuma,
+    NaoEAccess, // the file is not a Jet database (empty, text, SQLite, anything else)
+    Ilegivel    // missing, a folder, a read error, a damaged page, or the copy could not be written
+};
+
+struct ResultadoAccess {
+    FalhaAccess falha = FalhaAccess::Nenhuma;
+    QString descricao; // for the message; empty on success
+    bool sucesso() const { return falha == FalhaAccess::Nenhuma; }
+};
+
+// Column types of the copy: byte, integer, long integer and counter as INTEGER; Yes/No as
+// INTEGER 0 or 1; date and time as ISO text (see DataHoraAccessIso); everything else as TEXT,
+// text and memo exactly as stored, in UTF-8; binary and OLE values in hexadecimal. A null stays
+// NULL. The Jet system tables are left out.
+class LeitorAccess {
+public:
+    virtual ~LeitorAccess() = default;
+    // Reads arquivoAccess (never writing to it, nothing created beside it) and writes every user
+    // table with all its rows into a new SQLite file at destinoSQLite. The file appears there only
+    // when the whole copy succeeded: a failure leaves the destination as it was.
+    virtual ResultadoAccess CopiaParaSQLite(const QString& arquivoAccess, const QString& destinoSQLite) = 0;
+};
+
+// The reader the program uses.
+LeitorAccess& LeitorAccessAtual();
+
+// Test seam: the given reader (owned by the caller) replaces the program's; null restores it.
+// Returns the one set before (null when it was the program's own).
+LeitorAccess* DefineLeitorAccess(LeitorAccess* leitor);
+
+// The program's own reader. The size is where a value's buffer starts before it grows to hold
+// the value whole (24 bytes at least): tests start it small to make values outgrow it.
+std::unique_ptr<LeitorAccess> CriaLeitorAccessArquivo(std::size_t bufferInicial = 16384);
+
+// A Jet date (days since 1899-12-30; before it the whole part counts back and the fraction is
+// still the time of that day) as "YYYY-MM-DD" at midnight, otherwise "YYYY-MM-DD HH:MM:SS",
+// to the nearest second. Empty for a value outside the years 100 to 9999 Jet can hold.
+QString DataHoraAccessIso(double valor);
+
+} // namespace plat

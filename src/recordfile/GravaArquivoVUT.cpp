@@ -1,0 +1,346 @@
+#include "recordfile/GravaArquivoVUT.h"
+
+#include "checks/CamposArquivo.h"
+#include "core/frmVUTKOR.h"
+#include "filepicker/frmManipulaArquivo.h"
+#include "platform/MessageBox.h"
+#include "recordfile/RegistrosItem.h"
+
+#include <QDir>
+#include <cerrno>
+
+namespace vut {
+namespace {
+
+const QString ZEROS_VALOR = QStringLiteral("000000000000000");
+
+bool ehBackup()
+{
+    frmVUTKOR* principal = JanelaPrincipal();
+    return principal && principal->painel(1) == ModoManipulaArquivo::GravarBackup;
+}
+
+// A modality or type code read as a number ("01" is 1); text that is no number has no slot.
+int codigo(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+// Ten or seventeen zeros stand for no number.
+QString numeroOuZeros(const QVariant& valor, int largura)
+{
+    if (valor.isNull() || valor.toString() == QLatin1String(" "))
+        return QString(largura, u'0');
+    return CompletaZerosEsquerda(valor, largura);
+}
+
+void mostraFalha(const QString& descricao)
+{
+    plat::MsgBox(QStringLiteral("Ocorreu um erro na aplicação!\r") + descricao, plat::Icone::Critico);
+}
+
+void mostraFalhaArquivo(const plat::FalhaArquivo& falha)
+{
+    switch (falha.codigo) {
+    case ENOSPC:
+    case EDQUOT:
+        plat::MsgBox(QStringLiteral("Espaço insuficiente no disco!"), plat::Icone::Critico);
+        return;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        plat::MsgBox(QStringLiteral("Disco protegido contra gravação!"), plat::Icone::Critico);
+        return;
+    default:
+        mostraFalha(falha.descricao);
+    }
+}
+
+void GeraRegistro00(ContextoGravacao& c)
+{
+    c.ArquivoVUT->grava(Registro00Cabecalho(),
+                        MontaRegistro(Registro00Cabecalho(),
+                                      {QStringLiteral("00VUT/KOR"),
+                                       ehBackup() ? QStringLiteral("3") : QStringLiteral("1"),
+                                       QStringLiteral("02.00"), c.recVUT.campo(QStringLiteral("CD_TIPO_VUT")),
+                                       c.vArqRefAnoMes, c.vArqInscrEst, c.vArqSerieNfs, c.vArqNrNfs, c.vArqCnpj}));
+}
+
+void GeraRegistro01(ContextoGravacao& c)
+{
+    const Recordset& vut = c.recVUT;
+    // Only an individual declaration names the state of destination, from its invoice.
+    QString uf = QStringLiteral("  ");
+    if (vut.texto(QStringLiteral("CD_TIPO_VUT")) == QLatin1String("1") && !c.recNotaFiscalSaida.eof())
+        uf = c.recNotaFiscalSaida.texto(QStringLiteral("CD_UF_DESTINO")).left(2);
+    c.ArquivoVUT->grava(
+        Registro01DadosGerais(),
+        MontaRegistro(Registro01DadosGerais(),
+                      {QStringLiteral("01"), vut.campo(QStringLiteral("CD_TIPO_VUT")), QStringLiteral("1"),
+                       c.vArqRefAnoMes, vut.campo(QStringLiteral("NR_CNPJ_INTERNADOR")), c.vArqInscrEst,
+                       c.vArqSerieNfs, c.vArqNrNfs, c.vArqDtEmissNfs, c.vArqDtSaidaNfs, c.vArqCfopGravacao,
+                       c.vArqTipoDestinat, c.vArqNrDestinat, uf, c.vArqSaidaAlcAo,
+                       vut.campo(QStringLiteral("NR_BANCO_ARREC")), vut.campo(QStringLiteral("NR_AG_BCO_ARREC")),
+                       vut.campo(QStringLiteral("NR_CC_AG_BCO_ARREC"))}));
+}
+
+void GeraRegistro02(ContextoGravacao& c)
+{
+    QVariantList valores{QStringLiteral("02"), c.recVUT.campo(QStringLiteral("IND_MANDADO_JUDIC"))};
+    for (const SlotValorMandado& slot : c.vArqSlotMandado)
+        valores << slot.flag << slot.valor;
+    c.ArquivoVUT->grava(Registro02ValoresMandado(), MontaRegistro(Registro02ValoresMandado(), valores));
+}
+
+void GeraRegistro03(ContextoGravacao& c)
+{
+    QVariantList valores{QStringLiteral("03"), c.vArqNrVUTGravacao, c.vArqNrProcesso};
+    for (const QString& valor : c.vArqSlotRetificacao)
+        valores << valor;
+    c.ArquivoVUT->grava(Registro03ValoresRetificacao(), MontaRegistro(Registro03ValoresRetificacao(), valores));
+}
+
+void GeraRegistro41Mensal(ContextoGravacao& c)
+{
+    const Recordset& item = c.recItemVUT;
+    c.ArquivoVUT->grava(Registro41Item100Nacional(),
+                        MontaRegistro(Registro41Item100Nacional(),
+                                      {QStringLiteral("41"), QVariant(), item.campo(QStringLiteral("CD_NCM_PRODUTO")),
+                                       item.campo(QStringLiteral("CD_INT_PRODUTO")),
+                                       item.campo(QStringLiteral("NM_INT_PRODUTO")),
+                                       item.campo(QStringLiteral("NM_UNID_MED_PROD")), QVariant(), QVariant(),
+                                       QVariant(), item.campo(QStringLiteral("VL_PROD_UNID_PROD")),
+                                       item.campo(QStringLiteral("QT_PROD_UNID_PROD")),
+                                       item.campo(QStringLiteral("QT_PROD_UNID_EST"))}));
+}
+
+void GeraRegistro41Individual(ContextoGravacao& c, const Recordset& item100)
+{
+    const Recordset& item = c.recItemNfs;
+    c.ArquivoVUT->grava(Registro41Item100Nacional(),
+                        MontaRegistro(Registro41Item100Nacional(),
+                                      {QStringLiteral("41"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")),
+                                       item.campo(QStringLiteral("CD_NCM_PROD")),
+                                       item.campo(QStringLiteral("CD_INT_PROD")),
+                                       item.campo(QStringLiteral("NM_INT_PROD")),
+                                       item.campo(QStringLiteral("NM_UNID_MED_PROD")),
+                                       item100.campo(QStringLiteral("QT_INT_UNID_NFS")),
+                                       item100.campo(QStringLiteral("QT_INT_UNID_EST")),
+                                       item100.campo(QStringLiteral("VL_INT_UNID_NFS")), QVariant(), QVariant(),
+                                       QVariant()}));
+}
+
+// Creates the file under a temporary name and writes the general records.
+void iniciaArquivo(ContextoGravacao& c)
+{
+    QString nome = c.idMicroGravacao;
+    nome.remove(QLatin1Char('/'));
+    c.ArquivoVUT = std::make_unique<SaidaRegistros>(QDir(vDiretorioGravacao).filePath(nome));
+    c.ArquivoVUT->abre();
+    GeraRegistro00(c);
+    GeraRegistro01(c);
+    GeraRegistro02(c);
+    GeraRegistro03(c);
+}
+
+void concluiArquivo(ContextoGravacao& c)
+{
+    c.ArquivoVUT->conclui();
+    c.ArquivoVUT.reset();
+}
+
+// Any failure ends the walk: the temporary file goes and the declaration's file, if there was
+// one, is left as it was. (A file open in another program does not stop a write here, so the
+// message for that case has no cause to answer.)
+template <typename Passos>
+void caminha(ContextoGravacao& c, Passos passos)
+{
+    c.vErroGravacao = false;
+    try {
+        passos();
+        return;
+    } catch (const plat::FalhaArquivo& falha) {
+        c.ArquivoVUT.reset();
+        mostraFalhaArquivo(falha);
+    } catch (const ValorExcedeCampo& falha) {
+        c.ArquivoVUT.reset();
+        mostraFalha(falha.descricao);
+    }
+    c.vErroGravacao = true;
+}
+
+// Each tax difference value of the declaration whose pair has a slot, with that slot and the
+// value as its 15-digit field. Rows come in the order they were stored, so a later row of a
+// pair overwrites the earlier. `sufixo` names the table and columns: VALORES_DIVER_MANDADO
+// with CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO and VL_TOTAL_DIVER_MANDADO, and so on.
+template <typename Acao>
+void paraCadaValor(const ContextoGravacao& c, const QString& sufixo, int (*slotDe)(int, int), Acao acao)
+{
+    Recordset rs;
+    AbreRecordset(cn,
+                  {QStringLiteral("SELECT * from VALORES_DIVER_%1 where ID_VUT_MICRO = ? ORDER BY rowid").arg(sufixo),
+                   {c.idMicroGravacao}},
+                  rs);
+    for (; !rs.eof(); rs.moveNext()) {
+        const int slot = slotDe(codigo(rs.texto(QStringLiteral("CD_MOD_") + sufixo)),
+                                codigo(rs.texto(QStringLiteral("CD_TIPO_DIVER_") + sufixo)));
+        if (slot != 0)
+            acao(slot, CompletaZerosEsquerda(
+                           RetiraCaractere(rs.campo(QStringLiteral("VL_TOTAL_DIVER_") + sufixo), QStringLiteral(",")), 15));
+    }
+}
+
+} // namespace
+
+QString CodigoDestino(const QString& uf, const QString& saidaAlcAo)
+{
+    const bool primeiroGrupo = uf == QLatin1String("AC") || uf == QLatin1String("AM") || uf == QLatin1String("RO")
+                               || uf == QLatin1String("RR");
+    if (primeiroGrupo)
+        return saidaAlcAo == QLatin1String("S") ? QStringLiteral("3") : QStringLiteral("1");
+    return saidaAlcAo == QLatin1String("N") ? QStringLiteral("2") : QStringLiteral("4");
+}
+
+void CarregaValoresMandado(ContextoGravacao& c)
+{
+    c.vArqSlotMandado.fill({});
+    paraCadaValor(c, QStringLiteral("MANDADO"), SlotMandado,
+                  [&c](int slot, const QString& valor) { c.vArqSlotMandado[slot - 1] = {QStringLiteral("S"), valor}; });
+}
+
+void CarregaValoresRetificacao(ContextoGravacao& c)
+{
+    c.vArqSlotRetificacao.fill(ZEROS_VALOR);
+    paraCadaValor(c, QStringLiteral("RETIF"), SlotRetificacao,
+                  [&c](int slot, const QString& valor) { c.vArqSlotRetificacao[slot - 1] = valor; });
+}
+
+void GeraArquivoVUTMensal(ContextoGravacao& c)
+{
+    caminha(c, [&c] {
+        iniciaArquivo(c);
+        Recordset& item = c.recItemVUT;
+        AbreRecordset(cn,
+                      {QStringLiteral("SELECT * from ITEM_VUT_MEN where ID_VUT_MICRO = ? "
+                                      "ORDER BY IND_MOD_INTERNACAO, ID_ITEM_VUT"),
+                       {c.idMicroGravacao}},
+                      item);
+        for (; !item.eof(); item.moveNext()) {
+            c.idItemVUTGravacao = item.campo(QStringLiteral("ID_ITEM_VUT")).toLongLong();
+            c.vCodProduto = CompletaBrancosDireita(item.campo(QStringLiteral("CD_INT_PRODUTO")), 15);
+            c.vUnidadeMedida = CompletaBrancosDireita(item.campo(QStringLiteral("NM_UNID_MED_PROD")), 20);
+            c.vArqQtdUnidEstGravacao = CompletaZerosEsquerda(
+                RetiraCaractere(item.campo(QStringLiteral("QT_PROD_UNID_EST")), QStringLiteral(",")), 14);
+            const QString modalidade = item.texto(QStringLiteral("IND_MOD_INTERNACAO"));
+            if (modalidade == QLatin1String("1"))
+                GeraRegistro11Mensal(c);
+            else if (modalidade == QLatin1String("2"))
+                GeraRegistro21Mensal(c);
+            else if (modalidade == QLatin1String("3"))
+                GeraRegistro31Mensal(c);
+            else if (modalidade == QLatin1String("4"))
+                GeraRegistro41Mensal(c);
+        }
+        item.fecha();
+        concluiArquivo(c);
+    });
+}
+
+void GeraArquivoVUTIndividual(ContextoGravacao& c)
+{
+    caminha(c, [&c] {
+        iniciaArquivo(c);
+        // Without its invoice a declaration has no items to write.
+        if (c.idNfsArquivo) {
+            Recordset& item = c.recItemNfs;
+            AbreRecordset(cn, {QStringLiteral("SELECT * from ITEM_NFS where ID_NFS = ? ORDER BY ID_ITEM"), {*c.idNfsArquivo}},
+                          item);
+            for (; !item.eof(); item.moveNext()) {
+                c.idItemGravacao = item.campo(QStringLiteral("ID_ITEM")).toLongLong();
+                const QString modalidade = item.texto(QStringLiteral("IND_MOD_INTERNACAO"));
+                if (modalidade == QLatin1String("1")) {
+                    GeraRegistro11Individual(c);
+                } else if (modalidade == QLatin1String("2")) {
+                    GeraRegistro21Individual(c);
+                } else if (modalidade == QLatin1String("3")) {
+                    GeraRegistro31Individual(c);
+                } else if (modalidade == QLatin1String("4")) {
+                    Recordset item100;
+                    c.consultaItemNfs100.AbreRecordset({c.idItemGravacao}, item100);
+                    if (!item100.eof())
+                        GeraRegistro41Individual(c, item100);
+                }
+            }
+            item.fecha();
+        }
+        concluiArquivo(c);
+    });
+}
+
+void GravaArquivoVUT(const QString& id)
+{
+    if (id.isEmpty())
+        return;
+    ContextoGravacao c;
+    AbreRecordset(cn, {QStringLiteral("SELECT * from VUT where ID_VUT_MICRO = ?"), {id}}, c.recVUT);
+    if (c.recVUT.eof()) {
+        // Nothing to write is no success.
+        mostraFalha(QStringLiteral("VUT %1 não encontrada.").arg(id));
+        return;
+    }
+    const Recordset& vut = c.recVUT;
+    if (!vut.ehNulo(QStringLiteral("NR_CNPJ_INTERNADOR")))
+        c.vArqCnpj = vut.texto(QStringLiteral("NR_CNPJ_INTERNADOR"));
+    c.idMicroGravacao = vut.texto(QStringLiteral("ID_VUT_MICRO"));
+    c.vArqNrVUTGravacao = numeroOuZeros(vut.campo(QStringLiteral("NR_VUT")), 10);
+    c.vArqNrProcesso = numeroOuZeros(vut.campo(QStringLiteral("NR_PROC_ADM_FISCAL")), 17);
+    CarregaValoresMandado(c);
+    CarregaValoresRetificacao(c);
+
+    if (vut.texto(QStringLiteral("CD_TIPO_VUT")) == QLatin1String("2")) {
+        Recordset mensal;
+        AbreRecordset(cn, {QStringLiteral("SELECT * from VUT_MENSAL where ID_VUT_MICRO = ?"), {c.idMicroGravacao}},
+                      mensal);
+        if (!mensal.eof())
+            c.vArqRefAnoMes = MesReferenciaArquivo(mensal.campo(QStringLiteral("DT_REFERENCIA_VUT")));
+        GeraArquivoVUTMensal(c);
+    } else {
+        if (!vut.ehNulo(QStringLiteral("NR_INSCRICAO_EST")))
+            c.vArqInscrEst = vut.texto(QStringLiteral("NR_INSCRICAO_EST"));
+        Recordset individual;
+        AbreRecordset(cn, {QStringLiteral("SELECT * from VUT_INDIVIDUAL where ID_VUT_MICRO = ?"), {id}}, individual);
+        if (!individual.eof())
+            c.vArqSaidaAlcAo = CompletaBrancosDireita(individual.campo(QStringLiteral("IN_SAIDA_ALC_AO")), 1);
+
+        Recordset& nota = c.recNotaFiscalSaida;
+        AbreRecordset(cn,
+                      {QStringLiteral("SELECT * from NOTA_FISCAL_SAIDA where ID_VUT_MICRO = ? ORDER BY ID_NFS"),
+                       {c.idMicroGravacao}},
+                      nota);
+        if (!nota.eof()) {
+            c.idNfsArquivo = nota.campo(QStringLiteral("ID_NFS")).toLongLong();
+            c.vArqSerieNfs = nota.texto(QStringLiteral("NR_SERIE_NF_SAIDA"));
+            c.vArqNrNfs = nota.texto(QStringLiteral("NR_NF_SAIDA"));
+            c.vArqDtEmissNfs = DataArquivo(nota.campo(QStringLiteral("DT_EMISS_NF_SAIDA")));
+            c.vArqDtSaidaNfs = DataArquivo(nota.campo(QStringLiteral("DT_SAIDA_NF_SAIDA")));
+            if (!nota.ehNulo(QStringLiteral("CD_OP_FISCAL")))
+                c.vArqCfopGravacao = nota.texto(QStringLiteral("CD_OP_FISCAL"));
+            c.vArqTipoDestinat = nota.texto(QStringLiteral("CD_TIPO_DESTINAT"));
+            c.vArqNrDestinat = nota.texto(QStringLiteral("NR_DESTINAT"));
+            c.vArqDestino.fill(QStringLiteral("0"));
+            c.vArqDestinoNfs = CodigoDestino(nota.texto(QStringLiteral("CD_UF_DESTINO")), c.vArqSaidaAlcAo);
+            c.vArqDestino[c.vArqDestinoNfs.toInt() - 1] = c.vArqDestinoNfs;
+        }
+        GeraArquivoVUTIndividual(c);
+        nota.fecha();
+    }
+    c.recVUT.fecha();
+
+    if (c.vErroGravacao)
+        return;
+    plat::MsgBox(ehBackup() ? QStringLiteral("Backup realizado com sucesso.") : QStringLiteral("Arquivo gerado."));
+}
+
+} // namespace vut

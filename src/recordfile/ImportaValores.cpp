@@ -1,0 +1,176 @@
+#include "recordfile/RestauraArquivoVUT.h"
+
+#include "checks/CamposArquivo.h"
+
+namespace vut {
+namespace {
+
+struct Slot {
+    const char* modalidade;
+    const char* tipo;
+    const char* nomeModalidade;
+    const char* nomeTipo;
+};
+
+// Record 02's 35 slots in file order; the texts are stored beside the codes as they stand here.
+const Slot SLOTS_MANDADO[] = {
+    {"1", "3", "VUT - PE", "Imposto Importaçao"},
+    {"1", "5", "VUT - PE", "Multa de Mora de II"},
+    {"1", "4", "VUT - PE", "Juros de Mora de II"},
+    {"1", "6", "VUT - PE", "Imposto sobre Prod. Industrializados"},
+    {"1", "8", "VUT - PE", "Multa de Mora IPI"},
+    {"1", "7", "VUT - PE", "Juros de Mora IPI"},
+    {"1", "9", "VUT - PE", "PIS/PASEP"},
+    {"1", "11", "VUT - PE", "Multa de Mora PIS/PASEP"},
+    {"1", "10", "VUT - PE", "Juros de Mora PIS/PASEP"},
+    {"1", "12", "VUT - PE", "COFINS"},
+    {"1", "14", "VUT - PE", "Multa de Mora COFINS"},
+    {"1", "13", "VUT - PE", "Juros de Mora COFINS"},
+    {"2", "3", "VUT - PI com PPB", "Imposto de Importação"},
+    {"2", "5", "VUT - PI com PPB", "Multa de Mora II"},
+    {"2", "4", "VUT - PI com PPB", "Juros de Mora II"},
+    {"2", "9", "VUT - PI com PPB", "PIS/PASEP"},
+    {"2", "11", "VUT - PI com PPB", "Multa de Mora PIS/PASEP"},
+    {"2", "10", "VUT - PI com PPB", "Juros de Mora PIS/PASEP"},
+    {"2", "12", "VUT - PI com PPB", "COFINS"},
+    {"2", "14", "VUT - PI com PPB", "Multa de Mora COFINS"},
+    {"2", "13", "VUT - PI com PPB", "Juros de Mora COFINS"},
+    {"3", "3", "VUT - PI sem PPB", "Imposto de Importação"},
+    {"3", "5", "VUT - PI sem PPB", "Multa de Mora de II"},
+    {"3", "4", "VUT - PI sem PPB", "Juros de Mora de II"},
+    {"3", "6", "VUT - PI sem PPB", "Imposto sobre Prod. Industrializados"},
+    {"3", "8", "VUT - PI sem PPB", "Multa de Mora IPI"},
+    {"3", "7", "VUT - PI sem PPB", "Juros de Mora IPI"},
+    {"3", "9", "VUT - PI sem PPB", "PIS/PASEP"},
+    {"3", "11", "VUT - PI sem PPB", "Multa de Mora PIS/PASEP"},
+    {"3", "10", "VUT - PI sem PPB", "Juros de Mora PIS/PASEP"},
+    {"3", "12", "VUT - PI sem PPB", "COFINS"},
+    {"3", "14", "VUT - PI sem PPB", "Multa de Mora COFINS"},
+    {"3", "13", "VUT - PI sem PPB", "Juros de Mora COFINS"},
+    {"9", "2", "VUT", "Multa por Atraso"},
+    {"9", "1", "VUT", "Taxa de Utilização"},
+};
+
+// Record 03's 33 slots in file order.
+const Slot SLOTS_RETIFICACAO[] = {
+    {"1", "2", "VUT - PE", "Imposto de Importação"},
+    {"1", "3", "VUT - PE", "Multa de Mora II"},
+    {"1", "4", "VUT - PE", "Juros de Mora II"},
+    {"1", "5", "VUT - PE", "Imposto sobre Prod. Industrializados"},
+    {"1", "6", "VUT - PE", "Multa de Mora IPI"},
+    {"1", "7", "VUT - PE", "Juros de Mora IPI"},
+    {"1", "8", "VUT - PE", "PIS/PASEP"},
+    {"1", "9", "VUT - PE", "Multa de Mora PIS/PASEP"},
+    {"1", "10", "VUT - PE", "Juros de Mora PIS/PASEP"},
+    {"1", "11", "VUT - PE", "COFINS"},
+    {"1", "12", "VUT - PE", "Multa de Mora COFINS"},
+    {"1", "13", "VUT - PE", "Juros de Mora COFINS"},
+    {"2", "2", "VUT - PI com PPB", "Imposto de Importação"},
+    {"2", "3", "VUT - PI com PPB", "Multa de Mora II"},
+    {"2", "4", "VUT - PI com PPB", "Juros de Mora II"},
+    {"2", "8", "VUT - PI com PPB", "PIS/PASEP"},
+    {"2", "9", "VUT - PI com PPB", "Multa de Mora PIS/PASEP"},
+    {"2", "10", "VUT - PI com PPB", "Juros de Mora PIS/PASEP"},
+    {"2", "11", "VUT - PI com PPB", "COFINS"},
+    {"2", "12", "VUT - PI com PPB", "Multa de Mora COFINS"},
+    {"2", "13", "VUT - PI com PPB", "Juros de Mora COFINS"},
+    {"3", "2", "VUT - PI sem PPB", "Imposto de Importação"},
+    {"3", "3", "VUT - PI sem PPB", "Multa de Mora II"},
+    {"3", "4", "VUT - PI sem PPB", "Juros de Mora II"},
+    {"3", "5", "VUT - PI sem PPB", "Imposto sobre Prod. Industrializados"},
+    {"3", "6", "VUT - PI sem PPB", "Multa de Mora IPI"},
+    {"3", "7", "VUT - PI sem PPB", "Juros de Mora IPI"},
+    {"3", "8", "VUT - PI sem PPB", "PIS/PASEP"},
+    {"3", "9", "VUT - PI sem PPB", "Multa de Mora PIS/PASEP"},
+    {"3", "10", "VUT - PI sem PPB", "Juros de Mora PIS/PASEP"},
+    {"3", "11", "VUT - PI sem PPB", "COFINS"},
+    {"3", "12", "VUT - PI sem PPB", "Multa de Mora COFINS"},
+    {"3", "13", "VUT - PI sem PPB", "Juros de Mora COFINS"},
+};
+
+const QString QUINZE_ZEROS = QStringLiteral("000000000000000");
+
+// An amount with two implied decimals as stored text; a value reading as zero gives empty text
+// (never NULL).
+QString valorConvertido(const QString& valor)
+{
+    const QString r = InsereVirgulaDecimal(RetiraZerosEsquerda(valor), 2);
+    return r.isNull() ? QStringLiteral("") : r;
+}
+
+QString texto(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+void InsereValorMandado(ContextoRestauracao& ctx, const Slot& slot, const QString& valor)
+{
+    ctx.executaSQL(Sql(QStringLiteral("INSERT INTO VALORES_DIVER_MANDADO (ID_VUT_MICRO, CD_MOD_MANDADO, "
+                                      "CD_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO, NM_MOD_INT_MANDADO, "
+                                      "NM_TIPO_DIVER_MANDADO) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo),
+                        valor == QUINZE_ZEROS ? QStringLiteral("0,00") : valorConvertido(valor),
+                        texto(slot.nomeModalidade), texto(slot.nomeTipo)}));
+}
+
+void InsereValorRetificacao(ContextoRestauracao& ctx, const Slot& slot, const QString& valor)
+{
+    ctx.executaSQL(Sql(QStringLiteral("INSERT INTO VALORES_DIVER_RETIF (ID_VUT_MICRO, CD_MOD_RETIF, CD_TIPO_DIVER_RETIF, "
+                                      "VL_TOTAL_DIVER_RETIF, NM_MOD_INT_RETIF, NM_TIPO_DIVER_RETIF) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo), valorConvertido(valor),
+                        texto(slot.nomeModalidade), texto(slot.nomeTipo)}));
+}
+
+// A slot is stored when its flag is "S", whatever the record's indicator says.
+void ImportaValoresMandado(ContextoRestauracao& ctx)
+{
+    int posicao = 3; // 0-based position of slot 1's flag
+    for (const Slot& slot : SLOTS_MANDADO) {
+        if (ctx.vArqLinha.at(posicao) == QLatin1Char('S'))
+            InsereValorMandado(ctx, slot, ctx.vArqLinha.mid(posicao + 1, 15));
+        posicao += 16;
+    }
+}
+
+void ImportaValoresRetificacao(ContextoRestauracao& ctx)
+{
+    int posicao = 29;
+    for (const Slot& slot : SLOTS_RETIFICACAO) {
+        const QString valor = ctx.vArqLinha.mid(posicao, 15);
+        if (valor != QUINZE_ZEROS)
+            InsereValorRetificacao(ctx, slot, valor);
+        posicao += 15;
+    }
+}
+
+} // namespace
+
+bool ImportaRegistro02(ContextoRestauracao& ctx)
+{
+    if (!ctx.leRegistro(QStringLiteral("02"), 563))
+        return false;
+    ctx.vArqIndMandado = ctx.vArqLinha.mid(2, 1);
+    if (ctx.vArqIndMandado != QLatin1String("N") && ctx.vArqIndMandado != QLatin1String("S"))
+        return ctx.paraComErro(QStringLiteral("Erro no registro 02 - Indicador de mandado judicial inválido!"));
+    ImportaValoresMandado(ctx);
+    return true;
+}
+
+bool ImportaRegistro03(ContextoRestauracao& ctx)
+{
+    if (!ctx.leRegistro(QStringLiteral("03"), 524))
+        return false;
+    ctx.vArqNrVUT = ctx.vArqLinha.mid(2, 10);
+    ctx.vArqNrProcesso = ctx.vArqLinha.mid(12, 17);
+    if (ctx.vArqNrVUT == QLatin1String("0000000000")) {
+        // Not rectifying: the slots are not read, whatever they hold.
+        ctx.vArqNrVUT = QStringLiteral("");
+    } else {
+        ctx.vArqIndRetificacao = QStringLiteral("S");
+        ImportaValoresRetificacao(ctx);
+    }
+    return true;
+}
+
+} // namespace vut

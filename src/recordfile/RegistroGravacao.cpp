@@ -1,0 +1,270 @@
+#include "recordfile/RegistroGravacao.h"
+
+#include "checks/CamposArquivo.h"
+#include "platform/Texto1252.h"
+
+#include <array>
+
+namespace vut {
+namespace {
+
+bool ausente(const QVariant& valor)
+{
+    return !valor.isValid() || valor.isNull() || valor.toString().isEmpty();
+}
+
+// The value in the file's code page, one character per byte, so that the fill helpers count
+// bytes: a character beyond the 16-bit range is two units of text but one byte in the file.
+QVariant emBytes(const QVariant& valor)
+{
+    if (ausente(valor))
+        return {};
+    return QString::fromLatin1(plat::CodificaWindows1252(valor.toString()));
+}
+
+QByteArray bytes(const QString& textoEmBytes)
+{
+    return textoEmBytes.toLatin1();
+}
+
+QByteArray preenche(const CampoLayout& campo, const QVariant& valor)
+{
+    switch (campo.tipo) {
+    case TipoCampo::Literal:
+    case TipoCampo::ComoArmazenado:
+    case TipoCampo::ComoPreparado:
+        return ausente(valor) ? QByteArray() : plat::CodificaWindows1252(valor.toString());
+    case TipoCampo::Texto:
+    case TipoCampo::TextoDescritivo:
+        return bytes(CompletaBrancosDireita(emBytes(valor), campo.largura));
+    case TipoCampo::Codigo:
+        return bytes(CompletaZerosEsquerda(emBytes(valor), campo.largura));
+    case TipoCampo::NumeroDestinatario:
+        return bytes(CompletaBrancosEsquerda(emBytes(valor), campo.largura));
+    case TipoCampo::Decimal:
+        return bytes(CompletaZerosEsquerda(RetiraCaractere(emBytes(valor), QStringLiteral(",")), campo.largura));
+    case TipoCampo::Data:
+        return plat::CodificaWindows1252(DataArquivo(valor));
+    case TipoCampo::MesReferencia:
+        return plat::CodificaWindows1252(MesReferenciaArquivo(valor));
+    }
+    return {};
+}
+
+// Within a modality the slots run the tax, its multa and its juros.
+struct FaixaSlots {
+    int modalidade;
+    int primeiro;
+    std::vector<int> tipos;
+};
+
+const std::array<FaixaSlots, 4>& faixasMandado()
+{
+    static const std::array<FaixaSlots, 4> f = {{
+        {1, 1, {3, 5, 4, 6, 8, 7, 9, 11, 10, 12, 14, 13}},
+        {2, 13, {3, 5, 4, 9, 11, 10, 12, 14, 13}},
+        {3, 22, {3, 5, 4, 6, 8, 7, 9, 11, 10, 12, 14, 13}},
+        {9, 34, {2, 1}},
+    }};
+    return f;
+}
+
+// No slot for the whole declaration nor for the Taxa de Utilização.
+const std::array<FaixaSlots, 3>& faixasRetificacao()
+{
+    static const std::array<FaixaSlots, 3> f = {{
+        {1, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {2, 13, {2, 3, 4, 8, 9, 10, 11, 12, 13}},
+        {3, 22, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    }};
+    return f;
+}
+
+template <typename Faixas>
+int slotDe(const Faixas& faixas, int modalidade, int tipo)
+{
+    for (const FaixaSlots& f : faixas) {
+        if (f.modalidade != modalidade)
+            continue;
+        for (std::size_t i = 0; i < f.tipos.size(); ++i) {
+            if (f.tipos[i] == tipo)
+                return f.primeiro + int(i);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+const LayoutRegistro& Registro00Cabecalho()
+{
+    static const LayoutRegistro l{"00", 61, true,
+                                  {{1, 9, TipoCampo::Literal},
+                                   {10, 1, TipoCampo::Literal},
+                                   {11, 5, TipoCampo::Literal},
+                                   {16, 1, TipoCampo::ComoArmazenado},
+                                   {17, 6, TipoCampo::ComoPreparado},
+                                   {23, 14, TipoCampo::Codigo},
+                                   {37, 5, TipoCampo::Texto},
+                                   {42, 6, TipoCampo::Codigo},
+                                   {48, 14, TipoCampo::ComoPreparado}}};
+    return l;
+}
+
+const LayoutRegistro& Registro01DadosGerais()
+{
+    static const LayoutRegistro l{"01", 113, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 1, TipoCampo::ComoArmazenado},
+                                   {4, 1, TipoCampo::Literal},
+                                   {5, 6, TipoCampo::ComoPreparado},
+                                   {11, 14, TipoCampo::ComoArmazenado},
+                                   {25, 14, TipoCampo::Codigo},
+                                   {39, 5, TipoCampo::Texto},
+                                   {44, 6, TipoCampo::Codigo},
+                                   {50, 8, TipoCampo::ComoPreparado},
+                                   {58, 8, TipoCampo::ComoPreparado},
+                                   {66, 4, TipoCampo::Codigo},
+                                   {70, 1, TipoCampo::Codigo},
+                                   {71, 14, TipoCampo::NumeroDestinatario},
+                                   {85, 2, TipoCampo::ComoPreparado},
+                                   {87, 1, TipoCampo::ComoPreparado},
+                                   {88, 3, TipoCampo::Codigo},
+                                   {91, 4, TipoCampo::Codigo},
+                                   {95, 19, TipoCampo::Codigo}}};
+    return l;
+}
+
+const LayoutRegistro& Registro02ValoresMandado()
+{
+    static const LayoutRegistro l = [] {
+        LayoutRegistro r{"02", 563, true, {{1, 2, TipoCampo::Literal}, {3, 1, TipoCampo::Texto}}};
+        for (int k = 1; k <= SLOTS_MANDADO; ++k) {
+            r.campos.push_back({4 + 16 * (k - 1), 1, TipoCampo::ComoPreparado});
+            r.campos.push_back({5 + 16 * (k - 1), 15, TipoCampo::Decimal});
+        }
+        return r;
+    }();
+    return l;
+}
+
+const LayoutRegistro& Registro03ValoresRetificacao()
+{
+    static const LayoutRegistro l = [] {
+        LayoutRegistro r{"03", 524, true,
+                         {{1, 2, TipoCampo::Literal}, {3, 10, TipoCampo::Codigo}, {13, 17, TipoCampo::Codigo}}};
+        for (int k = 1; k <= SLOTS_RETIFICACAO; ++k)
+            r.campos.push_back({30 + 15 * (k - 1), 15, TipoCampo::Decimal});
+        return r;
+    }();
+    return l;
+}
+
+const LayoutRegistro& Registro41Item100Nacional()
+{
+    static const LayoutRegistro l{"41", 184, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 3, TipoCampo::Codigo},
+                                   {6, 8, TipoCampo::Codigo},
+                                   {14, 15, TipoCampo::Texto},
+                                   {29, 45, TipoCampo::TextoDescritivo},
+                                   {74, 20, TipoCampo::TextoDescritivo},
+                                   {94, 14, TipoCampo::Decimal},
+                                   {108, 14, TipoCampo::Decimal},
+                                   {122, 20, TipoCampo::Decimal},
+                                   {142, 15, TipoCampo::Decimal},
+                                   {157, 14, TipoCampo::Decimal},
+                                   {171, 14, TipoCampo::Decimal}}};
+    return l;
+}
+
+int SlotMandado(int modalidade, int tipo)
+{
+    return slotDe(faixasMandado(), modalidade, tipo);
+}
+
+int SlotRetificacao(int modalidade, int tipo)
+{
+    return slotDe(faixasRetificacao(), modalidade, tipo);
+}
+
+QString DataArquivo(const QVariant& data)
+{
+    if (ausente(data))
+        return QStringLiteral("00000000");
+    const QString d = data.toString();
+    return d.mid(4, 4) + d.mid(2, 2) + d.mid(0, 2);
+}
+
+QString MesReferenciaArquivo(const QVariant& mesAno)
+{
+    if (ausente(mesAno))
+        return QStringLiteral("000000");
+    const QString m = mesAno.toString();
+    return CompletaZerosEsquerda(m.mid(2, 4) + m.mid(0, 2), 6);
+}
+
+ValorExcedeCampo::ValorExcedeCampo(const QString& d)
+    : std::runtime_error(d.toStdString())
+    , descricao(d)
+{
+}
+
+QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores)
+{
+    Q_ASSERT(qsizetype(layout.campos.size()) == valores.size());
+    QByteArray registro;
+    registro.reserve(layout.comprimento);
+    for (std::size_t i = 0; i < layout.campos.size(); ++i) {
+        const CampoLayout& campo = layout.campos[i];
+        const QVariant& valor = valores.at(qsizetype(i));
+        QByteArray texto = preenche(campo, valor);
+        if (texto.size() > campo.largura) {
+            // A longer value would push every later field out of its column. Only a
+            // descriptive text can lose its end without naming something else.
+            if (campo.tipo != TipoCampo::TextoDescritivo)
+                throw ValorExcedeCampo(
+                    QStringLiteral("Registro %1, coluna %2: o valor \"%3\" excede as %4 posições do campo.")
+                        .arg(QString::fromLatin1(layout.tipo))
+                        .arg(campo.inicio)
+                        .arg(valor.toString())
+                        .arg(campo.largura));
+            texto.truncate(campo.largura);
+        }
+        Q_ASSERT(registro.size() <= campo.inicio - 1);
+        registro.append(QByteArray(campo.inicio - 1 - registro.size(), ' '));
+        registro.append(texto);
+    }
+    return registro;
+}
+
+SaidaRegistros::SaidaRegistros(const QString& caminho)
+    : m_arquivo(caminho)
+{
+}
+
+void SaidaRegistros::abre()
+{
+    m_arquivo.abre();
+}
+
+void SaidaRegistros::grava(const LayoutRegistro& layout, const QByteArray& registro)
+{
+    QByteArray linha;
+    linha.reserve(registro.size() + 4);
+    // Every record begins in column 1: a line the previous record left open ends first.
+    if (m_linhaAberta)
+        linha.append("\r\n");
+    linha.append(registro);
+    if (layout.terminaLinha)
+        linha.append("\r\n");
+    m_linhaAberta = !layout.terminaLinha;
+    m_arquivo.escreve(linha);
+}
+
+void SaidaRegistros::conclui()
+{
+    m_arquivo.conclui();
+}
+
+} // namespace vut

@@ -1,0 +1,85 @@
+#pragma once
+// The record file as the writer lays it out: one record per line of single-byte characters,
+// every field at its column, filled by its kind; CR LF ends a line. The layouts (start columns,
+// widths, kinds) and the value slots of records 02 and 03 are data, so the reader can follow the
+// same tables.
+#include "platform/ArquivoGravacao.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+#include <vector>
+
+namespace vut {
+
+enum class TipoCampo {
+    Literal,            // written unchanged
+    Texto,              // blanks on the right; codes, series and flags: never cut
+    TextoDescritivo,    // blanks on the right; names, units and justifications: cut to the width
+    Codigo,             // code or whole number: zeros on the left
+    NumeroDestinatario, // blanks on the left
+    Decimal,            // the stored decimal text without its comma, zeros on the left
+    Data,               // stored DDMMYYYY, written YYYYMMDD; absent: zeros
+    MesReferencia,      // stored MMYYYY, written YYYYMM, zeros on the left
+    ComoArmazenado,     // no fill: a short value leaves blanks up to the next field
+    ComoPreparado,      // the same, for a value the writer prepared
+};
+
+struct CampoLayout {
+    int inicio;  // column, from 1
+    int largura; // in bytes
+    TipoCampo tipo;
+};
+
+struct LayoutRegistro {
+    QByteArray tipo; // "00", "41", ...
+    int comprimento; // the listed length; a record ends where its last value ends
+    // A record without line end leaves the line open: the next record begins it anew.
+    bool terminaLinha;
+    std::vector<CampoLayout> campos;
+};
+
+const LayoutRegistro& Registro00Cabecalho();
+const LayoutRegistro& Registro01DadosGerais();
+const LayoutRegistro& Registro02ValoresMandado();
+const LayoutRegistro& Registro03ValoresRetificacao();
+const LayoutRegistro& Registro41Item100Nacional();
+
+// The slots of records 02 (35) and 03 (33): the slot, from 1, of a pair of modality and type
+// of tax difference, 0 when the pair has none.
+constexpr int SLOTS_MANDADO = 35;
+constexpr int SLOTS_RETIFICACAO = 33;
+int SlotMandado(int modalidade, int tipo);
+int SlotRetificacao(int modalidade, int tipo);
+
+// A stored date DDMMYYYY as YYYYMMDD ("00000000" when absent); a stored reference month MMYYYY
+// as YYYYMM, zero-filled to 6 ("000000" when absent).
+QString DataArquivo(const QVariant& data);
+QString MesReferenciaArquivo(const QVariant& mesAno);
+
+// A value that does not fit its field: the write stops, naming the record, column and value.
+struct ValorExcedeCampo : std::runtime_error {
+    ValorExcedeCampo(const QString& descricao);
+    QString descricao;
+};
+
+// The record's bytes, one value per field of the layout, in order. Throws ValorExcedeCampo.
+QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores);
+
+// The open record file: appends records, minding the lines that a record leaves open.
+class SaidaRegistros {
+public:
+    explicit SaidaRegistros(const QString& caminho);
+    // Throw plat::FalhaArquivo.
+    void abre();
+    void grava(const LayoutRegistro& layout, const QByteArray& registro);
+    void conclui();
+
+private:
+    plat::ArquivoGravacao m_arquivo;
+    bool m_linhaAberta = false;
+};
+
+} // namespace vut

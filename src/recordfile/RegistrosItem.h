@@ -1,0 +1,18 @@
+#pragma once
+// The item record writers of the walks: each appends the records of the current item (and its
+// sub-records) to the open record file, reading the item from the writer context.
+#include "recordfile/ContextoGravacao.h"
+
+namespace vut {
+
+// PE product, records 11 to 14.
+void GeraRegistro11Mensal(ContextoGravacao& c);
+void GeraRegistro11Individual(ContextoGravacao& c);
+// PI com PPB item, record 21.
+void GeraRegistro21Mensal(ContextoGravacao& c);
+void GeraRegistro21Individual(ContextoGravacao& c);
+// PI sem PPB product, records 31 to 36.
+void GeraRegistro31Mensal(ContextoGravacao& c);
+void GeraRegistro31Individual(ContextoGravacao& c);
+
+} // namespace vut

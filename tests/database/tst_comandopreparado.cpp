@@ -1,0 +1,112 @@
+#include "ApoioTeste.h"
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+#include "database/Indices.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace vut;
+
+class TesteComandoPreparado : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::BancoTeste> m_banco;
+    std::unique_ptr<teste::Mensagens> m_msg;
+    std::unique_ptr<teste::EncerramentoCapturado> m_encerramento;
+
+private slots:
+    void init()
+    {
+        m_banco = std::make_unique<teste::BancoTeste>();
+        m_msg = std::make_unique<teste::Mensagens>();
+        m_encerramento = std::make_unique<teste::EncerramentoCapturado>();
+    }
+    void cleanup()
+    {
+        m_encerramento.reset();
+        m_msg.reset();
+        m_banco.reset();
+    }
+
+    // One statement, run again with new values: each run sees its own rows and the new key.
+    void executaDeNovoComOutrosValores()
+    {
+        ExecutaSQL(cn, {QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)"), {QStringLiteral("00001/10")}});
+        ComandoPreparado insere(cn, QStringLiteral("INSERT INTO NOTA_FISCAL_SAIDA (ID_VUT_MICRO, NR_NF_SAIDA) VALUES (?, ?)"));
+        ComandoPreparado consulta(cn, QStringLiteral("SELECT NR_NF_SAIDA FROM NOTA_FISCAL_SAIDA WHERE ID_NFS = ?"));
+        QList<qint64> chaves;
+        for (const char* numero : {"11", "22", "33"}) {
+            qint64 afetados = 0;
+            insere.Executa({QStringLiteral("00001/10"), QString::fromLatin1(numero)}, &afetados);
+            QCOMPARE(afetados, 1);
+            chaves << cn->ultimoIdInserido();
+        }
+        QCOMPARE(chaves.size(), 3);
+        QVERIFY(chaves.at(0) < chaves.at(1) && chaves.at(1) < chaves.at(2));
+        Recordset rs;
+        for (int i = 2; i >= 0; --i) {
+            QVERIFY(consulta.AbreRecordset({chaves.at(i)}, rs));
+            QCOMPARE(rs.recordCount(), 1);
+            QCOMPARE(rs.texto(QStringLiteral("NR_NF_SAIDA")), QString::number(11 * (i + 1)));
+        }
+        QVERIFY(consulta.AbreRecordset({qint64(999999)}, rs));
+        QVERIFY(rs.eof());
+        // Another connection in the variable: the statement follows it.
+        AbreConexao(m_banco->caminhoBanco(), cn);
+        QVERIFY(consulta.AbreRecordset({chaves.at(0)}, rs));
+        QCOMPARE(rs.texto(QStringLiteral("NR_NF_SAIDA")), QStringLiteral("11"));
+        QCOMPARE(m_msg->quantidade(), 0);
+    }
+
+    // The Tenta… forms return the error; the others end the program through the error routine.
+    void erros()
+    {
+        ComandoPreparado invalido(cn, QStringLiteral("SELEC * FROM VUT WHERE ID_VUT_MICRO = ?"));
+        Recordset rs;
+        ErroBD erro;
+        QVERIFY(!invalido.TentaAbreRecordset({QStringLiteral("x")}, rs, erro));
+        QVERIFY(!erro.descricao.isEmpty());
+        QVERIFY(!invalido.TentaExecuta({QStringLiteral("x")}, erro));
+        QCOMPARE(m_msg->quantidade(), 0);
+        ComandoPreparado duplicado(cn, QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)"));
+        duplicado.Executa({QStringLiteral("00001/10")});
+        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, duplicado.Executa({QStringLiteral("00001/10")}));
+        QCOMPARE(m_msg->ultima().titulo, QStringLiteral("BDTrataErro"));
+        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, invalido.AbreRecordset({QStringLiteral("x")}, rs));
+    }
+
+    // The lookups by a parent key search an index, on a database laid down before the indexes.
+    void buscasPorChaveUsamIndice_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::newRow("itens mensais") << "SELECT * from ITEM_VUT_MEN where ID_VUT_MICRO = ? "
+                                          "ORDER BY IND_MOD_INTERNACAO, ID_ITEM_VUT";
+        QTest::newRow("nota fiscal") << "SELECT * from NOTA_FISCAL_SAIDA where ID_VUT_MICRO = ? ORDER BY ID_NFS";
+        QTest::newRow("itens da nota") << "SELECT * from ITEM_NFS where ID_NFS = ? ORDER BY ID_ITEM";
+    }
+    void buscasPorChaveUsamIndice()
+    {
+        QFETCH(QString, consulta);
+        {
+            QSqlQuery q(cn->db());
+            for (const char* nome : {"IX_ITEM_VUT_MEN_ID_VUT_MICRO", "IX_NOTA_FISCAL_SAIDA_ID_VUT_MICRO", "IX_ITEM_NFS_ID_NFS"})
+                QVERIFY(q.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(nome))));
+        }
+        AbreConexao(m_banco->caminhoBanco(), cn);
+        QSqlQuery q(cn->db());
+        QVERIFY(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + consulta));
+        q.addBindValue(QStringLiteral("1"));
+        QVERIFY(q.exec());
+        QStringList plano;
+        while (q.next())
+            plano << q.value(3).toString();
+        const QString texto = plano.join(u'|');
+        QVERIFY2(texto.contains(QLatin1String("USING INDEX")) || texto.contains(QLatin1String("USING COVERING INDEX")),
+                 qPrintable(texto));
+        QVERIFY2(!texto.contains(QLatin1String("TEMP B-TREE")), qPrintable(texto));
+    }
+};
+
+QTEST_MAIN(TesteComandoPreparado)
+#include "tst_comandopreparado.moc"

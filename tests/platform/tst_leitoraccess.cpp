@@ -1,0 +1,217 @@
+#include "ApoioTeste.h"
+#include "platform/LeitorAccess.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+
+namespace {
+
+QString fixture()
+{
+    return QStringLiteral(VUT_DADOS_TESTE "/DateTestDatabase.mdb");
+}
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Reads a finished copy through a connection of its own, closed before the file goes away.
+class Copia {
+public:
+    explicit Copia(const QString& caminho) : m_nome(QStringLiteral("copia_%1").arg(++contador))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nome);
+        db.setDatabaseName(caminho);
+        db.open();
+    }
+    ~Copia() { QSqlDatabase::removeDatabase(m_nome); }
+
+    // Every row of the statement, each value as "typeof:value".
+    QStringList linhas(const QString& sql) const
+    {
+        QStringList resultado;
+        QSqlQuery q(QSqlDatabase::database(m_nome));
+        if (!q.exec(sql))
+            return {QStringLiteral("erro")};
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < q.record().count(); ++i)
+                valores << q.value(i).toString();
+            resultado << valores.join(QLatin1Char('|'));
+        }
+        return resultado;
+    }
+
+private:
+    static inline int contador = 0;
+    QString m_nome;
+};
+
+class LeitorFalso : public plat::LeitorAccess {
+public:
+    plat::ResultadoAccess CopiaParaSQLite(const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
+
+class TesteLeitorAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void dataHora_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("meia-noite") << 44532.0 << QStringLiteral("2021-12-02");
+        QTest::newRow("com hora") << 44532.75 << QStringLiteral("2021-12-02 18:00:00");
+        QTest::newRow("só hora, dia zero") << 0.5 << QStringLiteral("1899-12-30 12:00:00");
+        QTest::newRow("um terço do dia") << 1.0 / 3.0 << QStringLiteral("1899-12-30 08:00:00");
+        // Before day zero the whole part counts back while the time still runs forward.
+        QTest::newRow("antes do dia zero") << -1.25 << QStringLiteral("1899-12-29 06:00:00");
+        QTest::newRow("arredonda ao segundo") << 44532.0 + 3661.4 / 86400 << QStringLiteral("2021-12-02 01:01:01");
+        QTest::newRow("arredonda à meia-noite seguinte") << 44532.0 + 86399.7 / 86400
+                                                          << QStringLiteral("2021-12-03");
+        QTest::newRow("primeiro dia do Jet") << -657434.0 << QStringLiteral("0100-01-01");
+        QTest::newRow("último segundo do Jet") << 2958465.0 + 86399.0 / 86400
+                                               << QStringLiteral("9999-12-31 23:59:59");
+        QTest::newRow("antes do ano 100") << -657435.0 << QString();
+        QTest::newRow("depois de 9999") << 2958466.0 << QString();
+        QTest::newRow("não é número") << std::numeric_limits<double>::quiet_NaN() << QString();
+    }
+    void dataHora()
+    {
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        QCOMPARE(plat::DataHoraAccessIso(valor), texto);
+    }
+
+    // The buffer sizes: the program's own, and one so small that every text outgrows it.
+    void leArquivo_data()
+    {
+        QTest::addColumn<int>("buffer");
+        QTest::newRow("buffer do programa") << 16384;
+        QTest::newRow("buffer que cresce") << 24;
+    }
+    void leArquivo()
+    {
+        QFETCH(int, buffer);
+        QTemporaryDir origem, destino;
+        const QString arquivo = origem.filePath(QStringLiteral("kor_vut.mdb"));
+        QVERIFY(QFile::copy(fixture(), arquivo));
+        const QByteArray antes = conteudo(arquivo);
+        const QString sqlite = destino.filePath(QStringLiteral("copia.sqlite"));
+
+        const auto resultado = plat::CriaLeitorAccessArquivo(std::size_t(buffer))->CopiaParaSQLite(arquivo, sqlite);
+        QVERIFY2(resultado.sucesso(), qPrintable(resultado.descricao));
+
+        // Read only: the file is as it was and nothing appeared beside it.
+        QCOMPARE(conteudo(arquivo), antes);
+        QCOMPARE(QDir(origem.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kor_vut.mdb")});
+        QCOMPARE(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copia.sqlite")});
+
+        Copia copia(sqlite);
+        // The file's system tables (the "MSys" ones and its hidden storage table) stay behind.
+        QCOMPARE(copia.linhas(QStringLiteral("SELECT name FROM sqlite_master")), QStringList{QStringLiteral("DateTest")});
+        QCOMPARE(copia.linhas(QStringLiteral("SELECT name, type FROM pragma_table_info('DateTest') ORDER BY cid")),
+                 (QStringList{QStringLiteral("IDCol|INTEGER"), QStringLiteral("DateTimeCol|TEXT"),
+                              QStringLiteral("DateCol|TEXT"), QStringLiteral("TimeCol|TEXT"),
+                              QStringLiteral("LongTextCol|TEXT"), QStringLiteral("ShortTextCol|TEXT")}));
+        QCOMPARE(copia.linhas(QStringLiteral("SELECT DISTINCT typeof(IDCol), typeof(DateTimeCol), typeof(DateCol), "
+                                             "typeof(TimeCol), typeof(LongTextCol), typeof(ShortTextCol) FROM DateTest")),
+                 QStringList{QStringLiteral("integer|text|text|text|text|text")});
+        // The whole table, in the file's order, as read by hand from the file. Texts come whole
+        // and untouched: a CR LF inside a memo, and a backslash sequence that is only text.
+        QCOMPARE(copia.linhas(QStringLiteral("SELECT * FROM DateTest ORDER BY rowid")),
+                 (QStringList{
+                     QStringLiteral("1|2021-12-02|2021-12-02|2021-12-02|Hello|Hello"),
+                     QStringLiteral("2|9999-01-01|9999-01-01|9999-01-01|Year 9999|Year 1999"),
+                     QStringLiteral("3|1898-01-01|1899-01-01|1900-01-01|Pre-1900 years|Pre-1900 years"),
+                     QStringLiteral("4|0632-01-01|0633-01-01|0634-01-01|Pre-1000 years|Pre-1000 years"),
+                     QStringLiteral("5|2021-12-02|2021-12-02|2021-12-02|Escaped new line \\r\\n in field|"
+                                    "Escaped new line \\r\\n in field"),
+                     QStringLiteral("6|2021-12-02|2021-12-02|2021-12-02|New line\r\nin field|No new line"),
+                 }));
+    }
+
+    void falhas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<plat::FalhaAccess>("falha");
+        QTest::newRow("arquivo vazio") << QStringLiteral("vazio") << plat::FalhaAccess::NaoEAccess;
+        QTest::newRow("arquivo de texto") << QStringLiteral("texto") << plat::FalhaAccess::NaoEAccess;
+        QTest::newRow("banco SQLite do programa") << QStringLiteral("sqlite") << plat::FalhaAccess::NaoEAccess;
+        QTest::newRow("caminho inexistente") << QStringLiteral("ausente") << plat::FalhaAccess::Ilegivel;
+        QTest::newRow("pasta") << QStringLiteral("pasta") << plat::FalhaAccess::Ilegivel;
+        // Cut inside the table catalog, and after it but before the catalog's data pages.
+        QTest::newRow("cortado após 2 páginas") << QStringLiteral("cortado2") << plat::FalhaAccess::Ilegivel;
+        QTest::newRow("cortado após 8 páginas") << QStringLiteral("cortado8") << plat::FalhaAccess::Ilegivel;
+    }
+    void falhas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(plat::FalhaAccess, falha);
+        QTemporaryDir origem, destino;
+        const QString arquivo = origem.filePath(QStringLiteral("kor_vut.mdb"));
+        auto grava = [&](const QByteArray& bytes) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (tipo == "vazio")
+            grava({});
+        else if (tipo == "texto")
+            grava("ID_VUT_MICRO;NR_VUT\r\n0001;123\r\n");
+        else if (tipo == "sqlite")
+            grava(conteudo(QStringLiteral(VUT_BANCO_ENTREGUE)));
+        else if (tipo == "pasta")
+            QVERIFY(QDir(origem.path()).mkdir(QStringLiteral("kor_vut.mdb")));
+        else if (tipo.startsWith(QLatin1String("cortado")))
+            grava(conteudo(fixture()).left(4096 * tipo.mid(7).toInt()));
+        const QByteArray antes = tipo == "pasta" ? QByteArray() : conteudo(arquivo);
+        const QString sqlite = destino.filePath(QStringLiteral("copia.sqlite"));
+
+        const auto resultado = plat::CriaLeitorAccessArquivo()->CopiaParaSQLite(arquivo, sqlite);
+
+        QCOMPARE(resultado.falha, falha);
+        QVERIFY(!resultado.descricao.isEmpty());
+        QVERIFY2(resultado.descricao.contains(arquivo) || resultado.descricao.contains(QLatin1String("danificad")),
+                 qPrintable(resultado.descricao));
+        QVERIFY(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QCOMPARE(conteudo(arquivo), antes);
+        if (tipo == "ausente")
+            QVERIFY(!QFile::exists(arquivo));
+    }
+
+    // A failure while writing the copy is reported too, and leaves nothing behind.
+    void destinoImpossivel()
+    {
+        QTemporaryDir destino;
+        const QString sqlite = destino.filePath(QStringLiteral("nao/existe/copia.sqlite"));
+        const auto resultado = plat::CriaLeitorAccessArquivo()->CopiaParaSQLite(fixture(), sqlite);
+        QCOMPARE(resultado.falha, plat::FalhaAccess::Ilegivel);
+        QVERIFY2(resultado.descricao.contains(sqlite), qPrintable(resultado.descricao));
+        QVERIFY(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    void substitutoDoLeitor()
+    {
+        plat::LeitorAccess& proprio = plat::LeitorAccessAtual();
+        LeitorFalso falso;
+        QCOMPARE(plat::DefineLeitorAccess(&falso), nullptr);
+        QCOMPARE(&plat::LeitorAccessAtual(), static_cast<plat::LeitorAccess*>(&falso));
+        QCOMPARE(plat::DefineLeitorAccess(nullptr), static_cast<plat::LeitorAccess*>(&falso));
+        QCOMPARE(&plat::LeitorAccessAtual(), &proprio);
+        QVERIFY(&proprio != static_cast<plat::LeitorAccess*>(&falso));
+    }
+};
+
+QTEST_MAIN(TesteLeitorAccess)
+#include "tst_leitoraccess.moc"

@@ -1,0 +1,803 @@
+#include "ApoioTeste.h"
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "filepicker/frmManipulaArquivo.h"
+#include "platform/ArquivoGravacao.h"
+#include "recordfile/GravaArquivoVUT.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <system_error>
+#include <unistd.h>
+
+using namespace vut;
+namespace Modo = vut::ModoManipulaArquivo;
+
+namespace {
+
+using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
+
+qint64 insere(const char* tabela, Campos campos)
+{
+    QStringList nomes, marcas;
+    QSqlQuery q(cn->db());
+    for (const auto& c : campos) {
+        nomes << QLatin1String(c.first);
+        marcas << QStringLiteral("?");
+    }
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(QLatin1String(tabela), nomes.join(u','), marcas.join(u','))))
+        qFatal("prepare: %s", qPrintable(q.lastError().text()));
+    for (const auto& c : campos)
+        q.addBindValue(c.second);
+    if (!q.exec())
+        qFatal("insert into %s: %s", tabela, qPrintable(q.lastError().text()));
+    return q.lastInsertId().toLongLong();
+}
+
+void executa(const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(cn->db());
+    q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+QVariant chave(qint64 k)
+{
+    return k ? QVariant(k) : QVariant();
+}
+
+void mandado(const char* id, const char* mod, const char* tipo, const QVariant& valor)
+{
+    insere("VALORES_DIVER_MANDADO",
+           {{"ID_VUT_MICRO", id}, {"CD_MOD_MANDADO", mod}, {"CD_TIPO_DIVER_MANDADO", tipo}, {"VL_TOTAL_DIVER_MANDADO", valor}});
+}
+
+void retificacao(const char* id, const char* mod, const char* tipo, const QVariant& valor)
+{
+    insere("VALORES_DIVER_RETIF",
+           {{"ID_VUT_MICRO", id}, {"CD_MOD_RETIF", mod}, {"CD_TIPO_DIVER_RETIF", tipo}, {"VL_TOTAL_DIVER_RETIF", valor}});
+}
+
+void itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const QString& codigo, const QString& nome,
+                const char* ncm, const QVariant& unidade, const char* qtProd, const char* qtEst, const char* valor)
+{
+    insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave(chaveItem)},
+                            {"ID_VUT_MICRO", id},
+                            {"IND_MOD_INTERNACAO", modalidade},
+                            {"CD_INT_PRODUTO", codigo},
+                            {"NM_INT_PRODUTO", nome},
+                            {"CD_NCM_PRODUTO", ncm},
+                            {"NM_UNID_MED_PROD", unidade},
+                            {"QT_PROD_UNID_PROD", qtProd},
+                            {"QT_PROD_UNID_EST", qtEst},
+                            {"VL_PROD_UNID_PROD", valor}});
+}
+
+const QString NOME_LONGO = QStringLiteral("Conjunto de peças de reposição para máquinas de costura industrial");
+
+// The monthly declaration of the golden file "mensal-0001209".
+void declaracaoMensal(qint64 chaveItens = 0)
+{
+    insere("VUT", {{"ID_VUT_MICRO", "00012/09"},
+                   {"CD_TIPO_VUT", "2"},
+                   {"NR_CNPJ_INTERNADOR", "12345678000195"},
+                   {"NR_INSCRICAO_EST", "999"}, // not carried by a monthly declaration
+                   {"NR_BANCO_ARREC", "1"},
+                   {"NR_AG_BCO_ARREC", "23"},
+                   {"NR_CC_AG_BCO_ARREC", "4567"},
+                   {"IND_MANDADO_JUDIC", "S"},
+                   {"NR_VUT", "1234567"},
+                   {"NR_PROC_ADM_FISCAL", " "}});
+    insere("VUT_MENSAL", {{"ID_VUT_MICRO", "00012/09"}, {"DT_REFERENCIA_VUT", "072009"}});
+    mandado("00012/09", "1", "5", "12,34");  // PE, multa de mora II: slot 2
+    mandado("00012/09", "2", "3", "100,00"); // PI com PPB, II: slot 13
+    mandado("00012/09", "9", "2", "0,00");   // Multa por Atraso: slot 34, a zero value
+    mandado("00012/09", "9", "1", "55,10");  // Taxa de Utilização: slot 35
+    retificacao("00012/09", "1", "2", "7,00");  // PE, II: slot 1
+    retificacao("00012/09", "9", "1", "99,99"); // no slot
+    retificacao("00012/09", "3", "13", "1,23"); // PI sem PPB, juros de mora COFINS: slot 33
+    const auto k = [chaveItens](int n) { return chaveItens ? chaveItens + n : 0; };
+    itemMensal("00012/09", k(0), "4", QStringLiteral("PROD-A"), QStringLiteral("Açúcar refinado"), "17019900",
+               QStringLiteral("QUILOGRAMA LÍQUIDO"), "10,00000", "10,00000", "12,50");
+    itemMensal("00012/09", k(1), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
+               QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    itemMensal("00012/09", k(2), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
+               "3,00000", "1,50000", "987,65");
+    itemMensal("00012/09", k(3), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
+               QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+}
+
+qint64 notaFiscal(const char* id, qint64 chaveNota, const char* uf, const QVariant& emissao = "15072009",
+                  const QVariant& saida = "16072009")
+{
+    return insere("NOTA_FISCAL_SAIDA", {{"ID_NFS", chave(chaveNota)},
+                                        {"ID_VUT_MICRO", id},
+                                        {"NR_NF_SAIDA", "4321"},
+                                        {"NR_SERIE_NF_SAIDA", "1"},
+                                        {"DT_EMISS_NF_SAIDA", emissao},
+                                        {"DT_SAIDA_NF_SAIDA", saida},
+                                        {"CD_OP_FISCAL", QVariant()},
+                                        {"CD_TIPO_DESTINAT", "2"},
+                                        {"NR_DESTINAT", "12345678901"},
+                                        {"CD_UF_DESTINO", uf}});
+}
+
+qint64 itemNota(qint64 nota, qint64 chaveItem, const char* numero, const char* modalidade, const QString& codigo,
+                const QString& nome, const QVariant& unidade, const char* ncm)
+{
+    return insere("ITEM_NFS", {{"ID_ITEM", chave(chaveItem)},
+                               {"ID_NFS", nota},
+                               {"NR_ITEM_NF_SAIDA", numero},
+                               {"IND_MOD_INTERNACAO", modalidade},
+                               {"CD_INT_PROD", codigo},
+                               {"NM_INT_PROD", nome},
+                               {"NM_UNID_MED_PROD", unidade},
+                               {"CD_NCM_PROD", ncm}});
+}
+
+void item100(qint64 item, const char* qtNfs, const char* valorNfs, const char* qtEst)
+{
+    insere("ITEM_NFS_100",
+           {{"ID_ITEM", item}, {"QT_INT_UNID_NFS", qtNfs}, {"VL_INT_UNID_NFS", valorNfs}, {"QT_INT_UNID_EST", qtEst}});
+}
+
+void vutIndividual(const char* id)
+{
+    insere("VUT", {{"ID_VUT_MICRO", id},
+                   {"CD_TIPO_VUT", "1"},
+                   {"NR_CNPJ_INTERNADOR", "98765432000110"},
+                   {"NR_INSCRICAO_EST", "123456789"},
+                   {"NR_BANCO_ARREC", "341"},
+                   {"NR_AG_BCO_ARREC", "1"},
+                   {"NR_CC_AG_BCO_ARREC", "123456"},
+                   {"IND_MANDADO_JUDIC", "N"},
+                   {"NR_VUT", QVariant()},
+                   {"NR_PROC_ADM_FISCAL", "12345678901234567"}});
+}
+
+// The individual declaration of the golden file "individual-0034511".
+void declaracaoIndividual(qint64 chaveNota = 0, qint64 chaveItens = 0)
+{
+    vutIndividual("00345/11");
+    insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", "00345/11"}, {"IN_SAIDA_ALC_AO", "S"}});
+    const qint64 nota = notaFiscal("00345/11", chaveNota, "AM");
+    const auto k = [chaveItens](int n) { return chaveItens ? chaveItens + n : 0; };
+    item100(itemNota(nota, k(0), "1", "4", QStringLiteral("CAFE01"), QStringLiteral("Café “Premium” – 500g"),
+                     QStringLiteral("PACOTE"), "09012100"),
+            "2,50000", "3,1234567", "1,25000");
+    itemNota(nota, k(1), "2", "4", QStringLiteral("SEM100"), QStringLiteral("Sem quantidades"), QStringLiteral("UN"),
+             "00000000");
+    itemNota(nota, k(2), "3", "2", QStringLiteral("PPB"), QStringLiteral("Com PPB"), QStringLiteral("UN"), "00000000");
+    itemNota(nota, k(3), "4", "9", QStringLiteral("NOVE"), QStringLiteral("Modalidade 9"), QStringLiteral("UN"),
+             "00000000");
+    item100(itemNota(nota, k(4), "5", "4", QStringLiteral("PAO"), QStringLiteral("Pão de mel"), QVariant(), "19059010"),
+            "1,00000", "10,0000000", "0,50000");
+}
+
+// A monthly declaration with one 100% nacional item, for the field cases.
+void declaracaoSimples()
+{
+    insere("VUT", {{"ID_VUT_MICRO", "00001/10"}, {"CD_TIPO_VUT", "2"}, {"IND_MANDADO_JUDIC", "N"}});
+    itemMensal("00001/10", 0, "4", QStringLiteral("COD"), QStringLiteral("Nome"), "12345678", QStringLiteral("UN"),
+               "1,00000", "1,00000", "1,00");
+}
+
+QByteArray dourado(const QString& nome)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/") + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("golden file %s missing", qPrintable(nome));
+    return f.readAll();
+}
+
+QString descricaoSistema(int codigo)
+{
+    return QString::fromStdString(std::generic_category().message(codigo));
+}
+
+const QString FALHA = QStringLiteral("Ocorreu um erro na aplicação!\r");
+
+} // namespace
+
+class TesteGravaArquivo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::BancoTeste> m_banco;
+    std::unique_ptr<teste::Mensagens> m_msg;
+    std::unique_ptr<teste::EncerramentoCapturado> m_encerramento;
+    std::unique_ptr<frmVUTKOR> m_principal;
+    std::unique_ptr<QTemporaryDir> m_saida;
+
+    void grava(const QString& id, const QString& operacao = Modo::GravarTransmissao)
+    {
+        m_principal->definePainel(1, operacao);
+        vDiretorioGravacao = m_saida->path() + QLatin1Char('/');
+        GravaArquivoVUT(id);
+    }
+
+    QString caminho(const QString& nome) const { return QDir(m_saida->path()).filePath(nome); }
+
+    QByteArray lido(const QString& nome) const
+    {
+        QFile f(caminho(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Everything in the output folder, hidden entries included.
+    QStringList conteudo() const
+    {
+        return QDir(m_saida->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QList<QByteArray> registros(const QString& nome) const
+    {
+        QList<QByteArray> linhas = lido(nome).split('\n');
+        if (!linhas.isEmpty() && linhas.constLast().isEmpty())
+            linhas.removeLast();
+        for (QByteArray& l : linhas)
+            l.chop(l.endsWith('\r') ? 1 : 0);
+        return linhas;
+    }
+
+    // The one message was the failure's, critical, OK only, no title of its own.
+    void verificaFalha(const QString& texto)
+    {
+        QCOMPARE(m_msg->textos(), QStringList{texto});
+        QCOMPARE(m_msg->ultima().icone, plat::Icone::Critico);
+        QCOMPARE(m_msg->ultima().botoes, plat::Botoes::OK);
+        QCOMPARE(m_msg->ultima().titulo, QString());
+    }
+
+    void verificaSucesso(const QString& texto = QStringLiteral("Arquivo gerado."))
+    {
+        QCOMPARE(m_msg->textos(), QStringList{texto});
+        QCOMPARE(m_msg->ultima().icone, plat::Icone::Nenhum);
+        QCOMPARE(m_msg->ultima().botoes, plat::Botoes::OK);
+        QCOMPARE(m_msg->ultima().titulo, QString());
+    }
+
+    void preExistente(const QString& nome, const QByteArray& dados)
+    {
+        QFile f(caminho(nome));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dados);
+    }
+
+private slots:
+    void init()
+    {
+        m_banco = std::make_unique<teste::BancoTeste>();
+        m_msg = std::make_unique<teste::Mensagens>();
+        m_encerramento = std::make_unique<teste::EncerramentoCapturado>();
+        m_principal = std::make_unique<frmVUTKOR>();
+        m_saida = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        plat::DefineChamadasArquivo(plat::ChamadasArquivoDoSistema());
+        m_saida.reset();
+        m_principal.reset();
+        m_encerramento.reset();
+        m_msg.reset();
+        m_banco.reset();
+        vDiretorioGravacao.clear();
+    }
+
+    // The files laid out by hand from the record layouts, field by field; keys above what a
+    // 16-bit integer holds change nothing in them.
+    void arquivosDourados_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<qint64>("chaves");
+        QTest::newRow("mensal") << true << qint64(0);
+        QTest::newRow("individual") << false << qint64(0);
+        QTest::newRow("mensal, chaves acima de 32767") << true << qint64(50000);
+        QTest::newRow("individual, chaves acima de 32767") << false << qint64(70000);
+    }
+    void arquivosDourados()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(qint64, chaves);
+        if (mensal)
+            declaracaoMensal(chaves);
+        else
+            declaracaoIndividual(chaves, chaves + 40000);
+        const QString id = mensal ? QStringLiteral("00012/09") : QStringLiteral("00345/11");
+        const QString nome = mensal ? QStringLiteral("0001209") : QStringLiteral("0034511");
+        grava(id);
+        verificaSucesso();
+        QCOMPARE(conteudo(), QStringList{nome});
+        QCOMPARE(lido(nome), dourado((mensal ? QStringLiteral("mensal-") : QStringLiteral("individual-")) + nome));
+    }
+
+    void backupOuTransmissao_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<char>("tipoArquivo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("backup") << Modo::GravarBackup << '3' << QStringLiteral("Backup realizado com sucesso.");
+        QTest::newRow("transmissao") << Modo::GravarTransmissao << '1' << QStringLiteral("Arquivo gerado.");
+    }
+    void backupOuTransmissao()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(char, tipoArquivo);
+        QFETCH(QString, mensagem);
+        declaracaoMensal();
+        grava(QStringLiteral("00012/09"), operacao);
+        verificaSucesso(mensagem);
+        QByteArray esperado = dourado(QStringLiteral("mensal-0001209"));
+        esperado[9] = tipoArquivo;
+        QCOMPARE(lido(QStringLiteral("0001209")), esperado);
+    }
+
+    void codigoDestino_data()
+    {
+        QTest::addColumn<QString>("uf");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("AM com S") << "AM" << "S" << "3";
+        QTest::newRow("AC em branco") << "AC" << " " << "1";
+        QTest::newRow("RR com N") << "RR" << "N" << "1";
+        QTest::newRow("SP com N") << "SP" << "N" << "2";
+        QTest::newRow("SP em branco") << "SP" << " " << "4";
+        QTest::newRow("SP com S") << "SP" << "S" << "4";
+        QTest::newRow("am minusculo com S") << "am" << "S" << "4";
+    }
+    void codigoDestino()
+    {
+        QFETCH(QString, uf);
+        QFETCH(QString, flag);
+        QFETCH(QString, codigo);
+        QCOMPARE(CodigoDestino(uf, flag), codigo);
+    }
+
+    // Every pair of both slot tables, and pairs without a slot.
+    void slotsDosPares_data()
+    {
+        QTest::addColumn<bool>("retificacao");
+        QTest::addColumn<int>("modalidade");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("slot");
+        const auto linhas = [](bool retif, int modalidade, int primeiro, std::initializer_list<int> tipos) {
+            int slot = primeiro;
+            for (int tipo : tipos) {
+                QTest::addRow("%s %d/%d", retif ? "retificacao" : "mandado", modalidade, tipo)
+                    << retif << modalidade << tipo << slot++;
+            }
+        };
+        linhas(false, 1, 1, {3, 5, 4, 6, 8, 7, 9, 11, 10, 12, 14, 13});
+        linhas(false, 2, 13, {3, 5, 4, 9, 11, 10, 12, 14, 13});
+        linhas(false, 3, 22, {3, 5, 4, 6, 8, 7, 9, 11, 10, 12, 14, 13});
+        linhas(false, 9, 34, {2, 1});
+        linhas(true, 1, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        linhas(true, 2, 13, {2, 3, 4, 8, 9, 10, 11, 12, 13});
+        linhas(true, 3, 22, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        QTest::newRow("mandado sem slot: IPI de PI com PPB") << false << 2 << 6 << 0;
+        QTest::newRow("mandado sem slot: 9/3") << false << 9 << 3 << 0;
+        QTest::newRow("mandado sem slot: modalidade 4") << false << 4 << 3 << 0;
+        QTest::newRow("retificacao sem slot: modalidade 9") << true << 9 << 1 << 0;
+        QTest::newRow("retificacao sem slot: tipo 1") << true << 1 << 1 << 0;
+        QTest::newRow("retificacao sem slot: IPI de PI com PPB") << true << 2 << 5 << 0;
+    }
+    void slotsDosPares()
+    {
+        QFETCH(bool, retificacao);
+        QFETCH(int, modalidade);
+        QFETCH(int, tipo);
+        QFETCH(int, slot);
+        QCOMPARE(retificacao ? SlotRetificacao(modalidade, tipo) : SlotMandado(modalidade, tipo), slot);
+    }
+
+    // The slots in the file: columns, codes read as numbers, a later row of a pair winning,
+    // a zero value still flagged, a pair without a slot changing nothing.
+    void slotsNoArquivo()
+    {
+        declaracaoSimples();
+        mandado("00001/10", "2", "5", "99,99");
+        mandado("00001/10", "02", "05", "12,34"); // the same pair, read later
+        mandado("00001/10", "9", "2", "0,00");
+        mandado("00001/10", "2", "6", "7,77"); // no slot
+        retificacao("00001/10", "01", "2", "5,00");
+        retificacao("00001/10", "9", "1", "6,00"); // no slot
+        retificacao("00001/10", "1", "1", "8,00"); // no slot
+        grava(QStringLiteral("00001/10"));
+        const QList<QByteArray> r = registros(QStringLiteral("0000110"));
+        QCOMPARE(r.size(), 5);
+        QByteArray r02 = QByteArray("02N") + QByteArray("N000000000000000").repeated(35);
+        r02.replace(3 + 16 * 13, 16, "S000000000001234"); // slot 14: column 212, value 213 to 227
+        r02.replace(3 + 16 * 33, 16, "S000000000000000"); // slot 34
+        QCOMPARE(r.at(2), r02);
+        QCOMPARE(r.at(2).mid(211, 16), QByteArray("S000000000001234"));
+        QByteArray r03 = QByteArray("03") + QByteArray(27, '0') + QByteArray(15 * 33, '0');
+        r03.replace(29, 15, "000000000000500");
+        QCOMPARE(r.at(3), r03);
+    }
+
+    void numerosRetificadoEProcesso_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QByteArray>("vut");
+        QTest::addColumn<QByteArray>("processo");
+        QTest::newRow("nulo") << QVariant() << QByteArray("0000000000") << QByteArray("00000000000000000");
+        QTest::newRow("vazio") << QVariant(QString("")) << QByteArray("0000000000") << QByteArray("00000000000000000");
+        QTest::newRow("um branco") << QVariant(QString(" ")) << QByteArray("0000000000")
+                                   << QByteArray("00000000000000000");
+        QTest::newRow("valor") << QVariant(QString("98765")) << QByteArray("0000098765")
+                               << QByteArray("00000000000098765");
+    }
+    void numerosRetificadoEProcesso()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(QByteArray, vut);
+        QFETCH(QByteArray, processo);
+        declaracaoSimples();
+        executa(QStringLiteral("UPDATE VUT SET NR_VUT = ?, NR_PROC_ADM_FISCAL = ?"), {valor, valor});
+        grava(QStringLiteral("00001/10"));
+        const QByteArray r03 = registros(QStringLiteral("0000110")).value(3);
+        QCOMPARE(r03.mid(2, 10), vut);
+        QCOMPARE(r03.mid(12, 17), processo);
+    }
+
+    // Each kind fills its field at its column; an absent value gives zeros or blanks by kind,
+    // a value written without fill leaves the gap to the next field in blanks.
+    void tiposDeCampo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QByteArray>("esperado");
+        const auto t = [](TipoCampo k) { return int(k); };
+        QTest::newRow("texto") << t(TipoCampo::Texto) << QVariant("Aé") << QByteArray("A\xe9  ");
+        QTest::newRow("texto ausente") << t(TipoCampo::Texto) << QVariant() << QByteArray("    ");
+        QTest::newRow("codigo") << t(TipoCampo::Codigo) << QVariant("12") << QByteArray("0012");
+        QTest::newRow("codigo ausente") << t(TipoCampo::Codigo) << QVariant("") << QByteArray("0000");
+        QTest::newRow("destinatario") << t(TipoCampo::NumeroDestinatario) << QVariant("12") << QByteArray("  12");
+        QTest::newRow("destinatario ausente") << t(TipoCampo::NumeroDestinatario) << QVariant() << QByteArray("    ");
+        // Never rescaled nor read as a number: every digit stays.
+        QTest::newRow("decimal") << t(TipoCampo::Decimal) << QVariant("1,50") << QByteArray("0150");
+        QTest::newRow("decimal sem virgula") << t(TipoCampo::Decimal) << QVariant("007") << QByteArray("0007");
+        QTest::newRow("decimal ausente") << t(TipoCampo::Decimal) << QVariant() << QByteArray("0000");
+        QTest::newRow("data") << t(TipoCampo::Data) << QVariant("15072009") << QByteArray("20090715");
+        QTest::newRow("data ausente") << t(TipoCampo::Data) << QVariant("") << QByteArray("00000000");
+        QTest::newRow("mes de referencia") << t(TipoCampo::MesReferencia) << QVariant("072009")
+                                           << QByteArray("200907");
+        QTest::newRow("mes de referencia ausente") << t(TipoCampo::MesReferencia) << QVariant()
+                                                   << QByteArray("000000");
+        QTest::newRow("como armazenado curto") << t(TipoCampo::ComoArmazenado) << QVariant("1") << QByteArray("1");
+        QTest::newRow("como preparado ausente") << t(TipoCampo::ComoPreparado) << QVariant() << QByteArray();
+    }
+    void tiposDeCampo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QVariant, valor);
+        QFETCH(QByteArray, esperado);
+        const int largura = (tipo == int(TipoCampo::Data)) ? 8 : (tipo == int(TipoCampo::MesReferencia)) ? 6 : 4;
+        const LayoutRegistro layout{"99", 30, true,
+                                    {{1, 2, TipoCampo::Literal}, {5, largura, TipoCampo(tipo)}, {15, 1, TipoCampo::Literal}}};
+        const QByteArray r = MontaRegistro(layout, {QStringLiteral("99"), valor, QStringLiteral("X")});
+        QCOMPARE(r, QByteArray("99  ") + esperado + QByteArray(10 - esperado.size(), ' ') + "X");
+        // The record ends with its last value: no padding to the listed length.
+        const LayoutRegistro semUltimo{"99", 30, true, {{1, 2, TipoCampo::Literal}, {5, largura, TipoCampo(tipo)}}};
+        QCOMPARE(MontaRegistro(semUltimo, {QStringLiteral("99"), valor}), QByteArray("99  ") + esperado);
+    }
+
+    // A record without line end leaves its line open: the next record begins with CR LF, and a
+    // file ending with one has no final CR LF.
+    void registroSemFimDeLinha()
+    {
+        const LayoutRegistro aberto{"31", 5, false, {{1, 2, TipoCampo::Literal}, {4, 2, TipoCampo::Codigo}}};
+        const LayoutRegistro fechado{"41", 3, true, {{1, 3, TipoCampo::Literal}}};
+        const QString nome = caminho(QStringLiteral("linhas"));
+        SaidaRegistros saida(nome);
+        saida.abre();
+        saida.grava(aberto, MontaRegistro(aberto, {"31", "7"}));
+        saida.grava(fechado, MontaRegistro(fechado, {"41X"}));
+        saida.grava(aberto, MontaRegistro(aberto, {"31", "8"}));
+        saida.grava(aberto, MontaRegistro(aberto, {"31", "9"}));
+        saida.conclui();
+        QCOMPARE(lido(QStringLiteral("linhas")), QByteArray("31 07\r\n41X\r\n31 08\r\n31 09"));
+    }
+
+    // Descriptive texts are cut to their width in bytes; any other value longer than its field
+    // stops the write, naming record, column and value, and leaves no file.
+    void valoresLongos_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("descricao"); // empty: written, cut
+        QTest::addColumn<int>("inicio");        // of the cut field in record 41
+        QTest::addColumn<QByteArray>("campo");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("nome cortado em 45 bytes")
+            << "ITEM_VUT_MEN" << "NM_INT_PRODUTO" << (emoji + QString(44, u'Ç') + QStringLiteral("XYZ")) << ""
+            << 29 << (QByteArray("?") + QByteArray(44, '\xc7'));
+        QTest::newRow("unidade cortada em 20 bytes")
+            << "ITEM_VUT_MEN" << "NM_UNID_MED_PROD" << QStringLiteral("UNIDADE DE MEDIDA MUITO LONGA") << "" << 74
+            << QByteArray("UNIDADE DE MEDIDA MU");
+        QTest::newRow("codigo do produto") << "ITEM_VUT_MEN" << "CD_INT_PRODUTO" << "ABCDEFGHIJKLMNOP"
+                                           << "Registro 41, coluna 14: o valor \"ABCDEFGHIJKLMNOP\" excede as 15 posições do campo."
+                                           << 0 << QByteArray();
+        QTest::newRow("decimal") << "ITEM_VUT_MEN" << "VL_PROD_UNID_PROD" << "12345678901234,56"
+                                 << "Registro 41, coluna 142: o valor \"12345678901234,56\" excede as 15 posições do campo."
+                                 << 0 << QByteArray();
+        QTest::newRow("flag") << "VUT" << "IND_MANDADO_JUDIC" << "SN"
+                              << "Registro 02, coluna 3: o valor \"SN\" excede as 1 posições do campo." << 0 << QByteArray();
+        QTest::newRow("numero") << "VUT" << "NR_BANCO_ARREC" << "1234"
+                                << "Registro 01, coluna 88: o valor \"1234\" excede as 3 posições do campo." << 0
+                                << QByteArray();
+        QTest::newRow("como armazenado") << "VUT" << "NR_CNPJ_INTERNADOR" << "123456789012345"
+                                         << "Registro 00, coluna 48: o valor \"123456789012345\" excede as 14 posições do campo."
+                                         << 0 << QByteArray();
+    }
+    void valoresLongos()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        QFETCH(QString, descricao);
+        QFETCH(int, inicio);
+        QFETCH(QByteArray, campo);
+        declaracaoSimples();
+        executa(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, coluna), {valor});
+        const QByteArray anterior("arquivo anterior, mais longo do que um registro qualquer\r\n");
+        preExistente(QStringLiteral("0000110"), anterior);
+        grava(QStringLiteral("00001/10"));
+        if (descricao.isEmpty()) {
+            verificaSucesso();
+            const QByteArray r41 = registros(QStringLiteral("0000110")).value(4);
+            QCOMPARE(r41.size(), 184);
+            QCOMPARE(r41.mid(inicio - 1, campo.size()), campo);
+        } else {
+            verificaFalha(FALHA + descricao);
+            QCOMPARE(lido(QStringLiteral("0000110")), anterior);
+            QCOMPARE(conteudo(), QStringList{"0000110"});
+        }
+    }
+
+    // A longer file of the declaration is replaced without a question.
+    void arquivoExistenteSubstituido()
+    {
+        declaracaoMensal();
+        preExistente(QStringLiteral("0001209"), QByteArray(5000, 'x'));
+        grava(QStringLiteral("00012/09"));
+        verificaSucesso();
+        QCOMPARE(lido(QStringLiteral("0001209")), dourado(QStringLiteral("mensal-0001209")));
+    }
+
+    void declaracaoSemItens()
+    {
+        insere("VUT", {{"ID_VUT_MICRO", "00002/10"}, {"CD_TIPO_VUT", "2"}});
+        grava(QStringLiteral("00002/10"));
+        verificaSucesso();
+        const QByteArray dados = lido(QStringLiteral("0000210"));
+        QCOMPARE(dados.count("\r\n"), 4);
+        QVERIFY(dados.endsWith("\r\n"));
+        const QList<QByteArray> r = registros(QStringLiteral("0000210"));
+        QCOMPARE(r.size(), 4);
+        // A monthly declaration without its monthly row and values: the defaults throughout.
+        QCOMPARE(r.at(0), QByteArray("00VUT/KOR102.002000000" + QByteArray(14, '0') + "     000000" + QByteArray(14, '0')));
+        QCOMPARE(r.at(1), QByteArray("0121000000") + QByteArray(14, ' ') + QByteArray(14, '0') + "     000000"
+                              + "00000000" + "00000000" + "0000" + "0" + QByteArray(17, ' ') + QByteArray(26, '0'));
+        QCOMPARE(r.at(2), QByteArray("02 ") + QByteArray("N000000000000000").repeated(35));
+        QCOMPARE(r.at(3), QByteArray("03") + QByteArray(522, '0'));
+    }
+
+    void identificadorVazio()
+    {
+        declaracaoMensal();
+        grava(QString());
+        QCOMPARE(m_msg->quantidade(), 0);
+        QVERIFY(conteudo().isEmpty());
+    }
+
+    void declaracaoInexistente()
+    {
+        declaracaoMensal();
+        grava(QStringLiteral("00345/11"));
+        verificaFalha(FALHA + QStringLiteral("VUT 00345/11 não encontrada."));
+        QVERIFY(conteudo().isEmpty());
+    }
+
+    // ".." names the folder's parent: the rename refuses it with the system's description.
+    void identificadorPontoPonto()
+    {
+        insere("VUT", {{"ID_VUT_MICRO", ".."}, {"CD_TIPO_VUT", "2"}});
+        grava(QStringLiteral(".."));
+        QCOMPARE(m_msg->quantidade(), 1);
+        QVERIFY(m_msg->ultima().texto.startsWith(FALHA));
+        QVERIFY(m_msg->ultima().texto.size() > FALHA.size());
+        QCOMPARE(m_msg->ultima().icone, plat::Icone::Critico);
+        QVERIFY(conteudo().isEmpty());
+    }
+
+    // A folder in the file's place on the real file system.
+    void pastaNoLugarDoArquivo()
+    {
+        declaracaoMensal();
+        QVERIFY(QDir(m_saida->path()).mkdir(QStringLiteral("0001209")));
+        grava(QStringLiteral("00012/09"));
+        verificaFalha(FALHA + descricaoSistema(EISDIR));
+        QCOMPARE(conteudo(), QStringList{"0001209"});
+        QVERIFY(QFileInfo(caminho(QStringLiteral("0001209"))).isDir());
+    }
+
+    // The system would cut the name at the NUL and write another file: the file layer refuses it.
+    void nomeComNul()
+    {
+        plat::ArquivoGravacao arquivo(caminho(QStringLiteral("00012")) + QChar(0) + QStringLiteral("09"));
+        try {
+            arquivo.abre();
+            QFAIL("a name holding a NUL was opened");
+        } catch (const plat::FalhaArquivo& falha) {
+            QCOMPARE(falha.codigo, EINVAL);
+        }
+        QVERIFY(conteudo().isEmpty());
+    }
+
+    // Invoice-less declarations written right after one with items: no item of the other
+    // declaration, the invoice defaults, and the flag as prepared.
+    void individualSemNotaOuSemLinhaIndividual_data()
+    {
+        QTest::addColumn<bool>("comNota");
+        QTest::addColumn<QVariant>("flag"); // invalid: no VUT_INDIVIDUAL row
+        QTest::addColumn<QByteArray>("colunas85a87");
+        QTest::newRow("sem nota fiscal") << false << QVariant("N") << QByteArray("  N");
+        QTest::newRow("sem nota nem linha individual") << false << QVariant() << QByteArray("   ");
+        QTest::newRow("sem linha individual") << true << QVariant() << QByteArray("RR ");
+    }
+    void individualSemNotaOuSemLinhaIndividual()
+    {
+        QFETCH(bool, comNota);
+        QFETCH(QVariant, flag);
+        QFETCH(QByteArray, colunas85a87);
+        declaracaoIndividual();
+        grava(QStringLiteral("00345/11"));
+        m_msg->limpa();
+
+        vutIndividual("00346/11");
+        if (flag.isValid())
+            insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", "00346/11"}, {"IN_SAIDA_ALC_AO", flag}});
+        if (comNota)
+            notaFiscal("00346/11", 0, "RR", QVariant(), QString());
+        grava(QStringLiteral("00346/11"));
+        verificaSucesso();
+        const QList<QByteArray> r = registros(QStringLiteral("0034611"));
+        QCOMPARE(r.size(), 4);
+        const QByteArray r01 = r.at(1);
+        QCOMPARE(r01.mid(84, 3), colunas85a87);
+        if (comNota) {
+            // Null and empty invoice dates alike give zeros; the null CFOP its default.
+            QCOMPARE(r01.mid(38, 32), QByteArray("1    004321" "00000000" "00000000" "0000" "2"));
+        } else {
+            QCOMPARE(r01.mid(38, 46), QByteArray("     000000" "00000000" "00000000" "0000" "0") + QByteArray(14, ' '));
+            QCOMPARE(r.at(0).mid(36, 11), QByteArray("     000000"));
+        }
+    }
+
+    // Whatever call of the file fails, the folder stays as it was and the next write is clean.
+    void falhasDoArquivo_data()
+    {
+        QTest::addColumn<QString>("chamada");
+        QTest::addColumn<int>("erro");
+        QTest::addColumn<QString>("mensagem");
+        const QString cheio = QStringLiteral("Espaço insuficiente no disco!");
+        const QString protegido = QStringLiteral("Disco protegido contra gravação!");
+        QTest::newRow("sem espaco") << "write" << ENOSPC << cheio;
+        QTest::newRow("cota excedida") << "write" << EDQUOT << cheio;
+        QTest::newRow("somente leitura") << "write" << EROFS << protegido;
+        QTest::newRow("permissao negada") << "write" << EACCES << protegido;
+        QTest::newRow("erro de entrada e saida") << "write" << EIO << FALHA + descricaoSistema(EIO);
+        QTest::newRow("criacao negada") << "open" << EACCES << protegido;
+        QTest::newRow("descarga") << "fsync" << EIO << FALHA + descricaoSistema(EIO);
+        QTest::newRow("fechamento") << "close" << ENOSPC << cheio;
+        QTest::newRow("renomeacao") << "rename" << EXDEV << FALHA + descricaoSistema(EXDEV);
+    }
+    void falhasDoArquivo()
+    {
+        QFETCH(QString, chamada);
+        QFETCH(int, erro);
+        QFETCH(QString, mensagem);
+        declaracaoMensal();
+        const QByteArray anterior("backup anterior\r\n");
+        preExistente(QStringLiteral("0001209"), anterior);
+
+        plat::ChamadasArquivo falhas = plat::ChamadasArquivoDoSistema();
+        if (chamada == QLatin1String("write")) {
+            // Fails after some records are written.
+            falhas.write = [erro, n = 0](int fd, const void* dados, size_t tamanho) mutable -> ssize_t {
+                if (++n > 3) {
+                    errno = erro;
+                    return -1;
+                }
+                return ::write(fd, dados, tamanho);
+            };
+        } else if (chamada == QLatin1String("open")) {
+            falhas.open = [erro](const char*, int, mode_t) {
+                errno = erro;
+                return -1;
+            };
+        } else if (chamada == QLatin1String("fsync")) {
+            falhas.fsync = [erro](int) {
+                errno = erro;
+                return -1;
+            };
+        } else if (chamada == QLatin1String("close")) {
+            falhas.close = [erro](int fd) {
+                ::close(fd);
+                errno = erro;
+                return -1;
+            };
+        } else {
+            falhas.rename = [erro](const char*, const char*) {
+                errno = erro;
+                return -1;
+            };
+        }
+        plat::DefineChamadasArquivo(falhas);
+        grava(QStringLiteral("00012/09"));
+        verificaFalha(mensagem);
+        QCOMPARE(lido(QStringLiteral("0001209")), anterior);
+        QCOMPARE(conteudo(), QStringList{"0001209"});
+
+        plat::DefineChamadasArquivo(plat::ChamadasArquivoDoSistema());
+        m_msg->limpa();
+        grava(QStringLiteral("00012/09"));
+        verificaSucesso();
+        QCOMPARE(lido(QStringLiteral("0001209")), dourado(QStringLiteral("mensal-0001209")));
+    }
+
+    // A stopping value: the same clean end, and the next write succeeds.
+    void valorLongoDepoisGravacaoLimpa()
+    {
+        declaracaoMensal();
+        const QByteArray anterior("backup anterior\r\n");
+        preExistente(QStringLiteral("0001209"), anterior);
+        executa(QStringLiteral("UPDATE ITEM_VUT_MEN SET CD_INT_PRODUTO = 'CODIGO-LONGO-DEMAIS' WHERE CD_INT_PRODUTO = 'PECAS-01'"));
+        grava(QStringLiteral("00012/09"));
+        QCOMPARE(m_msg->quantidade(), 1);
+        QVERIFY(m_msg->ultima().texto.startsWith(FALHA + QStringLiteral("Registro 41, coluna 14:")));
+        QCOMPARE(lido(QStringLiteral("0001209")), anterior);
+        QCOMPARE(conteudo(), QStringList{"0001209"});
+
+        executa(QStringLiteral("UPDATE ITEM_VUT_MEN SET CD_INT_PRODUTO = 'PECAS-01' WHERE CD_INT_PRODUTO = 'CODIGO-LONGO-DEMAIS'"));
+        m_msg->limpa();
+        grava(QStringLiteral("00012/09"));
+        verificaSucesso();
+        QCOMPARE(lido(QStringLiteral("0001209")), dourado(QStringLiteral("mensal-0001209")));
+    }
+
+    // A database error halfway ends the program; the unwinding leaves the folder as it was.
+    void erroDeBancoNoMeio()
+    {
+        declaracaoIndividual();
+        declaracaoMensal();
+        const QByteArray anterior("backup anterior\r\n");
+        preExistente(QStringLiteral("0034511"), anterior);
+        executa(QStringLiteral("DROP TABLE ITEM_NFS_100"));
+        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, grava(QStringLiteral("00345/11")));
+        QCOMPARE(m_msg->quantidade(), 1);
+        QCOMPARE(m_msg->ultima().titulo, QStringLiteral("BDTrataErro"));
+        QCOMPARE(lido(QStringLiteral("0034511")), anterior);
+        QCOMPARE(conteudo(), QStringList{"0034511"});
+
+        m_msg->limpa();
+        grava(QStringLiteral("00012/09"));
+        verificaSucesso();
+        QCOMPARE(conteudo(), (QStringList{"0001209", "0034511"}));
+    }
+};
+
+QTEST_MAIN(TesteGravaArquivo)
+#include "tst_gravaarquivo.moc"
