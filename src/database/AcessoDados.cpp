@@ -355,6 +355,7 @@ bool CompactaBanco(const QString& nome, QString* motivo)
                              .arg(QDir::toNativeSeparators(temporario)));
         }
 
+        const bool copia = ok;
         if (ok) {
             QSqlQuery q(origem.db());
             ok = q.prepare(QStringLiteral("VACUUM INTO ?"));
@@ -367,7 +368,9 @@ bool CompactaBanco(const QString& nome, QString* motivo)
         }
         origem.fecha();
         if (!ok) {
-            QFile::remove(temporario);
+            // Only a copy of its own: a file refused before it leaves the folder as it was.
+            if (copia)
+                QFile::remove(temporario);
             return falha(QStringLiteral("Não foi possível compactar o banco de dados %1. %2").arg(nativo, erro).trimmed());
         }
     }
