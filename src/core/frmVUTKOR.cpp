@@ -226,8 +226,13 @@ void frmVUTKOR::definePainel(int indice, const QString& texto)
 
 bool frmVUTKOR::MDIForm_Load()
 {
+    // The lock comes before anything touches the file: a second program compacting it would
+    // rename a new file over the one the first is still writing to.
     QString motivo;
-    if (!CompactaBanco(NOME_BANCO, &motivo)) {
+    const bool pronto = m_trava.toma(CaminhoBanco(), &motivo) && CompactaBanco(NOME_BANCO, &motivo);
+    if (!pronto) {
+        // A refused start leaves no file of its own behind.
+        m_trava.libera();
         plat::MsgBox(motivo + QStringLiteral("\n\nO aplicativo será encerrado."), plat::Icone::Critico,
                      plat::Botoes::OK, TITULO_SISTEMA);
         return false;
@@ -244,6 +249,7 @@ void frmVUTKOR::MDIForm_Unload()
         return;
     m_descarregada = true;
     FechaConexao(cn);
+    m_trava.libera();
 }
 
 void frmVUTKOR::closeEvent(QCloseEvent* evento)

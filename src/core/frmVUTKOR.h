@@ -1,4 +1,6 @@
 #pragma once
+#include "database/TravaBanco.h"
+
 #include <QMainWindow>
 #include <QVector>
 
@@ -16,8 +18,8 @@ public:
     explicit frmVUTKOR(QWidget* parent = nullptr);
     ~frmVUTKOR() override;
 
-    // Compaction, menu states, shared connection, version text. False when the program
-    // cannot go on (the reason was already shown).
+    // The database's lock, compaction, menu states, shared connection, version text. False
+    // when the program cannot go on (the reason was already shown).
     bool MDIForm_Load();
     void MDIForm_Unload();
 
@@ -80,6 +82,7 @@ private:
     QVector<QLabel*> m_paineis; // status-bar panels 1..3 at indexes 0..2
     bool m_descarregada = false;
     bool m_ajustada = false;
+    TravaBanco m_trava; // held from the load to the unload: one program per database file
 };
 
 // The one main window while it exists, or null.

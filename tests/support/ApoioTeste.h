@@ -68,6 +68,14 @@ private:
 
 QString TextoIcone(plat::Icone icone);
 
+// The answer of a box's first button, as a user pressing Enter on it gives.
+plat::Resposta PrimeiroBotao(plat::Botoes botoes);
+
+// A file's bytes (empty when it cannot be read) and its inode (0 when it is not there): the
+// same bytes under the same inode is the same file, untouched.
+QByteArray ConteudoArquivo(const QString& arquivo);
+quint64 InodeArquivo(const QString& arquivo);
+
 // The rows of a query on the shared connection as "col1|col2|...", a NULL shown as <NULL>;
 // a refused statement ends the test program.
 QStringList Consulta(const QString& sql);
