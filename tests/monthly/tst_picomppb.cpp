@@ -172,6 +172,25 @@ struct Cenario {
                          (nome.startsWith(QLatin1String("mskPIcomPPB(")) && !nome.endsWith(QLatin1String("(0)")));
         clica(dcr ? p->optDCR_tabPIcomPPB_Mensal : p->optDCRE_tabPIcomPPB_Mensal);
     }
+    // Leaving the field with the user's Tab: the message expected (critical, OK, the system's
+    // title) or none, the focus kept in the field on a failure, the text kept. Then, on a
+    // failure, the field left from another page: whether it brings this page back.
+    void confereSaida(plat::CampoTexto* f, const QString& mensagem, bool voltaPagina)
+    {
+        const QString texto = f->texto();
+        sai();
+        QCOMPARE(mensagensDescritas(), mensagem.isEmpty() ? QStringList() : QStringList{Critica(mensagem)});
+        QCOMPARE(foco() == f, !mensagem.isEmpty());
+        QCOMPARE(f->texto(), texto);
+        if (mensagem.isEmpty())
+            return;
+        deixaDeOutraPagina(f);
+        QCOMPARE(mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(janela->tabDeclaracao->tab(), voltaPagina ? 2 : 1);
+        if (voltaPagina)
+            QCOMPARE(foco(), f);
+        QCOMPARE(f->texto(), texto);
+    }
     QStringList mensagensDescritas() const
     {
         QStringList r;
@@ -562,22 +581,7 @@ private slots:
         plat::CampoTexto* f = c.campo(campo);
         c.cola(f, colado);
         QCOMPARE(f->texto(), colado);
-
-        // The user's Tab: one message, the focus kept in the field, the page never left.
-        c.sai();
-        QCOMPARE(c.mensagensDescritas(), mensagem.isEmpty() ? QStringList() : QStringList{Critica(mensagem)});
-        QCOMPARE(c.foco() == f, !mensagem.isEmpty());
-        QCOMPARE(f->texto(), colado);
-
-        if (mensagem.isEmpty())
-            return;
-        // Left while the window shows another page: only the zero check brings this one back.
-        c.deixaDeOutraPagina(f);
-        QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
-        QCOMPARE(c.janela->tabDeclaracao->tab(), voltaPagina ? 2 : 1);
-        if (voltaPagina)
-            QCOMPARE(c.foco(), f);
-        QCOMPARE(f->texto(), colado);
+        c.confereSaida(f, mensagem, voltaPagina);
     }
 
     void coeficiente_data()
@@ -613,19 +617,9 @@ private slots:
         else
             c.cola(f, colado);
         QCOMPARE(f->texto(), texto);
-        c.sai();
-        QCOMPARE(c.mensagensDescritas(), mensagem.isEmpty() ? QStringList() : QStringList{Critica(mensagem)});
-        QCOMPARE(c.foco() == f, !mensagem.isEmpty());
-        QCOMPARE(f->texto(), texto);
-        if (mensagem.isEmpty()) {
+        c.confereSaida(f, mensagem, voltaPagina);
+        if (mensagem.isEmpty())
             QCOMPARE(f->text(), FormataNumero(texto, QStringLiteral("##0.00")));
-            return;
-        }
-        c.deixaDeOutraPagina(f);
-        QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
-        QCOMPARE(c.janela->tabDeclaracao->tab(), voltaPagina ? 2 : 1);
-        if (voltaPagina)
-            QCOMPARE(c.foco(), f);
     }
 
     // No full-field block here: the length of 6 ends the typing, and a selected full value is
