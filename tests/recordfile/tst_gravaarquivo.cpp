@@ -68,10 +68,10 @@ void retificacao(const char* id, const char* mod, const char* tipo, const QVaria
            {{"ID_VUT_MICRO", id}, {"CD_MOD_RETIF", mod}, {"CD_TIPO_DIVER_RETIF", tipo}, {"VL_TOTAL_DIVER_RETIF", valor}});
 }
 
-void itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const QString& codigo, const QString& nome,
-                const char* ncm, const QVariant& unidade, const char* qtProd, const char* qtEst, const char* valor)
+qint64 itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const QString& codigo, const QString& nome,
+                  const char* ncm, const QVariant& unidade, const char* qtProd, const char* qtEst, const char* valor)
 {
-    insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave(chaveItem)},
+    return insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave(chaveItem)},
                             {"ID_VUT_MICRO", id},
                             {"IND_MOD_INTERNACAO", modalidade},
                             {"CD_INT_PRODUTO", codigo},
@@ -81,6 +81,118 @@ void itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const 
                             {"QT_PROD_UNID_PROD", qtProd},
                             {"QT_PROD_UNID_EST", qtEst},
                             {"VL_PROD_UNID_PROD", valor}});
+}
+
+qint64 destino(qint64 item, qint64 chaveDestino, const char* local, const QVariant& quantidade,
+               const QVariant& valorII = {}, const QVariant& coeficiente = {}, const QVariant& unidade = {},
+               const QVariant& pis = {}, const QVariant& cofins = {})
+{
+    return insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", chave(chaveDestino)},
+                                           {"ID_ITEM_VUT", item},
+                                           {"CD_LOCAL_DESTINO", local},
+                                           {"QT_PROD_LOC_DEST", quantidade},
+                                           {"VL_II_UNIT_DOLAR", valorII},
+                                           {"PC_COEF_REDUCAO_II", coeficiente},
+                                           {"NM_UNID_MED_DEST", unidade},
+                                           {"VL_PIS", pis},
+                                           {"VL_COFINS", cofins}});
+}
+
+// The PE product of the monthly golden file: two destinations, each with an acquisition
+// invoice, a DI with and one without import values, and a DSI with suspension and one without.
+void produtoPEMensal(qint64 item, qint64 chaveDestinos)
+{
+    insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", item},
+                                          {"JUST_II_DIF_TEC", QStringLiteral("Ex-tarifário")},
+                                          {"ALIQ_II_DIF_TEC", "12,50"},
+                                          {"JUST_IPI_DIF_TIPI", ""},
+                                          {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    const auto chaveDestino = [chaveDestinos](int n) { return chaveDestinos ? chaveDestinos + n : 0; };
+    const qint64 d1 = destino(item, chaveDestino(0), "1", "2,50000");
+    const qint64 d2 = destino(item, chaveDestino(1), "3", "0,75000");
+
+    insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", d1},          {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                               {"NR_SERIE_NF_AQUIS", "A1"},      {"NR_NF_AQUIS", "123"},
+                               {"NR_ITEM_NF_AQUIS", "2"},        {"DT_EMISS_NF_AQUIS", "05032008"},
+                               {"CD_CFOP_NF_AQUIS", "612"},      {"IND_DL_288_67", "S"},
+                               {"IND_OBSOLE_RESIDUO", "N"},      {"QT_PROD_UNID_PROD", "1,50000"},
+                               {"VL_PROD_UNID_PROD", "10,0000000"}, {"VL_TOT_PROD_OBSOLE", "99,99"}});
+    const qint64 di1 = insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d1},     {"NR_DI", "0812345678"},
+                                                 {"NR_ADICAO_DI", "1"},       {"NR_ITEM_ADICAO", "3"},
+                                                 {"IND_DL_288_67", "S"},      {"IND_OBSOLE_RESIDUO", "S"},
+                                                 {"QT_PROD_UNID_PROD", "2,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di1},
+                                      {"CD_MOEDA_NEG", "220"},
+                                      {"VL_PROD_UNID_PROD", "5,1234567"},
+                                      {"CD_MOEDA_FRETE", "220"},
+                                      {"VL_FRETE_UNID_INT", "0,5000000"},
+                                      {"CD_MOEDA_SEGURO", "978"},
+                                      {"VL_SEGURO_UNID_INT", "0,0100000"},
+                                      {"VL_TOT_PROD_OBSOLE", "7,50"}});
+    insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d1},      {"NR_DI_ANTIGA", "123456789012345"},
+                              {"NR_ADICAO_DI", "2"},        {"NR_ITEM_ADICAO", "1"},
+                              {"IND_DL_288_67", "S"},       {"IND_OBSOLE_RESIDUO", "N"},
+                              {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d1},         {"NR_DSI", "0912345678"},
+                               {"NR_BEM", "5"},                 {"QT_PROD_UNID_PROD", "3,00000"},
+                               {"CD_MOEDA_NEG", "220"},         {"VL_PROD_UNID_PROD", "1,5000000"},
+                               {"CD_MOEDA_FRETE", "790"},       {"VL_FRETE_UNID_INT", "0,2500000"},
+                               {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d1},
+                               {"NR_DSI", "0911111111"},
+                               {"NR_BEM", "1"},
+                               {"QT_PROD_UNID_PROD", "1,00000"},
+                               {"CD_MOEDA_NEG", "220"},
+                               {"VL_PROD_UNID_PROD", "9,0000000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+
+    insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", d2},     {"NR_CNPJ_FORNECEDOR", "44555666000199"},
+                               {"NR_NF_AQUIS", "9"},        {"NR_ITEM_NF_AQUIS", "1"},
+                               {"CD_CFOP_NF_AQUIS", "5102"}, {"IND_DL_288_67", "S"},
+                               {"IND_OBSOLE_RESIDUO", "S"}, {"VL_PROD_UNID_PROD", "3,0000000"},
+                               {"VL_TOT_PROD_OBSOLE", "1234,56"}});
+    const qint64 di3 = insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d2},     {"NR_DI", "0800000001"},
+                                                 {"NR_ADICAO_DI", "1"},       {"NR_ITEM_ADICAO", "1"},
+                                                 {"IND_DL_288_67", "N"},      {"IND_OBSOLE_RESIDUO", "N"},
+                                                 {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di3},
+                                      {"CD_MOEDA_NEG", "220"},
+                                      {"VL_PROD_UNID_PROD", "2,0000000"},
+                                      {"VL_TOT_PROD_OBSOLE", "5,00"}});
+    insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d2},      {"NR_DI", "0800000002"},
+                              {"NR_ADICAO_DI", "1"},        {"NR_ITEM_ADICAO", "2"},
+                              {"IND_DL_288_67", "N"},       {"IND_OBSOLE_RESIDUO", "S"},
+                              {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d2},
+                               {"NR_DSI_ANTIGA", "999888777666555"},
+                               {"NR_BEM", "2"},
+                               {"QT_PROD_UNID_PROD", "4,00000"},
+                               {"CD_MOEDA_NEG", "220"},
+                               {"VL_PROD_UNID_PROD", "0,1000000"},
+                               {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d2},
+                               {"NR_DSI", "0900000003"},
+                               {"NR_BEM", "3"},
+                               {"QT_PROD_UNID_PROD", "1,00000"},
+                               {"VL_PROD_UNID_PROD", "8,0000000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+}
+
+// The PI com PPB products of the monthly golden file: a DCR at two destinations and a DCR-E
+// whose destination rows hold DCR values.
+void produtoPIcomPPBMensal(qint64 dcr, qint64 chaveDestinosDcr, qint64 dcre, qint64 chaveDestinosDcre)
+{
+    const auto chaveDestino = [](qint64 base, int n) { return base ? base + n : 0; };
+    insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcr}, {"NR_DCRE_DCR", "123456789"}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    destino(dcr, chaveDestino(chaveDestinosDcr, 0), "2", "10,00000", "12,3456789", "45,50", QStringLiteral("UNIDADE"),
+            "0,0000123", "1,2345678");
+    destino(dcr, chaveDestino(chaveDestinosDcr, 1), "4", "5,00000", "1,0000000", "10,00", QStringLiteral("PEÇA"),
+            "0,0000000", QVariant());
+    insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcre}, {"NR_DCRE_DCR", "1234567890"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
+    destino(dcre, chaveDestino(chaveDestinosDcre, 0), "1", "3,00000", "9,9999999", "12,00", QStringLiteral("CAIXA"),
+            "0,5000000", "2,0000000");
+    destino(dcre, chaveDestino(chaveDestinosDcre, 1), "2", "1,00000", "1,0000000", QVariant(), QVariant(), QVariant(),
+            "0,1000000");
 }
 
 const QString NOME_LONGO = QStringLiteral("Conjunto de peças de reposição para máquinas de costura industrial");
@@ -109,12 +221,18 @@ void declaracaoMensal(qint64 chaveItens = 0)
     const auto k = [chaveItens](int n) { return chaveItens ? chaveItens + n : 0; };
     itemMensal("00012/09", k(0), "4", QStringLiteral("PROD-A"), QStringLiteral("Açúcar refinado"), "17019900",
                QStringLiteral("QUILOGRAMA LÍQUIDO"), "10,00000", "10,00000", "12,50");
-    itemMensal("00012/09", k(1), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
+    const qint64 pe = itemMensal("00012/09", k(1), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
     itemMensal("00012/09", k(2), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
                "3,00000", "1,50000", "987,65");
     itemMensal("00012/09", k(3), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    const qint64 dcr = itemMensal("00012/09", k(4), "2", QStringLiteral("MOTO-150"), QStringLiteral("Motocicleta 150 cc"),
+                                  "87112010", QStringLiteral("UN"), "2,00000", "2,00000", "1,00");
+    const qint64 dcre = itemMensal("00012/09", k(5), "2", QStringLiteral("CELULAR-X"), QStringLiteral("Telefone celular"),
+                                   "85171231", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    produtoPEMensal(pe, k(100));
+    produtoPIcomPPBMensal(dcr, k(110), dcre, k(120));
 }
 
 qint64 notaFiscal(const char* id, qint64 chaveNota, const char* uf, const QVariant& emissao = "15072009",
@@ -182,6 +300,52 @@ void declaracaoIndividual(qint64 chaveNota = 0, qint64 chaveItens = 0)
              "00000000");
     item100(itemNota(nota, k(4), "5", "4", QStringLiteral("PAO"), QStringLiteral("Pão de mel"), QVariant(), "19059010"),
             "1,00000", "10,0000000", "0,50000");
+
+    // A PE item without a row of differing tax rates, whose record 12 is followed by a record 13.
+    const qint64 pe = itemNota(nota, k(5), "6", "1", QStringLiteral("IMP-7"), QStringLiteral("Relógio de pulso"),
+                               QStringLiteral("PEÇA"), "91021100");
+    insere("ITEM_NFS_PE", {{"ID_ITEM", pe},
+                           {"QT_INT_UNID_NFS", "2,00000"},
+                           {"QT_INT_UNID_EST", "2,00000"},
+                           {"VL_INT_UNID_NFS", "150,0000000"},
+                           {"VL_IPI_DESTACADO", "30,00"}});
+    insere("ITEM_NFA_PE_IND", {{"ID_ITEM", pe},                {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                               {"NR_SERIE_NF_AQUIS", "U"},     {"NR_NF_AQUIS", "456"},
+                               {"NR_ITEM_NF_AQUIS", "10"},     {"DT_EMISS_NF_AQUIS", "31122010"},
+                               {"CD_CFOP_NF_AQUIS", "6102"},   {"IND_DL_288_67", "N"},
+                               {"IND_OBSOLE_RESIDUO", "N"},    {"QT_PROD_UNID_NFS", "2,00000"},
+                               {"VL_INS_PROD_UNID_NFS", "80,0000000"}, {"VL_TOT_PROD_INT", "5,00"}});
+    const qint64 di = insere("ITEM_DI_PE_IND", {{"ID_ITEM", pe},              {"NR_DI", "1012345678"},
+                                                {"NR_ADICAO_DI", "10"},       {"NR_ITEM_ADICAO", "2"},
+                                                {"IND_DL_288_67", "N"},       {"IND_OBSOLE_RESIDUO", "N"},
+                                                {"QT_PROD_UNID_NFS", "2,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_PE", {{"ID_ITEM_DI", di},
+                                  {"CD_MOEDA_NEG", "220"},
+                                  {"VL_INS_PROD_UNID_NFS", "70,0000000"},
+                                  {"CD_MOEDA_FRETE", "220"},
+                                  {"VL_FRETE_UNID_NFS", "5,0000000"},
+                                  {"CD_MOEDA_SEGURO", "220"},
+                                  {"VL_SEGURO_UNID_NFS", "1,0000000"},
+                                  {"VL_TOT_PROD_INT", "140,00"}});
+    insere("ITEM_DSI_PE_IND",
+           {{"ID_ITEM", pe}, {"NR_DSI", "1099999999"}, {"NR_BEM", "1"}, {"QT_PROD_UNID_NFS", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+
+    // A DCR item with a stray DCR-E row, and a DCR-E item.
+    const qint64 dcr = itemNota(nota, k(6), "7", "2", QStringLiteral("TV-32"), QStringLiteral("Televisor 32 polegadas"),
+                                QStringLiteral("UNIDADE"), "85287200");
+    insere("ITEM_NFS_PI_COM_PPB",
+           {{"ID_ITEM", dcr}, {"CD_TIPO_COEF_REDUCAO", "2"}, {"VL_PIS", "1,2500000"}, {"VL_COFINS", "5,7500000"}});
+    insere("DCR", {{"ID_ITEM", dcr},
+                   {"NR_DCR", "987654321"},
+                   {"PC_COEF_REDUCAO_II", "30,00"},
+                   {"QT_PRODUTO", "4,00000"},
+                   {"VL_II_UNIT_DOLAR", "25,0000000"}});
+    insere("DCRE", {{"ID_ITEM", dcr}, {"NR_DCRE", "1111111111"}, {"QT_PRODUTO", "9,00000"}});
+    const qint64 dcre = itemNota(nota, k(7), "8", "2", QStringLiteral("NOTE-1"), QStringLiteral("Notebook"),
+                                 QStringLiteral("UN"), "84713012");
+    insere("ITEM_NFS_PI_COM_PPB",
+           {{"ID_ITEM", dcre}, {"CD_TIPO_COEF_REDUCAO", "1"}, {"VL_PIS", QVariant()}, {"VL_COFINS", "0,0010000"}});
+    insere("DCRE", {{"ID_ITEM", dcre}, {"NR_DCRE", "2233445566"}, {"QT_PRODUTO", "1,50000"}});
 }
 
 // A monthly declaration with one 100% nacional item, for the field cases.
