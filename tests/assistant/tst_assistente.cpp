@@ -138,18 +138,6 @@ QStringList contagemDependentes()
     return r;
 }
 
-// Refuses every close of the widget it watches.
-class RecusaFechamento : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::Close)
-            return false;
-        evento->ignore();
-        return true;
-    }
-};
-
 // The main window on a fresh database, with the real declaration windows and the boxes answered.
 struct Ambiente {
     teste::BancoTeste banco{false};
@@ -452,19 +440,44 @@ private slots:
         QCOMPARE(amb.mensagens.quantidade(), 0);
     }
 
-    // A mode outside the five makes OK do nothing.
-    void modoDesconhecido()
+    // The copy mode's OK does nothing until the copy options exist; a mode outside the five
+    // makes OK do nothing at all.
+    void okSemEfeito_data()
     {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("copiar") << "mnuDeclaracaoCopiarDeclaracao" << int(enmCopiar) << "Copiar VUT";
+        QTest::newRow("modo desconhecido") << "mnuDeclaracaoAbrir" << 5 << "Abrir VUT";
+    }
+    void okSemEfeito()
+    {
+        QFETCH(QString, comando);
+        QFETCH(int, modo);
+        QFETCH(QString, titulo);
         Ambiente amb;
         insere(mensal(QStringLiteral("00001/10")));
-        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoAbrir");
+        insere(mensal(QStringLiteral("00002/10")));
+        frmAssistenteVUT* a = amb.abre(comando.toLatin1().constData());
         QVERIFY(a);
-        a->FuncaoForm(5);
+        a->FuncaoForm(modo);
+        const Conexao* conexao = cn.get();
+        clicaLinha(a, 1);
         QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+        duploClique(a, 1);
+
         QCOMPARE(Formulario(frmCodAssistenteVUT), a);
         QCOMPARE(vFormularioAtual, int(frmCodAssistenteVUT));
-        QCOMPARE(a->windowTitle(), QStringLiteral("Abrir VUT"));
+        QCOMPARE(a->windowTitle(), titulo);
+        QCOMPARE(amb.principal.painel(1), titulo);
+        QVERIFY(a->fraAssistenteVUT->isVisible());
+        QVERIFY(a->FraAssistenteVUT_Copia->isHidden());
+        QCOMPARE(coluna(a, 0), QStringLiteral("00002/10,00001/10"));
+        QCOMPARE(linhaAtual(a), 1);
+        QCOMPARE(cn.get(), conexao);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringList{"2"});
         QCOMPARE(frmAssistenteVUT::idVutMicro, QString());
+        QCOMPARE(vIdVUTSelecionada, QString());
         QCOMPARE(amb.mensagens.quantidade(), 0);
         QCOMPARE(amb.janelasVisiveis(), 1);
     }
@@ -585,7 +598,7 @@ private slots:
         frmAssistenteVUT::idVutMicro = QStringLiteral("00099/09");
         amb.principal.definePainel(2, QStringLiteral("00099/09"));
         vIdVUTSelecionada = QStringLiteral("00098/09");
-        RecusaFechamento recusa;
+        teste::RecusaFechamento recusa;
         a->installEventFilter(&recusa);
         QTest::mouseClick(a->cmdOk, Qt::LeftButton);
         a->removeEventFilter(&recusa);
