@@ -27,7 +27,7 @@
 namespace vut {
 namespace {
 
-// The widest text each column was drawn for; the Part's widths are scaled until each fits.
+// The widest text each column was drawn for; the designed widths are scaled until each fits.
 const char* const AMOSTRAS_COLUNAS[QTD_COLUNAS_LISTA] = {"99999/99", "99.999.999/9999-99", "99/99/9999",
                                                          "Individual", "99/9999", "999999", "99999",
                                                          "Retificadora"};
@@ -203,7 +203,7 @@ void frmAssistenteVUT::consultaLista(const QString& ordem)
     ajustaColunas();
 }
 
-// The Part's widths keep their proportions, scaled to the font in use so that the widest text
+// The designed widths keep their proportions, scaled to the font in use so that the widest text
 // each column was drawn for fits, and no column is narrower than what it holds. Captions wrap
 // at their blanks, so a column needs room for its longest word only.
 void frmAssistenteVUT::ajustaColunas()

@@ -1,4 +1,5 @@
 #pragma once
+#include "assistant/ListaDeclaracoes.h"
 #include "core/JanelaTrabalho.h"
 #include "database/Recordset.h"
 #include "platform/BotaoComando.h"
@@ -64,8 +65,7 @@ private:
     int m_modo = enmAbrir;
     Recordset m_recLista;
     QStandardItemModel* m_modeloLista = nullptr;
-    QString m_direcao[4] = {QStringLiteral("DESC"), QStringLiteral("DESC"), QStringLiteral("DESC"),
-                           QStringLiteral("DESC")}; // one per sortable column
+    QString m_direcao[QTD_COLUNAS_ORDENAVEIS]; // one per sortable column, set as the window loads
     double m_pixelsPorTwip = 0;
 };
 
