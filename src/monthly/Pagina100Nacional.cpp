@@ -5,6 +5,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
 #include "monthly/frmVUTmensalNovo.h"
@@ -362,7 +363,7 @@ bool Pagina100Nacional::ValidaDados100Nacional()
         return falha(consultaNCM, msg::NCM_INVALIDO_100, true);
     if (txtCodProd100N->texto().trimmed().isEmpty())
         return falha(consultaProduto, msg::PRODUTO_VAZIO_100, true);
-    const QString nome = BuscaNomeProduto(txtCodProd100N->texto(), true);
+    const QString nome = NomeProdutoExato(txtCodProd100N->texto());
     if (nome.isEmpty())
         return falha(consultaProduto, msg::PRODUTO_INVALIDO_100, true);
     // What is stored is the name of the product whose code is stored.

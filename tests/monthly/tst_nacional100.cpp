@@ -477,15 +477,31 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
     }
 
-    // Blanks around a code are no change of code; the stored code is the one typed.
-    void alteraComparaCodigosSemBrancos()
+    // A code with blanks around it is no product's code: the lookup would find it, and it would
+    // be stored padded, a second item of the same product. Refused on include and on alter.
+    void codigoComBrancosRecusado_data()
     {
-        Cenario c({{"AB", "12345678", "CAIXA"}, {"P2", "87654321", "UNIDADE"}});
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("branco no fim") << "AB ";
+        QTest::newRow("branco no começo") << " AB";
+    }
+    void codigoComBrancosRecusado()
+    {
+        QFETCH(QString, codigo);
+        Cenario c({{"P2", "87654321", "UNIDADE"}});
+        c.preencheValido(codigo);
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_INVALIDO_100});
+        QCOMPARE(c.foco(), c.p->cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal);
+        QCOMPARE(Itens(c.id).size(), 1);
+
+        c.mensagens.limpa();
         c.clicaLinha(1);
-        c.digita(c.p->txtCodProd100N, QStringLiteral("AB "));
+        c.digita(c.p->txtCodProd100N, QStringLiteral("P2 "));
         c.clica(c.p->cmdAlterar_tab100Nacional_Mensal);
-        QCOMPARE(c.mensagens.textos(), QStringList());
-        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 2), QStringLiteral("AB |") + NOME_AB);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_INVALIDO_100});
+        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("P2"));
+        QVERIFY(!vHouveAlteracao);
     }
 
     void excluiPelaGrade()
