@@ -2,6 +2,7 @@
 
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
+#include "platform/Lista.h"
 
 #include <QScopedValueRollback>
 
@@ -79,6 +80,16 @@ void EventosGrade::RowColChange()
     } else {
         m_grade->setRow(1);
         m_dif.carregaLinha();
+    }
+}
+
+void EscolheNaLista(plat::Lista* lista, const QString& texto)
+{
+    const QString procurado = texto.trimmed();
+    for (int i = 0; i < lista->listCount(); ++i) {
+        lista->setListIndex(i);
+        if (lista->list(i).trimmed() == procurado)
+            break;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace plat { class Grade; }
+namespace plat { class Grade; class Lista; }
 
 namespace vut {
 
@@ -46,5 +46,9 @@ private:
     DiferencasGrade m_dif;
     bool m_esvaziando = false;
 };
+
+// A row load choosing the list entry whose text, trimmed, is the cell's: each entry is chosen
+// in turn on the way (each choice is a click), and with no match the last one stays chosen.
+void EscolheNaLista(plat::Lista* lista, const QString& texto);
 
 } // namespace vut

@@ -344,17 +344,6 @@ void PaginaPE::CarregaGridPE()
     habilitaEdicao(false);
 }
 
-void PaginaPE::selecionaNaLista(plat::Lista* lista, const QString& texto)
-{
-    // Each entry is chosen in turn until one matches: with none, the last stays chosen.
-    const QString procurado = texto.trimmed();
-    for (int i = 0; i < lista->listCount(); ++i) {
-        lista->setListIndex(i);
-        if (lista->list(i).trimmed() == procurado)
-            break;
-    }
-}
-
 void PaginaPE::grdConsultaCodigoControleInterno_Click()
 {
     plat::Grade* g = grdConsultaCodigoControleInterno;
@@ -372,11 +361,11 @@ void PaginaPE::grdConsultaCodigoControleInterno_Click()
     if (coluna(COL_LOCAL).trimmed().isEmpty())
         cboLocalPE->setListIndex(-1);
     else
-        selecionaNaLista(cboLocalPE, coluna(COL_LOCAL));
+        EscolheNaLista(cboLocalPE, coluna(COL_LOCAL));
     mskPE[2]->defineTexto(coluna(COL_QT_DESTINO));
     mskNumNCMPE->defineTexto(coluna(COL_NCM));
     m_janela.idDestinoPE = coluna(COL_ID_DESTINO);
-    selecionaNaLista(cboUnidadePE, coluna(COL_UNIDADE));
+    EscolheNaLista(cboUnidadePE, coluna(COL_UNIDADE));
     mskPE[1]->defineTexto(coluna(COL_QT_ESTATISTICA));
     mskPE[3]->defineTexto(coluna(COL_ALIQ_II));
     txtJustifLegalAliqIIPE->defineTexto(coluna(COL_JUST_II));

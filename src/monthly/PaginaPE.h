@@ -99,8 +99,6 @@ private:
     bool confereDestinoNovo(const ItemPE& item);
     // Alter steps for a product with several destinations; false when refused.
     bool confereProdutoComDestinos(const ItemPE& item, int linha);
-    // Selects the entry of `lista` whose text is `texto`, each entry chosen in turn on the way.
-    static void selecionaNaLista(plat::Lista* lista, const QString& texto);
 
     frmVUTmensalNovo& m_janela;
 };
