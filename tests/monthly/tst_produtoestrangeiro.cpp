@@ -3,6 +3,7 @@
 // ticked, buttons and grid rows clicked, the lookups answered.
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
+#include "MensalTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -36,9 +37,9 @@ using namespace vut;
 
 namespace {
 
-const QString NOME_AB = QStringLiteral("Parafuso curto");
-const QString NOME_ABC = QStringLiteral("Parafuso comprido");
-const QString NOME_P2 = QStringLiteral("Porca sextavada");
+using teste::NOME_AB;
+using teste::NOME_ABC;
+using teste::NOME_P2;
 // The delivered destinations, in the list's (name) order.
 const QString AMAZONIA = QStringLiteral("Amazônia Ocidental");                // code 1
 const QString AMAZONIA_ALC = QStringLiteral("Amazônia Ocidental - Área de Livre Comércio"); // 3
@@ -83,89 +84,42 @@ struct Armazenado {
     QStringList aliquotas = {};                    // II, its justification, IPI, its justification
 };
 
-struct Cenario {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::RelogioFixo relogio{QDateTime(QDate(2009, 3, 10), QTime(9, 0))};
-    std::unique_ptr<frmVUTKOR> principal;
-    frmVUTmensalNovo* janela = nullptr;
+struct Cenario : teste::MensalAberta {
     PaginaPE* p = nullptr;
-    QString id;
     QStringList idsDestino; // of the stored destination rows, in order
 
     explicit Cenario(const QList<Armazenado>& produtos = {}, const std::function<void()>& antesDeAbrir = {})
+        : MensalAberta(PaginaPE::PAGINA, [&](const QString& id) {
+            armazena(id, produtos);
+            if (antesDeAbrir)
+                antesDeAbrir();
+        })
     {
-        RegistraJanelaMensal();
-        principal = std::make_unique<frmVUTKOR>();
-        if (!principal->MDIForm_Load())
-            qFatal("main window did not load");
-        principal->show();
-        principal->activateWindow();
-        if (!QTest::qWaitForWindowActive(principal.get()))
-            qWarning("main window not active");
+        p = janela->paginaPE;
+        idsDestino = teste::Consulta(QStringLiteral("SELECT ID_DEST_PRODUTO FROM DESTINO_ITEM_VUT_MEN "
+                                                    "ORDER BY ID_DEST_PRODUTO"));
+    }
 
-        for (const auto& [codigo, descricao, unidade] :
-             {std::tuple{"12345678", "Parafusos de aço", "KG"}, std::tuple{"87654321", "Porcas de aço", "UN"}})
-            Executa(QStringLiteral("INSERT INTO NCM_ITEM VALUES (?, ?, ?)"),
-                    {QString::fromUtf8(codigo), QString::fromUtf8(descricao), QString::fromUtf8(unidade)});
-        for (const auto& [codigo, nome] :
-             {std::pair{"AB", NOME_AB}, std::pair{"ABC", NOME_ABC}, std::pair{"P2", NOME_P2}})
-            Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {QString::fromUtf8(codigo), nome});
-        for (const auto& [codigo, nome] :
-             {std::pair{"01", "CAIXA"}, std::pair{"02", "KILOGRAMA"}, std::pair{"03", "UNIDADE"}})
-            Executa(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES (?, ?)"),
-                    {QString::fromUtf8(codigo), QString::fromUtf8(nome)});
-
-        DadosGeraisMensal d;
-        d.mes = QStringLiteral("02");
-        d.ano = QStringLiteral("2009");
-        d.cnpj = QStringLiteral("11222333000181");
-        InstantaneoDadosGerais s;
-        GravaDadosGerais(cn, d, s);
-        id = s.idMicro;
+    static void armazena(const QString& id, const QList<Armazenado>& produtos)
+    {
         for (const Armazenado& a : produtos) {
             Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
                                    "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_EST) "
                                    "VALUES (?, ?, ?, ?, ?, '1', '4,00000')"),
                     {id, a.codigo, QStringLiteral("Nome de ") + a.codigo, a.ncm, a.unidade});
             const qint64 item = cn->ultimoIdInserido();
-            for (const QString& destino : a.destinos) {
+            for (const QString& destino : a.destinos)
                 Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
                                        "QT_PROD_LOC_DEST) VALUES (?, ?, '2,00000')"),
                         {item, destino});
-                idsDestino << QString::number(cn->ultimoIdInserido());
-            }
             if (!a.aliquotas.isEmpty())
                 Executa(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_MEN (ID_ITEM_VUT, ALIQ_II_DIF_TEC, "
                                        "JUST_II_DIF_TEC, ALIQ_IPI_DIF_TIPI, JUST_IPI_DIF_TIPI) VALUES (?, ?, ?, ?, ?)"),
                         {item, a.aliquotas.at(0), a.aliquotas.at(1), a.aliquotas.at(2), a.aliquotas.at(3)});
         }
-        if (antesDeAbrir)
-            antesDeAbrir();
-        vHouveAlteracao = false;
-
-        frmAssistenteVUT::idVutMicro = id;
-        AbreFormulario(frmCodVUTmensalNovo);
-        janela = dynamic_cast<frmVUTmensalNovo*>(Formulario(frmCodVUTmensalNovo));
-        if (!janela)
-            qFatal("monthly window did not open");
-        janela->FuncaoForm(enmAbrirMensal);
-        p = janela->paginaPE;
-        clicaAba(PaginaPE::PAGINA);
-    }
-    ~Cenario()
-    {
-        vHouveAlteracao = false;
-        frmAssistenteVUT::idVutMicro.clear();
-        principal.reset();
-        CriaJanelaMensal = nullptr;
     }
 
-    void clicaAba(int pagina)
-    {
-        QTabBar* barra = janela->tabDeclaracao->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
-    }
+    void clicaAba(int pagina) { teste::ClicaAba(janela->tabDeclaracao, pagina); }
 
     plat::Grade* grade() const { return p->grdConsultaCodigoControleInterno; }
     int linhas() const { return grade()->rows() - 1; }
@@ -177,35 +131,13 @@ struct Cenario {
             l << celula(r, c);
         return l;
     }
-    void clicaLinha(int r)
-    {
-        const QRect area = grade()->visualRect(grade()->model()->index(r - 1, 2));
-        QTest::mouseClick(grade()->viewport(), Qt::LeftButton, {}, area.center());
-    }
+    void clicaLinha(int r) { teste::ClicaLinha(grade(), r); }
     void clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void inclui() { clica(p->cmdIncluir_tabProdutoEstrangeiro_CCI); }
     void altera() { clica(p->cmdAlterar_tabProdutoEstrangeiro_CCI); }
 
-    // Typed after moving into the field (the entry step selects the text, so what is typed
-    // replaces it).
-    void digita(plat::CampoTexto* campo, const QString& texto)
-    {
-        campo->setFocus(Qt::TabFocusReason);
-        campo->selecionaTudo();
-        if (texto.isEmpty())
-            QTest::keyClick(campo, Qt::Key_Delete);
-        else
-            QTest::keyClicks(campo, texto);
-    }
-    // An entry chosen with the arrow keys, from the first one.
-    void escolhe(plat::Lista* lista, const QString& nome)
-    {
-        lista->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(lista, Qt::Key_Home);
-        while (lista->texto() != nome && lista->listIndex() < lista->listCount() - 1)
-            QTest::keyClick(lista, Qt::Key_Down);
-        QCOMPARE(lista->texto(), nome);
-    }
+    void digita(plat::CampoTexto* campo, const QString& texto) { teste::Digita(campo, texto); }
+    void escolhe(plat::Lista* lista, const QString& nome) { teste::Escolhe(lista, nome); }
     void alterna(plat::CaixaMarcacao* caixa)
     {
         caixa->setFocus(Qt::TabFocusReason);
