@@ -124,13 +124,7 @@ struct Cenario : teste::MensalAberta {
     plat::Grade* grade() const { return p->grdConsultaCodigoControleInterno; }
     int linhas() const { return grade()->rows() - 1; }
     QString celula(int r, int c) const { return grade()->textMatrix(r, c); }
-    QStringList linha(int r) const
-    {
-        QStringList l;
-        for (int c = 0; c < grade()->cols(); ++c)
-            l << celula(r, c);
-        return l;
-    }
+    QStringList linha(int r) const { return teste::LinhaDaGrade(grade(), r); }
     void clicaLinha(int r) { teste::ClicaLinha(grade(), r); }
     void clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void inclui() { clica(p->cmdIncluir_tabProdutoEstrangeiro_CCI); }

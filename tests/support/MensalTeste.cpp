@@ -100,6 +100,14 @@ void ClicaLinha(plat::Grade* grade, int linha)
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, area.center());
 }
 
+QStringList LinhaDaGrade(const plat::Grade* grade, int linha)
+{
+    QStringList l;
+    for (int c = 0; c < grade->cols(); ++c)
+        l << grade->textMatrix(linha, c);
+    return l;
+}
+
 void ClicaAba(plat::Abas* abas, int pagina)
 {
     QTabBar* barra = abas->tabBar();

@@ -42,6 +42,8 @@ void Digita(plat::CampoTexto* campo, const QString& texto);
 void Escolhe(plat::Lista* lista, const QString& nome);
 // A data row clicked with the mouse (row 1 is the first data row).
 void ClicaLinha(plat::Grade* grade, int linha);
+// Every cell text of a grid row, row 0 the title row.
+QStringList LinhaDaGrade(const plat::Grade* grade, int linha);
 // A page chosen by a click on its tab.
 void ClicaAba(plat::Abas* abas, int pagina);
 
