@@ -745,18 +745,27 @@ private slots:
         QCOMPARE(Destinos(), QStringList{"P2|9|2,00000"});
     }
 
+    // Leaving a quantity at zero, by Tab or by a click on the document sub-page's tab: one
+    // message, this page and the product sub-page in front, the focus back on the field.
     void zeroRecusado_data()
     {
         QTest::addColumn<int>("indice");
-        QTest::newRow("quantidade total") << 1;
-        QTest::newRow("quantidade do destino") << 2;
+        QTest::addColumn<bool>("pelaAba");
+        QTest::newRow("quantidade total, Tab") << 1 << false;
+        QTest::newRow("quantidade do destino, Tab") << 2 << false;
+        QTest::newRow("quantidade total, aba de documentos") << 1 << true;
     }
     void zeroRecusado()
     {
         QFETCH(int, indice);
+        QFETCH(bool, pelaAba);
         Cenario c;
+        c.mensagens.limpa();
         c.digita(c.p->mskPE[indice], QStringLiteral("0,0"));
-        QTest::keyClick(c.p->mskPE[indice], Qt::Key_Tab);
+        if (pelaAba)
+            teste::ClicaAba(c.p->tabProdutoEstrangeiro, 1);
+        else
+            QTest::keyClick(c.p->mskPE[indice], Qt::Key_Tab);
         QCOMPARE(c.mensagens.textos(), QStringList{msg::ZERO_PE});
         QCOMPARE(c.foco(), c.p->mskPE[indice]);
         QCOMPARE(c.janela->tabDeclaracao->tab(), PaginaPE::PAGINA);
