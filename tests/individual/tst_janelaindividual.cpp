@@ -46,7 +46,7 @@ struct Declaracao {
                     {"NR_BANCO_ARREC", "001"},
                     {"NR_AG_BCO_ARREC", "1234"},
                     {"NR_CC_AG_BCO_ARREC", "12345X"},
-                    {"NR_VUT", "0912345678"},
+                    {"NR_VUT", "0912345671"}, // a right check digit: a wrong one is reported as it loads
                     {"NR_PROC_ADM_FISCAL", "12345123456123412"},
                     {"IND_MANDADO_JUDIC", "S"},
                     {"IND_RETIFICACAO", "S"},
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(j->mskDadosGeraisIndividual[2]->digitos(), QStringLiteral("11444777000161"));
         QCOMPARE(j->cboUF->texto(), QStringLiteral("SP"));
         QCOMPARE(j->txtDadosGeraisIndividual[6]->texto(), QStringLiteral("Estado SP"));
-        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345678"));
+        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
         QCOMPARE(j->mskDadosGerais[3]->digitos(), QStringLiteral("12345123456123412"));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(j->ChkMand_Retif[i]->value(), plat::MARCADO);
@@ -331,7 +331,7 @@ private slots:
             j->vNrVut,            j->vNrCnpjInternador, j->vNrInscricaoEst, j->vNrNfSaida,      j->vNrSerieNfSaida,
             j->vCdOpFiscal,       j->vCdUfDestino,     j->vDtEmissNfSaida, j->vDtSaidaNfSaida, j->vNrDestinat,
             j->vCdTipoDestinat,   j->vIndRestituicao,  j->vIndRetificacao, j->vIndSaidaAlcAo};
-        QCOMPARE(instantaneo, QStringList({"S", "001", "1234", "12345X", "12345123456123412", "0912345678",
+        QCOMPARE(instantaneo, QStringList({"S", "001", "1234", "12345X", "12345123456123412", "0912345671",
                                            "11222333000181", "", "1234", "AB ", "5101", "SP", "05032009", "06032009",
                                            "11444777000161", "1", "S", "S", "S"}));
 
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(j->vIndRetificacao, QStringLiteral("N"));
         QCOMPARE(j->vIndSaidaAlcAo, QStringLiteral("N"));
         // The numbers are still shown as stored.
-        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345678"));
+        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
     }
 
     void opcaoPIcomPPB_data()
