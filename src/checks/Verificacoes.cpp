@@ -203,7 +203,8 @@ bool ValidaAnoEmissao(const QString& ano)
     if (ano.isEmpty())
         return true;
     // Digits only: compared as text, "3abc" would otherwise pass as a year after 2002.
-    return ano.size() == 4 && soDigitos(ano) && ano > QLatin1String("2002");
+    // 2002 itself passes, though the declaration's message asks for a year "maior que 2002".
+    return ano.size() == 4 && soDigitos(ano) && ano >= QLatin1String("2002");
 }
 
 bool ComparaDatas(const QString& primeira, const QString& segunda)

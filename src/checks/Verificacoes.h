@@ -28,7 +28,7 @@ bool ValidaCNPJ(const QString& cnpj);
 // shorter numbers are refused with a message of their own (boxes without title).
 bool ValidaNumeroDCRE(const QString& numero);
 
-// True when empty or a four-digit year after 2002.
+// True when empty or a four-digit year from 2002 on.
 bool ValidaAnoEmissao(const QString& ano);
 
 // Dates as 8-digit day-month-year: false only when the second is before the first;

@@ -162,7 +162,8 @@ private slots:
         QTest::addColumn<QString>("ano");
         QTest::addColumn<bool>("esperado");
         QTest::newRow("vazio") << "" << true;
-        QTest::newRow("2002") << "2002" << false;
+        QTest::newRow("2002") << "2002" << true;
+        QTest::newRow("2001") << "2001" << false;
         QTest::newRow("2003") << "2003" << true;
         QTest::newRow("1999") << "1999" << false;
         QTest::newRow("9999") << "9999" << true;
