@@ -1,6 +1,7 @@
 // The general data page of the individual window as a clerk fills it: the keys each field
 // takes, what it does as it is typed and when it is left (message, icon, title, pages, focus,
 // text kept).
+#include "AmbienteIndividual.h"
 #include "ApoioTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
@@ -27,38 +28,12 @@ namespace {
 
 const QString ID = QStringLiteral("00003/09");
 
-// The main window on a fresh database with a few states, the message boxes answered.
-struct Ambiente {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::EncerramentoCapturado encerramento;
-    frmVUTKOR principal;
-
-    Ambiente()
-    {
-        frmAssistenteVUT::idVutMicro.clear();
-        principal.MDIForm_Load();
-        principal.resize(1000, 760);
-        principal.show();
-        principal.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-        for (const char* uf : {"SP", "AC", "RJ", "AM"})
-            ExecutaSQL(cn, Sql("INSERT INTO UNIDADE_FEDERATIVA (CD_UF_DESTINO, NM_UF) VALUES (?, ?)",
-                               {uf, QStringLiteral("Estado ") + QLatin1String(uf)}));
-    }
-    ~Ambiente() { frmAssistenteVUT::idVutMicro.clear(); }
-
-    frmVUTindividualNovo* janela() const
-    {
-        return qobject_cast<frmVUTindividualNovo*>(Formulario(frmCodVUTindividualNovo));
-    }
-
+struct Ambiente : teste::AmbienteIndividual {
     // A new declaration; the values' "Retificação" page open and the process number usable, as
     // the retificação and restitution boxes leave them.
     frmVUTindividualNovo* nova()
     {
-        principal.item("mnuDeclaracaoNovaIndividual")->trigger();
-        frmVUTindividualNovo* j = janela();
+        frmVUTindividualNovo* j = AmbienteIndividual::nova();
         j->tabValores->setEnabled(true);
         j->tabValores->setTabEnabled(1, true);
         j->tabValores->setTab(1);
@@ -561,11 +536,8 @@ private slots:
                            "VALUES (40000, ?, '12', 'ab', '05032009', '5102', '2', ?, 'RJ')",
                            {ID, QString::fromLatin1(CPF_VALIDO)}));
 
-        frmAssistenteVUT::idVutMicro = ID;
-        AbreFormulario(frmCodVUTindividualNovo);
-        frmVUTindividualNovo* j = a.janela();
+        frmVUTindividualNovo* j = a.abre(ID);
         QVERIFY(j);
-        j->FuncaoForm(enmAbrirIndividual);
         QCOMPARE(a.vistas(), QStringList{exclamacao("CNPJ inválido.")});
         QVERIFY(a.janela());
         QCOMPARE(j->mskDadosGerais[1]->digitos(), QStringLiteral("11222333000182"));

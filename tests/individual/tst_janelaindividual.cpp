@@ -1,3 +1,4 @@
+#include "AmbienteIndividual.h"
 #include "ApoioTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
@@ -93,67 +94,9 @@ void itemPIcomPPB(qint64 idItem, const char* documento)
     ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO %1 (ID_ITEM) VALUES (?)").arg(QLatin1String(documento)), {idItem}));
 }
 
-// The main window on a fresh database with a few states and units, the message boxes answered.
-struct Ambiente {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::EncerramentoCapturado encerramento;
-    frmVUTKOR principal;
-
-    Ambiente()
-    {
-        frmAssistenteVUT::idVutMicro.clear();
-        principal.MDIForm_Load();
-        principal.resize(1000, 760);
-        principal.show();
-        principal.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-        for (const char* uf : {"SP", "AC", "RJ", "AM"})
-            ExecutaSQL(cn, Sql("INSERT INTO UNIDADE_FEDERATIVA (CD_UF_DESTINO, NM_UF) VALUES (?, ?)",
-                               {uf, QStringLiteral("Estado ") + QLatin1String(uf)}));
-        for (const auto& [codigo, nome] : {std::pair{"10", "UNIDADE"}, std::pair{"11", "METRO"}, std::pair{"12", "LITRO"}})
-            ExecutaSQL(cn, Sql("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA, NM_MEDIDA) VALUES (?, ?)", {codigo, nome}));
-    }
-    ~Ambiente() { frmAssistenteVUT::idVutMicro.clear(); }
-
-    frmVUTindividualNovo* janela() const
-    {
-        return qobject_cast<frmVUTindividualNovo*>(Formulario(frmCodVUTindividualNovo));
-    }
-
-    frmVUTindividualNovo* nova()
-    {
-        principal.item("mnuDeclaracaoNovaIndividual")->trigger();
-        return janela();
-    }
-
-    // As the declaration assistant opens a stored declaration.
-    frmVUTindividualNovo* abre(const QString& id = ID)
-    {
-        frmAssistenteVUT::idVutMicro = id;
-        principal.definePainel(2, id);
-        AbreFormulario(frmCodVUTindividualNovo);
-        if (auto* j = janela())
-            j->FuncaoForm(enmAbrirIndividual);
-        return janela();
-    }
-
-    void salva() { principal.item("mnuDeclaracaoSalvar")->trigger(); }
-    void fecha() { principal.item("mnuDeclaracaoFechar")->trigger(); }
-
-    // Reads through a connection of its own: what another program would find in the file.
-    QStringList gravado(const QString& sql)
-    {
-        Conexao outra;
-        outra.abre(banco.caminhoBanco());
-        QSqlQuery q(outra.db());
-        q.exec(sql);
-        QStringList r;
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                r << q.value(i).toString();
-        return r;
-    }
+// The stored declaration of these tests is ID.
+struct Ambiente : teste::AmbienteIndividual {
+    frmVUTindividualNovo* abre(const QString& id = ID) { return AmbienteIndividual::abre(id); }
 };
 
 void clicaPagina(plat::Abas* abas, int pagina)
