@@ -29,15 +29,20 @@ void frmVUTindividualNovo::ligaCamposDadosGerais()
     CampoInscricaoEstadual::Aplica(mskDadosGerais[2], dadosGerais);
 
     using CampoDadosBancarios::Tipo;
-    const ParametrosDadosBancarios pagamento{dadosGerais, false, true};
+    const ParametrosDadosBancarios pagamento{
+        .paginas = dadosGerais, .somenteNumeros = false, .contaMaiuscula = true};
     CampoDadosBancarios::Aplica(txtDadosGerais[1], Tipo::Banco, pagamento);
     CampoDadosBancarios::Aplica(txtDadosGerais[2], Tipo::Agencia, pagamento);
     CampoDadosBancarios::Aplica(txtDadosGerais[3], Tipo::Conta, pagamento);
 
     CampoNumeroNotaFiscal::Aplica(mskDadosGeraisIndividual[3],
-                                  {QStringLiteral("Número da Nota Fiscal inválido."), dadosGerais, {}});
+                                  {.mensagem = QStringLiteral("Número da Nota Fiscal inválido."),
+                                   .paginas = dadosGerais,
+                                   .carregando = {}});
     CampoSerieNotaFiscal::Aplica(txtDadosGeraisIndividual[1],
-                                 {QStringLiteral("Série da Nota Fiscal inválida."), dadosGerais, true});
+                                 {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
+                                  .paginas = dadosGerais,
+                                  .somenteLetrasEDigitos = true});
     CampoDataNotaFiscalSaida::Aplica(
         {mskDadosGeraisIndividual[0], mskDadosGeraisIndividual[1], txtDadosGeraisIndividual[2], dadosGerais});
     ParametrosCFOP cfop;

@@ -4,11 +4,8 @@
 #include "AmbienteIndividual.h"
 #include "ApoioTeste.h"
 
-#include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
-#include "core/FormularioAtual.h"
 #include "core/FuncoesJanela.h"
-#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
@@ -16,7 +13,6 @@
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTabBar>

@@ -21,8 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabBar>
 #include <QTest>
 
