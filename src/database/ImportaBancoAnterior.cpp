@@ -297,8 +297,8 @@ bool Importacao::colunas(const QString& esquema, const QString& tabela, QStringL
 {
     nomes.clear();
     Recordset rs;
-    if (!TentaAbreRecordset(m_destino, Sql(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabela, esquema}),
-                            rs, erro))
+    const Sql sql(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabela, esquema});
+    if (!TentaAbreRecordset(m_destino, sql, rs, erro))
         return false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         nomes << rs.texto(0);

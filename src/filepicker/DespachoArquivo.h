@@ -22,9 +22,11 @@ enum class TipoOperacaoArquivo {
 struct PedidoOperacaoArquivo {
     TipoOperacaoArquivo operacao;
     QString idVUT;       // GravaArquivoVUT: the declaration to write (its folder is vDiretorioGravacao)
-    QString pasta;       // RestauraArquivoVUT, ImportaBancoVersaoAnterior: folder and name of the chosen file
+    // RestauraArquivoVUT and ImportaBancoVersaoAnterior: folder and name of the chosen file, and
+    // the window's progress and pointer.
+    QString pasta;
     QString nomeArquivo;
-    AndamentoImportacao andamento{}; // RestauraArquivoVUT, ImportaBancoVersaoAnterior: the window's progress and pointer
+    AndamentoImportacao andamento{};
 };
 
 // Runs the operation; true when it reports success (only the previous-database import's result

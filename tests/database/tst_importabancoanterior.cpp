@@ -18,11 +18,10 @@ using namespace vut;
 
 namespace {
 
-const QString NAO_PERTENCE = QStringLiteral("O banco de dados apontado não pertence a versão 1.0 do sistema!");
-const QString ERRO = QStringLiteral("Ocorreu um erro durente a importação do banco de dados da versão 1.0!");
 const QString VAZIA = QStringLiteral("Não existem registros de VUT(s) no banco de dados da versão antiga!\r"
                                      "O processo de importação não será realizado!");
-const QString CONFIRMA = QStringLiteral("Existem 2 registros de VUT(s) no banco de dados da versão 1.0. Confirma importação?");
+const QString CONFIRMA =
+    QStringLiteral("Existem 2 registros de VUT(s) no banco de dados da versão 1.0. Confirma importação?");
 
 QString exclusao(int n)
 {
@@ -39,11 +38,6 @@ QString substituicao(const QString& linhas)
            + QStringLiteral("\r\rPara que a importação seja realizada com sucesso, estes registros devem \r"
                             "ser substituídos pelos existentes no banco de dados da versão 1.0. \r"
                             "Confirma a substituição?");
-}
-
-QStringList arquivos(const QString& pasta)
-{
-    return QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 // The table's name on each row, so that a difference names its table.
@@ -221,7 +215,7 @@ private slots:
         QCOMPARE(copia.absolutePath(), QFileInfo(m_banco->pasta()).absoluteFilePath());
         QVERIFY(copia.fileName().startsWith(PREFIXO_COPIA_BANCO_ANTERIOR));
         QVERIFY(copia.fileName() != ARQUIVO_TEMPORARIO);
-        QCOMPARE(arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
         QVERIFY(cn && cn->estaAberta() && !cn->emTransacao());
     }
 
@@ -287,7 +281,7 @@ private slots:
                      (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
         else
             QCOMPARE(teste::InstantaneoBanco(), antes);
-        QCOMPARE(arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
     }
 
     // Each refusal tells why, changes nothing, leaves no copy behind and keeps the program running.
@@ -301,13 +295,18 @@ private slots:
         QTest::addColumn<QString>("titulo");
 
         const auto naoPertence = [](const QString& linha) {
-            return linha.isEmpty() ? NAO_PERTENCE : NAO_PERTENCE + QLatin1Char('\r') + linha;
+            return linha.isEmpty() ? teste::MENSAGEM_NAO_PERTENCE
+                                   : teste::MENSAGEM_NAO_PERTENCE + QLatin1Char('\r') + linha;
+        };
+        const auto erro = [](const QString& linha) {
+            return teste::MENSAGEM_ERRO_IMPORTACAO + QLatin1Char('\r') + linha;
         };
         const auto critico = plat::Icone::Critico;
         const auto nenhum = plat::Icone::Nenhum;
         const auto okCancela = plat::Botoes::OKCancela;
         const auto ok = plat::Botoes::OK;
-        QTest::newRow("não é Access") << "naoAccess" << 0 << naoPertence({}) << critico << okCancela << TITULO_SISTEMA;
+        QTest::newRow("não é Access") << "naoAccess" << 0 << naoPertence({}) << critico << okCancela
+                                      << TITULO_SISTEMA;
         QTest::newRow("sem VUT") << "semVUT" << 0 << naoPertence("Tabela não encontrada: VUT.") << critico
                                  << okCancela << TITULO_SISTEMA;
         // VUT is looked for first, whatever else is missing.
@@ -322,19 +321,19 @@ private slots:
             << "semColunaInteira" << 0 << naoPertence("Coluna não encontrada: NCM_ITEM.NM_UNID_MED_EST.") << critico
             << okCancela << TITULO_SISTEMA;
         QTest::newRow("moeda repetida") << "moedaRepetida" << 3
-                                        << ERRO + "\rMOEDA: UNIQUE constraint failed: MOEDA.CD_MOEDA" << nenhum << ok
+                                        << erro("MOEDA: UNIQUE constraint failed: MOEDA.CD_MOEDA") << nenhum << ok
                                         << QString();
         QTest::newRow("DI sem insumo") << "diSemInsumo" << 3
-                                       << ERRO + "\rITEM_DI_INS_IND: FOREIGN KEY constraint failed" << nenhum << ok
+                                       << erro("ITEM_DI_INS_IND: FOREIGN KEY constraint failed") << nenhum << ok
                                        << QString();
-        QTest::newRow("código vazio") << "unidadeSemCodigo" << 3
-                                      << ERRO + "\rUNIDADE_MEDIDA: NOT NULL constraint failed: "
-                                                "UNIDADE_MEDIDA.CD_UNID_MEDIDA"
-                                      << nenhum << ok << QString();
-        QTest::newRow("ilegível") << "ilegivel" << 0 << ERRO + "\rO arquivo /x/kor_vut.mdb não existe." << nenhum
-                                  << ok << QString();
+        QTest::newRow("código vazio")
+            << "unidadeSemCodigo" << 3
+            << erro("UNIDADE_MEDIDA: NOT NULL constraint failed: UNIDADE_MEDIDA.CD_UNID_MEDIDA") << nenhum << ok
+            << QString();
+        QTest::newRow("ilegível") << "ilegivel" << 0 << erro("O arquivo /x/kor_vut.mdb não existe.") << nenhum << ok
+                                  << QString();
         // Another program writing: the engine waits its busy time, then gives up.
-        QTest::newRow("banco bloqueado") << "bloqueado" << 3 << ERRO + "\rVUT: database is locked" << nenhum << ok
+        QTest::newRow("banco bloqueado") << "bloqueado" << 3 << erro("VUT: database is locked") << nenhum << ok
                                          << QString();
     }
     void recusas()
@@ -395,7 +394,7 @@ private slots:
         for (const auto& m : m_mensagens)
             QVERIFY(!m.ampulheta);
         QCOMPARE(teste::InstantaneoBanco(), antes);
-        QCOMPARE(arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
         QVERIFY(cn && cn->estaAberta());
     }
 
@@ -431,7 +430,7 @@ private slots:
         QCOMPARE(teste::Consulta("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"),
                  (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
         QCOMPARE(tabela(QStringLiteral("MOEDA")), m_antigo->esperado(QStringLiteral("MOEDA")));
-        QCOMPARE(arquivos(programa), QStringList{ARQUIVO_BANCO});
+        QCOMPARE(teste::Arquivos(programa), QStringList{ARQUIVO_BANCO});
         FechaConexao(cn);
     }
 };

@@ -20,8 +20,6 @@ using namespace vut;
 
 namespace {
 
-const QString NAO_PERTENCE = QStringLiteral("O banco de dados apontado não pertence a versão 1.0 do sistema!");
-const QString ERRO = QStringLiteral("Ocorreu um erro durente a importação do banco de dados da versão 1.0!");
 const QString SUCESSO = QStringLiteral("Importação realizada com sucesso!");
 
 struct Visto {
@@ -41,11 +39,6 @@ public:
     }
     bool ampulhetaAoLer = false;
 };
-
-QStringList arquivos(const QString& pasta)
-{
-    return QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
 
 } // namespace
 
@@ -157,7 +150,7 @@ private slots:
         confereFim();
         QCOMPARE(teste::Consulta("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"),
                  (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
-        QCOMPARE(arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
     }
 
     // With the program's own Access reader: a file that is no old database, in three forms.
@@ -167,9 +160,10 @@ private slots:
         QTest::addColumn<QString>("inicio"); // of the one message
         QTest::addColumn<QString>("fim");
         QTest::newRow("Access sem as tabelas antigas")
-            << "access" << NAO_PERTENCE + QStringLiteral("\rTabela não encontrada: VUT.") << "";
-        QTest::newRow("arquivo de texto") << "texto" << NAO_PERTENCE << "";
-        QTest::newRow("removido depois de escolhido") << "removido" << ERRO + QLatin1Char('\r') << "não existe.";
+            << "access" << teste::MENSAGEM_NAO_PERTENCE + QStringLiteral("\rTabela não encontrada: VUT.") << "";
+        QTest::newRow("arquivo de texto") << "texto" << teste::MENSAGEM_NAO_PERTENCE << "";
+        QTest::newRow("removido depois de escolhido")
+            << "removido" << teste::MENSAGEM_ERRO_IMPORTACAO + QLatin1Char('\r') << "não existe.";
     }
     void leitorDoPrograma()
     {
@@ -182,7 +176,7 @@ private slots:
         else
             escreveAntigo("ID_VUT_MICRO;NR_VUT\r\n00001/05;123\r\n");
         const QStringList antes = teste::InstantaneoBanco();
-        const QStringList arquivosAntes = arquivos(m_banco->pasta());
+        const QStringList arquivosAntes = teste::Arquivos(m_banco->pasta());
 
         importaPelaJanela([&] {
             if (caso == "removido")
@@ -200,7 +194,7 @@ private slots:
         QVERIFY(!m_vistas.first().ampulheta);
         confereFim();
         QCOMPARE(teste::InstantaneoBanco(), antes);
-        QCOMPARE(arquivos(m_banco->pasta()), arquivosAntes);
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), arquivosAntes);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ApoioTeste.h"
 #include "core/Estado.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
@@ -215,10 +216,11 @@ const QMap<QString, QMap<QString, QString>>& BancoAntigo::Constantes()
         const QMap<QString, QString> pisCofins{{QStringLiteral("VL_PIS"), zero}, {QStringLiteral("VL_COFINS"), zero}};
         const QMap<QString, QString> suspensao{{QStringLiteral("IND_SUSP_PIS_COFINS"), nao}};
         auto dsi = [&](const QString& valor) {
-            return QMap<QString, QString>{{QStringLiteral("CD_MOEDA_NEG"), vazio},      {valor, zero},
-                                          {QStringLiteral("CD_MOEDA_FRETE"), vazio},    {QStringLiteral("VL_FRETE_UNID_INT"), zero},
-                                          {QStringLiteral("CD_MOEDA_SEGURO"), vazio},   {QStringLiteral("VL_SEGURO_UNID_INT"), zero},
-                                          {QStringLiteral("IND_SUSP_PIS_COFINS"), nao}};
+            return QMap<QString, QString>{
+                {QStringLiteral("CD_MOEDA_NEG"), vazio},    {valor, zero},
+                {QStringLiteral("CD_MOEDA_FRETE"), vazio},  {QStringLiteral("VL_FRETE_UNID_INT"), zero},
+                {QStringLiteral("CD_MOEDA_SEGURO"), vazio}, {QStringLiteral("VL_SEGURO_UNID_INT"), zero},
+                {QStringLiteral("IND_SUSP_PIS_COFINS"), nao}};
         };
         return QMap<QString, QMap<QString, QString>>{
             {QStringLiteral("DESTINO_ITEM_VUT_MEN"), pisCofins},
@@ -241,6 +243,11 @@ QStringList BancoAntigo::TabelasCopiadas()
     QStringList tabelas = SchemaPrograma().tabelas();
     tabelas.removeAll(QStringLiteral("LOCAL_DESTINO"));
     return tabelas;
+}
+
+QStringList Arquivos(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 QStringList InstantaneoBanco()

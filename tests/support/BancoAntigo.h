@@ -20,6 +20,15 @@ inline constexpr int ANO_NUMERADOR_ANTIGO = 26;
 // Every integer key of the old file; the counters of the program must go on above it.
 inline constexpr int CHAVE_ANTIGA = 7001;
 
+// The take-over's refusals, as the user reads them.
+inline const QString MENSAGEM_NAO_PERTENCE =
+    QStringLiteral("O banco de dados apontado não pertence a versão 1.0 do sistema!");
+inline const QString MENSAGEM_ERRO_IMPORTACAO =
+    QStringLiteral("Ocorreu um erro durente a importação do banco de dados da versão 1.0!");
+
+// The names in a folder, hidden ones included: what a take-over must not leave behind.
+QStringList Arquivos(const QString& pasta);
+
 class BancoAntigo {
 public:
     // Creates the file at `caminho`. Its table and column names differ in case from the
