@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryFile>
 
 namespace vut {
@@ -204,13 +205,13 @@ private:
     bool leArquivoAntigo(const QString& arquivoAntigo);
     bool abreDestino();
     // The first table or column the copy needs that the old file lacks, as the line the
-    // refusal adds; empty when it has them all.
+    // refusal adds; empty when it has them all. Notes the columns each copy names.
     bool procuraFalta(QString& falta, ErroBD& erro);
     bool colunas(const QString& esquema, const QString& tabela, QStringList& nomes, ErroBD& erro);
     bool conta(const QString& tabela, int& quantidade);
     bool confirmaSubstituicao();
     bool copiaTabelas();
-    Sql comando(const LinhaPlanoCopia& linha, ErroBD& erro, bool& ok);
+    Sql comando(const LinhaPlanoCopia& linha) const;
 
     bool pergunta(const QString& texto);
     void mensagem(const QString& texto, plat::Icone icone, plat::Botoes botoes, const QString& titulo);
@@ -223,6 +224,7 @@ private:
     QTemporaryFile m_copia;
     ConexaoRef m_destino;
     bool m_anexado = false;
+    QHash<QString, QStringList> m_colunasCopiadas; // by table, once the old file is checked
     int m_valorAndamento = 0; // the window has set its bar to 0
 };
 
@@ -328,6 +330,7 @@ bool Importacao::procuraFalta(QString& falta, ErroBD& erro)
         QStringList lidas = linha->colunas;
         if (lidas.isEmpty() && !colunas(QStringLiteral("main"), linha->tabela, lidas, erro))
             return false;
+        m_colunasCopiadas.insert(linha->tabela, lidas);
         for (const QString& coluna : lidas) {
             // SQLite's own comparison of names: without regard to case.
             if (!antigas.contains(coluna, Qt::CaseInsensitive)) {
@@ -397,20 +400,13 @@ bool Importacao::confirmaSubstituicao()
     return pergunta(linhas.join(QLatin1Char('\r')));
 }
 
-Sql Importacao::comando(const LinhaPlanoCopia& linha, ErroBD& erro, bool& ok)
+Sql Importacao::comando(const LinhaPlanoCopia& linha) const
 {
-    ok = true;
     if (linha.tipo == Tipo::Esvazia)
         return Sql(QStringLiteral("DELETE FROM ") + linha.tabela);
 
     // Named on both sides, never "*": the two files need not order their columns alike.
-    QStringList lidas = linha.colunas;
-    if (lidas.isEmpty() && (!colunas(QStringLiteral("main"), linha.tabela, lidas, erro) || lidas.isEmpty())) {
-        if (erro.descricao.isEmpty())
-            erro.descricao = QStringLiteral("Tabela não encontrada: ") + linha.tabela + QLatin1Char('.');
-        ok = false;
-        return {};
-    }
+    const QStringList lidas = m_colunasCopiadas.value(linha.tabela);
     QStringList destino = lidas;
     QStringList origem = lidas;
     QVariantList valores;
@@ -432,9 +428,7 @@ bool Importacao::copiaTabelas()
         return falha(UltimoErro(*m_destino).descricao);
     for (const auto& linha : PlanoCopiaBancoAnterior()) {
         ErroBD erro;
-        bool ok = false;
-        const Sql sql = comando(linha, erro, ok);
-        if (!ok || !TentaExecutaSQL(m_destino, sql, erro))
+        if (!TentaExecutaSQL(m_destino, comando(linha), erro))
             return falha(linha.tabela + QStringLiteral(": ") + erro.descricao);
         if (linha.andamento >= 0)
             defineAndamento(linha.andamento);

@@ -71,6 +71,7 @@ class TesteImportaBancoAnterior : public QObject {
     QStringList m_eventos; // pointer, progress and messages, in the order they happened
     bool m_ampulheta = true;
     int m_barra = 0;
+    bool m_encerrado = false; // the import ended the program
 
     AndamentoImportacao andamento()
     {
@@ -103,7 +104,7 @@ class TesteImportaBancoAnterior : public QObject {
         try {
             return ImportaBancoVersaoAnterior(m_pastaAntiga->path(), QStringLiteral("kor_vut.mdb"), andamento());
         } catch (const plat::ProgramaEncerrado&) {
-            qWarning("the import ended the program");
+            m_encerrado = true;
             return false;
         }
     }
@@ -127,6 +128,7 @@ private slots:
         m_eventos.clear();
         m_ampulheta = true;
         m_barra = 0;
+        m_encerrado = false;
         m_respondedorAnterior = plat::DefineRespondedor([this](const plat::PedidoMensagem& p) {
             m_mensagens.append({p, m_ampulheta});
             m_eventos << QStringLiteral("mensagem");
@@ -384,6 +386,7 @@ private slots:
             QSqlDatabase::removeDatabase(nomeOutro);
         }
 
+        QVERIFY(!m_encerrado);
         QVERIFY(!resultado);
         QCOMPARE(m_mensagens.size(), perguntas + 1);
         const plat::PedidoMensagem recusa = m_mensagens.constLast().pedido;
