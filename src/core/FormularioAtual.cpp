@@ -59,7 +59,8 @@ bool AbreFormulario(int codForm)
             QMdiSubWindow* sub = principal->mdiArea()->addSubWindow(janela);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setObjectName(janela->objectName() + QStringLiteral("_moldura"));
-            sub->resize(sub->sizeHint());
+            // Inside the working area, whatever the screen: no frame edge out of reach.
+            sub->resize(sub->sizeHint().boundedTo(principal->mdiArea()->viewport()->size()));
             janela->Form_Load();
         }
     }

@@ -72,8 +72,14 @@ void ExibeSplash()
     }
 }
 
+void NomeiaPrograma()
+{
+    QCoreApplication::setApplicationName(TITULO_SISTEMA);
+}
+
 int Main()
 {
+    NomeiaPrograma();
     vCaminhoSistema = QCoreApplication::applicationDirPath();
     RegistraJanelaMensal();
     auto* janela = new frmVUTKOR;

@@ -10,6 +10,10 @@ namespace vut {
 // process's exit code.
 int Main();
 
+// Gives the program its name, the one the About window shows, so that no window or message
+// box ever shows the executable's name; a box without a title of its own carries it.
+void NomeiaPrograma();
+
 // Shows the splash window on top of everything for three seconds. A failure on the way is
 // reported ("Erro ao iniciar o aplicativo.") and start-up goes on.
 void ExibeSplash();

@@ -20,6 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -28,6 +30,8 @@
 namespace vut {
 namespace {
 frmVUTKOR* janelaPrincipal = nullptr;
+constexpr int LARGURA_NORMAL = 1024;
+constexpr int ALTURA_NORMAL = 720;
 }
 
 frmVUTKOR* JanelaPrincipal()
@@ -48,7 +52,7 @@ frmVUTKOR::frmVUTKOR(QWidget* parent)
     montaMenus();
     montaBarraFerramentas();
     montaBarraStatus();
-    resize(1024, 720);
+    resize(LARGURA_NORMAL, ALTURA_NORMAL);
     janelaPrincipal = this;
 }
 
@@ -222,8 +226,13 @@ void frmVUTKOR::definePainel(int indice, const QString& texto)
 
 bool frmVUTKOR::MDIForm_Load()
 {
+    // The lock comes before anything touches the file: a second program compacting it would
+    // rename a new file over the one the first is still writing to.
     QString motivo;
-    if (!CompactaBanco(NOME_BANCO, &motivo)) {
+    const bool pronto = m_trava.toma(CaminhoBanco(), &motivo) && CompactaBanco(NOME_BANCO, &motivo);
+    if (!pronto) {
+        // A refused start leaves no file of its own behind.
+        m_trava.libera();
         plat::MsgBox(motivo + QStringLiteral("\n\nO aplicativo será encerrado."), plat::Icone::Critico,
                      plat::Botoes::OK, TITULO_SISTEMA);
         return false;
@@ -240,6 +249,7 @@ void frmVUTKOR::MDIForm_Unload()
         return;
     m_descarregada = true;
     FechaConexao(cn);
+    m_trava.libera();
 }
 
 void frmVUTKOR::closeEvent(QCloseEvent* evento)
@@ -265,6 +275,35 @@ void frmVUTKOR::closeEvent(QCloseEvent* evento)
     }
     MDIForm_Unload();
     evento->accept();
+}
+
+void frmVUTKOR::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    if (!std::exchange(m_ajustada, true))
+        cabeNaTela();
+}
+
+void frmVUTKOR::cabeNaTela()
+{
+    const QScreen* tela = screen();
+    if (!tela || isMaximized() || isFullScreen())
+        return;
+    const QRect livre = tela->availableGeometry();
+    QSize moldura = frameGeometry().size() - geometry().size();
+    if (moldura.width() <= 0 && moldura.height() <= 0) {
+        // The window manager tells the frame only once the window is on screen: a title bar
+        // and borders as the style draws them.
+        const int borda = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        moldura = QSize(borda, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + borda);
+    }
+    const QSize cabe = (livre.size() - moldura).boundedTo(QSize(LARGURA_NORMAL, ALTURA_NORMAL));
+    if (size() != cabe)
+        resize(cabe);
+    const QRect fora(pos(), size() + moldura);
+    if (!livre.contains(fora))
+        move(std::clamp(fora.x(), livre.left(), livre.right() - fora.width() + 1),
+             std::clamp(fora.y(), livre.top(), livre.bottom() - fora.height() + 1));
 }
 
 void frmVUTKOR::tlbDeclaracao_ButtonClick(int indice)

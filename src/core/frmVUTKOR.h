@@ -1,4 +1,6 @@
 #pragma once
+#include "database/TravaBanco.h"
+
 #include <QMainWindow>
 #include <QVector>
 
@@ -16,8 +18,8 @@ public:
     explicit frmVUTKOR(QWidget* parent = nullptr);
     ~frmVUTKOR() override;
 
-    // Compaction, menu states, shared connection, version text. False when the program
-    // cannot go on (the reason was already shown).
+    // The database's lock, compaction, menu states, shared connection, version text. False
+    // when the program cannot go on (the reason was already shown).
     bool MDIForm_Load();
     void MDIForm_Unload();
 
@@ -61,11 +63,15 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void montaMenus();
     void montaBarraFerramentas();
     void montaBarraStatus();
+    // The normal size where the screen's free area holds it with the frame, otherwise the free
+    // area itself: the status bar is never under a taskbar.
+    void cabeNaTela();
     // The assistant in a mode; a file-picking window for an operation.
     void AbreAssistente(int modo);
     void OperacaoArquivo(const QString& importaTabela, const QString& operacao);
@@ -75,6 +81,8 @@ private:
     QVector<QAction*> m_botoes; // toolbar positions 1..10 at indexes 0..9
     QVector<QLabel*> m_paineis; // status-bar panels 1..3 at indexes 0..2
     bool m_descarregada = false;
+    bool m_ajustada = false;
+    TravaBanco m_trava; // held from the load to the unload: one program per database file
 };
 
 // The one main window while it exists, or null.

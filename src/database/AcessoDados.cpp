@@ -1,6 +1,7 @@
 #include "database/AcessoDados.h"
 
 #include "core/Estado.h"
+#include "database/BancoEntregue.h"
 #include "database/Indices.h"
 #include "platform/Encerramento.h"
 #include "platform/MessageBox.h"
@@ -8,9 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <system_error>
 
@@ -263,6 +267,39 @@ FalhaCompactacao DefineFalhaCompactacao(FalhaCompactacao falha)
     return anterior;
 }
 
+QString ArquivoRealBanco(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    const QString real = info.canonicalFilePath();
+    return real.isEmpty() ? info.absoluteFilePath() : real;
+}
+
+namespace {
+
+// Tables of the delivered schema that the file lacks. False when the file cannot be read as a
+// database at all (the reason in `erro`).
+bool TabelasAusentes(Conexao& banco, QStringList& ausentes, QString& erro)
+{
+    static const QRegularExpression criaTabela(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QSqlQuery q(banco.db());
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        erro = q.lastError().text();
+        return false;
+    }
+    QSet<QString> existentes;
+    while (q.next())
+        existentes.insert(q.value(0).toString().toUpper());
+    for (const QString& comando : ComandosDoEsquema()) {
+        const QRegularExpressionMatch m = criaTabela.match(comando);
+        if (m.hasMatch() && !existentes.contains(m.captured(1).toUpper()))
+            ausentes.append(m.captured(1));
+    }
+    return true;
+}
+
+} // namespace
+
 bool CompactaBanco(const QString& nome, QString* motivo)
 {
     auto falha = [motivo](const QString& texto) {
@@ -270,24 +307,55 @@ bool CompactaBanco(const QString& nome, QString* motivo)
             *motivo = texto;
         return false;
     };
-    const QString banco = vCaminhoSistema + QLatin1Char('/') + nome + EXTENSAO_BANCO;
-    const QString temporario = vCaminhoSistema + QLatin1Char('/') + ARQUIVO_TEMPORARIO;
+    const QString caminho = vCaminhoSistema + QLatin1Char('/') + nome + EXTENSAO_BANCO;
+    const QString nativo = QDir::toNativeSeparators(caminho);
 
-    if (!QFileInfo(banco).isFile())
-        return falha(QStringLiteral("O arquivo de banco de dados %1 não foi encontrado.")
-                         .arg(QDir::toNativeSeparators(banco)));
+    if (!QFileInfo(caminho).isFile())
+        return falha(QStringLiteral("O arquivo de banco de dados %1 não foi encontrado.").arg(nativo));
 
-    // A copy left by an interrupted start is incomplete by definition: the database file
-    // itself was never touched, so the copy goes.
-    if (falhaEm(EtapaCompactacao::RemoveTemporario)
-        || (QFileInfo::exists(temporario) && !QFile::remove(temporario)))
-        return falha(QStringLiteral("Não foi possível remover o arquivo temporário %1.")
-                         .arg(QDir::toNativeSeparators(temporario)));
+    // Through a link the data live in the target: it is compacted in its own folder, so the
+    // rename stays on one file system and the link stays a link.
+    const QString banco = ArquivoRealBanco(caminho);
+    const QString temporario = QFileInfo(banco).absolutePath() + QLatin1Char('/') + ARQUIVO_TEMPORARIO;
+
+    // Refused before anything is touched: compaction would turn an empty file into an empty
+    // database, and the first command would then end the program on a missing table.
+    if (QFileInfo(banco).size() == 0)
+        return falha(QStringLiteral("O arquivo de banco de dados %1 está vazio.").arg(nativo));
+    // Making it writable behind the user's back is not the program's call.
+    if (::access(QFile::encodeName(banco).constData(), W_OK) != 0)
+        return falha(QStringLiteral("O arquivo de banco de dados %1 não pode ser gravado: não há permissão de "
+                                    "gravação.")
+                         .arg(nativo));
+
+    struct stat estado {};
+    if (::stat(QFile::encodeName(banco).constData(), &estado) != 0)
+        return falha(QStringLiteral("O arquivo de banco de dados %1 não foi encontrado.").arg(nativo));
 
     {
         Conexao origem;
         bool ok = !falhaEm(EtapaCompactacao::Compacta) && origem.abre(banco);
         QString erro;
+        QStringList ausentes;
+        if (ok)
+            ok = TabelasAusentes(origem, ausentes, erro);
+        else
+            erro = origem.db().lastError().text();
+        if (ok && !ausentes.isEmpty()) {
+            origem.fecha();
+            return falha(QStringLiteral("O arquivo de banco de dados %1 não contém as tabelas do sistema.").arg(nativo));
+        }
+
+        // A copy left by an interrupted start is incomplete by definition: the database file
+        // itself was never touched, so the copy goes.
+        if (ok && (falhaEm(EtapaCompactacao::RemoveTemporario)
+                   || (QFileInfo::exists(temporario) && !QFile::remove(temporario)))) {
+            origem.fecha();
+            return falha(QStringLiteral("Não foi possível remover o arquivo temporário %1.")
+                             .arg(QDir::toNativeSeparators(temporario)));
+        }
+
+        const bool copia = ok;
         if (ok) {
             QSqlQuery q(origem.db());
             ok = q.prepare(QStringLiteral("VACUUM INTO ?"));
@@ -297,33 +365,34 @@ bool CompactaBanco(const QString& nome, QString* motivo)
             }
             if (!ok)
                 erro = q.lastError().text();
-        } else {
-            erro = origem.db().lastError().text();
         }
         origem.fecha();
         if (!ok) {
-            QFile::remove(temporario);
-            return falha(QStringLiteral("Não foi possível compactar o banco de dados %1. %2")
-                             .arg(QDir::toNativeSeparators(banco), erro).trimmed());
+            // Only a copy of its own: a file refused before it leaves the folder as it was.
+            if (copia)
+                QFile::remove(temporario);
+            return falha(QStringLiteral("Não foi possível compactar o banco de dados %1. %2").arg(nativo, erro).trimmed());
         }
     }
 
-    // The copy must be on disk before it takes the database's name.
+    // The copy takes the file's permission bits, then must be on disk before it takes the
+    // file's name.
+    bool copiaPronta = false;
     {
         QFile copia(temporario);
         if (copia.open(QIODevice::ReadWrite))
-            ::fsync(copia.handle());
+            copiaPronta = ::fchmod(copia.handle(), estado.st_mode & 07777) == 0 && ::fsync(copia.handle()) == 0;
     }
     std::error_code ec;
-    if (falhaEm(EtapaCompactacao::Substitui))
+    if (!copiaPronta || falhaEm(EtapaCompactacao::Substitui))
         ec = std::make_error_code(std::errc::io_error);
     else
-        std::filesystem::rename(QFile::encodeName(temporario).toStdString(),
-                                QFile::encodeName(banco).toStdString(), ec);
+        std::filesystem::rename(QFile::encodeName(temporario).toStdString(), QFile::encodeName(banco).toStdString(),
+                                ec);
     if (ec) {
         QFile::remove(temporario);
         return falha(QStringLiteral("Não foi possível substituir o banco de dados %1 pela cópia compactada.")
-                         .arg(QDir::toNativeSeparators(banco)));
+                         .arg(nativo));
     }
     return true;
 }

@@ -74,9 +74,16 @@ ErroBD UltimoErro(Conexao& conexao);
 // transaction of the connection given and of the shared one, and ends the program.
 [[noreturn]] void BDTrataErro(const ErroBD& erro, Conexao* conexao = nullptr);
 
-// Compacts the file `nome` + ".mdb" of the program's folder through "TEMP.MDB" in the same
-// folder. The file is replaced by an atomic rename only once its compacted copy is complete,
-// so an interruption at any step loses nothing. Returns false, with the reason, on failure.
+// The file a database path names: the target of a symbolic link (followed to its end), or
+// the path itself, absolute, when nothing is there.
+QString ArquivoRealBanco(const QString& caminho);
+
+// Compacts the file `nome` + ".mdb" of the program's folder through "TEMP.MDB" beside the
+// file itself (in the target's folder when the name is a symbolic link, which stays a link).
+// The file is replaced by an atomic rename only once its compacted copy is complete and has
+// the file's permission bits, so an interruption at any step loses nothing. A file that is
+// missing, empty, lacks the schema's tables or cannot be written is refused untouched.
+// Returns false, with the reason, on failure.
 enum class EtapaCompactacao { RemoveTemporario, Compacta, Substitui };
 bool CompactaBanco(const QString& nome, QString* motivo = nullptr);
 // Test seam: makes the compaction fail at the step for which it returns true.

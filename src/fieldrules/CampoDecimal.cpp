@@ -60,6 +60,19 @@ ParametrosDecimal& ParametrosDecimal::guardaCarga(std::function<bool()> predicad
     return *this;
 }
 
+QString ParametrosDecimal::maiorValor() const
+{
+    QString maior(inteiros, QLatin1Char('9'));
+    if (decimais > 0)
+        maior += QLatin1Char(',') + QString(decimais, QLatin1Char('9'));
+    return maior;
+}
+
+QString ParametrosDecimal::maiorValorExibido() const
+{
+    return formato.isEmpty() ? maiorValor() : FormataNumero(maiorValor(), formato);
+}
+
 QString ParametrosDecimal::mensagemFormato() const
 {
     return QStringLiteral("Formato inválido! Devem ser no máximo %1 inteiros e %2 decimais!")
@@ -165,6 +178,7 @@ void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p)
 {
     campo->defineComprimentoMaximo(p.comprimentoMaximo);
     campo->defineFormato(p.formato);
+    campo->defineTextoMaisLargo(p.maiorValorExibido());
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo,
                      [campo, p](int& codigo) { KeyPress(campo, p, codigo); });

@@ -44,6 +44,11 @@ struct ParametrosDecimal {
     ParametrosDecimal& recusaZero(const QString& mensagem, const QList<plat::Pagina>& paginas = {});
     ParametrosDecimal& guardaCarga(std::function<bool()> predicado);
 
+    // The widest value the set admits: as typed ("9999999999999,99") and as the field shows it
+    // without focus ("9.999.999.999.999,99").
+    QString maiorValor() const;
+    QString maiorValorExibido() const;
+
     // "Formato inválido! Devem ser no máximo N inteiros e D decimais!"
     QString mensagemFormato() const;
 };

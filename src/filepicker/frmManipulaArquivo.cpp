@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "reference/ImportaTabela.h"
 
+#include <QMdiArea>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -169,7 +170,7 @@ void frmManipulaArquivo::Form_Load()
         fraSelecionaArquivo->hide();
     }
     if (QMdiSubWindow* sub = subJanela())
-        sub->resize(sub->sizeHint());
+        sub->resize(sub->mdiArea() ? sub->sizeHint().boundedTo(sub->mdiArea()->viewport()->size()) : sub->sizeHint());
     else
         resize(sizeHint());
     lblCopiaAnd->setText(QStringLiteral("Em andamento... AGUARDE"));

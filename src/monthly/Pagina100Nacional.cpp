@@ -77,16 +77,14 @@ void Pagina100Nacional::montaControles()
 
     grdConsulta100NacionalMensal = nomeado(new plat::Grade, "grdConsulta100NacionalMensal");
 
-    // Widths after what each field holds, so the whole value shows.
+    // Widths after what each field holds, so the whole value shows (the quantities and the
+    // value take theirs from their rules).
     const QFontMetrics fm(font());
     auto largura = [&fm](QWidget* campo, int caracteres) {
         campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
     };
     largura(mskNumNCM100, 10);
     largura(txtCodProd100N, 15);
-    largura(msk100N[2], 17);
-    largura(msk100N[0], 17);
-    largura(msk100N[1], 20);
     largura(txtUnidMedEstatistica, 14);
     cboUnidade100->setMinimumContentsLength(14);
 
@@ -234,6 +232,9 @@ void Pagina100Nacional::ConfiguraGrid100Nacional()
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
     g->setColAlignment(4, plat::ALINHA_DIREITA);
     g->setColAlignment(5, plat::ALINHA_DIREITA);
+    // The quantity as stored and the NCM code in its mask: their widest forms always show.
+    g->defineTextoMaisLargo(4, ParametrosDecimal::Conjunto9_5().maiorValor());
+    g->defineTextoMaisLargo(5, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));
 }
 
 void Pagina100Nacional::CarregaGrid100Nacional()

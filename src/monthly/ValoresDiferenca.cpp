@@ -179,6 +179,7 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     });
     mskValor[Index]->defineComprimentoMaximo(p.comprimentoMaximo);
     mskValor[Index]->defineFormato(p.formato);
+    mskValor[Index]->defineTextoMaisLargo(p.maiorValorExibido());
 
     connect(cboModalidade[Index], &plat::Lista::GotFocus, this, [this, Index] { cboModalidade_GotFocus(Index); });
     connect(cboModalidade[Index], &plat::Lista::KeyPress, this,
@@ -238,6 +239,7 @@ void ValoresDiferenca::ConfiguraGridValores(int Index)
     g->setTextMatrix(0, COL_MODALIDADE, QStringLiteral("Modalidade"));
     g->setTextMatrix(0, COL_DESCRICAO, QStringLiteral("Descrição"));
     g->setTextMatrix(0, COL_VALOR, QStringLiteral("Valor"));
+    g->defineTextoMaisLargo(COL_VALOR, ParametrosDecimal::Conjunto13_2().maiorValorExibido());
 }
 
 void ValoresDiferenca::CarregaGridValores(int Index)

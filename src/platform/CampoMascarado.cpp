@@ -48,6 +48,8 @@ void CampoMascarado::defineMascara(const QString& mascara)
     m_trocandoExibicao = true;
     setInputMask(mascara.isEmpty() ? QString() : MascaraQt(mascara));
     m_trocandoExibicao = false;
+    if (!mascara.isEmpty())
+        defineTextoMaisLargo(QString(mascara).replace(QLatin1Char('#'), QLatin1Char('9')));
 }
 
 void CampoMascarado::defineFormato(const QString& formato)

@@ -9,6 +9,9 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <limits>
 
@@ -46,6 +49,15 @@ CampoTexto::CampoTexto(QWidget* parent) : QLineEdit(parent)
     // Dropped text would bypass the length limit; the pages' boxes took none.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { aoMudarTexto(); });
+    // A text put in by code reads from its first character, as the pages' boxes showed it: the
+    // line edit would show its end, and a padded unit would look empty. The line edit moves
+    // the caret to the end even when the same text is set again, so the caret is watched, not
+    // the text. With the focus the field's own entry step places the caret; typed text and a
+    // selection asked for by code keep theirs.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!hasFocus() && !m_digitando && cursorPosition() != 0)
+            setCursorPosition(0);
+    });
 }
 
 QString CampoTexto::texto() const { return text(); }
@@ -57,6 +69,38 @@ void CampoTexto::defineTexto(const QString& t)
     setText(t);
 }
 
+void CampoTexto::defineTextoMaisLargo(const QString& amostra)
+{
+    m_maisLargo = amostra;
+    aplicaLarguraMinima();
+}
+
+void CampoTexto::aplicaLarguraMinima()
+{
+    if (m_maisLargo.isEmpty())
+        return;
+    // The line edit's own size from its contents: the text, its side margins (2 px each), the
+    // caret, then the frame as the style draws it.
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    const QMargins texto = textMargins();
+    const QMargins conteudo = contentsMargins();
+    const QSize interno(fontMetrics().horizontalAdvance(m_maisLargo) + 2 * 2 + 1 + texto.left() + texto.right()
+                            + conteudo.left() + conteudo.right(),
+                        fontMetrics().height());
+    const int largura = style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, interno, this).width();
+    if (maximumWidth() < largura)
+        setMaximumWidth(largura); // a width fixed by guess gives way to the rule
+    setMinimumWidth(largura);
+}
+
+void CampoTexto::changeEvent(QEvent* e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        aplicaLarguraMinima();
+}
+
 void CampoTexto::defineComprimentoMaximo(int n) { m_maximo = std::max(0, n); }
 
 int CampoTexto::selStart() const
@@ -66,6 +110,7 @@ int CampoTexto::selStart() const
 
 void CampoTexto::setSelStart(int inicio)
 {
+    const QScopedValueRollback<bool> pedido(m_digitando, true);
     setCursorPosition(std::clamp(inicio, 0, int(text().size())));
 }
 
@@ -73,12 +118,14 @@ int CampoTexto::selLength() const { return hasSelectedText() ? int(selectedText(
 
 void CampoTexto::setSelLength(int comprimento)
 {
+    const QScopedValueRollback<bool> pedido(m_digitando, true);
     const int inicio = selStart();
     setSelection(inicio, std::clamp(comprimento, 0, int(text().size()) - inicio));
 }
 
 void CampoTexto::selecionaTudo()
 {
+    const QScopedValueRollback<bool> pedido(m_digitando, true);
     // The displayed text: a masked field counts its blank positions too.
     setSelection(0, int(displayText().size()));
 }
@@ -118,6 +165,7 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
 
 void CampoTexto::keyPressEvent(QKeyEvent* e)
 {
+    const QScopedValueRollback<bool> digitando(m_digitando, true);
     const int original = CodigoCaractere(e);
     if (original == 0 && e->matches(QKeySequence::Paste)) {
         colaLimitado(); // Shift+Insert: no typed character, but a paste all the same
@@ -164,6 +212,7 @@ void CampoTexto::keyPressEvent(QKeyEvent* e)
 
 void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
 {
+    const QScopedValueRollback<bool> digitando(m_digitando, true);
     if (e->commitString().isEmpty() || isReadOnly()) {
         QLineEdit::inputMethodEvent(e);
         return;
@@ -201,6 +250,7 @@ void CampoTexto::colaLimitado()
 {
     if (isReadOnly())
         return;
+    const QScopedValueRollback<bool> digitando(m_digitando, true);
     QString t = QGuiApplication::clipboard()->text();
     t.remove(QLatin1Char('\r'));
     const qsizetype fim = t.indexOf(QLatin1Char('\n'));

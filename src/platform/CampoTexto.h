@@ -26,6 +26,11 @@ public:
     int comprimentoMaximo() const { return m_maximo; }
     void defineComprimentoMaximo(int n);
 
+    // The widest value the field's rule admits, in its display form: the field is never drawn
+    // narrower than that text needs in its own font.
+    void defineTextoMaisLargo(const QString& amostra);
+    QString textoMaisLargo() const { return m_maisLargo; }
+
     // Selection as the pages speak of it (0-based start, length).
     int selStart() const;
     void setSelStart(int inicio);
@@ -56,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Raises Change unless the base is swapping display forms.
     virtual void aoMudarTexto();
     bool m_trocandoExibicao = false;
@@ -67,8 +73,11 @@ public slots:
 
 private:
     int espacoLivre() const;
+    void aplicaLarguraMinima();
+    QString m_maisLargo;
     bool cabe(int caracteres) const;
     int m_maximo = 0;
+    bool m_digitando = false; // typing, pasting or a selection asked for: the caret stays
 };
 
 // The character code of a key event as the key filters see it, 0 when it types nothing.

@@ -33,7 +33,9 @@ bool PressaoRecusada(const QWidget* controle, const QMouseEvent* e)
     // A user's press gives the control the focus before it arrives here; a field that refused
     // to be left has taken it back by now (or a check that completed its field sent it on).
     // A press made by code moves no focus and is judged by the report alone.
-    if (!e->spontaneous() || !(controle->focusPolicy() & Qt::ClickFocus))
+    // A control that takes no focus by itself on a click (the grid: only on a row) has taken
+    // it by now all the same.
+    if (!e->spontaneous() || controle->focusPolicy() == Qt::NoFocus)
         return false;
     return controle->window()->focusWidget() != controle;
 }

@@ -6,6 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <utility>
 
@@ -17,6 +21,33 @@ int LinhaVista(int r) { return r - 1; }
 int LinhaGrade(int linhaVista) { return linhaVista + 1; }
 
 constexpr int TWIPS_POR_PIXEL = 15;
+
+// Names and units read from the reference files keep the blanks that pad them to their field's
+// length; the blanks are no words, so they never push a cell into an ellipsis. Only the drawing
+// drops them: the cell's text stays as stored.
+class DelegadoCelula : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        qsizetype n = opcao->text.size();
+        while (n > 0 && opcao->text.at(n - 1) == QLatin1Char(' '))
+            --n;
+        opcao->text.truncate(n);
+    }
+};
+
+// A number as the pages show one: "1.234,56", "123456789,12345", "-7", "0,50". A code with a
+// leading zero ("01") is no number and keeps to the left.
+bool EhNumeroExibido(const QString& t)
+{
+    static const QRegularExpression numero(
+        QStringLiteral("^\\s*-?(0|[1-9]\\d{0,2}(\\.\\d{3})+|[1-9]\\d*)(,\\d+)?\\s*$"));
+    return numero.match(t).hasMatch();
+}
 
 } // namespace
 
@@ -78,7 +109,17 @@ Grade::Grade(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setItemDelegate(new DelegadoCelula(this));
+    // The header and the rows span the whole grid; the user may still widen any column.
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // A click takes the focus only on a row (see mousePressEvent): one on the scroll bar, the
+    // header or below the rows leaves the focus, and the fields' contents, where they were.
+    setFocusPolicy(Qt::TabFocus);
+    ajustaAlturaLinhas();
     m_larguras = {960, 960};
+    m_maisLargos = {QString(), QString()};
+    m_alinhadas = {false, false};
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int, int, int, int) { emit RowColChange(); });
 }
@@ -103,6 +144,8 @@ void Grade::setCols(int n)
     while (m_larguras.size() < n)
         m_larguras.append(960);
     m_larguras.resize(n);
+    m_maisLargos.resize(n);
+    m_alinhadas.resize(n, false);
 }
 
 int Grade::row() const
@@ -160,6 +203,8 @@ void Grade::setTextMatrix(int r, int c, const QString& t)
         if (!it)
             setHorizontalHeaderItem(c, it = new QTableWidgetItem);
         it->setText(t);
+        // A caption set after the width still fits.
+        aplicaLargura(c);
         return;
     }
     QTableWidgetItem* it = item(LinhaVista(r), c);
@@ -170,6 +215,9 @@ void Grade::setTextMatrix(int r, int c, const QString& t)
             it->setTextAlignment(Qt::Alignment(cabecalho->data(Qt::UserRole).toInt()));
         setItem(LinhaVista(r), c, it);
     }
+    // A column given no alignment shows numbers to the right and everything else to the left.
+    if (!m_alinhadas.value(c))
+        it->setTextAlignment(EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     it->setText(t);
 }
 
@@ -180,11 +228,68 @@ void Grade::setColWidth(int c, int twips)
     if (c < 0 || c >= cols())
         return;
     m_larguras[c] = twips;
+    aplicaLargura(c);
+}
+
+void Grade::defineTextoMaisLargo(int c, const QString& amostra)
+{
+    if (c < 0 || c >= cols())
+        return;
+    m_maisLargos[c] = amostra;
+    aplicaLargura(c);
+}
+
+int Grade::larguraMinima(int c) const
+{
+    if (c < 0 || c >= cols())
+        return 0;
+    int minimo = 0;
+    const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
+    if (cabecalho && !cabecalho->text().isEmpty())
+        minimo = horizontalHeader()->sectionSizeHint(c);
+    const QString& amostra = m_maisLargos.at(c);
+    if (!amostra.isEmpty()) {
+        const int margem = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+        minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margem);
+    }
+    return minimo;
+}
+
+QSize Grade::minimumSizeHint() const
+{
+    const int altura = horizontalHeader()->sizeHint().height() + 4 * verticalHeader()->defaultSectionSize()
+                       + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+    return QTableWidget::minimumSizeHint().expandedTo(QSize(0, altura));
+}
+
+void Grade::aplicaLargura(int c)
+{
+    const int twips = m_larguras.value(c);
     if (twips <= 0) {
         setColumnHidden(c, true);
-    } else {
-        setColumnHidden(c, false);
-        setColumnWidth(c, twips / TWIPS_POR_PIXEL);
+        return;
+    }
+    setColumnHidden(c, false);
+    setColumnWidth(c, std::max(twips / TWIPS_POR_PIXEL, larguraMinima(c)));
+}
+
+void Grade::ajustaAlturaLinhas()
+{
+    // A desktop table's rows: the text's height and a small margin, whatever the style's default.
+    QHeaderView* linhas = verticalHeader();
+    const int altura = fontMetrics().height() + 6;
+    linhas->setMinimumSectionSize(altura);
+    linhas->setDefaultSectionSize(altura);
+    linhas->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void Grade::changeEvent(QEvent* e)
+{
+    QTableWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        ajustaAlturaLinhas();
+        for (int c = 0; c < cols(); ++c)
+            aplicaLargura(c);
     }
 }
 
@@ -201,6 +306,7 @@ void Grade::setColAlignment(int c, int alinhamento)
     if (!cabecalho)
         setHorizontalHeaderItem(c, cabecalho = new QTableWidgetItem);
     cabecalho->setData(Qt::UserRole, int(a));
+    m_alinhadas[c] = true;
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, c))
             it->setTextAlignment(a);
@@ -284,8 +390,33 @@ void Grade::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
+bool Grade::pressaoForaDasLinhas(QMouseEvent* e)
+{
+    m_pressaoFora = !indexAt(e->position().toPoint()).isValid();
+    if (m_pressaoFora)
+        return true;
+    // On a row the press takes the focus as a click on any control does, before it is judged.
+    if (e->spontaneous() && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    return false;
+}
+
+void Grade::mouseMoveEvent(QMouseEvent* e)
+{
+    // Dragging on from a press that chose nothing chooses nothing either.
+    if ((m_pressaoRecusada || m_pressaoFora) && (e->buttons() & Qt::LeftButton)) {
+        e->accept();
+        return;
+    }
+    QTableWidget::mouseMoveEvent(e);
+}
+
 void Grade::mousePressEvent(QMouseEvent* e)
 {
+    if (pressaoForaDasLinhas(e)) {
+        e->accept();
+        return;
+    }
     m_pressaoRecusada = PressaoRecusada(this, e);
     if (m_pressaoRecusada) {
         e->accept();
@@ -296,6 +427,10 @@ void Grade::mousePressEvent(QMouseEvent* e)
 
 void Grade::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (std::exchange(m_pressaoFora, false)) {
+        e->accept();
+        return;
+    }
     if (std::exchange(m_pressaoRecusada, false) && e->button() == Qt::LeftButton) {
         e->accept();
         return;
@@ -310,6 +445,10 @@ void Grade::mouseReleaseEvent(QMouseEvent* e)
 
 void Grade::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    if (pressaoForaDasLinhas(e)) {
+        e->accept();
+        return;
+    }
     m_pressaoRecusada = PressaoRecusada(this, e);
     if (m_pressaoRecusada) {
         e->accept();

@@ -47,6 +47,13 @@ public:
     int colWidth(int c) const;
     void setColWidth(int c, int twips);
     void setColAlignment(int c, int alinhamento);
+    // The widest text the column's rule lets it show (a number in its display form, a date, a
+    // code): the column is never drawn narrower than this, nor than its caption.
+    void defineTextoMaisLargo(int c, const QString& amostra);
+    // Room for the title row and four rows: a layout never squeezes a grid below that.
+    QSize minimumSizeHint() const override;
+    // Pixels a column needs at least: its caption and its widest text, with the cell margins.
+    int larguraMinima(int c) const;
 
     // Appends a data row whose cells are the tab-separated parts of `linha`.
     void addItem(const QString& linha);
@@ -67,6 +74,7 @@ signals:
     void RowColChange();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -74,10 +82,20 @@ protected:
     // raises no Click.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // A press outside the rows (below the last, or on no cell) chooses nothing; its release
+    // raises no Click.
+    bool pressaoForaDasLinhas(QMouseEvent* e);
+    void aplicaLargura(int c);
+    void ajustaAlturaLinhas();
+
     bool m_pressaoRecusada = false;
+    bool m_pressaoFora = false;
+    QStringList m_maisLargos; // per column
+    QList<bool> m_alinhadas;  // per column: an alignment was set, numbers are not right-aligned by default
     int m_colPendente = 1; // the column while no data row is current (the first after the fixed one)
     int m_rowSel = 0;
     int m_colSel = 0;

@@ -36,7 +36,8 @@ Resposta MostraCaixaMensagem(const PedidoMensagem& pedido)
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     caixa.setText(texto);
-    caixa.setWindowTitle(pedido.titulo);
+    // A box without a title of its own carries the program's name, never the executable's.
+    caixa.setWindowTitle(pedido.titulo.isEmpty() ? QCoreApplication::applicationName() : pedido.titulo);
     switch (pedido.icone) {
     case Icone::Nenhum: caixa.setIcon(QMessageBox::NoIcon); break;
     case Icone::Critico: caixa.setIcon(QMessageBox::Critical); break;

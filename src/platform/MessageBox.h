@@ -13,7 +13,7 @@ struct PedidoMensagem {
     QString texto;
     Icone icone = Icone::Nenhum;
     Botoes botoes = Botoes::OK;
-    QString titulo;      // empty: the box shows no title of its own
+    QString titulo;      // empty: the box shows the program's name (the application's name)
     int botaoPadrao = 1; // 1-based, as the boxes' callers number their buttons
 };
 

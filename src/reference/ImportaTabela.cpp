@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace vut {
 namespace {
 
@@ -51,6 +53,11 @@ QString nomeOpcional(const QString& linha, int inicio, int largura)
     return texto.isEmpty() ? texto : TrocaCaractereAcento(texto, QStringLiteral("'"));
 }
 
+bool branca(const QString& linha)
+{
+    return std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
 class Importacao {
 public:
     explicit Importacao(const AndamentoImportacao& andamento) : m_andamento(andamento) {}
@@ -63,7 +70,8 @@ private:
     void restauraPonteiro() { if (m_andamento.restauraPonteiro) m_andamento.restauraPonteiro(); }
 
     bool leLinha(QString& linha);
-    void confirma();
+    bool soBrancasAteOFim();
+    void desfaz();
     void executaSQL(const Sql& sql);
     bool existe(const Sql& sql);
 
@@ -92,19 +100,30 @@ bool Importacao::leLinha(QString& linha)
     return m_arquivo.leLinha(linha) == plat::LeitorLinhas::Resultado::Linha;
 }
 
-// The rows written so far are kept before anything is shown or the error routine runs, as
-// they were when every row was its own commit.
-void Importacao::confirma()
+// An editor's trailing line is no record: blank lines count only when a record follows them.
+// Reads the rest of the file, which the caller stops on either way.
+bool Importacao::soBrancasAteOFim()
 {
-    if (cn && cn->emTransacao() && !cn->CommitTrans())
-        BDTrataErro(UltimoErro(*cn), cn.get());
+    QString linha;
+    while (leLinha(linha))
+        if (!branca(linha))
+            return false;
+    return true;
+}
+
+// Every stop undoes the whole file before its message shows: the tables are then exactly
+// as they were, never emptied and half refilled.
+void Importacao::desfaz()
+{
+    if (cn && cn->emTransacao())
+        cn->RollbackTrans();
 }
 
 void Importacao::executaSQL(const Sql& sql)
 {
     ErroBD erro;
     if (!TentaExecutaSQL(cn, sql, erro)) {
-        confirma();
+        desfaz();
         BDTrataErro(erro, cn.get());
     }
 }
@@ -114,7 +133,7 @@ bool Importacao::existe(const Sql& sql)
     ErroBD erro;
     int qtd = 0;
     if (!TentaAbreRecordset(cn, sql, recVerifica, erro, &qtd)) {
-        confirma();
+        desfaz();
         BDTrataErro(erro, cn.get());
     }
     recVerifica.fecha();
@@ -196,7 +215,10 @@ void Importacao::executa(const QString& caminho)
     }
 
     const QString marca = vArqLinha.mid(9, 1);
-    const bool cabecalhoBom = vArqLinha.left(9) == CABECALHO_ARQUIVO && marca != QLatin1String("1")
+    // A CR alone ends no line here: a file whose lines end in CR alone reads as one line,
+    // and that line is no header, so it is refused instead of importing nothing.
+    const bool cabecalhoBom = vArqLinha.left(9) == CABECALHO_ARQUIVO && !vArqLinha.contains(QLatin1Char('\r'))
+                              && marca != QLatin1String("1")
                               && marca != QLatin1String("2") && marca != QLatin1String("3")
                               && vImportaTabela == QLatin1String("SIM");
     if (!cabecalhoBom) {
@@ -209,12 +231,15 @@ void Importacao::executa(const QString& caminho)
 
     avanca(50);
 
-    // One transaction for the whole file: a commit per row costs a disk flush per row.
+    // One transaction for the whole file, committed only after its last line: a stop leaves
+    // the tables as they were (and a commit per row would cost a disk flush per row).
     if (cn && cn->estaAberta() && !cn->BeginTrans())
         BDTrataErro(UltimoErro(*cn), cn.get());
 
     QString nomeTabela;
     while (leLinha(vArqLinha)) {
+        if (branca(vArqLinha) && soBrancasAteOFim())
+            break;
         const QString tipo = vArqLinha.left(2);
         if (tipo == QLatin1String("01")) {
             nomeTabela = QStringLiteral("moeda");
@@ -244,7 +269,7 @@ void Importacao::executa(const QString& caminho)
             }
             GravaRegistroUnidadeMedida(vArqLinha);
         } else {
-            confirma();
+            desfaz();
             plat::MsgBox(QStringLiteral("Registro inesperado!"), plat::Icone::Critico, plat::Botoes::OK,
                          TITULO_SISTEMA);
             escondeAndamento();
@@ -253,7 +278,11 @@ void Importacao::executa(const QString& caminho)
         }
     }
 
-    confirma();
+    if (cn && cn->emTransacao() && !cn->CommitTrans()) {
+        const ErroBD erro = UltimoErro(*cn);
+        desfaz();
+        BDTrataErro(erro, cn.get());
+    }
     avanca(50);
     restauraPonteiro();
     plat::MsgBox(QStringLiteral("Tabela de ") + nomeTabela + QStringLiteral(" importada com sucesso."));

@@ -15,8 +15,8 @@ struct AndamentoImportacao {
     std::function<void()> mostraAmpulheta{}; // the hourglass again, for work that follows a question
 };
 
-// Imports the file `nomeArquivo` of the folder `pasta`. The rows written stay even when a
-// later record is refused; every outcome is told to the user by its own message.
+// Imports the file `nomeArquivo` of the folder `pasta`, all of it or nothing: any stop leaves
+// the tables exactly as they were. Every outcome is told to the user by its own message.
 void ImportaTabelas(const QString& pasta, const QString& nomeArquivo, const AndamentoImportacao& andamento = {});
 
 // Why a file import refuses to run while a window holds a transaction open on the shared connection.

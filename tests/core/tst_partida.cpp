@@ -3,16 +3,37 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "database/TravaBanco.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vut;
+
+namespace {
+
+QStringList tabelas(Conexao& c)
+{
+    QSqlQuery q(c.db());
+    q.exec("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    QStringList r;
+    while (q.next())
+        r << q.value(0).toString();
+    return r;
+}
+
+} // namespace
 
 class TestePartida : public QObject {
     Q_OBJECT
@@ -32,11 +53,134 @@ private slots:
             QVERIFY2(janela.item(nome)->isEnabled(), nome);
         for (const char* nome : {"mnuDeclaracaoSalvar", "mnuDeclaracaoFechar"})
             QVERIFY2(!janela.item(nome)->isEnabled(), nome);
-        // The compaction left nothing but the database in the program's folder.
-        QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files), QStringList({ARQUIVO_BANCO}));
+        // The compaction left nothing but the database in the program's folder, beside the
+        // lock the running program holds on it.
+        QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files),
+                 QStringList({ARQUIVO_BANCO, ARQUIVO_BANCO + QStringLiteral(".lock")}));
 
         janela.MDIForm_Unload();
         QVERIFY(!cn);
+        QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files), QStringList({ARQUIVO_BANCO}));
+        // Loaded again in the same process: the lock was given back.
+        frmVUTKOR outra;
+        QVERIFY(outra.MDIForm_Load());
+        outra.MDIForm_Unload();
+    }
+
+    // A start that cannot work on the file says why, ends, and leaves the folder and the file
+    // byte for byte as they were.
+    void partidaRecusada_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("trecho");
+        QTest::newRow("vazio") << "vazio" << QString::fromUtf8("está vazio");
+        QTest::newRow("banco sem tabelas") << "semTabelas" << QString::fromUtf8("não contém as tabelas do sistema");
+        QTest::newRow("falta uma tabela") << "faltaTabela" << QString::fromUtf8("não contém as tabelas do sistema");
+        QTest::newRow("nao e banco") << "texto" << QString::fromUtf8("Não foi possível compactar");
+        QTest::newRow("somente leitura") << "leitura" << QString::fromUtf8("não há permissão de gravação");
+        QTest::newRow("outro programa aberto") << "travado" << QString::fromUtf8("já está aberto com o banco de dados");
+    }
+    void partidaRecusada()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, trecho);
+        if (caso == "leitura" && ::geteuid() == 0)
+            QSKIP("running as root, who can write any file: the read-only case needs an ordinary user");
+        teste::BancoTeste banco(false);
+        teste::Mensagens mensagens;
+        const QString arquivo = banco.caminhoBanco();
+        std::unique_ptr<QLockFile> outroPrograma;
+        if (caso == "vazio") {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        } else if (caso == "semTabelas" || caso == "faltaTabela") {
+            Conexao c;
+            QVERIFY(c.abre(arquivo));
+            QSqlQuery q(c.db());
+            if (caso == "semTabelas") {
+                for (const QString& t : tabelas(c))
+                    QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + t));
+                QVERIFY(q.exec("DROP VIEW IF EXISTS TOT_INSUMO_CONSOLIDADO"));
+            } else {
+                QVERIFY(q.exec("DROP TABLE PRODUTO"));
+            }
+        } else if (caso == "texto") {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("00VUT/KOR não sou um banco de dados\r\n");
+        } else if (caso == "leitura") {
+            QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner));
+        } else if (caso == "travado") {
+            outroPrograma = std::make_unique<QLockFile>(arquivo + ".lock");
+            QVERIFY(outroPrograma->tryLock(0));
+        }
+        const QByteArray bytes = teste::ConteudoArquivo(arquivo);
+        const QStringList pasta = QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden);
+
+        frmVUTKOR janela;
+        QVERIFY(!janela.MDIForm_Load());
+        QCOMPARE(mensagens.quantidade(), 1);
+        QCOMPARE(mensagens.ultima().titulo, QStringLiteral("VUT - Vutaneira"));
+        QCOMPARE(mensagens.ultima().icone, plat::Icone::Critico);
+        QVERIFY2(mensagens.ultima().texto.contains(trecho), qPrintable(mensagens.ultima().texto));
+        QVERIFY(mensagens.ultima().texto.endsWith(QString::fromUtf8("O aplicativo será encerrado.")));
+        QVERIFY(!cn);
+        QCOMPARE(teste::ConteudoArquivo(arquivo), bytes);
+        QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden), pasta);
+        janela.MDIForm_Unload();
+        if (outroPrograma)
+            QVERIFY(outroPrograma->isLocked());
+    }
+
+    // The compacted file keeps what the file was: its permission bits, and a link stays a link
+    // to the same target, which is compacted in its own folder.
+    void compactacaoMantemOArquivo_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<int>("modo");
+        QTest::newRow("so o dono") << false << 0600;
+        QTest::newRow("grupo grava") << false << 0660;
+        QTest::newRow("link para outra pasta") << true << 0640;
+    }
+    void compactacaoMantemOArquivo()
+    {
+        QFETCH(bool, link);
+        QFETCH(int, modo);
+        teste::BancoTeste banco;
+        ExecutaSQL(cn, Sql("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES (?, ?)", {"220", "DOLAR"}));
+        FechaConexao(cn);
+        QTemporaryDir dados;
+        QString alvo = banco.caminhoBanco();
+        if (link) {
+            alvo = dados.filePath("vut-dados.mdb");
+            QVERIFY(QFile::rename(banco.caminhoBanco(), alvo));
+            QVERIFY(QFile::link(alvo, banco.caminhoBanco()));
+        }
+        QVERIFY(::chmod(QFile::encodeName(alvo).constData(), mode_t(modo)) == 0);
+        const quint64 antes = teste::InodeArquivo(alvo);
+
+        teste::Mensagens mensagens;
+        frmVUTKOR janela;
+        QVERIFY(janela.MDIForm_Load());
+        QCOMPARE(mensagens.quantidade(), 0);
+        QCOMPARE(QFileInfo(banco.caminhoBanco()).isSymLink(), link);
+        if (link) {
+            QCOMPARE(QFileInfo(banco.caminhoBanco()).symLinkTarget(), alvo);
+            QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files | QDir::System), QStringList({ARQUIVO_BANCO}));
+            QCOMPARE(QDir(dados.path()).entryList(QDir::Files),
+                     QStringList({"vut-dados.mdb", "vut-dados.mdb.lock"}));
+        }
+        // Compacted: a new file took the old one's place.
+        QVERIFY(teste::InodeArquivo(alvo) != antes);
+        struct stat estado {};
+        QCOMPARE(::stat(QFile::encodeName(alvo).constData(), &estado), 0);
+        QCOMPARE(int(estado.st_mode & 07777), modo);
+        Recordset rs;
+        int qtd = 0;
+        AbreRecordset(cn, Sql("SELECT NM_MOEDA FROM MOEDA"), rs, &qtd);
+        QCOMPARE(qtd, 1);
+        janela.MDIForm_Unload();
+        QVERIFY(!QFile::exists(TravaBanco::arquivoTrava(banco.caminhoBanco())));
     }
 
     void semBancoAvisaENaoCria()

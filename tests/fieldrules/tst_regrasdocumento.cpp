@@ -678,8 +678,12 @@ private slots:
     }
 
     // A character typed in the middle is upper-cased and the caret goes back to the end.
+    // (Text set by code into a field without the focus shows from its first character, so the
+    // caret is checked with the focus in the série.)
     void serieCursorVoltaAoFim()
     {
+        j->mostra();
+        j->txtSerie->setFocus();
         QTest::keyClicks(j->txtSerie, QStringLiteral("ab"));
         j->txtSerie->home(false);
         QTest::keyClicks(j->txtSerie, QStringLiteral("c"));

@@ -266,33 +266,99 @@ private slots:
         QCOMPARE(reg.avancado, 0);
     }
 
-    // Rows before the bad record stay (the table emptied first), the rest is not read.
-    void registroInesperado()
+    // Any stop leaves every reference table exactly as before, then shows its one message:
+    // nothing of the file is kept, not even by a commit somebody else reads.
+    void paradaDeixaTabelasComoEstavam_data()
     {
-        executa("INSERT INTO MOEDA VALUES ('111','VELHA')");
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("mensagem"); // the start of the text for a database error
+        QTest::addColumn<int>("icone");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("avancado");
+        const int critico = int(plat::Icone::Critico);
+        const int nenhum = int(plat::Icone::Nenhum);
+        const QString sistema = QStringLiteral("VUT - Vutaneira");
+        QTest::newRow("codigo repetido")
+            << arquivo({CABECALHO, moeda("220", "DOLAR"), moeda("220", "REPETIDA"), moeda("978", "EURO")})
+            << "Error #" << critico << "BDTrataErro" << 50;
+        // The states emptied and refilled before the refused currency come back too.
+        QTest::newRow("codigo repetido depois de outra tabela")
+            << arquivo({CABECALHO, uf("AM", "AMAZONAS"), ncm("85171231", "NOVA", ""), moeda("220", "DOLAR"),
+                        moeda("220", "REPETIDA")})
+            << "Error #" << critico << "BDTrataErro" << 50;
+        QTest::newRow("registro inesperado")
+            << arquivo({CABECALHO, moeda("220", "DOLAR"), produto("P1", "NOVO"), "06XYZ", moeda("790", "REAL")})
+            << "Registro inesperado!" << critico << sistema << 50;
+        QTest::newRow("linha vazia antes de um registro")
+            << arquivo({CABECALHO, moeda("220", "DOLAR"), "", moeda("978", "EURO")})
+            << "Registro inesperado!" << critico << sistema << 50;
+        QTest::newRow("cabecalho errado") << arquivo({"00VUT/KOR1", moeda("220", "DOLAR")})
+                                          << "Erro - Arquivo com formato errado!" << critico << sistema << 0;
+        QTest::newRow("arquivo vazio") << QByteArray() << "Erro no Header - Arquivo sem registros!" << nenhum
+                                       << QString() << 0;
+        // Read as one line: the header check refuses it instead of reporting nothing imported.
+        QTest::newRow("linhas terminadas so em CR")
+            << QByteArray(CABECALHO + "\r" + moeda("220", "DOLAR") + "\r" + moeda("978", "EURO") + "\r")
+            << "Erro - Arquivo com formato errado!" << critico << sistema << 0;
+    }
+    void paradaDeixaTabelasComoEstavam()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, mensagem);
+        QFETCH(int, icone);
+        QFETCH(QString, titulo);
+        QFETCH(int, avancado);
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA'), ('220','ANTIGO DOLAR')");
+        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM','VELHO'), ('XX','OUTRO')");
+        executa("INSERT INTO UNIDADE_MEDIDA VALUES ('99','VELHA')");
+        executa("INSERT INTO NCM_ITEM VALUES ('85171231','ANTIGA','UN')");
+        executa("INSERT INTO PRODUTO VALUES ('P1','ANTIGO')");
+        const QStringList tabelas = {"MOEDA", "UNIDADE_FEDERATIVA", "UNIDADE_MEDIDA", "NCM_ITEM", "PRODUTO"};
+        QList<QStringList> antes;
+        for (const QString& t : tabelas)
+            antes << linhas(t);
+
+        teste::EncerramentoCapturado encerramento;
         Registro reg;
-        importa(arquivo({CABECALHO, moeda("220", "DOLAR"), moeda("978", "EURO"), "06XYZ", moeda("790", "REAL")}),
-                &reg);
-        confereMensagem("Registro inesperado!", plat::Icone::Critico, "VUT - Vutaneira");
-        QCOMPARE(reg.escondido, 1);
-        QCOMPARE(reg.avancado, 50);
+        bool encerrou = false;
+        try {
+            importa(conteudo, &reg);
+        } catch (const plat::ProgramaEncerrado&) {
+            encerrou = true;
+        }
+        QCOMPARE(encerrou, titulo == QLatin1String("BDTrataErro"));
+        QCOMPARE(m_msg->quantidade(), 1);
+        QVERIFY2(m_msg->ultima().texto.startsWith(mensagem), qPrintable(m_msg->ultima().texto));
+        QCOMPARE(int(m_msg->ultima().icone), icone);
+        QCOMPARE(m_msg->ultima().titulo, titulo);
+        QCOMPARE(reg.avancado, avancado);
+        if (!encerrou)
+            QCOMPARE(reg.escondido, 1);
         QVERIFY(!cn->emTransacao());
-        // Committed: a fresh connection sees the rows.
+        // What the file holds now, through a connection of its own.
         AbreConexao(m_banco->caminhoBanco(), cn);
-        QCOMPARE(linhas("MOEDA"), (QStringList{"220|" + pad("DOLAR", 35), "978|" + pad("EURO", 35)}));
+        for (int i = 0; i < tabelas.size(); ++i)
+            QCOMPARE(linhas(tabelas.at(i)), antes.at(i));
     }
 
-    // A refused statement goes to the error routine after the rows before it are committed.
-    void comandoRecusadoMantemAnteriores()
+    // An editor's trailing blank lines are no records: the file is imported whole.
+    void linhasEmBrancoNoFim_data()
     {
-        teste::EncerramentoCapturado encerramento;
-        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado,
-                                 importa(arquivo({CABECALHO, moeda("220", "DOLAR"), moeda("220", "REPETIDA"),
-                                                  moeda("978", "EURO")})));
-        QCOMPARE(m_msg->quantidade(), 1);
-        QVERIFY(m_msg->ultima().texto.startsWith("Error #"));
+        QTest::addColumn<QByteArray>("fim");
+        QTest::newRow("uma vazia") << QByteArray("\r\n");
+        QTest::newRow("vazias e brancos") << QByteArray("\r\n   \r\n\r\n");
+        QTest::newRow("brancos sem fim de linha") << QByteArray("\r\n  ");
+    }
+    void linhasEmBrancoNoFim()
+    {
+        QFETCH(QByteArray, fim);
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA')");
+        Registro reg;
+        importa(arquivo({CABECALHO, moeda("220", "DOLAR"), moeda("978", "EURO")}) + fim, &reg);
+        confereMensagem("Tabela de moeda importada com sucesso.", plat::Icone::Nenhum, QString());
+        QCOMPARE(reg.avancado, 100);
         AbreConexao(m_banco->caminhoBanco(), cn);
-        QCOMPARE(linhas("MOEDA"), QStringList{"220|" + pad("DOLAR", 35)});
+        QCOMPARE(linhas("MOEDA"), (QStringList{"220|" + pad("DOLAR", 35), "978|" + pad("EURO", 35)}));
     }
 
     // Short lines: a field cut short gives its rest, one not reached is empty (a name "0").

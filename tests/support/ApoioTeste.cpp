@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace teste {
 
@@ -38,15 +39,7 @@ Mensagens::Mensagens()
         m_lista.append(p);
         if (!m_respostas.isEmpty())
             return m_respostas.dequeue();
-        switch (p.botoes) {
-        case plat::Botoes::OK:
-        case plat::Botoes::OKCancela: return plat::Resposta::OK;
-        case plat::Botoes::AbortaRepeteIgnora: return plat::Resposta::Aborta;
-        case plat::Botoes::SimNaoCancela:
-        case plat::Botoes::SimNao: return plat::Resposta::Sim;
-        case plat::Botoes::RepeteCancela: return plat::Resposta::Repete;
-        }
-        return plat::Resposta::OK;
+        return PrimeiroBotao(p.botoes);
     });
 }
 
@@ -83,6 +76,31 @@ RelogioFixo::RelogioFixo(const QDateTime& momento)
 RelogioFixo::~RelogioFixo()
 {
     plat::DefineRelogio(std::move(m_anterior));
+}
+
+plat::Resposta PrimeiroBotao(plat::Botoes botoes)
+{
+    switch (botoes) {
+    case plat::Botoes::OK:
+    case plat::Botoes::OKCancela: return plat::Resposta::OK;
+    case plat::Botoes::AbortaRepeteIgnora: return plat::Resposta::Aborta;
+    case plat::Botoes::SimNaoCancela:
+    case plat::Botoes::SimNao: return plat::Resposta::Sim;
+    case plat::Botoes::RepeteCancela: return plat::Resposta::Repete;
+    }
+    return plat::Resposta::OK;
+}
+
+QByteArray ConteudoArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+quint64 InodeArquivo(const QString& arquivo)
+{
+    struct stat estado {};
+    return ::stat(QFile::encodeName(arquivo).constData(), &estado) == 0 ? quint64(estado.st_ino) : 0;
 }
 
 QString TextoIcone(plat::Icone icone)

@@ -6,6 +6,8 @@
 #include "platform/Encerramento.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QObject>
 #include <QList>
 #include <QQueue>
 #include <QTemporaryDir>
@@ -66,7 +68,28 @@ private:
     plat::FonteHora m_anterior;
 };
 
+// Installed as an event filter: refuses every close of the widget it watches, as a window
+// whose closing question was cancelled does.
+class RecusaFechamento : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Close)
+            return false;
+        evento->ignore();
+        return true;
+    }
+};
+
 QString TextoIcone(plat::Icone icone);
+
+// The answer of a box's first button, as a user pressing Enter on it gives.
+plat::Resposta PrimeiroBotao(plat::Botoes botoes);
+
+// A file's bytes (empty when it cannot be read) and its inode (0 when it is not there): the
+// same bytes under the same inode is the same file, untouched.
+QByteArray ConteudoArquivo(const QString& arquivo);
+quint64 InodeArquivo(const QString& arquivo);
 
 // The rows of a query on the shared connection as "col1|col2|...", a NULL shown as <NULL>;
 // a refused statement ends the test program.
