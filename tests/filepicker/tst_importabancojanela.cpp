@@ -132,6 +132,7 @@ private slots:
         teste::BancoAntigo antigo(pastaFixture.filePath(QStringLiteral("antigo.sqlite")));
         LeitorObservado leitor(antigo.caminho());
         escreveAntigo("o leitor de teste entrega a cópia");
+        const QStringList arquivosAntes = teste::Arquivos(m_banco->pasta());
 
         importaPelaJanela();
 
@@ -150,7 +151,7 @@ private slots:
         confereFim();
         QCOMPARE(teste::Consulta("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"),
                  (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
-        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), arquivosAntes);
     }
 
     // With the program's own Access reader: a file that is no old database, in three forms.
