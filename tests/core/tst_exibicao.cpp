@@ -159,10 +159,49 @@ const std::pair<const char*, Comando> COMANDOS_COM_FIGURA[] = {
     {"mnuAjudaSobreVUT", Comando::Sobre},
 };
 
+// Brings forward every tab page around a control.
+void MostraPagina(QWidget* controle, QWidget* janela)
+{
+    for (QWidget* w = controle; w && w != janela; w = w->parentWidget())
+        if (QWidget* pilha = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()); abas && abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+    QCoreApplication::processEvents();
+}
+
 // Rows a grid shows whole in its viewport.
 int LinhasVisiveis(const plat::Grade* g)
 {
     return g->viewport()->height() / g->verticalHeader()->defaultSectionSize();
+}
+
+// Every grid and every field with a widest value in a window, each on its page.
+void VerificaPaginas(QWidget* janela)
+{
+    int vistos = 0;
+    for (plat::Grade* g : janela->findChildren<plat::Grade*>()) {
+        MostraPagina(g, janela);
+        if (!g->isVisible()) // on a frame that its switch keeps hidden
+            continue;
+        ++vistos;
+        QVERIFY2(LinhasVisiveis(g) >= 4, qPrintable(g->objectName()));
+    }
+    for (plat::CampoMascarado* c : janela->findChildren<plat::CampoMascarado*>()) {
+        if (c->textoMaisLargo().isEmpty())
+            continue;
+        MostraPagina(c, janela);
+        if (!c->isVisible())
+            continue;
+        ++vistos;
+        QString valor = c->textoMaisLargo();
+        if (!c->formato().isEmpty())
+            valor.remove(QLatin1Char('.'));
+        c->defineTexto(valor);
+        QCoreApplication::processEvents();
+        c->setCursorPosition(0); // the page may have put the focus there
+        QVERIFY2(CabeNoCampo(c), qPrintable(c->objectName() + QLatin1Char(' ') + c->displayText()));
+    }
+    QVERIFY(vistos > 0);
 }
 
 } // namespace
@@ -341,6 +380,38 @@ private slots:
             cci.reject();
         }
         vManutencaoProduto = false;
+    }
+
+    // Every grid of every page of both declaration windows, brought forward through its tab
+    // controls, shows four rows; every field with a widest value (decimal rules, masks) holds it.
+    void todasAsPaginas_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void todasAsPaginas()
+    {
+        QFETCH(bool, mensal);
+        if (mensal) {
+            Mensal m;
+            VerificaPaginas(m.janela);
+            vHouveAlteracao = false;
+            return;
+        }
+        teste::BancoTeste banco{false};
+        teste::Mensagens mensagens;
+        frmAssistenteVUT::idVutMicro.clear();
+        frmVUTKOR principal;
+        QVERIFY(principal.MDIForm_Load());
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        principal.item(QStringLiteral("mnuDeclaracaoNovaIndividual"))->trigger();
+        QCoreApplication::processEvents();
+        QWidget* individual = Formulario(frmCodVUTindividualNovo);
+        QVERIFY(individual);
+        VerificaPaginas(individual);
+        vHouveAlteracao = false;
     }
 
     // A box without a title of its own carries the program's name; one with a title keeps it.
