@@ -109,13 +109,19 @@ void MarcaMensal(QPainter& p, const Malha& m)
             p.drawRect(m.area(8.6 + 2.3 * coluna, 11.7 + 1.9 * linha, 9.9 + 2.3 * coluna, 12.9 + 1.9 * linha));
 }
 
+// A coloured disc in the lower right corner, the pen left white for the sign drawn on it.
+void DiscoDaMarca(QPainter& p, const Malha& m, const QColor& cor)
+{
+    p.setPen(m.traco(Qt::white, 0.6));
+    p.setBrush(cor);
+    p.drawEllipse(m.area(7.3, 7.3, 15.7, 15.7));
+    p.setPen(m.traco(Qt::white, 1.3));
+}
+
 // The individual mark: one declaration, a "1" in a disc.
 void MarcaIndividual(QPainter& p, const Malha& m)
 {
-    p.setPen(m.traco(Qt::white, 0.6));
-    p.setBrush(AZUL);
-    p.drawEllipse(m.area(7.3, 7.3, 15.7, 15.7));
-    p.setPen(m.traco(Qt::white, 1.3));
+    DiscoDaMarca(p, m, AZUL);
     p.drawLine(m(11.9, 9.3), m(11.9, 13.8));
     p.drawLine(m(10.2, 10.7), m(11.9, 9.3));
 }
@@ -163,10 +169,7 @@ void DesenhaEliminar(QPainter& p, const Malha& m)
 void DesenhaFechar(QPainter& p, const Malha& m)
 {
     DesenhaFolha(p, m, 2, 0.5, 12, 14, 3);
-    p.setPen(m.traco(Qt::white, 0.6));
-    p.setBrush(VERMELHO);
-    p.drawEllipse(m.area(7.3, 7.3, 15.7, 15.7));
-    p.setPen(m.traco(Qt::white, 1.3));
+    DiscoDaMarca(p, m, VERMELHO);
     p.drawLine(m(9.8, 9.8), m(13.2, 13.2));
     p.drawLine(m(13.2, 9.8), m(9.8, 13.2));
 }
