@@ -150,11 +150,12 @@ void DesenhaSalvar(QPainter& p, const Malha& m)
     p.drawRect(m.area(3.5, 8.5, 12.5, 14.5));
 }
 
+// A bin in red, so that it never passes for a greyed button.
 void DesenhaEliminar(QPainter& p, const Malha& m)
 {
-    const QColor escuro(0x4a, 0x50, 0x58);
+    const QColor escuro(0x8e, 0x1f, 0x1f);
     p.setPen(m.traco(escuro, 0.6));
-    p.setBrush(QColor(0xc8, 0xcc, 0xd0));
+    p.setBrush(QColor(0xe5, 0x73, 0x73));
     p.drawPath(Poligono(m, {{3.5, 5}, {12.5, 5}, {11.5, 15}, {4.5, 15}}));
     p.setBrush(Qt::NoBrush);
     p.drawRect(m.area(6, 2, 10, 3.5));

@@ -133,6 +133,10 @@ QImage Figura(const QIcon& icone, QIcon::Mode modo = QIcon::Normal)
     return icone.pixmap(QSize(24, 24), 1.0, modo).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// Coloured points an enabled picture shows at the least, so that it never passes for a
+// greyed one.
+constexpr int COLORIDA = 40;
+
 // How many of a picture's visible points carry a colour (a greyed picture has none).
 int PontosColoridos(const QImage& imagem)
 {
@@ -140,7 +144,7 @@ int PontosColoridos(const QImage& imagem)
     for (int y = 0; y < imagem.height(); ++y)
         for (int x = 0; x < imagem.width(); ++x) {
             const QColor c = imagem.pixelColor(x, y);
-            if (c.alpha() > 64 && c.hsvSaturation() > 40)
+            if (c.alpha() > 64 && c.hsvSaturation() > 80)
                 ++n;
         }
     return n;
@@ -549,7 +553,7 @@ private slots:
         for (const auto& [nome, comando] : COMANDOS_COM_FIGURA) {
             QAction* a = janela.item(QLatin1String(nome));
             const QImage normal = Figura(a->icon());
-            QVERIFY2(PontosColoridos(normal) > 0, nome);
+            QVERIFY2(PontosColoridos(normal) >= COLORIDA, nome);
             QCOMPARE(normal, Figura(IconeComando(comando)));
             QVERIFY2(!vistas.contains(normal), nome);
             vistas.append(normal);
@@ -564,7 +568,7 @@ private slots:
         QIcon::setThemeName(QStringLiteral("nenhum"));
         QIcon::setFallbackThemeName(QStringLiteral("nenhum"));
         const QImage abrir = Figura(IconeComando(Comando::Abrir));
-        QVERIFY(PontosColoridos(abrir) > 0 && abrir.pixelColor(8, 8) != QColor(Qt::red));
+        QVERIFY(PontosColoridos(abrir) >= COLORIDA && abrir.pixelColor(8, 8) != QColor(Qt::red));
         const QImage mensal = Figura(IconeComando(Comando::NovaMensal));
         QVERIFY(mensal.pixelColor(5, 5) != QColor(Qt::green));
         QVERIFY(mensal != Figura(IconeComando(Comando::NovaIndividual)));
@@ -585,7 +589,7 @@ private slots:
             QCOMPARE(PontosColoridos(botao->grab().toImage()), 0);
             a->setEnabled(true);
             QCoreApplication::processEvents();
-            QVERIFY(PontosColoridos(botao->grab().toImage()) > 0);
+            QVERIFY(PontosColoridos(botao->grab().toImage()) >= COLORIDA);
         }
         janela.barraFerramentas()->grab().save(QStringLiteral("/tmp/i68b-barra.png"));
     }
