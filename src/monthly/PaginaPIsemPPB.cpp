@@ -41,6 +41,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
 
     auto* produto = new QWidget;
     auto* formProduto = new QFormLayout(produto);
+    formProduto->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     cboLocalPIsemPPB = nomeado(new plat::Lista, "cboLocalPIsemPPB");
     cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
     formProduto->addRow(QStringLiteral("Local de destino"), cboLocalPIsemPPB);
@@ -52,6 +53,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
 
     auto* insumos = new QWidget;
     auto* formInsumos = new QFormLayout(insumos);
+    formInsumos->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     cboDocProdutoPIsemPPB = nomeado(new plat::Lista, "cboDocProdutoPIsemPPB");
     cboUnidadeInsumo = nomeado(new plat::Lista, "cboUnidadeInsumo");
     formInsumos->addRow(QStringLiteral("Produto"), cboDocProdutoPIsemPPB);
@@ -59,11 +61,15 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     formInsumos->addRow(rotulo(QStringLiteral("Quantidade p/ uma unid. produto"), mskPIsemPPB[4]), mskPIsemPPB[4]);
     fraJustificativaLegal = new QGroupBox(QStringLiteral("Justificativa Legal"));
     auto* formJustificativa = new QFormLayout(fraJustificativaLegal);
+    formJustificativa->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     formJustificativa->addRow(rotulo(QStringLiteral("Alíquota II"), mskPIsemPPB[5]), mskPIsemPPB[5]);
     formJustificativa->addRow(txtJustifLegalAliqIIPIsemPPB);
     formJustificativa->addRow(rotulo(QStringLiteral("Alíquota IPI"), mskPIsemPPB[6]), mskPIsemPPB[6]);
     formJustificativa->addRow(txtJustifLegalAliqIPIPIsemPPB);
     formInsumos->addRow(fraJustificativaLegal);
+    // The form keeps its fields at their own widths (the value fields' rules set theirs).
+    for (plat::Lista* lista : {cboLocalPIsemPPB, cboUnidadePIsemPPB, cboDocProdutoPIsemPPB, cboUnidadeInsumo})
+        lista->setMinimumContentsLength(30);
     grdConsultaInsumo_fraCCI = nomeado(new plat::Grade, "grdConsultaInsumo_fraCCI");
     formInsumos->addRow(grdConsultaInsumo_fraCCI);
     tabPIsemPPB->addTab(insumos, QStringLiteral("Insumos"));

@@ -21,7 +21,9 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     , m_janela(janela)
 {
     auto* form = new QFormLayout(this);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     cboCCIInsumoPIsemPPB = nomeado(new plat::Lista, "cboCCIInsumoPIsemPPB");
+    cboCCIInsumoPIsemPPB->setMinimumContentsLength(20);
     form->addRow(QStringLiteral("Insumo"), cboCCIInsumoPIsemPPB);
     form->addRow(rotulo(QStringLiteral("Quant. Estatística Total"), mskPIsemPPB[0]), mskPIsemPPB[0]);
     // The quantities' captions name the insumo's unit once an insumo is chosen.
