@@ -2,16 +2,13 @@
 // user drives them: a stored declaration opened in its window, the page and sub-page chosen
 // by their tabs, fields typed, pasted and left; the insumo choice (another sub-page's work)
 // is stood in for by setting the insumo list, the existence flag and the snapshot as it will.
-#include "ApoioTeste.h"
+#include "MensalAberta.h"
 
-#include "assistant/frmAssistenteVUT.h"
 #include "checks/Verificacoes.h"
 #include "core/Estado.h"
-#include "core/FuncoesJanela.h"
-#include "core/FormularioAtual.h"
 #include "core/frmVUTKOR.h"
+#include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
-#include "monthly/DadosGeraisMensal.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/frmVUTmensalNovo.h"
@@ -61,40 +58,12 @@ QString DSI10(const QString& nove, bool certo)
 
 // A stored monthly declaration opened in its window on the "PI sem PPB" page, with the rates
 // opened as their (later) check boxes will and an insumo in the documents' list, not chosen.
-struct Cenario {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::RelogioFixo relogio{QDateTime(QDate(2009, 3, 10), QTime(9, 0))};
-    std::unique_ptr<frmVUTKOR> principal;
-    frmVUTmensalNovo* janela = nullptr;
+struct Cenario : teste::MensalAberta {
     PaginaPIsemPPB* p = nullptr;
     bool aliquotasFechadas = false; // as the window opened, before the fixture opened them
 
     Cenario()
     {
-        RegistraJanelaMensal();
-        principal = std::make_unique<frmVUTKOR>();
-        if (!principal->MDIForm_Load())
-            qFatal("main window did not load");
-        principal->show();
-        principal->activateWindow();
-        if (!QTest::qWaitForWindowActive(principal.get()))
-            qWarning("main window not active");
-
-        DadosGeraisMensal d;
-        d.mes = QStringLiteral("02");
-        d.ano = QStringLiteral("2009");
-        d.cnpj = QStringLiteral("11222333000181");
-        InstantaneoDadosGerais s;
-        GravaDadosGerais(cn, d, s);
-        vHouveAlteracao = false;
-
-        frmAssistenteVUT::idVutMicro = s.idMicro;
-        AbreFormulario(frmCodVUTmensalNovo);
-        janela = dynamic_cast<frmVUTmensalNovo*>(Formulario(frmCodVUTmensalNovo));
-        if (!janela)
-            qFatal("monthly window did not open");
-        janela->FuncaoForm(enmAbrirMensal);
         p = janela->paginaPIsemPPB;
         aliquotasFechadas = !e(5)->isEnabled() && !e(6)->isEnabled();
         for (int i : {5, 6})
@@ -103,13 +72,6 @@ struct Cenario {
         clicaAba(janela->tabDeclaracao, PaginaPIsemPPB::PAGINA);
         vHouveAlteracao = false;
         mensagens.limpa();
-    }
-    ~Cenario()
-    {
-        vHouveAlteracao = false;
-        frmAssistenteVUT::idVutMicro.clear();
-        principal.reset();
-        CriaJanelaMensal = nullptr;
     }
 
     plat::Lista* insumos() const { return p->documentos->cboCCIInsumoPIsemPPB; }
