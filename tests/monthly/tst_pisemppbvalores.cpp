@@ -2,7 +2,7 @@
 // user drives them: a stored declaration opened in its window, the page and sub-page chosen
 // by their tabs, fields typed, pasted and left; the insumo choice (another sub-page's work)
 // is stood in for by setting the insumo list, the existence flag and the snapshot as it will.
-#include "MensalAberta.h"
+#include "MensalTeste.h"
 
 #include "checks/Verificacoes.h"
 #include "core/Estado.h"
@@ -63,13 +63,13 @@ struct Cenario : teste::MensalAberta {
     bool aliquotasFechadas = false; // as the window opened, before the fixture opened them
 
     Cenario()
+        : MensalAberta(PaginaPIsemPPB::PAGINA, {})
     {
         p = janela->paginaPIsemPPB;
         aliquotasFechadas = !e(5)->isEnabled() && !e(6)->isEnabled();
         for (int i : {5, 6})
             HabilitaControle(p->mskPIsemPPB[i], true);
         insumos()->addItem(INSUMO);
-        clicaAba(janela->tabDeclaracao, PaginaPIsemPPB::PAGINA);
         vHouveAlteracao = false;
         mensagens.limpa();
     }
@@ -88,11 +88,7 @@ struct Cenario : teste::MensalAberta {
         janela->vQtTotinsumoMen = e(0)->texto();
     }
 
-    void clicaAba(plat::Abas* abas, int pagina)
-    {
-        QTabBar* barra = abas->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
-    }
+    void clicaAba(plat::Abas* abas, int pagina) { teste::ClicaAba(abas, pagina); }
     void mostra(int elemento)
     {
         if (p->tabPIsemPPB->tab() != SubPagina(elemento))
@@ -102,11 +98,7 @@ struct Cenario : teste::MensalAberta {
     void digita(int elemento, const QString& texto)
     {
         mostra(elemento);
-        e(elemento)->setFocus(Qt::TabFocusReason);
-        if (texto.isEmpty())
-            QTest::keyClick(e(elemento), Qt::Key_Delete);
-        else
-            QTest::keyClicks(e(elemento), texto);
+        teste::Digita(e(elemento), texto);
     }
     void cola(int elemento, const QString& texto)
     {
