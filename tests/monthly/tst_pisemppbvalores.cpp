@@ -173,8 +173,12 @@ private slots:
             QVERIFY(p->fraJustificativaLegal->isAncestorOf(w));
 
         QVERIFY(c.aliquotasFechadas);
-        QVERIFY(!p->txtJustifLegalAliqIIPIsemPPB->isEnabled());
-        QVERIFY(!p->txtJustifLegalAliqIPIPIsemPPB->isEnabled());
+        const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
+        for (QWidget* caixa : std::initializer_list<QWidget*>{p->txtJustifLegalAliqIIPIsemPPB,
+                                                              p->txtJustifLegalAliqIPIPIsemPPB}) {
+            QVERIFY(!caixa->isEnabled());
+            QCOMPARE(caixa->palette().color(QPalette::Active, QPalette::Base), face);
+        }
 
         c.e(0)->defineTexto(QStringLiteral("7,5"));
         QCOMPARE(c.janela->DadosDosCampos().qtTotInsumo, QStringLiteral("7,5"));
@@ -227,7 +231,6 @@ private slots:
                 QTest::keyClick(c.e(i), Qt::Key_Backspace);
                 QCOMPARE(c.e(i)->texto(), esperado.chopped(1));
             }
-            QTest::keyClick(c.e(i), Qt::Key_Escape);
             c.e(i)->defineTexto(QString());
         }
         QCOMPARE(c.mensagens.quantidade(), 0);
