@@ -54,6 +54,10 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     form->addRow(grdConsultaDI_tabPIsemPPB);
     form->addRow(grdConsultaDSI_tabPIsemPPB);
     form->addRow(grdConsultaNFA_tabPIsemPPB);
+    // Each grid belongs to its document kind's frame, shown only while that kind is chosen;
+    // until the kinds are laid out, none is.
+    for (plat::Grade* g : {grdConsultaDI_tabPIsemPPB, grdConsultaDSI_tabPIsemPPB, grdConsultaNFA_tabPIsemPPB})
+        g->hide();
 
     connect(cboCCIInsumoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click);
     connect(chkDecretoLei28867_tabPIsemPPB_DI, &plat::CaixaMarcacao::Click, this,
