@@ -12,6 +12,9 @@ QStringList IndicesDoBanco()
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_NOTA_FISCAL_SAIDA_ID_VUT_MICRO "
                        "ON NOTA_FISCAL_SAIDA (ID_VUT_MICRO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFS_ID_NFS ON ITEM_NFS (ID_NFS)"),
+        // Units are found by name while a record file is read. Not unique: the reference-table
+        // import may store two units under one name.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_UNIDADE_MEDIDA_NM_MEDIDA ON UNIDADE_MEDIDA (NM_MEDIDA)"),
     };
 }
 
