@@ -12,6 +12,19 @@ QStringList IndicesDoBanco()
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_NOTA_FISCAL_SAIDA_ID_VUT_MICRO "
                        "ON NOTA_FISCAL_SAIDA (ID_VUT_MICRO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFS_ID_NFS ON ITEM_NFS (ID_NFS)"),
+        // Destinations and documents of PE and PI com PPB items. The rowid every index carries
+        // keeps the rows of one parent in key order without a sort.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DESTINO_ITEM_VUT_MEN_ID_ITEM_VUT ON DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFA_PE_MEN_ID_DEST_PRODUTO ON ITEM_NFA_PE_MEN (ID_DEST_PRODUTO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DI_PE_MEN_ID_DEST_PRODUTO ON ITEM_DI_PE_MEN (ID_DEST_PRODUTO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DSI_PE_MEN_ID_DEST_PRODUTO ON ITEM_DSI_PE_MEN (ID_DEST_PRODUTO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFA_PE_IND_ID_ITEM ON ITEM_NFA_PE_IND (ID_ITEM)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DI_PE_IND_ID_ITEM ON ITEM_DI_PE_IND (ID_ITEM)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DSI_PE_IND_ID_ITEM ON ITEM_DSI_PE_IND (ID_ITEM)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_IMPORT_288_PE_MEN_ID_ITEM_DI ON ITEM_IMPORT_288_PE_MEN (ID_ITEM_DI)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_IMPORT_288_PE_ID_ITEM_DI ON ITEM_IMPORT_288_PE (ID_ITEM_DI)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DCRE_ID_ITEM ON DCRE (ID_ITEM)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DCR_ID_ITEM ON DCR (ID_ITEM)"),
         // Units are found by name while a record file is read. Not unique: the reference-table
         // import may store two units under one name.
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_UNIDADE_MEDIDA_NM_MEDIDA ON UNIDADE_MEDIDA (NM_MEDIDA)"),

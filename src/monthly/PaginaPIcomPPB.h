@@ -1,13 +1,18 @@
 #pragma once
 // The "PI com PPB" page of the monthly declaration: DCR-E and DCR items with their PIS and
-// COFINS values, one kind at a time as the two options choose.
-// For now it holds what the window's frame works with: the options, the two grids with their
-// set-up and reload (the reload leaves its rows in recConsulta, whose count the frame reads),
-// the lists the frame fills and the clearing of the entry fields. The entry frames come with
-// the page itself.
+// COFINS values, one kind at a time as the two options choose. Each kind has its entry frame
+// and its grid frame; the option shows the pair of its kind and hides the other, and what was
+// typed into a hidden frame waits there for the switch back.
+// The grids' set-up and reload (the reload leaves its rows in recConsulta, whose count the
+// frame reads) and the clearing of the entry fields are the frame's for now; the four buttons
+// do nothing yet.
+#include "fieldrules/CampoCoeficienteReducao.h"
+#include "fieldrules/CampoDecimal.h"
+
 #include <QWidget>
 
-namespace plat { class BotaoOpcao; class Grade; class Lista; }
+class QGroupBox;
+namespace plat { class BotaoComando; class BotaoOpcao; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
 
 namespace vut {
 
@@ -16,6 +21,9 @@ class frmVUTmensalNovo;
 class PaginaPIcomPPB : public QWidget {
     Q_OBJECT
 public:
+    // Index of this page in the window's tabDeclaracao.
+    static constexpr int PAGINA = 2;
+
     explicit PaginaPIcomPPB(frmVUTmensalNovo& janela, QWidget* parent = nullptr);
 
     void ConfiguraGridPIcomPPBDCRE();
@@ -27,19 +35,66 @@ public:
 
     void optDCRE_tabPIcomPPB_Mensal_Click();
     void optDCR_tabPIcomPPB_Mensal_Click();
+    // Show or hide a kind's entry frame, then its grid frame; their enabled state stays.
+    void HabilitaControlesDependentes_optDCRE_tabPIcomPPB_Mensal(bool PVblnEnabled);
+    void HabilitaControlesDependentes_optDCR_tabPIcomPPB_Mensal(bool PVblnEnabled);
 
+    void mskPIcomPPB_Change(int Index);
+    void mskPIcomPPB_KeyPress(int Index, int& KeyAscii);
+    void mskPIcomPPB_GotFocus(int Index);
+    void mskPIcomPPB_LostFocus(int Index);
+    void cmdAssistenteCCI_DCRE_tabPIcomPPB_Mensal_Click();
+    void cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal_Click();
+
+    QGroupBox* Frame1 = nullptr; // element 89 of the window's frame array
     plat::BotaoOpcao* optDCRE_tabPIcomPPB_Mensal = nullptr;
     plat::BotaoOpcao* optDCR_tabPIcomPPB_Mensal = nullptr;
-    plat::Grade* grdConsultaDCRE_fraPIcomPPBMensal = nullptr;
-    plat::Grade* grdConsultaDCR_fraPIcomPPBMensal = nullptr;
+
+    QGroupBox* fraDCRE_tabPIcomPPB_Mensal = nullptr;
+    plat::CampoMascarado* mskDCREPIcomPPB = nullptr;
+    plat::CampoTexto* txtCodProdDCREPIcomPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCCI_DCRE_tabPIcomPPB_Mensal = nullptr;
+    plat::CampoTexto* txtDescrProdDCREPIcomPPB = nullptr;
     plat::Lista* cboLocalDCRE = nullptr;
+    plat::CampoMascarado* mskVlPisDCRE = nullptr;
+    plat::CampoMascarado* mskVlCofinsDCRE = nullptr;
+
+    QGroupBox* fraDCR_tabPIcomPPB_Mensal = nullptr;
+    plat::CampoMascarado* mskDCRPIcomPPB = nullptr;
+    plat::CampoTexto* txtCodProdDCRPIcomPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal = nullptr;
+    plat::CampoTexto* txtDescrProdDCRPIcomPPB = nullptr;
     plat::Lista* cboLocalDCR = nullptr;
     plat::Lista* cboUnidadeDCR = nullptr;
+    plat::CampoMascarado* mskVlPisDCR = nullptr;
+    plat::CampoMascarado* mskVlCofinsDCR = nullptr;
+
+    // Element 0 (DCR-E frame) and 3 (DCR frame) the quantities, 1 the import-duty unit value
+    // without reduction in US$, 2 the reduction coefficient in percent.
+    plat::CampoMascarado* mskPIcomPPB[4] = {};
+
+    QGroupBox* fraConsultaDCRE_fraPIcomPPBMensal = nullptr;
+    QGroupBox* fraConsultaDCR_fraPIcomPPBMensal = nullptr;
+    plat::Grade* grdConsultaDCRE_fraPIcomPPBMensal = nullptr;
+    plat::Grade* grdConsultaDCR_fraPIcomPPBMensal = nullptr;
+    plat::BotaoComando* cmdIncluir_tabPIcomPPB = nullptr;
+    plat::BotaoComando* cmdAlterar_tabPIcomPPB = nullptr;
+    plat::BotaoComando* cmdExcluir_tabPIcomPPB = nullptr;
+    plat::BotaoComando* cmdLimpar_tabPIcomPPB = nullptr;
+
+    // The DCR-E number's digits as last left by the user (without "/" and "-").
+    QString vNumeroDCRE;
 
 private:
+    void montaControles();
+    void ligaEventos();
     // The declaration's items of one reduction kind ("1" DCR-E, "2" DCR), one row per destination.
     void carregaItens(const QString& tipo, plat::Grade* grade);
     frmVUTmensalNovo& m_janela;
+    // The rules of the mskPIcomPPB elements: 0 and 3, 1, and 2.
+    ParametrosDecimal m_quantidade;
+    ParametrosDecimal m_valorII;
+    ParametrosCoeficiente m_coeficiente;
 };
 
 } // namespace vut

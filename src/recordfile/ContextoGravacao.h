@@ -17,6 +17,15 @@ struct SlotValorMandado {
     QString valor = QStringLiteral("000000000000000");
 };
 
+// The lookups of one kind's PE documents: acquisition invoices, DIs and DSIs by the key of
+// their parent (a destination or an item), and a DI's import values by its key.
+struct ConsultasDocumentosPE {
+    ComandoPreparado nfa;
+    ComandoPreparado di;
+    ComandoPreparado dsi;
+    ComandoPreparado valoresImportacao;
+};
+
 struct ContextoGravacao {
     // Header values of the general records.
     QString idMicroGravacao;
@@ -56,6 +65,9 @@ struct ContextoGravacao {
     QString vArqQtdUnidEstGravacao;
     Recordset recItemNfs; // individual
     qint64 idItemGravacao = 0;
+    // The destination being written, of a monthly PE or PI com PPB item.
+    QString vLocalDestino;
+    qint64 idDestProdutoGravacao = 0;
 
     // The record file, while it is written.
     std::unique_ptr<SaidaRegistros> ArquivoVUT;
@@ -63,6 +75,28 @@ struct ContextoGravacao {
 
     // Lookups repeated item after item, prepared once per write.
     ComandoPreparado consultaItemNfs100{cn, QStringLiteral("SELECT * from ITEM_NFS_100 where ID_ITEM = ?")};
+    // PE and PI com PPB items; rows by key, the database giving no order of its own.
+    ComandoPreparado consultaDestinoItemVUTMen{
+        cn, QStringLiteral("SELECT * from DESTINO_ITEM_VUT_MEN where ID_ITEM_VUT = ? ORDER BY ID_DEST_PRODUTO")};
+    ComandoPreparado consultaJustDifAliqMen{cn,
+                                            QStringLiteral("SELECT * from JUST_DIF_ALIQ_PROD_VUT_MEN where ID_ITEM_VUT = ?")};
+    ComandoPreparado consultaJustDifAliqInd{cn, QStringLiteral("SELECT * from JUST_DIF_ALIQ_PROD_VUT_IND where ID_ITEM = ?")};
+    ComandoPreparado consultaItemNfsPE{cn, QStringLiteral("SELECT * from ITEM_NFS_PE where ID_ITEM = ?")};
+    ConsultasDocumentosPE documentosPEMensal{
+        {cn, QStringLiteral("SELECT * from ITEM_NFA_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_NFA")},
+        {cn, QStringLiteral("SELECT * from ITEM_DI_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_DI")},
+        {cn, QStringLiteral("SELECT * from ITEM_DSI_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_DSI")},
+        {cn, QStringLiteral("SELECT * from ITEM_IMPORT_288_PE_MEN where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288")}};
+    ConsultasDocumentosPE documentosPEIndividual{
+        {cn, QStringLiteral("SELECT * from ITEM_NFA_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_NFA")},
+        {cn, QStringLiteral("SELECT * from ITEM_DI_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_DI")},
+        {cn, QStringLiteral("SELECT * from ITEM_DSI_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_DSI")},
+        {cn, QStringLiteral("SELECT * from ITEM_IMPORT_288_PE where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288")}};
+    ComandoPreparado consultaItemVUTMenPIcomPPB{
+        cn, QStringLiteral("SELECT * from ITEM_VUT_MEN_PI_COM_PPB where ID_ITEM_VUT = ?")};
+    ComandoPreparado consultaItemNfsPIcomPPB{cn, QStringLiteral("SELECT * from ITEM_NFS_PI_COM_PPB where ID_ITEM = ?")};
+    ComandoPreparado consultaDCRE{cn, QStringLiteral("SELECT * from DCRE where ID_ITEM = ? ORDER BY ID_DCRE")};
+    ComandoPreparado consultaDCR{cn, QStringLiteral("SELECT * from DCR where ID_ITEM = ? ORDER BY ID_DCR")};
 
     ContextoGravacao()
     {

@@ -160,6 +160,102 @@ const LayoutRegistro& Registro03ValoresRetificacao()
     return l;
 }
 
+const LayoutRegistro& Registro11ItemPE()
+{
+    static const LayoutRegistro l{"11", 707, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 3, TipoCampo::Codigo},
+                                   {6, 8, TipoCampo::Codigo},
+                                   {14, 15, TipoCampo::Texto},
+                                   {29, 1, TipoCampo::Codigo},
+                                   {30, 45, TipoCampo::TextoDescritivo},
+                                   {75, 253, TipoCampo::TextoDescritivo},
+                                   {328, 5, TipoCampo::Decimal},
+                                   {333, 253, TipoCampo::TextoDescritivo},
+                                   {586, 5, TipoCampo::Decimal},
+                                   {591, 20, TipoCampo::TextoDescritivo},
+                                   {611, 14, TipoCampo::Decimal},
+                                   {625, 14, TipoCampo::Decimal},
+                                   {639, 20, TipoCampo::Decimal},
+                                   {659, 15, TipoCampo::Decimal},
+                                   {674, 14, TipoCampo::Decimal},
+                                   {688, 20, TipoCampo::TextoDescritivo}}};
+    return l;
+}
+
+const LayoutRegistro& Registro12NFAItemPE(bool individual)
+{
+    static const std::vector<CampoLayout> campos{{1, 2, TipoCampo::Literal},  {3, 14, TipoCampo::Codigo},
+                                                 {17, 5, TipoCampo::Texto},   {22, 6, TipoCampo::Codigo},
+                                                 {28, 3, TipoCampo::Codigo},  {31, 8, TipoCampo::Data},
+                                                 {39, 4, TipoCampo::Codigo},  {43, 1, TipoCampo::Texto},
+                                                 {44, 1, TipoCampo::Texto},   {45, 14, TipoCampo::Decimal},
+                                                 {59, 20, TipoCampo::Decimal}, {79, 15, TipoCampo::Decimal}};
+    static const LayoutRegistro mensal{"12", 93, true, campos};
+    static const LayoutRegistro doIndividual{"12", 93, false, campos};
+    return individual ? doIndividual : mensal;
+}
+
+const LayoutRegistro& Registro13DIItemPE()
+{
+    static const LayoutRegistro l{"13", 133, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 10, TipoCampo::Codigo},
+                                   {13, 15, TipoCampo::Codigo},
+                                   {28, 3, TipoCampo::Codigo},
+                                   {31, 2, TipoCampo::Codigo},
+                                   {33, 1, TipoCampo::Texto},
+                                   {34, 1, TipoCampo::Texto},
+                                   {35, 14, TipoCampo::Decimal},
+                                   {49, 20, TipoCampo::Decimal},
+                                   {69, 3, TipoCampo::Codigo},
+                                   {72, 20, TipoCampo::Decimal},
+                                   {92, 3, TipoCampo::Codigo},
+                                   {95, 20, TipoCampo::Decimal},
+                                   {115, 3, TipoCampo::Codigo},
+                                   {118, 15, TipoCampo::Decimal},
+                                   {133, 1, TipoCampo::Texto}}};
+    return l;
+}
+
+const LayoutRegistro& Registro14DSIItemPE()
+{
+    static const LayoutRegistro l{"14", 114, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 10, TipoCampo::Codigo},
+                                   {13, 15, TipoCampo::Codigo},
+                                   {28, 3, TipoCampo::Codigo},
+                                   {31, 14, TipoCampo::Decimal},
+                                   {45, 20, TipoCampo::Decimal},
+                                   {65, 3, TipoCampo::Codigo},
+                                   {68, 20, TipoCampo::Decimal},
+                                   {88, 3, TipoCampo::Codigo},
+                                   {91, 20, TipoCampo::Decimal},
+                                   {111, 3, TipoCampo::Codigo},
+                                   {114, 1, TipoCampo::Texto}}};
+    return l;
+}
+
+const LayoutRegistro& Registro21ItemPIcomPPB()
+{
+    static const LayoutRegistro l{"21", 198, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 3, TipoCampo::Codigo},
+                                   {6, 1, TipoCampo::Codigo},
+                                   {7, 10, TipoCampo::Codigo},
+                                   {17, 15, TipoCampo::Texto},
+                                   {32, 9, TipoCampo::Codigo},
+                                   {41, 45, TipoCampo::TextoDescritivo},
+                                   {86, 20, TipoCampo::Decimal},
+                                   {106, 5, TipoCampo::Decimal},
+                                   {111, 14, TipoCampo::Decimal},
+                                   {125, 14, TipoCampo::Decimal},
+                                   {139, 20, TipoCampo::TextoDescritivo},
+                                   {159, 20, TipoCampo::Decimal},
+                                   {179, 20, TipoCampo::Decimal}}};
+    return l;
+}
+
 const LayoutRegistro& Registro41Item100Nacional()
 {
     static const LayoutRegistro l{"41", 184, true,

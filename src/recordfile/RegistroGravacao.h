@@ -45,6 +45,12 @@ const LayoutRegistro& Registro00Cabecalho();
 const LayoutRegistro& Registro01DadosGerais();
 const LayoutRegistro& Registro02ValoresMandado();
 const LayoutRegistro& Registro03ValoresRetificacao();
+const LayoutRegistro& Registro11ItemPE();
+// Only the monthly record 12 ends its line; the individual one leaves it to the next record.
+const LayoutRegistro& Registro12NFAItemPE(bool individual);
+const LayoutRegistro& Registro13DIItemPE();
+const LayoutRegistro& Registro14DSIItemPE();
+const LayoutRegistro& Registro21ItemPIcomPPB();
 const LayoutRegistro& Registro41Item100Nacional();
 
 // The slots of records 02 (35) and 03 (33): the slot, from 1, of a pair of modality and type

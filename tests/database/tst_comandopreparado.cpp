@@ -84,14 +84,34 @@ private slots:
                                           "ORDER BY IND_MOD_INTERNACAO, ID_ITEM_VUT";
         QTest::newRow("nota fiscal") << "SELECT * from NOTA_FISCAL_SAIDA where ID_VUT_MICRO = ? ORDER BY ID_NFS";
         QTest::newRow("itens da nota") << "SELECT * from ITEM_NFS where ID_NFS = ? ORDER BY ID_ITEM";
+        QTest::newRow("destinos") << "SELECT * from DESTINO_ITEM_VUT_MEN where ID_ITEM_VUT = ? ORDER BY ID_DEST_PRODUTO";
+        QTest::newRow("notas de aquisicao mensais")
+            << "SELECT * from ITEM_NFA_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_NFA";
+        QTest::newRow("DIs mensais") << "SELECT * from ITEM_DI_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_DI";
+        QTest::newRow("DSIs mensais") << "SELECT * from ITEM_DSI_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_DSI";
+        QTest::newRow("notas de aquisicao individuais")
+            << "SELECT * from ITEM_NFA_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_NFA";
+        QTest::newRow("DIs individuais") << "SELECT * from ITEM_DI_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_DI";
+        QTest::newRow("DSIs individuais") << "SELECT * from ITEM_DSI_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_DSI";
+        QTest::newRow("valores de importacao mensais")
+            << "SELECT * from ITEM_IMPORT_288_PE_MEN where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288";
+        QTest::newRow("valores de importacao individuais")
+            << "SELECT * from ITEM_IMPORT_288_PE where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288";
+        QTest::newRow("DCR-E") << "SELECT * from DCRE where ID_ITEM = ? ORDER BY ID_DCRE";
+        QTest::newRow("DCR") << "SELECT * from DCR where ID_ITEM = ? ORDER BY ID_DCR";
     }
     void buscasPorChaveUsamIndice()
     {
         QFETCH(QString, consulta);
         {
             QSqlQuery q(cn->db());
-            for (const char* nome : {"IX_ITEM_VUT_MEN_ID_VUT_MICRO", "IX_NOTA_FISCAL_SAIDA_ID_VUT_MICRO", "IX_ITEM_NFS_ID_NFS"})
-                QVERIFY(q.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(nome))));
+            QStringList indices;
+            QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX\\_%' ESCAPE '\\'")));
+            while (q.next())
+                indices << q.value(0).toString();
+            QVERIFY(indices.contains(QLatin1String("IX_ITEM_NFS_ID_NFS")));
+            for (const QString& nome : std::as_const(indices))
+                QVERIFY(q.exec(QStringLiteral("DROP INDEX %1").arg(nome)));
         }
         AbreConexao(m_banco->caminhoBanco(), cn);
         QSqlQuery q(cn->db());

@@ -68,10 +68,10 @@ void retificacao(const char* id, const char* mod, const char* tipo, const QVaria
            {{"ID_VUT_MICRO", id}, {"CD_MOD_RETIF", mod}, {"CD_TIPO_DIVER_RETIF", tipo}, {"VL_TOTAL_DIVER_RETIF", valor}});
 }
 
-void itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const QString& codigo, const QString& nome,
-                const char* ncm, const QVariant& unidade, const char* qtProd, const char* qtEst, const char* valor)
+qint64 itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const QString& codigo, const QString& nome,
+                  const char* ncm, const QVariant& unidade, const char* qtProd, const char* qtEst, const char* valor)
 {
-    insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave(chaveItem)},
+    return insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave(chaveItem)},
                             {"ID_VUT_MICRO", id},
                             {"IND_MOD_INTERNACAO", modalidade},
                             {"CD_INT_PRODUTO", codigo},
@@ -81,6 +81,118 @@ void itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const 
                             {"QT_PROD_UNID_PROD", qtProd},
                             {"QT_PROD_UNID_EST", qtEst},
                             {"VL_PROD_UNID_PROD", valor}});
+}
+
+qint64 destino(qint64 item, qint64 chaveDestino, const char* local, const QVariant& quantidade,
+               const QVariant& valorII = {}, const QVariant& coeficiente = {}, const QVariant& unidade = {},
+               const QVariant& pis = {}, const QVariant& cofins = {})
+{
+    return insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", chave(chaveDestino)},
+                                           {"ID_ITEM_VUT", item},
+                                           {"CD_LOCAL_DESTINO", local},
+                                           {"QT_PROD_LOC_DEST", quantidade},
+                                           {"VL_II_UNIT_DOLAR", valorII},
+                                           {"PC_COEF_REDUCAO_II", coeficiente},
+                                           {"NM_UNID_MED_DEST", unidade},
+                                           {"VL_PIS", pis},
+                                           {"VL_COFINS", cofins}});
+}
+
+// The PE product of the monthly golden file: two destinations, each with an acquisition
+// invoice, a DI with and one without import values, and a DSI with suspension and one without.
+void produtoPEMensal(qint64 item, qint64 chaveDestinos)
+{
+    insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", item},
+                                          {"JUST_II_DIF_TEC", QStringLiteral("Ex-tarifário")},
+                                          {"ALIQ_II_DIF_TEC", "12,50"},
+                                          {"JUST_IPI_DIF_TIPI", ""},
+                                          {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    const auto chaveDestino = [chaveDestinos](int n) { return chaveDestinos ? chaveDestinos + n : 0; };
+    const qint64 d1 = destino(item, chaveDestino(0), "1", "2,50000");
+    const qint64 d2 = destino(item, chaveDestino(1), "3", "0,75000");
+
+    insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", d1},          {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                               {"NR_SERIE_NF_AQUIS", "A1"},      {"NR_NF_AQUIS", "123"},
+                               {"NR_ITEM_NF_AQUIS", "2"},        {"DT_EMISS_NF_AQUIS", "05032008"},
+                               {"CD_CFOP_NF_AQUIS", "612"},      {"IND_DL_288_67", "S"},
+                               {"IND_OBSOLE_RESIDUO", "N"},      {"QT_PROD_UNID_PROD", "1,50000"},
+                               {"VL_PROD_UNID_PROD", "10,0000000"}, {"VL_TOT_PROD_OBSOLE", "99,99"}});
+    const qint64 di1 = insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d1},     {"NR_DI", "0812345678"},
+                                                 {"NR_ADICAO_DI", "1"},       {"NR_ITEM_ADICAO", "3"},
+                                                 {"IND_DL_288_67", "S"},      {"IND_OBSOLE_RESIDUO", "S"},
+                                                 {"QT_PROD_UNID_PROD", "2,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di1},
+                                      {"CD_MOEDA_NEG", "220"},
+                                      {"VL_PROD_UNID_PROD", "5,1234567"},
+                                      {"CD_MOEDA_FRETE", "220"},
+                                      {"VL_FRETE_UNID_INT", "0,5000000"},
+                                      {"CD_MOEDA_SEGURO", "978"},
+                                      {"VL_SEGURO_UNID_INT", "0,0100000"},
+                                      {"VL_TOT_PROD_OBSOLE", "7,50"}});
+    insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d1},      {"NR_DI_ANTIGA", "123456789012345"},
+                              {"NR_ADICAO_DI", "2"},        {"NR_ITEM_ADICAO", "1"},
+                              {"IND_DL_288_67", "S"},       {"IND_OBSOLE_RESIDUO", "N"},
+                              {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d1},         {"NR_DSI", "0912345678"},
+                               {"NR_BEM", "5"},                 {"QT_PROD_UNID_PROD", "3,00000"},
+                               {"CD_MOEDA_NEG", "220"},         {"VL_PROD_UNID_PROD", "1,5000000"},
+                               {"CD_MOEDA_FRETE", "790"},       {"VL_FRETE_UNID_INT", "0,2500000"},
+                               {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d1},
+                               {"NR_DSI", "0911111111"},
+                               {"NR_BEM", "1"},
+                               {"QT_PROD_UNID_PROD", "1,00000"},
+                               {"CD_MOEDA_NEG", "220"},
+                               {"VL_PROD_UNID_PROD", "9,0000000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+
+    insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", d2},     {"NR_CNPJ_FORNECEDOR", "44555666000199"},
+                               {"NR_NF_AQUIS", "9"},        {"NR_ITEM_NF_AQUIS", "1"},
+                               {"CD_CFOP_NF_AQUIS", "5102"}, {"IND_DL_288_67", "S"},
+                               {"IND_OBSOLE_RESIDUO", "S"}, {"VL_PROD_UNID_PROD", "3,0000000"},
+                               {"VL_TOT_PROD_OBSOLE", "1234,56"}});
+    const qint64 di3 = insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d2},     {"NR_DI", "0800000001"},
+                                                 {"NR_ADICAO_DI", "1"},       {"NR_ITEM_ADICAO", "1"},
+                                                 {"IND_DL_288_67", "N"},      {"IND_OBSOLE_RESIDUO", "N"},
+                                                 {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di3},
+                                      {"CD_MOEDA_NEG", "220"},
+                                      {"VL_PROD_UNID_PROD", "2,0000000"},
+                                      {"VL_TOT_PROD_OBSOLE", "5,00"}});
+    insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d2},      {"NR_DI", "0800000002"},
+                              {"NR_ADICAO_DI", "1"},        {"NR_ITEM_ADICAO", "2"},
+                              {"IND_DL_288_67", "N"},       {"IND_OBSOLE_RESIDUO", "S"},
+                              {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d2},
+                               {"NR_DSI_ANTIGA", "999888777666555"},
+                               {"NR_BEM", "2"},
+                               {"QT_PROD_UNID_PROD", "4,00000"},
+                               {"CD_MOEDA_NEG", "220"},
+                               {"VL_PROD_UNID_PROD", "0,1000000"},
+                               {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d2},
+                               {"NR_DSI", "0900000003"},
+                               {"NR_BEM", "3"},
+                               {"QT_PROD_UNID_PROD", "1,00000"},
+                               {"VL_PROD_UNID_PROD", "8,0000000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+}
+
+// The PI com PPB products of the monthly golden file: a DCR at two destinations and a DCR-E
+// whose destination rows hold DCR values.
+void produtoPIcomPPBMensal(qint64 dcr, qint64 chaveDestinosDcr, qint64 dcre, qint64 chaveDestinosDcre)
+{
+    const auto chaveDestino = [](qint64 base, int n) { return base ? base + n : 0; };
+    insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcr}, {"NR_DCRE_DCR", "123456789"}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    destino(dcr, chaveDestino(chaveDestinosDcr, 0), "2", "10,00000", "12,3456789", "45,50", QStringLiteral("UNIDADE"),
+            "0,0000123", "1,2345678");
+    destino(dcr, chaveDestino(chaveDestinosDcr, 1), "4", "5,00000", "1,0000000", "10,00", QStringLiteral("PEÇA"),
+            "0,0000000", QVariant());
+    insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcre}, {"NR_DCRE_DCR", "1234567890"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
+    destino(dcre, chaveDestino(chaveDestinosDcre, 0), "1", "3,00000", "9,9999999", "12,00", QStringLiteral("CAIXA"),
+            "0,5000000", "2,0000000");
+    destino(dcre, chaveDestino(chaveDestinosDcre, 1), "2", "1,00000", "1,0000000", QVariant(), QVariant(), QVariant(),
+            "0,1000000");
 }
 
 const QString NOME_LONGO = QStringLiteral("Conjunto de peças de reposição para máquinas de costura industrial");
@@ -109,12 +221,18 @@ void declaracaoMensal(qint64 chaveItens = 0)
     const auto k = [chaveItens](int n) { return chaveItens ? chaveItens + n : 0; };
     itemMensal("00012/09", k(0), "4", QStringLiteral("PROD-A"), QStringLiteral("Açúcar refinado"), "17019900",
                QStringLiteral("QUILOGRAMA LÍQUIDO"), "10,00000", "10,00000", "12,50");
-    itemMensal("00012/09", k(1), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
+    const qint64 pe = itemMensal("00012/09", k(1), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
     itemMensal("00012/09", k(2), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
                "3,00000", "1,50000", "987,65");
     itemMensal("00012/09", k(3), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    const qint64 dcr = itemMensal("00012/09", k(4), "2", QStringLiteral("MOTO-150"), QStringLiteral("Motocicleta 150 cc"),
+                                  "87112010", QStringLiteral("UN"), "2,00000", "2,00000", "1,00");
+    const qint64 dcre = itemMensal("00012/09", k(5), "2", QStringLiteral("CELULAR-X"), QStringLiteral("Telefone celular"),
+                                   "85171231", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    produtoPEMensal(pe, k(100));
+    produtoPIcomPPBMensal(dcr, k(110), dcre, k(120));
 }
 
 qint64 notaFiscal(const char* id, qint64 chaveNota, const char* uf, const QVariant& emissao = "15072009",
@@ -182,6 +300,52 @@ void declaracaoIndividual(qint64 chaveNota = 0, qint64 chaveItens = 0)
              "00000000");
     item100(itemNota(nota, k(4), "5", "4", QStringLiteral("PAO"), QStringLiteral("Pão de mel"), QVariant(), "19059010"),
             "1,00000", "10,0000000", "0,50000");
+
+    // A PE item without a row of differing tax rates, whose record 12 is followed by a record 13.
+    const qint64 pe = itemNota(nota, k(5), "6", "1", QStringLiteral("IMP-7"), QStringLiteral("Relógio de pulso"),
+                               QStringLiteral("PEÇA"), "91021100");
+    insere("ITEM_NFS_PE", {{"ID_ITEM", pe},
+                           {"QT_INT_UNID_NFS", "2,00000"},
+                           {"QT_INT_UNID_EST", "2,00000"},
+                           {"VL_INT_UNID_NFS", "150,0000000"},
+                           {"VL_IPI_DESTACADO", "30,00"}});
+    insere("ITEM_NFA_PE_IND", {{"ID_ITEM", pe},                {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                               {"NR_SERIE_NF_AQUIS", "U"},     {"NR_NF_AQUIS", "456"},
+                               {"NR_ITEM_NF_AQUIS", "10"},     {"DT_EMISS_NF_AQUIS", "31122010"},
+                               {"CD_CFOP_NF_AQUIS", "6102"},   {"IND_DL_288_67", "N"},
+                               {"IND_OBSOLE_RESIDUO", "N"},    {"QT_PROD_UNID_NFS", "2,00000"},
+                               {"VL_INS_PROD_UNID_NFS", "80,0000000"}, {"VL_TOT_PROD_INT", "5,00"}});
+    const qint64 di = insere("ITEM_DI_PE_IND", {{"ID_ITEM", pe},              {"NR_DI", "1012345678"},
+                                                {"NR_ADICAO_DI", "10"},       {"NR_ITEM_ADICAO", "2"},
+                                                {"IND_DL_288_67", "N"},       {"IND_OBSOLE_RESIDUO", "N"},
+                                                {"QT_PROD_UNID_NFS", "2,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_PE", {{"ID_ITEM_DI", di},
+                                  {"CD_MOEDA_NEG", "220"},
+                                  {"VL_INS_PROD_UNID_NFS", "70,0000000"},
+                                  {"CD_MOEDA_FRETE", "220"},
+                                  {"VL_FRETE_UNID_NFS", "5,0000000"},
+                                  {"CD_MOEDA_SEGURO", "220"},
+                                  {"VL_SEGURO_UNID_NFS", "1,0000000"},
+                                  {"VL_TOT_PROD_INT", "140,00"}});
+    insere("ITEM_DSI_PE_IND",
+           {{"ID_ITEM", pe}, {"NR_DSI", "1099999999"}, {"NR_BEM", "1"}, {"QT_PROD_UNID_NFS", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+
+    // A DCR item with a stray DCR-E row, and a DCR-E item.
+    const qint64 dcr = itemNota(nota, k(6), "7", "2", QStringLiteral("TV-32"), QStringLiteral("Televisor 32 polegadas"),
+                                QStringLiteral("UNIDADE"), "85287200");
+    insere("ITEM_NFS_PI_COM_PPB",
+           {{"ID_ITEM", dcr}, {"CD_TIPO_COEF_REDUCAO", "2"}, {"VL_PIS", "1,2500000"}, {"VL_COFINS", "5,7500000"}});
+    insere("DCR", {{"ID_ITEM", dcr},
+                   {"NR_DCR", "987654321"},
+                   {"PC_COEF_REDUCAO_II", "30,00"},
+                   {"QT_PRODUTO", "4,00000"},
+                   {"VL_II_UNIT_DOLAR", "25,0000000"}});
+    insere("DCRE", {{"ID_ITEM", dcr}, {"NR_DCRE", "1111111111"}, {"QT_PRODUTO", "9,00000"}});
+    const qint64 dcre = itemNota(nota, k(7), "8", "2", QStringLiteral("NOTE-1"), QStringLiteral("Notebook"),
+                                 QStringLiteral("UN"), "84713012");
+    insere("ITEM_NFS_PI_COM_PPB",
+           {{"ID_ITEM", dcre}, {"CD_TIPO_COEF_REDUCAO", "1"}, {"VL_PIS", QVariant()}, {"VL_COFINS", "0,0010000"}});
+    insere("DCRE", {{"ID_ITEM", dcre}, {"NR_DCRE", "2233445566"}, {"QT_PRODUTO", "1,50000"}});
 }
 
 // A monthly declaration with one 100% nacional item, for the field cases.
@@ -203,6 +367,55 @@ QByteArray dourado(const QString& nome)
 QString descricaoSistema(int codigo)
 {
     return QString::fromStdString(std::generic_category().message(codigo));
+}
+
+// A declaration of either kind holding one item of the modality, with a 100% nacional item
+// after it; the key of the item. A monthly PE item gets no destination here.
+qint64 itemUnico(bool mensal, const char* modalidade)
+{
+    if (mensal) {
+        insere("VUT", {{"ID_VUT_MICRO", "00001/10"}, {"CD_TIPO_VUT", "2"}, {"IND_MANDADO_JUDIC", "N"}});
+        const qint64 item = itemMensal("00001/10", 0, modalidade, QStringLiteral("COD"), QStringLiteral("Produto"),
+                                       "12345678", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+        itemMensal("00001/10", 0, "4", QStringLiteral("NAC"), QStringLiteral("Nacional"), "87654321",
+                   QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+        return item;
+    }
+    vutIndividual("00002/10");
+    insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", "00002/10"}, {"IN_SAIDA_ALC_AO", "N"}});
+    const qint64 nota = notaFiscal("00002/10", 0, "SP");
+    const qint64 item = itemNota(nota, 0, "1", modalidade, QStringLiteral("COD"), QStringLiteral("Produto"),
+                                 QStringLiteral("UN"), "12345678");
+    item100(itemNota(nota, 0, "2", "4", QStringLiteral("NAC"), QStringLiteral("Nacional"), QStringLiteral("UN"),
+                     "87654321"),
+            "1,00000", "1,0000000", "1,00000");
+    return item;
+}
+
+QString idUnico(bool mensal)
+{
+    return mensal ? QStringLiteral("00001/10") : QStringLiteral("00002/10");
+}
+
+QString arquivoUnico(bool mensal)
+{
+    return mensal ? QStringLiteral("0000110") : QStringLiteral("0000210");
+}
+
+// A PE item of either kind ready for documents: the key their rows hang from (the monthly
+// item's one destination, or the individual item with its invoice values).
+qint64 paiDocumentosPE(bool mensal)
+{
+    const qint64 item = itemUnico(mensal, "1");
+    if (mensal)
+        return destino(item, 0, "1", "1,00000");
+    insere("ITEM_NFS_PE", {{"ID_ITEM", item}});
+    return item;
+}
+
+const char* colunaPai(bool mensal)
+{
+    return mensal ? "ID_DEST_PRODUTO" : "ID_ITEM";
 }
 
 const QString FALHA = QStringLiteral("Ocorreu um erro na aplicação!\r");
@@ -796,6 +1009,433 @@ private slots:
         grava(QStringLiteral("00012/09"));
         verificaSucesso();
         QCOMPARE(conteudo(), (QStringList{"0001209", "0034511"}));
+    }
+
+    // The records of the one-item declaration of either kind.
+    QList<QByteArray> registrosUnico(bool mensal)
+    {
+        grava(idUnico(mensal));
+        verificaSucesso();
+        return registros(arquivoUnico(mensal));
+    }
+
+    // Record 12: the unit value only with Decreto-Lei "S" and obsolete "N"; the obsolete total
+    // only with obsolete "S".
+    void registro12_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("dl288");
+        QTest::addColumn<QString>("obsoleto");
+        QTest::addColumn<bool>("comValor");
+        QTest::addColumn<bool>("comTotal");
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: DL S, obsoleto N", tipo) << mensal << "S" << "N" << true << false;
+            QTest::addRow("%s: DL S, obsoleto S", tipo) << mensal << "S" << "S" << false << true;
+            QTest::addRow("%s: DL N, obsoleto N", tipo) << mensal << "N" << "N" << false << false;
+            QTest::addRow("%s: DL N, obsoleto S", tipo) << mensal << "N" << "S" << false << true;
+            QTest::addRow("%s: sem indicadores", tipo) << mensal << "" << "" << false << false;
+        }
+    }
+    void registro12()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, dl288);
+        QFETCH(QString, obsoleto);
+        QFETCH(bool, comValor);
+        QFETCH(bool, comTotal);
+        insere(mensal ? "ITEM_NFA_PE_MEN" : "ITEM_NFA_PE_IND",
+               {{colunaPai(mensal), paiDocumentosPE(mensal)},
+                {"IND_DL_288_67", dl288},
+                {"IND_OBSOLE_RESIDUO", obsoleto},
+                {mensal ? "QT_PROD_UNID_PROD" : "QT_PROD_UNID_NFS", "1,25000"},
+                {mensal ? "VL_PROD_UNID_PROD" : "VL_INS_PROD_UNID_NFS", "10,0000000"},
+                {mensal ? "VL_TOT_PROD_OBSOLE" : "VL_TOT_PROD_INT", "99,99"}});
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(r.size(), 7);
+        const QByteArray r12 = r.at(5);
+        QVERIFY(r12.startsWith("12"));
+        QCOMPARE(r12.size(), 93);
+        QCOMPARE(r12.mid(42, 2), (dl288 + obsoleto).toLatin1().leftJustified(2, ' '));
+        QCOMPARE(r12.mid(44, 14), QByteArray("00000000125000"));
+        QCOMPARE(r12.mid(58, 20), comValor ? QByteArray("00000000000100000000") : QByteArray(20, '0'));
+        QCOMPARE(r12.mid(78, 15), comTotal ? QByteArray("000000000009999") : QByteArray(15, '0'));
+    }
+
+    // Record 13: condition A (Decreto-Lei "S" and obsolete "N", or suspension "S") brings the
+    // six values of the DI's import-values row, condition B (obsolete "S") its obsolete total,
+    // each on its own; without the row, zeros whatever the flags.
+    void registro13_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("flags"); // Decreto-Lei, obsolete, suspension
+        QTest::addColumn<bool>("comLinhaValores");
+        QTest::addColumn<bool>("a");
+        QTest::addColumn<bool>("b");
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: DL S, obsoleto N", tipo) << mensal << "SNN" << true << true << false;
+            QTest::addRow("%s: so suspensao", tipo) << mensal << "NNS" << true << true << false;
+            QTest::addRow("%s: DL, obsoleto e suspensao", tipo) << mensal << "SSS" << true << true << true;
+            QTest::addRow("%s: DL S, obsoleto S", tipo) << mensal << "SSN" << true << false << true;
+            QTest::addRow("%s: so obsoleto", tipo) << mensal << "NSN" << true << false << true;
+            QTest::addRow("%s: nenhuma", tipo) << mensal << "NNN" << true << false << false;
+            QTest::addRow("%s: sem linha de valores", tipo) << mensal << "SSS" << false << false << false;
+        }
+    }
+    void registro13()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, flags);
+        QFETCH(bool, comLinhaValores);
+        QFETCH(bool, a);
+        QFETCH(bool, b);
+        const qint64 di = insere(mensal ? "ITEM_DI_PE_MEN" : "ITEM_DI_PE_IND",
+                                 {{colunaPai(mensal), paiDocumentosPE(mensal)},
+                                  {"NR_DI", "0812345678"},
+                                  {"IND_DL_288_67", flags.mid(0, 1)},
+                                  {"IND_OBSOLE_RESIDUO", flags.mid(1, 1)},
+                                  {"IND_SUSP_PIS_COFINS", flags.mid(2, 1)}});
+        if (comLinhaValores) {
+            insere(mensal ? "ITEM_IMPORT_288_PE_MEN" : "ITEM_IMPORT_288_PE",
+                   {{"ID_ITEM_DI", di},
+                    {mensal ? "VL_PROD_UNID_PROD" : "VL_INS_PROD_UNID_NFS", "1,0000000"},
+                    {"CD_MOEDA_NEG", "220"},
+                    {mensal ? "VL_FRETE_UNID_INT" : "VL_FRETE_UNID_NFS", "2,0000000"},
+                    {"CD_MOEDA_FRETE", "978"},
+                    {mensal ? "VL_SEGURO_UNID_INT" : "VL_SEGURO_UNID_NFS", "3,0000000"},
+                    {"CD_MOEDA_SEGURO", "790"},
+                    {mensal ? "VL_TOT_PROD_OBSOLE" : "VL_TOT_PROD_INT", "4,00"}});
+        }
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(r.size(), 7);
+        const QByteArray r13 = r.at(5);
+        QVERIFY(r13.startsWith("130812345678"));
+        QCOMPARE(r13.size(), 133);
+        const QByteArray valoresA = a ? QByteArray("00000000000010000000" "220" "00000000000020000000" "978"
+                                                   "00000000000030000000" "790")
+                                      : QByteArray("00000000000000000000" "000" "00000000000000000000" "000"
+                                                   "00000000000000000000" "000");
+        QCOMPARE(r13.mid(48, 69), valoresA);
+        QCOMPARE(r13.mid(117, 15), b ? QByteArray("000000000000400") : QByteArray(15, '0'));
+        QCOMPARE(r13.mid(32, 2) + r13.right(1), flags.toLatin1());
+    }
+
+    // Record 14: the DSI's own values only under its suspension "S".
+    void registro14_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("suspensao");
+        QTest::addColumn<bool>("comValores");
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: S", tipo) << mensal << "S" << true;
+            QTest::addRow("%s: N", tipo) << mensal << "N" << false;
+            QTest::addRow("%s: sem indicador", tipo) << mensal << "" << false;
+        }
+    }
+    void registro14()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, suspensao);
+        QFETCH(bool, comValores);
+        insere(mensal ? "ITEM_DSI_PE_MEN" : "ITEM_DSI_PE_IND",
+               {{colunaPai(mensal), paiDocumentosPE(mensal)},
+                {"NR_DSI_ANTIGA", "123456789012345"},
+                {"NR_BEM", "7"},
+                {mensal ? "QT_PROD_UNID_PROD" : "QT_PROD_UNID_NFS", "2,00000"},
+                {"VL_PROD_UNID_PROD", "1,0000000"},
+                {"CD_MOEDA_NEG", "220"},
+                {"VL_FRETE_UNID_INT", "2,0000000"},
+                {"CD_MOEDA_FRETE", "978"},
+                {"VL_SEGURO_UNID_INT", "3,0000000"},
+                {"CD_MOEDA_SEGURO", "790"},
+                {"IND_SUSP_PIS_COFINS", suspensao}});
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(r.size(), 7);
+        const QByteArray esperado =
+            QByteArray("14" "0000000000" "123456789012345" "007" "00000000200000")
+            + (comValores ? QByteArray("00000000000010000000" "220" "00000000000020000000" "978"
+                                       "00000000000030000000" "790")
+                          : QByteArray("00000000000000000000" "000" "00000000000000000000" "000"
+                                       "00000000000000000000" "000"))
+            + suspensao.toLatin1().leftJustified(1, ' ');
+        QCOMPARE(r.at(5), esperado);
+    }
+
+    // Record 11's columns 75 to 590: each value of the row of differing tax rates that is not
+    // empty; blanks and zeros without the row.
+    void aliquotasDiferentes_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("comLinha");
+        QTest::addColumn<QVariant>("justificativa");
+        QTest::addColumn<QVariant>("aliquota");
+        QTest::addColumn<QByteArray>("colunas");
+        const QByteArray vazias = QByteArray(253, ' ') + "00000";
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: sem linha", tipo) << mensal << false << QVariant() << QVariant() << vazias + vazias;
+            QTest::addRow("%s: valores vazios", tipo)
+                << mensal << true << QVariant(QString()) << QVariant() << vazias + vazias;
+            QTest::addRow("%s: valores", tipo) << mensal << true << QVariant(QStringLiteral("Redução"))
+                                              << QVariant(QStringLiteral("5,00"))
+                                              << QByteArray("Redu\xe7\xe3o") + QByteArray(246, ' ') + "00500"
+                                                     + QByteArray("Redu\xe7\xe3o") + QByteArray(246, ' ') + "00500";
+        }
+    }
+    void aliquotasDiferentes()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, comLinha);
+        QFETCH(QVariant, justificativa);
+        QFETCH(QVariant, aliquota);
+        QFETCH(QByteArray, colunas);
+        const qint64 item = itemUnico(mensal, "1");
+        if (mensal)
+            destino(item, 0, "2", "1,00000");
+        else
+            insere("ITEM_NFS_PE", {{"ID_ITEM", item}});
+        if (comLinha) {
+            insere(mensal ? "JUST_DIF_ALIQ_PROD_VUT_MEN" : "JUST_DIF_ALIQ_PROD_VUT_IND",
+                   {{mensal ? "ID_ITEM_VUT" : "ID_ITEM", item},
+                    {"JUST_II_DIF_TEC", justificativa},
+                    {"ALIQ_II_DIF_TEC", aliquota},
+                    {"JUST_IPI_DIF_TIPI", justificativa},
+                    {"ALIQ_IPI_DIF_TIPI", aliquota}});
+        }
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(r.size(), 6);
+        QCOMPARE(r.at(4).size(), 707);
+        QCOMPARE(r.at(4).mid(74, 516), colunas);
+    }
+
+    // Record 21 of a monthly product: the type code of its row alone picks the number; the DCR
+    // values only for a DCR; a type neither "1" nor "2", or no type row, gives zeros for both
+    // numbers and still writes every destination with its values.
+    void registro21Mensal_data()
+    {
+        QTest::addColumn<QVariant>("tipo"); // invalid: no type row
+        QTest::addColumn<QByteArray>("dcre");
+        QTest::addColumn<QByteArray>("dcr");
+        QTest::addColumn<QByteArray>("valoresDcr");
+        const QByteArray semDcr = QByteArray(20, '0') + "00000";
+        const QByteArray comDcr = QByteArray("00000000000010000000") + "01000";
+        QTest::newRow("DCR-E") << QVariant("1") << QByteArray("0123456789") << QByteArray(9, '0') << semDcr;
+        QTest::newRow("DCR") << QVariant("2") << QByteArray(10, '0') << QByteArray("123456789") << comDcr;
+        QTest::newRow("outro codigo") << QVariant("3") << QByteArray(10, '0') << QByteArray(9, '0') << semDcr;
+        QTest::newRow("tipo vazio") << QVariant("") << QByteArray(10, '0') << QByteArray(9, '0') << semDcr;
+        QTest::newRow("sem linha de tipo") << QVariant() << QByteArray(10, '0') << QByteArray(9, '0') << semDcr;
+    }
+    void registro21Mensal()
+    {
+        QFETCH(QVariant, tipo);
+        QFETCH(QByteArray, dcre);
+        QFETCH(QByteArray, dcr);
+        QFETCH(QByteArray, valoresDcr);
+        const qint64 item = itemUnico(true, "2");
+        if (tipo.isValid())
+            insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", item}, {"NR_DCRE_DCR", "123456789"}, {"CD_TIPO_COEF_REDUCAO", tipo}});
+        destino(item, 0, "3", "2,00000", "1,0000000", "10,00", QStringLiteral("KG"), "0,1000000", "0,2000000");
+        destino(item, 0, "1", "1,00000", "1,0000000", "10,00", QVariant(), QVariant(), "0,3000000");
+        const QList<QByteArray> r = registrosUnico(true);
+        QCOMPARE(r.size(), 7);
+        const QByteArray comum = QByteArray("COD            ") + dcr + QByteArray("Produto").leftJustified(45, ' ')
+                                 + valoresDcr + QByteArray(14, '0');
+        QCOMPARE(r.at(4), QByteArray("21000" "3") + dcre + comum + "00000000200000" + QByteArray("KG").leftJustified(20, ' ')
+                              + "00000000000001000000" + "00000000000002000000");
+        QCOMPARE(r.at(5), QByteArray("21000" "1") + dcre + comum + "00000000100000" + QByteArray(20, ' ')
+                              + QByteArray(20, '0') + "00000000000003000000");
+        QVERIFY(r.at(6).startsWith("41"));
+    }
+
+    // Record 21 of an individual item: both documents are read, the type code alone decides
+    // whose values count; a DCR without its row gets zeros and blanks; the unit only for a DCR.
+    void registro21Individual_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("comDcre");
+        QTest::addColumn<bool>("comDcr");
+        QTest::addColumn<QByteArray>("colunas7a158");
+        const QByteArray nome = QByteArray("Produto").leftJustified(45, ' ');
+        const QByteArray codigo("COD            ");
+        const QByteArray dcre = QByteArray("2233445566") + codigo + QByteArray(9, '0') + nome + QByteArray(25, '0')
+                                + "00000000150000" + QByteArray(14, '0') + QByteArray(20, ' ');
+        const QByteArray dcr = QByteArray(10, '0') + codigo + "987654321" + nome + "00000000000250000000" + "03000"
+                               + "00000000400000" + QByteArray(14, '0') + QByteArray("UN").leftJustified(20, ' ');
+        const QByteArray nada = QByteArray(10, '0') + codigo + QByteArray(9, '0') + nome + QByteArray(25, '0')
+                                + QByteArray(28, '0') + QByteArray(20, ' ');
+        QTest::newRow("DCR-E com as duas linhas") << "1" << true << true << dcre;
+        QTest::newRow("DCR com as duas linhas") << "2" << true << true << dcr;
+        QTest::newRow("DCR-E sem sua linha") << "1" << false << true << nada;
+        QTest::newRow("DCR sem sua linha") << "2" << true << false << nada;
+        QTest::newRow("outro codigo") << "3" << true << true << nada;
+    }
+    void registro21Individual()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, comDcre);
+        QFETCH(bool, comDcr);
+        QFETCH(QByteArray, colunas7a158);
+        const qint64 item = itemUnico(false, "2");
+        insere("ITEM_NFS_PI_COM_PPB",
+               {{"ID_ITEM", item}, {"CD_TIPO_COEF_REDUCAO", tipo}, {"VL_PIS", "0,0000000"}, {"VL_COFINS", QVariant()}});
+        if (comDcre)
+            insere("DCRE", {{"ID_ITEM", item}, {"NR_DCRE", "2233445566"}, {"QT_PRODUTO", "1,50000"}});
+        if (comDcr) {
+            insere("DCR", {{"ID_ITEM", item},
+                           {"NR_DCR", "987654321"},
+                           {"PC_COEF_REDUCAO_II", "30,00"},
+                           {"QT_PRODUTO", "4,00000"},
+                           {"VL_II_UNIT_DOLAR", "25,0000000"}});
+        }
+        const QList<QByteArray> r = registrosUnico(false);
+        QCOMPARE(r.size(), 6);
+        // Destination "2": SP with the flag "N".
+        QCOMPARE(r.at(4), QByteArray("21001" "2") + colunas7a158 + QByteArray(40, '0'));
+    }
+
+    // Items that write nothing; the walk goes on with the next item.
+    void itensSemRegistro_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("modalidade");
+        QTest::newRow("mensal: PE sem destinos") << true << "1";
+        QTest::newRow("mensal: PI com PPB sem destinos") << true << "2";
+        QTest::newRow("individual: PE sem sua linha, com documentos") << false << "1";
+        QTest::newRow("individual: PI com PPB sem sua linha") << false << "2";
+    }
+    void itensSemRegistro()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, modalidade);
+        const qint64 item = itemUnico(mensal, modalidade.toLatin1().constData());
+        if (mensal) {
+            insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", item}, {"JUST_II_DIF_TEC", "J"}});
+            insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", item}, {"NR_DCRE_DCR", "1"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
+        } else if (modalidade == QLatin1String("1")) {
+            insere("JUST_DIF_ALIQ_PROD_VUT_IND", {{"ID_ITEM", item}, {"JUST_II_DIF_TEC", "J"}});
+            insere("ITEM_NFA_PE_IND", {{"ID_ITEM", item}, {"NR_NF_AQUIS", "1"}});
+            insere("ITEM_DI_PE_IND", {{"ID_ITEM", item}, {"NR_DI", "1"}});
+            insere("ITEM_DSI_PE_IND", {{"ID_ITEM", item}, {"NR_DSI", "1"}});
+        } else {
+            insere("DCR", {{"ID_ITEM", item}, {"NR_DCR", "1"}});
+            insere("DCRE", {{"ID_ITEM", item}, {"NR_DCRE", "1"}});
+        }
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QStringList tipos;
+        for (const QByteArray& linha : r)
+            tipos << QString::fromLatin1(linha.left(2));
+        QCOMPARE(tipos, (QStringList{"00", "01", "02", "03", "41"}));
+    }
+
+    // An individual record 12 leaves its line open: a file ending with one has no final CR LF.
+    // The monthly record 12 ends its line.
+    void fimComRegistro12_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QByteArray>("fim");
+        QTest::newRow("individual") << false << QByteArray("N0000000000000000000000000000000000000000000000000");
+        QTest::newRow("mensal") << true << QByteArray("N0000000000000000000000000000000000000000000000000\r\n");
+    }
+    void fimComRegistro12()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QByteArray, fim);
+        const qint64 item = itemUnico(mensal, "1");
+        // The 100% nacional item goes first, so the PE item is the last one written.
+        executa(QStringLiteral("UPDATE ITEM_VUT_MEN SET IND_MOD_INTERNACAO = '0' WHERE IND_MOD_INTERNACAO = '4'"));
+        executa(QStringLiteral("DELETE FROM ITEM_NFS WHERE ID_ITEM <> ?"), {item});
+        qint64 pai = item;
+        if (mensal)
+            pai = destino(item, 0, "1", "1,00000");
+        else
+            insere("ITEM_NFS_PE", {{"ID_ITEM", item}});
+        insere(mensal ? "ITEM_NFA_PE_MEN" : "ITEM_NFA_PE_IND",
+               {{colunaPai(mensal), pai}, {"IND_DL_288_67", "N"}, {"IND_OBSOLE_RESIDUO", "N"}});
+        grava(idUnico(mensal));
+        verificaSucesso();
+        const QByteArray dados = lido(arquivoUnico(mensal));
+        QVERIFY2(dados.endsWith(fim), dados.right(60).constData());
+        QCOMPARE(registros(arquivoUnico(mensal)).size(), 6);
+        QCOMPARE(registros(arquivoUnico(mensal)).constLast().size(), 93);
+    }
+
+    // Item values longer than their fields: names, units and justifications cut in bytes, a
+    // code, a flag or a number stopping the write and leaving no file.
+    void valoresLongosNosItens_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QString>("comando"); // an UPDATE with the value
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("inicio"); // of the cut field, in the item's first record
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<QString>("descricao"); // empty: written, cut
+        QTest::newRow("nome do produto, registro 11")
+            << true << "1" << "UPDATE ITEM_VUT_MEN SET NM_INT_PRODUTO = ?" << QString(50, u'é') << 30
+            << QByteArray(45, '\xe9') << QString();
+        QTest::newRow("justificativa, registro 11")
+            << false << "1" << "UPDATE JUST_DIF_ALIQ_PROD_VUT_IND SET JUST_IPI_DIF_TIPI = ?" << QString(260, u'x') << 333
+            << QByteArray(253, 'x') << QString();
+        QTest::newRow("unidade, registro 21")
+            << true << "2" << "UPDATE DESTINO_ITEM_VUT_MEN SET NM_UNID_MED_DEST = ?"
+            << QStringLiteral("UNIDADE DE MEDIDA LONGA") << 139 << QByteArray("UNIDADE DE MEDIDA LO") << QString();
+        QTest::newRow("codigo do produto, registro 21")
+            << true << "2" << "UPDATE ITEM_VUT_MEN SET CD_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = 'COD'"
+            << "ABCDEFGHIJKLMNOP" << 0 << QByteArray()
+            << "Registro 21, coluna 17: o valor \"ABCDEFGHIJKLMNOP\" excede as 15 posições do campo.";
+        QTest::newRow("numero do DCR, registro 21")
+            << false << "2" << "UPDATE DCR SET NR_DCR = ?" << "1234567890" << 0 << QByteArray()
+            << "Registro 21, coluna 32: o valor \"1234567890\" excede as 9 posições do campo.";
+        QTest::newRow("indicador, registro 12")
+            << true << "1" << "UPDATE ITEM_NFA_PE_MEN SET IND_DL_288_67 = ?" << "SN" << 0 << QByteArray()
+            << "Registro 12, coluna 43: o valor \"SN\" excede as 1 posições do campo.";
+        QTest::newRow("quantidade, registro 13")
+            << false << "1" << "UPDATE ITEM_DI_PE_IND SET QT_PROD_UNID_NFS = ?" << "1234567890,12345" << 0 << QByteArray()
+            << "Registro 13, coluna 35: o valor \"1234567890,12345\" excede as 14 posições do campo.";
+    }
+    void valoresLongosNosItens()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, modalidade);
+        QFETCH(QString, comando);
+        QFETCH(QString, valor);
+        QFETCH(int, inicio);
+        QFETCH(QByteArray, campo);
+        QFETCH(QString, descricao);
+        const qint64 item = itemUnico(mensal, modalidade.toLatin1().constData());
+        if (modalidade == QLatin1String("1")) {
+            qint64 pai = item;
+            if (mensal) {
+                pai = destino(item, 0, "1", "1,00000");
+            } else {
+                insere("ITEM_NFS_PE", {{"ID_ITEM", item}});
+                insere("JUST_DIF_ALIQ_PROD_VUT_IND", {{"ID_ITEM", item}});
+            }
+            insere(mensal ? "ITEM_NFA_PE_MEN" : "ITEM_NFA_PE_IND", {{colunaPai(mensal), pai}});
+            insere(mensal ? "ITEM_DI_PE_MEN" : "ITEM_DI_PE_IND", {{colunaPai(mensal), pai}});
+        } else if (mensal) {
+            insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", item}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+            destino(item, 0, "1", "1,00000");
+        } else {
+            insere("ITEM_NFS_PI_COM_PPB", {{"ID_ITEM", item}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+            insere("DCR", {{"ID_ITEM", item}});
+        }
+        executa(comando, {valor});
+        const QByteArray anterior("arquivo anterior\r\n");
+        preExistente(arquivoUnico(mensal), anterior);
+        grava(idUnico(mensal));
+        if (descricao.isEmpty()) {
+            verificaSucesso();
+            const QByteArray registro = registros(arquivoUnico(mensal)).value(4);
+            QCOMPARE(registro.size(), modalidade == QLatin1String("1") ? 707 : 198);
+            QCOMPARE(registro.mid(inicio - 1, campo.size()), campo);
+        } else {
+            verificaFalha(FALHA + descricao);
+            QCOMPARE(lido(arquivoUnico(mensal)), anterior);
+            QCOMPARE(conteudo(), QStringList{arquivoUnico(mensal)});
+        }
     }
 };
 
