@@ -555,6 +555,18 @@ private slots:
         QCOMPARE(ctx.vQtdUnidadeIncluida, 0);
     }
 
+    // Units are found by name through an index that lets two units share a name, as the
+    // reference-table import may store them.
+    void unidadePorNomeIndexada()
+    {
+        teste::Executa(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES ('01', 'UN')"));
+        teste::Executa(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES ('02', 'UN')"));
+        const QString plano = teste::Consulta(QStringLiteral("EXPLAIN QUERY PLAN SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA "
+                                                             "WHERE NM_MEDIDA = 'UN'"))
+                                  .join(QLatin1Char('\n'));
+        QVERIFY2(plano.contains(QStringLiteral("IX_UNIDADE_MEDIDA_NM_MEDIDA")), qPrintable(plano));
+    }
+
     // Keys are the file's own: a second file in the same run of the program cannot attach a
     // document to the first file's item.
     void segundoArquivoSemItem()
