@@ -25,6 +25,9 @@ QStringList IndicesDoBanco()
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_IMPORT_288_PE_ID_ITEM_DI ON ITEM_IMPORT_288_PE (ID_ITEM_DI)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DCRE_ID_ITEM ON DCRE (ID_ITEM)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DCR_ID_ITEM ON DCR (ID_ITEM)"),
+        // Units are found by name while a record file is read. Not unique: the reference-table
+        // import may store two units under one name.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_UNIDADE_MEDIDA_NM_MEDIDA ON UNIDADE_MEDIDA (NM_MEDIDA)"),
     };
 }
 

@@ -21,24 +21,11 @@ namespace Modo = vut::ModoManipulaArquivo;
 
 namespace {
 
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
+using teste::Campos;
 
 qint64 insere(const char* tabela, Campos campos)
 {
-    QStringList nomes, marcas;
-    QSqlQuery q(cn->db());
-    for (const auto& c : campos) {
-        nomes << QLatin1String(c.first);
-        marcas << QStringLiteral("?");
-    }
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(QLatin1String(tabela), nomes.join(u','), marcas.join(u','))))
-        qFatal("prepare: %s", qPrintable(q.lastError().text()));
-    for (const auto& c : campos)
-        q.addBindValue(c.second);
-    if (!q.exec())
-        qFatal("insert into %s: %s", tabela, qPrintable(q.lastError().text()));
-    return q.lastInsertId().toLongLong();
+    return teste::Insere(tabela, campos);
 }
 
 void executa(const QString& sql, const QVariantList& valores = {})
