@@ -15,7 +15,7 @@ void grava(ContextoGravacao& c, const LayoutRegistro& layout, const QVariantList
 
 // Where the two kinds' PE documents keep the same value under other names.
 struct DocumentosPE {
-    ConsultasDocumentosPE ContextoGravacao::*consultas;
+    ConsultasDocumentos ContextoGravacao::*consultas;
     bool individual;
     QString quantidade;
     QString valorUnitario;
