@@ -195,6 +195,100 @@ void produtoPIcomPPBMensal(qint64 dcr, qint64 chaveDestinosDcr, qint64 dcre, qin
             "0,1000000");
 }
 
+// The PI sem PPB products of the monthly golden file: the first with insumos A and B at
+// destinations 1 and 2, the second sharing A at destination 2, so A's documents there are
+// written under both. `chaves` numbers destinations and insumos (0: the counters').
+void produtosPIsemPPBMensal(qint64 chassi, qint64 garfo, qint64 chaves)
+{
+    const auto k = [chaves](int n) { return chaves ? chaves + n : 0; };
+    destino(chassi, k(0), "1", "100,00000");
+    destino(chassi, k(1), "2", "20,50000");
+    destino(garfo, k(2), "2", "3,00000");
+    const auto insumo = [](qint64 item, qint64 chave, const char* codigo, const QString& nome, const char* ncm,
+                           const QVariant& unidade, const char* quantidade) {
+        return insere("INSUMO_ITEM_VUT_MEN", {{"ID_INSUMO_ITEM", chave ? QVariant(chave) : QVariant()},
+                                              {"ID_ITEM_VUT", item},
+                                              {"NR_ORDEM", "1"},
+                                              {"CD_INT_INSUMO", codigo},
+                                              {"NM_INT_INSUMO", nome},
+                                              {"CD_NCM_INSUMO", ncm},
+                                              {"NM_UNID_MED_INSUMO", unidade},
+                                              {"QT_INSUMO_POR_PROD", quantidade}});
+    };
+    const qint64 aChassi = insumo(chassi, k(10), "ACO-01", QStringLiteral("Chapa de aço"), "72085100",
+                                  QStringLiteral("QUILOGRAMA"), "2,50000");
+    insumo(chassi, k(11), "TINTA-7", QStringLiteral("Tinta epóxi"), "32089010", QStringLiteral("LITRO"), "0,33333");
+    const qint64 aGarfo = insumo(garfo, k(12), "ACO-01", QStringLiteral("Chapa de aço"), "72085100",
+                                 QStringLiteral("QUILOGRAMA"), "1,25000");
+    // A rate beside its justification, and a single-blank rate hiding its own.
+    insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", aChassi},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Insumo sem similar")},
+                                         {"ALIQ_II_DIF_TEC", "2,00"},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Redução")},
+                                         {"ALIQ_IPI_DIF_TIPI", " "}});
+    // An empty rate lets its justification through; a null one does not.
+    insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", aGarfo},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Sem alíquota")},
+                                         {"ALIQ_II_DIF_TEC", ""},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Não vai")},
+                                         {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    insere("INSUMO_VUT", {{"ID_VUT_MICRO", "00012/09"}, {"CD_INT_INSUMO", "ACO-01"}, {"QT_TOT_INS_EST", "255,12345"}});
+
+    insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},    {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},     {"CD_LOCAL_DESTINO", "1"},
+                                {"NR_CNPJ_FORNECEDOR", "11222333000181"}, {"NR_SERIE_NF_AQUIS", "B"},
+                                {"NR_NF_AQUIS", "77"},           {"NR_ITEM_NF_AQUIS", "1"},
+                                {"DT_EMISS_NF_AQUIS", "05032009"}, {"CD_CFOP_NF_AQUIS", "6101"},
+                                {"IND_DL_288_67", "S"},          {"QT_INSUMO_UNID_INS", "10,00000"},
+                                {"VL_INSUMO_UNID_INS", "1,2345678"}, {"VL_TOT_PROD_INT", "12,35"}});
+    // Monthly: the import values go under suspension alone.
+    const qint64 di = insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"}, {"ID_INSUMO_ITEM", aChassi},
+                                                 {"CD_INT_INSUMO", "ACO-01"},  {"CD_LOCAL_DESTINO", "1"},
+                                                 {"NR_DI", "0901234567"},      {"NR_ADICAO_DI", "1"},
+                                                 {"NR_ITEM_ADICAO", "2"},      {"IND_DL_288_67", "N"},
+                                                 {"QT_INSUMO_UNID_INS", "5,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_INS_MEN", {{"ID_ITEM_DI", di},
+                                       {"CD_MOEDA_NEG", "220"},
+                                       {"VL_INSUMO_UNID_INS", "3,0000000"},
+                                       {"CD_MOEDA_FRETE", "220"},
+                                       {"VL_FRETE_UNID_INT", "0,1000000"},
+                                       {"CD_MOEDA_SEGURO", "978"},
+                                       {"VL_SEGURO_UNID_INT", "0,0500000"}});
+    insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},   {"ID_INSUMO_ITEM", aChassi},
+                               {"CD_INT_INSUMO", "ACO-01"},    {"CD_LOCAL_DESTINO", "1"},
+                               {"NR_DI", " "},                 {"NR_DI_ANTIGA", "123456789012345"},
+                               {"NR_ADICAO_DI", "3"},          {"NR_ITEM_ADICAO", "1"},
+                               {"IND_DL_288_67", "S"},         {"QT_INSUMO_UNID_INS", "1,50000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},   {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},    {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_DSI", "0998765432"},       {"NR_BEM", "4"},
+                                {"QT_INSUMO_UNID_INS", "2,00000"}, {"CD_MOEDA_NEG", "220"},
+                                {"VL_PROD_UNID_PROD", "4,5000000"}, {"CD_MOEDA_FRETE", "220"},
+                                {"VL_FRETE_UNID_INT", "0,2000000"}, {"CD_MOEDA_SEGURO", "978"},
+                                {"VL_SEGURO_UNID_INT", "0,1000000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},
+                                {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},
+                                {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_DSI_ANTIGA", "555444333222111"},
+                                {"NR_BEM", "1"},
+                                {"QT_INSUMO_UNID_INS", "1,00000"},
+                                {"CD_MOEDA_NEG", "220"},
+                                {"VL_PROD_UNID_PROD", "9,9000000"},
+                                {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},
+                                {"CD_INT_INSUMO", "TINTA-7"},
+                                {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_CNPJ_FORNECEDOR", "44555666000199"},
+                                {"NR_NF_AQUIS", "5"},
+                                {"NR_ITEM_NF_AQUIS", "3"},
+                                {"CD_CFOP_NF_AQUIS", "5101"},
+                                {"IND_DL_288_67", QVariant()},
+                                {"QT_INSUMO_UNID_INS", "6,83327"},
+                                {"VL_INSUMO_UNID_INS", "20,0000000"}});
+}
+
 const QString NOME_LONGO = QStringLiteral("Conjunto de peças de reposição para máquinas de costura industrial");
 
 // The monthly declaration of the golden file "mensal-0001209".
@@ -219,20 +313,27 @@ void declaracaoMensal(qint64 chaveItens = 0)
     retificacao("00012/09", "9", "1", "99,99"); // no slot
     retificacao("00012/09", "3", "13", "1,23"); // PI sem PPB, juros de mora COFINS: slot 33
     const auto k = [chaveItens](int n) { return chaveItens ? chaveItens + n : 0; };
+    // Stored 100% nacional, PI sem PPB, PE, PI com PPB; written PE, PI com PPB, PI sem PPB,
+    // 100% nacional.
     itemMensal("00012/09", k(0), "4", QStringLiteral("PROD-A"), QStringLiteral("Açúcar refinado"), "17019900",
                QStringLiteral("QUILOGRAMA LÍQUIDO"), "10,00000", "10,00000", "12,50");
-    const qint64 pe = itemMensal("00012/09", k(1), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
+    const qint64 chassi = itemMensal("00012/09", k(1), "3", QStringLiteral("CHASSI-01"), QStringLiteral("Chassi soldado"),
+                                     "87141000", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    const qint64 garfo = itemMensal("00012/09", k(2), "3", QStringLiteral("GARFO-02"), QStringLiteral("Garfo dianteiro"),
+                                    "87149100", QStringLiteral("PEÇA"), "1,00000", "1,00000", "1,00");
+    const qint64 pe = itemMensal("00012/09", k(3), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
-    itemMensal("00012/09", k(2), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
+    itemMensal("00012/09", k(4), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
                "3,00000", "1,50000", "987,65");
-    itemMensal("00012/09", k(3), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
+    itemMensal("00012/09", k(5), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
-    const qint64 dcr = itemMensal("00012/09", k(4), "2", QStringLiteral("MOTO-150"), QStringLiteral("Motocicleta 150 cc"),
+    const qint64 dcr = itemMensal("00012/09", k(6), "2", QStringLiteral("MOTO-150"), QStringLiteral("Motocicleta 150 cc"),
                                   "87112010", QStringLiteral("UN"), "2,00000", "2,00000", "1,00");
-    const qint64 dcre = itemMensal("00012/09", k(5), "2", QStringLiteral("CELULAR-X"), QStringLiteral("Telefone celular"),
+    const qint64 dcre = itemMensal("00012/09", k(7), "2", QStringLiteral("CELULAR-X"), QStringLiteral("Telefone celular"),
                                    "85171231", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
     produtoPEMensal(pe, k(100));
     produtoPIcomPPBMensal(dcr, k(110), dcre, k(120));
+    produtosPIsemPPBMensal(chassi, garfo, k(130));
 }
 
 qint64 notaFiscal(const char* id, qint64 chaveNota, const char* uf, const QVariant& emissao = "15072009",
@@ -281,6 +382,80 @@ void vutIndividual(const char* id)
                    {"IND_MANDADO_JUDIC", "N"},
                    {"NR_VUT", QVariant()},
                    {"NR_PROC_ADM_FISCAL", "12345678901234567"}});
+}
+
+// The PI sem PPB item of the individual golden file: two insumos with their documents.
+// `chaves` numbers the insumos (0: the counter's).
+void itemPIsemPPBIndividual(qint64 item, qint64 chaves)
+{
+    insere("ITEM_NFS_PI_SEM_PPB", {{"ID_ITEM", item},
+                                   {"QT_INT_UNID_NFS", "4,00000"},
+                                   {"VL_INT_UNID_NFS", "25,5000000"},
+                                   {"QT_INT_UNID_EST", "4,00000"},
+                                   {"VL_INT_UNID_EST", "25,5000000"}});
+    const auto insumo = [item](qint64 chave, const char* codigo, const QString& nome, const char* ncm,
+                               const QVariant& unidade, const char* quantidade) {
+        return insere("INSUMO_ITEM_NFS", {{"ID_INSUMO", chave ? QVariant(chave) : QVariant()},
+                                          {"ID_ITEM", item},
+                                          {"NR_ORDEM", "1"},
+                                          {"CD_INT_INSUMO", codigo},
+                                          {"NM_INT_INSUMO", nome},
+                                          {"CD_NCM_INSUMO", ncm},
+                                          {"NM_UNID_MED_INSUMO", unidade},
+                                          {"QT_INSUMO_POR_PROD", quantidade}});
+    };
+    const qint64 parafuso = insumo(chaves, "PARAF-01", QStringLiteral("Parafuso M6"), "73181500",
+                                   QStringLiteral("CENTO"), "0,12000");
+    const qint64 chip = insumo(chaves ? chaves + 1 : 0, "CHIP-9", QStringLiteral("Microcontrolador"), "85423190",
+                               QStringLiteral("UN"), "1,00000");
+    insere("JUST_DIF_ALIQ_INS_VUT_IND", {{"ID_INSUMO", parafuso},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Ex-tarifário")},
+                                         {"ALIQ_II_DIF_TEC", "4,00"},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Sem alíquota")},
+                                         {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    insere("INSUMO_VUT_IND", {{"ID_VUT_MICRO", "00345/11"}, {"CD_INT_INSUMO", "PARAF-01"}, {"QT_TOT_INS", "0,48000"}});
+
+    // Individual: the flag as stored, a blank when empty.
+    insere("ITEM_NFA_INS_IND", {{"ID_INSUMO", parafuso},          {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                                {"NR_SERIE_NF_AQUIS", "C"},       {"NR_NF_AQUIS", "300"},
+                                {"NR_ITEM_NF_AQUIS", "12"},       {"DT_EMISS_NF_AQUIS", "31012011"},
+                                {"CD_CFOP_NF_AQUIS", "6102"},     {"IND_DL_288_67", ""},
+                                {"QT_INSUMO_UNID_NFS", "0,48000"}, {"VL_INS_PROD_UNID_NFS", "0,0500000"}});
+    // Individual: suspension alone brings no import values.
+    const qint64 diParafuso = insere("ITEM_DI_INS_IND", {{"ID_INSUMO", parafuso},
+                                                         {"NR_DI", "1100000001"},
+                                                         {"NR_ADICAO_DI", "2"},
+                                                         {"NR_ITEM_ADICAO", "5"},
+                                                         {"IND_DL_288_67", "N"},
+                                                         {"QT_INSUMO_UNID_NFS", "0,20000"},
+                                                         {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_INS", {{"ID_ITEM_DI", diParafuso},
+                                   {"CD_MOEDA_NEG", "220"},
+                                   {"VL_INS_PROD_UNID_NFS", "0,0400000"},
+                                   {"CD_MOEDA_FRETE", "220"},
+                                   {"VL_FRETE_UNID_NFS", "0,0010000"}});
+    // Individual: the DSI's values whatever its suspension.
+    insere("ITEM_DSI_INS_IND", {{"ID_INSUMO", parafuso},           {"NR_DSI", "1199999999"},
+                                {"NR_BEM", "2"},                   {"QT_INSUMO_UNID_NFS", "0,10000"},
+                                {"CD_MOEDA_NEG", "220"},           {"VL_INS_UNID_PROD", "0,0600000"},
+                                {"CD_MOEDA_FRETE", "978"},         {"VL_FRETE_UNID_INT", "0,0020000"},
+                                {"CD_MOEDA_SEGURO", "978"},        {"VL_SEGURO_UNID_INT", "0,0010000"},
+                                {"IND_SUSP_PIS_COFINS", "N"}});
+    const qint64 diChip = insere("ITEM_DI_INS_IND", {{"ID_INSUMO", chip},
+                                                     {"NR_DI_ANTIGA", "000000000000777"},
+                                                     {"NR_ADICAO_DI", "1"},
+                                                     {"NR_ITEM_ADICAO", "1"},
+                                                     {"IND_DL_288_67", "S"},
+                                                     {"QT_INSUMO_UNID_NFS", "4,00000"},
+                                                     {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_IMPORT_288_INS", {{"ID_ITEM_DI", diChip},
+                                   {"CD_MOEDA_NEG", "220"},
+                                   {"VL_INS_PROD_UNID_NFS", "1,5000000"},
+                                   {"CD_MOEDA_FRETE", "220"},
+                                   {"VL_FRETE_UNID_NFS", "0,1000000"},
+                                   {"CD_MOEDA_SEGURO", "220"},
+                                   {"VL_SEGURO_UNID_NFS", "0,0100000"},
+                                   {"VL_TOT_PROD_INT", "6,00"}});
 }
 
 // The individual declaration of the golden file "individual-0034511".
@@ -346,6 +521,9 @@ void declaracaoIndividual(qint64 chaveNota = 0, qint64 chaveItens = 0)
     insere("ITEM_NFS_PI_COM_PPB",
            {{"ID_ITEM", dcre}, {"CD_TIPO_COEF_REDUCAO", "1"}, {"VL_PIS", QVariant()}, {"VL_COFINS", "0,0010000"}});
     insere("DCRE", {{"ID_ITEM", dcre}, {"NR_DCRE", "2233445566"}, {"QT_PRODUTO", "1,50000"}});
+    itemPIsemPPBIndividual(itemNota(nota, k(8), "9", "3", QStringLiteral("KIT-01"), QStringLiteral("Kit de montagem"),
+                                    QStringLiteral("UN"), "84733049"),
+                           chaveItens ? chaveItens + 100 : 0);
 }
 
 // A monthly declaration with one 100% nacional item, for the field cases.
