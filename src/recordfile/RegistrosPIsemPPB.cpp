@@ -7,16 +7,6 @@ namespace {
 
 const QString S = QStringLiteral("S");
 
-void grava(ContextoGravacao& c, const LayoutRegistro& layout, const QVariantList& valores)
-{
-    c.ArquivoVUT->grava(layout, MontaRegistro(layout, valores));
-}
-
-QVariant se(bool condicao, const QVariant& valor)
-{
-    return condicao ? valor : QVariant();
-}
-
 // Where the two kinds' insumo documents keep the same value under other names, and what they
 // differ in: a monthly flag is "S" or "N", an individual one goes as stored; a monthly DI takes
 // its import values also under suspension alone, a monthly DSI its values only under it.
@@ -77,7 +67,7 @@ void gravaRegistros34(ContextoGravacao& c, const DocumentosInsumo& d, const QVar
     Recordset nfa;
     (c.*d.consultas).nfa.AbreRecordset(chave, nfa);
     for (; !nfa.eof(); nfa.moveNext()) {
-        grava(c, Registro34NFAInsumo(),
+        GravaRegistroItem(c, Registro34NFAInsumo(),
               QVariantList{QStringLiteral("34"), nfa.campo(QStringLiteral("NR_CNPJ_FORNECEDOR")),
                            nfa.campo(QStringLiteral("NR_SERIE_NF_AQUIS")), nfa.campo(QStringLiteral("NR_NF_AQUIS")),
                            nfa.campo(QStringLiteral("NR_ITEM_NF_AQUIS")), nfa.campo(QStringLiteral("DT_EMISS_NF_AQUIS")),
@@ -99,8 +89,8 @@ void gravaRegistros35(ContextoGravacao& c, const DocumentosInsumo& d, const QVar
         const bool comValores = !valores.eof()
                                 && (di.texto(QStringLiteral("IND_DL_288_67")) == S
                                     || (!d.individual && di.texto(QStringLiteral("IND_SUSP_PIS_COFINS")) == S));
-        const auto valor = [&](const QString& coluna) { return se(comValores, valores.campo(coluna)); };
-        grava(c, Registro35DIInsumo(),
+        const auto valor = [&](const QString& coluna) { return ValorSe(comValores, valores.campo(coluna)); };
+        GravaRegistroItem(c, Registro35DIInsumo(),
               QVariantList{QStringLiteral("35"), numeroDocumento(di, QStringLiteral("NR_DI")),
                            numeroDocumento(di, QStringLiteral("NR_DI_ANTIGA")), di.campo(QStringLiteral("NR_ADICAO_DI")),
                            di.campo(QStringLiteral("NR_ITEM_ADICAO")), indicador(d, di, QStringLiteral("IND_DL_288_67")),
@@ -118,8 +108,8 @@ void gravaRegistros36(ContextoGravacao& c, const DocumentosInsumo& d, const QVar
     (c.*d.consultas).dsi.AbreRecordset(chave, dsi);
     for (; !dsi.eof(); dsi.moveNext()) {
         const bool comValores = d.individual || dsi.texto(QStringLiteral("IND_SUSP_PIS_COFINS")) == S;
-        const auto valor = [&](const QString& coluna) { return se(comValores, dsi.campo(coluna)); };
-        grava(c, Registro36DSIInsumo(),
+        const auto valor = [&](const QString& coluna) { return ValorSe(comValores, dsi.campo(coluna)); };
+        GravaRegistroItem(c, Registro36DSIInsumo(),
               QVariantList{QStringLiteral("36"), numeroDocumento(dsi, QStringLiteral("NR_DSI")),
                            numeroDocumento(dsi, QStringLiteral("NR_DSI_ANTIGA")), dsi.campo(QStringLiteral("NR_BEM")),
                            dsi.campo(d.quantidade)}
@@ -199,7 +189,7 @@ void GeraRegistro33Mensal(ContextoGravacao& c, Recordset& destinos)
     for (destinos.moveFirst(); !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(QStringLiteral("CD_LOCAL_DESTINO"));
         if (const auto& consolidado = totalConsolidado(c)) {
-            grava(c, Registro33InsumoPorDestino(),
+            GravaRegistroItem(c, Registro33InsumoPorDestino(),
                   QVariantList{QStringLiteral("33"), QVariant(), c.vCodInsumo, total, consolidado->localDestino}
                       + aliquotas + QVariantList{consolidado->quantidade});
         }
@@ -215,7 +205,7 @@ void GeraRegistro32Mensal(ContextoGravacao& c, Recordset& destinos)
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoItemGravacao = insumos.campo(QStringLiteral("ID_INSUMO_ITEM")).toLongLong();
         c.vCodInsumo = insumos.texto(QStringLiteral("CD_INT_INSUMO"));
-        grava(c, Registro32InsumoPIsemPPB(false),
+        GravaRegistroItem(c, Registro32InsumoPIsemPPB(false),
               {QStringLiteral("32"), QVariant(), item.campo(QStringLiteral("CD_INT_PRODUTO")),
                insumos.campo(QStringLiteral("CD_INT_INSUMO")), insumos.campo(QStringLiteral("CD_NCM_INSUMO")),
                insumos.campo(QStringLiteral("NM_INT_INSUMO")), insumos.campo(QStringLiteral("NM_UNID_MED_INSUMO")),
@@ -226,7 +216,7 @@ void GeraRegistro32Mensal(ContextoGravacao& c, Recordset& destinos)
 
 void GeraRegistro33Individual(ContextoGravacao& c, const Recordset& insumo)
 {
-    grava(c, Registro33InsumoPorDestino(),
+    GravaRegistroItem(c, Registro33InsumoPorDestino(),
           QVariantList{QStringLiteral("33"), c.recItemNfs.campo(QStringLiteral("NR_ITEM_NF_SAIDA")),
                        insumo.campo(QStringLiteral("CD_INT_INSUMO")),
                        totalInsumo(c.consultaInsumoVUTInd, c.idMicroGravacao, insumo.campo(QStringLiteral("CD_INT_INSUMO"))),
@@ -241,7 +231,7 @@ void GeraRegistro32Individual(ContextoGravacao& c)
     const Recordset& item = c.recItemNfs;
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoGravacao = insumos.campo(QStringLiteral("ID_INSUMO")).toLongLong();
-        grava(c, Registro32InsumoPIsemPPB(true),
+        GravaRegistroItem(c, Registro32InsumoPIsemPPB(true),
               {QStringLiteral("32"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")), item.campo(QStringLiteral("CD_INT_PROD")),
                insumos.campo(QStringLiteral("CD_INT_INSUMO")), insumos.campo(QStringLiteral("CD_NCM_INSUMO")),
                insumos.campo(QStringLiteral("NM_INT_INSUMO")), insumos.campo(QStringLiteral("NM_UNID_MED_INSUMO")),
@@ -267,7 +257,7 @@ void GeraRegistro31Mensal(ContextoGravacao& c)
             quantidades[local.at(0).unicode() - u'1'] = destinos.campo(QStringLiteral("QT_PROD_LOC_DEST"));
     }
     const Recordset& item = c.recItemVUT;
-    grava(c, Registro31ProdutoPIsemPPB(false),
+    GravaRegistroItem(c, Registro31ProdutoPIsemPPB(false),
           {QStringLiteral("31"), QVariant(), item.campo(QStringLiteral("CD_INT_PRODUTO")),
            item.campo(QStringLiteral("NM_INT_PRODUTO")), item.campo(QStringLiteral("NM_UNID_MED_PROD")),
            item.campo(QStringLiteral("CD_NCM_PRODUTO")), QVariant(), QVariant(), QStringLiteral("1"), quantidades[0],
@@ -282,11 +272,11 @@ void GeraRegistro31Individual(ContextoGravacao& c)
     Recordset valores;
     c.consultaItemNfsPIsemPPB.AbreRecordset({c.idItemGravacao}, valores);
     const Recordset& item = c.recItemNfs;
-    grava(c, Registro31ProdutoPIsemPPB(true),
+    GravaRegistroItem(c, Registro31ProdutoPIsemPPB(true),
           {QStringLiteral("31"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")), item.campo(QStringLiteral("CD_INT_PROD")),
            item.campo(QStringLiteral("NM_INT_PROD")), item.campo(QStringLiteral("NM_UNID_MED_PROD")),
-           item.campo(QStringLiteral("CD_NCM_PROD")), se(!valores.eof(), valores.campo(QStringLiteral("QT_INT_UNID_NFS"))),
-           se(!valores.eof(), valores.campo(QStringLiteral("VL_INT_UNID_NFS"))), c.vArqDestino[0], QVariant(), c.vArqDestino[1], QVariant(),
+           item.campo(QStringLiteral("CD_NCM_PROD")), ValorSe(!valores.eof(), valores.campo(QStringLiteral("QT_INT_UNID_NFS"))),
+           ValorSe(!valores.eof(), valores.campo(QStringLiteral("VL_INT_UNID_NFS"))), c.vArqDestino[0], QVariant(), c.vArqDestino[1], QVariant(),
            c.vArqDestino[2], QVariant(), c.vArqDestino[3], QVariant()});
     GeraRegistro32Individual(c);
 }
