@@ -1,16 +1,153 @@
 #include "assistant/frmAssistenteVUT.h"
 
+#include "assistant/ListaDeclaracoes.h"
+#include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "core/FuncoesJanela.h"
+#include "core/JanelaDeclaracao.h"
 #include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "filepicker/frmManipulaArquivo.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <climits>
+#include <cmath>
 
 namespace vut {
+namespace {
+
+// The widest text each column was drawn for; the designed widths are scaled until each fits.
+const char* const AMOSTRAS_COLUNAS[QTD_COLUNAS_LISTA] = {"99999/99", "99.999.999/9999-99", "99/99/9999",
+                                                         "Individual", "99/9999", "999999", "99999",
+                                                         "Retificadora"};
+
+constexpr int LINHAS_VISIVEIS = 10;
+
+QString titulo(int coluna)
+{
+    return QString::fromUtf8(COLUNAS_LISTA_DECLARACOES[coluna].titulo);
+}
+
+int maiorPalavra(const QFontMetrics& fm, const QString& texto)
+{
+    int maior = 0;
+    for (const QString& palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        maior = std::max(maior, fm.horizontalAdvance(palavra));
+    return maior;
+}
+
+// Mode 0. The assistant is closed inside AbreFormulario, so everything comes in by value.
+// A current window that refuses to close opens nothing: the identifier and panel 2 then keep
+// what they held, so they are set only once the declaration's window is there.
+void AbreDeclaracaoEscolhida(const QString& id, const QString& tipo)
+{
+    int codigo = 0;
+    int modoJanela = 0;
+    if (tipo == QLatin1String("Individual")) {
+        codigo = frmCodVUTindividualNovo;
+        modoJanela = enmAbrirIndividual;
+    } else if (tipo == QLatin1String("Mensal")) {
+        codigo = frmCodVUTmensalNovo;
+        modoJanela = enmAbrirMensal;
+    } else {
+        return;
+    }
+    if (!AbreFormulario(codigo))
+        return;
+    frmAssistenteVUT::idVutMicro = id;
+    if (frmVUTKOR* principal = JanelaPrincipal())
+        principal->definePainel(2, id);
+    if (auto* janela = qobject_cast<JanelaDeclaracao*>(FormularioAtual()))
+        janela->FuncaoForm(modoJanela);
+}
+
+// Modes 3 and 4. The file-picking window reads the chosen identifier while it loads, so it is
+// set first and put back when the window could not open.
+void EscolheParaGravacao(const QString& id, const QString& operacao)
+{
+    const QString anterior = vIdVUTSelecionada;
+    vIdVUTSelecionada = id;
+    if (!AbreFormulario(frmCodManipulaArquivo)) {
+        vIdVUTSelecionada = anterior;
+        return;
+    }
+    if (JanelaTrabalho* janela = FormularioAtual())
+        janela->setWindowTitle(operacao);
+    if (frmVUTKOR* principal = JanelaPrincipal())
+        principal->definePainel(1, operacao);
+}
+
+} // namespace
 
 frmAssistenteVUT::frmAssistenteVUT(QWidget* parent)
     : JanelaTrabalho(parent)
 {
     setObjectName(QStringLiteral("frmAssistenteVUT"));
-    setMinimumSize(360, 200);
+
+    fraAssistenteVUT = new QFrame(this);
+    fraAssistenteVUT->setObjectName(QStringLiteral("fraAssistenteVUT"));
+
+    m_modeloLista = new QStandardItemModel(0, QTD_COLUNAS_LISTA, this);
+    for (int c = 0; c < QTD_COLUNAS_LISTA; ++c)
+        m_modeloLista->setHeaderData(c, Qt::Horizontal, titulo(c));
+
+    grdAssistenteVUT = new QTableView(fraAssistenteVUT);
+    grdAssistenteVUT->setObjectName(QStringLiteral("grdAssistenteVUT"));
+    grdAssistenteVUT->setModel(m_modeloLista);
+    grdAssistenteVUT->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdAssistenteVUT->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdAssistenteVUT->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdAssistenteVUT->setSortingEnabled(false);
+    grdAssistenteVUT->setWordWrap(false);
+    grdAssistenteVUT->verticalHeader()->hide();
+    QHeaderView* cabecalho = grdAssistenteVUT->horizontalHeader();
+    cabecalho->setSectionsClickable(true);
+    cabecalho->setSectionsMovable(false);
+    cabecalho->setHighlightSections(false);
+    cabecalho->setSectionResizeMode(QHeaderView::Interactive);
+    cabecalho->setStretchLastSection(false);
+    // A caption longer than its column wraps instead of being cut.
+    cabecalho->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    connect(cabecalho, &QHeaderView::sectionClicked, this, &frmAssistenteVUT::grdAssistenteVUT_HeadClick);
+    connect(grdAssistenteVUT, &QTableView::doubleClicked, this, [this] { grdAssistenteVUT_DblClick(); });
+
+    cmdOk = new plat::BotaoComando(QStringLiteral("Ok"), fraAssistenteVUT);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdCancela = new plat::BotaoComando(QStringLiteral("Cancela"), fraAssistenteVUT);
+    cmdCancela->setObjectName(QStringLiteral("cmdCancela"));
+    connect(cmdOk, &QPushButton::clicked, this, &frmAssistenteVUT::cmdOk_Click);
+    connect(cmdCancela, &QPushButton::clicked, this, &frmAssistenteVUT::cmdCancela_Click);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdOk);
+    botoes->addWidget(cmdCancela);
+    auto* lista = new QVBoxLayout(fraAssistenteVUT);
+    lista->addWidget(grdAssistenteVUT);
+    lista->addLayout(botoes);
+
+    FraAssistenteVUT_Copia = new QFrame(this);
+    FraAssistenteVUT_Copia->setObjectName(QStringLiteral("FraAssistenteVUT_Copia"));
+    FraAssistenteVUT_Copia->hide();
+    FraAssistenteVUT_Copia->setEnabled(false);
+
+    // One cell for both frames: the copy frame lies exactly over the list.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(fraAssistenteVUT, 0, 0);
+    layout->addWidget(FraAssistenteVUT_Copia, 0, 0);
+
+    ajustaColunas();
 }
 
 void frmAssistenteVUT::FuncaoForm(int modo)
@@ -26,6 +163,9 @@ void frmAssistenteVUT::FuncaoForm(int modo)
 void frmAssistenteVUT::Form_Load()
 {
     CentralizaFormulario(JanelaPrincipal(), this);
+    for (QString& direcao : m_direcao)
+        direcao = DIRECAO_DESCENDENTE;
+    consultaLista(ORDEM_AO_CARREGAR);
     HabilitaMenus(true);
 }
 
@@ -33,9 +173,149 @@ void frmAssistenteVUT::Form_Unload()
 {
     AtualizaBarraStatus();
     HabilitaMenus(false);
+    ZeraFormularioAtual();
     if (frmVUTKOR* principal = JanelaPrincipal())
         principal->definePainel(1, QString());
-    ZeraFormularioAtual();
+    m_recLista.fecha();
+}
+
+// The record set holds every row and no statement, so the grid survives the delete's
+// replacement of the shared connection.
+void frmAssistenteVUT::consultaLista(const QString& ordem)
+{
+    vSQL = ConsultaListaDeclaracoes(ordem);
+    m_recLista.fecha();
+    AbreRecordset(cn, vSQL, m_recLista);
+
+    m_modeloLista->setRowCount(0);
+    m_modeloLista->setRowCount(m_recLista.recordCount());
+    int linha = 0;
+    for (m_recLista.moveFirst(); !m_recLista.eof(); m_recLista.moveNext(), ++linha) {
+        for (int c = 0; c < QTD_COLUNAS_LISTA; ++c)
+            m_modeloLista->setItem(linha, c,
+                                   new QStandardItem(m_recLista.texto(QString::fromLatin1(COLUNAS_LISTA_DECLARACOES[c].campo))));
+    }
+    const bool temLinhas = m_recLista.recordCount() > 0;
+    cmdOk->setEnabled(temLinhas);
+    grdAssistenteVUT->setEnabled(temLinhas);
+    if (temLinhas)
+        grdAssistenteVUT->setCurrentIndex(m_modeloLista->index(0, 0));
+    ajustaColunas();
+}
+
+// The designed widths keep their proportions, scaled to the font in use so that the widest text
+// each column was drawn for fits, and no column is narrower than what it holds. Captions wrap
+// at their blanks, so a column needs room for its longest word only.
+void frmAssistenteVUT::ajustaColunas()
+{
+    QHeaderView* cabecalho = grdAssistenteVUT->horizontalHeader();
+    const QAbstractItemView* visao = grdAssistenteVUT;
+    QStyle* estilo = grdAssistenteVUT->style();
+    const QFontMetrics fmCelula(grdAssistenteVUT->font());
+    const QFontMetrics fmCabecalho(cabecalho->font());
+    const int margemCelula = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdAssistenteVUT) + 1) + 3;
+    const int margemCabecalho = 2 * estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 3;
+
+    if (m_pixelsPorTwip <= 0) {
+        for (int c = 0; c < QTD_COLUNAS_LISTA; ++c) {
+            const int precisa = std::max(fmCelula.horizontalAdvance(QString::fromLatin1(AMOSTRAS_COLUNAS[c])) + margemCelula,
+                                         maiorPalavra(fmCabecalho, titulo(c)) + margemCabecalho);
+            m_pixelsPorTwip = std::max(m_pixelsPorTwip, double(precisa) / COLUNAS_LISTA_DECLARACOES[c].larguraTwips);
+        }
+    }
+
+    int total = 0;
+    int linhasTitulo = 1;
+    for (int c = 0; c < QTD_COLUNAS_LISTA; ++c) {
+        int largura = int(std::ceil(m_pixelsPorTwip * COLUNAS_LISTA_DECLARACOES[c].larguraTwips));
+        largura = std::max({largura, visao->sizeHintForColumn(c),
+                            maiorPalavra(fmCabecalho, titulo(c)) + margemCabecalho});
+        grdAssistenteVUT->setColumnWidth(c, largura);
+        total += largura;
+        const QRect texto = fmCabecalho.boundingRect(QRect(0, 0, largura - margemCabecalho, INT_MAX),
+                                                     Qt::AlignCenter | Qt::TextWordWrap, titulo(c));
+        linhasTitulo = std::max(linhasTitulo, (texto.height() + fmCabecalho.lineSpacing() - 1) / fmCabecalho.lineSpacing());
+    }
+    const int alturaTitulo = cabecalho->sizeHint().height() + (linhasTitulo - 1) * fmCabecalho.lineSpacing();
+    cabecalho->setMinimumHeight(alturaTitulo);
+
+    const int moldura = 2 * grdAssistenteVUT->frameWidth();
+    const int barra = estilo->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdAssistenteVUT);
+    grdAssistenteVUT->setMinimumSize(total + moldura + barra,
+                                     alturaTitulo + LINHAS_VISIVEIS * grdAssistenteVUT->verticalHeader()->defaultSectionSize()
+                                         + moldura);
+}
+
+QString frmAssistenteVUT::celula(int linha, int coluna) const
+{
+    return m_modeloLista->data(m_modeloLista->index(linha, coluna)).toString().trimmed();
+}
+
+void frmAssistenteVUT::cmdOk_Click()
+{
+    executaModo();
+}
+
+void frmAssistenteVUT::grdAssistenteVUT_DblClick()
+{
+    executaModo();
+}
+
+void frmAssistenteVUT::cmdCancela_Click()
+{
+    Descarrega();
+}
+
+void frmAssistenteVUT::executaModo()
+{
+    if (m_modeloLista->rowCount() == 0 || m_modo < enmAbrir || m_modo > enmGravarBackup)
+        return;
+    const int linha = std::max(0, grdAssistenteVUT->currentIndex().row());
+    const QString id = celula(linha, 0);
+
+    switch (m_modo) {
+    case enmAbrir:
+        // Closes this window: nothing of it may be touched after the call.
+        AbreDeclaracaoEscolhida(id, celula(linha, 3));
+        return;
+    case enmEliminar: {
+        const plat::Resposta resposta =
+            plat::MsgBox(QStringLiteral("Deseja realmente eliminar essa VUT ?"), plat::Icone::Pergunta,
+                         plat::Botoes::SimNao, windowTitle(), 2);
+        // Paint what the box uncovered, but let no click in before the delete runs.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (resposta != plat::Resposta::Sim)
+            return;
+        EliminaDeclaracao(id);
+        consultaLista(ORDEM_APOS_ELIMINAR);
+        return;
+    }
+    case enmCopiar:
+        mostraCopia();
+        return;
+    case enmGravarTransmissao:
+        EscolheParaGravacao(id, ModoManipulaArquivo::GravarTransmissao);
+        return;
+    case enmGravarBackup:
+        EscolheParaGravacao(id, ModoManipulaArquivo::GravarBackup);
+        return;
+    default:
+        return;
+    }
+}
+
+// Stand-in until the copy options are built: the copy frame stays hidden and the list stays.
+void frmAssistenteVUT::mostraCopia() {}
+
+void frmAssistenteVUT::grdAssistenteVUT_HeadClick(int ColIndex)
+{
+    if (ColIndex < 0 || ColIndex >= QTD_COLUNAS_ORDENAVEIS) {
+        plat::MsgBox(QStringLiteral("Esta coluna não pode ser reclassificada!"), plat::Icone::Critico, plat::Botoes::OK,
+                     TITULO_SISTEMA);
+        return;
+    }
+    m_direcao[ColIndex] = AlternaDirecao(m_direcao[ColIndex]);
+    consultaLista(OrdemPorColuna(ColIndex, m_direcao[ColIndex]));
 }
 
 } // namespace vut

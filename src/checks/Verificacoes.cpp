@@ -6,6 +6,8 @@
 #include "database/AcessoDados.h"
 #include "platform/MessageBox.h"
 
+#include <limits>
+
 namespace vut {
 
 namespace {
@@ -71,9 +73,14 @@ bool digitoConfere(QChar c, int digito)
     return c == QChar(u'0' + digito);
 }
 
-// The leading number of a text, skipping blanks, as digits without leading zeros; so two
-// of them compare as numbers without limit of size.
-QString numeroInicial(const QString& t)
+void avisa(const QString& texto, plat::Icone icone, const QString& titulo)
+{
+    plat::MsgBox(texto, icone, plat::Botoes::OK, titulo);
+}
+
+} // namespace
+
+QString NumeroInicial(const QString& t)
 {
     QString digitos;
     for (QChar c : t) {
@@ -88,19 +95,19 @@ QString numeroInicial(const QString& t)
     return digitos;
 }
 
-int comparaNumeros(const QString& a, const QString& b)
+int ComparaNumeros(const QString& a, const QString& b)
 {
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
     return QString::compare(a, b);
 }
 
-void avisa(const QString& texto, plat::Icone icone, const QString& titulo)
+qint64 ValorInicial(const QString& texto)
 {
-    plat::MsgBox(texto, icone, plat::Botoes::OK, titulo);
+    // Past eighteen digits the value no longer fits; such a number is only ever "not zero".
+    const QString n = NumeroInicial(texto);
+    return n.size() > 18 ? std::numeric_limits<qint64>::max() : n.toLongLong();
 }
-
-} // namespace
 
 bool ValidaDigitoVerificador(const QString& numero, const QString& tipo)
 {
@@ -196,7 +203,8 @@ bool ValidaAnoEmissao(const QString& ano)
     if (ano.isEmpty())
         return true;
     // Digits only: compared as text, "3abc" would otherwise pass as a year after 2002.
-    return ano.size() == 4 && soDigitos(ano) && ano > QLatin1String("2002");
+    // 2002 itself passes, though the declaration's message asks for a year "maior que 2002".
+    return ano.size() == 4 && soDigitos(ano) && ano >= QLatin1String("2002");
 }
 
 bool ComparaDatas(const QString& primeira, const QString& segunda)
@@ -204,7 +212,7 @@ bool ComparaDatas(const QString& primeira, const QString& segunda)
     if (tiraBrancos(primeira).isEmpty() || tiraBrancos(segunda).isEmpty())
         return true;
     const auto anoMesDia = [](const QString& d) { return d.mid(4, 4) + d.mid(2, 2) + d.mid(0, 2); };
-    return comparaNumeros(numeroInicial(anoMesDia(segunda)), numeroInicial(anoMesDia(primeira))) >= 0;
+    return ComparaNumeros(NumeroInicial(anoMesDia(segunda)), NumeroInicial(anoMesDia(primeira))) >= 0;
 }
 
 bool ValidaData(const QString& data)

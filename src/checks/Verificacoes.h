@@ -5,6 +5,17 @@
 
 namespace vut {
 
+// The number a text begins with, as the fields read "zero": blanks (and tabs) are skipped
+// anywhere, the digits up to the first other character count, without their leading zeros.
+// Empty text means zero ("", "000", "X", "X12", " 0 0"); "12X" gives "12". Kept as text so
+// that numbers of any length compare (ComparaNumeros) without limit of size.
+QString NumeroInicial(const QString& texto);
+inline bool ZeroInicial(const QString& texto) { return NumeroInicial(texto).isEmpty(); }
+// Two NumeroInicial results compared as numbers: negative, zero or positive.
+int ComparaNumeros(const QString& a, const QString& b);
+// A NumeroInicial read as a whole number (codes and cells: small numbers).
+qint64 ValorInicial(const QString& texto);
+
 // Mod-11 check digit (the number's last character) of a declaration ("VUT"), "DI" or "DSI"
 // number, each weighed with its kind's prefix digit; any other kind weighs the digits alone.
 bool ValidaDigitoVerificador(const QString& numero, const QString& tipo);
@@ -17,7 +28,7 @@ bool ValidaCNPJ(const QString& cnpj);
 // shorter numbers are refused with a message of their own (boxes without title).
 bool ValidaNumeroDCRE(const QString& numero);
 
-// True when empty or a four-digit year after 2002.
+// True when empty or a four-digit year from 2002 on.
 bool ValidaAnoEmissao(const QString& ano);
 
 // Dates as 8-digit day-month-year: false only when the second is before the first;

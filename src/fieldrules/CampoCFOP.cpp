@@ -1,4 +1,5 @@
 #include "fieldrules/CampoCFOP.h"
+#include "checks/Verificacoes.h"
 #include "fieldrules/Convencoes.h"
 #include "fieldrules/Numeros.h"
 #include "platform/CampoMascarado.h"
@@ -18,8 +19,44 @@ int AnoDaData(const QString& digitosData) { return digitosData.right(4).toInt();
 
 void GotFocus(plat::CampoTexto* campo) { SelecionaTudo(campo); }
 
-// No key filter: the undo alone keeps the text a whole number, so no comma is ever stored.
-void Change(plat::CampoTexto* campo) { DesfazAteInteiro(campo); }
+// Without the key filter the undo alone keeps the text a whole number, so no comma is ever
+// stored; with it only a fifth character (a paste) is taken back.
+void Change(plat::CampoTexto* campo, bool filtraDigitos)
+{
+    if (!filtraDigitos)
+        DesfazAteInteiro(campo);
+    else if (campo->texto().trimmed().size() > COMPRIMENTO)
+        campo->apagaAntesDoCursor();
+}
+
+namespace {
+
+bool LostFocusNotaSaida(plat::CampoTexto* campo, const ParametrosCFOP& p)
+{
+    const QString texto = campo->texto();
+    const QString cfop = texto.trimmed();
+    if (!EhNumeroInteiro(cfop) || !p.primeirosDigitos.contains(cfop.at(0))) {
+        FalhaCampo(campo, p.mensagemPrimeiroDigito, p.paginas);
+        return false;
+    }
+    // Dates out of order or missing are the date fields' to report; the CFOP waits for them.
+    const QString emissao = p.data ? p.data->digitos() : QString();
+    const QString saida = p.dataSaida ? p.dataSaida->digitos() : QString();
+    if (!ComparaDatas(emissao, saida) || emissao.trimmed().isEmpty())
+        return true;
+    if (cfop.size() < 3) {
+        FalhaCampo(campo, QStringLiteral("Campo inválido."), p.paginas);
+        return false;
+    }
+    const QString mensagem = MensagemAno(cfop.size(), AnoDaData(emissao.trimmed()));
+    if (!mensagem.isEmpty()) {
+        FalhaCampo(campo, mensagem, p.paginas);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p)
 {
@@ -27,6 +64,8 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p)
     const QString cfop = texto.trimmed();
     if (cfop.isEmpty())
         return true;
+    if (!p.mensagemPrimeiroDigito.isEmpty())
+        return LostFocusNotaSaida(campo, p);
     const QString invalido = QStringLiteral("Campo inválido.");
     if (cfop.size() < 3) {
         FalhaCampo(campo, invalido, p.paginas);
@@ -51,7 +90,10 @@ void Aplica(plat::CampoTexto* campo, const ParametrosCFOP& p)
 {
     campo->defineComprimentoMaximo(COMPRIMENTO);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
-    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
+    if (p.filtraDigitos)
+        QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { FiltraDigitos(codigo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo,
+                     [campo, filtra = p.filtraDigitos] { Change(campo, filtra); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }
 

@@ -15,6 +15,15 @@ struct ParametrosCFOP {
     plat::CampoMascarado* data = nullptr; // the emission date of the same invoice
     QString primeirosDigitos;             // "12356" for an acquisition invoice
     QList<plat::Pagina> paginas;
+    // The outgoing invoice's order, when this message is set: the first digit (and the text
+    // being a number) is tested first with it; then, while the emission date is blank or the
+    // exit date `dataSaida` is earlier than it, nothing more is tested; then the length and
+    // the year. Without it: the length, the year, then the number and first digit.
+    QString mensagemPrimeiroDigito = {};
+    plat::CampoMascarado* dataSaida = nullptr;
+    // Digits (and control codes) only on typing, a fifth character taken back on change,
+    // instead of the undo of every character that is no digit.
+    bool filtraDigitos = false;
 };
 
 namespace CampoCFOP {
@@ -25,7 +34,7 @@ QString MensagemAno(qsizetype caracteres, int ano);
 // The year of a date box's digits (its last four), as the pair reads it.
 int AnoDaData(const QString& digitosData);
 void GotFocus(plat::CampoTexto* campo);
-void Change(plat::CampoTexto* campo);
+void Change(plat::CampoTexto* campo, bool filtraDigitos = false);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosCFOP& p);

@@ -9,11 +9,11 @@ namespace CampoCNPJ {
 
 void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 
-bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+namespace {
+
+// Zero and the check digits, as both steps test them; false when it reported.
+bool Verifica(plat::CampoMascarado* campo, const QString& digitos, const QList<plat::Pagina>& paginas)
 {
-    const QString digitos = campo->digitos().trimmed();
-    if (digitos.isEmpty())
-        return true;
     if (digitos.count(QLatin1Char('0')) == digitos.size()) {
         FalhaCampo(campo, QStringLiteral("CNPJ inválido."), paginas);
         return false;
@@ -21,9 +21,28 @@ bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
     return RelataFalha(campo, paginas, [&] { return ValidaCNPJ(digitos); });
 }
 
-void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+} // namespace
+
+void Change(plat::CampoMascarado* campo)
+{
+    const QString digitos = campo->digitos().trimmed();
+    if (digitos.size() == DIGITOS)
+        Verifica(campo, digitos, {});
+}
+
+bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+{
+    const QString digitos = campo->digitos().trimmed();
+    if (digitos.isEmpty())
+        return true;
+    return Verifica(campo, digitos, paginas);
+}
+
+void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, bool verificaAoCompletar)
 {
     campo->defineMascara(QLatin1String(MASCARA));
+    if (verificaAoCompletar)
+        QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, paginas] { LostFocus(campo, paginas); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A CNPJ in a masked field "##.###.###/####-##" (14 digits). The general form checks on
-// leaving; the general data of a declaration check through their own validator instead
-// (on the fourteenth digit and on leaving) and use only the mask and the entry step.
+// leaving, and where the binding asks for it also as soon as the fourteenth digit is typed.
+// The monthly general data check through their own validator instead (on the fourteenth digit
+// and on leaving) and use only the mask and the entry step.
 #include "platform/Foco.h"
 
 namespace plat { class CampoMascarado; }
@@ -15,8 +16,11 @@ void GotFocus(plat::CampoMascarado* campo);
 // General form: blank passes; zero digits give "CNPJ inválido."; otherwise ValidaCNPJ reports.
 // After a failure `paginas` come forward and the focus returns. False when it failed.
 bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
-// Sets the mask and wires the general form.
-void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
+// The check as soon as the fourteenth digit is in (trimmed value of 14 characters): zero
+// gives "CNPJ inválido.", otherwise ValidaCNPJ reports; the focus comes back, no page moves.
+void Change(plat::CampoMascarado* campo);
+// Sets the mask and wires the general form; with `verificaAoCompletar` also Change.
+void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, bool verificaAoCompletar = false);
 } // namespace CampoCNPJ
 
 } // namespace vut

@@ -1,29 +1,12 @@
 #include "fieldrules/CampoDadosBancarios.h"
 
+#include "checks/Verificacoes.h"
 #include "fieldrules/Convencoes.h"
 #include "fieldrules/Numeros.h"
 #include "platform/CampoTexto.h"
 
 namespace vut {
 namespace CampoDadosBancarios {
-namespace {
-
-// The value of the leading digits, blanks skipped: "1a" reads 1, "a1" reads 0.
-qint64 valorInicial(const QString& texto)
-{
-    qint64 v = 0;
-    for (QChar c : texto) {
-        if (c == QLatin1Char(' '))
-            continue;
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        v = std::min<qint64>(v * 10 + (c.unicode() - '0'), 1'000'000'000'000'000LL);
-    }
-    return v;
-}
-
-} // namespace
-
 int ComprimentoMaximo(Tipo tipo)
 {
     switch (tipo) {
@@ -43,45 +26,60 @@ void KeyPress(Tipo tipo, int& codigo)
     FiltraDigitos(codigo);
 }
 
-void Change(plat::CampoTexto* campo, Tipo tipo)
+void Change(plat::CampoTexto* campo, Tipo tipo, const ParametrosDadosBancarios& p)
 {
-    if (tipo != Tipo::Conta)
-        DesfazAteInteiro(campo);
+    if (tipo != Tipo::Conta) {
+        if (p.somenteNumeros)
+            DesfazAteInteiro(campo);
+        return;
+    }
+    if (!p.contaMaiuscula)
+        return;
+    const QString maiusculas = campo->texto().toUpper();
+    // The rewrite runs this step again, nested; there the text is already in capitals.
+    if (maiusculas != campo->texto())
+        campo->defineTexto(maiusculas);
+    campo->end(false);
 }
 
-bool LostFocus(plat::CampoTexto* campo, Tipo tipo, const QList<plat::Pagina>& paginas)
+bool LostFocus(plat::CampoTexto* campo, Tipo tipo, const ParametrosDadosBancarios& p)
 {
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
         return true;
     const bool numerico = EhNumeroInteiro(texto.trimmed());
-    if (tipo == Tipo::Conta) {
-        if (numerico && valorInicial(texto) == 0) {
-            FalhaCampo(campo, QStringLiteral("Conta-Corrente inválida."), paginas);
-            return false;
-        }
-        return true;
-    }
-    if (valorInicial(texto) == 0) {
-        FalhaCampo(campo, tipo == Tipo::Banco ? QStringLiteral("Banco inválido.") : QStringLiteral("Agência inválida."),
-                   paginas);
+    const bool zero = ZeroInicial(texto) && (numerico || !p.somenteNumeros || tipo != Tipo::Conta);
+    if (zero) {
+        const QString mensagem = tipo == Tipo::Banco     ? QStringLiteral("Banco inválido.")
+                                 : tipo == Tipo::Agencia ? QStringLiteral("Agência inválida.")
+                                                         : QStringLiteral("Conta-Corrente inválida.");
+        FalhaCampo(campo, mensagem, p.paginas);
         return false;
     }
-    if (!numerico) {
-        FalhaCampo(campo, QStringLiteral("Campo inválido."), paginas);
+    if (tipo != Tipo::Conta && p.somenteNumeros && !numerico) {
+        FalhaCampo(campo, QStringLiteral("Campo inválido."), p.paginas);
         return false;
     }
     return true;
 }
 
-void Aplica(plat::CampoTexto* campo, Tipo tipo, const QList<plat::Pagina>& paginas)
+bool LostFocus(plat::CampoTexto* campo, Tipo tipo, const QList<plat::Pagina>& paginas)
+{
+    return LostFocus(campo, tipo, ParametrosDadosBancarios{paginas});
+}
+
+void Aplica(plat::CampoTexto* campo, Tipo tipo, const ParametrosDadosBancarios& p)
 {
     campo->defineComprimentoMaximo(ComprimentoMaximo(tipo));
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [tipo](int& codigo) { KeyPress(tipo, codigo); });
-    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, tipo] { Change(campo, tipo); });
-    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo,
-                     [campo, tipo, paginas] { LostFocus(campo, tipo, paginas); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, tipo, p] { Change(campo, tipo, p); });
+    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, tipo, p] { LostFocus(campo, tipo, p); });
+}
+
+void Aplica(plat::CampoTexto* campo, Tipo tipo, const QList<plat::Pagina>& paginas)
+{
+    Aplica(campo, tipo, ParametrosDadosBancarios{paginas});
 }
 
 } // namespace CampoDadosBancarios

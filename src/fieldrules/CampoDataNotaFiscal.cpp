@@ -5,10 +5,7 @@
 #include "platform/CampoMascarado.h"
 
 namespace vut::CampoDataNotaFiscal {
-namespace {
 
-// The digits read as a number and written "00/00/0000": an incomplete date gains leading
-// zeros and so reads as another, mostly impossible, date.
 QString ComoData(const QString& digitos)
 {
     if (digitos.isEmpty())
@@ -16,8 +13,6 @@ QString ComoData(const QString& digitos)
     const QString d = digitos.rightJustified(8, QLatin1Char('0'));
     return d.left(2) + QLatin1Char('/') + d.mid(2, 2) + QLatin1Char('/') + d.mid(4);
 }
-
-} // namespace
 
 void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 

@@ -21,6 +21,10 @@ struct ParametrosDataNotaFiscal {
 
 namespace CampoDataNotaFiscal {
 inline constexpr const char* MASCARA = "##/##/####";
+// A date box's digits read as a number and written "00/00/0000", as ValidaData takes them:
+// an incomplete date gains leading zeros and so reads as another, mostly impossible, date;
+// blank stays empty.
+QString ComoData(const QString& digitos);
 void GotFocus(plat::CampoMascarado* campo);
 // False when it reported a failure.
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p);

@@ -1,5 +1,6 @@
 #include "fieldrules/CampoNumeroProcesso.h"
 
+#include "checks/Verificacoes.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 
@@ -14,12 +15,32 @@ void Change(plat::CampoMascarado* campo, const std::function<void()>& verificaCo
         verificaCompleto();
 }
 
+bool LostFocus(plat::CampoMascarado* campo, const std::function<bool()>& exigido,
+               const QList<plat::Pagina>& paginas)
+{
+    if (!exigido || !exigido())
+        return true;
+    const QString digitos = campo->digitos();
+    if (digitos.trimmed().isEmpty() || !ZeroInicial(digitos))
+        return true;
+    FalhaCampo(campo, QStringLiteral("O número de processo não pode ser zero"), paginas);
+    return false;
+}
+
 void Aplica(plat::CampoMascarado* campo, std::function<void()> verificaCompleto)
 {
     campo->defineMascara(QLatin1String(MASCARA));
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo,
                      [campo, verificaCompleto = std::move(verificaCompleto)] { Change(campo, verificaCompleto); });
+}
+
+void Aplica(plat::CampoMascarado* campo, std::function<bool()> exigido, const QList<plat::Pagina>& paginas)
+{
+    campo->defineMascara(QLatin1String(MASCARA));
+    QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
+    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo,
+                     [campo, exigido = std::move(exigido), paginas] { LostFocus(campo, exigido, paginas); });
 }
 
 } // namespace CampoNumeroProcesso

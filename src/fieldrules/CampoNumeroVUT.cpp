@@ -6,13 +6,34 @@
 
 namespace vut {
 namespace CampoNumeroVUT {
+namespace {
+
+// Zero first, so a number of zeros never reaches the check digit.
+bool VerificaCompleto(plat::CampoMascarado* campo, const QString& digitos, const QList<plat::Pagina>& paginas)
+{
+    if (ZeroInicial(digitos)) {
+        FalhaCampo(campo, QStringLiteral("Número da VUT não pode ser zerado."), paginas);
+        return false;
+    }
+    if (!ValidaDigitoVerificador(digitos, QStringLiteral("VUT"))) {
+        FalhaCampo(campo, QStringLiteral("Dígito verificador inválido."), paginas);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 
-void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma)
 {
     const QString digitos = campo->digitos();
-    if (digitos.size() == DIGITOS && !ValidaDigitoVerificador(digitos, QStringLiteral("VUT")))
+    if (digitos.size() != DIGITOS)
+        return;
+    if (forma == Forma::Relata)
+        VerificaCompleto(campo, digitos, paginas);
+    else if (!ValidaDigitoVerificador(digitos, QStringLiteral("VUT")))
         FalhaCampo(campo, MENSAGEM, paginas);
 }
 
@@ -23,12 +44,28 @@ void LostFocus(plat::CampoMascarado* campo)
         campo->defineTexto(QString());
 }
 
-void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+{
+    const QString digitos = campo->digitos();
+    if (digitos.trimmed().isEmpty())
+        return true;
+    if (digitos.size() != DIGITOS) {
+        FalhaCampo(campo, QStringLiteral("Número deve ter 10 dígitos."), paginas);
+        return false;
+    }
+    return VerificaCompleto(campo, digitos, paginas);
+}
+
+void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma)
 {
     campo->defineMascara(QLatin1String(MASCARA));
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
-    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, paginas] { Change(campo, paginas); });
-    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo] { LostFocus(campo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo,
+                     [campo, paginas, forma] { Change(campo, paginas, forma); });
+    if (forma == Forma::Relata)
+        QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, paginas] { LostFocus(campo, paginas); });
+    else
+        QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo] { LostFocus(campo); });
 }
 
 } // namespace CampoNumeroVUT

@@ -1,7 +1,10 @@
 #pragma once
 // The number of a declaration: 10 digits in a masked field "##/#######-#", the last one the
-// check digit of ValidaDigitoVerificador with the kind "VUT". A wrong tenth digit is reported
-// at once and kept; leaving with a wrong number (or an incomplete one) empties it silently.
+// check digit of ValidaDigitoVerificador with the kind "VUT". Two bindings:
+// - Esvazia: a wrong tenth digit is reported at once ("Número da VUT inválido.") and kept;
+//   leaving with a wrong number (or an incomplete one) empties it silently.
+// - Relata: every failure is reported and the number kept: at ten digits and again on leaving
+//   zero and the check digit, on leaving first a length other than ten.
 #include "platform/Foco.h"
 
 namespace plat { class CampoMascarado; }
@@ -12,10 +15,13 @@ namespace CampoNumeroVUT {
 inline constexpr const char* MASCARA = "##/#######-#";
 inline constexpr int DIGITOS = 10;
 inline const QString MENSAGEM = QStringLiteral("Número da VUT inválido.");
+enum class Forma { Esvazia, Relata };
 void GotFocus(plat::CampoMascarado* campo);
-void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
+void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);
 void LostFocus(plat::CampoMascarado* campo);
-void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
+// The reported form's leave check; false when it reported a failure.
+bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
+void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);
 } // namespace CampoNumeroVUT
 
 } // namespace vut

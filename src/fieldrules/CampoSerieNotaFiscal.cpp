@@ -21,9 +21,17 @@ namespace CampoSerieNotaFiscal {
 
 void GotFocus(plat::CampoTexto* campo) { SelecionaTudo(campo); }
 
-void KeyPress(int& codigo)
+void KeyPress(int& codigo, bool somenteLetrasEDigitos)
 {
-    if (!VerificaCaracterEspecial(codigo))
+    if (!somenteLetrasEDigitos) {
+        if (!VerificaCaracterEspecial(codigo))
+            codigo = 0;
+        return;
+    }
+    // Backspace and the other control codes keep their normal handling, as in every filter.
+    const bool aceito = codigo < ' ' || (codigo >= '0' && codigo <= '9') || (codigo >= 'A' && codigo <= 'Z') ||
+                        (codigo >= 'a' && codigo <= 'z');
+    if (!aceito)
         codigo = 0;
 }
 
@@ -50,7 +58,7 @@ void Aplica(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
 {
     campo->defineComprimentoMaximo(COMPRIMENTO);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
-    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
+    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [p](int& codigo) { KeyPress(codigo, p.somenteLetrasEDigitos); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }

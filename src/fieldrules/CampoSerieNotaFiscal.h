@@ -16,12 +16,15 @@ bool VerificaCaracterEspecial(int codigo);
 struct ParametrosSerieNotaFiscal {
     QString mensagem = QStringLiteral("O número da série não pode ser zero.");
     QList<plat::Pagina> paginas;
+    // The key filter takes only "0" to "9", "A" to "Z" and "a" to "z" (no blank, punctuation
+    // or accented letter) instead of refusing the special characters alone.
+    bool somenteLetrasEDigitos = false;
 };
 
 namespace CampoSerieNotaFiscal {
 inline constexpr int COMPRIMENTO = 5;
 void GotFocus(plat::CampoTexto* campo);
-void KeyPress(int& codigo);
+void KeyPress(int& codigo, bool somenteLetrasEDigitos = false);
 // Upper case, the caret at the end of the field.
 void Change(plat::CampoTexto* campo);
 // False when it reported a failure.

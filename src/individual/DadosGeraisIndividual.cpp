@@ -83,18 +83,6 @@ void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArma
     s.vIndSaidaAlcAo = d.saidaAlcAo;
 }
 
-bool LeNomeUF(ConexaoRef& conexao, const QString& codigo, QString& nome)
-{
-    int qtd = 0;
-    vSQL = Sql(QStringLiteral("select NM_UF from UNIDADE_FEDERATIVA where CD_UF_DESTINO = ?"), {codigo});
-    AbreRecordset(conexao, vSQL, recConsulta, &qtd);
-    if (qtd == 0)
-        return false;
-    nome = recConsulta.texto(QStringLiteral("NM_UF"));
-    recConsulta.fecha();
-    return true;
-}
-
 QString DataDaNota(const QString& digitos)
 {
     const QString d = digitos.trimmed();

@@ -3,6 +3,7 @@
 // they stand in the database (the snapshot the change test compares with), the reading of a
 // stored declaration with its outgoing invoice, and the invoice's date as the pages show it.
 #include "database/Conexao.h"
+#include "fieldrules/ConsultaUF.h" // LeNomeUF
 
 #include <QString>
 
@@ -60,9 +61,6 @@ LeituraIndividual LeDeclaracaoIndividual(ConexaoRef& conexao, const QString& idM
 // The stored values the snapshot takes when the declaration is opened (keys included).
 void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArmazenada& d,
                           InstantaneoDadosGeraisIndividual& copia);
-
-// The name of the state `codigo` (compared as given); false when the table has no such row.
-bool LeNomeUF(ConexaoRef& conexao, const QString& codigo, QString& nome);
 
 // A date value of eight digits (day, month, year) as the pages' labels show it: "dd/mm/yyyy".
 // Fewer digits are completed with zeros on the left, as a number would be; blank stays blank.

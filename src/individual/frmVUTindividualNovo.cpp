@@ -101,20 +101,8 @@ QWidget* frmVUTindividualNovo::montaDadosGerais()
     ChkMand_Retif[2] = elemento(new plat::CaixaMarcacao(QStringLiteral("ALC")), "ChkMand_Retif", 2);
     ChkSimRest = nomeado(new plat::CaixaMarcacao(QStringLiteral("Restituição")), "ChkSimRest");
 
-    mskDadosGerais[1]->defineMascara(MASCARA_CNPJ);
-    mskDadosGerais[2]->defineComprimentoMaximo(14);
-    mskDadosGerais[0]->defineMascara(QStringLiteral("##/#######-#"));
-    mskDadosGerais[3]->defineMascara(QStringLiteral("#####.######/####-##"));
-    txtDadosGerais[1]->defineComprimentoMaximo(3);
-    txtDadosGerais[2]->defineComprimentoMaximo(4);
-    txtDadosGerais[3]->defineComprimentoMaximo(19);
+    // Masks and the other lengths come with the fields' rules (ligaCamposDadosGerais).
     mskDadosGeraisIndividual[3]->defineComprimentoMaximo(64);
-    mskDadosGeraisIndividual[3]->defineFormato(QStringLiteral("000,000"));
-    mskDadosGeraisIndividual[0]->defineMascara(QStringLiteral("##/##/####"));
-    mskDadosGeraisIndividual[1]->defineMascara(QStringLiteral("##/##/####"));
-    mskDadosGeraisIndividual[2]->defineMascara(MASCARA_CNPJ);
-    txtDadosGeraisIndividual[1]->defineComprimentoMaximo(5);
-    txtDadosGeraisIndividual[2]->defineComprimentoMaximo(4);
     txtDadosGeraisIndividual[6]->defineComprimentoMaximo(20);
     // The state's name only shows what the chosen code stands for.
     txtDadosGeraisIndividual[6]->setReadOnly(true);
@@ -231,6 +219,7 @@ QWidget* frmVUTindividualNovo::montaDadosGerais()
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     HabilitaControle(mskDadosGerais[3], false);
+    ligaCamposDadosGerais();
     return pagina;
 }
 

@@ -198,6 +198,9 @@ protected:
 
 private:
     QWidget* montaDadosGerais();
+    // Binds every field of page 0 (and the two numbers of the values' "Retificação" page)
+    // to its entry rule.
+    void ligaCamposDadosGerais();
     QWidget* montaValores();
     QWidget* montaProdutoEstrangeiro();
     QWidget* montaPIcomPPB();

@@ -5,6 +5,8 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
+#include "declaration/EventosGrade.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
 #include "monthly/frmVUTmensalNovo.h"
@@ -181,14 +183,10 @@ void Pagina100Nacional::ligaEventos()
     connect(cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal, &QPushButton::clicked, this,
             &Pagina100Nacional::cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click);
 
-    plat::Grade* g = grdConsulta100NacionalMensal;
-    connect(g, &plat::Grade::Click, this, &Pagina100Nacional::grdConsulta100NacionalMensal_Click);
-    connect(g, &plat::Grade::GotFocus, this, &Pagina100Nacional::grdConsulta100NacionalMensal_GotFocus);
-    connect(g, &plat::Grade::LostFocus, this, &Pagina100Nacional::grdConsulta100NacionalMensal_LostFocus);
-    connect(g, &plat::Grade::KeyDown, this, &Pagina100Nacional::grdConsulta100NacionalMensal_KeyDown);
-    connect(g, &plat::Grade::KeyPress, this, &Pagina100Nacional::grdConsulta100NacionalMensal_KeyPress);
-    connect(g, &plat::Grade::MouseUp, this, [this](int, int, int, int) { grdConsulta100NacionalMensal_MouseUp(); });
-    connect(g, &plat::Grade::RowColChange, this, &Pagina100Nacional::grdConsulta100NacionalMensal_RowColChange);
+    DiferencasGrade grade;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsulta100NacionalMensal_Click(); };
+    eventosGrade100N = new EventosGrade(grdConsulta100NacionalMensal, grade);
 }
 
 void Pagina100Nacional::habilitaEdicao(bool habilita)
@@ -240,9 +238,7 @@ void Pagina100Nacional::ConfiguraGrid100Nacional()
 void Pagina100Nacional::CarregaGrid100Nacional()
 {
     plat::Grade* g = grdConsulta100NacionalMensal;
-    m_esvaziandoGrade = true;
-    g->setRows(1);
-    m_esvaziandoGrade = false;
+    eventosGrade100N->esvazia();
 
     vSQL = SqlGrid100Nacional(m_janela.idMicro);
     int quantidade = 0;
@@ -258,10 +254,8 @@ void Pagina100Nacional::CarregaGrid100Nacional()
 void Pagina100Nacional::grdConsulta100NacionalMensal_Click()
 {
     plat::Grade* g = grdConsulta100NacionalMensal;
-    if (g->rows() <= 1 || !m_janela.vControleFocoGrid)
-        return;
     const int r = g->row();
-    if (r < 1)
+    if (!eventosGrade100N->podeCarregar() || r < 1)
         return;
     habilitaEdicao(true);
     m_janela.iditem100N = g->textMatrix(r, 1);
@@ -270,62 +264,12 @@ void Pagina100Nacional::grdConsulta100NacionalMensal_Click()
     msk100N[2]->defineTexto(g->textMatrix(r, 4));
     mskNumNCM100->defineTexto(g->textMatrix(r, 5));
 
-    // The list's entries one after the other: a unit that is no longer listed leaves the last
-    // entry chosen.
-    const QString unidade = g->textMatrix(r, 6).trimmed();
-    for (int i = 0; i < cboUnidade100->listCount(); ++i) {
-        cboUnidade100->setListIndex(i);
-        if (cboUnidade100->list(i).trimmed() == unidade)
-            break;
-    }
+    // A unit that is no longer listed leaves the last entry chosen.
+    EscolheNaLista(cboUnidade100, g->textMatrix(r, 6));
 
     msk100N[0]->defineTexto(g->textMatrix(r, 7));
     msk100N[1]->defineTexto(g->textMatrix(r, 8));
     txtUnidMedEstatistica->defineTexto(g->textMatrix(r, 9));
-}
-
-void Pagina100Nacional::grdConsulta100NacionalMensal_GotFocus() { m_janela.vControleFocoGrid = true; }
-
-void Pagina100Nacional::grdConsulta100NacionalMensal_LostFocus() { m_janela.vControleFocoGrid = false; }
-
-void Pagina100Nacional::grdConsulta100NacionalMensal_KeyDown(int& KeyCode, int Shift)
-{
-    if (KeyCode == plat::TECLA_ENTER) {
-        grdConsulta100NacionalMensal_Click();
-        return;
-    }
-    if (Shift == plat::SHIFT_MASK) {
-        plat::Grade* g = grdConsulta100NacionalMensal;
-        g->setCol(0);
-        g->setRowSel(g->row());
-        g->setColSel(g->cols() - 1);
-    }
-}
-
-void Pagina100Nacional::grdConsulta100NacionalMensal_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == plat::TECLA_ENTER)
-        grdConsulta100NacionalMensal_Click();
-}
-
-void Pagina100Nacional::grdConsulta100NacionalMensal_MouseUp()
-{
-    grdConsulta100NacionalMensal->setRowSel(grdConsulta100NacionalMensal->row());
-}
-
-void Pagina100Nacional::grdConsulta100NacionalMensal_RowColChange()
-{
-    if (m_esvaziandoGrade)
-        return;
-    plat::Grade* g = grdConsulta100NacionalMensal;
-    m_janela.vControleFocoGrid = true;
-    if (g->rows() > 1) {
-        if (g->row() == 0)
-            g->setRow(1);
-        else if (g->row() != g->rows() - 1)
-            g->setRowSel(g->row());
-    }
-    grdConsulta100NacionalMensal_Click();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,7 +307,7 @@ bool Pagina100Nacional::ValidaDados100Nacional()
         return falha(consultaNCM, msg::NCM_INVALIDO_100, true);
     if (txtCodProd100N->texto().trimmed().isEmpty())
         return falha(consultaProduto, msg::PRODUTO_VAZIO_100, true);
-    const QString nome = BuscaNomeProduto(txtCodProd100N->texto(), true);
+    const QString nome = NomeProdutoExato(txtCodProd100N->texto());
     if (nome.isEmpty())
         return falha(consultaProduto, msg::PRODUTO_INVALIDO_100, true);
     // What is stored is the name of the product whose code is stored.

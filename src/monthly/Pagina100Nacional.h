@@ -10,6 +10,7 @@ namespace plat { class BotaoComando; class CampoMascarado; class CampoTexto; cla
 
 namespace vut {
 
+class EventosGrade;
 class frmVUTmensalNovo;
 struct Item100Nacional;
 
@@ -33,13 +34,8 @@ public:
     void cmdAssistenteNCM_tab100Nacional_Mensal_Click();
     void cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click();
 
+    // The row load; the grid's other events are the shared family's.
     void grdConsulta100NacionalMensal_Click();
-    void grdConsulta100NacionalMensal_GotFocus();
-    void grdConsulta100NacionalMensal_LostFocus();
-    void grdConsulta100NacionalMensal_KeyDown(int& KeyCode, int Shift);
-    void grdConsulta100NacionalMensal_KeyPress(int& KeyAscii);
-    void grdConsulta100NacionalMensal_MouseUp();
-    void grdConsulta100NacionalMensal_RowColChange();
 
     QGroupBox* fra100NacionalMensal = nullptr;
     plat::CampoMascarado* mskNumNCM100 = nullptr;
@@ -57,6 +53,7 @@ public:
     plat::BotaoComando* cmdExcluir_tab100Nacional_Mensal = nullptr;
     plat::BotaoComando* cmdLimpar_tab100Nacional_Mensal = nullptr;
     plat::Grade* grdConsulta100NacionalMensal = nullptr;
+    EventosGrade* eventosGrade100N = nullptr;
 
 private:
     void montaControles();
@@ -67,7 +64,6 @@ private:
     bool falha(QWidget* foco, const QString& mensagem, bool selecionaPagina);
 
     frmVUTmensalNovo& m_janela;
-    bool m_esvaziandoGrade = false; // the reload empties the grid: no row to load meanwhile
 };
 
 } // namespace vut

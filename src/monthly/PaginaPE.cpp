@@ -1,18 +1,64 @@
 #include "monthly/PaginaPE.h"
 
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
+#include "declaration/EventosGrade.h"
+#include "fieldrules/CaixaAliquota.h"
+#include "fieldrules/Kit.h"
+#include "monthly/Itens100Nacional.h"
+#include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
-#include "platform/Abas.h"
-#include "platform/Grade.h"
-#include "platform/Lista.h"
-#include "platform/Opcoes.h"
+#include "reference/ChamadasConsulta.h"
+#include "reference/SqlReferencia.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace vut {
 
+using plat::botaoConsulta;
+using plat::larguraEmCaracteres;
 using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+const QString CHAVE_CONSULTA = QStringLiteral("produtoPEMensal");
+const QString PRODUTO = QStringLiteral("produto");
+
+bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+
+// The grid's columns: the row load reads each value from its own column.
+enum ColunaPE {
+    COL_ID_ITEM = 1,
+    COL_CODIGO = 2,
+    COL_NOME = 3,
+    COL_LOCAL = 4,
+    COL_QT_DESTINO = 5,
+    COL_NCM = 6,
+    COL_ID_DESTINO = 7,
+    COL_UNIDADE = 9,
+    COL_QT_ESTATISTICA = 11,
+    COL_ALIQ_II = 12,
+    COL_JUST_II = 13,
+    COL_ALIQ_IPI = 14,
+    COL_JUST_IPI = 15,
+    COL_UNID_ESTATISTICA = 16,
+    COL_DESCR_NCM = 17,
+    COLUNAS_PE = 18,
+};
+
+} // namespace
 
 PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     : QWidget(parent)
@@ -21,17 +67,154 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     tabProdutoEstrangeiro = nomeado(new plat::Abas(this), "tabProdutoEstrangeiro");
     layout->addWidget(tabProdutoEstrangeiro);
+    tabProdutoEstrangeiro->addTab(montaProduto(), QStringLiteral("Produto"));
+    tabProdutoEstrangeiro->addTab(montaDocumento(), QStringLiteral("Documento de Origem"));
+    ligaProduto();
 
-    auto* produto = new QWidget;
-    auto* formProduto = new QFormLayout(produto);
-    cboLocalPE = nomeado(new plat::Lista, "cboLocalPE");
+    connect(cboDocProdutoPE, &plat::Lista::Click, this, &PaginaPE::cboDocProdutoPE_Click);
+    connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
+            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
+    connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
+            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
+}
+
+QWidget* PaginaPE::montaProduto()
+{
+    auto* pagina = new QWidget;
+    txtCodProdPE = nomeado(new plat::CampoTexto, "txtCodProdPE");
+    cmdAssistenteCCI_tabPE = botaoConsulta("cmdAssistenteCCI_tabPE", this);
+    txtDescrProdPE = nomeado(new plat::CampoTexto, "txtDescrProdPE");
+    mskNumNCMPE = nomeado(new plat::CampoMascarado, "mskNumNCMPE");
+    cmdAssistenteNCM_tabProdutoEstrangeiro_CCI = botaoConsulta("cmdAssistenteNCM_tabProdutoEstrangeiro_CCI", this);
+    txtDescrNCMPE = nomeado(new plat::CampoTexto, "txtDescrNCMPE");
+    txtUnidMedEstatisticaPE = nomeado(new plat::CampoTexto, "txtUnidMedEstatisticaPE");
     cboUnidadePE = nomeado(new plat::Lista, "cboUnidadePE");
-    formProduto->addRow(QStringLiteral("Local de destino"), cboLocalPE);
-    formProduto->addRow(QStringLiteral("Unidade"), cboUnidadePE);
-    grdConsultaCodigoControleInterno = nomeado(new plat::Grade, "grdConsultaCodigoControleInterno");
-    formProduto->addRow(grdConsultaCodigoControleInterno);
-    tabProdutoEstrangeiro->addTab(produto, QStringLiteral("Produto"));
+    cboLocalPE = nomeado(new plat::Lista, "cboLocalPE");
+    for (int i = 1; i <= 4; ++i)
+        mskPE[i] = plat::elemento(new plat::CampoMascarado, "mskPE", i);
+    chk_Aliquota_tabPE = nomeado(new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TEC")),
+                                 "chk_Aliquota_tabPE");
+    chk_Aliquota_tabP = nomeado(new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TIPI")),
+                                "chk_Aliquota_tabP");
+    txtJustifLegalAliqIIPE = nomeado(new plat::CampoTexto, "txtJustifLegalAliqIIPE");
+    txtJustifLegalAliqIPIPE = nomeado(new plat::CampoTexto, "txtJustifLegalAliqIPIPE");
 
+    txtDescrProdPE->defineComprimentoMaximo(80);
+    txtDescrNCMPE->defineComprimentoMaximo(80);
+    txtUnidMedEstatisticaPE->defineComprimentoMaximo(20);
+    txtJustifLegalAliqIIPE->defineComprimentoMaximo(253);
+    txtJustifLegalAliqIPIPE->defineComprimentoMaximo(253);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDescrProdPE, txtDescrNCMPE, txtUnidMedEstatisticaPE, mskPE[3],
+                                                      txtJustifLegalAliqIIPE, mskPE[4], txtJustifLegalAliqIPIPE})
+        HabilitaControle(w, false);
+
+    auto botao = [](const char* texto, const char* nome) {
+        auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdIncluir_tabProdutoEstrangeiro_CCI = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro_CCI");
+    cmdAlterar_tabProdutoEstrangeiro_CCI = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
+    cmdExcluir_tabProdutoEstrangeiro_CCI = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
+    cmdLimpar_tabProdutoEstrangeiro_CCI = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro_CCI");
+    habilitaEdicao(false);
+    grdConsultaCodigoControleInterno = nomeado(new plat::Grade, "grdConsultaCodigoControleInterno");
+
+    larguraEmCaracteres(txtCodProdPE, 15);
+    larguraEmCaracteres(mskNumNCMPE, 10);
+    larguraEmCaracteres(txtUnidMedEstatisticaPE, 10);
+    larguraEmCaracteres(mskPE[1], 17);
+    larguraEmCaracteres(mskPE[2], 17);
+    larguraEmCaracteres(mskPE[3], 6);
+    larguraEmCaracteres(mskPE[4], 6);
+    cboUnidadePE->setMinimumContentsLength(14);
+    cboLocalPE->setMinimumContentsLength(14);
+
+    // The product and its NCM code, each with its lookup and its description.
+    auto* dados = new QGridLayout;
+    auto comConsulta = [](QWidget* campo, QWidget* consulta) {
+        auto* l = new QHBoxLayout;
+        l->setSpacing(2);
+        l->addWidget(campo);
+        l->addWidget(consulta);
+        l->addStretch();
+        return l;
+    };
+    dados->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProdPE), 0, 0);
+    dados->addLayout(comConsulta(txtCodProdPE, cmdAssistenteCCI_tabPE), 0, 1);
+    dados->addWidget(rotulo(QStringLiteral("Descrição do produto"), txtDescrProdPE), 0, 2);
+    dados->addWidget(txtDescrProdPE, 0, 3, 1, 3);
+    dados->addWidget(rotulo(QStringLiteral("NCM"), mskNumNCMPE), 1, 0);
+    dados->addLayout(comConsulta(mskNumNCMPE, cmdAssistenteNCM_tabProdutoEstrangeiro_CCI), 1, 1);
+    dados->addWidget(rotulo(QStringLiteral("Descrição NCM"), txtDescrNCMPE), 1, 2);
+    dados->addWidget(txtDescrNCMPE, 1, 3);
+    dados->addWidget(rotulo(QStringLiteral("Unidade estatística"), txtUnidMedEstatisticaPE), 1, 4);
+    dados->addWidget(txtUnidMedEstatisticaPE, 1, 5);
+    dados->setColumnStretch(3, 1);
+
+    // Quantities: the product's total, then this destination's.
+    auto* quantidades = new QGridLayout;
+    quantidades->addWidget(rotulo(QStringLiteral("Unidade comercial"), cboUnidadePE), 0, 0);
+    quantidades->addWidget(cboUnidadePE, 0, 1);
+    quantidades->addWidget(rotulo(QStringLiteral("Quant. total estatística"), mskPE[1]), 0, 2);
+    quantidades->addWidget(mskPE[1], 0, 3);
+    quantidades->addWidget(rotulo(QStringLiteral("Local de destino"), cboLocalPE), 1, 0);
+    quantidades->addWidget(cboLocalPE, 1, 1);
+    quantidades->addWidget(rotulo(QStringLiteral("Quantidade comercial"), mskPE[2]), 1, 2);
+    quantidades->addWidget(mskPE[2], 1, 3);
+    quantidades->setColumnStretch(4, 1);
+
+    fraJustificativaLegal = nomeado(new QGroupBox(QStringLiteral("Justificativa Legal")), "fraJustificativaLegal");
+    auto* justificativa = new QGridLayout(fraJustificativaLegal);
+    justificativa->setVerticalSpacing(2);
+    const struct {
+        plat::CaixaMarcacao* caixa;
+        const char* rotuloAliquota;
+        plat::CampoMascarado* aliquota;
+        plat::CampoTexto* texto;
+    } linhas[] = {{chk_Aliquota_tabPE, "Alíquota II", mskPE[3], txtJustifLegalAliqIIPE},
+                  {chk_Aliquota_tabP, "Alíquota IPI", mskPE[4], txtJustifLegalAliqIPIPE}};
+    int r = 0;
+    for (const auto& l : linhas) {
+        justificativa->addWidget(l.caixa, r, 0);
+        justificativa->addWidget(rotulo(QString::fromUtf8(l.rotuloAliquota), l.aliquota), r, 1);
+        justificativa->addWidget(l.aliquota, r, 2);
+        justificativa->addWidget(rotulo(QStringLiteral("Fundamentação legal"), l.texto), r, 3);
+        justificativa->addWidget(l.texto, r, 4);
+        ++r;
+    }
+    justificativa->setColumnStretch(4, 1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabProdutoEstrangeiro_CCI, cmdAlterar_tabProdutoEstrangeiro_CCI,
+                                                      cmdExcluir_tabProdutoEstrangeiro_CCI, cmdLimpar_tabProdutoEstrangeiro_CCI})
+        botoes->addWidget(b);
+
+    auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Produto")), "fraConsultaProdutoPE");
+    (new QVBoxLayout(consulta))->addWidget(grdConsultaCodigoControleInterno);
+
+    auto* l = new QVBoxLayout(pagina);
+    l->addLayout(dados);
+    l->addLayout(quantidades);
+    l->addWidget(fraJustificativaLegal);
+    l->addLayout(botoes);
+    l->addWidget(consulta, 1);
+
+    QWidget* ordem[] = {txtCodProdPE, cmdAssistenteCCI_tabPE, txtDescrProdPE, mskNumNCMPE,
+                        cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, txtDescrNCMPE, txtUnidMedEstatisticaPE,
+                        cboUnidadePE, mskPE[1], cboLocalPE, mskPE[2], chk_Aliquota_tabPE, mskPE[3],
+                        txtJustifLegalAliqIIPE, chk_Aliquota_tabP, mskPE[4], txtJustifLegalAliqIPIPE,
+                        cmdIncluir_tabProdutoEstrangeiro_CCI, cmdAlterar_tabProdutoEstrangeiro_CCI,
+                        cmdExcluir_tabProdutoEstrangeiro_CCI, cmdLimpar_tabProdutoEstrangeiro_CCI,
+                        grdConsultaCodigoControleInterno};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    return pagina;
+}
+
+QWidget* PaginaPE::montaDocumento()
+{
     auto* documento = new QWidget;
     auto* formDoc = new QFormLayout(documento);
     cboDocProdutoPE = nomeado(new plat::Lista, "cboDocProdutoPE");
@@ -48,30 +231,476 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     formDoc->addRow(grdConsultaDI_tabProdutoEstrangeiro);
     formDoc->addRow(grdConsultaDSI_tabProdutoEstrangeiro);
     formDoc->addRow(grdConsultaNFA_tabProdutoEstrangeiro);
-    tabProdutoEstrangeiro->addTab(documento, QStringLiteral("Documento de Origem"));
-
-    connect(cboDocProdutoPE, &plat::Lista::Click, this, &PaginaPE::cboDocProdutoPE_Click);
-    connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
-            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
-    connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
-            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
+    return documento;
 }
 
-void PaginaPE::ConfiguraGridPE() { grdConsultaCodigoControleInterno->setRows(1); }
+void PaginaPE::ligaProduto()
+{
+    const QList<plat::Pagina> paginas = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}};
+    auto carregando = [this] { return m_janela.vAbrindoMensal; };
+    for (int i : {1, 2}) {
+        ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
+        p.recusaZero(msg::ZERO_PE, paginas).guardaCarga(carregando);
+        p.virgulaDoFim = 9;
+        p.comprimentoCheio = 16;
+        CampoDecimal::Aplica(mskPE[i], p);
+    }
+    CampoAliquota::Aplica(mskPE[3], {txtJustifLegalAliqIIPE, carregando});
+    CampoAliquota::Aplica(mskPE[4], {txtJustifLegalAliqIPIPE, carregando});
+    CampoTextoLivre::Aplica(txtJustifLegalAliqIIPE);
+    CampoTextoLivre::Aplica(txtJustifLegalAliqIPIPE);
+    CampoCodigoProduto::Aplica(txtCodProdPE, txtDescrProdPE);
+    ParametrosNCM ncm;
+    ncm.descricao = txtDescrNCMPE;
+    ncm.unidade = txtUnidMedEstatisticaPE;
+    ncm.devolveFoco = true;
+    CampoNCM::Aplica(mskNumNCMPE, ncm);
+    // The II box empties its justification with its rate; the IPI box keeps the text.
+    CaixaAliquota::Aplica({chk_Aliquota_tabPE, mskPE[3], txtJustifLegalAliqIIPE, false});
+    CaixaAliquota::Aplica({chk_Aliquota_tabP, mskPE[4], txtJustifLegalAliqIPIPE, true});
+
+    connect(cmdIncluir_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
+            &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click);
+    connect(cmdAlterar_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
+            &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click);
+    connect(cmdExcluir_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
+            &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_CCI_Click);
+    connect(cmdLimpar_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
+            &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_CCI_Click);
+    connect(cmdAssistenteCCI_tabPE, &QPushButton::clicked, this, &PaginaPE::cmdAssistenteCCI_tabPE_Click);
+    connect(cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
+            &PaginaPE::cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click);
+
+    DiferencasGrade grade;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaCodigoControleInterno_Click(); };
+    eventosGradePE = new EventosGrade(grdConsultaCodigoControleInterno, grade);
+}
+
+void PaginaPE::habilitaEdicao(bool habilita)
+{
+    cmdAlterar_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
+    cmdExcluir_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
+    cmdLimpar_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
+}
+
+ItemPE PaginaPE::itemDosCampos() const
+{
+    ItemPE item;
+    item.codigo = txtCodProdPE->texto();
+    item.nome = txtDescrProdPE->texto();
+    item.ncm = mskNumNCMPE->digitos();
+    item.unidade = cboUnidadePE->texto();
+    item.qtEstatistica = mskPE[1]->texto();
+    const int destino = cboLocalPE->listIndex();
+    item.destino = destino < 0 ? QString() : QString::number(cboLocalPE->itemData(destino));
+    item.qtDestino = mskPE[2]->texto();
+    item.aliquotaII = mskPE[3]->texto();
+    item.justificativaII = txtJustifLegalAliqIIPE->texto();
+    item.aliquotaIPI = mskPE[4]->texto();
+    item.justificativaIPI = txtJustifLegalAliqIPIPE->texto();
+    return item;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids
+
+void PaginaPE::ConfiguraGridPE()
+{
+    plat::Grade* g = grdConsultaCodigoControleInterno;
+    g->clear();
+    g->setRows(1);
+    g->setCols(COLUNAS_PE);
+    const int larguras[] = {300, 0, 1800, 2610, 1800, 1604, 1275};
+    for (int c = 0; c < COLUNAS_PE; ++c)
+        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
+    g->setRow(0);
+    g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
+    g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
+    g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
+    g->setTextMatrix(0, COL_QT_DESTINO, QStringLiteral("Quantidade"));
+    g->setTextMatrix(0, COL_NCM, QStringLiteral("NCM"));
+    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
+    g->setColAlignment(COL_QT_DESTINO, plat::ALINHA_DIREITA);
+    g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
+}
+
 void PaginaPE::ConfiguraGridPEDI() { grdConsultaDI_tabProdutoEstrangeiro->setRows(1); }
 void PaginaPE::ConfiguraGridPEDSI() { grdConsultaDSI_tabProdutoEstrangeiro->setRows(1); }
 void PaginaPE::ConfiguraGridPENFA() { grdConsultaNFA_tabProdutoEstrangeiro->setRows(1); }
 
-// The page's rows come with the page; until then the grid shows none.
-void PaginaPE::CarregaGridPE() { grdConsultaCodigoControleInterno->setRows(1); }
+void PaginaPE::CarregaGridPE()
+{
+    plat::Grade* g = grdConsultaCodigoControleInterno;
+    eventosGradePE->esvazia();
+    vSQL = SqlGridPE(m_janela.idMicro);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        for (; !recConsulta.eof(); recConsulta.moveNext())
+            g->addItem(LinhaGridPE(recConsulta));
+        // Making row 1 current loads it (the row change handling).
+        g->setRow(1);
+    }
+    habilitaEdicao(false);
+}
+
+void PaginaPE::grdConsultaCodigoControleInterno_Click()
+{
+    plat::Grade* g = grdConsultaCodigoControleInterno;
+    const int r = g->row();
+    if (!eventosGradePE->podeCarregar() || r < 1)
+        return;
+    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
+
+    habilitaEdicao(true);
+    m_janela.idItemPE = coluna(COL_ID_ITEM);
+    txtCodProdPE->defineTexto(coluna(COL_CODIGO));
+    txtDescrProdPE->defineTexto(coluna(COL_NOME));
+    // A destination code that the destinations table does not hold has no name: no entry is
+    // its own, and the last one must not stand in for it.
+    if (coluna(COL_LOCAL).trimmed().isEmpty())
+        cboLocalPE->setListIndex(-1);
+    else
+        EscolheNaLista(cboLocalPE, coluna(COL_LOCAL));
+    mskPE[2]->defineTexto(coluna(COL_QT_DESTINO));
+    mskNumNCMPE->defineTexto(coluna(COL_NCM));
+    m_janela.idDestinoPE = coluna(COL_ID_DESTINO);
+    EscolheNaLista(cboUnidadePE, coluna(COL_UNIDADE));
+    mskPE[1]->defineTexto(coluna(COL_QT_ESTATISTICA));
+    mskPE[3]->defineTexto(coluna(COL_ALIQ_II));
+    txtJustifLegalAliqIIPE->defineTexto(coluna(COL_JUST_II));
+    mskPE[4]->defineTexto(coluna(COL_ALIQ_IPI));
+    txtJustifLegalAliqIPIPE->defineTexto(coluna(COL_JUST_IPI));
+    txtUnidMedEstatisticaPE->defineTexto(coluna(COL_UNID_ESTATISTICA));
+    txtDescrNCMPE->defineTexto(coluna(COL_DESCR_NCM));
+    chk_Aliquota_tabPE->setValue(txtJustifLegalAliqIIPE->texto().trimmed().isEmpty() ? plat::DESMARCADO : plat::MARCADO);
+    chk_Aliquota_tabP->setValue(txtJustifLegalAliqIPIPE->texto().trimmed().isEmpty() ? plat::DESMARCADO : plat::MARCADO);
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry
 
 void PaginaPE::LimpaCamposPE()
 {
-    m_janela.vControleCombo = true;
-    cboLocalPE->setListIndex(-1);
+    mskNumNCMPE->defineTexto(QString());
+    txtDescrNCMPE->defineTexto(QString());
+    txtUnidMedEstatisticaPE->defineTexto(QString());
+    txtCodProdPE->defineTexto(QString());
+    txtDescrProdPE->defineTexto(QString());
     cboUnidadePE->setListIndex(-1);
-    m_janela.vControleCombo = false;
+    mskPE[1]->defineTexto(QString());
+    cboLocalPE->setListIndex(-1);
+    mskPE[2]->defineTexto(QString());
+    chk_Aliquota_tabPE->setValue(plat::DESMARCADO);
+    chk_Aliquota_tabP->setValue(plat::DESMARCADO);
+    mskPE[3]->defineTexto(QString());
+    txtJustifLegalAliqIIPE->defineTexto(QString());
+    mskPE[4]->defineTexto(QString());
+    txtJustifLegalAliqIPIPE->defineTexto(QString());
+    // The DI entry's value on the document sub-page goes with the product.
+    if (mskPE[7])
+        mskPE[7]->defineTexto(QString());
 }
+
+bool PaginaPE::falha(QWidget* foco, const QString& mensagem)
+{
+    // A box that is disabled takes no focus: the pages still come forward.
+    FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}});
+    return false;
+}
+
+bool PaginaPE::ValidaDadosPE()
+{
+    QWidget* consultaNCM = cmdAssistenteNCM_tabProdutoEstrangeiro_CCI;
+    QWidget* consultaProduto = cmdAssistenteCCI_tabPE;
+
+    if (mskNumNCMPE->digitos().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_VAZIO_PE);
+    if (txtDescrNCMPE->texto().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_INVALIDO_PE);
+    if (txtCodProdPE->texto().trimmed().isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_VAZIO_PE);
+    const QString nome = NomeProdutoExato(txtCodProdPE->texto());
+    if (nome.isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PE);
+    txtDescrProdPE->defineTexto(nome);
+    if (cboUnidadePE->listIndex() < 0)
+        return falha(cboUnidadePE, msg::UNIDADE_VAZIA_PE);
+    if (mskPE[1]->texto().trimmed().isEmpty())
+        return falha(mskPE[1], msg::QT_ESTATISTICA_VAZIA_PE);
+    if (cboLocalPE->listIndex() < 0)
+        return falha(cboLocalPE, msg::DESTINO_VAZIO_PE);
+    if (mskPE[2]->texto().trimmed().isEmpty())
+        return falha(mskPE[2], msg::QT_DESTINO_VAZIA_PE);
+    if (marcado(chk_Aliquota_tabPE)) {
+        if (mskPE[3]->texto().trimmed().isEmpty())
+            return falha(mskPE[3], msg::ALIQUOTA_II_VAZIA);
+        if (txtJustifLegalAliqIIPE->texto().trimmed().isEmpty())
+            return falha(txtJustifLegalAliqIIPE, msg::JUSTIFICATIVA_II_VAZIA);
+    }
+    if (marcado(chk_Aliquota_tabP)) {
+        if (mskPE[4]->texto().trimmed().isEmpty())
+            return falha(mskPE[4], msg::ALIQUOTA_IPI_VAZIA);
+        if (txtJustifLegalAliqIPIPE->texto().trimmed().isEmpty())
+            return falha(txtJustifLegalAliqIPIPE, msg::JUSTIFICATIVA_IPI_VAZIA);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Include, alter, delete, clear
+
+bool PaginaPE::confereDestinoNovo(const ItemPE& item)
+{
+    Recordset& existe = m_janela.recExiste;
+    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    if (!UnidadesIguais(item.unidade, unidade)) {
+        existe.fecha();
+        FalhaCampo(cboUnidadePE, MensagemUnidadeDiferente(unidade, PRODUTO));
+        return false;
+    }
+    if (FormataNCM(existe.texto(QStringLiteral("CD_NCM_PRODUTO"))) != FormataNCM(item.ncm)) {
+        existe.fecha();
+        FalhaCampo(cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, msg::NCM_DIFERENTE_PE);
+        return false;
+    }
+    // The item's key goes into idItemPE only once the include writes: a refusal leaves the
+    // key of the row in hand for the alter and delete that may follow.
+    const QString idItem = existe.texto(QStringLiteral("ID_ITEM_VUT"));
+
+    vSQL = SqlDestinoDoItemPE(idItem, item.destino);
+    AbreRecordset(cn, vSQL, existe);
+    if (!existe.eof()) {
+        existe.fecha();
+        FalhaCampo(cmdIncluir_tabProdutoEstrangeiro_CCI, msg::DESTINO_JA_INCLUIDO_PE);
+        return false;
+    }
+
+    vSQL = SqlAliquotasDoItemPE(idItem);
+    AbreRecordset(cn, vSQL, existe);
+    if (existe.eof()) {
+        if (marcado(chk_Aliquota_tabPE) || marcado(chk_Aliquota_tabP)) {
+            existe.fecha();
+            MensagemCampo(msg::ALIQUOTA_DIFERENTE_PE);
+            return false;
+        }
+    } else {
+        const struct {
+            const char* imposto;
+            const char* coluna;
+            const QString& digitada;
+            plat::CampoMascarado* aliquota;
+            plat::CampoTexto* justificativa;
+            const QString& mensagemJustificativa;
+        } impostos[] = {{"II", "ALIQ_II_DIF_TEC", item.aliquotaII, mskPE[3], txtJustifLegalAliqIIPE,
+                         msg::JUSTIFICATIVA_II_VAZIA},
+                        {"IPI", "ALIQ_IPI_DIF_TIPI", item.aliquotaIPI, mskPE[4], txtJustifLegalAliqIPIPE,
+                         msg::JUSTIFICATIVA_IPI_VAZIA}};
+        for (const auto& i : impostos) {
+            const QString armazenada = existe.texto(QLatin1String(i.coluna));
+            if (!AliquotasIguais(i.digitada, armazenada)) {
+                existe.fecha();
+                QWidget* foco = i.aliquota->isEnabled() ? static_cast<QWidget*>(i.aliquota)
+                                                        : cmdIncluir_tabProdutoEstrangeiro_CCI;
+                FalhaCampo(foco, MensagemAliquotaDiferente(QLatin1String(i.imposto), armazenada, PRODUTO));
+                return false;
+            }
+            if (i.justificativa->isEnabled() && i.justificativa->texto().trimmed().isEmpty()) {
+                existe.fecha();
+                FalhaCampo(i.justificativa, i.mensagemJustificativa);
+                return false;
+            }
+        }
+    }
+    m_janela.idItemPE = idItem;
+    return true;
+}
+
+void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click()
+{
+    if (!ValidaDadosPE())
+        return;
+    const ItemPE item = itemDosCampos();
+    Recordset& existe = m_janela.recExiste;
+
+    vSQL = SqlItensDoProdutoPE(m_janela.idMicro, item.codigo);
+    AbreRecordset(cn, vSQL, existe);
+    if (!existe.eof()) {
+        // A further destination of a product already stored: only the destination row is
+        // written; the item keeps its own name, quantity and rates.
+        if (!confereDestinoNovo(item))
+            return;
+    } else {
+        vHouveAlteracao = true;
+        vSQL = SqlInsereItemPE(m_janela.idMicro, item);
+        ExecutaSQL(cn, vSQL);
+        vSQL = SqlNovoIdItemPE();
+        AbreRecordset(cn, vSQL, m_janela.recValorItem);
+        m_janela.idItemPE = m_janela.recValorItem.texto(QStringLiteral("IdItemVut"));
+        m_janela.recValorItem.fecha();
+        if (marcado(chk_Aliquota_tabPE) || marcado(chk_Aliquota_tabP)) {
+            vSQL = SqlInsereAliquotasPE(m_janela.idItemPE, item);
+            ExecutaSQL(cn, vSQL);
+        }
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereDestinoPE(m_janela.idItemPE, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlNovoIdDestinoPE();
+    AbreRecordset(cn, vSQL, m_janela.recValorItemDestino);
+    m_janela.idDestinoPE = m_janela.recValorItemDestino.texto(QStringLiteral("IdItemDest"));
+    m_janela.recValorItemDestino.fecha();
+
+    CarregaGridPE();
+    LimpaCamposPE();
+    existe.fecha();
+}
+
+bool PaginaPE::confereProdutoComDestinos(const ItemPE& item, int linha)
+{
+    Recordset& existe = m_janela.recExiste;
+    plat::Grade* g = grdConsultaCodigoControleInterno;
+    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    if (!UnidadesIguais(item.unidade, unidade)) {
+        existe.fecha();
+        FalhaCampo(cboUnidadePE, MensagemUnidadeDiferente(unidade, PRODUTO));
+        return false;
+    }
+    const struct {
+        const char* imposto;
+        int coluna;
+        const QString& digitada;
+        plat::CampoMascarado* aliquota;
+        plat::CaixaMarcacao* caixa;
+    } impostos[] = {{"II", COL_ALIQ_II, item.aliquotaII, mskPE[3], chk_Aliquota_tabPE},
+                    {"IPI", COL_ALIQ_IPI, item.aliquotaIPI, mskPE[4], chk_Aliquota_tabP}};
+    for (const auto& i : impostos) {
+        const QString armazenada = g->textMatrix(linha, i.coluna);
+        if (!AliquotasIguais(i.digitada, armazenada)) {
+            existe.fecha();
+            QWidget* foco = i.aliquota->isEnabled() ? static_cast<QWidget*>(i.aliquota) : i.caixa;
+            FalhaCampo(foco, MensagemAliquotaDiferente(QLatin1String(i.imposto), armazenada, PRODUTO));
+            return false;
+        }
+    }
+    return true;
+}
+
+void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
+{
+    if (m_janela.idItemPE.isEmpty() || m_janela.idDestinoPE.isEmpty()) {
+        MensagemCampo(msg::SELECIONE_PRODUTO);
+        return;
+    }
+    if (!ValidaDadosPE())
+        return;
+    const ItemPE item = itemDosCampos();
+    plat::Grade* g = grdConsultaCodigoControleInterno;
+    const int linha = g->row();
+    if (item.codigo != g->textMatrix(linha, COL_CODIGO)) {
+        MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
+        return;
+    }
+    // Set before the checks below, and kept when one of them refuses.
+    vHouveAlteracao = true;
+
+    Recordset& existe = m_janela.recExiste;
+    vSQL = SqlDestinosDoProdutoPE(m_janela.idMicro, item.codigo);
+    AbreRecordset(cn, vSQL, existe);
+    if (existe.recordCount() >= 2 && !confereProdutoComDestinos(item, linha))
+        return;
+    existe.fecha();
+
+    // Whole names compared: a name cut short would make every long name a change of
+    // destination, refused for a product with several destinations.
+    if (g->textMatrix(linha, COL_LOCAL) != cboLocalPE->texto()) {
+        vSQL = SqlDestinosDoItemPE(m_janela.idItemPE);
+        AbreRecordset(cn, vSQL, existe);
+        if (existe.recordCount() > 1) {
+            for (; !existe.eof(); existe.moveNext()) {
+                if (existe.texto(QStringLiteral("CD_LOCAL_DESTINO")) == item.destino) {
+                    existe.fecha();
+                    FalhaCampo(cmdAlterar_tabProdutoEstrangeiro_CCI, msg::DESTINO_JA_INFORMADO_PE);
+                    return;
+                }
+            }
+        }
+        existe.fecha();
+    }
+
+    vSQL = SqlAlteraItemPE(m_janela.idItemPE, item);
+    ExecutaSQL(cn, vSQL);
+    if (marcado(chk_Aliquota_tabPE) || marcado(chk_Aliquota_tabP)) {
+        vSQL = SqlAliquotasDoItemPE(m_janela.idItemPE);
+        AbreRecordset(cn, vSQL, existe);
+        const bool temLinha = !existe.eof();
+        existe.fecha();
+        vSQL = temLinha ? SqlAlteraAliquotasPE(m_janela.idItemPE, item) : SqlInsereAliquotasPE(m_janela.idItemPE, item);
+        ExecutaSQL(cn, vSQL);
+    } else {
+        vSQL = SqlExcluiAliquotasPE(m_janela.idItemPE);
+        ExecutaSQL(cn, vSQL);
+    }
+    // In place: the destination's documents stay attached under its new destination.
+    vSQL = SqlAlteraDestinoPE(m_janela.idDestinoPE, item);
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGridPE();
+    // Painting only, so no click lands between the reload and the clear.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LimpaCamposPE();
+    cmdAssistenteCCI_tabPE->setFocus(Qt::OtherFocusReason);
+    habilitaEdicao(false);
+}
+
+void PaginaPE::cmdExcluir_tabProdutoEstrangeiro_CCI_Click()
+{
+    if (m_janela.idDestinoPE.isEmpty() || m_janela.idItemPE.isEmpty()) {
+        MensagemCampo(msg::SELECIONE_PRODUTO);
+        return;
+    }
+    if (plat::MsgBox(msg::CONFIRMA_EXCLUSAO, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA)
+        != plat::Resposta::Sim)
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlExcluiDestinoPE(m_janela.idDestinoPE);
+    ExecutaSQL(cn, vSQL);
+    Recordset& existe = m_janela.recExiste;
+    vSQL = SqlDestinosDoItemPE(m_janela.idItemPE);
+    AbreRecordset(cn, vSQL, existe);
+    if (existe.eof()) {
+        vSQL = SqlExcluiItemPE(m_janela.idItemPE);
+        ExecutaSQL(cn, vSQL);
+    }
+    existe.fecha();
+    LimpaCamposPE();
+    CarregaGridPE();
+}
+
+void PaginaPE::cmdLimpar_tabProdutoEstrangeiro_CCI_Click()
+{
+    LimpaCamposPE();
+    CarregaGridPE();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups: the dialogs write the chosen code and its name straight into this page's fields.
+
+void PaginaPE::cmdAssistenteCCI_tabPE_Click()
+{
+    ChamaAssistenteCCI(CHAVE_CONSULTA, txtCodProdPE->texto().trimmed(), cmdAssistenteCCI_tabPE);
+}
+
+void PaginaPE::cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click()
+{
+    ChamaAssistNCM(CHAVE_CONSULTA, mskNumNCMPE->digitos().trimmed(), cmdAssistenteNCM_tabProdutoEstrangeiro_CCI);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Document sub-page
 
 void PaginaPE::cboDocProdutoPE_Click()
 {

@@ -5,6 +5,7 @@
 #include "core/Decimal.h"
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
+#include "checks/Verificacoes.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "fieldrules/CampoDecimal.h"
@@ -64,17 +65,6 @@ constexpr int COL_DESCRICAO = 3;
 constexpr int COL_VALOR = 4;
 constexpr int COL_CD_MOD = 5;
 constexpr int COL_CD_TIPO = 6;
-
-// A grid cell read as a number, as the codes are compared with the lists' item data:
-// blanks trimmed, leading digits only, nothing gives 0.
-qint64 ValorCelula(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && t.at(n).isDigit())
-        ++n;
-    return n == 0 ? 0 : t.left(n).toLongLong();
-}
 
 void Erro(const QString& texto)
 {
@@ -566,7 +556,7 @@ void ValoresDiferenca::grdValores_Click(int Index)
 
     cboModalidade_GotFocus(Index);
     // Each choice refills the type list; with no match the last modality stays chosen.
-    const qint64 modalidade = ValorCelula(g->textMatrix(g->row(), COL_CD_MOD));
+    const qint64 modalidade = ValorInicial(g->textMatrix(g->row(), COL_CD_MOD));
     plat::Lista* lista = cboModalidade[Index];
     for (int k = 0; k < lista->listCount(); ++k) {
         lista->setListIndex(k);
@@ -576,7 +566,7 @@ void ValoresDiferenca::grdValores_Click(int Index)
     Pinta();
     m_janela.vControleCombo = false;
 
-    const qint64 tipo = ValorCelula(g->textMatrix(g->row(), COL_CD_TIPO));
+    const qint64 tipo = ValorInicial(g->textMatrix(g->row(), COL_CD_TIPO));
     plat::Lista* tipos = cboDescricao[Index];
     for (int k = 0; k < tipos->listCount(); ++k) {
         if (tipos->itemData(k) == tipo) {

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace vut;
 
 namespace {
@@ -162,7 +164,8 @@ private slots:
         QTest::addColumn<QString>("ano");
         QTest::addColumn<bool>("esperado");
         QTest::newRow("vazio") << "" << true;
-        QTest::newRow("2002") << "2002" << false;
+        QTest::newRow("2002") << "2002" << true;
+        QTest::newRow("2001") << "2001" << false;
         QTest::newRow("2003") << "2003" << true;
         QTest::newRow("1999") << "1999" << false;
         QTest::newRow("9999") << "9999" << true;
@@ -176,6 +179,34 @@ private slots:
         QFETCH(QString, ano);
         QFETCH(bool, esperado);
         QCOMPARE(ValidaAnoEmissao(ano), esperado);
+    }
+
+    // "Zero" as the fields read it: by the leading digits, blanks skipped, any length.
+    void numeroInicial_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<qint64>("valor");
+        QTest::newRow("vazio") << "" << "" << qint64(0);
+        QTest::newRow("zeros") << "000" << "" << qint64(0);
+        QTest::newRow("X só") << "X" << "" << qint64(0);
+        QTest::newRow("começa por X") << "X12" << "" << qint64(0);
+        QTest::newRow("0X") << "0X" << "" << qint64(0);
+        QTest::newRow("termina em X") << "12X" << "12" << qint64(12);
+        QTest::newRow("zeros à esquerda") << "0012" << "12" << qint64(12);
+        QTest::newRow("brancos no meio") << " 1 2\t3 " << "123" << qint64(123);
+        QTest::newRow("sinal não é dígito") << "-5" << "" << qint64(0);
+        QTest::newRow("vinte dígitos") << "12345678901234567890" << "12345678901234567890"
+                                       << std::numeric_limits<qint64>::max();
+    }
+    void numeroInicial()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, numero);
+        QFETCH(qint64, valor);
+        QCOMPARE(NumeroInicial(texto), numero);
+        QCOMPARE(ZeroInicial(texto), numero.isEmpty());
+        QCOMPARE(ValorInicial(texto), valor);
     }
 
     void comparaDatas_data()

@@ -1,3 +1,4 @@
+#include "AmbienteIndividual.h"
 #include "ApoioTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
@@ -20,8 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabBar>
 #include <QTest>
 
@@ -46,7 +45,7 @@ struct Declaracao {
                     {"NR_BANCO_ARREC", "001"},
                     {"NR_AG_BCO_ARREC", "1234"},
                     {"NR_CC_AG_BCO_ARREC", "12345X"},
-                    {"NR_VUT", "0912345678"},
+                    {"NR_VUT", "0912345671"}, // a right check digit: a wrong one is reported as it loads
                     {"NR_PROC_ADM_FISCAL", "12345123456123412"},
                     {"IND_MANDADO_JUDIC", "S"},
                     {"IND_RETIFICACAO", "S"},
@@ -93,67 +92,9 @@ void itemPIcomPPB(qint64 idItem, const char* documento)
     ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO %1 (ID_ITEM) VALUES (?)").arg(QLatin1String(documento)), {idItem}));
 }
 
-// The main window on a fresh database with a few states and units, the message boxes answered.
-struct Ambiente {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::EncerramentoCapturado encerramento;
-    frmVUTKOR principal;
-
-    Ambiente()
-    {
-        frmAssistenteVUT::idVutMicro.clear();
-        principal.MDIForm_Load();
-        principal.resize(1000, 760);
-        principal.show();
-        principal.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-        for (const char* uf : {"SP", "AC", "RJ", "AM"})
-            ExecutaSQL(cn, Sql("INSERT INTO UNIDADE_FEDERATIVA (CD_UF_DESTINO, NM_UF) VALUES (?, ?)",
-                               {uf, QStringLiteral("Estado ") + QLatin1String(uf)}));
-        for (const auto& [codigo, nome] : {std::pair{"10", "UNIDADE"}, std::pair{"11", "METRO"}, std::pair{"12", "LITRO"}})
-            ExecutaSQL(cn, Sql("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA, NM_MEDIDA) VALUES (?, ?)", {codigo, nome}));
-    }
-    ~Ambiente() { frmAssistenteVUT::idVutMicro.clear(); }
-
-    frmVUTindividualNovo* janela() const
-    {
-        return qobject_cast<frmVUTindividualNovo*>(Formulario(frmCodVUTindividualNovo));
-    }
-
-    frmVUTindividualNovo* nova()
-    {
-        principal.item("mnuDeclaracaoNovaIndividual")->trigger();
-        return janela();
-    }
-
-    // As the declaration assistant opens a stored declaration.
-    frmVUTindividualNovo* abre(const QString& id = ID)
-    {
-        frmAssistenteVUT::idVutMicro = id;
-        principal.definePainel(2, id);
-        AbreFormulario(frmCodVUTindividualNovo);
-        if (auto* j = janela())
-            j->FuncaoForm(enmAbrirIndividual);
-        return janela();
-    }
-
-    void salva() { principal.item("mnuDeclaracaoSalvar")->trigger(); }
-    void fecha() { principal.item("mnuDeclaracaoFechar")->trigger(); }
-
-    // Reads through a connection of its own: what another program would find in the file.
-    QStringList gravado(const QString& sql)
-    {
-        Conexao outra;
-        outra.abre(banco.caminhoBanco());
-        QSqlQuery q(outra.db());
-        q.exec(sql);
-        QStringList r;
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                r << q.value(i).toString();
-        return r;
-    }
+// The stored declaration of these tests is ID.
+struct Ambiente : teste::AmbienteIndividual {
+    frmVUTindividualNovo* abre(const QString& id = ID) { return AmbienteIndividual::abre(id); }
 };
 
 void clicaPagina(plat::Abas* abas, int pagina)
@@ -320,7 +261,7 @@ private slots:
         QCOMPARE(j->mskDadosGeraisIndividual[2]->digitos(), QStringLiteral("11444777000161"));
         QCOMPARE(j->cboUF->texto(), QStringLiteral("SP"));
         QCOMPARE(j->txtDadosGeraisIndividual[6]->texto(), QStringLiteral("Estado SP"));
-        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345678"));
+        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
         QCOMPARE(j->mskDadosGerais[3]->digitos(), QStringLiteral("12345123456123412"));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(j->ChkMand_Retif[i]->value(), plat::MARCADO);
@@ -331,7 +272,7 @@ private slots:
             j->vNrVut,            j->vNrCnpjInternador, j->vNrInscricaoEst, j->vNrNfSaida,      j->vNrSerieNfSaida,
             j->vCdOpFiscal,       j->vCdUfDestino,     j->vDtEmissNfSaida, j->vDtSaidaNfSaida, j->vNrDestinat,
             j->vCdTipoDestinat,   j->vIndRestituicao,  j->vIndRetificacao, j->vIndSaidaAlcAo};
-        QCOMPARE(instantaneo, QStringList({"S", "001", "1234", "12345X", "12345123456123412", "0912345678",
+        QCOMPARE(instantaneo, QStringList({"S", "001", "1234", "12345X", "12345123456123412", "0912345671",
                                            "11222333000181", "", "1234", "AB ", "5101", "SP", "05032009", "06032009",
                                            "11444777000161", "1", "S", "S", "S"}));
 
@@ -399,7 +340,7 @@ private slots:
         QCOMPARE(j->vIndRetificacao, QStringLiteral("N"));
         QCOMPARE(j->vIndSaidaAlcAo, QStringLiteral("N"));
         // The numbers are still shown as stored.
-        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345678"));
+        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
     }
 
     void opcaoPIcomPPB_data()

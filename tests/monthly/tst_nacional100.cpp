@@ -4,6 +4,7 @@
 #include "platform/BotaoComando.h"
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
+#include "MensalTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -29,9 +30,9 @@ using namespace vut;
 
 namespace {
 
-const QString NOME_AB = QStringLiteral("Parafuso curto");
-const QString NOME_ABC = QStringLiteral("Parafuso comprido");
-const QString NOME_P2 = QStringLiteral("Porca sextavada");
+using teste::NOME_AB;
+using teste::NOME_ABC;
+using teste::NOME_P2;
 
 void Executa(const QString& sql, const QVariantList& valores = {})
 {
@@ -69,116 +70,37 @@ QString MaiorId()
 
 // A stored monthly declaration with reference data, opened in its window on the
 // "100% Nacional" page.
-struct Cenario {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::RelogioFixo relogio{QDateTime(QDate(2009, 3, 10), QTime(9, 0))};
-    std::unique_ptr<frmVUTKOR> principal;
-    frmVUTmensalNovo* janela = nullptr;
+struct Cenario : teste::MensalAberta {
     Pagina100Nacional* p = nullptr;
-    QString id;
 
     // `itens`: rows stored with the declaration before it is opened (code, NCM, unit and,
     // when not 4, the modality).
     explicit Cenario(const QList<QStringList>& itens = {})
+        : MensalAberta(Pagina100Nacional::PAGINA, [&itens](const QString& id) {
+            for (const QStringList& item : itens)
+                Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                       "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_PROD, "
+                                       "QT_PROD_UNID_EST, VL_PROD_UNID_PROD) VALUES (?, ?, ?, ?, ?, ?, '3,00000', "
+                                       "'4,00000', '50,00')"),
+                        {id, item.at(0), QStringLiteral("Nome de ") + item.at(0), item.at(1), item.at(2),
+                         item.value(3, QStringLiteral("4"))});
+        })
     {
-        RegistraJanelaMensal();
-        principal = std::make_unique<frmVUTKOR>();
-        if (!principal->MDIForm_Load())
-            qFatal("main window did not load");
-        principal->show();
-        principal->activateWindow();
-        if (!QTest::qWaitForWindowActive(principal.get()))
-            qWarning("main window not active");
-
-        for (const auto& [codigo, descricao, unidade] :
-             {std::tuple{"12345678", "Parafusos de aço", "KG"}, std::tuple{"87654321", "Porcas de aço", "UN"}})
-            Executa(QStringLiteral("INSERT INTO NCM_ITEM VALUES (?, ?, ?)"),
-                    {QString::fromUtf8(codigo), QString::fromUtf8(descricao), QString::fromUtf8(unidade)});
-        for (const auto& [codigo, nome] : {std::pair{"AB", NOME_AB}, std::pair{"ABC", NOME_ABC},
-                                           std::pair{"P2", NOME_P2}})
-            Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {QString::fromUtf8(codigo), nome});
-        for (const auto& [codigo, nome] :
-             {std::pair{"01", "CAIXA"}, std::pair{"02", "KILOGRAMA"}, std::pair{"03", "UNIDADE"}})
-            Executa(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES (?, ?)"),
-                    {QString::fromUtf8(codigo), QString::fromUtf8(nome)});
-
-        DadosGeraisMensal d;
-        d.mes = QStringLiteral("02");
-        d.ano = QStringLiteral("2009");
-        d.cnpj = QStringLiteral("11222333000181");
-        InstantaneoDadosGerais s;
-        GravaDadosGerais(cn, d, s);
-        id = s.idMicro;
-        for (const QStringList& item : itens)
-            Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
-                                   "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_PROD, "
-                                   "QT_PROD_UNID_EST, VL_PROD_UNID_PROD) VALUES (?, ?, ?, ?, ?, ?, '3,00000', "
-                                   "'4,00000', '50,00')"),
-                    {id, item.at(0), QStringLiteral("Nome de ") + item.at(0), item.at(1), item.at(2),
-                     item.value(3, QStringLiteral("4"))});
-        vHouveAlteracao = false;
-
-        frmAssistenteVUT::idVutMicro = id;
-        AbreFormulario(frmCodVUTmensalNovo);
-        janela = dynamic_cast<frmVUTmensalNovo*>(Formulario(frmCodVUTmensalNovo));
-        if (!janela)
-            qFatal("monthly window did not open");
-        janela->FuncaoForm(enmAbrirMensal);
         p = janela->pagina100Nacional;
-        clicaAba(Pagina100Nacional::PAGINA);
         mensagens.limpa();
     }
-    ~Cenario()
-    {
-        vHouveAlteracao = false;
-        principal.reset();
-        CriaJanelaMensal = nullptr;
-    }
 
-    void clicaAba(int pagina)
-    {
-        QTabBar* barra = janela->tabDeclaracao->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
-    }
+    void clicaAba(int pagina) { teste::ClicaAba(janela->tabDeclaracao, pagina); }
 
     plat::Grade* grade() const { return p->grdConsulta100NacionalMensal; }
     int linhas() const { return grade()->rows() - 1; }
     QString celula(int r, int c) const { return grade()->textMatrix(r, c); }
-    QStringList linha(int r) const
-    {
-        QStringList l;
-        for (int c = 0; c < grade()->cols(); ++c)
-            l << celula(r, c);
-        return l;
-    }
-    void clicaLinha(int r)
-    {
-        const QRect area = grade()->visualRect(grade()->model()->index(r - 1, 2));
-        QTest::mouseClick(grade()->viewport(), Qt::LeftButton, {}, area.center());
-    }
+    QStringList linha(int r) const { return teste::LinhaDaGrade(grade(), r); }
+    void clicaLinha(int r) { teste::ClicaLinha(grade(), r); }
     void clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    // A field typed into after the user has moved into it (the entry step selects the text,
-    // so what is typed replaces it).
-    void digita(plat::CampoTexto* campo, const QString& texto)
-    {
-        campo->setFocus(Qt::TabFocusReason);
-        if (texto.isEmpty())
-            QTest::keyClick(campo, Qt::Key_Delete);
-        else
-            QTest::keyClicks(campo, texto);
-    }
-    // A unit chosen in the list with the arrow keys, from its first entry.
-    void escolheUnidade(const QString& nome)
-    {
-        plat::Lista* lista = p->cboUnidade100;
-        lista->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(lista, Qt::Key_Home);
-        while (lista->texto() != nome && lista->listIndex() < lista->listCount() - 1)
-            QTest::keyClick(lista, Qt::Key_Down);
-        QCOMPARE(lista->texto(), nome);
-    }
+    void digita(plat::CampoTexto* campo, const QString& texto) { teste::Digita(campo, texto); }
+    void escolheUnidade(const QString& nome) { teste::Escolhe(p->cboUnidade100, nome); }
 
     // An entry that passes the validation: NCM 1234.56.78, product ABC, 7 KILOGRAMA, 8,5,
     // value 1234,5.
@@ -477,15 +399,31 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
     }
 
-    // Blanks around a code are no change of code; the stored code is the one typed.
-    void alteraComparaCodigosSemBrancos()
+    // A code with blanks around it is no product's code: the lookup would find it, and it would
+    // be stored padded, a second item of the same product. Refused on include and on alter.
+    void codigoComBrancosRecusado_data()
     {
-        Cenario c({{"AB", "12345678", "CAIXA"}, {"P2", "87654321", "UNIDADE"}});
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("branco no fim") << "AB ";
+        QTest::newRow("branco no começo") << " AB";
+    }
+    void codigoComBrancosRecusado()
+    {
+        QFETCH(QString, codigo);
+        Cenario c({{"P2", "87654321", "UNIDADE"}});
+        c.preencheValido(codigo);
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_INVALIDO_100});
+        QCOMPARE(c.foco(), c.p->cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal);
+        QCOMPARE(Itens(c.id).size(), 1);
+
+        c.mensagens.limpa();
         c.clicaLinha(1);
-        c.digita(c.p->txtCodProd100N, QStringLiteral("AB "));
+        c.digita(c.p->txtCodProd100N, QStringLiteral("P2 "));
         c.clica(c.p->cmdAlterar_tab100Nacional_Mensal);
-        QCOMPARE(c.mensagens.textos(), QStringList());
-        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 2), QStringLiteral("AB |") + NOME_AB);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_INVALIDO_100});
+        QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("P2"));
+        QVERIFY(!vHouveAlteracao);
     }
 
     void excluiPelaGrade()

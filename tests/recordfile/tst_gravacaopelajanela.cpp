@@ -18,22 +18,6 @@
 using namespace vut;
 namespace Modo = vut::ModoManipulaArquivo;
 
-namespace {
-
-// Refuses every close of the window it watches.
-class RecusaFechamento : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::Close)
-            return false;
-        evento->ignore();
-        return true;
-    }
-};
-
-} // namespace
-
 class TesteGravacaoPelaJanela : public QObject {
     Q_OBJECT
 
@@ -137,7 +121,7 @@ private slots:
     {
         abre(Modo::GravarTransmissao);
         escolhePastaSaida();
-        RecusaFechamento recusa;
+        teste::RecusaFechamento recusa;
         m_janela->installEventFilter(&recusa);
         QTest::mouseClick(m_janela->cmdOk, Qt::LeftButton);
 

@@ -6,6 +6,8 @@
 #include "platform/Encerramento.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QObject>
 #include <QList>
 #include <QQueue>
 #include <QTemporaryDir>
@@ -64,6 +66,19 @@ public:
 private:
     std::shared_ptr<QDateTime> m_momento;
     plat::FonteHora m_anterior;
+};
+
+// Installed as an event filter: refuses every close of the widget it watches, as a window
+// whose closing question was cancelled does.
+class RecusaFechamento : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Close)
+            return false;
+        evento->ignore();
+        return true;
+    }
 };
 
 QString TextoIcone(plat::Icone icone);

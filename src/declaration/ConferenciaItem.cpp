@@ -1,0 +1,43 @@
+#include "declaration/ConferenciaItem.h"
+
+#include "checks/Verificacoes.h"
+#include "core/Decimal.h"
+
+namespace vut {
+
+QString NomeProdutoExato(const QString& codigo)
+{
+    if (codigo != codigo.trimmed())
+        return QString();
+    return BuscaNomeProduto(codigo, true);
+}
+
+QString AliquotaComparavel(const QString& aliquota)
+{
+    return FormataNumero(aliquota.trimmed(), QStringLiteral("##0.00"));
+}
+
+bool AliquotasIguais(const QString& digitada, const QString& armazenada)
+{
+    return AliquotaComparavel(digitada) == AliquotaComparavel(armazenada);
+}
+
+bool UnidadesIguais(const QString& escolhida, const QString& armazenada)
+{
+    return escolhida == armazenada;
+}
+
+QString MensagemUnidadeDiferente(const QString& unidade, const QString& substantivo)
+{
+    return QStringLiteral("A unidade de medida informada deve ser %1, que foi informada em outro(s) registro(s) "
+                          "deste %2.")
+        .arg(unidade, substantivo);
+}
+
+QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquota, const QString& substantivo)
+{
+    return QStringLiteral("A alíquota do %1 deve ser %2%, que foi informada em outro(s) registro(s) deste %3.")
+        .arg(imposto, AliquotaComparavel(aliquota), substantivo);
+}
+
+} // namespace vut

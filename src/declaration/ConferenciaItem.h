@@ -1,0 +1,27 @@
+#pragma once
+// What the item pages of both declaration windows check alike when a further row of a product
+// (or insumo) already stored must agree with it: the product code looked up exactly, the unit
+// and the own rates, with the messages that name what disagrees.
+#include <QString>
+
+namespace vut {
+
+// The product's name for a code typed, looked up exactly with letter case ignored; empty when
+// no product has it. A code with blanks around it has none either: the lookup would find it,
+// and the item would then be stored under a second, padded code of the same product.
+QString NomeProdutoExato(const QString& codigo);
+
+// A rate as the rows compare and show it: "##0.00" with the decimal comma; a blank rate is
+// the empty text.
+QString AliquotaComparavel(const QString& aliquota);
+bool AliquotasIguais(const QString& digitada, const QString& armazenada);
+bool UnidadesIguais(const QString& escolhida, const QString& armazenada);
+
+// `substantivo` is "produto" or "insumo"; `imposto` "II" or "IPI".
+// "A unidade de medida informada deve ser …, que foi informada em outro(s) registro(s) deste produto."
+QString MensagemUnidadeDiferente(const QString& unidade, const QString& substantivo);
+// "A alíquota do II deve ser …%, que foi informada em outro(s) registro(s) deste produto."
+// with the stored rate in its comparable form.
+QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquota, const QString& substantivo);
+
+} // namespace vut

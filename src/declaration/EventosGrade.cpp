@@ -1,0 +1,96 @@
+#include "declaration/EventosGrade.h"
+
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+
+#include <QScopedValueRollback>
+
+namespace vut {
+
+EventosGrade::EventosGrade(plat::Grade* grade, DiferencasGrade diferencas)
+    : QObject(grade)
+    , m_grade(grade)
+    , m_dif(std::move(diferencas))
+{
+    connect(grade, &plat::Grade::Click, this, [this] { m_dif.carregaLinha(); });
+    connect(grade, &plat::Grade::GotFocus, this, &EventosGrade::GotFocus);
+    connect(grade, &plat::Grade::LostFocus, this, &EventosGrade::LostFocus);
+    connect(grade, &plat::Grade::KeyDown, this, &EventosGrade::KeyDown);
+    connect(grade, &plat::Grade::KeyPress, this, &EventosGrade::KeyPress);
+    if (m_dif.comMouseUp)
+        connect(grade, &plat::Grade::MouseUp, this, [this](int, int, int, int) { MouseUp(); });
+    connect(grade, &plat::Grade::RowColChange, this, &EventosGrade::RowColChange);
+}
+
+bool EventosGrade::podeCarregar() const
+{
+    return m_grade->rows() - 1 != 0 && *m_dif.focoGrade;
+}
+
+void EventosGrade::esvazia()
+{
+    const QScopedValueRollback<bool> guarda(m_esvaziando, true);
+    m_grade->setRows(1);
+}
+
+void EventosGrade::GotFocus() { *m_dif.focoGrade = true; }
+
+void EventosGrade::LostFocus() { *m_dif.focoGrade = false; }
+
+void EventosGrade::KeyDown(int& KeyCode, int Shift)
+{
+    if (KeyCode == plat::TECLA_ENTER) {
+        m_dif.carregaLinha();
+        return;
+    }
+    if (Shift == plat::SHIFT_MASK) {
+        // The whole current row selected; the move to column 0 is a cell change, which loads
+        // the row.
+        m_grade->setRow(m_grade->row());
+        m_grade->setCol(0);
+        m_grade->setColSel(m_grade->cols() - 1);
+    }
+}
+
+void EventosGrade::KeyPress(int& KeyAscii)
+{
+    // The key goes on to the grid, so Enter loads the row a second time here.
+    if (KeyAscii == plat::TECLA_ENTER)
+        m_dif.carregaLinha();
+}
+
+void EventosGrade::MouseUp() { m_grade->setRowSel(m_grade->row()); }
+
+void EventosGrade::RowColChange()
+{
+    if (m_esvaziando)
+        return;
+    *m_dif.focoGrade = true;
+    if (m_grade->rows() - 1 < 1)
+        return;
+    if (m_dif.suspendeMudanca && m_dif.suspendeMudanca())
+        return;
+    if (m_grade->row() != 0) {
+        if (m_grade->row() == m_grade->rows() - 1)
+            m_grade->setRow(m_grade->rows() - 1);
+        else
+            m_grade->setRowSel(m_grade->row());
+        m_dif.carregaLinha();
+    } else {
+        m_grade->setRow(1);
+        m_dif.carregaLinha();
+    }
+}
+
+void EscolheNaLista(plat::Lista* lista, const QString& texto)
+{
+    const QString procurado = texto.trimmed();
+    for (int i = 0; i < lista->listCount(); ++i) {
+        lista->setListIndex(i);
+        if (lista->list(i).trimmed() == procurado)
+            break;
+    }
+}
+
+} // namespace vut

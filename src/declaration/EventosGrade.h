@@ -1,0 +1,54 @@
+#pragma once
+// The focus, key, mouse and row-change handling that the item and document grids of the
+// declaration pages share. The row load (the grid's Click) stays the page's own; what tells
+// one grid from another comes in as parameters.
+#include <QObject>
+
+#include <functional>
+
+namespace plat { class Grade; class Lista; }
+
+namespace vut {
+
+struct DiferencasGrade {
+    // The window's focus flag (vControleFocoGrid): true from a grid's GotFocus or row change
+    // until a grid's LostFocus; row loads need it.
+    bool* focoGrade = nullptr;
+    // The grid's row load, its Click handler.
+    std::function<void()> carregaLinha;
+    // While this answers true the row change only sets the focus flag (a grid whose page's
+    // Limpar moves its current row). Empty: never.
+    std::function<bool()> suspendeMudanca;
+    // Whether the grid keeps a mouse drag to one row; a few grids lack that handler.
+    bool comMouseUp = true;
+};
+
+class EventosGrade : public QObject {
+    Q_OBJECT
+public:
+    // Wires the family to the grid's events; parented to the grid.
+    EventosGrade(plat::Grade* grade, DiferencasGrade diferencas);
+
+    // The guard every row load starts with: a data row, and the focus flag set.
+    bool podeCarregar() const;
+    // Empties the grid to its title row; the rows going away load no row meanwhile.
+    void esvazia();
+
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int& KeyCode, int Shift);
+    void KeyPress(int& KeyAscii);
+    void MouseUp();
+    void RowColChange();
+
+private:
+    plat::Grade* m_grade;
+    DiferencasGrade m_dif;
+    bool m_esvaziando = false;
+};
+
+// A row load choosing the list entry whose text, trimmed, is the cell's: each entry is chosen
+// in turn on the way (each choice is a click), and with no match the last one stays chosen.
+void EscolheNaLista(plat::Lista* lista, const QString& texto);
+
+} // namespace vut

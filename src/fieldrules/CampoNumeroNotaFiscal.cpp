@@ -1,0 +1,47 @@
+#include "fieldrules/CampoNumeroNotaFiscal.h"
+
+#include "checks/Verificacoes.h"
+#include "fieldrules/Convencoes.h"
+#include "fieldrules/Numeros.h"
+#include "platform/CampoMascarado.h"
+
+namespace vut::CampoNumeroNotaFiscal {
+namespace {
+
+bool Carregando(const ParametrosNumeroNotaFiscal& p) { return p.carregando && p.carregando(); }
+
+} // namespace
+
+void Change(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
+{
+    if (Carregando(p))
+        return;
+    DesfazAteInteiro(campo);
+    // Each removal runs Change again, nested; the loop re-reads the text, so both agree.
+    while (campo->texto().trimmed().size() > DIGITOS)
+        if (!campo->apagaAntesDoCursor())
+            break;
+}
+
+bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
+{
+    if (Carregando(p))
+        return true;
+    const QString numero = campo->texto();
+    if (numero.trimmed().isEmpty() || !ZeroInicial(numero))
+        return true;
+    FalhaCampo(campo, p.mensagem, p.paginas);
+    return false;
+}
+
+void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
+{
+    campo->defineMascara(QString());
+    campo->defineFormato(QLatin1String(FORMATO));
+    QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { SelecionaTudo(campo); });
+    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { FiltraDigitos(codigo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p); });
+    QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
+}
+
+} // namespace vut::CampoNumeroNotaFiscal

@@ -1,0 +1,52 @@
+// The agreement checks that item pages of both declaration windows share when a further row of
+// a stored product or insumo must match it.
+#include "declaration/ConferenciaItem.h"
+
+#include <QTest>
+
+using namespace vut;
+
+class TesteConferenciaItem : public QObject {
+    Q_OBJECT
+private slots:
+    // Both sides through "##0.00": the typed text against the stored one.
+    void aliquotas_data()
+    {
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("armazenada");
+        QTest::addColumn<bool>("iguais");
+        QTest::newRow("inteiro e duas casas") << "5" << "5,00" << true;
+        QTest::newRow("uma casa") << "12,5" << "12,50" << true;
+        QTest::newRow("vírgula no fim") << "3," << "3,00" << true;
+        QTest::newRow("vazias") << "" << "" << true;
+        QTest::newRow("brancos como vazia") << "  " << "" << true;
+        QTest::newRow("outra taxa") << "6" << "5,00" << false;
+        QTest::newRow("vazia contra taxa") << "" << "5,00" << false;
+        QTest::newRow("taxa contra vazia") << "5" << "" << false;
+        QTest::newRow("zero contra vazia") << "0" << "" << false;
+    }
+    void aliquotas()
+    {
+        QFETCH(QString, digitada);
+        QFETCH(QString, armazenada);
+        QFETCH(bool, iguais);
+        QCOMPARE(AliquotasIguais(digitada, armazenada), iguais);
+    }
+
+    void mensagens()
+    {
+        QCOMPARE(MensagemUnidadeDiferente(QStringLiteral("CAIXA"), QStringLiteral("insumo")),
+                 QStringLiteral("A unidade de medida informada deve ser CAIXA, que foi informada em outro(s) "
+                                "registro(s) deste insumo."));
+        QCOMPARE(MensagemAliquotaDiferente(QStringLiteral("IPI"), QStringLiteral("7,5"), QStringLiteral("produto")),
+                 QStringLiteral("A alíquota do IPI deve ser 7,50%, que foi informada em outro(s) registro(s) deste "
+                                "produto."));
+        // A stored text that reads like a placeholder stays as it is.
+        QCOMPARE(MensagemUnidadeDiferente(QStringLiteral("%1 UN"), QStringLiteral("produto")),
+                 QStringLiteral("A unidade de medida informada deve ser %1 UN, que foi informada em outro(s) "
+                                "registro(s) deste produto."));
+    }
+};
+
+QTEST_MAIN(TesteConferenciaItem)
+#include "tst_conferenciaitem.moc"

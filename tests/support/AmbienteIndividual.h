@@ -1,0 +1,35 @@
+#pragma once
+// The main window on a fresh database with a few states (SP, AC, RJ, AM, named "Estado XX")
+// and units of measure, the message boxes answered and the program's end caught: where the
+// individual declaration window is opened from, new or stored.
+#include "ApoioTeste.h"
+
+#include "core/frmVUTKOR.h"
+
+#include <QStringList>
+
+namespace vut { class frmVUTindividualNovo; }
+
+namespace teste {
+
+struct AmbienteIndividual {
+    BancoTeste banco{false};
+    Mensagens mensagens;
+    EncerramentoCapturado encerramento;
+    vut::frmVUTKOR principal;
+
+    AmbienteIndividual();
+    ~AmbienteIndividual();
+
+    vut::frmVUTindividualNovo* janela() const;
+    // By the main window's new-declaration command.
+    vut::frmVUTindividualNovo* nova();
+    // As the declaration assistant opens a stored declaration.
+    vut::frmVUTindividualNovo* abre(const QString& id);
+    void salva();
+    void fecha();
+    // Reads through a connection of its own: what another program would find in the file.
+    QStringList gravado(const QString& sql);
+};
+
+} // namespace teste

@@ -1,0 +1,50 @@
+#pragma once
+// What the tests of the monthly window's item pages share: the program started with a stored
+// monthly declaration and its reference data, the declaration opened in its window, and a
+// user's ways of filling the pages' controls.
+#include "ApoioTeste.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace plat { class Abas; class CampoTexto; class Grade; class Lista; }
+
+namespace vut { class frmVUTKOR; class frmVUTmensalNovo; }
+
+namespace teste {
+
+// NCM codes 12345678 ("Parafusos de aço", KG) and 87654321 ("Porcas de aço", UN), the products
+// AB, ABC and P2 with these names, the units CAIXA, KILOGRAMA and UNIDADE.
+inline const QString NOME_AB = QStringLiteral("Parafuso curto");
+inline const QString NOME_ABC = QStringLiteral("Parafuso comprido");
+inline const QString NOME_P2 = QStringLiteral("Porca sextavada");
+
+// The main window started, the reference data and one stored monthly declaration (02/2009)
+// written; `antesDeAbrir` stores the rows the test needs, then the declaration is opened in
+// its window on the page given.
+struct MensalAberta {
+    BancoTeste banco{false};
+    Mensagens mensagens;
+    RelogioFixo relogio{QDateTime(QDate(2009, 3, 10), QTime(9, 0))};
+    std::unique_ptr<vut::frmVUTKOR> principal;
+    vut::frmVUTmensalNovo* janela = nullptr;
+    QString id; // the declaration's ID_VUT_MICRO
+
+    MensalAberta(int pagina, const std::function<void(const QString& id)>& antesDeAbrir);
+    ~MensalAberta();
+};
+
+// A field typed into after the user has moved into it and selected its text, so that what is
+// typed replaces it (Delete for the empty text).
+void Digita(plat::CampoTexto* campo, const QString& texto);
+// An entry chosen with the arrow keys, from the first one.
+void Escolhe(plat::Lista* lista, const QString& nome);
+// A data row clicked with the mouse (row 1 is the first data row).
+void ClicaLinha(plat::Grade* grade, int linha);
+// Every cell text of a grid row, row 0 the title row.
+QStringList LinhaDaGrade(const plat::Grade* grade, int linha);
+// A page chosen by a click on its tab.
+void ClicaAba(plat::Abas* abas, int pagina);
+
+} // namespace teste
