@@ -138,7 +138,7 @@ void Executa(const QString& sql)
         qFatal("statement failed: %s", qPrintable(sql));
 }
 
-qint64 Insere(const char* tabela, Campos campos)
+qint64 Insere(const char* tabela, const Campos& campos)
 {
     QStringList nomes, marcas;
     QSqlQuery q(vut::cn->db());

@@ -98,7 +98,7 @@ QStringList Consulta(const QString& sql);
 void Executa(const QString& sql);
 // One row into `tabela` on the shared connection, every value bound; the new row's key. A
 // refused statement ends the test program.
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
-qint64 Insere(const char* tabela, Campos campos);
+using Campos = QList<std::pair<const char*, QVariant>>;
+qint64 Insere(const char* tabela, const Campos& campos);
 
 } // namespace teste
