@@ -91,28 +91,14 @@ bool ImportaRegistro33Individual(ContextoRestauracao& ctx)
     const QString codigo = campo(l, 6, 15);
     CadastraProduto(ctx, codigo, ctx.vNomeInsumo);
 
-    // A rate counts only beside its justification.
-    QString vArqJustII = QStringLiteral("");
-    QString vArqAliqII = QStringLiteral("");
-    QString vArqJustIPI = QStringLiteral("");
-    QString vArqAliqIPI = QStringLiteral("");
-    const QString justII = campo(l, 36, 253);
-    const QString justIPI = campo(l, 294, 253);
-    if (!soBrancos(justII)) {
-        vArqJustII = AparaBrancos(justII);
-        vArqAliqII = decimalArquivo(campo(l, 289, 5), 2);
-    }
-    if (!soBrancos(justIPI)) {
-        vArqJustIPI = AparaBrancos(justIPI);
-        vArqAliqIPI = decimalArquivo(campo(l, 547, 5), 2);
-    }
+    const JustificativasAliquota j = leJustificativas(l, 36, 289, 294, 547);
     // One row per insumo: a later record 33 of the same insumo finds it and leaves it.
-    if ((!soBrancos(justII) || !soBrancos(justIPI))
+    if (j.alguma
         && !existe(ctx, QStringLiteral("SELECT ID_INSUMO FROM JUST_DIF_ALIQ_INS_VUT_IND WHERE ID_INSUMO = ?"),
                    {ctx.idInsumoImportacao}))
         ctx.executaPreparado(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_INS_VUT_IND (ID_INSUMO, JUST_II_DIF_TEC, "
                                             "ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) VALUES (?, ?, ?, ?, ?)"),
-                             {ctx.idInsumoImportacao, vArqJustII, vArqAliqII, vArqJustIPI, vArqAliqIPI});
+                             {ctx.idInsumoImportacao, j.vArqJustII, j.vArqAliqII, j.vArqJustIPI, j.vArqAliqIPI});
 
     // The first record 33 of a code decides its total in the declaration.
     const QString total = campo(l, 21, 14);

@@ -240,24 +240,29 @@ const QList<Diferenca>& diferencas()
         r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_INS_PROD_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
         for (const char* col : {"VL_INS_PROD_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST"})
             r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
-        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
-        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
-                       formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
-        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        for (const char* t : {"ITEM_NFA_PE_IND", "ITEM_NFA_INS_IND"}) {
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
+                           formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        }
         r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_INS_PROD_UNID_NFS"),
                        QStringLiteral("the unit value is written only with Decreto-Lei \"S\" and obsolete \"N\""),
                        vazioSe([S, N](const Linha& o) { return !(c(o, "IND_DL_288_67") == S && c(o, "IND_OBSOLE_RESIDUO") == N); })};
         r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_TOT_PROD_INT"),
                        QStringLiteral("the total is written only with obsolete \"S\""),
                        vazioSe([S](const Linha& o) { return c(o, "IND_OBSOLE_RESIDUO") != S; })};
-        r << Diferenca{QStringLiteral("ITEM_DI_PE_IND"), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
-        r << Diferenca{QStringLiteral("ITEM_DI_PE_IND"), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
-        r << Diferenca{QStringLiteral("ITEM_DSI_PE_IND"), QStringLiteral("NR_BEM"), QStringLiteral("the good's number in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        for (const char* t : {"ITEM_DI_PE_IND", "ITEM_DI_INS_IND"}) {
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
+        }
+        for (const char* t : {"ITEM_DSI_PE_IND", "ITEM_DSI_INS_IND"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_BEM"), QStringLiteral("the good's number in its 3 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
         for (const char* col : {"VL_PROD_UNID_PROD", "CD_MOEDA_NEG", "VL_FRETE_UNID_INT", "CD_MOEDA_FRETE", "VL_SEGURO_UNID_INT",
                                 "CD_MOEDA_SEGURO"})
             r << Diferenca{QStringLiteral("ITEM_DSI_PE_IND"), QString::fromLatin1(col),
@@ -272,20 +277,6 @@ const QList<Diferenca>& diferencas()
             r << Diferenca{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_IND"), QString::fromLatin1(just),
                            QStringLiteral("beside a null or single-blank rate the justification is written blank"),
                            vazioSe([aliq](const Linha& o) { return o.value(QString::fromLatin1(aliq)).isNull() || c(o, aliq) == QLatin1String(" "); })};
-        for (const char* t : {"ITEM_NFA_INS_IND"}) {
-            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
-                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
-            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
-                           formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
-            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
-                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
-        }
-        r << Diferenca{QStringLiteral("ITEM_DI_INS_IND"), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
-        r << Diferenca{QStringLiteral("ITEM_DI_INS_IND"), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
-        r << Diferenca{QStringLiteral("ITEM_DSI_INS_IND"), QStringLiteral("NR_BEM"), QStringLiteral("the good's number in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
         r << Diferenca{QStringLiteral("INSUMO_ITEM_NFS"), QStringLiteral("NR_ORDEM"), QStringLiteral("no record carries it: its default"), nulo()};
         for (const char* col : {"IND_OBSOLE_RESIDUO", "VL_TOT_PROD_INT", "VL_INS_PROD_UNID_EST", "QT_INSUMO_UNID_EST"})
             r << Diferenca{QStringLiteral("ITEM_NFA_INS_IND"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
