@@ -222,7 +222,7 @@ QWidget* PaginaPE::montaDocumento()
     cboLocalDestinoProduto = nomeado(new plat::Lista, "cboLocalDestinoProduto");
     txtQuantLocalPEDocOrigem = nomeado(new plat::CampoTexto, "txtQuantLocalPEDocOrigem");
     HabilitaControle(txtQuantLocalPEDocOrigem, false);
-    cboDocProdutoPE->setMinimumContentsLength(15);
+    cboDocProdutoPE->setMinimumContentsLength(12);
     cboLocalDestinoProduto->setMinimumContentsLength(26);
     larguraEmCaracteres(txtQuantLocalPEDocOrigem, 17);
 
@@ -236,18 +236,18 @@ QWidget* PaginaPE::montaDocumento()
                                                       optNFA_tabProdutoEstrangeiro})
         opcoes->addWidget(o);
 
-    auto* escolha = new QHBoxLayout;
-    escolha->addWidget(rotulo(QStringLiteral("Código do produto"), cboDocProdutoPE));
-    escolha->addWidget(cboDocProdutoPE);
-    escolha->addSpacing(12);
-    escolha->addWidget(rotulo(QStringLiteral("Local de destino"), cboLocalDestinoProduto));
-    escolha->addWidget(cboLocalDestinoProduto);
-    escolha->addSpacing(12);
-    escolha->addWidget(rotulo(QStringLiteral("Quantidade comercial"), txtQuantLocalPEDocOrigem));
-    escolha->addWidget(txtQuantLocalPEDocOrigem);
-    escolha->addSpacing(12);
-    escolha->addWidget(fraDocumentoEntrada_tabProdutoEstrangeiro);
-    escolha->addStretch();
+    // The product and its destination, the destination's quantity below; the kind beside them.
+    auto* escolha = new QGridLayout;
+    escolha->addWidget(rotulo(QStringLiteral("Código do produto"), cboDocProdutoPE), 0, 0);
+    escolha->addWidget(cboDocProdutoPE, 0, 1);
+    escolha->addWidget(rotulo(QStringLiteral("Local de destino"), cboLocalDestinoProduto), 0, 2);
+    escolha->addWidget(cboLocalDestinoProduto, 0, 3);
+    escolha->addWidget(rotulo(QStringLiteral("Quantidade comercial"), txtQuantLocalPEDocOrigem), 1, 2);
+    escolha->addWidget(txtQuantLocalPEDocOrigem, 1, 3, Qt::AlignLeft);
+    // The kind's options are never squeezed below their captions.
+    fraDocumentoEntrada_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    escolha->addWidget(fraDocumentoEntrada_tabProdutoEstrangeiro, 0, 4, 2, 1);
+    escolha->setColumnStretch(5, 1);
 
     chkDecretoLei28867_tabProdutoEstrangeiro_DI =
         nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")), "chkDecretoLei28867_tabProdutoEstrangeiro_DI");
@@ -864,9 +864,11 @@ void PaginaPE::zeraEscolhaDocumento()
     mostraBotoesDocumento(false);
 }
 
-void PaginaPE::tabProdutoEstrangeiro_Click(int /*PreviousTab*/)
+void PaginaPE::tabProdutoEstrangeiro_Click(int PreviousTab)
 {
-    if (tabProdutoEstrangeiro->tab() == SUBPAGINA_PRODUTO)
+    // A change of page made by code while a field of the page being hidden fails its check
+    // ends with the field's return announced again from this sub-page to itself: no entering.
+    if (tabProdutoEstrangeiro->tab() == SUBPAGINA_PRODUTO || PreviousTab == tabProdutoEstrangeiro->tab())
         return;
     // A field of this sub-page that failed its check brings the sub-page back by code: what
     // the user chose and typed here must stay for the correction.
