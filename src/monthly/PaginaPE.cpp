@@ -7,6 +7,7 @@
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/ListasReferencia.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
@@ -40,6 +41,14 @@ const QString CHAVE_CONSULTA = QStringLiteral("produtoPEMensal");
 const QString PRODUTO = QStringLiteral("produto");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+
+// The page's action buttons: Enter in a field must not press one of them.
+plat::BotaoComando* botao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
 
 // The grid's columns: the row load reads each value from its own column.
 enum ColunaPE {
@@ -110,11 +119,6 @@ QWidget* PaginaPE::montaProduto()
                                                       txtJustifLegalAliqIIPE, mskPE[4], txtJustifLegalAliqIPIPE})
         HabilitaControle(w, false);
 
-    auto botao = [](const char* texto, const char* nome) {
-        auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-        b->setAutoDefault(false);
-        return b;
-    };
     cmdIncluir_tabProdutoEstrangeiro_CCI = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro_CCI");
     cmdAlterar_tabProdutoEstrangeiro_CCI = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
     cmdExcluir_tabProdutoEstrangeiro_CCI = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
@@ -298,11 +302,6 @@ QWidget* PaginaPE::montaDocumento()
         l->addWidget(t.consulta, 1);
     }
 
-    auto botao = [](const char* texto, const char* nome) {
-        auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-        b->setAutoDefault(false);
-        return b;
-    };
     cmdIncluir_tabProdutoEstrangeiro = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
     cmdAlterar_tabProdutoEstrangeiro = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
     cmdExcluir_tabProdutoEstrangeiro = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
@@ -890,13 +889,8 @@ void PaginaPE::tabProdutoEstrangeiro_Click(int PreviousTab)
         cmdAssistenteNCM_tabProdutoEstrangeiro_CCI->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_janela.vControleCombo = true;
-    for (; !recConsulta.eof(); recConsulta.moveNext()) {
-        cboDocProdutoPE->addItem(recConsulta.texto(QStringLiteral("CD_INT_PRODUTO")));
-        cboDocProdutoPE->setItemData(cboDocProdutoPE->newIndex(),
-                                     recConsulta.texto(QStringLiteral("ID_ITEM_VUT")).toLongLong());
-    }
-    m_janela.vControleCombo = false;
+    EncheListaComChaves(cboDocProdutoPE, recConsulta, QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("ID_ITEM_VUT"),
+                        m_janela.vControleCombo);
 }
 
 void PaginaPE::cboDocProdutoPE_Click()
@@ -921,13 +915,8 @@ void PaginaPE::cboDocProdutoPE_Click()
     const QString legenda = QStringLiteral("Quant. comercial em ") + recConsulta.texto(QStringLiteral("NM_UNID_MED_PROD"));
     for (int i : {18, 43, 58})
         Label1.value(i)->setText(legenda);
-    m_janela.vControleCombo = true;
-    for (; !recConsulta.eof(); recConsulta.moveNext()) {
-        cboLocalDestinoProduto->addItem(recConsulta.texto(QStringLiteral("NM_LOCAL_DESTINO")));
-        cboLocalDestinoProduto->setItemData(cboLocalDestinoProduto->newIndex(),
-                                            recConsulta.texto(QStringLiteral("ID_DEST_PRODUTO")).toLongLong());
-    }
-    m_janela.vControleCombo = false;
+    EncheListaComChaves(cboLocalDestinoProduto, recConsulta, QStringLiteral("NM_LOCAL_DESTINO"),
+                        QStringLiteral("ID_DEST_PRODUTO"), m_janela.vControleCombo);
 }
 
 void PaginaPE::cboLocalDestinoProduto_Click()
