@@ -11,3 +11,6 @@ cmake --build build-testes
 export QT_QPA_PLATFORM=offscreen
 cd build-testes
 ctest --output-on-failure -j "$(nproc)"
+# The record file reader's fuzz target: its seeds replayed, then a short run.
+cd ..
+tools/fuzz.sh 20
