@@ -470,6 +470,8 @@ private slots:
     {
         Ambiente a;
         frmVUTindividualNovo* j = a.nova();
+        // Valid, so that page 0 can be left.
+        a.preencheDadosGerais(j);
         j->tabDeclaracao->setTab(1);
         j->mskDadosGerais[1]->defineTexto(QStringLiteral("00000000000000"));
         QCOMPARE(a.vistas(), QStringList{critico("CNPJ inválido.")});
