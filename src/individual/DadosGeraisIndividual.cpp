@@ -92,16 +92,7 @@ GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisIndiv
     if (nova)
         s.idMicro = NumeraPrimeiraGravacao(conexao);
 
-    const LinhaVUT linha{.numVUT = c.numVUT,
-                         .cnpj = c.cnpj,
-                         .banco = c.banco,
-                         .agencia = c.agencia,
-                         .conta = c.conta,
-                         .numProcesso = c.numProcesso,
-                         .mandado = c.mandado,
-                         .retificacao = c.retificacao,
-                         .restituicao = c.restituicao};
-    GravaLinhaVUT(conexao, s.idMicro, nova, linha,
+    GravaLinhaVUT(conexao, s.idMicro, nova, c,
                   {.tipo = QStringLiteral("1"), .inscricaoEstadual = c.inscricaoEstadual, .apagaNumeroMandado = false});
 
     const QVariantList nota = {TextoColuna(c.numeroNota), TextoColuna(c.serie),   TextoColuna(c.emissao),

@@ -42,26 +42,18 @@ struct InstantaneoDadosGeraisIndividual {
 };
 
 // What the general-data fields hold: masked fields give their digits, text boxes and the UF
-// list their text, each as it stands (untrimmed).
-struct DadosGeraisIndividual {
-    bool mandado = false;     // ChkMand_Retif(0) ticked
-    bool retificacao = false; // ChkMand_Retif(1)
-    bool alc = false;         // ChkMand_Retif(2)
-    bool restituicao = false; // ChkSimRest
-    QString banco;            // txtDadosGerais(1)
-    QString agencia;          // txtDadosGerais(2)
-    QString conta;            // txtDadosGerais(3)
-    QString numProcesso;      // mskDadosGerais(3)
-    QString numVUT;           // mskDadosGerais(0)
-    QString cnpj;             // mskDadosGerais(1)
-    QString inscricaoEstadual; // mskDadosGerais(2)
-    QString numeroNota;       // mskDadosGeraisIndividual(3)
-    QString serie;            // txtDadosGeraisIndividual(1)
-    QString cfop;             // txtDadosGeraisIndividual(2)
-    QString uf;               // cboUF
-    QString emissao;          // mskDadosGeraisIndividual(0)
-    QString saida;            // mskDadosGeraisIndividual(1)
-    QString destinatario;     // mskDadosGeraisIndividual(2)
+// list their text, each as it stands (untrimmed). The VUT row's part (LinhaVUT) comes from
+// ChkMand_Retif(0) and (1), ChkSimRest, txtDadosGerais(1) to (3) and mskDadosGerais(0), (1), (3).
+struct DadosGeraisIndividual : LinhaVUT {
+    bool alc = false;              // ChkMand_Retif(2)
+    QString inscricaoEstadual;     // mskDadosGerais(2)
+    QString numeroNota;            // mskDadosGeraisIndividual(3)
+    QString serie;                 // txtDadosGeraisIndividual(1)
+    QString cfop;                  // txtDadosGeraisIndividual(2)
+    QString uf;                    // cboUF
+    QString emissao;               // mskDadosGeraisIndividual(0)
+    QString saida;                 // mskDadosGeraisIndividual(1)
+    QString destinatario;          // mskDadosGeraisIndividual(2)
     bool destinatarioCNPJ = false; // optCNPJ_tabDadosGerais_Individual chosen
     bool destinatarioCPF = false;  // optCPF_tabDadosGerais_Individual chosen
 };

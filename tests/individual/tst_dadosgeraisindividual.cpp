@@ -22,24 +22,7 @@ using namespace vut;
 
 namespace {
 
-QWidget* campo(frmVUTindividualNovo* j, const QString& nome)
-{
-    const QHash<QString, QWidget*> campos = {
-        {"cnpj", j->mskDadosGerais[1]},
-        {"inscricao", j->mskDadosGerais[2]},
-        {"banco", j->txtDadosGerais[1]},
-        {"agencia", j->txtDadosGerais[2]},
-        {"conta", j->txtDadosGerais[3]},
-        {"emissao", j->mskDadosGeraisIndividual[0]},
-        {"saida", j->mskDadosGeraisIndividual[1]},
-        {"destinatario", j->mskDadosGeraisIndividual[2]},
-        {"numero", j->mskDadosGeraisIndividual[3]},
-        {"serie", j->txtDadosGeraisIndividual[1]},
-        {"cfop", j->txtDadosGeraisIndividual[2]},
-        {"uf", j->cboUF},
-    };
-    return campos.value(nome);
-}
+QWidget* campo(frmVUTindividualNovo* j, const QString& nome) { return teste::AmbienteIndividual::campo(j, nome); }
 
 void escolheUF(frmVUTindividualNovo* j, const QString& codigo)
 {
@@ -104,6 +87,14 @@ const char* const COLUNAS_NOTA = "ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, 
 QStringList linhas(const char* colunas, const char* tabela)
 {
     return teste::Consulta(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(colunas), QLatin1String(tabela)));
+}
+
+// Rows changed behind the window: a write of the general data puts the page's values back.
+void mudaPorTras()
+{
+    ExecutaSQL(cn, Sql("UPDATE VUT SET NR_BANCO_ARREC = '999'"));
+    ExecutaSQL(cn, Sql("UPDATE NOTA_FISCAL_SAIDA SET NR_SERIE_NF_SAIDA = 'ZZ'"));
+    ExecutaSQL(cn, Sql("UPDATE VUT_INDIVIDUAL SET IN_SAIDA_ALC_AO = 'X'"));
 }
 
 // A new declaration whose page 0 is valid and stored by leaving it; the window is back on page 0.
@@ -459,10 +450,7 @@ private slots:
         QFETCH(bool, pendente);
         Ambiente a;
         frmVUTindividualNovo* j = a.armazenada();
-        // Changed behind the window: any write would put the page's values back.
-        ExecutaSQL(cn, Sql("UPDATE VUT SET NR_BANCO_ARREC = '999'"));
-        ExecutaSQL(cn, Sql("UPDATE NOTA_FISCAL_SAIDA SET NR_SERIE_NF_SAIDA = 'ZZ'"));
-        ExecutaSQL(cn, Sql("UPDATE VUT_INDIVIDUAL SET IN_SAIDA_ALC_AO = 'X'"));
+        mudaPorTras();
         vHouveAlteracao = pendente;
         clicaPagina(j->tabDeclaracao, 2);
         QCOMPARE(j->tabDeclaracao->tab(), 2);
@@ -482,8 +470,7 @@ private slots:
         const QStringList vut = linhas(COLUNAS_VUT, "VUT");
         const QStringList nota = linhas(COLUNAS_NOTA, "NOTA_FISCAL_SAIDA");
         const qint64 idNfs = j->idNfs;
-        ExecutaSQL(cn, Sql("UPDATE VUT SET NR_BANCO_ARREC = '999'"));
-        ExecutaSQL(cn, Sql("UPDATE NOTA_FISCAL_SAIDA SET NR_SERIE_NF_SAIDA = 'ZZ'"));
+        mudaPorTras();
         a.principal.definePainel(2, QStringLiteral("outro"));
         vHouveAlteracao = false;
 

@@ -75,6 +75,27 @@ void AmbienteIndividual::preencheDadosGerais(frmVUTindividualNovo* j)
             j->cboUF->setListIndex(i);
 }
 
+QWidget* AmbienteIndividual::campo(frmVUTindividualNovo* j, const QString& nome)
+{
+    const QHash<QString, QWidget*> campos = {
+        {"numeroVUT", j->mskDadosGerais[0]},
+        {"cnpj", j->mskDadosGerais[1]},
+        {"inscricao", j->mskDadosGerais[2]},
+        {"processo", j->mskDadosGerais[3]},
+        {"banco", j->txtDadosGerais[1]},
+        {"agencia", j->txtDadosGerais[2]},
+        {"conta", j->txtDadosGerais[3]},
+        {"emissao", j->mskDadosGeraisIndividual[0]},
+        {"saida", j->mskDadosGeraisIndividual[1]},
+        {"destinatario", j->mskDadosGeraisIndividual[2]},
+        {"numero", j->mskDadosGeraisIndividual[3]},
+        {"serie", j->txtDadosGeraisIndividual[1]},
+        {"cfop", j->txtDadosGeraisIndividual[2]},
+        {"uf", j->cboUF},
+    };
+    return campos.value(nome);
+}
+
 void AmbienteIndividual::salva() { principal.item("mnuDeclaracaoSalvar")->trigger(); }
 
 void AmbienteIndividual::fecha() { principal.item("mnuDeclaracaoFechar")->trigger(); }
