@@ -66,28 +66,39 @@ enum ColunaPIcomPPB {
     COL_CD_LOCAL = 8,
     COL_PIS_DCRE = 9,
     COL_COFINS_DCRE = 10,
-    COLUNAS_DCRE = 11,
     COL_II_DCR = 9,
     COL_COEFICIENTE_DCR = 10,
     COL_UNIDADE_DCR = 11,
     COL_PIS_DCR = 12,
     COL_COFINS_DCR = 13,
-    COLUNAS_DCR = 14,
 };
 
 bool Branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
 
-void TitulosComuns(plat::Grade* g)
+// Both grids: their columns as wide as `larguras` (twips, 0 hides), the captions, and the
+// stored quantity and values as wide as their fields let them be. Only the number's caption
+// and the place of the two values differ.
+void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QString& tituloNumero, const QString& maiorNumero,
+                int pis, int cofins)
 {
+    g->clear();
+    g->setRows(1);
+    g->setCols(int(larguras.size()));
+    for (int c = 0; c < larguras.size(); ++c)
+        g->setColWidth(c, larguras.at(c));
+    g->setRow(0);
+    g->setTextMatrix(0, COL_NUMERO, tituloNumero);
     g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
     g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
     g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
     g->setTextMatrix(0, COL_QUANTIDADE, QStringLiteral("Quantidade"));
-}
-
-// The stored quantity and values as wide as their fields let them be.
-void LargurasDeValores(plat::Grade* g, int pis, int cofins)
-{
+    g->setTextMatrix(0, pis, QStringLiteral("PIS/PASEP"));
+    g->setTextMatrix(0, cofins, QStringLiteral("COFINS"));
+    g->setColAlignment(COL_NUMERO, plat::ALINHA_ESQUERDA);
+    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
+    for (int c : {int(COL_QUANTIDADE), pis, cofins})
+        g->setColAlignment(c, plat::ALINHA_DIREITA);
+    g->defineTextoMaisLargo(COL_NUMERO, maiorNumero);
     g->defineTextoMaisLargo(COL_QUANTIDADE, ParametrosDecimal::Conjunto9_5().maiorValor());
     for (int c : {pis, cofins})
         g->defineTextoMaisLargo(c, ParametrosDecimal::Conjunto13_7().maiorValor());
@@ -349,46 +360,14 @@ void PaginaPIcomPPB::ligaEventos()
 
 void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCRE()
 {
-    plat::Grade* g = grdConsultaDCRE_fraPIcomPPBMensal;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_DCRE);
-    const int larguras[COLUNAS_DCRE] = {300, 0, 1200, 1400, 3180, 1800, 1750, 0, 0, 2000, 2000};
-    for (int c = 0; c < COLUNAS_DCRE; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_NUMERO, QStringLiteral("Número DCR-E"));
-    TitulosComuns(g);
-    g->setTextMatrix(0, COL_PIS_DCRE, QStringLiteral("PIS/PASEP"));
-    g->setTextMatrix(0, COL_COFINS_DCRE, QStringLiteral("COFINS"));
-    g->setColAlignment(COL_NUMERO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
-    for (int c : {int(COL_QUANTIDADE), int(COL_PIS_DCRE), int(COL_COFINS_DCRE)})
-        g->setColAlignment(c, plat::ALINHA_DIREITA);
-    g->defineTextoMaisLargo(COL_NUMERO, QStringLiteral("9999/99999-9"));
-    LargurasDeValores(g, COL_PIS_DCRE, COL_COFINS_DCRE);
+    MontaGrade(grdConsultaDCRE_fraPIcomPPBMensal, {300, 0, 1200, 1400, 3180, 1800, 1750, 0, 0, 2000, 2000},
+               QStringLiteral("Número DCR-E"), QStringLiteral("9999/99999-9"), COL_PIS_DCRE, COL_COFINS_DCRE);
 }
 
 void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCR()
 {
-    plat::Grade* g = grdConsultaDCR_fraPIcomPPBMensal;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_DCR);
-    const int larguras[COLUNAS_DCR] = {300, 0, 1200, 1400, 3180, 1800, 1750, 0, 0, 0, 0, 0, 2000, 2000};
-    for (int c = 0; c < COLUNAS_DCR; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_NUMERO, QStringLiteral("Número DCR"));
-    TitulosComuns(g);
-    g->setTextMatrix(0, COL_PIS_DCR, QStringLiteral("PIS/PASEP"));
-    g->setTextMatrix(0, COL_COFINS_DCR, QStringLiteral("COFINS"));
-    g->setColAlignment(COL_NUMERO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
-    for (int c : {int(COL_QUANTIDADE), int(COL_PIS_DCR), int(COL_COFINS_DCR)})
-        g->setColAlignment(c, plat::ALINHA_DIREITA);
-    g->defineTextoMaisLargo(COL_NUMERO, QStringLiteral("99999/9999"));
-    LargurasDeValores(g, COL_PIS_DCR, COL_COFINS_DCR);
+    MontaGrade(grdConsultaDCR_fraPIcomPPBMensal, {300, 0, 1200, 1400, 3180, 1800, 1750, 0, 0, 0, 0, 0, 2000, 2000},
+               QStringLiteral("Número DCR"), QStringLiteral("99999/9999"), COL_PIS_DCR, COL_COFINS_DCR);
 }
 
 void PaginaPIcomPPB::carregaItens(const QString& tipo, EventosGrade* eventos, plat::Grade* grade)

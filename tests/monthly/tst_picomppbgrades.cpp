@@ -17,7 +17,6 @@
 #include "platform/Lista.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
-#include "reference/DestinosConsulta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,16 +35,12 @@ namespace {
 using teste::NOME_AB;
 using teste::NOME_ABC;
 using teste::NOME_P2;
-// The delivered destinations, in the lists' (name) order.
-const QString AMAZONIA = QStringLiteral("Amazônia Ocidental");                                  // code 1
-const QString AMAZONIA_ALC = QStringLiteral("Amazônia Ocidental - Área de Livre Comércio");     // 3
-const QString DEMAIS = QStringLiteral("Demais localidades do País");                          // 2
-const QString DEMAIS_ALC = QStringLiteral("Demais localidades do País - Área de Livre Comércio"); // 4
+using teste::AMAZONIA;
+using teste::AMAZONIA_ALC;
+using teste::DEMAIS;
+using teste::DEMAIS_ALC;
 
-void Executa(const QString& sql, const QVariantList& valores = {})
-{
-    ExecutaSQL(cn, Sql(sql, valores));
-}
+void Executa(const QString& sql, const QVariantList& valores) { ExecutaSQL(cn, Sql(sql, valores)); }
 
 // One destination of a stored item; an empty value is stored as null.
 struct Destino {
@@ -102,13 +97,7 @@ struct Cenario : teste::MensalAberta {
     void digita(plat::CampoTexto* campo, const QString& texto) { teste::Digita(campo, texto); }
     void escolhe(plat::Lista* lista, const QString& nome) { teste::Escolhe(lista, nome); }
     QWidget* foco() const { return QApplication::focusWidget(); }
-    QWidget* controle(const QString& nome) const
-    {
-        const qsizetype i = nome.indexOf(QLatin1Char('('));
-        if (i < 0)
-            return LocalizaCampo(janela, nome);
-        return LocalizaCampo(janela, nome.left(i), nome.mid(i + 1, nome.size() - i - 2).toInt());
-    }
+    QWidget* controle(const QString& nome) const { return teste::Controle(janela, nome); }
     // Incluir, Alterar, Excluir, Limpar: "1" enabled.
     QString botoes() const
     {
@@ -321,8 +310,9 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
 
         // Names the lists no longer hold: renamed after the window filled them.
-        Executa(QStringLiteral("UPDATE LOCAL_DESTINO SET NM_LOCAL_DESTINO = 'Outro lugar' WHERE CD_LOCAL_DESTINO = '1'"));
-        Executa(QStringLiteral("UPDATE DESTINO_ITEM_VUT_MEN SET NM_UNID_MED_DEST = 'LITRO'"));
+        teste::Executa(QStringLiteral("UPDATE LOCAL_DESTINO SET NM_LOCAL_DESTINO = 'Outro lugar' "
+                                      "WHERE CD_LOCAL_DESTINO = '1'"));
+        teste::Executa(QStringLiteral("UPDATE DESTINO_ITEM_VUT_MEN SET NM_UNID_MED_DEST = 'LITRO'"));
         c.p->CarregaGridPIcomPPBDCR();
         teste::ClicaLinha(c.gradeDCR(), 1);
         QCOMPARE(c.p->mskPIcomPPB[3]->texto(), QStringLiteral("2,50000"));
