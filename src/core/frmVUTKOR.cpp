@@ -158,18 +158,18 @@ void frmVUTKOR::montaBarraFerramentas()
     m_tlb->setObjectName(QStringLiteral("tlbDeclaracao"));
     m_tlb->setMovable(false);
     m_tlb->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    struct Posicao { const char* item; const char* dica; QStyle::StandardPixmap imagem; };
+    struct Posicao { const char* item; const char* dica; Comando imagem; };
     const Posicao posicoes[10] = {
         {nullptr, nullptr, {}},
-        {"mnuDeclaracaoNovaMensal", "Nova VUT Mensal", QStyle::SP_FileIcon},
-        {"mnuDeclaracaoNovaIndividual", "Nova VUT Individual", QStyle::SP_FileDialogNewFolder},
+        {"mnuDeclaracaoNovaMensal", "Nova VUT Mensal", Comando::NovaMensal},
+        {"mnuDeclaracaoNovaIndividual", "Nova VUT Individual", Comando::NovaIndividual},
         {nullptr, nullptr, {}},
-        {"mnuDeclaracaoAbrir", "Abrir VUT", QStyle::SP_DialogOpenButton},
-        {"mnuDeclaracaoSalvar", "Salvar VUT", QStyle::SP_DialogSaveButton},
-        {"mnuDeclaracaoEliminar", "Eliminar VUT", QStyle::SP_TrashIcon},
-        {"mnuDeclaracaoFechar", "Fechar VUT", QStyle::SP_DialogCloseButton},
+        {"mnuDeclaracaoAbrir", "Abrir VUT", Comando::Abrir},
+        {"mnuDeclaracaoSalvar", "Salvar VUT", Comando::Salvar},
+        {"mnuDeclaracaoEliminar", "Eliminar VUT", Comando::Eliminar},
+        {"mnuDeclaracaoFechar", "Fechar VUT", Comando::Fechar},
         {nullptr, nullptr, {}},
-        {"mnuDeclaracaoCopiarDeclaracao", "Copiar VUT", QStyle::SP_FileDialogDetailedView},
+        {"mnuDeclaracaoCopiarDeclaracao", "Copiar VUT", Comando::Copiar},
     };
     for (const Posicao& p : posicoes) {
         if (!p.item) {
@@ -178,11 +178,14 @@ void frmVUTKOR::montaBarraFerramentas()
         }
         // The toolbar button is the menu item's own action, so the two never disagree.
         QAction* a = item(QLatin1String(p.item));
-        a->setIcon(style()->standardIcon(p.imagem));
+        a->setIcon(IconeComando(p.imagem));
         a->setToolTip(QString::fromUtf8(p.dica));
         m_tlb->addAction(a);
         m_botoes.append(a);
     }
+    // The two commands without a button show their picture in the menu.
+    item(QStringLiteral("mnuDeclaracaoSair"))->setIcon(IconeComando(Comando::Sair));
+    item(QStringLiteral("mnuAjudaSobreVUT"))->setIcon(IconeComando(Comando::Sobre));
 }
 
 void frmVUTKOR::montaBarraStatus()

@@ -28,16 +28,20 @@ bool Conexao::abre(const QString& caminho)
 {
     m_caminho = caminho;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nome);
-    // mode=rw: SQLite would otherwise create an empty file where none exists.
-    QUrl url = QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath());
-    url.setQuery(QStringLiteral("mode=rw"));
-    m_db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    m_db.setDatabaseName(UriArquivoSQLite(caminho, QStringLiteral("rw")));
     m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     if (!m_db.open())
         return false;
     QSqlQuery q(m_db);
     // Without this pragma on every connection the cascading deletes silently do nothing.
     return q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+QString UriArquivoSQLite(const QString& caminho, const QString& modo)
+{
+    QUrl url = QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=") + modo);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 void Conexao::fecha()

@@ -39,6 +39,10 @@ private:
     qint64 m_ultimoId = 0;
 };
 
+// An SQLite URI for the file `caminho` opened in `modo` ("rw", "ro"): with a mode SQLite
+// never creates an empty database where the file is missing.
+QString UriArquivoSQLite(const QString& caminho, const QString& modo);
+
 // A connection variable: passed by reference, replaced by AbreConexao, emptied by FechaConexao.
 using ConexaoRef = std::unique_ptr<Conexao>;
 

@@ -24,7 +24,29 @@ QStringList IndicesDoBanco()
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_IMPORT_288_PE_MEN_ID_ITEM_DI ON ITEM_IMPORT_288_PE_MEN (ID_ITEM_DI)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_IMPORT_288_PE_ID_ITEM_DI ON ITEM_IMPORT_288_PE (ID_ITEM_DI)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DCRE_ID_ITEM ON DCRE (ID_ITEM)"),
+        // PI sem PPB items: insumos by their product, a monthly insumo's documents by declaration,
+        // code and destination, the import values by their DI. The consolidated total of an
+        // insumo at a destination starts from the insumo rows of its code.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_INSUMO_ITEM_VUT_MEN_ID_ITEM_VUT ON INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_INSUMO_ITEM_VUT_MEN_CD_INT_INSUMO "
+                       "ON INSUMO_ITEM_VUT_MEN (CD_INT_INSUMO, ID_ITEM_VUT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_INSUMO_ITEM_NFS_ID_ITEM ON INSUMO_ITEM_NFS (ID_ITEM)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFA_INS_MEN_INSUMO "
+                       "ON ITEM_NFA_INS_MEN (ID_VUT_MICRO, CD_INT_INSUMO, CD_LOCAL_DESTINO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DI_INS_MEN_INSUMO "
+                       "ON ITEM_DI_INS_MEN (ID_VUT_MICRO, CD_INT_INSUMO, CD_LOCAL_DESTINO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DSI_INS_MEN_INSUMO "
+                       "ON ITEM_DSI_INS_MEN (ID_VUT_MICRO, CD_INT_INSUMO, CD_LOCAL_DESTINO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFA_INS_IND_ID_INSUMO ON ITEM_NFA_INS_IND (ID_INSUMO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DI_INS_IND_ID_INSUMO ON ITEM_DI_INS_IND (ID_INSUMO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_DSI_INS_IND_ID_INSUMO ON ITEM_DSI_INS_IND (ID_INSUMO)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_IMPORT_288_INS_MEN_ID_ITEM_DI "
+                       "ON ITEM_IMPORT_288_INS_MEN (ID_ITEM_DI)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_IMPORT_288_INS_ID_ITEM_DI ON ITEM_IMPORT_288_INS (ID_ITEM_DI)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DCR_ID_ITEM ON DCR (ID_ITEM)"),
+        // Units are found by name while a record file is read. Not unique: the reference-table
+        // import may store two units under one name.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_UNIDADE_MEDIDA_NM_MEDIDA ON UNIDADE_MEDIDA (NM_MEDIDA)"),
     };
 }
 

@@ -36,10 +36,15 @@ void Change(plat::CampoTexto* campo, const Ligacao& l)
     HabilitaControle(l.justificativa, !campo->texto().isEmpty());
 }
 
-void Aplica(plat::CampoMascarado* campo, const Ligacao& l)
+void Formata(plat::CampoMascarado* campo)
 {
     campo->defineComprimentoMaximo(Taxa().comprimentoMaximo);
     campo->defineFormato(Taxa().formato);
+}
+
+void Aplica(plat::CampoMascarado* campo, const Ligacao& l)
+{
+    Formata(campo);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [campo](int& codigo) { KeyPress(campo, codigo); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, l] { Change(campo, l); });

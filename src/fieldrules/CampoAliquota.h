@@ -17,7 +17,9 @@ struct Ligacao {
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, int& codigo);
 void Change(plat::CampoTexto* campo, const Ligacao& l);
-// Sets the field's format ("##0.00") and length (6) and wires the three steps.
+// Sets the field's format ("##0.00") and length (6) without wiring any step.
+void Formata(plat::CampoMascarado* campo);
+// The same, and wires the three steps.
 void Aplica(plat::CampoMascarado* campo, const Ligacao& l);
 } // namespace CampoAliquota
 

@@ -150,7 +150,7 @@ void Change(plat::CampoTexto* campo, const ParametrosDecimal& p)
         campo->apagaAntesDoCursor();
 }
 
-bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p)
+SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p)
 {
     const QString texto = campo->texto();
     const QString aparado = texto.trimmed();
@@ -160,8 +160,12 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p)
         // reads as no number at all is no usable value either.
         const auto valor = Decimal::le(aparado);
         if (!valor || valor->ehZero()) {
-            FalhaCampo(campo, p.mensagemZero, p.paginasZero);
-            return false;
+            plat::ReporteFalha reporte;
+            MensagemCampo(p.mensagemZero);
+            if (p.esvaziaZero)
+                campo->defineTexto(QString());
+            plat::DevolveFoco(campo, p.paginasZero);
+            return SaidaDecimal::Zero;
         }
     }
     // A pasted number without comma and longer than N + D digits gets no automatic comma; its
@@ -169,16 +173,23 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p)
     const qsizetype virgula = aparado.indexOf(QLatin1Char(','));
     if ((virgula < 0 ? aparado.size() : virgula) > p.inteiros) {
         FalhaCampo(campo, p.mensagemFormato());
-        return false;
+        return SaidaDecimal::Formato;
     }
-    return true;
+    return SaidaDecimal::Aceita;
 }
 
-void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p)
+bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p) { return Sai(campo, p) == SaidaDecimal::Aceita; }
+
+void Formata(plat::CampoMascarado* campo, const ParametrosDecimal& p)
 {
     campo->defineComprimentoMaximo(p.comprimentoMaximo);
     campo->defineFormato(p.formato);
     campo->defineTextoMaisLargo(p.maiorValorExibido());
+}
+
+void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p)
+{
+    Formata(campo, p);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo,
                      [campo, p](int& codigo) { KeyPress(campo, p, codigo); });

@@ -19,6 +19,9 @@ struct ParametrosDecimal {
     // Empty: zero is accepted on leaving. Otherwise the message, and the pages it selects.
     QString mensagemZero;
     QList<plat::Pagina> paginasZero;
+    // A zero refused on leaving is taken out of the field (after the message, before the pages),
+    // instead of staying there for the user to correct.
+    bool esvaziaZero = false;
     // Checks of the change step when the integer part has reached N; some fields use other
     // values (0 keeps the set's defaults: the comma 9th from the end, a full length of N+D+1,
     // the comma right after N characters).
@@ -53,12 +56,21 @@ struct ParametrosDecimal {
     QString mensagemFormato() const;
 };
 
+// How a leave ended: accepted, or refused by the zero check or by the format check. Arrays
+// whose further leave steps differ by the failure read this rather than a plain yes or no.
+enum class SaidaDecimal { Aceita, Zero, Formato };
+
 namespace CampoDecimal {
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo);
 void Change(plat::CampoTexto* campo, const ParametrosDecimal& p);
 // Leaving step; false when it reported a failure (the page's own further steps then stop).
 bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p);
+// The same leaving step, telling which check refused.
+SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p);
+// Sets the field's format, length and widest value without wiring any step, for a control
+// array whose own handlers dispatch to these steps.
+void Formata(plat::CampoMascarado* campo, const ParametrosDecimal& p);
 // Sets the field's format and length and wires the four steps to its events.
 void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p);
 } // namespace CampoDecimal

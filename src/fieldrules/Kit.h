@@ -48,6 +48,9 @@
 // Control arrays. Each element carries the array's name as its object name and its element
 // number in the property "Index": vut::DefineElemento(controle, "mskValor", 1)
 // (reference/DestinosConsulta.h); the lookup dialogs find their caller's fields that way.
+// An array of quantity, value and rate fields with one handler per event: vut::MatrizValores
+// (declaration/MatrizValores.h) dispatches by element; CampoDecimal::Sai tells the page which
+// leave check refused, and ParametrosDecimal::esvaziaZero takes a refused zero out.
 // Lookup buttons call vut::ChamaAssistenteCCI / ChamaAssistNCM / ChamaAssistMoeda
 // (reference/ChamadasConsulta.h) with their caller key.
 #include "fieldrules/CampoAliquota.h"

@@ -1,5 +1,6 @@
 #include "filepicker/DespachoArquivo.h"
 
+#include "database/ImportaBancoAnterior.h"
 #include "recordfile/GravaArquivoVUT.h"
 #include "recordfile/RestauraArquivoVUT.h"
 
@@ -23,8 +24,7 @@ bool executaOperacao(const PedidoOperacaoArquivo& pedido)
         RestauraArquivoVUT(pedido.pasta, pedido.nomeArquivo, pedido.andamento);
         return true;
     case TipoOperacaoArquivo::ImportaBancoVersaoAnterior:
-        // The previous-database import plugs in here.
-        return false;
+        return ImportaBancoVersaoAnterior(pedido.pasta, pedido.nomeArquivo, pedido.andamento);
     }
     return false;
 }

@@ -22,14 +22,15 @@ enum class TipoOperacaoArquivo {
 struct PedidoOperacaoArquivo {
     TipoOperacaoArquivo operacao;
     QString idVUT;       // GravaArquivoVUT: the declaration to write (its folder is vDiretorioGravacao)
-    QString pasta;       // RestauraArquivoVUT: folder and name of the chosen file
+    // RestauraArquivoVUT and ImportaBancoVersaoAnterior: folder and name of the chosen file, and
+    // the window's progress and pointer.
+    QString pasta;
     QString nomeArquivo;
-    AndamentoImportacao andamento{}; // RestauraArquivoVUT: the window's progress and pointer
+    AndamentoImportacao andamento{};
 };
 
 // Runs the operation; true when it reports success (only the previous-database import's result
-// is read; the writer and the reader tell the user themselves). The previous-database import is
-// not in the program yet: until it is, it does nothing and answers false.
+// is read; the writer and the reader tell the user themselves).
 bool DespachaOperacaoArquivo(const PedidoOperacaoArquivo& pedido);
 
 // Test seam: replaces what DespachaOperacaoArquivo runs; an empty one restores it.

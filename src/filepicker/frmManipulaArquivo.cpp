@@ -309,6 +309,7 @@ void frmManipulaArquivo::cmdOk_Click()
             janela->mostraAndamento(false);
     };
     andamento.restauraPonteiro = [] { defineAmpulheta(false); };
+    andamento.mostraAmpulheta = [] { defineAmpulheta(true); };
     if (operacao == RestaurarBackup || operacao == ImportarVUT) {
         if (!vNomeArquivo.isEmpty()) {
             DespachaOperacaoArquivo(
@@ -352,7 +353,8 @@ void frmManipulaArquivo::cmdOk_Click()
             defineAmpulheta(false);
             return;
         }
-        if (DespachaOperacaoArquivo({TipoOperacaoArquivo::ImportaBancoVersaoAnterior, QString(), QString(), QString()}))
+        if (DespachaOperacaoArquivo({TipoOperacaoArquivo::ImportaBancoVersaoAnterior, QString(), vCaminhoArquivo,
+                                     vNomeArquivo, andamento}))
             plat::MsgBox(QStringLiteral("Importação realizada com sucesso!"), plat::Icone::Informacao,
                          plat::Botoes::OK, TITULO_SISTEMA);
         definePainel1(QString());

@@ -1,12 +1,17 @@
 #pragma once
 // The "PI sem PPB" page of the monthly declaration: inner tab control with "Produto",
 // "Insumos" and "Documentos de Origem" (the last one is PaginaPIsemPPBDocumentos).
-// For now it holds what the window's frame works with: the grids of the product and insumo
-// sub-pages with their set-up and reload, the lists the frame fills or clears and the
-// clearing of the product fields. The entry fields come with the page itself.
+// It holds the grids of the product and insumo sub-pages with their set-up and reload, the
+// lists the frame fills or clears, the clearing of the product fields, and the array of
+// quantity, rate, value and DSI number fields of all three sub-pages with their handlers.
+#include "declaration/MatrizValores.h"
+#include "fieldrules/CampoNumeroDI.h"
+#include "fieldrules/CampoQuantidadeTotalInsumo.h"
+
 #include <QWidget>
 
-namespace plat { class Abas; class Grade; class Lista; }
+class QGroupBox;
+namespace plat { class Abas; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
 
 namespace vut {
 
@@ -16,6 +21,11 @@ class PaginaPIsemPPBDocumentos;
 class PaginaPIsemPPB : public QWidget {
     Q_OBJECT
 public:
+    // Index of this page in the window's tabDeclaracao.
+    static constexpr int PAGINA = 3;
+    // Elements of mskPIsemPPB; the other indexes have no control.
+    static constexpr int ELEMENTOS[] = {0, 3, 4, 5, 6, 7, 15, 17, 19, 21};
+
     explicit PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent = nullptr);
 
     void ConfiguraGridPIsemPPBProdutos();
@@ -25,6 +35,11 @@ public:
 
     void cboDocProdutoPIsemPPB_Click();
 
+    void mskPIsemPPB_Change(int Index);
+    void mskPIsemPPB_GotFocus(int Index);
+    void mskPIsemPPB_KeyPress(int Index, int& KeyAscii);
+    void mskPIsemPPB_LostFocus(int Index);
+
     plat::Abas* tabPIsemPPB = nullptr;
     plat::Grade* grdConsultaProduto_fraPIsemPPB = nullptr;
     plat::Grade* grdConsultaInsumo_fraCCI = nullptr;
@@ -32,10 +47,23 @@ public:
     plat::Lista* cboUnidadePIsemPPB = nullptr;
     plat::Lista* cboUnidadeInsumo = nullptr;
     plat::Lista* cboDocProdutoPIsemPPB = nullptr;
+    // 0 the insumo's total statistical quantity, 3 the product's quantity, 4 the insumo's
+    // quantity per unit of product, 5 and 6 the differing II and IPI rates, 7, 15 and 19 the
+    // insumo's quantity on a DI, NF de aquisição and DSI, 17 its unit value on the NF, 21 the
+    // DSI number.
+    plat::CampoMascarado* mskPIsemPPB[22] = {};
+    QGroupBox* fraJustificativaLegal = nullptr;
+    plat::CampoTexto* txtJustifLegalAliqIIPIsemPPB = nullptr;
+    plat::CampoTexto* txtJustifLegalAliqIPIPIsemPPB = nullptr;
     PaginaPIsemPPBDocumentos* documentos = nullptr;
 
 private:
+    void montaValores();
+    void ligaValores();
     frmVUTmensalNovo& m_janela;
+    MatrizValores m_valores;
+    ParametrosQuantidadeTotalInsumo m_totalInsumo;
+    ParametrosNumeroDI m_dsi;
 };
 
 } // namespace vut

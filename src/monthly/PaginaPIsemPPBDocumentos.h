@@ -2,8 +2,9 @@
 // The "Documentos de Origem" sub-page of the PI sem PPB page: the DI, DSI and NFA documents
 // of each insumo, with the insumo's total quantity.
 // For now it holds what the window's frame works with: the insumo list the frame clears, the
-// three grids with their set-up, the two Decreto-Lei 288/67 boxes and the total quantity field
-// mskPIsemPPB(0), whose value the general-data save keeps in vQtTotinsumoMen.
+// three grids with their set-up and the two Decreto-Lei 288/67 boxes; it shows the elements of
+// the page's value array that belong here (the total quantity, the documents' quantities, the
+// NF's unit value and the DSI number).
 #include <QWidget>
 
 namespace plat { class CaixaMarcacao; class CampoMascarado; class Grade; class Lista; }
@@ -15,7 +16,9 @@ class frmVUTmensalNovo;
 class PaginaPIsemPPBDocumentos : public QWidget {
     Q_OBJECT
 public:
-    explicit PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, QWidget* parent = nullptr);
+    // `mskPIsemPPB`: the page's value array, whose elements of this sub-page are laid out here.
+    PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, plat::CampoMascarado* const* mskPIsemPPB,
+                             QWidget* parent = nullptr);
 
     void ConfiguraGridPIsemPPBDI();
     void ConfiguraGridPIsemPPBDSI();
@@ -31,7 +34,6 @@ public:
     plat::Grade* grdConsultaNFA_tabPIsemPPB = nullptr;
     plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_DI = nullptr;
     plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_NFA = nullptr;
-    plat::CampoMascarado* mskPIsemPPB[1] = {};
 
 private:
     frmVUTmensalNovo& m_janela;

@@ -380,7 +380,7 @@ DadosGeraisMensal frmVUTmensalNovo::DadosDosCampos() const
     d.retificacao = marcado(ChkMand_Retif[1]);
     d.restituicao = marcado(ChkSimRest);
     d.numProcesso = mskDadosGerais[3]->digitos();
-    d.qtTotInsumo = paginaPIsemPPB->documentos->mskPIsemPPB[0]->texto();
+    d.qtTotInsumo = paginaPIsemPPB->mskPIsemPPB[0]->texto();
     return d;
 }
 

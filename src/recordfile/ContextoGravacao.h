@@ -3,10 +3,12 @@
 // One object per write, starting from the defaults below, so nothing of a write reaches the next.
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "database/TotalInsumo.h"
 #include "recordfile/RegistroGravacao.h"
 
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,9 +19,9 @@ struct SlotValorMandado {
     QString valor = QStringLiteral("000000000000000");
 };
 
-// The lookups of one kind's PE documents: acquisition invoices, DIs and DSIs by the key of
-// their parent (a destination or an item), and a DI's import values by its key.
-struct ConsultasDocumentosPE {
+// The lookups of one kind's documents of a PE item or of an insumo: acquisition invoices, DIs
+// and DSIs by the key of their parent, and a DI's import values by its key.
+struct ConsultasDocumentos {
     ComandoPreparado nfa;
     ComandoPreparado di;
     ComandoPreparado dsi;
@@ -68,6 +70,11 @@ struct ContextoGravacao {
     // The destination being written, of a monthly PE or PI com PPB item.
     QString vLocalDestino;
     qint64 idDestProdutoGravacao = 0;
+    // The insumo being written, of a PI sem PPB item: the monthly row's key and code as stored,
+    // the individual row's key.
+    qint64 idInsumoItemGravacao = 0;
+    QString vCodInsumo;
+    qint64 idInsumoGravacao = 0;
 
     // The record file, while it is written.
     std::unique_ptr<SaidaRegistros> ArquivoVUT;
@@ -82,12 +89,12 @@ struct ContextoGravacao {
                                             QStringLiteral("SELECT * from JUST_DIF_ALIQ_PROD_VUT_MEN where ID_ITEM_VUT = ?")};
     ComandoPreparado consultaJustDifAliqInd{cn, QStringLiteral("SELECT * from JUST_DIF_ALIQ_PROD_VUT_IND where ID_ITEM = ?")};
     ComandoPreparado consultaItemNfsPE{cn, QStringLiteral("SELECT * from ITEM_NFS_PE where ID_ITEM = ?")};
-    ConsultasDocumentosPE documentosPEMensal{
+    ConsultasDocumentos documentosPEMensal{
         {cn, QStringLiteral("SELECT * from ITEM_NFA_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_NFA")},
         {cn, QStringLiteral("SELECT * from ITEM_DI_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_DI")},
         {cn, QStringLiteral("SELECT * from ITEM_DSI_PE_MEN where ID_DEST_PRODUTO = ? ORDER BY ID_ITEM_DSI")},
         {cn, QStringLiteral("SELECT * from ITEM_IMPORT_288_PE_MEN where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288")}};
-    ConsultasDocumentosPE documentosPEIndividual{
+    ConsultasDocumentos documentosPEIndividual{
         {cn, QStringLiteral("SELECT * from ITEM_NFA_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_NFA")},
         {cn, QStringLiteral("SELECT * from ITEM_DI_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_DI")},
         {cn, QStringLiteral("SELECT * from ITEM_DSI_PE_IND where ID_ITEM = ? ORDER BY ID_ITEM_DSI")},
@@ -97,6 +104,45 @@ struct ContextoGravacao {
     ComandoPreparado consultaItemNfsPIcomPPB{cn, QStringLiteral("SELECT * from ITEM_NFS_PI_COM_PPB where ID_ITEM = ?")};
     ComandoPreparado consultaDCRE{cn, QStringLiteral("SELECT * from DCRE where ID_ITEM = ? ORDER BY ID_DCRE")};
     ComandoPreparado consultaDCR{cn, QStringLiteral("SELECT * from DCR where ID_ITEM = ? ORDER BY ID_DCR")};
+    // PI sem PPB items and their insumos. A monthly insumo's documents belong to the declaration,
+    // the insumo code and the destination.
+    ComandoPreparado consultaInsumoItemVUTMen{
+        cn, QStringLiteral("SELECT * from INSUMO_ITEM_VUT_MEN where ID_ITEM_VUT = ? ORDER BY ID_INSUMO_ITEM")};
+    ComandoPreparado consultaTotInsumoConsolidado{
+        cn, QStringLiteral("SELECT CD_LOCAL_DESTINO from TOT_INSUMO_CONSOLIDADO where ID_VUT_MICRO = ? "
+                           "and CD_LOCAL_DESTINO = ? and CD_INT_INSUMO = ? ORDER BY CD_INT_INSUMO")};
+    ConsultaQtTotInsPorLoc consultaQtTotInsPorLoc{cn};
+    // An insumo code shared by many products at one destination is looked up once per write:
+    // by (destination, code), the consolidated row's destination and total, nothing without one.
+    struct TotalConsolidado {
+        QVariant localDestino;
+        QVariant quantidade;
+    };
+    std::map<std::pair<QString, QString>, std::optional<TotalConsolidado>> totaisConsolidados;
+    ComandoPreparado consultaJustDifAliqInsMen{
+        cn, QStringLiteral("SELECT * from JUST_DIF_ALIQ_INS_VUT_MEN where ID_INSUMO_ITEM = ?")};
+    ComandoPreparado consultaInsumoVUT{
+        cn, QStringLiteral("SELECT QT_TOT_INS_EST from INSUMO_VUT where ID_VUT_MICRO = ? and CD_INT_INSUMO = ?")};
+    ConsultasDocumentos documentosInsumoMensal{
+        {cn, QStringLiteral("SELECT * from ITEM_NFA_INS_MEN where ID_VUT_MICRO = ? and CD_INT_INSUMO = ? "
+                            "and CD_LOCAL_DESTINO = ? ORDER BY ID_ITEM_NFA")},
+        {cn, QStringLiteral("SELECT * from ITEM_DI_INS_MEN where ID_VUT_MICRO = ? and CD_INT_INSUMO = ? "
+                            "and CD_LOCAL_DESTINO = ? ORDER BY ID_ITEM_DI")},
+        {cn, QStringLiteral("SELECT * from ITEM_DSI_INS_MEN where ID_VUT_MICRO = ? and CD_INT_INSUMO = ? "
+                            "and CD_LOCAL_DESTINO = ? ORDER BY ID_ITEM_DSI")},
+        {cn, QStringLiteral("SELECT * from ITEM_IMPORT_288_INS_MEN where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288")}};
+    ComandoPreparado consultaItemNfsPIsemPPB{cn, QStringLiteral("SELECT * from ITEM_NFS_PI_SEM_PPB where ID_ITEM = ?")};
+    ComandoPreparado consultaInsumoItemNfs{
+        cn, QStringLiteral("SELECT * from INSUMO_ITEM_NFS where ID_ITEM = ? ORDER BY ID_INSUMO")};
+    ComandoPreparado consultaJustDifAliqInsInd{
+        cn, QStringLiteral("SELECT * from JUST_DIF_ALIQ_INS_VUT_IND where ID_INSUMO = ?")};
+    ComandoPreparado consultaInsumoVUTInd{
+        cn, QStringLiteral("SELECT QT_TOT_INS from INSUMO_VUT_IND where ID_VUT_MICRO = ? and CD_INT_INSUMO = ?")};
+    ConsultasDocumentos documentosInsumoIndividual{
+        {cn, QStringLiteral("SELECT * from ITEM_NFA_INS_IND where ID_INSUMO = ? ORDER BY ID_ITEM_NFA")},
+        {cn, QStringLiteral("SELECT * from ITEM_DI_INS_IND where ID_INSUMO = ? ORDER BY ID_ITEM_DI")},
+        {cn, QStringLiteral("SELECT * from ITEM_DSI_INS_IND where ID_INSUMO = ? ORDER BY ID_ITEM_DSI")},
+        {cn, QStringLiteral("SELECT * from ITEM_IMPORT_288_INS where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288")}};
 
     ContextoGravacao()
     {

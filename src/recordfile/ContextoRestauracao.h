@@ -2,12 +2,16 @@
 // The state of one restore or import of a record file: created by RestauraArquivoVUT for the
 // run and gone with it, so nothing of one file (parent keys above all) reaches the next.
 // The whole run is one transaction on the shared connection: every stop undoes it.
+#include "database/AcessoDados.h"
 #include "database/Conexao.h"
 #include "platform/LeitorLinhas.h"
 #include "platform/MessageBox.h"
 #include "reference/ImportaTabela.h"
 
 #include <QString>
+
+#include <map>
+#include <memory>
 
 namespace vut {
 
@@ -55,6 +59,10 @@ public:
     // Key of an individual declaration's outgoing invoice, parent of its items. Counter keys
     // only grow, so it is held at the counter's full width.
     qint64 idNfsArquivo = 0;
+    // The item of the latest item record, parent of the document records after it, and the
+    // insumo of the latest insumo record; 0 until this file gives one.
+    qint64 idItemImportacao = 0;
+    qint64 idInsumoImportacao = 0;
 
     // --- What the record readers use ---
 
@@ -82,6 +90,10 @@ public:
     // Every statement of the run; a refused one goes to the database error routine, which
     // rolls the run back and ends the program.
     void executaSQL(const Sql& sql);
+    // The same for the statements run record after record: each text is prepared once per run.
+    // A query leaves its rows in rs; an insert's key is read back through cn->ultimoIdInserido().
+    void executaPreparado(const QString& texto, const QVariantList& valores);
+    void consultaPreparada(const QString& texto, const QVariantList& valores, Recordset& rs);
 
     // The progress hooks of the window running the import.
     void avanca(int pontos) { if (m_andamento.avanca) m_andamento.avanca(pontos); }
@@ -99,6 +111,8 @@ private:
     plat::LeitorLinhas m_leitor;
     QString m_primeira;
     bool m_temPrimeira = false;
+    std::map<QString, std::unique_ptr<ComandoPreparado>> m_comandos;
+    ComandoPreparado& comando(const QString& texto);
 };
 
 // A record reader: the line is in vArqLinha, already counted. True lets the run go on; false

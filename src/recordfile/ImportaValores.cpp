@@ -1,6 +1,6 @@
 #include "recordfile/RestauraArquivoVUT.h"
 
-#include "checks/CamposArquivo.h"
+#include "recordfile/CamposRegistro.h"
 
 namespace vut {
 namespace {
@@ -90,14 +90,6 @@ const Slot SLOTS_RETIFICACAO[] = {
 
 const QString QUINZE_ZEROS = QStringLiteral("000000000000000");
 
-// An amount with two implied decimals as stored text; a value reading as zero gives empty text
-// (never NULL).
-QString valorConvertido(const QString& valor)
-{
-    const QString r = InsereVirgulaDecimal(RetiraZerosEsquerda(valor), 2);
-    return r.isNull() ? QStringLiteral("") : r;
-}
-
 QString texto(const char* t)
 {
     return QString::fromUtf8(t);
@@ -109,7 +101,7 @@ void InsereValorMandado(ContextoRestauracao& ctx, const Slot& slot, const QStrin
                                       "CD_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO, NM_MOD_INT_MANDADO, "
                                       "NM_TIPO_DIVER_MANDADO) VALUES (?, ?, ?, ?, ?, ?)"),
                        {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo),
-                        valor == QUINZE_ZEROS ? QStringLiteral("0,00") : valorConvertido(valor),
+                        valor == QUINZE_ZEROS ? QStringLiteral("0,00") : decimalArquivo(valor, 2),
                         texto(slot.nomeModalidade), texto(slot.nomeTipo)}));
 }
 
@@ -118,7 +110,7 @@ void InsereValorRetificacao(ContextoRestauracao& ctx, const Slot& slot, const QS
     ctx.executaSQL(Sql(QStringLiteral("INSERT INTO VALORES_DIVER_RETIF (ID_VUT_MICRO, CD_MOD_RETIF, CD_TIPO_DIVER_RETIF, "
                                       "VL_TOTAL_DIVER_RETIF, NM_MOD_INT_RETIF, NM_TIPO_DIVER_RETIF) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo), valorConvertido(valor),
+                       {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo), decimalArquivo(valor, 2),
                         texto(slot.nomeModalidade), texto(slot.nomeTipo)}));
 }
 

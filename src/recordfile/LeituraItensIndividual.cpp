@@ -1,14 +1,211 @@
 #include "recordfile/RestauraArquivoVUT.h"
 
-// Stand-ins until these records are read: their lines stop the run as an unexpected record does.
+#include "checks/CamposArquivo.h"
+#include "core/Estado.h"
+#include "recordfile/CadastroReferencia.h"
+#include "recordfile/CamposRegistro.h"
+#include "recordfile/LeituraRegistro.h"
+
+#include <optional>
 
 namespace vut {
 
-bool ImportaRegistro11Individual(ContextoRestauracao& ctx) { return ctx.paraRegistroInesperado(); }
-bool ImportaRegistro12Individual(ContextoRestauracao& ctx) { return ctx.paraRegistroInesperado(); }
-bool ImportaRegistro13Individual(ContextoRestauracao& ctx) { return ctx.paraRegistroInesperado(); }
-bool ImportaRegistro14Individual(ContextoRestauracao& ctx) { return ctx.paraRegistroInesperado(); }
-bool ImportaRegistro21Individual(ContextoRestauracao& ctx) { return ctx.paraRegistroInesperado(); }
-bool ImportaRegistro41Individual(ContextoRestauracao& ctx) { return ctx.paraRegistroInesperado(); }
+namespace {
+
+const QString R11 = QStringLiteral("11");
+const QString R12 = QStringLiteral("12");
+const QString R13 = QStringLiteral("13");
+const QString R14 = QStringLiteral("14");
+const QString R21 = QStringLiteral("21");
+const QString R41 = QStringLiteral("41");
+
+// Product and unit as the file names them: the registered unit loses its blanks, while the
+// item keeps the unit as the record shows it, only trimmed.
+void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+                             const QString& unidade)
+{
+    CadastraProduto(ctx, codigo, nome);
+    QString vUnidadeMedida = unidade;
+    CadastraUnidadeMedida(ctx, vUnidadeMedida);
+}
+
+// The invoice item every item record starts with; its key becomes the parent of what follows.
+// Without an NCM (a PI com PPB item's record carries none) the column keeps its default.
+void insereItemNfs(ContextoRestauracao& ctx, const QString& numero, const QString& codigo, const QString& nome,
+                   const std::optional<QString>& ncm, const QString& modalidade, const QString& unidade)
+{
+    if (ncm)
+        ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS (ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                                            "CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                             {ctx.idNfsArquivo, numero, AparaBrancos(codigo), nome, *ncm, modalidade,
+                              AparaBrancos(unidade)});
+    else
+        ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS (ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                                            "IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, ?, ?, ?, ?, ?)"),
+                             {ctx.idNfsArquivo, numero, AparaBrancos(codigo), nome, modalidade, AparaBrancos(unidade)});
+    ctx.idItemImportacao = cn->ultimoIdInserido();
+}
+
+} // namespace
+
+bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
+{
+    if (!tamanhoAte(ctx, R11, 707))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    const QString vArqNcm = campo(l, 6, 8);
+    if (!exigeNCM(ctx, R11, vArqNcm))
+        return false;
+    const QString codigo = campo(l, 14, 15);
+    const QString nome = campo(l, 30, 45);
+    const QString unidade = campo(l, 591, 20);
+    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+
+    insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, vArqNcm, QStringLiteral("1"), unidade);
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "
+                                        "VL_INT_UNID_NFS, VL_IPI_DESTACADO) VALUES (?, ?, ?, ?, ?)"),
+                         {ctx.idItemImportacao, decimalArquivo(campo(l, 611, 14), 5),
+                          decimalArquivo(campo(l, 625, 14), 5), decimalArquivo(campo(l, 639, 20), 7),
+                          decimalArquivo(campo(l, 659, 15), 2)});
+
+    // A rate counts only beside its justification, whatever digits the file has for it.
+    QString vArqJustII = QStringLiteral("");
+    QString vArqAliqII = QStringLiteral("");
+    QString vArqJustIPI = QStringLiteral("");
+    QString vArqAliqIPI = QStringLiteral("");
+    const QString justII = campo(l, 75, 253);
+    const QString justIPI = campo(l, 333, 253);
+    if (!soBrancos(justII)) {
+        vArqJustII = AparaBrancos(justII);
+        vArqAliqII = decimalArquivo(campo(l, 328, 5), 2);
+    }
+    if (!soBrancos(justIPI)) {
+        vArqJustIPI = AparaBrancos(justIPI);
+        vArqAliqIPI = decimalArquivo(campo(l, 586, 5), 2);
+    }
+    if (!soBrancos(justII) || !soBrancos(justIPI))
+        ctx.executaPreparado(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_IND (ID_ITEM, JUST_II_DIF_TEC, "
+                                            "ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) "
+                                            "VALUES (?, ?, ?, ?, ?)"),
+                             {ctx.idItemImportacao, vArqJustII, vArqAliqII, vArqJustIPI, vArqAliqIPI});
+    return true;
+}
+
+bool ImportaRegistro12Individual(ContextoRestauracao& ctx)
+{
+    if (!exigeItem(ctx) || !tamanhoExato(ctx, R12, 93))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM, NR_NF_AQUIS, NR_SERIE_NF_AQUIS, "
+                                        "NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, NR_CNPJ_FORNECEDOR, "
+                                        "IND_DL_288_67, IND_OBSOLE_RESIDUO, VL_INS_PROD_UNID_NFS, QT_PROD_UNID_NFS, "
+                                        "VL_TOT_PROD_INT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {ctx.idItemImportacao, campo(l, 22, 6), campo(l, 17, 5), campo(l, 28, 3),
+                          dataArquivo(campo(l, 31, 8)), semZerosEsquerda(campo(l, 39, 4)), campo(l, 3, 14),
+                          campo(l, 43, 1), campo(l, 44, 1), decimalArquivo(campo(l, 59, 20), 7),
+                          decimalArquivo(campo(l, 45, 14), 5), decimalArquivo(campo(l, 79, 15), 2)});
+    return true;
+}
+
+bool ImportaRegistro13Individual(ContextoRestauracao& ctx)
+{
+    if (!exigeItem(ctx) || !tamanhoAte(ctx, R13, 133))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM, NR_DI, NR_ADICAO_DI, NR_ITEM_ADICAO, "
+                                        "NR_DI_ANTIGA, IND_DL_288_67, IND_OBSOLE_RESIDUO, IND_SUSP_PIS_COFINS, "
+                                        "QT_PROD_UNID_NFS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {ctx.idItemImportacao, semZeros(campo(l, 3, 10), 10), campo(l, 28, 3), campo(l, 31, 2),
+                          semZeros(campo(l, 13, 15), 15), campo(l, 33, 1), campo(l, 34, 1), campo(l, 133, 1),
+                          decimalArquivo(campo(l, 35, 14), 5)});
+    // Every DI has its import-values row, empty when the file carries no values.
+    const qint64 idItemDi = cn->ultimoIdInserido();
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_IMPORT_288_PE (ID_ITEM_DI, VL_INS_PROD_UNID_NFS, CD_MOEDA_NEG, "
+                                        "VL_FRETE_UNID_NFS, CD_MOEDA_FRETE, VL_SEGURO_UNID_NFS, CD_MOEDA_SEGURO, "
+                                        "VL_TOT_PROD_INT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {idItemDi, decimalArquivo(campo(l, 49, 20), 7), semZeros(campo(l, 69, 3), 3),
+                          decimalArquivo(campo(l, 72, 20), 7), semZeros(campo(l, 92, 3), 3),
+                          decimalArquivo(campo(l, 95, 20), 7), semZeros(campo(l, 115, 3), 3),
+                          decimalArquivo(campo(l, 118, 15), 2)});
+    return true;
+}
+
+bool ImportaRegistro14Individual(ContextoRestauracao& ctx)
+{
+    if (!exigeItem(ctx) || !tamanhoAte(ctx, R14, 114))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DSI_PE_IND (ID_ITEM, NR_DSI, NR_BEM, NR_DSI_ANTIGA, "
+                                        "VL_PROD_UNID_PROD, CD_MOEDA_NEG, VL_FRETE_UNID_INT, CD_MOEDA_FRETE, "
+                                        "VL_SEGURO_UNID_INT, CD_MOEDA_SEGURO, IND_SUSP_PIS_COFINS, QT_PROD_UNID_NFS) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {ctx.idItemImportacao, semZeros(campo(l, 3, 10), 10), campo(l, 28, 3),
+                          semZeros(campo(l, 13, 15), 15), decimalArquivo(campo(l, 45, 20), 7),
+                          semZeros(campo(l, 65, 3), 3), decimalArquivo(campo(l, 68, 20), 7),
+                          semZeros(campo(l, 88, 3), 3), decimalArquivo(campo(l, 91, 20), 7),
+                          semZeros(campo(l, 111, 3), 3), campo(l, 114, 1), decimalArquivo(campo(l, 31, 14), 5)});
+    return true;
+}
+
+bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
+{
+    if (!tamanhoExato(ctx, R21, 198))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    const QString codigo = campo(l, 17, 15);
+    const QString nome = campo(l, 41, 45);
+    const QString unidade = campo(l, 139, 20);
+    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+
+    insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, std::nullopt, QStringLiteral("2"), unidade);
+
+    // A record carrying both numbers is read as a DCR.
+    QString tipo = QStringLiteral("");
+    QString numero = QStringLiteral("");
+    if (campo(l, 7, 10) != QLatin1String("0000000000")) {
+        tipo = QStringLiteral("1");
+        numero = semZerosEsquerda(campo(l, 7, 10));
+    }
+    if (campo(l, 32, 9) != QLatin1String("000000000")) {
+        tipo = QStringLiteral("2");
+        numero = semZerosEsquerda(campo(l, 32, 9));
+    }
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB (ID_ITEM, CD_TIPO_COEF_REDUCAO, VL_PIS, "
+                                        "VL_COFINS) VALUES (?, ?, ?, ?)"),
+                         {ctx.idItemImportacao, tipo, decimalArquivo(campo(l, 159, 20), 7),
+                          decimalArquivo(campo(l, 179, 20), 7)});
+    const QString quantidade = decimalArquivo(campo(l, 111, 14), 5);
+    if (tipo == QLatin1String("1"))
+        ctx.executaPreparado(QStringLiteral("INSERT INTO DCRE (ID_ITEM, NR_DCRE, QT_PRODUTO) VALUES (?, ?, ?)"),
+                             {ctx.idItemImportacao, numero, quantidade});
+    else if (tipo == QLatin1String("2"))
+        ctx.executaPreparado(QStringLiteral("INSERT INTO DCR (ID_ITEM, NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, "
+                                            "VL_II_UNIT_DOLAR) VALUES (?, ?, ?, ?, ?)"),
+                             {ctx.idItemImportacao, numero, decimalArquivo(campo(l, 106, 5), 2), quantidade,
+                              decimalArquivo(campo(l, 86, 20), 7)});
+    return true;
+}
+
+bool ImportaRegistro41Individual(ContextoRestauracao& ctx)
+{
+    if (!tamanhoExato(ctx, R41, 184))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    const QString vArqNcm = campo(l, 6, 8);
+    if (!exigeNCM(ctx, R41, vArqNcm))
+        return false;
+    const QString codigo = campo(l, 14, 15);
+    const QString nome = campo(l, 29, 45);
+    const QString unidade = campo(l, 74, 20);
+    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+
+    insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, vArqNcm, QStringLiteral("4"), unidade);
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_100 (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "
+                                        "VL_INT_UNID_NFS) VALUES (?, ?, ?, ?)"),
+                         {ctx.idItemImportacao, decimalArquivo(campo(l, 94, 14), 5),
+                          decimalArquivo(campo(l, 108, 14), 5), decimalArquivo(campo(l, 122, 20), 7)});
+    return true;
+}
 
 } // namespace vut

@@ -256,6 +256,107 @@ const LayoutRegistro& Registro21ItemPIcomPPB()
     return l;
 }
 
+const LayoutRegistro& Registro31ProdutoPIsemPPB(bool individual)
+{
+    static const std::vector<CampoLayout> campos{
+        {1, 2, TipoCampo::Literal},     {3, 3, TipoCampo::Codigo},     {6, 15, TipoCampo::Texto},
+        {21, 45, TipoCampo::TextoDescritivo}, {66, 20, TipoCampo::TextoDescritivo}, {86, 8, TipoCampo::Codigo},
+        {94, 14, TipoCampo::Decimal},   {108, 20, TipoCampo::Decimal}, {128, 1, TipoCampo::Codigo},
+        {129, 14, TipoCampo::Decimal},  {143, 1, TipoCampo::Codigo},   {144, 14, TipoCampo::Decimal},
+        {158, 1, TipoCampo::Codigo},    {159, 14, TipoCampo::Decimal}, {173, 1, TipoCampo::Codigo},
+        {174, 14, TipoCampo::Decimal}};
+    static const LayoutRegistro mensal{"31", 187, false, campos};
+    static const LayoutRegistro doIndividual{"31", 187, true, campos};
+    return individual ? doIndividual : mensal;
+}
+
+const LayoutRegistro& Registro32InsumoPIsemPPB(bool individual)
+{
+    static const std::vector<CampoLayout> campos{
+        {1, 2, TipoCampo::Literal}, {3, 3, TipoCampo::Codigo},  {6, 15, TipoCampo::Texto},
+        {21, 15, TipoCampo::Texto}, {36, 8, TipoCampo::Codigo}, {44, 45, TipoCampo::TextoDescritivo},
+        {89, 20, TipoCampo::TextoDescritivo}, {109, 14, TipoCampo::Decimal}};
+    static const LayoutRegistro mensal{"32", 122, false, campos};
+    static const LayoutRegistro doIndividual{"32", 122, true, campos};
+    return individual ? doIndividual : mensal;
+}
+
+const LayoutRegistro& Registro33InsumoPorDestino()
+{
+    static const LayoutRegistro l{"33", 565, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 3, TipoCampo::Codigo},
+                                   {6, 15, TipoCampo::Texto},
+                                   {21, 14, TipoCampo::Decimal},
+                                   {35, 1, TipoCampo::Codigo},
+                                   {36, 253, TipoCampo::TextoDescritivo},
+                                   {289, 5, TipoCampo::Decimal},
+                                   {294, 253, TipoCampo::TextoDescritivo},
+                                   {547, 5, TipoCampo::Decimal},
+                                   {552, 14, TipoCampo::Decimal}}};
+    return l;
+}
+
+const LayoutRegistro& Registro34NFAInsumo()
+{
+    static const LayoutRegistro l{"34", 93, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 14, TipoCampo::Codigo},
+                                   {17, 5, TipoCampo::Texto},
+                                   {22, 6, TipoCampo::Codigo},
+                                   {28, 3, TipoCampo::Codigo},
+                                   {31, 8, TipoCampo::Data},
+                                   {39, 4, TipoCampo::Codigo},
+                                   {43, 1, TipoCampo::Texto},
+                                   {44, 14, TipoCampo::Decimal},
+                                   {58, 20, TipoCampo::Decimal},
+                                   {78, 15, TipoCampo::Texto},
+                                   {93, 1, TipoCampo::Codigo}}};
+    return l;
+}
+
+const LayoutRegistro& Registro35DIInsumo()
+{
+    static const LayoutRegistro l{"35", 133, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 10, TipoCampo::Codigo},
+                                   {13, 15, TipoCampo::Codigo},
+                                   {28, 3, TipoCampo::Codigo},
+                                   {31, 2, TipoCampo::Codigo},
+                                   {33, 1, TipoCampo::Texto},
+                                   {34, 14, TipoCampo::Decimal},
+                                   {48, 20, TipoCampo::Decimal},
+                                   {68, 3, TipoCampo::Codigo},
+                                   {71, 20, TipoCampo::Decimal},
+                                   {91, 3, TipoCampo::Codigo},
+                                   {94, 20, TipoCampo::Decimal},
+                                   {114, 3, TipoCampo::Codigo},
+                                   {117, 15, TipoCampo::Texto},
+                                   {132, 1, TipoCampo::Codigo},
+                                   {133, 1, TipoCampo::Texto}}};
+    return l;
+}
+
+const LayoutRegistro& Registro36DSIInsumo()
+{
+    static const LayoutRegistro l{"36", 130, true,
+                                  {{1, 2, TipoCampo::Literal},
+                                   {3, 10, TipoCampo::Codigo},
+                                   {13, 15, TipoCampo::Codigo},
+                                   {28, 3, TipoCampo::Codigo},
+                                   {31, 14, TipoCampo::Decimal},
+                                   {45, 15, TipoCampo::Texto},
+                                   {60, 1, TipoCampo::Codigo},
+                                   {61, 20, TipoCampo::Decimal},
+                                   {81, 3, TipoCampo::Codigo},
+                                   {84, 20, TipoCampo::Decimal},
+                                   {104, 3, TipoCampo::Codigo},
+                                   {107, 20, TipoCampo::Decimal},
+                                   {127, 3, TipoCampo::Codigo},
+                                   {130, 1, TipoCampo::Texto}}};
+    return l;
+}
+
 const LayoutRegistro& Registro41Item100Nacional()
 {
     static const LayoutRegistro l{"41", 184, true,

@@ -51,6 +51,13 @@ const LayoutRegistro& Registro12NFAItemPE(bool individual);
 const LayoutRegistro& Registro13DIItemPE();
 const LayoutRegistro& Registro14DSIItemPE();
 const LayoutRegistro& Registro21ItemPIcomPPB();
+// Only the individual records 31 and 32 end their line; the monthly ones leave it to the next.
+const LayoutRegistro& Registro31ProdutoPIsemPPB(bool individual);
+const LayoutRegistro& Registro32InsumoPIsemPPB(bool individual);
+const LayoutRegistro& Registro33InsumoPorDestino();
+const LayoutRegistro& Registro34NFAInsumo();
+const LayoutRegistro& Registro35DIInsumo();
+const LayoutRegistro& Registro36DSIInsumo();
 const LayoutRegistro& Registro41Item100Nacional();
 
 // The slots of records 02 (35) and 03 (33): the slot, from 1, of a pair of modality and type

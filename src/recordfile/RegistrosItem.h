@@ -5,6 +5,18 @@
 
 namespace vut {
 
+// Appends one record of the layout, its fields filled from the values in order.
+inline void GravaRegistroItem(ContextoGravacao& c, const LayoutRegistro& layout, const QVariantList& valores)
+{
+    c.ArquivoVUT->grava(layout, MontaRegistro(layout, valores));
+}
+
+// The value only when the condition holds; otherwise the field's absent value (zeros or blanks).
+inline QVariant ValorSe(bool condicao, const QVariant& valor)
+{
+    return condicao ? valor : QVariant();
+}
+
 // PE product, records 11 to 14.
 void GeraRegistro11Mensal(ContextoGravacao& c);
 void GeraRegistro11Individual(ContextoGravacao& c);

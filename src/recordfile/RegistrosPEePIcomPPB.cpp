@@ -8,14 +8,9 @@ namespace {
 const QString S = QStringLiteral("S");
 const QString N = QStringLiteral("N");
 
-void grava(ContextoGravacao& c, const LayoutRegistro& layout, const QVariantList& valores)
-{
-    c.ArquivoVUT->grava(layout, MontaRegistro(layout, valores));
-}
-
 // Where the two kinds' PE documents keep the same value under other names.
 struct DocumentosPE {
-    ConsultasDocumentosPE ContextoGravacao::*consultas;
+    ConsultasDocumentos ContextoGravacao::*consultas;
     bool individual;
     QString quantidade;
     QString valorUnitario;
@@ -42,12 +37,6 @@ const DocumentosPE& documentosIndividual()
     return d;
 }
 
-// The value only when the condition holds; otherwise the field's absent value (zeros).
-QVariant se(bool condicao, const QVariant& valor)
-{
-    return condicao ? valor : QVariant();
-}
-
 // Records 12 of the invoices of the parent `chave`. The unit value goes only with Decreto-Lei
 // "S" and obsolete "N", the obsolete total only with obsolete "S".
 void gravaRegistros12(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
@@ -57,14 +46,14 @@ void gravaRegistros12(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
     for (; !nfa.eof(); nfa.moveNext()) {
         const bool dl288 = nfa.texto(QStringLiteral("IND_DL_288_67")) == S;
         const QString obsoleto = nfa.texto(QStringLiteral("IND_OBSOLE_RESIDUO"));
-        grava(c, Registro12NFAItemPE(d.individual),
+        GravaRegistroItem(c, Registro12NFAItemPE(d.individual),
               {QStringLiteral("12"), nfa.campo(QStringLiteral("NR_CNPJ_FORNECEDOR")),
                nfa.campo(QStringLiteral("NR_SERIE_NF_AQUIS")), nfa.campo(QStringLiteral("NR_NF_AQUIS")),
                nfa.campo(QStringLiteral("NR_ITEM_NF_AQUIS")), nfa.campo(QStringLiteral("DT_EMISS_NF_AQUIS")),
                nfa.campo(QStringLiteral("CD_CFOP_NF_AQUIS")), nfa.campo(QStringLiteral("IND_DL_288_67")),
                nfa.campo(QStringLiteral("IND_OBSOLE_RESIDUO")), nfa.campo(d.quantidade),
-               se(dl288 && obsoleto == N, nfa.campo(d.valorUnitario)),
-               se(obsoleto == S, nfa.campo(d.totalObsoleto))});
+               ValorSe(dl288 && obsoleto == N, nfa.campo(d.valorUnitario)),
+               ValorSe(obsoleto == S, nfa.campo(d.totalObsoleto))});
     }
 }
 
@@ -83,14 +72,14 @@ void gravaRegistros13(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
                        && ((di.texto(QStringLiteral("IND_DL_288_67")) == S && obsoleto == N)
                            || di.texto(QStringLiteral("IND_SUSP_PIS_COFINS")) == S);
         const bool b = temValores && obsoleto == S;
-        const auto deA = [&](const QString& coluna) { return se(a, valores.campo(coluna)); };
-        grava(c, Registro13DIItemPE(),
+        const auto deA = [&](const QString& coluna) { return ValorSe(a, valores.campo(coluna)); };
+        GravaRegistroItem(c, Registro13DIItemPE(),
               {QStringLiteral("13"), di.campo(QStringLiteral("NR_DI")), di.campo(QStringLiteral("NR_DI_ANTIGA")),
                di.campo(QStringLiteral("NR_ADICAO_DI")), di.campo(QStringLiteral("NR_ITEM_ADICAO")),
                di.campo(QStringLiteral("IND_DL_288_67")), di.campo(QStringLiteral("IND_OBSOLE_RESIDUO")),
                di.campo(d.quantidade), deA(d.valorUnitario), deA(QStringLiteral("CD_MOEDA_NEG")), deA(d.frete),
                deA(QStringLiteral("CD_MOEDA_FRETE")), deA(d.seguro), deA(QStringLiteral("CD_MOEDA_SEGURO")),
-               se(b, valores.campo(d.totalObsoleto)), di.campo(QStringLiteral("IND_SUSP_PIS_COFINS"))});
+               ValorSe(b, valores.campo(d.totalObsoleto)), di.campo(QStringLiteral("IND_SUSP_PIS_COFINS"))});
     }
 }
 
@@ -101,8 +90,8 @@ void gravaRegistros14(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
     (c.*d.consultas).dsi.AbreRecordset({chave}, dsi);
     for (; !dsi.eof(); dsi.moveNext()) {
         const bool suspensao = dsi.texto(QStringLiteral("IND_SUSP_PIS_COFINS")) == S;
-        const auto deC = [&](const char* coluna) { return se(suspensao, dsi.campo(QLatin1String(coluna))); };
-        grava(c, Registro14DSIItemPE(),
+        const auto deC = [&](const char* coluna) { return ValorSe(suspensao, dsi.campo(QLatin1String(coluna))); };
+        GravaRegistroItem(c, Registro14DSIItemPE(),
               {QStringLiteral("14"), dsi.campo(QStringLiteral("NR_DSI")), dsi.campo(QStringLiteral("NR_DSI_ANTIGA")),
                dsi.campo(QStringLiteral("NR_BEM")), dsi.campo(d.quantidade), deC("VL_PROD_UNID_PROD"),
                deC("CD_MOEDA_NEG"), deC("VL_FRETE_UNID_INT"), deC("CD_MOEDA_FRETE"), deC("VL_SEGURO_UNID_INT"),
@@ -166,7 +155,7 @@ void GeraRegistro11Mensal(ContextoGravacao& c)
     for (; !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(QStringLiteral("CD_LOCAL_DESTINO"));
         c.idDestProdutoGravacao = destinos.campo(QStringLiteral("ID_DEST_PRODUTO")).toLongLong();
-        grava(c, Registro11ItemPE(),
+        GravaRegistroItem(c, Registro11ItemPE(),
               QVariantList{QStringLiteral("11"), QVariant(), item.campo(QStringLiteral("CD_NCM_PRODUTO")),
                            item.campo(QStringLiteral("CD_INT_PRODUTO")), c.vLocalDestino,
                            item.campo(QStringLiteral("NM_INT_PRODUTO"))}
@@ -187,7 +176,7 @@ void GeraRegistro11Individual(ContextoGravacao& c)
     if (pe.eof())
         return;
     const Recordset& item = c.recItemNfs;
-    grava(c, Registro11ItemPE(),
+    GravaRegistroItem(c, Registro11ItemPE(),
           QVariantList{QStringLiteral("11"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")),
                        item.campo(QStringLiteral("CD_NCM_PROD")), item.campo(QStringLiteral("CD_INT_PROD")),
                        c.vArqDestinoNfs, item.campo(QStringLiteral("NM_INT_PROD"))}
@@ -210,18 +199,18 @@ void GeraRegistro21Mensal(ContextoGravacao& c)
     const QString tipo = ppb.eof() ? QString() : ppb.texto(QStringLiteral("CD_TIPO_COEF_REDUCAO"));
     const QVariant numero = ppb.eof() ? QVariant() : ppb.campo(QStringLiteral("NR_DCRE_DCR"));
     const bool dcr = tipo == QLatin1String("2");
-    const QVariant nrDcre = se(tipo == QLatin1String("1"), numero);
-    const QVariant nrDcr = se(dcr, numero);
+    const QVariant nrDcre = ValorSe(tipo == QLatin1String("1"), numero);
+    const QVariant nrDcr = ValorSe(dcr, numero);
 
     Recordset destinos;
     c.consultaDestinoItemVUTMen.AbreRecordset({c.idItemVUTGravacao}, destinos);
     const Recordset& item = c.recItemVUT;
     for (; !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(QStringLiteral("CD_LOCAL_DESTINO"));
-        grava(c, Registro21ItemPIcomPPB(),
+        GravaRegistroItem(c, Registro21ItemPIcomPPB(),
               {QStringLiteral("21"), QVariant(), c.vLocalDestino, nrDcre, c.vCodProduto, nrDcr,
-               item.campo(QStringLiteral("NM_INT_PRODUTO")), se(dcr, destinos.campo(QStringLiteral("VL_II_UNIT_DOLAR"))),
-               se(dcr, destinos.campo(QStringLiteral("PC_COEF_REDUCAO_II"))), QVariant(),
+               item.campo(QStringLiteral("NM_INT_PRODUTO")), ValorSe(dcr, destinos.campo(QStringLiteral("VL_II_UNIT_DOLAR"))),
+               ValorSe(dcr, destinos.campo(QStringLiteral("PC_COEF_REDUCAO_II"))), QVariant(),
                destinos.campo(QStringLiteral("QT_PROD_LOC_DEST")), destinos.campo(QStringLiteral("NM_UNID_MED_DEST")),
                destinos.campo(QStringLiteral("VL_PIS")), destinos.campo(QStringLiteral("VL_COFINS"))});
     }
@@ -253,7 +242,7 @@ void GeraRegistro21Individual(ContextoGravacao& c)
         quantidade = dcr.campo(QStringLiteral("QT_PRODUTO"));
         c.vUnidadeMedida = CompletaBrancosDireita(item.campo(QStringLiteral("NM_UNID_MED_PROD")), 20);
     }
-    grava(c, Registro21ItemPIcomPPB(),
+    GravaRegistroItem(c, Registro21ItemPIcomPPB(),
           {QStringLiteral("21"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")), c.vArqDestinoNfs, nrDcre,
            item.campo(QStringLiteral("CD_INT_PROD")), nrDcr, item.campo(QStringLiteral("NM_INT_PROD")), valorII,
            coeficiente, quantidade, QVariant(), c.vUnidadeMedida, ppb.campo(QStringLiteral("VL_PIS")),

@@ -1,5 +1,7 @@
 #include "recordfile/RestauraArquivoVUT.h"
 
+#include "recordfile/CamposRegistro.h"
+
 #include "checks/CamposArquivo.h"
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
@@ -96,28 +98,25 @@ void ContextoRestauracao::executaSQL(const Sql& sql)
     ExecutaSQL(cn, sql);
 }
 
+ComandoPreparado& ContextoRestauracao::comando(const QString& texto)
+{
+    auto& c = m_comandos[texto];
+    if (!c)
+        c = std::make_unique<ComandoPreparado>(cn, texto);
+    return *c;
+}
+
+void ContextoRestauracao::executaPreparado(const QString& texto, const QVariantList& valores)
+{
+    comando(texto).Executa(valores);
+}
+
+void ContextoRestauracao::consultaPreparada(const QString& texto, const QVariantList& valores, Recordset& rs)
+{
+    comando(texto).AbreRecordset(valores, rs);
+}
+
 namespace {
-
-// --- Record layout helpers ---
-
-// The characters at 1-based positions, never null (an empty value binds as empty text).
-QString campo(const QString& linha, int inicio, int largura)
-{
-    const QString texto = linha.mid(inicio - 1, largura);
-    return texto.isNull() ? QStringLiteral("") : texto;
-}
-
-// YYYYMMDD as DDMMYYYY, unvalidated.
-QString dataArquivo(const QString& aaaammdd)
-{
-    return aaaammdd.mid(6, 2) + aaaammdd.mid(4, 2) + aaaammdd.left(4);
-}
-
-// A field of zeros only means "not given".
-QString semZeros(const QString& texto, int largura)
-{
-    return texto == QString(largura, QLatin1Char('0')) ? QStringLiteral("") : texto;
-}
 
 // The form a number field takes in the duplicate search: blanks trimmed, leading zeros gone,
 // exactly as ltrim(trim(column), '0') gives it in the statement.

@@ -12,6 +12,7 @@ struct AndamentoImportacao {
     std::function<void(int)> avanca;        // adds to the progress bar's value
     std::function<void()> escondeAndamento; // hides the progress label and bar
     std::function<void()> restauraPonteiro; // back to the normal mouse pointer
+    std::function<void()> mostraAmpulheta{}; // the hourglass again, for work that follows a question
 };
 
 // Imports the file `nomeArquivo` of the folder `pasta`, all of it or nothing: any stop leaves

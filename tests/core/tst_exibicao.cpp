@@ -1,12 +1,14 @@
 // What a clerk sees: texts set by code read from their start, padded names drawn whole, fields
 // and columns wide enough for their rules' widest values, grids with room for rows, a title on
-// every message box, and grid clicks outside the rows that leave the typed fields alone.
+// every message box, grid clicks outside the rows that leave the typed fields alone, and
+// toolbar pictures that say their command and grey when disabled.
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
+#include "core/ImagensPrograma.h"
 #include "core/Inicio.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
@@ -24,10 +26,15 @@
 #include "reference/frmAssistenteMED.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using namespace vut;
 
@@ -120,10 +127,85 @@ W* Filho(QWidget* pai, const char* nome)
     return w;
 }
 
+// An icon's picture at the toolbar's size, in one mode.
+QImage Figura(const QIcon& icone, QIcon::Mode modo = QIcon::Normal)
+{
+    return icone.pixmap(QSize(24, 24), 1.0, modo).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Coloured points an enabled picture shows at the least, so that it never passes for a
+// greyed one.
+constexpr int COLORIDA = 40;
+
+// How many of a picture's visible points carry a colour (a greyed picture has none).
+int PontosColoridos(const QImage& imagem)
+{
+    int n = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (c.alpha() > 64 && c.hsvSaturation() > 80)
+                ++n;
+        }
+    return n;
+}
+
+// The program's commands with a picture: toolbar buttons 2, 3, 5 to 8 and 10, exit and about.
+const std::pair<const char*, Comando> COMANDOS_COM_FIGURA[] = {
+    {"mnuDeclaracaoNovaMensal", Comando::NovaMensal},
+    {"mnuDeclaracaoNovaIndividual", Comando::NovaIndividual},
+    {"mnuDeclaracaoAbrir", Comando::Abrir},
+    {"mnuDeclaracaoSalvar", Comando::Salvar},
+    {"mnuDeclaracaoEliminar", Comando::Eliminar},
+    {"mnuDeclaracaoFechar", Comando::Fechar},
+    {"mnuDeclaracaoCopiarDeclaracao", Comando::Copiar},
+    {"mnuDeclaracaoSair", Comando::Sair},
+    {"mnuAjudaSobreVUT", Comando::Sobre},
+};
+
+// Brings forward every tab page around a control.
+void MostraPagina(QWidget* controle, QWidget* janela)
+{
+    for (QWidget* w = controle; w && w != janela; w = w->parentWidget())
+        if (QWidget* pilha = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()); abas && abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+    QCoreApplication::processEvents();
+}
+
 // Rows a grid shows whole in its viewport.
 int LinhasVisiveis(const plat::Grade* g)
 {
     return g->viewport()->height() / g->verticalHeader()->defaultSectionSize();
+}
+
+// Every grid and every field with a widest value in a window, each on its page.
+void VerificaPaginas(QWidget* janela)
+{
+    int vistos = 0;
+    for (plat::Grade* g : janela->findChildren<plat::Grade*>()) {
+        MostraPagina(g, janela);
+        if (!g->isVisible()) // on a frame that its switch keeps hidden
+            continue;
+        ++vistos;
+        QVERIFY2(LinhasVisiveis(g) >= 4, qPrintable(g->objectName()));
+    }
+    for (plat::CampoMascarado* c : janela->findChildren<plat::CampoMascarado*>()) {
+        if (c->textoMaisLargo().isEmpty())
+            continue;
+        MostraPagina(c, janela);
+        if (!c->isVisible())
+            continue;
+        ++vistos;
+        QString valor = c->textoMaisLargo();
+        if (!c->formato().isEmpty())
+            valor.remove(QLatin1Char('.'));
+        c->defineTexto(valor);
+        QCoreApplication::processEvents();
+        c->setCursorPosition(0); // the page may have put the focus there
+        QVERIFY2(CabeNoCampo(c), qPrintable(c->objectName() + QLatin1Char(' ') + c->displayText()));
+    }
+    QVERIFY(vistos > 0);
 }
 
 } // namespace
@@ -304,6 +386,38 @@ private slots:
         vManutencaoProduto = false;
     }
 
+    // Every grid of every page of both declaration windows, brought forward through its tab
+    // controls, shows four rows; every field with a widest value (decimal rules, masks) holds it.
+    void todasAsPaginas_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void todasAsPaginas()
+    {
+        QFETCH(bool, mensal);
+        if (mensal) {
+            Mensal m;
+            VerificaPaginas(m.janela);
+            vHouveAlteracao = false;
+            return;
+        }
+        teste::BancoTeste banco{false};
+        teste::Mensagens mensagens;
+        frmAssistenteVUT::idVutMicro.clear();
+        frmVUTKOR principal;
+        QVERIFY(principal.MDIForm_Load());
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        principal.item(QStringLiteral("mnuDeclaracaoNovaIndividual"))->trigger();
+        QCoreApplication::processEvents();
+        QWidget* individual = Formulario(frmCodVUTindividualNovo);
+        QVERIFY(individual);
+        VerificaPaginas(individual);
+        vHouveAlteracao = false;
+    }
+
     // A box without a title of its own carries the program's name; one with a title keeps it.
     void tituloDaCaixa_data()
     {
@@ -400,6 +514,84 @@ private slots:
         QCOMPARE(codigo->texto(), g->textMatrix(g->row(), 1));
         d.reject();
         vManutencaoUnidade = false;
+    }
+
+    // Under a desktop theme that has pictures for open and new only (a red and a green square):
+    // open shows the theme's, both new declarations the theme's sheet under a mark of their
+    // kind, the rest the program's own. Every command its own picture, greyed when disabled.
+    void figurasDosComandos()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(QDir(pasta.path()).mkpath(QStringLiteral("teste/16x16/actions")));
+        QFile indice(pasta.filePath(QStringLiteral("teste/index.theme")));
+        QVERIFY(indice.open(QIODevice::WriteOnly));
+        indice.write("[Icon Theme]\nName=teste\nDirectories=16x16/actions\n\n"
+                     "[16x16/actions]\nSize=16\nType=Fixed\n");
+        indice.close();
+        for (const auto& [nome, cor] : {std::pair{"document-open", Qt::red}, std::pair{"document-new", Qt::green}}) {
+            QImage quadrado(16, 16, QImage::Format_ARGB32);
+            quadrado.fill(cor);
+            QVERIFY(quadrado.save(pasta.filePath(QStringLiteral("teste/16x16/actions/%1.png").arg(QLatin1String(nome)))));
+        }
+        const QStringList caminhos = QIcon::themeSearchPaths();
+        const QStringList caminhosReserva = QIcon::fallbackSearchPaths();
+        const QString tema = QIcon::themeName();
+        const QString temaReserva = QIcon::fallbackThemeName();
+        const auto restaura = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(caminhos);
+            QIcon::setFallbackSearchPaths(caminhosReserva);
+            QIcon::setFallbackThemeName(temaReserva);
+            QIcon::setThemeName(tema);
+        });
+        QIcon::setThemeSearchPaths({pasta.path()});
+        QIcon::setFallbackSearchPaths({});
+        QIcon::setFallbackThemeName(QStringLiteral("teste"));
+        QIcon::setThemeName(QStringLiteral("teste"));
+
+        frmVUTKOR janela;
+        QList<QImage> vistas;
+        for (const auto& [nome, comando] : COMANDOS_COM_FIGURA) {
+            QAction* a = janela.item(QLatin1String(nome));
+            const QImage normal = Figura(a->icon());
+            QVERIFY2(PontosColoridos(normal) >= COLORIDA, nome);
+            QCOMPARE(normal, Figura(IconeComando(comando)));
+            QVERIFY2(!vistas.contains(normal), nome);
+            vistas.append(normal);
+            const QImage desabilitada = Figura(a->icon(), QIcon::Disabled);
+            QVERIFY2(!desabilitada.isNull() && PontosColoridos(desabilitada) == 0, nome);
+        }
+        QCOMPARE(Figura(janela.item(QStringLiteral("mnuDeclaracaoAbrir"))->icon()).pixelColor(8, 8), QColor(Qt::red));
+        for (const char* nova : {"mnuDeclaracaoNovaMensal", "mnuDeclaracaoNovaIndividual"})
+            QCOMPARE(Figura(janela.item(QLatin1String(nova))->icon()).pixelColor(5, 5), QColor(Qt::green));
+
+        // Without the theme's pictures, the program's own for open and new too, still apart.
+        QIcon::setThemeName(QStringLiteral("nenhum"));
+        QIcon::setFallbackThemeName(QStringLiteral("nenhum"));
+        const QImage abrir = Figura(IconeComando(Comando::Abrir));
+        QVERIFY(PontosColoridos(abrir) >= COLORIDA && abrir.pixelColor(8, 8) != QColor(Qt::red));
+        const QImage mensal = Figura(IconeComando(Comando::NovaMensal));
+        QVERIFY(mensal.pixelColor(5, 5) != QColor(Qt::green));
+        QVERIFY(mensal != Figura(IconeComando(Comando::NovaIndividual)));
+        QVERIFY(!vistas.contains(abrir) && !vistas.contains(mensal));
+    }
+
+    // On screen a disabled toolbar button shows its picture greyed, an enabled one in colour.
+    void botaoDesabilitado()
+    {
+        frmVUTKOR janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        for (int indice : {2, 3, 5, 6, 7, 8, 10}) {
+            QAction* a = janela.botao(indice);
+            QWidget* botao = janela.barraFerramentas()->widgetForAction(a);
+            a->setEnabled(false);
+            QCoreApplication::processEvents();
+            QCOMPARE(PontosColoridos(botao->grab().toImage()), 0);
+            a->setEnabled(true);
+            QCoreApplication::processEvents();
+            QVERIFY(PontosColoridos(botao->grab().toImage()) >= COLORIDA);
+        }
+        janela.barraFerramentas()->grab().save(QStringLiteral("/tmp/i68b-barra.png"));
     }
 };
 

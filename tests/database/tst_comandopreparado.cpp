@@ -99,6 +99,26 @@ private slots:
             << "SELECT * from ITEM_IMPORT_288_PE where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288";
         QTest::newRow("DCR-E") << "SELECT * from DCRE where ID_ITEM = ? ORDER BY ID_DCRE";
         QTest::newRow("DCR") << "SELECT * from DCR where ID_ITEM = ? ORDER BY ID_DCR";
+        QTest::newRow("insumos mensais")
+            << "SELECT * from INSUMO_ITEM_VUT_MEN where ID_ITEM_VUT = ? ORDER BY ID_INSUMO_ITEM";
+        QTest::newRow("insumos individuais") << "SELECT * from INSUMO_ITEM_NFS where ID_ITEM = ? ORDER BY ID_INSUMO";
+        QTest::newRow("notas de aquisicao de insumo mensais")
+            << "SELECT * from ITEM_NFA_INS_MEN where ID_VUT_MICRO = ? and CD_INT_INSUMO = ? "
+               "and CD_LOCAL_DESTINO = ? ORDER BY ID_ITEM_NFA";
+        QTest::newRow("DIs de insumo mensais") << "SELECT * from ITEM_DI_INS_MEN where ID_VUT_MICRO = ? and CD_INT_INSUMO = ? "
+                                                  "and CD_LOCAL_DESTINO = ? ORDER BY ID_ITEM_DI";
+        QTest::newRow("DSIs de insumo mensais")
+            << "SELECT * from ITEM_DSI_INS_MEN where ID_VUT_MICRO = ? and CD_INT_INSUMO = ? "
+               "and CD_LOCAL_DESTINO = ? ORDER BY ID_ITEM_DSI";
+        QTest::newRow("notas de aquisicao de insumo individuais")
+            << "SELECT * from ITEM_NFA_INS_IND where ID_INSUMO = ? ORDER BY ID_ITEM_NFA";
+        QTest::newRow("DIs de insumo individuais") << "SELECT * from ITEM_DI_INS_IND where ID_INSUMO = ? ORDER BY ID_ITEM_DI";
+        QTest::newRow("DSIs de insumo individuais")
+            << "SELECT * from ITEM_DSI_INS_IND where ID_INSUMO = ? ORDER BY ID_ITEM_DSI";
+        QTest::newRow("valores de importacao de insumo mensais")
+            << "SELECT * from ITEM_IMPORT_288_INS_MEN where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288";
+        QTest::newRow("valores de importacao de insumo individuais")
+            << "SELECT * from ITEM_IMPORT_288_INS where ID_ITEM_DI = ? ORDER BY ID_ITEM_IMP_288";
     }
     void buscasPorChaveUsamIndice()
     {
@@ -116,7 +136,8 @@ private slots:
         AbreConexao(m_banco->caminhoBanco(), cn);
         QSqlQuery q(cn->db());
         QVERIFY(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + consulta));
-        q.addBindValue(QStringLiteral("1"));
+        for (qsizetype i = consulta.count(u'?'); i > 0; --i)
+            q.addBindValue(QStringLiteral("1"));
         QVERIFY(q.exec());
         QStringList plano;
         while (q.next())

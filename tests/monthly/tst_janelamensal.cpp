@@ -186,7 +186,7 @@ private slots:
         // Control-array elements are found as the other windows find them: name and element.
         QCOMPARE(LocalizaCampo(LocalizaJanela("frmVUTmensalNovo"), "mskDadosGerais", 3), j->mskDadosGerais[3]);
         QCOMPARE(LocalizaCampo(j, "txtDadosGerais", 1), j->txtDadosGerais[1]);
-        QCOMPARE(LocalizaCampo(j, "mskPIsemPPB", 0), j->paginaPIsemPPB->documentos->mskPIsemPPB[0]);
+        QCOMPARE(LocalizaCampo(j, "mskPIsemPPB", 0), j->paginaPIsemPPB->mskPIsemPPB[0]);
     }
 
     // The tab order of the general data, as a clerk tabs through them.

@@ -2,6 +2,7 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "database/TotalInsumo.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/ArquivoGravacao.h"
 #include "recordfile/GravaArquivoVUT.h"
@@ -21,24 +22,11 @@ namespace Modo = vut::ModoManipulaArquivo;
 
 namespace {
 
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
+using teste::Campos;
 
-qint64 insere(const char* tabela, Campos campos)
+qint64 insere(const char* tabela, const Campos& campos)
 {
-    QStringList nomes, marcas;
-    QSqlQuery q(cn->db());
-    for (const auto& c : campos) {
-        nomes << QLatin1String(c.first);
-        marcas << QStringLiteral("?");
-    }
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(QLatin1String(tabela), nomes.join(u','), marcas.join(u','))))
-        qFatal("prepare: %s", qPrintable(q.lastError().text()));
-    for (const auto& c : campos)
-        q.addBindValue(c.second);
-    if (!q.exec())
-        qFatal("insert into %s: %s", tabela, qPrintable(q.lastError().text()));
-    return q.lastInsertId().toLongLong();
+    return teste::Insere(tabela, campos);
 }
 
 void executa(const QString& sql, const QVariantList& valores = {})
@@ -195,6 +183,100 @@ void produtoPIcomPPBMensal(qint64 dcr, qint64 chaveDestinosDcr, qint64 dcre, qin
             "0,1000000");
 }
 
+// The PI sem PPB products of the monthly golden file: the first with insumos A and B at
+// destinations 1 and 2, the second sharing A at destination 2, so A's documents there are
+// written under both. `chaves` numbers destinations and insumos (0: the counters').
+void produtosPIsemPPBMensal(qint64 chassi, qint64 garfo, qint64 chaves)
+{
+    const auto k = [chaves](int n) { return chaves ? chaves + n : 0; };
+    destino(chassi, k(0), "1", "100,00000");
+    destino(chassi, k(1), "2", "20,50000");
+    destino(garfo, k(2), "2", "3,00000");
+    const auto insumo = [](qint64 item, qint64 chave, const char* codigo, const QString& nome, const char* ncm,
+                           const QVariant& unidade, const char* quantidade) {
+        return insere("INSUMO_ITEM_VUT_MEN", {{"ID_INSUMO_ITEM", chave ? QVariant(chave) : QVariant()},
+                                              {"ID_ITEM_VUT", item},
+                                              {"NR_ORDEM", "1"},
+                                              {"CD_INT_INSUMO", codigo},
+                                              {"NM_INT_INSUMO", nome},
+                                              {"CD_NCM_INSUMO", ncm},
+                                              {"NM_UNID_MED_INSUMO", unidade},
+                                              {"QT_INSUMO_POR_PROD", quantidade}});
+    };
+    const qint64 aChassi = insumo(chassi, k(10), "ACO-01", QStringLiteral("Chapa de aço"), "72085100",
+                                  QStringLiteral("QUILOGRAMA"), "2,50000");
+    insumo(chassi, k(11), "TINTA-7", QStringLiteral("Tinta epóxi"), "32089010", QStringLiteral("LITRO"), "0,33333");
+    const qint64 aGarfo = insumo(garfo, k(12), "ACO-01", QStringLiteral("Chapa de aço"), "72085100",
+                                 QStringLiteral("QUILOGRAMA"), "1,25000");
+    // A rate beside its justification, and a single-blank rate hiding its own.
+    insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", aChassi},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Insumo sem similar")},
+                                         {"ALIQ_II_DIF_TEC", "2,00"},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Redução")},
+                                         {"ALIQ_IPI_DIF_TIPI", " "}});
+    // An empty rate lets its justification through; a null one does not.
+    insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", aGarfo},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Sem alíquota")},
+                                         {"ALIQ_II_DIF_TEC", ""},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Não vai")},
+                                         {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    insere("INSUMO_VUT", {{"ID_VUT_MICRO", "00012/09"}, {"CD_INT_INSUMO", "ACO-01"}, {"QT_TOT_INS_EST", "255,12345"}});
+
+    insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},    {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},     {"CD_LOCAL_DESTINO", "1"},
+                                {"NR_CNPJ_FORNECEDOR", "11222333000181"}, {"NR_SERIE_NF_AQUIS", "B"},
+                                {"NR_NF_AQUIS", "77"},           {"NR_ITEM_NF_AQUIS", "1"},
+                                {"DT_EMISS_NF_AQUIS", "05032009"}, {"CD_CFOP_NF_AQUIS", "6101"},
+                                {"IND_DL_288_67", "S"},          {"QT_INSUMO_UNID_INS", "10,00000"},
+                                {"VL_INSUMO_UNID_INS", "1,2345678"}, {"VL_TOT_PROD_INT", "12,35"}});
+    // Monthly: the import values go under suspension alone.
+    const qint64 di = insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"}, {"ID_INSUMO_ITEM", aChassi},
+                                                 {"CD_INT_INSUMO", "ACO-01"},  {"CD_LOCAL_DESTINO", "1"},
+                                                 {"NR_DI", "0901234567"},      {"NR_ADICAO_DI", "1"},
+                                                 {"NR_ITEM_ADICAO", "2"},      {"IND_DL_288_67", "N"},
+                                                 {"QT_INSUMO_UNID_INS", "5,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_INS_MEN", {{"ID_ITEM_DI", di},
+                                       {"CD_MOEDA_NEG", "220"},
+                                       {"VL_INSUMO_UNID_INS", "3,0000000"},
+                                       {"CD_MOEDA_FRETE", "220"},
+                                       {"VL_FRETE_UNID_INT", "0,1000000"},
+                                       {"CD_MOEDA_SEGURO", "978"},
+                                       {"VL_SEGURO_UNID_INT", "0,0500000"}});
+    insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},   {"ID_INSUMO_ITEM", aChassi},
+                               {"CD_INT_INSUMO", "ACO-01"},    {"CD_LOCAL_DESTINO", "1"},
+                               {"NR_DI", " "},                 {"NR_DI_ANTIGA", "123456789012345"},
+                               {"NR_ADICAO_DI", "3"},          {"NR_ITEM_ADICAO", "1"},
+                               {"IND_DL_288_67", "S"},         {"QT_INSUMO_UNID_INS", "1,50000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},   {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},    {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_DSI", "0998765432"},       {"NR_BEM", "4"},
+                                {"QT_INSUMO_UNID_INS", "2,00000"}, {"CD_MOEDA_NEG", "220"},
+                                {"VL_PROD_UNID_PROD", "4,5000000"}, {"CD_MOEDA_FRETE", "220"},
+                                {"VL_FRETE_UNID_INT", "0,2000000"}, {"CD_MOEDA_SEGURO", "978"},
+                                {"VL_SEGURO_UNID_INT", "0,1000000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},
+                                {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},
+                                {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_DSI_ANTIGA", "555444333222111"},
+                                {"NR_BEM", "1"},
+                                {"QT_INSUMO_UNID_INS", "1,00000"},
+                                {"CD_MOEDA_NEG", "220"},
+                                {"VL_PROD_UNID_PROD", "9,9000000"},
+                                {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},
+                                {"CD_INT_INSUMO", "TINTA-7"},
+                                {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_CNPJ_FORNECEDOR", "44555666000199"},
+                                {"NR_NF_AQUIS", "5"},
+                                {"NR_ITEM_NF_AQUIS", "3"},
+                                {"CD_CFOP_NF_AQUIS", "5101"},
+                                {"IND_DL_288_67", QVariant()},
+                                {"QT_INSUMO_UNID_INS", "6,83327"},
+                                {"VL_INSUMO_UNID_INS", "20,0000000"}});
+}
+
 const QString NOME_LONGO = QStringLiteral("Conjunto de peças de reposição para máquinas de costura industrial");
 
 // The monthly declaration of the golden file "mensal-0001209".
@@ -219,20 +301,27 @@ void declaracaoMensal(qint64 chaveItens = 0)
     retificacao("00012/09", "9", "1", "99,99"); // no slot
     retificacao("00012/09", "3", "13", "1,23"); // PI sem PPB, juros de mora COFINS: slot 33
     const auto k = [chaveItens](int n) { return chaveItens ? chaveItens + n : 0; };
+    // Stored 100% nacional, PI sem PPB, PE, PI com PPB; written PE, PI com PPB, PI sem PPB,
+    // 100% nacional.
     itemMensal("00012/09", k(0), "4", QStringLiteral("PROD-A"), QStringLiteral("Açúcar refinado"), "17019900",
                QStringLiteral("QUILOGRAMA LÍQUIDO"), "10,00000", "10,00000", "12,50");
-    const qint64 pe = itemMensal("00012/09", k(1), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
+    const qint64 chassi = itemMensal("00012/09", k(1), "3", QStringLiteral("CHASSI-01"), QStringLiteral("Chassi soldado"),
+                                     "87141000", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    const qint64 garfo = itemMensal("00012/09", k(2), "3", QStringLiteral("GARFO-02"), QStringLiteral("Garfo dianteiro"),
+                                    "87149100", QStringLiteral("PEÇA"), "1,00000", "1,00000", "1,00");
+    const qint64 pe = itemMensal("00012/09", k(3), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
-    itemMensal("00012/09", k(2), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
+    itemMensal("00012/09", k(4), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
                "3,00000", "1,50000", "987,65");
-    itemMensal("00012/09", k(3), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
+    itemMensal("00012/09", k(5), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
                QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
-    const qint64 dcr = itemMensal("00012/09", k(4), "2", QStringLiteral("MOTO-150"), QStringLiteral("Motocicleta 150 cc"),
+    const qint64 dcr = itemMensal("00012/09", k(6), "2", QStringLiteral("MOTO-150"), QStringLiteral("Motocicleta 150 cc"),
                                   "87112010", QStringLiteral("UN"), "2,00000", "2,00000", "1,00");
-    const qint64 dcre = itemMensal("00012/09", k(5), "2", QStringLiteral("CELULAR-X"), QStringLiteral("Telefone celular"),
+    const qint64 dcre = itemMensal("00012/09", k(7), "2", QStringLiteral("CELULAR-X"), QStringLiteral("Telefone celular"),
                                    "85171231", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
     produtoPEMensal(pe, k(100));
     produtoPIcomPPBMensal(dcr, k(110), dcre, k(120));
+    produtosPIsemPPBMensal(chassi, garfo, k(130));
 }
 
 qint64 notaFiscal(const char* id, qint64 chaveNota, const char* uf, const QVariant& emissao = "15072009",
@@ -281,6 +370,80 @@ void vutIndividual(const char* id)
                    {"IND_MANDADO_JUDIC", "N"},
                    {"NR_VUT", QVariant()},
                    {"NR_PROC_ADM_FISCAL", "12345678901234567"}});
+}
+
+// The PI sem PPB item of the individual golden file: two insumos with their documents.
+// `chaves` numbers the insumos (0: the counter's).
+void itemPIsemPPBIndividual(qint64 item, qint64 chaves)
+{
+    insere("ITEM_NFS_PI_SEM_PPB", {{"ID_ITEM", item},
+                                   {"QT_INT_UNID_NFS", "4,00000"},
+                                   {"VL_INT_UNID_NFS", "25,5000000"},
+                                   {"QT_INT_UNID_EST", "4,00000"},
+                                   {"VL_INT_UNID_EST", "25,5000000"}});
+    const auto insumo = [item](qint64 chave, const char* codigo, const QString& nome, const char* ncm,
+                               const QVariant& unidade, const char* quantidade) {
+        return insere("INSUMO_ITEM_NFS", {{"ID_INSUMO", chave ? QVariant(chave) : QVariant()},
+                                          {"ID_ITEM", item},
+                                          {"NR_ORDEM", "1"},
+                                          {"CD_INT_INSUMO", codigo},
+                                          {"NM_INT_INSUMO", nome},
+                                          {"CD_NCM_INSUMO", ncm},
+                                          {"NM_UNID_MED_INSUMO", unidade},
+                                          {"QT_INSUMO_POR_PROD", quantidade}});
+    };
+    const qint64 parafuso = insumo(chaves, "PARAF-01", QStringLiteral("Parafuso M6"), "73181500",
+                                   QStringLiteral("CENTO"), "0,12000");
+    const qint64 chip = insumo(chaves ? chaves + 1 : 0, "CHIP-9", QStringLiteral("Microcontrolador"), "85423190",
+                               QStringLiteral("UN"), "1,00000");
+    insere("JUST_DIF_ALIQ_INS_VUT_IND", {{"ID_INSUMO", parafuso},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Ex-tarifário")},
+                                         {"ALIQ_II_DIF_TEC", "4,00"},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Sem alíquota")},
+                                         {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    insere("INSUMO_VUT_IND", {{"ID_VUT_MICRO", "00345/11"}, {"CD_INT_INSUMO", "PARAF-01"}, {"QT_TOT_INS", "0,48000"}});
+
+    // Individual: the flag as stored, a blank when empty.
+    insere("ITEM_NFA_INS_IND", {{"ID_INSUMO", parafuso},          {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                                {"NR_SERIE_NF_AQUIS", "C"},       {"NR_NF_AQUIS", "300"},
+                                {"NR_ITEM_NF_AQUIS", "12"},       {"DT_EMISS_NF_AQUIS", "31012011"},
+                                {"CD_CFOP_NF_AQUIS", "6102"},     {"IND_DL_288_67", ""},
+                                {"QT_INSUMO_UNID_NFS", "0,48000"}, {"VL_INS_PROD_UNID_NFS", "0,0500000"}});
+    // Individual: suspension alone brings no import values.
+    const qint64 diParafuso = insere("ITEM_DI_INS_IND", {{"ID_INSUMO", parafuso},
+                                                         {"NR_DI", "1100000001"},
+                                                         {"NR_ADICAO_DI", "2"},
+                                                         {"NR_ITEM_ADICAO", "5"},
+                                                         {"IND_DL_288_67", "N"},
+                                                         {"QT_INSUMO_UNID_NFS", "0,20000"},
+                                                         {"IND_SUSP_PIS_COFINS", "S"}});
+    insere("ITEM_IMPORT_288_INS", {{"ID_ITEM_DI", diParafuso},
+                                   {"CD_MOEDA_NEG", "220"},
+                                   {"VL_INS_PROD_UNID_NFS", "0,0400000"},
+                                   {"CD_MOEDA_FRETE", "220"},
+                                   {"VL_FRETE_UNID_NFS", "0,0010000"}});
+    // Individual: the DSI's values whatever its suspension.
+    insere("ITEM_DSI_INS_IND", {{"ID_INSUMO", parafuso},           {"NR_DSI", "1199999999"},
+                                {"NR_BEM", "2"},                   {"QT_INSUMO_UNID_NFS", "0,10000"},
+                                {"CD_MOEDA_NEG", "220"},           {"VL_INS_UNID_PROD", "0,0600000"},
+                                {"CD_MOEDA_FRETE", "978"},         {"VL_FRETE_UNID_INT", "0,0020000"},
+                                {"CD_MOEDA_SEGURO", "978"},        {"VL_SEGURO_UNID_INT", "0,0010000"},
+                                {"IND_SUSP_PIS_COFINS", "N"}});
+    const qint64 diChip = insere("ITEM_DI_INS_IND", {{"ID_INSUMO", chip},
+                                                     {"NR_DI_ANTIGA", "000000000000777"},
+                                                     {"NR_ADICAO_DI", "1"},
+                                                     {"NR_ITEM_ADICAO", "1"},
+                                                     {"IND_DL_288_67", "S"},
+                                                     {"QT_INSUMO_UNID_NFS", "4,00000"},
+                                                     {"IND_SUSP_PIS_COFINS", "N"}});
+    insere("ITEM_IMPORT_288_INS", {{"ID_ITEM_DI", diChip},
+                                   {"CD_MOEDA_NEG", "220"},
+                                   {"VL_INS_PROD_UNID_NFS", "1,5000000"},
+                                   {"CD_MOEDA_FRETE", "220"},
+                                   {"VL_FRETE_UNID_NFS", "0,1000000"},
+                                   {"CD_MOEDA_SEGURO", "220"},
+                                   {"VL_SEGURO_UNID_NFS", "0,0100000"},
+                                   {"VL_TOT_PROD_INT", "6,00"}});
 }
 
 // The individual declaration of the golden file "individual-0034511".
@@ -346,6 +509,9 @@ void declaracaoIndividual(qint64 chaveNota = 0, qint64 chaveItens = 0)
     insere("ITEM_NFS_PI_COM_PPB",
            {{"ID_ITEM", dcre}, {"CD_TIPO_COEF_REDUCAO", "1"}, {"VL_PIS", QVariant()}, {"VL_COFINS", "0,0010000"}});
     insere("DCRE", {{"ID_ITEM", dcre}, {"NR_DCRE", "2233445566"}, {"QT_PRODUTO", "1,50000"}});
+    itemPIsemPPBIndividual(itemNota(nota, k(8), "9", "3", QStringLiteral("KIT-01"), QStringLiteral("Kit de montagem"),
+                                    QStringLiteral("UN"), "84733049"),
+                           chaveItens ? chaveItens + 100 : 0);
 }
 
 // A monthly declaration with one 100% nacional item, for the field cases.
@@ -416,6 +582,41 @@ qint64 paiDocumentosPE(bool mensal)
 const char* colunaPai(bool mensal)
 {
     return mensal ? "ID_DEST_PRODUTO" : "ID_ITEM";
+}
+
+// A PI sem PPB item of either kind, the declaration's first, with one insumo (a monthly one at
+// destination 1); the key of the insumo.
+qint64 insumoUnico(bool mensal, const QVariant& codigo = QStringLiteral("INS-1"), qint64 chaveInsumo = 0)
+{
+    const qint64 item = itemUnico(mensal, "3");
+    if (mensal) {
+        destino(item, 0, "1", "2,00000");
+        return insere("INSUMO_ITEM_VUT_MEN", {{"ID_INSUMO_ITEM", chave(chaveInsumo)},
+                                              {"ID_ITEM_VUT", item},
+                                              {"CD_INT_INSUMO", codigo},
+                                              {"QT_INSUMO_POR_PROD", "1,00000"}});
+    }
+    insere("ITEM_NFS_PI_SEM_PPB", {{"ID_ITEM", item}});
+    return insere("INSUMO_ITEM_NFS", {{"ID_INSUMO", chave(chaveInsumo)},
+                                      {"ID_ITEM", item},
+                                      {"CD_INT_INSUMO", codigo},
+                                      {"QT_INSUMO_POR_PROD", "1,00000"}});
+}
+
+// The columns that tie an insumo document to the insumo of insumoUnico.
+Campos paiDocumentoInsumo(bool mensal, qint64 insumo, const QVariant& codigo = QStringLiteral("INS-1"))
+{
+    if (mensal)
+        return {{"ID_VUT_MICRO", "00001/10"}, {"CD_INT_INSUMO", codigo}, {"CD_LOCAL_DESTINO", "1"}};
+    return {{"ID_INSUMO", insumo}};
+}
+
+QStringList tiposDosRegistros(const QList<QByteArray>& registros)
+{
+    QStringList tipos;
+    for (const QByteArray& linha : registros)
+        tipos << QString::fromLatin1(linha.left(2));
+    return tipos;
 }
 
 const QString FALHA = QStringLiteral("Ocorreu um erro na aplicação!\r");
@@ -1431,6 +1632,458 @@ private slots:
             const QByteArray registro = registros(arquivoUnico(mensal)).value(4);
             QCOMPARE(registro.size(), modalidade == QLatin1String("1") ? 707 : 198);
             QCOMPARE(registro.mid(inicio - 1, campo.size()), campo);
+        } else {
+            verificaFalha(FALHA + descricao);
+            QCOMPARE(lido(arquivoUnico(mensal)), anterior);
+            QCOMPARE(conteudo(), QStringList{arquivoUnico(mensal)});
+        }
+    }
+
+    // The end of a monthly file whose last item is a PI sem PPB product: records 31 and 32
+    // leave their line open, so no final CR LF. A product without destination rows still gets
+    // its record 31, with the four constants and zero quantities, ahead of its insumos.
+    void fimComPIsemPPB_data()
+    {
+        QTest::addColumn<bool>("comInsumos");
+        QTest::addColumn<bool>("comDestino");
+        QTest::addColumn<QStringList>("tipos");
+        QTest::addColumn<QByteArray>("fim");
+        const QByteArray r31 = QByteArray("31000") + QByteArray("COD").leftJustified(15, ' ')
+                               + QByteArray("Produto").leftJustified(45, ' ') + QByteArray("UN").leftJustified(20, ' ')
+                               + "12345678" + QByteArray(34, '0');
+        const QByteArray semQuantidades = r31 + "1" + QByteArray(14, '0') + "2" + QByteArray(14, '0') + "3"
+                                          + QByteArray(14, '0') + "4" + QByteArray(14, '0');
+        const auto r32 = [](const char* insumo) {
+            return QByteArray("32000") + QByteArray("COD").leftJustified(15, ' ')
+                   + QByteArray(insumo).leftJustified(15, ' ') + "00000000" + QByteArray(65, ' ') + "00000000300000";
+        };
+        QTest::newRow("produto sem insumos")
+            << false << true << QStringList{"00", "01", "02", "03", "31"}
+            << QByteArray("\r\n") + r31 + "1" + "00000000200000" + "2" + QByteArray(14, '0') + "3" + QByteArray(14, '0')
+                   + "4" + QByteArray(14, '0');
+        QTest::newRow("produto sem destinos nem insumos")
+            << false << false << QStringList{"00", "01", "02", "03", "31"} << QByteArray("\r\n") + semQuantidades;
+        QTest::newRow("insumos sem destinos") << true << false << QStringList{"00", "01", "02", "03", "31", "32", "32"}
+                                              << semQuantidades + "\r\n" + r32("INS-1") + "\r\n" + r32("INS-2");
+    }
+    void fimComPIsemPPB()
+    {
+        QFETCH(bool, comInsumos);
+        QFETCH(bool, comDestino);
+        QFETCH(QStringList, tipos);
+        QFETCH(QByteArray, fim);
+        const qint64 item = itemUnico(true, "3");
+        executa(QStringLiteral("DELETE FROM ITEM_VUT_MEN WHERE ID_ITEM_VUT <> ?"), {item});
+        if (comDestino)
+            destino(item, 0, "1", "2,00000");
+        // Without destinations the documents have nowhere to go.
+        insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", "00001/10"}, {"CD_INT_INSUMO", "INS-1"}, {"CD_LOCAL_DESTINO", "1"}});
+        if (comInsumos) {
+            for (const char* codigo : {"INS-1", "INS-2"})
+                insere("INSUMO_ITEM_VUT_MEN",
+                       {{"ID_ITEM_VUT", item}, {"CD_INT_INSUMO", codigo}, {"QT_INSUMO_POR_PROD", "3,00000"}});
+        }
+        const QList<QByteArray> r = registrosUnico(true);
+        QCOMPARE(tiposDosRegistros(r), tipos);
+        const QByteArray dados = lido(arquivoUnico(true));
+        QVERIFY2(dados.endsWith(fim), dados.right(300).constData());
+        QCOMPARE(r.at(4).size(), 187);
+    }
+
+    // An individual PI sem PPB item without its invoice-values row: its record 31 with empty
+    // amounts and the declaration's destination slot, its insumos after it.
+    void individualSemLinhaPIsemPPB()
+    {
+        const qint64 insumo = insumoUnico(false);
+        executa(QStringLiteral("DELETE FROM ITEM_NFS_PI_SEM_PPB"));
+        insere("ITEM_DSI_INS_IND", {{"ID_INSUMO", insumo}, {"NR_DSI", "1"}, {"IND_SUSP_PIS_COFINS", "N"}});
+        const QList<QByteArray> r = registrosUnico(false);
+        QCOMPARE(tiposDosRegistros(r), (QStringList{"00", "01", "02", "03", "31", "32", "33", "36", "41"}));
+        // SP with the flag "N": destination 2.
+        QCOMPARE(r.at(4), QByteArray("31001") + QByteArray("COD").leftJustified(15, ' ')
+                              + QByteArray("Produto").leftJustified(45, ' ') + QByteArray("UN").leftJustified(20, ' ')
+                              + "12345678" + QByteArray(34, '0') + "0" + QByteArray(14, '0') + "2"
+                              + QByteArray(14, '0') + "0" + QByteArray(14, '0') + "0" + QByteArray(14, '0'));
+        QVERIFY(r.at(5).startsWith("32001COD            INS-1"));
+    }
+
+    // Record 31 of a monthly product: the four constants, each followed by its destination's
+    // quantity; a destination code other than "1" to "4" is skipped.
+    void registro31Mensal()
+    {
+        const qint64 item = itemUnico(true, "3");
+        destino(item, 0, "3", "7,25000");
+        destino(item, 0, "5", "9,00000");
+        destino(item, 0, "1", "1,50000");
+        destino(item, 0, "", "8,00000");
+        const QList<QByteArray> r = registrosUnico(true);
+        QCOMPARE(tiposDosRegistros(r), (QStringList{"00", "01", "02", "03", "31", "41"}));
+        QCOMPARE(r.at(4).mid(93), QByteArray(34, '0') + "1" + "00000000150000" + "2" + QByteArray(14, '0') + "3"
+                                      + "00000000725000" + "4" + QByteArray(14, '0'));
+    }
+
+    // Record 33's rate and justification columns: the rate alone decides. A null or single-blank
+    // rate hides its justification; an empty rate lets it through with zeros.
+    void registro33Aliquotas_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("comLinha");
+        QTest::addColumn<QVariant>("justificativa");
+        QTest::addColumn<QVariant>("aliquota");
+        QTest::addColumn<QByteArray>("colunas");
+        const QByteArray vazias = QByteArray(253, ' ') + "00000";
+        const QByteArray comJustificativa = QByteArray("Redu\xe7\xe3o") + QByteArray(246, ' ');
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: sem linha", tipo) << mensal << false << QVariant() << QVariant() << vazias;
+            QTest::addRow("%s: aliquota nula", tipo)
+                << mensal << true << QVariant(QStringLiteral("Redução")) << QVariant() << vazias;
+            QTest::addRow("%s: aliquota com um branco", tipo)
+                << mensal << true << QVariant(QStringLiteral("Redução")) << QVariant(QStringLiteral(" ")) << vazias;
+            QTest::addRow("%s: aliquota vazia", tipo)
+                << mensal << true << QVariant(QStringLiteral("Redução")) << QVariant(QString(""))
+                << comJustificativa + "00000";
+            QTest::addRow("%s: justificativa nula", tipo)
+                << mensal << true << QVariant() << QVariant(QStringLiteral("3,50")) << QByteArray(253, ' ') + "00350";
+            QTest::addRow("%s: ambas", tipo) << mensal << true << QVariant(QStringLiteral("Redução"))
+                                            << QVariant(QStringLiteral("12,00")) << comJustificativa + "01200";
+        }
+    }
+    void registro33Aliquotas()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, comLinha);
+        QFETCH(QVariant, justificativa);
+        QFETCH(QVariant, aliquota);
+        QFETCH(QByteArray, colunas);
+        const qint64 insumo = insumoUnico(mensal);
+        if (comLinha) {
+            insere(mensal ? "JUST_DIF_ALIQ_INS_VUT_MEN" : "JUST_DIF_ALIQ_INS_VUT_IND",
+                   {{mensal ? "ID_INSUMO_ITEM" : "ID_INSUMO", insumo},
+                    {"JUST_II_DIF_TEC", justificativa},
+                    {"ALIQ_II_DIF_TEC", aliquota},
+                    {"JUST_IPI_DIF_TIPI", justificativa},
+                    {"ALIQ_IPI_DIF_TIPI", aliquota}});
+        }
+        insere(mensal ? "INSUMO_VUT" : "INSUMO_VUT_IND", {{"ID_VUT_MICRO", idUnico(mensal)},
+                                                          {"CD_INT_INSUMO", "INS-1"},
+                                                          {mensal ? "QT_TOT_INS_EST" : "QT_TOT_INS", "12,34567"}});
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(tiposDosRegistros(r), (QStringList{"00", "01", "02", "03", "31", "32", "33", "41"}));
+        const QByteArray r33 = r.at(6);
+        QCOMPARE(r33.size(), 565);
+        QCOMPARE(r33.left(35), QByteArray(mensal ? "33000" : "33001") + QByteArray("INS-1").leftJustified(15, ' ')
+                                   + "00000001234567" + (mensal ? "1" : "2"));
+        QCOMPARE(r33.mid(35, 516), colunas + colunas);
+        QCOMPARE(r33.right(14), mensal ? QByteArray("00000000200000") : QByteArray(14, '0'));
+    }
+
+    // Column 552 of a monthly record 33: the destination quantity times the insumo's quantity
+    // per product, exact, rounded half away from zero at the fifth decimal; a total beyond the
+    // field's 14 digits stops the write.
+    void registro33QuantidadeConsolidada_data()
+    {
+        QTest::addColumn<QString>("quantidadeDestino");
+        QTest::addColumn<QString>("quantidadeInsumo");
+        QTest::addColumn<QByteArray>("coluna552"); // empty: the write stops
+        QTest::addColumn<QString>("total");
+        QTest::newRow("cinco decimais") << "2,50000" << "1,20000" << QByteArray("00000000300000") << "3,00000";
+        QTest::newRow("meio na sexta casa sobe") << "0,00001" << "0,50000" << QByteArray("00000000000001") << "0,00001";
+        QTest::newRow("abaixo de meio desce") << "0,00001" << "0,49999" << QByteArray(14, '0') << "0,00000";
+        QTest::newRow("quantidade vazia") << "" << "3,00000" << QByteArray(14, '0') << "0,00000";
+        QTest::newRow("maior total que cabe")
+            << "99999,99999" << "9999,99999" << QByteArray("99999999890000") << "999999998,90000";
+        QTest::newRow("maiores fatores")
+            << "999999999,99999" << "999999999,99999" << QByteArray() << "999999999999980000,00000";
+    }
+    void registro33QuantidadeConsolidada()
+    {
+        QFETCH(QString, quantidadeDestino);
+        QFETCH(QString, quantidadeInsumo);
+        QFETCH(QByteArray, coluna552);
+        QFETCH(QString, total);
+        const qint64 insumo = insumoUnico(true);
+        executa(QStringLiteral("UPDATE DESTINO_ITEM_VUT_MEN SET QT_PROD_LOC_DEST = ?"), {quantidadeDestino});
+        executa(QStringLiteral("UPDATE INSUMO_ITEM_VUT_MEN SET QT_INSUMO_POR_PROD = ? WHERE ID_INSUMO_ITEM = ?"),
+                {quantidadeInsumo, insumo});
+        QCOMPARE(CalculaQtTotInsPorLoc(cn, QStringLiteral("00001/10"), QStringLiteral("1"), QStringLiteral("INS-1")),
+                 std::optional<QString>(total));
+        if (coluna552.isEmpty()) {
+            const QByteArray anterior("arquivo anterior\r\n");
+            preExistente(arquivoUnico(true), anterior);
+            grava(idUnico(true));
+            verificaFalha(FALHA + QStringLiteral("Registro 33, coluna 552: o valor \"%1\" excede as 14 posições do campo.")
+                                      .arg(total));
+            QCOMPARE(lido(arquivoUnico(true)), anterior);
+            QCOMPARE(conteudo(), QStringList{arquivoUnico(true)});
+            return;
+        }
+        const QList<QByteArray> r = registrosUnico(true);
+        QCOMPARE(r.at(6).left(2), QByteArray("33"));
+        QCOMPARE(r.at(6).right(14), coluna552);
+    }
+
+    // A destination for which the consolidated view has no row for the insumo: no record 33
+    // there, but the insumo's documents at that destination are written all the same. The
+    // program's view has a row for every pair, so the fixture's own view leaves destination 2 out.
+    void destinoSemTotalConsolidado()
+    {
+        const qint64 item = itemUnico(true, "3");
+        destino(item, 0, "1", "1,00000");
+        destino(item, 0, "2", "1,00000");
+        insere("INSUMO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", item}, {"CD_INT_INSUMO", "INS-1"}, {"QT_INSUMO_POR_PROD", "1,00000"}});
+        for (const char* local : {"1", "2"}) {
+            insere("ITEM_NFA_INS_MEN",
+                   {{"ID_VUT_MICRO", "00001/10"}, {"CD_INT_INSUMO", "INS-1"}, {"CD_LOCAL_DESTINO", local}, {"NR_NF_AQUIS", local}});
+        }
+        executa(QStringLiteral("DROP VIEW TOT_INSUMO_CONSOLIDADO"));
+        executa(QStringLiteral("CREATE VIEW TOT_INSUMO_CONSOLIDADO AS SELECT ID_VUT_MICRO, CD_INT_INSUMO, CD_LOCAL_DESTINO, "
+                               "0 AS QT_TOT_INS_POR_LOC FROM ITEM_NFA_INS_MEN WHERE CD_LOCAL_DESTINO = '1'"));
+        const QList<QByteArray> r = registrosUnico(true);
+        QCOMPARE(tiposDosRegistros(r), (QStringList{"00", "01", "02", "03", "31", "32", "33", "34", "34", "41"}));
+        QCOMPARE(r.at(6).mid(34, 1), QByteArray("1"));
+        QCOMPARE(r.at(7).mid(21, 6) + r.at(7).right(1), QByteArray("0000011"));
+        QCOMPARE(r.at(8).mid(21, 6) + r.at(8).right(1), QByteArray("0000022"));
+    }
+
+    // Records 34 and 35: the Decreto-Lei flag is "S" or "N" in a monthly declaration, as stored
+    // (a blank when empty) in an individual one. Each DI and DSI number field on its own: null,
+    // empty and a single blank give zeros.
+    void indicadoresENumerosDosDocumentos_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QVariant>("flag");
+        QTest::addColumn<QByteArray>("escrita");
+        QTest::addColumn<QVariant>("numero");
+        QTest::addColumn<QVariant>("numeroAntigo");
+        QTest::addColumn<QByteArray>("numeros"); // columns 3 to 27 of records 35 and 36
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: S", tipo) << mensal << QVariant("S") << QByteArray("S") << QVariant("0812345678")
+                                         << QVariant() << QByteArray("0812345678") + QByteArray(15, '0');
+            QTest::addRow("%s: N", tipo) << mensal << QVariant("N") << QByteArray("N") << QVariant(" ")
+                                         << QVariant("123456789012345") << QByteArray(10, '0') + "123456789012345";
+            QTest::addRow("%s: nulo", tipo) << mensal << QVariant() << QByteArray(mensal ? "N" : " ")
+                                            << QVariant(QString("")) << QVariant(" ") << QByteArray(25, '0');
+            QTest::addRow("%s: vazio", tipo) << mensal << QVariant(QString("")) << QByteArray(mensal ? "N" : " ")
+                                             << QVariant() << QVariant(QString("")) << QByteArray(25, '0');
+            QTest::addRow("%s: outro", tipo) << mensal << QVariant("X") << QByteArray(mensal ? "N" : "X")
+                                             << QVariant("12") << QVariant("7") << QByteArray("0000000012") + "000000000000007";
+        }
+    }
+    void indicadoresENumerosDosDocumentos()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QVariant, flag);
+        QFETCH(QByteArray, escrita);
+        QFETCH(QVariant, numero);
+        QFETCH(QVariant, numeroAntigo);
+        QFETCH(QByteArray, numeros);
+        const qint64 insumo = insumoUnico(mensal);
+        const Campos pai = paiDocumentoInsumo(mensal, insumo);
+        insere(mensal ? "ITEM_NFA_INS_MEN" : "ITEM_NFA_INS_IND", pai + Campos{{"IND_DL_288_67", flag}});
+        insere(mensal ? "ITEM_DI_INS_MEN" : "ITEM_DI_INS_IND",
+               pai + Campos{{"IND_DL_288_67", flag}, {"NR_DI", numero}, {"NR_DI_ANTIGA", numeroAntigo}});
+        insere(mensal ? "ITEM_DSI_INS_MEN" : "ITEM_DSI_INS_IND",
+               pai + Campos{{"NR_DSI", numero}, {"NR_DSI_ANTIGA", numeroAntigo}});
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(tiposDosRegistros(r), (QStringList{"00", "01", "02", "03", "31", "32", "33", "34", "35", "36", "41"}));
+        QCOMPARE(r.at(7).mid(42, 1), escrita);
+        QCOMPARE(r.at(8).mid(32, 1), escrita);
+        QCOMPARE(r.at(8).mid(2, 25), numeros);
+        QCOMPARE(r.at(9).mid(2, 25), numeros);
+        // The insumo code and destination of a monthly document; blanks and "0" for an individual one.
+        const QByteArray fim = mensal ? QByteArray("INS-1          1") : QByteArray(15, ' ') + "0";
+        QCOMPARE(r.at(7).right(16), fim);
+        QCOMPARE(r.at(8).mid(116, 16), fim);
+        QCOMPARE(r.at(9).mid(44, 16), fim);
+    }
+
+    // Record 35's import values: from the DI's Decreto-Lei 288/67 row when it has one and the
+    // DI's Decreto-Lei flag is "S", or, in a monthly declaration only, its suspension flag.
+    void registro35ValoresDeImportacao_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("flags"); // Decreto-Lei, suspension
+        QTest::addColumn<bool>("comLinha");
+        QTest::addColumn<bool>("comValores");
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: DL S", tipo) << mensal << "SN" << true << true;
+            QTest::addRow("%s: so suspensao", tipo) << mensal << "NS" << true << mensal;
+            QTest::addRow("%s: nenhum", tipo) << mensal << "NN" << true << false;
+            QTest::addRow("%s: sem indicadores", tipo) << mensal << "" << true << false;
+            QTest::addRow("%s: DL S sem linha", tipo) << mensal << "SS" << false << false;
+        }
+    }
+    void registro35ValoresDeImportacao()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, flags);
+        QFETCH(bool, comLinha);
+        QFETCH(bool, comValores);
+        const qint64 insumo = insumoUnico(mensal);
+        const qint64 di = insere(mensal ? "ITEM_DI_INS_MEN" : "ITEM_DI_INS_IND",
+                                 paiDocumentoInsumo(mensal, insumo)
+                                     + Campos{{"NR_DI", "1"},
+                                              {"IND_DL_288_67", flags.mid(0, 1)},
+                                              {"IND_SUSP_PIS_COFINS", flags.mid(1, 1)},
+                                              {mensal ? "QT_INSUMO_UNID_INS" : "QT_INSUMO_UNID_NFS", "2,00000"}});
+        if (comLinha) {
+            insere(mensal ? "ITEM_IMPORT_288_INS_MEN" : "ITEM_IMPORT_288_INS",
+                   {{"ID_ITEM_DI", di},
+                    {mensal ? "VL_INSUMO_UNID_INS" : "VL_INS_PROD_UNID_NFS", "1,0000000"},
+                    {"CD_MOEDA_NEG", "220"},
+                    {mensal ? "VL_FRETE_UNID_INT" : "VL_FRETE_UNID_NFS", "2,0000000"},
+                    {"CD_MOEDA_FRETE", "978"},
+                    {mensal ? "VL_SEGURO_UNID_INT" : "VL_SEGURO_UNID_NFS", "3,0000000"},
+                    {"CD_MOEDA_SEGURO", "790"}});
+        }
+        const QList<QByteArray> r = registrosUnico(mensal);
+        const QByteArray r35 = r.at(7);
+        QVERIFY(r35.startsWith("35"));
+        QCOMPARE(r35.size(), 133);
+        QCOMPARE(r35.mid(33, 14), QByteArray("00000000200000"));
+        QCOMPARE(r35.mid(47, 69), comValores ? QByteArray("00000000000010000000" "220" "00000000000020000000" "978"
+                                                          "00000000000030000000" "790")
+                                             : QByteArray("00000000000000000000" "000" "00000000000000000000" "000"
+                                                          "00000000000000000000" "000"));
+        QCOMPARE(r35.right(1), flags.mid(1, 1).toLatin1().leftJustified(1, ' '));
+    }
+
+    // Record 36's values: a monthly DSI's only under its suspension "S", an individual one's always.
+    void registro36Valores_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QVariant>("suspensao");
+        QTest::addColumn<bool>("comValores");
+        for (bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: S", tipo) << mensal << QVariant("S") << true;
+            QTest::addRow("%s: N", tipo) << mensal << QVariant("N") << !mensal;
+            QTest::addRow("%s: nulo", tipo) << mensal << QVariant() << !mensal;
+        }
+    }
+    void registro36Valores()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QVariant, suspensao);
+        QFETCH(bool, comValores);
+        const qint64 insumo = insumoUnico(mensal);
+        insere(mensal ? "ITEM_DSI_INS_MEN" : "ITEM_DSI_INS_IND",
+               paiDocumentoInsumo(mensal, insumo)
+                   + Campos{{"NR_DSI", "1"},
+                            {"NR_BEM", "7"},
+                            {mensal ? "QT_INSUMO_UNID_INS" : "QT_INSUMO_UNID_NFS", "2,00000"},
+                            {mensal ? "VL_PROD_UNID_PROD" : "VL_INS_UNID_PROD", "1,0000000"},
+                            {"CD_MOEDA_NEG", "220"},
+                            {"VL_FRETE_UNID_INT", "2,0000000"},
+                            {"CD_MOEDA_FRETE", "978"},
+                            {"VL_SEGURO_UNID_INT", "3,0000000"},
+                            {"CD_MOEDA_SEGURO", "790"},
+                            {"IND_SUSP_PIS_COFINS", suspensao}});
+        const QList<QByteArray> r = registrosUnico(mensal);
+        const QByteArray r36 = r.at(7);
+        QVERIFY(r36.startsWith("36"));
+        QCOMPARE(r36.size(), 130);
+        QCOMPARE(r36.mid(27, 17), QByteArray("007" "00000000200000"));
+        QCOMPARE(r36.mid(60, 69), comValores ? QByteArray("00000000000010000000" "220" "00000000000020000000" "978"
+                                                          "00000000000030000000" "790")
+                                             : QByteArray("00000000000000000000" "000" "00000000000000000000" "000"
+                                                          "00000000000000000000" "000"));
+        QCOMPARE(r36.right(1), suspensao.toString().toLatin1().leftJustified(1, ' '));
+    }
+
+    // An insumo code holding an apostrophe reaches every lookup as a value: its total, its
+    // consolidated row and its documents are found, and the statements stay whole.
+    void codigoComApostrofo_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void codigoComApostrofo()
+    {
+        QFETCH(bool, mensal);
+        const QString codigo = QStringLiteral("O'BRIEN' OR '1");
+        const qint64 insumo = insumoUnico(mensal, codigo, 40000);
+        insere(mensal ? "INSUMO_VUT" : "INSUMO_VUT_IND", {{"ID_VUT_MICRO", idUnico(mensal)},
+                                                          {"CD_INT_INSUMO", codigo},
+                                                          {mensal ? "QT_TOT_INS_EST" : "QT_TOT_INS", "5,00000"}});
+        insere(mensal ? "ITEM_NFA_INS_MEN" : "ITEM_NFA_INS_IND",
+               paiDocumentoInsumo(mensal, insumo, codigo) + Campos{{"NR_NF_AQUIS", "42"}});
+        // A document of another code at the same destination stays out.
+        if (mensal)
+            insere("ITEM_NFA_INS_MEN", paiDocumentoInsumo(true, 0, QStringLiteral("O")) + Campos{{"NR_NF_AQUIS", "1"}});
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(tiposDosRegistros(r), (QStringList{"00", "01", "02", "03", "31", "32", "33", "34", "41"}));
+        const QByteArray campoCodigo = codigo.toLatin1().leftJustified(15, ' ');
+        QCOMPARE(r.at(5).mid(20, 15), campoCodigo);
+        QCOMPARE(r.at(6).mid(5, 29), campoCodigo + "00000000500000");
+        if (mensal)
+            QCOMPARE(r.at(6).right(14), QByteArray("00000000200000"));
+        QCOMPARE(r.at(7).mid(21, 6), QByteArray("000042"));
+    }
+
+    // Insumo values longer than their fields: names, units and justifications cut in bytes;
+    // codes, flags and numbers stop the write and leave no file.
+    void valoresLongosNosInsumos_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("comando"); // an UPDATE with the value
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("registro"); // index of the record holding the field
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<QString>("descricao"); // empty: written, cut
+        QTest::newRow("nome do insumo") << true << "UPDATE INSUMO_ITEM_VUT_MEN SET NM_INT_INSUMO = ?" << QString(50, u'ç')
+                                        << 5 << 44 << QByteArray(45, '\xe7') << QString();
+        QTest::newRow("unidade do insumo")
+            << false << "UPDATE INSUMO_ITEM_NFS SET NM_UNID_MED_INSUMO = ?" << QStringLiteral("UNIDADE DE MEDIDA LONGA")
+            << 5 << 89 << QByteArray("UNIDADE DE MEDIDA LO") << QString();
+        QTest::newRow("justificativa") << true << "UPDATE JUST_DIF_ALIQ_INS_VUT_MEN SET JUST_IPI_DIF_TIPI = ?"
+                                       << QString(300, u'j') << 6 << 294 << QByteArray(253, 'j') << QString();
+        QTest::newRow("codigo do insumo")
+            << false << "UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = ?" << "ABCDEFGHIJKLMNOP" << 0 << 0 << QByteArray()
+            << "Registro 32, coluna 21: o valor \"ABCDEFGHIJKLMNOP\" excede as 15 posições do campo.";
+        QTest::newRow("aliquota") << true << "UPDATE JUST_DIF_ALIQ_INS_VUT_MEN SET ALIQ_II_DIF_TEC = ?" << "100,000" << 0
+                                  << 0 << QByteArray()
+                                  << "Registro 33, coluna 289: o valor \"100,000\" excede as 5 posições do campo.";
+        QTest::newRow("serie da nota") << false << "UPDATE ITEM_NFA_INS_IND SET NR_SERIE_NF_AQUIS = ?" << "ABCDEF" << 0
+                                       << 0 << QByteArray()
+                                       << "Registro 34, coluna 17: o valor \"ABCDEF\" excede as 5 posições do campo.";
+        QTest::newRow("numero da DI") << true << "UPDATE ITEM_DI_INS_MEN SET NR_DI = ?" << "12345678901" << 0 << 0
+                                      << QByteArray()
+                                      << "Registro 35, coluna 3: o valor \"12345678901\" excede as 10 posições do campo.";
+        QTest::newRow("indicador da DSI") << false << "UPDATE ITEM_DSI_INS_IND SET IND_SUSP_PIS_COFINS = ?" << "SN" << 0
+                                          << 0 << QByteArray()
+                                          << "Registro 36, coluna 130: o valor \"SN\" excede as 1 posições do campo.";
+    }
+    void valoresLongosNosInsumos()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, comando);
+        QFETCH(QString, valor);
+        QFETCH(int, registro);
+        QFETCH(int, inicio);
+        QFETCH(QByteArray, campo);
+        QFETCH(QString, descricao);
+        const qint64 insumo = insumoUnico(mensal);
+        insere(mensal ? "JUST_DIF_ALIQ_INS_VUT_MEN" : "JUST_DIF_ALIQ_INS_VUT_IND",
+               {{mensal ? "ID_INSUMO_ITEM" : "ID_INSUMO", insumo}, {"ALIQ_II_DIF_TEC", "1,00"}, {"ALIQ_IPI_DIF_TIPI", "1,00"}});
+        const Campos pai = paiDocumentoInsumo(mensal, insumo);
+        insere(mensal ? "ITEM_NFA_INS_MEN" : "ITEM_NFA_INS_IND", pai);
+        insere(mensal ? "ITEM_DI_INS_MEN" : "ITEM_DI_INS_IND", pai);
+        insere(mensal ? "ITEM_DSI_INS_MEN" : "ITEM_DSI_INS_IND", pai);
+        executa(comando, {valor});
+        const QByteArray anterior("arquivo anterior\r\n");
+        preExistente(arquivoUnico(mensal), anterior);
+        grava(idUnico(mensal));
+        if (descricao.isEmpty()) {
+            verificaSucesso();
+            const QByteArray linha = registros(arquivoUnico(mensal)).value(registro);
+            QCOMPARE(linha.size(), registro == 5 ? 122 : 565);
+            QCOMPARE(linha.mid(inicio - 1, campo.size()), campo);
         } else {
             verificaFalha(FALHA + descricao);
             QCOMPARE(lido(arquivoUnico(mensal)), anterior);

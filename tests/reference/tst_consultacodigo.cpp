@@ -129,6 +129,8 @@ private slots:
         auto* g = filho<plat::Grade>(d.get(), "grdAssistMoeda");
         QCOMPARE(coluna(g, 2), QStringList({"978"}));
         auto* txtCodigo = filho<plat::CampoMascarado>(d.get(), "txtCodigo");
+        // The filter keeps the NCM lookup's mask; the digits typed are the filter.
+        QCOMPARE(txtCodigo->mascara(), QStringLiteral("####.##.##"));
         QTest::mouseClick(filho<QPushButton>(d.get(), "cmdFiltro"), Qt::LeftButton);
         QCOMPARE(coluna(g, 2), QStringList({"220", "790", "978"}));
         QCOMPARE(coluna(g, 3), QStringList({"DOLAR DOS EUA", "REAL BRASIL", "EURO"}));

@@ -4,6 +4,7 @@
 #include "database/AcessoDados.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -135,6 +136,24 @@ void Executa(const QString& sql)
     QSqlQuery q(vut::cn->db());
     if (!q.exec(sql))
         qFatal("statement failed: %s", qPrintable(sql));
+}
+
+qint64 Insere(const char* tabela, const Campos& campos)
+{
+    QStringList nomes, marcas;
+    QSqlQuery q(vut::cn->db());
+    for (const auto& c : campos) {
+        nomes << QLatin1String(c.first);
+        marcas << QStringLiteral("?");
+    }
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(QLatin1String(tabela), nomes.join(u','), marcas.join(u','))))
+        qFatal("prepare: %s", qPrintable(q.lastError().text()));
+    for (const auto& c : campos)
+        q.addBindValue(c.second);
+    if (!q.exec())
+        qFatal("insert into %s: %s", tabela, qPrintable(q.lastError().text()));
+    return q.lastInsertId().toLongLong();
 }
 
 } // namespace teste

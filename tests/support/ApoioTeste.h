@@ -6,6 +6,7 @@
 #include "platform/Encerramento.h"
 
 #include <QDateTime>
+#include <QVariant>
 #include <QEvent>
 #include <QObject>
 #include <QList>
@@ -95,5 +96,9 @@ quint64 InodeArquivo(const QString& arquivo);
 // a refused statement ends the test program.
 QStringList Consulta(const QString& sql);
 void Executa(const QString& sql);
+// One row into `tabela` on the shared connection, every value bound; the new row's key. A
+// refused statement ends the test program.
+using Campos = QList<std::pair<const char*, QVariant>>;
+qint64 Insere(const char* tabela, const Campos& campos);
 
 } // namespace teste

@@ -1,0 +1,45 @@
+#pragma once
+// Take-over of the previous version's database: its declarations, numerator and reference
+// tables replace the program's own, in one transaction, after the user confirms each loss.
+#include "reference/ImportaTabela.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace vut {
+
+// One statement of the copy, in the order they run.
+struct LinhaPlanoCopia {
+    enum class Tipo { Esvazia, Copia };
+    struct Constante {
+        QString coluna;
+        QString valor;
+    };
+
+    Tipo tipo;
+    QString tabela;
+    // Copia: the columns read from the old table, under the same names in the program's; empty
+    // means every column of the program's table.
+    QStringList colunas;
+    // Copia: columns the old table lacks, filled with these values.
+    QList<Constante> constantes;
+    // The progress bar's value once this statement has run; negative: left as it is.
+    int andamento = -1;
+};
+
+const std::vector<LinhaPlanoCopia>& PlanoCopiaBancoAnterior();
+
+// The copy of the old file is written beside the program's database under this prefix, a new
+// name each run, and removed when the import ends.
+inline const QString PREFIXO_COPIA_BANCO_ANTERIOR = QStringLiteral("IMPORTA_V1_");
+
+// Takes over the file `nomeArquivo` of the folder `pasta`. True when the copy was committed;
+// false when the user declined, the file was refused or the copy failed (each told by its own
+// message), the program's database then as it was. The window running it has set the hourglass
+// and shown its progress bar at 0.
+bool ImportaBancoVersaoAnterior(const QString& pasta, const QString& nomeArquivo,
+                                const AndamentoImportacao& andamento = {});
+
+} // namespace vut

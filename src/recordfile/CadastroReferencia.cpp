@@ -1,0 +1,71 @@
+#include "recordfile/CadastroReferencia.h"
+
+#include "checks/CamposArquivo.h"
+#include "platform/MessageBox.h"
+
+namespace vut {
+
+namespace {
+
+bool temLinha(ContextoRestauracao& ctx, const QString& texto, const QString& valor)
+{
+    Recordset rs;
+    ctx.consultaPreparada(texto, {valor}, rs);
+    return rs.recordCount() > 0;
+}
+
+} // namespace
+
+bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome)
+{
+    nome.remove(QChar(0x00A0));
+    nome.remove(QLatin1Char(' '));
+    if (nome.isEmpty())
+        return true;
+    if (temLinha(ctx, QStringLiteral("SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA WHERE NM_MEDIDA = ?"), nome))
+        return true;
+
+    // The lowest of "01" to "99" no unit holds, in one query.
+    Recordset livre;
+    ctx.consultaPreparada(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 99) "
+                                         "SELECT printf('%02d', I) AS CODIGO FROM N "
+                                         "WHERE printf('%02d', I) NOT IN (SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA) "
+                                         "ORDER BY I LIMIT 1"),
+                          {}, livre);
+    if (livre.recordCount() == 0) {
+        plat::MsgBox(QStringLiteral("Limite máximo de unidades de medidas cadastradas foi atindigo."),
+                     plat::Icone::Critico, plat::Botoes::OK, QStringLiteral("Erro de Importação"));
+        return true;
+    }
+    ctx.executaPreparado(QStringLiteral("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA, NM_MEDIDA) VALUES (?, ?)"),
+                         {livre.texto(QStringLiteral("CODIGO")), nome});
+    ++ctx.vQtdUnidadeIncluida;
+    return true;
+}
+
+bool CadastraProduto(ContextoRestauracao& ctx, const QString& codigo, const QString& nome)
+{
+    const QString cod = AparaBrancos(codigo);
+    const QString nm = AparaBrancos(nome);
+    if (ExisteProduto(ctx, cod)) {
+        ctx.executaPreparado(QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"), {nm, cod});
+        ++ctx.vQtdProdutoAlterado;
+    } else {
+        ctx.executaPreparado(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
+                             {cod, nm});
+        ++ctx.vQtdProdutoIncluido;
+    }
+    return true;
+}
+
+bool ExisteProduto(ContextoRestauracao& ctx, const QString& codigo)
+{
+    return temLinha(ctx, QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"), codigo);
+}
+
+bool ExisteNCM(ContextoRestauracao& ctx, const QString& codigo)
+{
+    return temLinha(ctx, QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM WHERE CD_NCM_PRODUTO = ?"), codigo);
+}
+
+} // namespace vut

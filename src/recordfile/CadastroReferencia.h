@@ -1,0 +1,25 @@
+#pragma once
+// The reference rows a record file names: products and units of measure are registered while
+// the items are read, and counted for the import report; NCM codes must already be there.
+// Everything runs on the shared connection, inside the run's transaction.
+#include "recordfile/ContextoRestauracao.h"
+
+#include <QString>
+
+namespace vut {
+
+// The name loses every blank and non-breaking space, wherever it stands, and the caller's
+// variable keeps it so. A name not registered yet takes the first free code from "01" to "99".
+// True in every case, also when no code is left (a message then tells so, and the item keeps
+// its unit name without a unit row).
+bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome);
+
+// Code and name trimmed; an existing code takes the name (counted as altered, even when the
+// name is the same), a new one is inserted (counted). True in every case.
+bool CadastraProduto(ContextoRestauracao& ctx, const QString& codigo, const QString& nome);
+
+// Exact comparison of the code as passed.
+bool ExisteProduto(ContextoRestauracao& ctx, const QString& codigo);
+bool ExisteNCM(ContextoRestauracao& ctx, const QString& codigo);
+
+} // namespace vut

@@ -1,0 +1,49 @@
+#include "recordfile/CamposRegistro.h"
+
+#include "checks/CamposArquivo.h"
+
+namespace vut {
+
+namespace {
+
+QString naoNulo(const QString& texto)
+{
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
+} // namespace
+
+QString campo(const QString& linha, int inicio, int largura)
+{
+    return naoNulo(linha.mid(inicio - 1, largura));
+}
+
+QString dataArquivo(const QString& aaaammdd)
+{
+    return naoNulo(aaaammdd.mid(6, 2) + aaaammdd.mid(4, 2) + aaaammdd.left(4));
+}
+
+QString semZeros(const QString& texto, int largura)
+{
+    return texto == QString(largura, QLatin1Char('0')) ? QStringLiteral("") : naoNulo(texto);
+}
+
+QString decimalArquivo(const QString& texto, int casas)
+{
+    return naoNulo(InsereVirgulaDecimal(RetiraZerosEsquerda(texto), casas));
+}
+
+QString semZerosEsquerda(const QString& texto)
+{
+    return naoNulo(RetiraZerosEsquerda(texto));
+}
+
+bool soBrancos(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+} // namespace vut

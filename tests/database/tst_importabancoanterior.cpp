@@ -1,0 +1,442 @@
+#include "ApoioTeste.h"
+#include "BancoAntigo.h"
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "database/ImportaBancoAnterior.h"
+#include "database/Numerador.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQueue>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vut;
+
+namespace {
+
+const QString VAZIA = QStringLiteral("Não existem registros de VUT(s) no banco de dados da versão antiga!\r"
+                                     "O processo de importação não será realizado!");
+const QString CONFIRMA =
+    QStringLiteral("Existem 2 registros de VUT(s) no banco de dados da versão 1.0. Confirma importação?");
+
+QString exclusao(int n)
+{
+    return QStringLiteral("O banco de dados da versão 2.0 já possui %1 registros de VUT!\r\r"
+                          "Para poder executar a importação dos dados existentes no \r"
+                          "banco de dados da versão 1.0 será necessário excluí-los!\r\r"
+                          "Confirma a exclusão de %1 registros de VUT existentes no banco de dados da versão 2.0?")
+        .arg(n);
+}
+
+QString substituicao(const QString& linhas)
+{
+    return QStringLiteral("Foram localizados registros nas tabelas do banco de dados da versão 2.0!\r\r") + linhas
+           + QStringLiteral("\r\rPara que a importação seja realizada com sucesso, estes registros devem \r"
+                            "ser substituídos pelos existentes no banco de dados da versão 1.0. \r"
+                            "Confirma a substituição?");
+}
+
+// The table's name on each row, so that a difference names its table.
+QStringList comTabela(const QString& nome, QStringList linhas)
+{
+    for (QString& linha : linhas)
+        linha.prepend(nome + QStringLiteral(": "));
+    return linhas;
+}
+
+struct Mensagem {
+    plat::PedidoMensagem pedido;
+    bool ampulheta = false; // the pointer while it showed
+};
+
+} // namespace
+
+class TesteImportaBancoAnterior : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::BancoTeste> m_banco;
+    std::unique_ptr<teste::EncerramentoCapturado> m_encerramento;
+    std::unique_ptr<teste::RelogioFixo> m_relogio;
+    std::unique_ptr<QTemporaryDir> m_pastaAntiga;
+    std::unique_ptr<teste::BancoAntigo> m_antigo;
+    std::unique_ptr<teste::LeitorAccessTeste> m_leitor;
+    plat::Respondedor m_respondedorAnterior;
+
+    QList<Mensagem> m_mensagens;
+    QQueue<plat::Resposta> m_respostas;
+    QStringList m_eventos; // pointer, progress and messages, in the order they happened
+    bool m_ampulheta = true;
+    int m_barra = 0;
+    bool m_encerrado = false; // the import ended the program
+
+    AndamentoImportacao andamento()
+    {
+        AndamentoImportacao a;
+        a.avanca = [this](int pontos) {
+            m_barra += pontos;
+            m_eventos << QStringLiteral("barra %1").arg(m_barra);
+        };
+        a.restauraPonteiro = [this] {
+            m_ampulheta = false;
+            m_eventos << QStringLiteral("normal");
+        };
+        a.mostraAmpulheta = [this] {
+            m_ampulheta = true;
+            m_eventos << QStringLiteral("ampulheta");
+        };
+        return a;
+    }
+
+    QStringList textos() const
+    {
+        QStringList r;
+        for (const auto& m : m_mensagens)
+            r << m.pedido.texto;
+        return r;
+    }
+
+    bool importa()
+    {
+        try {
+            return ImportaBancoVersaoAnterior(m_pastaAntiga->path(), QStringLiteral("kor_vut.mdb"), andamento());
+        } catch (const plat::ProgramaEncerrado&) {
+            m_encerrado = true;
+            return false;
+        }
+    }
+
+    QStringList tabela(const QString& nome) const
+    {
+        return teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(nome));
+    }
+
+private slots:
+    void init()
+    {
+        m_banco = std::make_unique<teste::BancoTeste>();
+        m_encerramento = std::make_unique<teste::EncerramentoCapturado>();
+        m_relogio = std::make_unique<teste::RelogioFixo>(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        m_pastaAntiga = std::make_unique<QTemporaryDir>();
+        m_antigo = std::make_unique<teste::BancoAntigo>(m_pastaAntiga->filePath(QStringLiteral("antigo.sqlite")));
+        m_leitor = std::make_unique<teste::LeitorAccessTeste>(m_antigo->caminho());
+        m_mensagens.clear();
+        m_respostas.clear();
+        m_eventos.clear();
+        m_ampulheta = true;
+        m_barra = 0;
+        m_encerrado = false;
+        m_respondedorAnterior = plat::DefineRespondedor([this](const plat::PedidoMensagem& p) {
+            m_mensagens.append({p, m_ampulheta});
+            m_eventos << QStringLiteral("mensagem");
+            if (!m_respostas.isEmpty())
+                return m_respostas.dequeue();
+            return p.botoes == plat::Botoes::SimNao ? plat::Resposta::Sim : plat::Resposta::OK;
+        });
+    }
+    void cleanup()
+    {
+        plat::DefineRespondedor(std::move(m_respondedorAnterior));
+        m_leitor.reset();
+        m_antigo.reset();
+        m_pastaAntiga.reset();
+        m_relogio.reset();
+        m_encerramento.reset();
+        m_banco.reset();
+    }
+
+    // Everything of the old file comes over, keys included; what the old version lacked gets
+    // its constants; what the program held before is gone, but for its fiscal operations.
+    void tomadaCompleta()
+    {
+        teste::PreencheBancoPrograma();
+        const QStringList operacoesAntes = tabela(QStringLiteral("OPERACAO_FISCAL"));
+        const QStringList destinosAntes = tabela(QStringLiteral("LOCAL_DESTINO"));
+
+        QVERIFY(importa());
+
+        QCOMPARE(textos(), (QStringList{CONFIRMA, exclusao(2),
+                                        substituicao(QStringLiteral("- 1 registros de Unidade Federativa.\r"
+                                                                    "- 1 registros de Unidade Medida.\r"
+                                                                    "- 1 registros de Moeda.\r"
+                                                                    "- 1 registros de NCM.\r"
+                                                                    "- 2 registros de Produtos."))}));
+        for (const auto& m : m_mensagens) {
+            QCOMPARE(m.pedido.icone, plat::Icone::Pergunta);
+            QCOMPARE(m.pedido.botoes, plat::Botoes::SimNao);
+            QCOMPARE(m.pedido.titulo, TITULO_SISTEMA);
+        }
+
+        for (const QString& nome : teste::BancoAntigo::TabelasCopiadas()) {
+            if (nome == QLatin1String("OPERACAO_FISCAL"))
+                continue;
+            QVERIFY2(!m_antigo->esperado(nome).isEmpty(), qPrintable(nome));
+            QCOMPARE(comTabela(nome, tabela(nome)), comTabela(nome, m_antigo->esperado(nome)));
+        }
+        QCOMPARE(tabela(QStringLiteral("OPERACAO_FISCAL")),
+                 operacoesAntes + m_antigo->esperado(QStringLiteral("OPERACAO_FISCAL")));
+        // The program's code is now there twice, its own row and the old one.
+        QCOMPARE(teste::Consulta("SELECT COUNT(*) FROM OPERACAO_FISCAL WHERE CD_OP_FISCAL = 'CD_OP_FISCAL''1'"),
+                 QStringList{"2"});
+        QCOMPARE(tabela(QStringLiteral("LOCAL_DESTINO")), destinosAntes);
+
+        // What the old version lacked, spelt out.
+        QCOMPARE(teste::Consulta("SELECT ID_VUT_MICRO, CD_TIPO_VUT FROM VUT ORDER BY 1"),
+                 (QStringList{"00007/05|2", "00012/05|1"}));
+        const QString dsi = QStringLiteral("|0,0000000||0,0000000||0,0000000|N");
+        QCOMPARE(teste::Consulta("SELECT CD_MOEDA_NEG, VL_PROD_UNID_PROD, CD_MOEDA_FRETE, VL_FRETE_UNID_INT, "
+                                 "CD_MOEDA_SEGURO, VL_SEGURO_UNID_INT, IND_SUSP_PIS_COFINS FROM ITEM_DSI_PE_IND"),
+                 QStringList{dsi});
+        QCOMPARE(teste::Consulta("SELECT CD_MOEDA_NEG, VL_INS_UNID_PROD, CD_MOEDA_FRETE, VL_FRETE_UNID_INT, "
+                                 "CD_MOEDA_SEGURO, VL_SEGURO_UNID_INT, IND_SUSP_PIS_COFINS FROM ITEM_DSI_INS_IND"),
+                 QStringList{dsi});
+        QCOMPARE(teste::Consulta("SELECT typeof(CD_MOEDA_NEG) FROM ITEM_DSI_PE_MEN"), QStringList{"text"});
+        QCOMPARE(teste::Consulta("SELECT IND_SUSP_PIS_COFINS FROM ITEM_DI_PE_MEN UNION ALL "
+                                 "SELECT IND_SUSP_PIS_COFINS FROM ITEM_DI_INS_MEN UNION ALL "
+                                 "SELECT IND_SUSP_PIS_COFINS FROM ITEM_DI_PE_IND UNION ALL "
+                                 "SELECT IND_SUSP_PIS_COFINS FROM ITEM_DI_INS_IND"),
+                 (QStringList{"N", "N", "N", "N"}));
+        QCOMPARE(teste::Consulta("SELECT VL_PIS, VL_COFINS FROM ITEM_NFS_PI_COM_PPB UNION ALL "
+                                 "SELECT VL_PIS, VL_COFINS FROM DESTINO_ITEM_VUT_MEN"),
+                 (QStringList{"0,0000000|0,0000000", "0,0000000|0,0000000"}));
+
+        // The numbering and the counters go on after the old ones.
+        QCOMPARE(NumeraPrimeiraGravacao(cn),
+                 FormataIdVUT(teste::NUMERADOR_ANTIGO + 1, teste::ANO_NUMERADOR_ANTIGO));
+        teste::Executa(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM) VALUES (%1)").arg(teste::CHAVE_ANTIGA));
+        QCOMPARE(teste::Consulta("SELECT MAX(ID_ITEM_DI) FROM ITEM_DI_PE_IND"),
+                 QStringList{QString::number(teste::CHAVE_ANTIGA + 1)});
+
+        // The old file was read where the user chose it, copied beside the database under a
+        // name of its own, and that copy is gone; the shared connection was left alone.
+        QCOMPARE(m_leitor->lidos, QStringList{m_pastaAntiga->filePath(QStringLiteral("kor_vut.mdb"))});
+        const QFileInfo copia(m_leitor->destinos.value(0));
+        QCOMPARE(copia.absolutePath(), QFileInfo(m_banco->pasta()).absoluteFilePath());
+        QVERIFY(copia.fileName().startsWith(PREFIXO_COPIA_BANCO_ANTERIOR));
+        QVERIFY(copia.fileName() != ARQUIVO_TEMPORARIO);
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        QVERIFY(cn && cn->estaAberta() && !cn->emTransacao());
+    }
+
+    // Each question in turn: a No anywhere ends the import with nothing changed.
+    void perguntas_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<bool>("antigaVazia");
+        QTest::addColumn<QString>("respostas"); // S or N for each question, in order
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::addColumn<bool>("resultado");
+
+        const QString referencias = substituicao(QStringLiteral("- 1 registros de Unidade Federativa.\r"
+                                                                "- 3 registros de Produtos."));
+        QTest::newRow("VUT antiga vazia") << "declaracoes" << true << "" << QStringList{VAZIA} << false;
+        QTest::newRow("não à importação") << "declaracoes" << false << "N" << QStringList{CONFIRMA} << false;
+        QTest::newRow("não à exclusão") << "declaracoes" << false << "SN" << QStringList{CONFIRMA, exclusao(2)}
+                                        << false;
+        QTest::newRow("sim à exclusão") << "declaracoes" << false << "SS" << QStringList{CONFIRMA, exclusao(2)}
+                                        << true;
+        QTest::newRow("referências em parte, não")
+            << "referencias" << false << "SN" << QStringList{CONFIRMA, referencias} << false;
+        QTest::newRow("referências em parte, sim")
+            << "referencias" << false << "SS" << QStringList{CONFIRMA, referencias} << true;
+        QTest::newRow("programa vazio: uma pergunta") << "vazio" << false << "S" << QStringList{CONFIRMA} << true;
+    }
+    void perguntas()
+    {
+        QFETCH(QString, programa);
+        QFETCH(bool, antigaVazia);
+        QFETCH(QString, respostas);
+        QFETCH(QStringList, esperadas);
+        QFETCH(bool, resultado);
+        if (programa == "declaracoes") {
+            teste::Executa("INSERT INTO VUT (ID_VUT_MICRO) VALUES ('00001/26'), ('00002/26')");
+            teste::Executa("INSERT INTO VUT_MENSAL VALUES ('00001/26', '012026')");
+        } else if (programa == "referencias") {
+            teste::Executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM', 'AMAZONAS')");
+            teste::Executa("INSERT INTO PRODUTO VALUES ('P1', 'Um'), ('P2', 'Dois'), ('P3', 'Três')");
+        }
+        if (antigaVazia)
+            m_antigo->executa(QStringLiteral("DELETE FROM VUT"));
+        for (QChar r : respostas)
+            m_respostas.enqueue(r == QLatin1Char('S') ? plat::Resposta::Sim : plat::Resposta::Nao);
+        const QStringList antes = teste::InstantaneoBanco();
+
+        QCOMPARE(importa(), resultado);
+
+        QCOMPARE(textos(), esperadas);
+        for (const auto& m : m_mensagens) {
+            QCOMPARE(m.pedido.titulo, TITULO_SISTEMA);
+            QVERIFY(!m.ampulheta);
+            if (m.pedido.texto == VAZIA) {
+                QCOMPARE(m.pedido.icone, plat::Icone::Critico);
+                QCOMPARE(m.pedido.botoes, plat::Botoes::OK);
+            } else {
+                QCOMPARE(m.pedido.icone, plat::Icone::Pergunta);
+                QCOMPARE(m.pedido.botoes, plat::Botoes::SimNao);
+            }
+        }
+        if (resultado)
+            QCOMPARE(teste::Consulta("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"),
+                     (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
+        else
+            QCOMPARE(teste::InstantaneoBanco(), antes);
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+    }
+
+    // Each refusal tells why, changes nothing, leaves no copy behind and keeps the program running.
+    void recusas_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("perguntas"); // questions answered Yes before the refusal
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<plat::Icone>("icone");
+        QTest::addColumn<plat::Botoes>("botoes");
+        QTest::addColumn<QString>("titulo");
+
+        const auto naoPertence = [](const QString& linha) {
+            return linha.isEmpty() ? teste::MENSAGEM_NAO_PERTENCE
+                                   : teste::MENSAGEM_NAO_PERTENCE + QLatin1Char('\r') + linha;
+        };
+        const auto erro = [](const QString& linha) {
+            return teste::MENSAGEM_ERRO_IMPORTACAO + QLatin1Char('\r') + linha;
+        };
+        const auto critico = plat::Icone::Critico;
+        const auto nenhum = plat::Icone::Nenhum;
+        const auto okCancela = plat::Botoes::OKCancela;
+        const auto ok = plat::Botoes::OK;
+        QTest::newRow("não é Access") << "naoAccess" << 0 << naoPertence({}) << critico << okCancela
+                                      << TITULO_SISTEMA;
+        QTest::newRow("sem VUT") << "semVUT" << 0 << naoPertence("Tabela não encontrada: VUT.") << critico
+                                 << okCancela << TITULO_SISTEMA;
+        // VUT is looked for first, whatever else is missing.
+        QTest::newRow("sem VUT e sem DCRE") << "semVUTeDCRE" << 0 << naoPertence("Tabela não encontrada: VUT.")
+                                            << critico << okCancela << TITULO_SISTEMA;
+        QTest::newRow("sem outra tabela") << "semDCRE" << 0 << naoPertence("Tabela não encontrada: DCRE.") << critico
+                                          << okCancela << TITULO_SISTEMA;
+        QTest::newRow("sem uma coluna lida") << "semColuna" << 0
+                                             << naoPertence("Coluna não encontrada: ITEM_NFS.CD_NCM_PROD.") << critico
+                                             << okCancela << TITULO_SISTEMA;
+        QTest::newRow("sem uma coluna de tabela inteira")
+            << "semColunaInteira" << 0 << naoPertence("Coluna não encontrada: NCM_ITEM.NM_UNID_MED_EST.") << critico
+            << okCancela << TITULO_SISTEMA;
+        QTest::newRow("moeda repetida") << "moedaRepetida" << 3
+                                        << erro("MOEDA: UNIQUE constraint failed: MOEDA.CD_MOEDA") << nenhum << ok
+                                        << QString();
+        QTest::newRow("DI sem insumo") << "diSemInsumo" << 3
+                                       << erro("ITEM_DI_INS_IND: FOREIGN KEY constraint failed") << nenhum << ok
+                                       << QString();
+        QTest::newRow("código vazio")
+            << "unidadeSemCodigo" << 3
+            << erro("UNIDADE_MEDIDA: NOT NULL constraint failed: UNIDADE_MEDIDA.CD_UNID_MEDIDA") << nenhum << ok
+            << QString();
+        QTest::newRow("ilegível") << "ilegivel" << 0 << erro("O arquivo /x/kor_vut.mdb não existe.") << nenhum << ok
+                                  << QString();
+        // Another program writing: the engine waits its busy time, then gives up.
+        QTest::newRow("banco bloqueado") << "bloqueado" << 3 << erro("VUT: database is locked") << nenhum << ok
+                                         << QString();
+    }
+    void recusas()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, perguntas);
+        QFETCH(QString, texto);
+        QFETCH(plat::Icone, icone);
+        QFETCH(plat::Botoes, botoes);
+        QFETCH(QString, titulo);
+        teste::PreencheBancoPrograma();
+        if (caso == "naoAccess")
+            m_leitor->defineFalha(plat::FalhaAccess::NaoEAccess, QStringLiteral("não é Access"));
+        else if (caso == "ilegivel")
+            m_leitor->defineFalha(plat::FalhaAccess::Ilegivel, QStringLiteral("O arquivo /x/kor_vut.mdb não existe."));
+        else if (caso == "semVUT")
+            m_antigo->executa("DROP TABLE VUT");
+        else if (caso == "semVUTeDCRE") {
+            m_antigo->executa("DROP TABLE DCRE");
+            m_antigo->executa("DROP TABLE VUT");
+        } else if (caso == "semDCRE")
+            m_antigo->executa("DROP TABLE DCRE");
+        else if (caso == "semColuna")
+            m_antigo->executa("ALTER TABLE ITEM_NFS DROP COLUMN CD_NCM_PROD");
+        else if (caso == "semColunaInteira")
+            m_antigo->executa("ALTER TABLE ncm_item DROP COLUMN nm_unid_med_est");
+        else if (caso == "moedaRepetida")
+            m_antigo->executa("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES ('CD_MOEDA''1', 'Outra')");
+        else if (caso == "diSemInsumo")
+            m_antigo->executa("UPDATE ITEM_DI_INS_IND SET ID_INSUMO = 9999");
+        else if (caso == "unidadeSemCodigo")
+            m_antigo->executa("UPDATE UNIDADE_MEDIDA SET CD_UNID_MEDIDA = NULL WHERE rowid = 2");
+        const QStringList antes = teste::InstantaneoBanco();
+
+        QSqlDatabase outro;
+        const QString nomeOutro = QStringLiteral("outro_programa");
+        if (caso == "bloqueado") {
+            outro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeOutro);
+            outro.setDatabaseName(m_banco->caminhoBanco());
+            QVERIFY(outro.open());
+            QVERIFY(QSqlQuery(outro).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        const bool resultado = importa();
+        if (caso == "bloqueado") {
+            QSqlQuery(outro).exec(QStringLiteral("ROLLBACK"));
+            outro.close();
+            outro = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nomeOutro);
+        }
+
+        QVERIFY(!m_encerrado);
+        QVERIFY(!resultado);
+        QCOMPARE(m_mensagens.size(), perguntas + 1);
+        const plat::PedidoMensagem recusa = m_mensagens.constLast().pedido;
+        QCOMPARE(recusa.texto, texto);
+        QCOMPARE(recusa.icone, icone);
+        QCOMPARE(recusa.botoes, botoes);
+        QCOMPARE(recusa.titulo, titulo);
+        for (const auto& m : m_mensagens)
+            QVERIFY(!m.ampulheta);
+        QCOMPARE(teste::InstantaneoBanco(), antes);
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        QVERIFY(cn && cn->estaAberta());
+    }
+
+    // The bar moves at the plan's marks, and the pointer is normal at every question and the
+    // hourglass again after it.
+    void andamentoEPonteiro()
+    {
+        teste::PreencheBancoPrograma();
+        QVERIFY(importa());
+        QCOMPARE(m_eventos, (QStringList{"normal", "mensagem", "ampulheta", "normal", "mensagem", "ampulheta", "normal",
+                                         "mensagem", "ampulheta", "barra 0", "barra 25", "barra 50", "barra 75",
+                                         "barra 100"}));
+    }
+
+    // Apostrophes in the folders of the old file and of the program: paths are bound, never
+    // spliced into a statement.
+    void pastasComApostrofo()
+    {
+        QTemporaryDir raiz;
+        const QString programa = raiz.filePath(QStringLiteral("Sistema d'Água"));
+        const QString antiga = raiz.filePath(QStringLiteral("O'Brien's"));
+        QVERIFY(QDir().mkpath(programa));
+        QVERIFY(QDir().mkpath(antiga));
+        QVERIFY(QFile::copy(m_banco->caminhoBanco(), QDir(programa).filePath(ARQUIVO_BANCO)));
+        vCaminhoSistema = programa;
+        AbreConexao(CaminhoBanco(), cn);
+
+        const bool resultado =
+            ImportaBancoVersaoAnterior(antiga, QStringLiteral("kor_vut.mdb"), andamento());
+
+        QVERIFY(resultado);
+        QCOMPARE(m_leitor->lidos, QStringList{antiga + QStringLiteral("/kor_vut.mdb")});
+        QCOMPARE(teste::Consulta("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"),
+                 (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
+        QCOMPARE(tabela(QStringLiteral("MOEDA")), m_antigo->esperado(QStringLiteral("MOEDA")));
+        QCOMPARE(teste::Arquivos(programa), QStringList{ARQUIVO_BANCO});
+        FechaConexao(cn);
+    }
+};
+
+QTEST_MAIN(TesteImportaBancoAnterior)
+#include "tst_importabancoanterior.moc"

@@ -1,0 +1,582 @@
+// Declarations written by the record file writer and read back into an empty database: every
+// row compared with its source, where only the differences of the table below may appear; then
+// the file read back is written again and compared byte by byte with the first.
+#include "ApoioTeste.h"
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "filepicker/frmManipulaArquivo.h"
+#include "recordfile/GravaArquivoVUT.h"
+#include "recordfile/RestauraArquivoVUT.h"
+#include "reference/ImportaTabela.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace vut;
+namespace Modo = vut::ModoManipulaArquivo;
+
+namespace {
+
+using teste::Insere;
+
+// A row as column -> value; a null QString is a NULL.
+using Linha = QMap<QString, QString>;
+using Tabela = QList<Linha>;
+using Banco = QMap<QString, Tabela>;
+
+struct Ordem {
+    const char* tabela;
+    const char* ordem;
+};
+
+// The declaration's tables, each in the order the writer and the reader walk its rows.
+const Ordem TABELAS[] = {
+    {"VUT", "rowid"},
+    {"VUT_MENSAL", "rowid"},
+    {"VUT_INDIVIDUAL", "rowid"},
+    {"NOTA_FISCAL_SAIDA", "ID_NFS"},
+    {"VALORES_DIVER_MANDADO", "CAST(CD_MOD_MANDADO AS INTEGER), CAST(CD_TIPO_DIVER_MANDADO AS INTEGER)"},
+    {"VALORES_DIVER_RETIF", "CAST(CD_MOD_RETIF AS INTEGER), CAST(CD_TIPO_DIVER_RETIF AS INTEGER)"},
+    {"ITEM_NFS", "ID_ITEM"},
+    {"ITEM_NFS_PE", "ID_ITEM"},
+    {"JUST_DIF_ALIQ_PROD_VUT_IND", "ID_ITEM"},
+    {"ITEM_NFA_PE_IND", "ID_ITEM_NFA"},
+    {"ITEM_DI_PE_IND", "ID_ITEM_DI"},
+    {"ITEM_IMPORT_288_PE", "ID_ITEM_DI"},
+    {"ITEM_DSI_PE_IND", "ID_ITEM_DSI"},
+    {"ITEM_NFS_PI_COM_PPB", "ID_ITEM"},
+    {"DCRE", "ID_DCRE"},
+    {"DCR", "ID_DCR"},
+    {"ITEM_NFS_100", "ID_ITEM"},
+};
+
+Banco retrato()
+{
+    Banco b;
+    for (const Ordem& o : TABELAS) {
+        QSqlQuery q(cn->db());
+        if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QLatin1String(o.tabela), QLatin1String(o.ordem))))
+            qFatal("snapshot of %s failed", o.tabela);
+        Tabela t;
+        while (q.next()) {
+            Linha l;
+            for (int i = 0; i < q.record().count(); ++i) {
+                const QVariant v = q.value(i);
+                const QString s = v.toString();
+                l.insert(q.record().fieldName(i), v.isNull() ? QString() : s.isNull() ? QStringLiteral("") : s);
+            }
+            t << l;
+        }
+        b.insert(QString::fromLatin1(o.tabela), t);
+    }
+    return b;
+}
+
+bool vazio(const QString& s) { return s.isEmpty(); }
+
+QString zerosEsquerda(const QString& s, int largura) { return s.rightJustified(largura, QLatin1Char('0')); }
+
+// Whether a stored amount is zero ("0,00", "0,00000"...).
+bool valorZero(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s)
+        if (c != QLatin1Char('0') && c != QLatin1Char(','))
+            return false;
+    return true;
+}
+
+struct Contexto {
+    QString idNovo;
+};
+
+// One accepted difference: where it may appear, why, and the test that the value read is the
+// one that reason gives.
+struct Diferenca {
+    QString tabela; // empty: any table
+    QString coluna; // empty: any column
+    QString motivo;
+    std::function<bool(const Linha& origem, const Linha& lido, const QString& coluna, const Contexto& ctx)> aceita;
+};
+
+QString c(const Linha& l, const char* coluna) { return l.value(QString::fromLatin1(coluna)); }
+
+using A = std::function<bool(const Linha&, const Linha&, const QString&, const Contexto&)>;
+
+// Column `col` of the row read is the source's in its file form.
+A formaArquivo(std::function<QString(const QString&)> forma)
+{
+    return [forma](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+        return l.value(col) == forma(o.value(col));
+    };
+}
+
+A nulo()
+{
+    return [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return l.value(col).isNull(); };
+}
+
+A vazioSe(std::function<bool(const Linha& o)> condicao)
+{
+    return [condicao](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+        return vazio(l.value(col)) && condicao(o);
+    };
+}
+
+const QList<Diferenca>& diferencas()
+{
+    static const QList<Diferenca> d = [] {
+        const QString N = QStringLiteral("N");
+        const QString S = QStringLiteral("S");
+        QList<Diferenca> r;
+        // Records 00 to 03.
+        r << Diferenca{{}, QStringLiteral("ID_VUT_MICRO"), QStringLiteral("a declaration read is stored under a new identifier"),
+                       [](const Linha&, const Linha& l, const QString& col, const Contexto& ctx) {
+                           return l.value(col) == ctx.idNovo;
+                       }};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_INSCRICAO_EST"),
+                       QStringLiteral("the inscrição in its 14 digits; fourteen zeros in a monthly declaration's header"),
+                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           const bool mensal = c(o, "CD_TIPO_VUT") == QLatin1String("2");
+                           return l.value(col) == (mensal ? QString(14, QLatin1Char('0')) : zerosEsquerda(o.value(col), 14));
+                       }};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_BANCO_ARREC"), QStringLiteral("the bank in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_AG_BCO_ARREC"), QStringLiteral("the agency in its 4 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 4); })};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_CC_AG_BCO_ARREC"), QStringLiteral("the account in its 19 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 19); })};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_VUT"), QStringLiteral("the rectified number in its 10 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 10); })};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"), QStringLiteral("the process number in its 17 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 17); })};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RESTITUICAO"), QStringLiteral("no record carries it: \"N\""),
+                       [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return l.value(col) == QLatin1String("N"); }};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RETIFICACAO"), QStringLiteral("not rectifying reads as \"N\""),
+                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return o.value(col) != QLatin1String("S") && l.value(col) == QLatin1String("N");
+                       }};
+        for (const char* col : {"NR_SEQ_RETIF_VUT", "NR_CPF_REPR_LEGAL", "DT_REGISTRO_VUT", "HO_REGISTRO_VUT",
+                                "NR_MANDADO_JUDIC", "NR_TRANSMISSAO", "IND_VUT_CANCELADA"})
+            r << Diferenca{QStringLiteral("VUT"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("VUT_INDIVIDUAL"), QStringLiteral("ID_VUT_MENSAL"),
+                       QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("NOTA_FISCAL_SAIDA"), QStringLiteral("NR_NF_SAIDA"), QStringLiteral("the invoice number in its 6 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
+        r << Diferenca{QStringLiteral("NOTA_FISCAL_SAIDA"), QStringLiteral("NR_SERIE_NF_SAIDA"), QStringLiteral("the série with its blanks"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
+        r << Diferenca{QStringLiteral("NOTA_FISCAL_SAIDA"), QStringLiteral("CD_OP_FISCAL"), QStringLiteral("the CFOP in its 4 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 4); })};
+        for (const char* col : {"NM_MOD_INT_MANDADO", "NM_TIPO_DIVER_MANDADO", "NM_MOD_INT_RETIF", "NM_TIPO_DIVER_RETIF"})
+            r << Diferenca{{}, QString::fromLatin1(col), QStringLiteral("the modality and type texts of the record's slots"),
+                           [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return !vazio(l.value(col)); }};
+        // The item records.
+        r << Diferenca{QStringLiteral("ITEM_NFS"), QStringLiteral("NM_INT_PROD"), QStringLiteral("the name in its 45 characters"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(45, QLatin1Char(' ')); })};
+        r << Diferenca{QStringLiteral("ITEM_NFS"), QStringLiteral("NR_ITEM_NF_SAIDA"), QStringLiteral("the item number in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        r << Diferenca{QStringLiteral("ITEM_NFS"), QStringLiteral("CD_NCM_PROD"), QStringLiteral("a PI com PPB item's record carries no NCM"),
+                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return c(o, "IND_MOD_INTERNACAO") == QLatin1String("2") && l.value(col).isNull();
+                       }};
+        r << Diferenca{QStringLiteral("ITEM_NFS"), QStringLiteral("NM_UNID_MED_PROD"), QStringLiteral("a DCR-E item's record carries no unit"),
+                       vazioSe([](const Linha& o) { return c(o, "IND_MOD_INTERNACAO") == QLatin1String("2"); })};
+        for (const char* col : {"NR_NF_SAIDA", "NR_SERIE_NF_SAIDA"})
+            r << Diferenca{QStringLiteral("ITEM_NFS"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* t : {"ITEM_NFS_PE", "ITEM_NFS_100"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("VL_INT_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* t : {"ITEM_NFA_PE_IND", "ITEM_DI_PE_IND", "ITEM_DSI_PE_IND"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("QT_PROD_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_INS_PROD_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* col : {"VL_INS_PROD_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST"})
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_INS_PROD_UNID_NFS"),
+                       QStringLiteral("the unit value is written only with Decreto-Lei \"S\" and obsolete \"N\""),
+                       vazioSe([S, N](const Linha& o) { return !(c(o, "IND_DL_288_67") == S && c(o, "IND_OBSOLE_RESIDUO") == N); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_TOT_PROD_INT"),
+                       QStringLiteral("the total is written only with obsolete \"S\""),
+                       vazioSe([S](const Linha& o) { return c(o, "IND_OBSOLE_RESIDUO") != S; })};
+        r << Diferenca{QStringLiteral("ITEM_DI_PE_IND"), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        r << Diferenca{QStringLiteral("ITEM_DI_PE_IND"), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
+        r << Diferenca{QStringLiteral("ITEM_DSI_PE_IND"), QStringLiteral("NR_BEM"), QStringLiteral("the good's number in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        for (const char* col : {"VL_PROD_UNID_PROD", "CD_MOEDA_NEG", "VL_FRETE_UNID_INT", "CD_MOEDA_FRETE", "VL_SEGURO_UNID_INT",
+                                "CD_MOEDA_SEGURO"})
+            r << Diferenca{QStringLiteral("ITEM_DSI_PE_IND"), QString::fromLatin1(col),
+                           QStringLiteral("a DSI's values are written only under its own suspension \"S\""),
+                           vazioSe([S](const Linha& o) { return c(o, "IND_SUSP_PIS_COFINS") != S; })};
+        // Everywhere.
+        r << Diferenca{{}, {}, QStringLiteral("an absent value reads back as empty text"),
+                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return o.value(col).isNull() && l.value(col) == QLatin1String("");
+                       }};
+        r << Diferenca{{}, {}, QStringLiteral("a zero amount reads back as empty text"),
+                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return valorZero(o.value(col)) && l.value(col) == QLatin1String("");
+                       }};
+        return r;
+    }();
+    return d;
+}
+
+// Rows present only in the database read, each with its reason.
+bool linhaAMais(const QString& tabela, const Linha& lido)
+{
+    // Every DI gets its import-values row, with empty values when the file carries none.
+    if (tabela != QLatin1String("ITEM_IMPORT_288_PE"))
+        return false;
+    for (auto it = lido.begin(); it != lido.end(); ++it)
+        if (it.key() != QLatin1String("ID_ITEM_IMP_288") && it.key() != QLatin1String("ID_ITEM_DI") && !vazio(it.value()))
+            return false;
+    return true;
+}
+
+// Every difference not in the table, as readable lines.
+QStringList naoExplicadas(const Banco& origem, const Banco& lido, const Contexto& ctx)
+{
+    QStringList r;
+    for (const Ordem& o : TABELAS) {
+        const QString t = QString::fromLatin1(o.tabela);
+        const Tabela& a = origem.value(t);
+        Tabela b = lido.value(t);
+        if (t == QLatin1String("ITEM_IMPORT_288_PE")) {
+            // Matched by their DI; the extra rows of DIs without values taken out first.
+            Tabela semExtras;
+            QSet<QString> dis;
+            for (const Linha& l : a)
+                dis.insert(l.value(QStringLiteral("ID_ITEM_DI")));
+            for (const Linha& l : b) {
+                if (!dis.contains(l.value(QStringLiteral("ID_ITEM_DI"))) && linhaAMais(t, l))
+                    continue;
+                semExtras << l;
+            }
+            b = semExtras;
+        }
+        if (a.size() != b.size()) {
+            r << QStringLiteral("%1: %2 rows, %3 read").arg(t).arg(a.size()).arg(b.size());
+            continue;
+        }
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            for (auto it = a[i].begin(); it != a[i].end(); ++it) {
+                const QString col = it.key();
+                const QString vo = it.value();
+                const QString vl = b[i].value(col);
+                if (vo == vl && vo.isNull() == vl.isNull())
+                    continue;
+                if (t == QLatin1String("ITEM_IMPORT_288_PE") && col == QLatin1String("ID_ITEM_IMP_288"))
+                    continue; // its own counter, shifted by the rows every DI gets
+                bool explicado = false;
+                for (const Diferenca& d : diferencas())
+                    if ((d.tabela.isEmpty() || d.tabela == t) && (d.coluna.isEmpty() || d.coluna == col)
+                        && d.aceita(a[i], b[i], col, ctx)) {
+                        explicado = true;
+                        break;
+                    }
+                if (!explicado)
+                    r << QStringLiteral("%1.%2 row %3: \"%4\" read as \"%5\"")
+                             .arg(t, col)
+                             .arg(i + 1)
+                             .arg(vo.isNull() ? QStringLiteral("<NULL>") : vo, vl.isNull() ? QStringLiteral("<NULL>") : vl);
+            }
+        }
+    }
+    return r;
+}
+
+const char* const NCMS[] = {"12345678", "87654321"};
+
+void ncms()
+{
+    for (const char* n : NCMS)
+        Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", n}});
+}
+
+void vut(const char* id, const char* tipo, const char* mandado, const QVariant& nrVut, const QVariant& retificacao)
+{
+    Insere("VUT", {{"ID_VUT_MICRO", id},
+                   {"CD_TIPO_VUT", tipo},
+                   {"NR_CNPJ_INTERNADOR", "98765432000110"},
+                   {"NR_INSCRICAO_EST", "123456789"},
+                   {"NR_CPF_REPR_LEGAL", "12345678909"},
+                   {"DT_REGISTRO_VUT", "01082009"},
+                   {"NR_TRANSMISSAO", "77"},
+                   {"NR_BANCO_ARREC", "341"},
+                   {"NR_AG_BCO_ARREC", "1"},
+                   {"NR_CC_AG_BCO_ARREC", "123456"},
+                   {"IND_MANDADO_JUDIC", mandado},
+                   {"NR_VUT", nrVut},
+                   {"IND_RETIFICACAO", retificacao},
+                   {"NR_PROC_ADM_FISCAL", "12345"}});
+}
+
+void valores(const char* id)
+{
+    Insere("VALORES_DIVER_MANDADO", {{"ID_VUT_MICRO", id}, {"CD_MOD_MANDADO", "1"}, {"CD_TIPO_DIVER_MANDADO", "3"},
+                                     {"NM_MOD_INT_MANDADO", "PE"}, {"NM_TIPO_DIVER_MANDADO", "II"},
+                                     {"VL_TOTAL_DIVER_MANDADO", "1234,56"}});
+    Insere("VALORES_DIVER_MANDADO", {{"ID_VUT_MICRO", id}, {"CD_MOD_MANDADO", "9"}, {"CD_TIPO_DIVER_MANDADO", "1"},
+                                     {"NM_MOD_INT_MANDADO", "VUT"}, {"NM_TIPO_DIVER_MANDADO", "Taxa"},
+                                     {"VL_TOTAL_DIVER_MANDADO", "10,00"}});
+    Insere("VALORES_DIVER_RETIF", {{"ID_VUT_MICRO", id}, {"CD_MOD_RETIF", "2"}, {"CD_TIPO_DIVER_RETIF", "8"},
+                                   {"NM_MOD_INT_RETIF", "PI"}, {"NM_TIPO_DIVER_RETIF", "PIS"},
+                                   {"VL_TOTAL_DIVER_RETIF", "99,90"}});
+}
+
+qint64 nota(const char* id)
+{
+    Insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", id}, {"IN_SAIDA_ALC_AO", "S"}});
+    return Insere("NOTA_FISCAL_SAIDA", {{"ID_VUT_MICRO", id},
+                                        {"NR_NF_SAIDA", "4321"},
+                                        {"NR_SERIE_NF_SAIDA", "1"},
+                                        {"DT_EMISS_NF_SAIDA", "15072009"},
+                                        {"DT_SAIDA_NF_SAIDA", "16072009"},
+                                        {"CD_OP_FISCAL", "5101"},
+                                        {"CD_TIPO_DESTINAT", "2"},
+                                        {"NR_DESTINAT", "12345678901"},
+                                        {"CD_UF_DESTINO", "AM"}});
+}
+
+qint64 item(qint64 nf, const char* numero, const char* modalidade, const char* codigo, const QString& nome,
+            const char* unidade, const char* ncm)
+{
+    return Insere("ITEM_NFS", {{"ID_NFS", nf},
+                               {"NR_ITEM_NF_SAIDA", numero},
+                               {"IND_MOD_INTERNACAO", modalidade},
+                               {"CD_INT_PROD", codigo},
+                               {"NM_INT_PROD", nome},
+                               {"NM_UNID_MED_PROD", unidade},
+                               {"CD_NCM_PROD", ncm}});
+}
+
+// An individual declaration with items of every kind this reader knows, in the file's order.
+void individualComItens()
+{
+    vut("00345/11", "1", "S", "123", "S");
+    valores("00345/11");
+    const qint64 nf = nota("00345/11");
+
+    const qint64 pe = item(nf, "1", "1", "IMP-7", QStringLiteral("Relógio de pulso"), "PEÇA", "12345678");
+    Insere("ITEM_NFS_PE", {{"ID_ITEM", pe}, {"QT_INT_UNID_NFS", "2,00000"}, {"QT_INT_UNID_EST", "0,00000"},
+                           {"VL_INT_UNID_NFS", "150,0000000"}, {"VL_IPI_DESTACADO", "30,00"}});
+    Insere("JUST_DIF_ALIQ_PROD_VUT_IND", {{"ID_ITEM", pe}, {"JUST_II_DIF_TEC", "Ex-tarifário"}, {"ALIQ_II_DIF_TEC", "2,00"},
+                                          {"JUST_IPI_DIF_TIPI", "Redução"}, {"ALIQ_IPI_DIF_TIPI", "5,00"}});
+    Insere("ITEM_NFA_PE_IND", {{"ID_ITEM", pe}, {"NR_CNPJ_FORNECEDOR", "11222333000181"}, {"NR_SERIE_NF_AQUIS", "U"},
+                               {"NR_NF_AQUIS", "456"}, {"NR_ITEM_NF_AQUIS", "10"}, {"DT_EMISS_NF_AQUIS", "31122008"},
+                               {"CD_CFOP_NF_AQUIS", "6102"}, {"IND_DL_288_67", "S"}, {"IND_OBSOLE_RESIDUO", "N"},
+                               {"QT_PROD_UNID_NFS", "2,00000"}, {"VL_INS_PROD_UNID_NFS", "80,0000000"},
+                               {"VL_TOT_PROD_INT", "5,00"}});
+    const qint64 di = Insere("ITEM_DI_PE_IND", {{"ID_ITEM", pe}, {"NR_DI", "0812345678"}, {"NR_ADICAO_DI", "10"},
+                                                {"NR_ITEM_ADICAO", "2"}, {"IND_DL_288_67", "S"}, {"IND_OBSOLE_RESIDUO", "N"},
+                                                {"QT_PROD_UNID_NFS", "2,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    Insere("ITEM_IMPORT_288_PE", {{"ID_ITEM_DI", di}, {"CD_MOEDA_NEG", "220"}, {"VL_INS_PROD_UNID_NFS", "70,0000000"},
+                                  {"CD_MOEDA_FRETE", "220"}, {"VL_FRETE_UNID_NFS", "5,0000000"}, {"CD_MOEDA_SEGURO", "978"},
+                                  {"VL_SEGURO_UNID_NFS", "1,0000000"}});
+    // A DI without its import-values row.
+    Insere("ITEM_DI_PE_IND", {{"ID_ITEM", pe}, {"NR_DI_ANTIGA", "123456789012345"}, {"NR_ADICAO_DI", "1"},
+                              {"NR_ITEM_ADICAO", "1"}, {"IND_DL_288_67", "N"}, {"IND_OBSOLE_RESIDUO", "N"},
+                              {"QT_PROD_UNID_NFS", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    for (const char* suspensao : {"S", "N"})
+        Insere("ITEM_DSI_PE_IND", {{"ID_ITEM", pe}, {"NR_DSI", "0899999999"}, {"NR_BEM", "1"}, {"QT_PROD_UNID_NFS", "1,00000"},
+                                   {"CD_MOEDA_NEG", "220"}, {"VL_PROD_UNID_PROD", "12,5000000"}, {"CD_MOEDA_FRETE", "220"},
+                                   {"VL_FRETE_UNID_INT", "1,0000000"}, {"CD_MOEDA_SEGURO", "220"},
+                                   {"VL_SEGURO_UNID_INT", "0,5000000"}, {"IND_SUSP_PIS_COFINS", suspensao}});
+
+    const qint64 dcr = item(nf, "2", "2", "TV-32", QStringLiteral("Televisor"), "UNIDADE", "87654321");
+    Insere("ITEM_NFS_PI_COM_PPB", {{"ID_ITEM", dcr}, {"CD_TIPO_COEF_REDUCAO", "2"}, {"VL_PIS", "1,2500000"},
+                                   {"VL_COFINS", "5,7500000"}});
+    Insere("DCR", {{"ID_ITEM", dcr}, {"NR_DCR", "987654321"}, {"PC_COEF_REDUCAO_II", "30,00"}, {"QT_PRODUTO", "4,00000"},
+                   {"VL_II_UNIT_DOLAR", "25,0000000"}});
+    const qint64 dcre = item(nf, "3", "2", "NOTE-1", QStringLiteral("Notebook"), "UN", "87654321");
+    Insere("ITEM_NFS_PI_COM_PPB", {{"ID_ITEM", dcre}, {"CD_TIPO_COEF_REDUCAO", "1"}, {"VL_PIS", "0,0000000"},
+                                   {"VL_COFINS", "0,0010000"}});
+    Insere("DCRE", {{"ID_ITEM", dcre}, {"NR_DCRE", "2233445566"}, {"QT_PRODUTO", "1,50000"}});
+
+    for (const char* n : {"4", "5"}) {
+        const qint64 nac = item(nf, n, "4", "CAFE01", QStringLiteral("Café torrado"), "PACOTE", "12345678");
+        Insere("ITEM_NFS_100", {{"ID_ITEM", nac}, {"QT_INT_UNID_NFS", "2,50000"}, {"VL_INT_UNID_NFS", "3,1234567"},
+                                {"QT_INT_UNID_EST", "1,25000"}});
+    }
+}
+
+void individualSemItens()
+{
+    vut("00346/11", "1", "N", QVariant(), QVariant());
+    nota("00346/11");
+}
+
+void mensalSemItens()
+{
+    vut("00012/09", "2", "S", "4567", "S");
+    valores("00012/09");
+    Insere("VUT_MENSAL", {{"ID_VUT_MICRO", "00012/09"}, {"DT_REFERENCIA_VUT", "072009"}});
+}
+
+// Rectification values kept under no rectified number: written in record 03's slots, which are
+// not read under a number of ten zeros.
+void valoresSemNumeroRetificado()
+{
+    vut("00347/11", "1", "N", QVariant(), QVariant());
+    valores("00347/11");
+    nota("00347/11");
+}
+
+// A rate kept beside a blank justification: written in record 11, not read back.
+void aliquotaSemJustificativa()
+{
+    vut("00348/11", "1", "N", QVariant(), QVariant());
+    const qint64 nf = nota("00348/11");
+    const qint64 pe = item(nf, "1", "1", "IMP-7", QStringLiteral("Relógio"), "UN", "12345678");
+    Insere("ITEM_NFS_PE", {{"ID_ITEM", pe}, {"QT_INT_UNID_NFS", "1,00000"}});
+    Insere("JUST_DIF_ALIQ_PROD_VUT_IND", {{"ID_ITEM", pe}, {"JUST_II_DIF_TEC", ""}, {"ALIQ_II_DIF_TEC", "2,00"},
+                                          {"JUST_IPI_DIF_TIPI", "Redução"}, {"ALIQ_IPI_DIF_TIPI", "5,00"}});
+}
+
+// The line of the record `tipo` with the characters from 1-based `inicio` replaced by zeros.
+QByteArray zeraNaLinha(const QByteArray& arquivo, const QByteArray& tipo, int inicio, int largura)
+{
+    QList<QByteArray> linhas = arquivo.split('\n');
+    for (QByteArray& l : linhas)
+        if (l.startsWith(tipo))
+            l.replace(inicio - 1, largura, QByteArray(largura, '0'));
+    return linhas.join('\n');
+}
+
+using Criador = void (*)();
+
+} // namespace
+
+class TesteIdaEVolta : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::Mensagens> m_msg;
+    std::unique_ptr<teste::RelogioFixo> m_relogio;
+    std::unique_ptr<frmVUTKOR> m_principal;
+
+    // The declaration `id` of the database open written as a backup; the file's bytes.
+    QByteArray grava(const QString& id, const QString& pasta)
+    {
+        m_principal->definePainel(1, Modo::GravarBackup);
+        vDiretorioGravacao = pasta + QLatin1Char('/');
+        GravaArquivoVUT(id);
+        return teste::ConteudoArquivo(QDir(pasta).filePath(QString(id).remove(QLatin1Char('/'))));
+    }
+
+private slots:
+    void init()
+    {
+        m_msg = std::make_unique<teste::Mensagens>();
+        m_relogio = std::make_unique<teste::RelogioFixo>(QDateTime(QDate(2011, 3, 10), QTime(9, 0)));
+        m_principal = std::make_unique<frmVUTKOR>();
+    }
+    void cleanup()
+    {
+        m_principal.reset();
+        m_relogio.reset();
+        m_msg.reset();
+        vDiretorioGravacao.clear();
+    }
+
+    void idaEVolta_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("declaracao");
+        QTest::newRow("mensal sem itens") << QStringLiteral("00012/09") << 0;
+        QTest::newRow("individual sem itens") << QStringLiteral("00346/11") << 1;
+        QTest::newRow("individual com itens") << QStringLiteral("00345/11") << 2;
+    }
+    // The declaration laid down by `cria` written as a backup into a database of its own: its
+    // rows and the file.
+    void fonte(Criador cria, const QString& id, Banco& origem, QByteArray& arquivo)
+    {
+        QTemporaryDir saida;
+        teste::BancoTeste banco;
+        ncms();
+        cria();
+        origem = retrato();
+        arquivo = grava(id, saida.path());
+        QVERIFY(!arquivo.isEmpty());
+    }
+
+    // The file restored into the fresh database `banco`; the identifier it got.
+    QString restaura(const teste::BancoTeste& banco, const QByteArray& arquivo)
+    {
+        ncms();
+        vImportaTabela = QStringLiteral("NAO");
+        QFile f(QDir(banco.pasta()).filePath(QStringLiteral("backup.txt")));
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write(arquivo);
+        f.close();
+        m_msg->limpa();
+        m_principal->definePainel(1, Modo::RestaurarBackup);
+        RestauraArquivoVUT(banco.pasta(), QStringLiteral("backup.txt"));
+        if (m_msg->quantidade() != 1 || !m_msg->ultima().texto.startsWith(QStringLiteral("Backup restaurado com o nome ")))
+            return QString();
+        return teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT")).value(0);
+    }
+
+    void idaEVolta()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, declaracao);
+        Banco origem;
+        QByteArray arquivo;
+        fonte(declaracao == 0 ? mensalSemItens : declaracao == 1 ? individualSemItens : individualComItens, id, origem,
+              arquivo);
+
+        teste::BancoTeste banco;
+        Contexto ctx;
+        ctx.idNovo = restaura(banco, arquivo);
+        QVERIFY2(!ctx.idNovo.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        const QStringList sobra = naoExplicadas(origem, retrato(), ctx);
+        QVERIFY2(sobra.isEmpty(), qPrintable(sobra.join(QLatin1Char('\n'))));
+
+        // Written again from what was read: the same bytes.
+        QTemporaryDir segunda;
+        QCOMPARE(grava(ctx.idNovo, segunda.path()), arquivo);
+    }
+
+    // What the reader does not read is written back as the writer's zeros.
+    void segundaGravacao_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("slots do registro 03 sob numero de dez zeros") << 0 << QStringLiteral("00347/11");
+        QTest::newRow("aliquota do II sem justificativa") << 1 << QStringLiteral("00348/11");
+    }
+    void segundaGravacao()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, id);
+        Banco origem;
+        QByteArray arquivo;
+        fonte(caso == 0 ? valoresSemNumeroRetificado : aliquotaSemJustificativa, id, origem, arquivo);
+        const QByteArray esperado = caso == 0 ? zeraNaLinha(arquivo, "03", 30, 15 * 33) : zeraNaLinha(arquivo, "11", 328, 5);
+        QVERIFY(esperado != arquivo);
+
+        teste::BancoTeste banco;
+        const QString idNovo = restaura(banco, arquivo);
+        QVERIFY(!idNovo.isEmpty());
+        QTemporaryDir segunda;
+        QCOMPARE(grava(idNovo, segunda.path()), esperado);
+    }
+};
+
+QTEST_MAIN(TesteIdaEVolta)
+#include "tst_idaevolta.moc"
