@@ -673,7 +673,12 @@ private slots:
         c.janela->grab().save(QStringLiteral("/tmp/picomppb_dcre.png"));
         c.clica(c.p->optDCR_tabPIcomPPB_Mensal);
         c.janela->grab().save(QStringLiteral("/tmp/picomppb_dcr.png"));
-        QVERIFY(c.gradeDCRE()->columnWidth(2) >= c.gradeDCRE()->larguraMinima(2));
+        // Every caption, number and value shown whole.
+        for (plat::Grade* g : {c.gradeDCRE(), c.gradeDCR()})
+            for (int col = 0; col < g->cols(); ++col)
+                if (!g->isColumnHidden(col))
+                    QVERIFY2(g->columnWidth(col) >= g->larguraMinima(col), qPrintable(g->textMatrix(0, col)));
+        QVERIFY(c.gradeDCRE()->larguraMinima(2) > 0);
     }
 };
 
