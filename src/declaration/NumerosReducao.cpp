@@ -28,4 +28,56 @@ QString NumeroDCRExibido(const QString& armazenado)
     return n.left(n.size() - 4) + QLatin1Char('/') + n.right(4);
 }
 
+QString NumeroDCRMensagem(const QString& armazenado)
+{
+    constexpr int LUGARES = 9;
+    QString t = armazenado;
+    if (t.size() < LUGARES)
+        t = t.rightJustified(LUGARES, QLatin1Char(' '));
+    return t.left(t.size() - 4) + QLatin1Char('/') + t.right(4);
+}
+
+namespace {
+
+// A part of a number taken as a number, as the year tests read it: no number is zero.
+int ComoNumero(const QString& parte)
+{
+    bool ok = false;
+    const int n = parte.toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool SoZeros(const QString& parte)
+{
+    for (const QChar c : parte)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString RecusaNumeroDCRE(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido)
+{
+    if (digitos.size() != 9 && digitos.size() != 10)
+        return mensagemInvalido;
+    if (ComoNumero(digitos.left(4)) < 2001)
+        return mensagemAno;
+    if (SoZeros(digitos.right(digitos.size() == 10 ? 6 : 5)))
+        return mensagemInvalido;
+    return QString();
+}
+
+QString RecusaNumeroDCR(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido)
+{
+    if (digitos.size() != 9)
+        return mensagemInvalido;
+    const int ano = ComoNumero(digitos.right(4));
+    if (ano > 2001 || ano < 1990)
+        return mensagemAno;
+    if (SoZeros(digitos.left(5)))
+        return mensagemInvalido;
+    return QString();
+}
+
 } // namespace vut

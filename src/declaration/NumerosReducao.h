@@ -13,4 +13,17 @@ QString NumeroDCREExibido(const QVariant& armazenado);
 // the slash before the last four. A stored text that is not all digits shows as it stands.
 QString NumeroDCRExibido(const QString& armazenado);
 
+// A DCR number as the messages name it: its characters laid through "@@@@@/@@@@" from the
+// right (a shorter text leaves blanks at the left, a longer one keeps its extra characters
+// in front).
+QString NumeroDCRMensagem(const QString& armazenado);
+
+// The rules a DCR-E number's digits obey before an item is written: the year (first four,
+// from 2001), then a sequence not all zero (the last five of nine, the last six of ten);
+// any other length is invalid. The refusal's message, or empty when the number passes.
+QString RecusaNumeroDCRE(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido);
+// The same for a DCR number: nine digits, the year (last four) from 1990 to 2001, then a
+// sequence (first five) not all zero.
+QString RecusaNumeroDCR(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido);
+
 } // namespace vut

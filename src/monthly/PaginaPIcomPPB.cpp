@@ -1,6 +1,7 @@
 #include "monthly/PaginaPIcomPPB.h"
 
 #include "core/Estado.h"
+#include "core/frmVUTKOR.h"
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
@@ -10,17 +11,21 @@
 #include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoNumeroDCR.h"
 #include "fieldrules/CampoNumeroDCRE.h"
+#include "monthly/Itens100Nacional.h"
 #include "monthly/ItensPE.h"
+#include "monthly/ItensPIcomPPB.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
 #include "reference/ChamadasConsulta.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,10 +54,6 @@ const QString MSG_II_DCR = QStringLiteral("O campo II unitário sem redução em
 const QString MSG_COEFICIENTE_DCR = QStringLiteral("O coeficiente de redução deve ser um valor entre 0 e 100%");
 const QString MSG_QUANTIDADE_DCR = QStringLiteral("O campo quantidade para o destino deve ser preenchido.");
 const QString MSG_UNIDADE_DCR = QStringLiteral("O campo unidade medida DCR deve ser selecionado");
-
-// Reduction kinds in CD_TIPO_COEF_REDUCAO.
-constexpr const char* TIPO_DCRE = "1";
-constexpr const char* TIPO_DCR = "2";
 
 // The grids' columns: 0 to 8 alike, then the DCR-E grid's values, or the DCR grid's.
 enum ColunaPIcomPPB {
@@ -356,6 +357,11 @@ void PaginaPIcomPPB::ligaEventos()
     connect(optDCRE_tabPIcomPPB_Mensal, &plat::BotaoOpcao::Click, this,
             &PaginaPIcomPPB::optDCRE_tabPIcomPPB_Mensal_Click);
     connect(optDCR_tabPIcomPPB_Mensal, &plat::BotaoOpcao::Click, this, &PaginaPIcomPPB::optDCR_tabPIcomPPB_Mensal_Click);
+
+    connect(cmdIncluir_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdIncluir_tabPIcomPPB_Click);
+    connect(cmdAlterar_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click);
+    connect(cmdExcluir_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdExcluir_tabPIcomPPB_Click);
+    connect(cmdLimpar_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdLimpar_tabPIcomPPB_Click);
 }
 
 void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCRE()
@@ -626,6 +632,298 @@ void PaginaPIcomPPB::cmdAssistenteCCI_DCRE_tabPIcomPPB_Mensal_Click()
 void PaginaPIcomPPB::cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal_Click()
 {
     ChamaAssistenteCCI(CHAVE_DCR, txtCodProdDCRPIcomPPB->texto(), cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Include, alter, delete and clear
+
+QString PaginaPIcomPPB::digitosDCRE() const
+{
+    QString n = mskDCREPIcomPPB->texto();
+    n.remove(QLatin1Char('/'));
+    n.remove(QLatin1Char('-'));
+    return n;
+}
+
+ItemPIcomPPB PaginaPIcomPPB::itemDaEntrada(bool dcr) const
+{
+    ItemPIcomPPB item;
+    plat::Lista* local = dcr ? cboLocalDCR : cboLocalDCRE;
+    item.tipo = QLatin1String(dcr ? TIPO_DCR : TIPO_DCRE);
+    item.codigo = (dcr ? txtCodProdDCRPIcomPPB : txtCodProdDCREPIcomPPB)->texto();
+    item.descricao = (dcr ? txtDescrProdDCRPIcomPPB : txtDescrProdDCREPIcomPPB)->texto();
+    item.numero = dcr ? mskDCRPIcomPPB->digitos() : vNumeroDCRE;
+    item.local = local->listIndex() < 0 ? QString() : QString::number(local->itemData(local->listIndex()));
+    item.quantidade = mskPIcomPPB[dcr ? 3 : 0]->texto();
+    item.pis = (dcr ? mskVlPisDCR : mskVlPisDCRE)->texto();
+    item.cofins = (dcr ? mskVlCofinsDCR : mskVlCofinsDCRE)->texto();
+    if (dcr) {
+        item.ii = mskPIcomPPB[1]->texto();
+        item.coeficiente = mskPIcomPPB[2]->texto();
+        item.unidade = cboUnidadeDCR->texto();
+    }
+    return item;
+}
+
+bool PaginaPIcomPPB::confereOutroTipo(const ItemPIcomPPB& item, const QString& prefixo)
+{
+    const bool dcr = item.tipo == QLatin1String(TIPO_DCR);
+    Recordset& existe = m_janela.recExiste;
+    ErroBD erro;
+    vSQL = SqlProdutoNoOutroTipo(m_janela.idMicro, item.codigo, QLatin1String(dcr ? TIPO_DCRE : TIPO_DCR));
+    // A check whose query does not run is passed over.
+    if (!TentaAbreRecordset(cn, vSQL, existe, erro) || existe.eof()
+        || !CodigosProdutoIguais(existe.texto(QStringLiteral("cd_int_produto")), item.codigo))
+        return true;
+    const QString codigo = existe.texto(QStringLiteral("cd_int_produto")).trimmed();
+    const QString numero = existe.texto(QStringLiteral("nr_dcre_dcr")).trimmed();
+    existe.fecha();
+    MensagemCampo(dcr ? QStringLiteral("o produto ") + codigo + QStringLiteral(" já foi relacionado no DCR-E ")
+                            + NumeroDCREExibido(numero) + QLatin1Char('.')
+                      : prefixo + codigo + QStringLiteral(" já foi relacionado no DCR ") + NumeroDCRMensagem(numero)
+                            + QLatin1Char('.'));
+    return false;
+}
+
+bool PaginaPIcomPPB::confereNumero(const ItemPIcomPPB& item)
+{
+    if (item.tipo == QLatin1String(TIPO_DCR)) {
+        const QString recusa = RecusaNumeroDCR(item.numero, msg::DCR_ANO, msg::DCR_INVALIDO);
+        return recusa.isEmpty() || falha(mskDCRPIcomPPB, recusa);
+    }
+    const QString recusa = RecusaNumeroDCRE(item.numero, msg::DCRE_ANO, msg::DCRE_INVALIDO);
+    return recusa.isEmpty() || falha(mskDCREPIcomPPB, recusa);
+}
+
+bool PaginaPIcomPPB::confereNumeroDCR(const ItemPIcomPPB& item)
+{
+    Recordset& existe = m_janela.recExiste;
+    ErroBD erro;
+    vSQL = SqlItensDoNumero(m_janela.idMicro, item.numero, QLatin1String(TIPO_DCR));
+    if (TentaAbreRecordset(cn, vSQL, existe, erro) && !existe.eof()
+        && !CodigosProdutoIguais(existe.texto(QStringLiteral("cd_int_produto")), item.codigo)) {
+        const QString codigo = existe.texto(QStringLiteral("cd_int_produto")).trimmed();
+        existe.fecha();
+        MensagemCampo(QStringLiteral("Este número do DCR já foi utilizado para ") + QLatin1Char('\r')
+                      + QStringLiteral("o código do produto: ") + codigo);
+        return false;
+    }
+    vSQL = SqlNumerosDCRDoProduto(m_janela.idMicro, item.codigo);
+    if (TentaAbreRecordset(cn, vSQL, existe, erro) && !existe.eof()
+        && existe.texto(QStringLiteral("nr_dcre_dcr")).trimmed() != item.numero.trimmed()) {
+        const QString numero = existe.texto(QStringLiteral("nr_dcre_dcr")).trimmed();
+        existe.fecha();
+        // The code runs into "já" as the message has always read.
+        MensagemCampo(QStringLiteral("O produto ") + item.codigo + QStringLiteral("já foi relacionado no DCR ")
+                      + NumeroDCRMensagem(numero) + QLatin1Char('.'));
+        return false;
+    }
+    existe.fecha();
+    return true;
+}
+
+void PaginaPIcomPPB::insereDestino(const QString& idItem, const ItemPIcomPPB& item, QString& idDestino)
+{
+    vSQL = SqlInsereDestinoPIcomPPB(idItem, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlNovoIdDestinoPE();
+    if (AbreRecordset(cn, vSQL, m_janela.recValorItemDestino))
+        idDestino = m_janela.recValorItemDestino.texto(QStringLiteral("IdItemDest"));
+    m_janela.recValorItemDestino.fecha();
+}
+
+void PaginaPIcomPPB::cmdIncluir_tabPIcomPPB_Click()
+{
+    const bool dcr = fraDCRE_tabPIcomPPB_Mensal->isHidden();
+    if (!dcr)
+        vNumeroDCRE = digitosDCRE();
+    if (!(dcr ? ValidaDadosDCRPIcomPPB() : ValidaDadosDCREPIcomPPB()))
+        return;
+    ItemPIcomPPB item = itemDaEntrada(dcr);
+    if (!confereOutroTipo(item, QStringLiteral("o produto ")) || !confereNumero(item))
+        return;
+    if (dcr && !confereNumeroDCR(item))
+        return;
+
+    QString& idItem = dcr ? m_janela.iditemPIcomPPBDCR : m_janela.iditemPIcomPPBDCRE;
+    QString& idDestino = dcr ? m_janela.idDestinoPIcomPPBDCR : m_janela.idDestinoPIcomPPBDCRE;
+    plat::CampoMascarado* numero = dcr ? mskDCRPIcomPPB : mskDCREPIcomPPB;
+    Recordset& existe = m_janela.recExiste;
+    ErroBD erro;
+    vSQL = SqlItemPIcomPPB(m_janela.idMicro, item);
+    if (!TentaAbreRecordset(cn, vSQL, existe, erro)) {
+        existe.fecha();
+        return;
+    }
+    if (existe.eof()) {
+        vHouveAlteracao = true;
+        vSQL = SqlInsereItemPIcomPPB(m_janela.idMicro, item);
+        ExecutaSQL(cn, vSQL);
+        vSQL = SqlNovoIdItemPE();
+        if (AbreRecordset(cn, vSQL, m_janela.recValorItem))
+            idItem = m_janela.recValorItem.texto(QStringLiteral("IdItemVut"));
+        m_janela.recValorItem.fecha();
+        if (!dcr)
+            item.numero = vNumeroDCRE = digitosDCRE();
+        vSQL = SqlInsereNumeroPIcomPPB(idItem, item);
+        ExecutaSQL(cn, vSQL);
+        insereDestino(idItem, item, idDestino);
+    } else {
+        // The found item's key is taken only once its destination is written: a refusal
+        // here leaves the pair of keys the last row load gave, so an alter or delete
+        // started next still works on one item and its own destination.
+        const QString encontrado = existe.texto(QStringLiteral("id_item_vut"));
+        vSQL = SqlDestinoDoItemPE(encontrado, item.local);
+        if (!TentaAbreRecordset(cn, vSQL, existe, erro)) {
+            existe.fecha();
+            return;
+        }
+        if (!existe.eof()) {
+            existe.fecha();
+            falha(numero, dcr ? msg::PRODUTO_JA_INCLUIDO : msg::DESTINO_JA_INCLUIDO_PE);
+            return;
+        }
+        vHouveAlteracao = true;
+        insereDestino(encontrado, item, idDestino);
+        idItem = encontrado;
+    }
+    if (dcr) {
+        CarregaGridPIcomPPBDCR();
+        LimpaCamposDCRPIcomPPB();
+    } else {
+        CarregaGridPIcomPPBDCRE();
+        LimpaCamposDCREPIcomPPB();
+    }
+    existe.fecha();
+}
+
+void PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click()
+{
+    const bool dcr = fraDCRE_tabPIcomPPB_Mensal->isHidden();
+    const QString& idItem = dcr ? m_janela.iditemPIcomPPBDCR : m_janela.iditemPIcomPPBDCRE;
+    const QString& idDestino = dcr ? m_janela.idDestinoPIcomPPBDCR : m_janela.idDestinoPIcomPPBDCRE;
+    if (idItem.isEmpty()) {
+        MensagemCampo(dcr ? msg::SELECIONE_DCR : msg::SELECIONE_DCRE);
+        return;
+    }
+    if (!dcr)
+        vNumeroDCRE = digitosDCRE();
+    if (!(dcr ? ValidaDadosDCRPIcomPPB() : ValidaDadosDCREPIcomPPB()))
+        return;
+    ItemPIcomPPB item = itemDaEntrada(dcr);
+    plat::Grade* g = dcr ? grdConsultaDCR_fraPIcomPPBMensal : grdConsultaDCRE_fraPIcomPPBMensal;
+    const int linha = g->row();
+    if (item.codigo != g->textMatrix(linha, COL_CODIGO)) {
+        MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
+        return;
+    }
+    if (!confereOutroTipo(item, QStringLiteral("O produto ")) || !confereNumero(item))
+        return;
+
+    plat::CampoMascarado* numero = dcr ? mskDCRPIcomPPB : mskDCREPIcomPPB;
+    plat::Lista* local = dcr ? cboLocalDCR : cboLocalDCRE;
+    Recordset& existe = m_janela.recExiste;
+    ErroBD erro;
+    const QString exibido = dcr ? NumeroDCRExibido(item.numero) : NumeroDCREExibido(item.numero);
+    if (exibido != g->textMatrix(linha, COL_NUMERO).trimmed()) {
+        vSQL = SqlItensDoNumero(m_janela.idMicro, item.numero, item.tipo);
+        if (TentaAbreRecordset(cn, vSQL, existe, erro) && !existe.eof()) {
+            existe.fecha();
+            falha(numero, dcr ? msg::DCR_JA_INCLUIDO : msg::DCRE_JA_INCLUIDO);
+            return;
+        }
+        existe.fecha();
+    }
+    // Whole names compared in both kinds: a name cut short would make every long name a
+    // change of local, refused for an item with several destinations.
+    if (local->texto().trimmed() != g->textMatrix(linha, COL_LOCAL).trimmed()) {
+        bool repetido = false;
+        if (!dcr) {
+            vSQL = SqlDestinoDoItemPE(idItem, item.local);
+            repetido = TentaAbreRecordset(cn, vSQL, existe, erro) && !existe.eof();
+        } else {
+            vSQL = SqlDestinosDoItemPE(idItem);
+            if (TentaAbreRecordset(cn, vSQL, existe, erro) && existe.recordCount() > 1)
+                for (; !existe.eof() && !repetido; existe.moveNext())
+                    repetido = existe.texto(QStringLiteral("CD_LOCAL_DESTINO")) == item.local;
+        }
+        existe.fecha();
+        if (repetido) {
+            falha(local, msg::DESTINO_JA_INFORMADO_PE);
+            return;
+        }
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraCodigoPIcomPPB(idItem, item);
+    ExecutaSQL(cn, vSQL);
+    if (!dcr)
+        item.numero = vNumeroDCRE = digitosDCRE();
+    vSQL = SqlAlteraNumeroPIcomPPB(idItem, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlAlteraDestinoPIcomPPB(idDestino, item);
+    ExecutaSQL(cn, vSQL);
+
+    if (dcr)
+        CarregaGridPIcomPPBDCR();
+    else
+        CarregaGridPIcomPPBDCRE();
+    // Painting only, so no click lands between the reload and the clear.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (dcr)
+        LimpaCamposDCRPIcomPPB();
+    else
+        LimpaCamposDCREPIcomPPB();
+    numero->setFocus(Qt::OtherFocusReason);
+    habilitaEdicao(false);
+}
+
+void PaginaPIcomPPB::cmdExcluir_tabPIcomPPB_Click()
+{
+    m_janela.vControleFocoGrid = true;
+    bool dcr = fraDCRE_tabPIcomPPB_Mensal->isHidden();
+    if (dcr ? m_janela.iditemPIcomPPBDCR.isEmpty() || m_janela.idDestinoPIcomPPBDCR.isEmpty()
+            : m_janela.iditemPIcomPPBDCRE.isEmpty() || m_janela.idDestinoPIcomPPBDCRE.isEmpty()) {
+        MensagemCampo(dcr ? msg::SELECIONE_DCR : msg::SELECIONE_DCRE);
+        return;
+    }
+    if (plat::MsgBox(msg::CONFIRMA_EXCLUSAO, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA)
+        == plat::Resposta::Sim) {
+        vHouveAlteracao = true;
+        dcr = fraDCRE_tabPIcomPPB_Mensal->isHidden();
+        const QString idItem = dcr ? m_janela.iditemPIcomPPBDCR : m_janela.iditemPIcomPPBDCRE;
+        const QString idDestino = dcr ? m_janela.idDestinoPIcomPPBDCR : m_janela.idDestinoPIcomPPBDCRE;
+        vSQL = SqlExcluiDestinoPE(idDestino);
+        ExecutaSQL(cn, vSQL);
+        Recordset& existe = m_janela.recExiste;
+        ErroBD erro;
+        // The item's PI com PPB row goes with it by the schema's cascade.
+        vSQL = SqlDestinosDoItemPE(idItem);
+        if (TentaAbreRecordset(cn, vSQL, existe, erro) && existe.eof()) {
+            vSQL = SqlExcluiItemPE(idItem);
+            ExecutaSQL(cn, vSQL);
+        }
+        existe.fecha();
+        if (dcr) {
+            LimpaCamposDCRPIcomPPB();
+            CarregaGridPIcomPPBDCR();
+        } else {
+            LimpaCamposDCREPIcomPPB();
+            CarregaGridPIcomPPBDCRE();
+        }
+    }
+    habilitaEdicao(false);
+}
+
+void PaginaPIcomPPB::cmdLimpar_tabPIcomPPB_Click()
+{
+    if (optDCR_tabPIcomPPB_Mensal->value()) {
+        LimpaCamposDCRPIcomPPB();
+        CarregaGridPIcomPPBDCR();
+    } else if (optDCRE_tabPIcomPPB_Mensal->value()) {
+        LimpaCamposDCREPIcomPPB();
+        CarregaGridPIcomPPBDCRE();
+    }
 }
 
 } // namespace vut

@@ -5,7 +5,8 @@
 // typed into a hidden frame waits there for the switch back.
 // Each grid lists its kind's items one row per destination; a row clicked goes into its
 // entry. A reload leaves its rows in recConsulta, whose count the window's open mode reads.
-// The four buttons do nothing yet.
+// The four buttons include, alter, delete and clear the items of the kind shown; their
+// statements and stored forms are in ItensPIcomPPB.
 #include "fieldrules/CampoCoeficienteReducao.h"
 #include "fieldrules/CampoDecimal.h"
 
@@ -17,6 +18,7 @@ namespace plat { class BotaoComando; class BotaoOpcao; class CampoMascarado; cla
 namespace vut {
 
 class EventosGrade;
+struct ItemPIcomPPB;
 class frmVUTmensalNovo;
 
 class PaginaPIcomPPB : public QWidget {
@@ -50,6 +52,11 @@ public:
     void mskPIcomPPB_LostFocus(int Index);
     void cmdAssistenteCCI_DCRE_tabPIcomPPB_Mensal_Click();
     void cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal_Click();
+
+    void cmdIncluir_tabPIcomPPB_Click();
+    void cmdAlterar_tabPIcomPPB_Click();
+    void cmdExcluir_tabPIcomPPB_Click();
+    void cmdLimpar_tabPIcomPPB_Click();
 
     QGroupBox* Frame1 = nullptr; // element 89 of the window's frame array
     plat::BotaoOpcao* optDCRE_tabPIcomPPB_Mensal = nullptr;
@@ -103,6 +110,17 @@ private:
     // Checks 2 and 3, the same in both entries: the code typed and known, its name then
     // written into the description.
     bool confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* descricao, QWidget* consulta);
+    // The entry of the kind whose frame is shown, as the include, alter and delete read it.
+    ItemPIcomPPB itemDaEntrada(bool dcr) const;
+    QString digitosDCRE() const;
+    // The checks the include and the alter share: a product already in items of the other
+    // kind (`prefixo` starts its message), then the number's own rule. False: refused.
+    bool confereOutroTipo(const ItemPIcomPPB& item, const QString& prefixo);
+    bool confereNumero(const ItemPIcomPPB& item);
+    // The include's two DCR checks: the number of another product, another number of this one.
+    bool confereNumeroDCR(const ItemPIcomPPB& item);
+    // Writes the destination of item `idItem` and reads its key back into `idDestino`.
+    void insereDestino(const QString& idItem, const ItemPIcomPPB& item, QString& idDestino);
     frmVUTmensalNovo& m_janela;
     // The rules of the mskPIcomPPB elements: 0 and 3, 1, and 2.
     ParametrosDecimal m_quantidade;
