@@ -67,6 +67,20 @@ QColor corSistema(QPalette::ColorRole papel)
     return QApplication::palette().color(QPalette::Active, papel);
 }
 
+// The three declarations listed in the copy mode, the copy frame opened on a row.
+struct QuadroAberto {
+    Ambiente amb;
+    frmAssistenteVUT* a = nullptr;
+
+    explicit QuadroAberto(int linha)
+    {
+        insereTres();
+        a = abreCopia(amb);
+        if (a)
+            copiaLinha(a, linha);
+    }
+};
+
 // The state the frame shows while the user chooses.
 void verificaQuadroAberto(frmAssistenteVUT* a)
 {
@@ -123,6 +137,15 @@ struct CopiasObservadas {
         });
     }
 };
+
+// A box as "text|icon|buttons|title|default button".
+QString descreve(const plat::PedidoMensagem& p)
+{
+    const QString botoes = p.botoes == plat::Botoes::OK       ? QStringLiteral("ok")
+                           : p.botoes == plat::Botoes::SimNao ? QStringLiteral("sim-nao")
+                                                              : QStringLiteral("outros");
+    return QStringList{p.texto, TextoIcone(p.icone), botoes, p.titulo, QString::number(p.botaoPadrao)}.join(u'|');
+}
 
 // A click on the option's circle: a radio button takes clicks on its circle and caption only.
 void escolhe(plat::BotaoOpcao* opcao)
@@ -273,22 +296,17 @@ private slots:
         QFETCH(QString, digitado);
         QFETCH(QString, mensagem);
         QFETCH(QString, aoSair);
-        Ambiente amb;
-        insereTres();
-        frmAssistenteVUT* a = abreCopia(amb);
+        QuadroAberto f(0);
+        Ambiente& amb = f.amb;
+        frmAssistenteVUT* a = f.a;
         QVERIFY(a);
-        copiaLinha(a, 0);
         escolhe(a->OptRetificacao);
         QVERIFY(a->OptRetificacao->value());
         digitaNumero(a, digitado);
 
         QCOMPARE(amb.mensagens.textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
-        if (!mensagem.isEmpty()) {
-            const plat::PedidoMensagem p = amb.mensagens.ultima();
-            QCOMPARE(p.icone, plat::Icone::Critico);
-            QCOMPARE(p.botoes, plat::Botoes::OK);
-            QCOMPARE(p.titulo, QStringLiteral("VUT - Vutaneira"));
-        }
+        if (!mensagem.isEmpty())
+            QCOMPARE(descreve(amb.mensagens.ultima()), mensagem + QStringLiteral("|critico|ok|VUT - Vutaneira|1"));
         // The message leaves the number as typed and the focus in the field.
         QCOMPARE(a->mskNumVUT->digitos(), digitado);
         QCOMPARE(QApplication::focusWidget(), a->mskNumVUT);
@@ -302,11 +320,10 @@ private slots:
     // "Retificadora" switches the number on; "Original" switches it off and keeps what it holds.
     void opcoes()
     {
-        Ambiente amb;
-        insereTres();
-        frmAssistenteVUT* a = abreCopia(amb);
+        QuadroAberto f(0);
+        Ambiente& amb = f.amb;
+        frmAssistenteVUT* a = f.a;
         QVERIFY(a);
-        copiaLinha(a, 0);
         escolhe(a->OptRetificacao);
         QVERIFY(a->mskNumVUT->isEnabled());
         QCOMPARE(fundo(a->mskNumVUT), corSistema(QPalette::Base));
@@ -326,21 +343,16 @@ private slots:
     // OK without a kind of copy: one message, and the frame stays as it was.
     void okSemOpcao()
     {
-        Ambiente amb;
-        insereTres();
-        frmAssistenteVUT* a = abreCopia(amb);
+        QuadroAberto f(1);
+        Ambiente& amb = f.amb;
+        frmAssistenteVUT* a = f.a;
         QVERIFY(a);
         CopiasObservadas copias;
         copias.observa(a);
-        copiaLinha(a, 1);
         QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
 
         QCOMPARE(amb.mensagens.quantidade(), 1);
-        const plat::PedidoMensagem p = amb.mensagens.ultima();
-        QCOMPARE(p.texto, QStringLiteral("Escolha qual a opção de cópia."));
-        QCOMPARE(p.icone, plat::Icone::Critico);
-        QCOMPARE(p.botoes, plat::Botoes::OK);
-        QCOMPARE(p.titulo, QStringLiteral("Copiar VUT"));
+        QCOMPARE(descreve(amb.mensagens.ultima()), QStringLiteral("Escolha qual a opção de cópia.|critico|ok|Copiar VUT|1"));
         verificaQuadroAberto(a);
         QCOMPARE(a->txtIdentificador->texto(), QStringLiteral("00002/26"));
         QVERIFY(copias.tipos.isEmpty());
@@ -365,9 +377,9 @@ private slots:
         QFETCH(QString, opcao);
         QFETCH(bool, sim);
         QFETCH(QString, copia);
-        Ambiente amb;
-        insereTres();
-        frmAssistenteVUT* a = abreCopia(amb);
+        QuadroAberto f(linha);
+        Ambiente& amb = f.amb;
+        frmAssistenteVUT* a = f.a;
         QVERIFY(a);
         CopiasObservadas copias;
         copias.observa(a);
@@ -380,7 +392,6 @@ private slots:
             a->ProgBarCopia->show();
             a->ProgBarCopia->setValue(60);
         };
-        copiaLinha(a, linha);
         escolhe(a->FraAssistenteVUT_Copia->findChild<plat::BotaoOpcao*>(opcao));
         if (opcao == QLatin1String("OptRetificacao"))
             digitaNumero(a, QStringLiteral("2600000128"));
@@ -390,12 +401,8 @@ private slots:
         QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
 
         QCOMPARE(amb.mensagens.quantidade(), 1);
-        const plat::PedidoMensagem p = amb.mensagens.ultima();
-        QCOMPARE(p.texto, QStringLiteral("Deseja realmente copiar essa VUT ?"));
-        QCOMPARE(p.icone, plat::Icone::Pergunta);
-        QCOMPARE(p.botoes, plat::Botoes::SimNao);
-        QCOMPARE(p.titulo, QStringLiteral("Copiar VUT"));
-        QCOMPARE(p.botaoPadrao, 1);
+        QCOMPARE(descreve(amb.mensagens.ultima()),
+                 QStringLiteral("Deseja realmente copiar essa VUT ?|pergunta|sim-nao|Copiar VUT|1"));
         QCOMPARE(copias.tipos, copia.isEmpty() ? QStringList{} : QStringList{copia});
         QCOMPARE(copias.ponteiros, copia.isEmpty() ? QList<Qt::CursorShape>{} : QList<Qt::CursorShape>{Qt::WaitCursor});
         QVERIFY(!QApplication::overrideCursor());
@@ -419,9 +426,9 @@ private slots:
     // A copy stopped by the program's end still gets the default pointer back.
     void copiaInterrompida()
     {
-        Ambiente amb;
-        insereTres();
-        frmAssistenteVUT* a = abreCopia(amb);
+        QuadroAberto f(0);
+        Ambiente& amb = f.amb;
+        frmAssistenteVUT* a = f.a;
         QVERIFY(a);
         CopiasObservadas copias;
         copias.observa(a);
@@ -429,7 +436,6 @@ private slots:
             QApplication::setOverrideCursor(Qt::WaitCursor);
             plat::EncerraPrograma(1);
         };
-        copiaLinha(a, 0);
         escolhe(a->OptNormal);
         amb.mensagens.responde(plat::Resposta::Sim);
         // Called directly: the end is an exception here, which must not cross the event loop.
