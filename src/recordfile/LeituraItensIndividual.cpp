@@ -19,16 +19,6 @@ const QString R14 = QStringLiteral("14");
 const QString R21 = QStringLiteral("21");
 const QString R41 = QStringLiteral("41");
 
-// Product and unit as the file names them: the registered unit loses its blanks, while the
-// item keeps the unit as the record shows it, only trimmed.
-void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
-                             const QString& unidade)
-{
-    CadastraProduto(ctx, codigo, nome);
-    QString vUnidadeMedida = unidade;
-    CadastraUnidadeMedida(ctx, vUnidadeMedida);
-}
-
 // The invoice item every item record starts with; its key becomes the parent of what follows.
 // Without an NCM (a PI com PPB item's record carries none) the column keeps its default.
 void insereItemNfs(ContextoRestauracao& ctx, const QString& numero, const QString& codigo, const QString& nome,
@@ -69,26 +59,12 @@ bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
                           decimalArquivo(campo(l, 625, 14), 5), decimalArquivo(campo(l, 639, 20), 7),
                           decimalArquivo(campo(l, 659, 15), 2)});
 
-    // A rate counts only beside its justification, whatever digits the file has for it.
-    QString vArqJustII = QStringLiteral("");
-    QString vArqAliqII = QStringLiteral("");
-    QString vArqJustIPI = QStringLiteral("");
-    QString vArqAliqIPI = QStringLiteral("");
-    const QString justII = campo(l, 75, 253);
-    const QString justIPI = campo(l, 333, 253);
-    if (!soBrancos(justII)) {
-        vArqJustII = AparaBrancos(justII);
-        vArqAliqII = decimalArquivo(campo(l, 328, 5), 2);
-    }
-    if (!soBrancos(justIPI)) {
-        vArqJustIPI = AparaBrancos(justIPI);
-        vArqAliqIPI = decimalArquivo(campo(l, 586, 5), 2);
-    }
-    if (!soBrancos(justII) || !soBrancos(justIPI))
+    const Justificativas j = justificativasRegistro11(l);
+    if (j.alguma)
         ctx.executaPreparado(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_IND (ID_ITEM, JUST_II_DIF_TEC, "
                                             "ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) "
                                             "VALUES (?, ?, ?, ?, ?)"),
-                             {ctx.idItemImportacao, vArqJustII, vArqAliqII, vArqJustIPI, vArqAliqIPI});
+                             {ctx.idItemImportacao, j.justII, j.aliqII, j.justIPI, j.aliqIPI});
     return true;
 }
 
@@ -160,17 +136,9 @@ bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
 
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, std::nullopt, QStringLiteral("2"), unidade);
 
-    // A record carrying both numbers is read as a DCR.
-    QString tipo = QStringLiteral("");
-    QString numero = QStringLiteral("");
-    if (campo(l, 7, 10) != QLatin1String("0000000000")) {
-        tipo = QStringLiteral("1");
-        numero = semZerosEsquerda(campo(l, 7, 10));
-    }
-    if (campo(l, 32, 9) != QLatin1String("000000000")) {
-        tipo = QStringLiteral("2");
-        numero = semZerosEsquerda(campo(l, 32, 9));
-    }
+    const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
+    const QString& tipo = doc.tipo;
+    const QString& numero = doc.numero;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB (ID_ITEM, CD_TIPO_COEF_REDUCAO, VL_PIS, "
                                         "VL_COFINS) VALUES (?, ?, ?, ?)"),
                          {ctx.idItemImportacao, tipo, decimalArquivo(campo(l, 159, 20), 7),

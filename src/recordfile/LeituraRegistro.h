@@ -2,6 +2,7 @@
 // What every item record reader does before it writes: the length test, the NCM test and the
 // parent test, each stopping the run with its message.
 #include "recordfile/ContextoRestauracao.h"
+#include "recordfile/CamposRegistro.h"
 
 #include <QString>
 
@@ -21,5 +22,31 @@ bool exigeNCM(ContextoRestauracao& ctx, const QString& tipo, const QString& ncm)
 // A document record needs an item of this file before it: a key left from nothing, or from
 // another declaration, would attach it to a foreign item.
 bool exigeItem(ContextoRestauracao& ctx);
+// The same for a monthly document record: it needs a destination of this file's records 11.
+bool exigeDestino(ContextoRestauracao& ctx);
+
+// Product and unit as the file names them: the registered unit loses its blanks, while the
+// item keeps the unit as the record shows it, only trimmed.
+void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+                             const QString& unidade);
+
+// Record 11's differing rates (positions 75 to 590), the same in both kinds of declaration. A
+// rate counts only beside its justification, whatever digits the file has for it.
+struct Justificativas {
+    QString justII = QStringLiteral("");
+    QString aliqII = QStringLiteral("");
+    QString justIPI = QStringLiteral("");
+    QString aliqIPI = QStringLiteral("");
+    bool alguma = false; // either justification given
+};
+Justificativas justificativasRegistro11(const QString& linha);
+
+// Record 21's coefficient document: "1" with the DCR-E number (7-16), "2" with the DCR number
+// (32-40), which wins when the record carries both; neither gives two empty texts.
+struct DocumentoCoeficiente {
+    QString tipo = QStringLiteral("");
+    QString numero = QStringLiteral("");
+};
+DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha);
 
 } // namespace vut
