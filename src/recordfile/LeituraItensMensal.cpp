@@ -16,12 +16,6 @@ const QString R14 = QStringLiteral("14");
 const QString R21 = QStringLiteral("21");
 const QString R41 = QStringLiteral("41");
 
-// A one-character indicator exactly as the file has it (a blank where an extended line had none).
-QString indicador(const QString& linha, int posicao)
-{
-    return campo(linha, posicao, 1);
-}
-
 } // namespace
 
 bool ImportaRegistro11Mensal(ContextoRestauracao& ctx)
@@ -78,15 +72,11 @@ bool ImportaRegistro12Mensal(ContextoRestauracao& ctx)
 {
     if (!exigeDestino(ctx) || !tamanhoExato(ctx, R12, 93))
         return false;
-    const QString& l = ctx.vArqLinha;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFA_PE_MEN (ID_DEST_PRODUTO, NR_CNPJ_FORNECEDOR, "
                                         "NR_SERIE_NF_AQUIS, NR_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, "
                                         "CD_CFOP_NF_AQUIS, IND_DL_288_67, IND_OBSOLE_RESIDUO, QT_PROD_UNID_PROD, "
                                         "VL_PROD_UNID_PROD, VL_TOT_PROD_OBSOLE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {ctx.idDestinoImportacao, campo(l, 3, 14), campo(l, 17, 5), campo(l, 22, 6), campo(l, 28, 3),
-                          dataArquivo(campo(l, 31, 8)), semZerosEsquerda(campo(l, 39, 4)), indicador(l, 43),
-                          indicador(l, 44), decimalArquivo(campo(l, 45, 14), 5), decimalArquivo(campo(l, 59, 20), 7),
-                          decimalArquivo(campo(l, 79, 15), 2)});
+                         QVariantList{ctx.idDestinoImportacao} + camposRegistro12(ctx.vArqLinha));
     return true;
 }
 
@@ -94,22 +84,16 @@ bool ImportaRegistro13Mensal(ContextoRestauracao& ctx)
 {
     if (!exigeDestino(ctx) || !tamanhoAte(ctx, R13, 133))
         return false;
-    const QString& l = ctx.vArqLinha;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_PE_MEN (ID_DEST_PRODUTO, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, "
                                         "NR_ITEM_ADICAO, IND_DL_288_67, IND_OBSOLE_RESIDUO, IND_SUSP_PIS_COFINS, "
                                         "QT_PROD_UNID_PROD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {ctx.idDestinoImportacao, semZeros(campo(l, 3, 10), 10), semZeros(campo(l, 13, 15), 15),
-                          campo(l, 28, 3), campo(l, 31, 2), indicador(l, 33), indicador(l, 34), indicador(l, 133),
-                          decimalArquivo(campo(l, 35, 14), 5)});
+                         QVariantList{ctx.idDestinoImportacao} + camposDIRegistro13(ctx.vArqLinha));
     // Every DI has its import-values row, whatever its Decreto-Lei indicator says.
     const qint64 idItemDi = cn->ultimoIdInserido();
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_IMPORT_288_PE_MEN (ID_ITEM_DI, VL_PROD_UNID_PROD, CD_MOEDA_NEG, "
                                         "VL_FRETE_UNID_INT, CD_MOEDA_FRETE, VL_SEGURO_UNID_INT, CD_MOEDA_SEGURO, "
                                         "VL_TOT_PROD_OBSOLE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {idItemDi, decimalArquivo(campo(l, 49, 20), 7), semZeros(campo(l, 69, 3), 3),
-                          decimalArquivo(campo(l, 72, 20), 7), semZeros(campo(l, 92, 3), 3),
-                          decimalArquivo(campo(l, 95, 20), 7), semZeros(campo(l, 115, 3), 3),
-                          decimalArquivo(campo(l, 118, 15), 2)});
+                         QVariantList{idItemDi} + valoresRegistro13(ctx.vArqLinha));
     return true;
 }
 
@@ -117,16 +101,13 @@ bool ImportaRegistro14Mensal(ContextoRestauracao& ctx)
 {
     if (!exigeDestino(ctx) || !tamanhoAte(ctx, R14, 114))
         return false;
-    const QString& l = ctx.vArqLinha;
-    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DSI_PE_MEN (ID_DEST_PRODUTO, NR_DSI, NR_DSI_ANTIGA, NR_BEM, "
+    // A good's number of zeros is none: empty text.
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DSI_PE_MEN (ID_DEST_PRODUTO, NR_DSI, NR_DSI_ANTIGA, "
                                         "VL_PROD_UNID_PROD, CD_MOEDA_NEG, VL_FRETE_UNID_INT, CD_MOEDA_FRETE, "
-                                        "VL_SEGURO_UNID_INT, CD_MOEDA_SEGURO, IND_SUSP_PIS_COFINS, QT_PROD_UNID_PROD) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {ctx.idDestinoImportacao, semZeros(campo(l, 3, 10), 10), semZeros(campo(l, 13, 15), 15),
-                          semZeros(campo(l, 28, 3), 3), decimalArquivo(campo(l, 45, 20), 7),
-                          semZeros(campo(l, 65, 3), 3), decimalArquivo(campo(l, 68, 20), 7),
-                          semZeros(campo(l, 88, 3), 3), decimalArquivo(campo(l, 91, 20), 7),
-                          semZeros(campo(l, 111, 3), 3), indicador(l, 114), decimalArquivo(campo(l, 31, 14), 5)});
+                                        "VL_SEGURO_UNID_INT, CD_MOEDA_SEGURO, IND_SUSP_PIS_COFINS, QT_PROD_UNID_PROD, "
+                                        "NR_BEM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         QVariantList{ctx.idDestinoImportacao} + camposDSIRegistro14(ctx.vArqLinha)
+                             + QVariantList{semZeros(campo(ctx.vArqLinha, 28, 3), 3)});
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "recordfile/CamposRegistro.h"
 
 #include <QString>
+#include <QVariantList>
 
 namespace vut {
 
@@ -48,5 +49,21 @@ struct DocumentoCoeficiente {
     QString numero = QStringLiteral("");
 };
 DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha);
+
+// The PE document records have one layout in both kinds of declaration; their fields converted
+// in the order the readers' statements name them.
+// Record 12: supplier CNPJ, série, number, item, date, CFOP, Decreto-Lei and obsolete flags,
+// quantity, unit value, obsolete total.
+QVariantList camposRegistro12(const QString& linha);
+// Record 13's DI: number, old number, addition, the addition's item, Decreto-Lei, obsolete and
+// suspension flags, quantity.
+QVariantList camposDIRegistro13(const QString& linha);
+// Record 13's import values: unit value and currency, freight and currency, insurance and
+// currency, obsolete total.
+QVariantList valoresRegistro13(const QString& linha);
+// Record 14's DSI: number, old number, unit value and currency, freight and currency,
+// insurance and currency, suspension flag, quantity. The good's number is apart: the two kinds
+// keep it differently.
+QVariantList camposDSIRegistro14(const QString& linha);
 
 } // namespace vut
