@@ -8,9 +8,9 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S . -B build-testes -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVUT_SANITIZE=ON -DVUT_WERROR="$werror"
 cmake --build build-testes
+# The record file reader's fuzz target: its seeds replayed, then a short run. It runs before the
+# tests so that ctest's summary closes the output.
+tools/fuzz.sh 20
 export QT_QPA_PLATFORM=offscreen
 cd build-testes
 ctest --output-on-failure -j "$(nproc)"
-# The record file reader's fuzz target: its seeds replayed, then a short run.
-cd ..
-tools/fuzz.sh 20

@@ -2,6 +2,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "database/Recordset.h"
 #include "platform/Lista.h"
 
 namespace vut {
@@ -16,6 +17,17 @@ void CarregaUnidadesMedida(const QList<plat::Lista*>& listas)
             lista->addItem(nome);
     }
     recConsulta.fecha();
+}
+
+void EncheListaComChaves(plat::Lista* lista, Recordset& rs, const QString& colunaTexto, const QString& colunaChave,
+                         bool& vControleCombo)
+{
+    vControleCombo = true;
+    for (; !rs.eof(); rs.moveNext()) {
+        lista->addItem(rs.texto(colunaTexto));
+        lista->setItemData(lista->newIndex(), rs.texto(colunaChave).toLongLong());
+    }
+    vControleCombo = false;
 }
 
 } // namespace vut

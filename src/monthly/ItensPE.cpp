@@ -156,6 +156,32 @@ Sql SqlGridPE(const QString& idMicro)
                {idMicro, QLatin1String(MODALIDADE_PE)});
 }
 
+Sql SqlProdutosDocPE(const QString& idMicro)
+{
+    return Sql(QStringLiteral("SELECT ITEM_VUT_MEN.ID_ITEM_VUT, ITEM_VUT_MEN.CD_INT_PRODUTO FROM ITEM_VUT_MEN "
+                              "WHERE ITEM_VUT_MEN.ID_VUT_MICRO = ? AND ITEM_VUT_MEN.IND_MOD_INTERNACAO = ? "
+                              "ORDER BY ITEM_VUT_MEN.CD_INT_PRODUTO"),
+               {idMicro, QLatin1String(MODALIDADE_PE)});
+}
+
+Sql SqlDestinosDocPE(qint64 idItem)
+{
+    return Sql(QStringLiteral(
+                   "SELECT LOCAL_DESTINO.NM_LOCAL_DESTINO, DESTINO_ITEM_VUT_MEN.ID_DEST_PRODUTO, "
+                   "DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO, ITEM_VUT_MEN.QT_PROD_UNID_PROD,ITEM_VUT_MEN.NM_UNID_MED_PROD "
+                   "FROM ITEM_VUT_MEN INNER JOIN (DESTINO_ITEM_VUT_MEN INNER JOIN LOCAL_DESTINO "
+                   "ON DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO = LOCAL_DESTINO.CD_LOCAL_DESTINO) "
+                   "ON ITEM_VUT_MEN.ID_ITEM_VUT = DESTINO_ITEM_VUT_MEN.ID_ITEM_VUT "
+                   "WHERE DESTINO_ITEM_VUT_MEN.ID_ITEM_VUT = ? ORDER BY NM_LOCAL_DESTINO"),
+               {idItem});
+}
+
+Sql SqlQuantidadeDestinoDocPE(const QString& idDestino)
+{
+    return Sql(QStringLiteral("SELECT QT_PROD_LOC_DEST FROM DESTINO_ITEM_VUT_MEN  WHERE ID_DEST_PRODUTO = ?"),
+               {chave(idDestino)});
+}
+
 QString LinhaGridPE(const Recordset& rs)
 {
     QStringList colunas{QString()};

@@ -92,4 +92,10 @@ Sql SqlGridPE(const QString& idMicro);
 // The current row of that query as the grid's 18 tab-separated columns.
 QString LinhaGridPE(const Recordset& rs);
 
+// The documents sub-page's choosers: the declaration's foreign products by code, a product's
+// destinations by name (with the product's commercial unit), one destination's quantity.
+Sql SqlProdutosDocPE(const QString& idMicro);
+Sql SqlDestinosDocPE(qint64 idItem);
+Sql SqlQuantidadeDestinoDocPE(const QString& idDestino);
+
 } // namespace vut

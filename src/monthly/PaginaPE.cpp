@@ -1,11 +1,13 @@
 #include "monthly/PaginaPE.h"
 
+#include "core/Decimal.h"
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/ListasReferencia.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
@@ -13,9 +15,11 @@
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
+#include "platform/Opcoes.h"
 #include "reference/ChamadasConsulta.h"
 #include "reference/SqlReferencia.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -37,6 +41,14 @@ const QString CHAVE_CONSULTA = QStringLiteral("produtoPEMensal");
 const QString PRODUTO = QStringLiteral("produto");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+
+// The page's action buttons: Enter in a field must not press one of them.
+plat::BotaoComando* botao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
 
 // The grid's columns: the row load reads each value from its own column.
 enum ColunaPE {
@@ -70,8 +82,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     tabProdutoEstrangeiro->addTab(montaProduto(), QStringLiteral("Produto"));
     tabProdutoEstrangeiro->addTab(montaDocumento(), QStringLiteral("Documento de Origem"));
     ligaProduto();
-
-    connect(cboDocProdutoPE, &plat::Lista::Click, this, &PaginaPE::cboDocProdutoPE_Click);
+    ligaDocumento();
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
             &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
@@ -108,11 +119,6 @@ QWidget* PaginaPE::montaProduto()
                                                       txtJustifLegalAliqIIPE, mskPE[4], txtJustifLegalAliqIPIPE})
         HabilitaControle(w, false);
 
-    auto botao = [](const char* texto, const char* nome) {
-        auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-        b->setAutoDefault(false);
-        return b;
-    };
     cmdIncluir_tabProdutoEstrangeiro_CCI = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro_CCI");
     cmdAlterar_tabProdutoEstrangeiro_CCI = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
     cmdExcluir_tabProdutoEstrangeiro_CCI = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
@@ -216,21 +222,109 @@ QWidget* PaginaPE::montaProduto()
 QWidget* PaginaPE::montaDocumento()
 {
     auto* documento = new QWidget;
-    auto* formDoc = new QFormLayout(documento);
     cboDocProdutoPE = nomeado(new plat::Lista, "cboDocProdutoPE");
-    formDoc->addRow(QStringLiteral("Produto"), cboDocProdutoPE);
+    cboLocalDestinoProduto = nomeado(new plat::Lista, "cboLocalDestinoProduto");
+    txtQuantLocalPEDocOrigem = nomeado(new plat::CampoTexto, "txtQuantLocalPEDocOrigem");
+    HabilitaControle(txtQuantLocalPEDocOrigem, false);
+    cboDocProdutoPE->setMinimumContentsLength(12);
+    cboLocalDestinoProduto->setMinimumContentsLength(26);
+    larguraEmCaracteres(txtQuantLocalPEDocOrigem, 17);
+
+    fraDocumentoEntrada_tabProdutoEstrangeiro =
+        nomeado(new QGroupBox(QStringLiteral("Documento de Entrada")), "fraDocumentoEntrada_tabProdutoEstrangeiro");
+    optDI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabProdutoEstrangeiro");
+    optDSI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabProdutoEstrangeiro");
+    optNFA_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("NF")), "optNFA_tabProdutoEstrangeiro");
+    auto* opcoes = new QHBoxLayout(fraDocumentoEntrada_tabProdutoEstrangeiro);
+    for (QWidget* o : std::initializer_list<QWidget*>{optDI_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro,
+                                                      optNFA_tabProdutoEstrangeiro})
+        opcoes->addWidget(o);
+
+    // The product and its destination, the destination's quantity below; the kind beside them.
+    auto* escolha = new QGridLayout;
+    escolha->addWidget(rotulo(QStringLiteral("Código do produto"), cboDocProdutoPE), 0, 0);
+    escolha->addWidget(cboDocProdutoPE, 0, 1);
+    escolha->addWidget(rotulo(QStringLiteral("Local de destino"), cboLocalDestinoProduto), 0, 2);
+    escolha->addWidget(cboLocalDestinoProduto, 0, 3);
+    escolha->addWidget(rotulo(QStringLiteral("Quantidade comercial"), txtQuantLocalPEDocOrigem), 1, 2);
+    escolha->addWidget(txtQuantLocalPEDocOrigem, 1, 3, Qt::AlignLeft);
+    // The kind's options are never squeezed below their captions.
+    fraDocumentoEntrada_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    escolha->addWidget(fraDocumentoEntrada_tabProdutoEstrangeiro, 0, 4, 2, 1);
+    escolha->setColumnStretch(5, 1);
+
     chkDecretoLei28867_tabProdutoEstrangeiro_DI =
-        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67 (DI)")), "chkDecretoLei28867_tabProdutoEstrangeiro_DI");
-    chkDecretoLei28867_tabProdutoEstrangeiro_NFA = nomeado(
-        new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67 (NFA)")), "chkDecretoLei28867_tabProdutoEstrangeiro_NFA");
-    formDoc->addRow(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
-    formDoc->addRow(chkDecretoLei28867_tabProdutoEstrangeiro_NFA);
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")), "chkDecretoLei28867_tabProdutoEstrangeiro_DI");
+    chkDecretoLei28867_tabProdutoEstrangeiro_NFA =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")), "chkDecretoLei28867_tabProdutoEstrangeiro_NFA");
     grdConsultaDI_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaDI_tabProdutoEstrangeiro");
     grdConsultaDSI_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaDSI_tabProdutoEstrangeiro");
     grdConsultaNFA_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaNFA_tabProdutoEstrangeiro");
-    formDoc->addRow(grdConsultaDI_tabProdutoEstrangeiro);
-    formDoc->addRow(grdConsultaDSI_tabProdutoEstrangeiro);
-    formDoc->addRow(grdConsultaNFA_tabProdutoEstrangeiro);
+
+    // Each kind: its entry frame with the caption of its commercial quantity, its grid's frame.
+    // Only the chosen kind's pair is shown, so the three pairs share one place.
+    auto* l = new QVBoxLayout(documento);
+    l->addLayout(escolha);
+    const struct {
+        QGroupBox*& entrada;
+        const char* nomeEntrada;
+        const char* tituloEntrada;
+        int rotulo;
+        const char* textoRotulo;
+        QWidget* caixa;
+        QGroupBox*& consulta;
+        const char* nomeConsulta;
+        const char* tituloConsulta;
+        plat::Grade* grade;
+    } tipos[] = {
+        {fraDI_tabProdutoEstrangeiro, "fraDI_tabProdutoEstrangeiro", "DI de Entrada", 18, "Label que muda de valor",
+         chkDecretoLei28867_tabProdutoEstrangeiro_DI, fraConsultaDI_tabProdutoEstrangeiro,
+         "fraConsultaDI_tabProdutoEstrangeiro", "Consulta DI", grdConsultaDI_tabProdutoEstrangeiro},
+        {fraDSI_tabProdutoEstrangeiro, "fraDSI_tabProdutoEstrangeiro", "DSI de Entrada", 58, "Quant. comercial", nullptr,
+         fraConsultaDSI_tabProdutoEstrangeiro, "fraConsultaDSI_tabProdutoEstrangeiro", "Consulta DSI",
+         grdConsultaDSI_tabProdutoEstrangeiro},
+        {fraNFA_tabProdutoEstrangeiro, "fraNFA_tabProdutoEstrangeiro", "Nota Fiscal ", 43, "Quant. comercial",
+         chkDecretoLei28867_tabProdutoEstrangeiro_NFA, fraConsultaNFA_tabProdutoEstrangeiro,
+         "fraConsultaNFA_tabProdutoEstrangeiro", "Consulta Nota Fiscal", grdConsultaNFA_tabProdutoEstrangeiro},
+    };
+    for (const auto& t : tipos) {
+        t.entrada = nomeado(new QGroupBox(QString::fromUtf8(t.tituloEntrada)), t.nomeEntrada);
+        auto* campos = new QGridLayout(t.entrada);
+        QLabel* rotuloQuantidade = plat::elemento(new QLabel(QString::fromUtf8(t.textoRotulo)), "Label1", t.rotulo);
+        Label1.insert(t.rotulo, rotuloQuantidade);
+        campos->addWidget(rotuloQuantidade, 0, 0);
+        if (t.caixa)
+            campos->addWidget(t.caixa, 1, 0);
+        campos->setColumnStretch(1, 1);
+        t.consulta = nomeado(new QGroupBox(QString::fromUtf8(t.tituloConsulta)), t.nomeConsulta);
+        (new QVBoxLayout(t.consulta))->addWidget(t.grade);
+        l->addWidget(t.entrada);
+        l->addWidget(t.consulta, 1);
+    }
+
+    cmdIncluir_tabProdutoEstrangeiro = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
+    cmdAlterar_tabProdutoEstrangeiro = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
+    cmdExcluir_tabProdutoEstrangeiro = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
+    cmdLimpar_tabProdutoEstrangeiro = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    // Until a grid row is clicked there is nothing to alter, delete or clear.
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
+                                                      cmdLimpar_tabProdutoEstrangeiro})
+        b->setEnabled(false);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabProdutoEstrangeiro, cmdAlterar_tabProdutoEstrangeiro,
+                                                      cmdExcluir_tabProdutoEstrangeiro, cmdLimpar_tabProdutoEstrangeiro})
+        botoes->addWidget(b);
+    l->addLayout(botoes);
+    l->addStretch();
+
+    mostraFramesTipo(nullptr);
+    mostraBotoesDocumento(false);
+
+    QWidget* ordem[] = {cboDocProdutoPE, cboLocalDestinoProduto, optDI_tabProdutoEstrangeiro,
+                        optDSI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     return documento;
 }
 
@@ -702,11 +796,216 @@ void PaginaPE::cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click()
 // ---------------------------------------------------------------------------------------------
 // Document sub-page
 
+void PaginaPE::ligaDocumento()
+{
+    auto tipo = [this](plat::BotaoOpcao* opcao, void (PaginaPE::*limpa)(), void (PaginaPE::*carrega)(),
+                       void (PaginaPE::*inclui)(), void (PaginaPE::*altera)(), void (PaginaPE::*exclui)()) {
+        return ProcedimentosTipo{opcao,
+                                 [this, limpa] { (this->*limpa)(); },
+                                 [this, carrega] { (this->*carrega)(); },
+                                 [this, inclui] { (this->*inclui)(); },
+                                 [this, altera] { (this->*altera)(); },
+                                 [this, exclui] { (this->*exclui)(); }};
+    };
+    m_tipos = std::make_unique<TiposDocumento>(std::array<ProcedimentosTipo, 3>{
+        tipo(optDI_tabProdutoEstrangeiro, &PaginaPE::LimpaCamposPE_DI, &PaginaPE::CarregaGridPEDI,
+             &PaginaPE::IncluiPE_DI, &PaginaPE::AlteraPE_DI, &PaginaPE::ExcluiPE_DI),
+        tipo(optDSI_tabProdutoEstrangeiro, &PaginaPE::LimpaCamposPE_DSI, &PaginaPE::CarregaGridPEDSI,
+             &PaginaPE::IncluiPE_DSI, &PaginaPE::AlteraPE_DSI, &PaginaPE::ExcluiPE_DSI),
+        tipo(optNFA_tabProdutoEstrangeiro, &PaginaPE::LimpaCamposPE_NFA, &PaginaPE::CarregaGridPENFA,
+             &PaginaPE::IncluiPE_NFA, &PaginaPE::AlteraPE_NFA, &PaginaPE::ExcluiPE_NFA)});
+
+    connect(tabProdutoEstrangeiro, &plat::Abas::Click, this, &PaginaPE::tabProdutoEstrangeiro_Click);
+    connect(cboDocProdutoPE, &plat::Lista::Click, this, &PaginaPE::cboDocProdutoPE_Click);
+    connect(cboLocalDestinoProduto, &plat::Lista::Click, this, &PaginaPE::cboLocalDestinoProduto_Click);
+    connect(optDI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optDI_tabProdutoEstrangeiro_Click);
+    connect(optDSI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optDSI_tabProdutoEstrangeiro_Click);
+    connect(optNFA_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optNFA_tabProdutoEstrangeiro_Click);
+    connect(cmdIncluir_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click);
+    connect(cmdAlterar_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click);
+    connect(cmdExcluir_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click);
+    connect(cmdLimpar_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click);
+}
+
+void PaginaPE::mostraFramesTipo(const QGroupBox* entrada)
+{
+    // Shown first, hidden after, so the sub-page never shows an empty place between the two.
+    const std::pair<QGroupBox*, QGroupBox*> pares[] = {
+        {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
+        {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
+        {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}};
+    for (const auto& [e, c] : pares)
+        if (e == entrada) {
+            e->setVisible(true);
+            c->setVisible(true);
+        }
+    for (const auto& [e, c] : pares)
+        if (e != entrada) {
+            e->setVisible(false);
+            c->setVisible(false);
+        }
+}
+
+void PaginaPE::mostraBotoesDocumento(bool mostra)
+{
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabProdutoEstrangeiro, cmdAlterar_tabProdutoEstrangeiro,
+                                                      cmdExcluir_tabProdutoEstrangeiro, cmdLimpar_tabProdutoEstrangeiro})
+        b->setVisible(mostra);
+}
+
+void PaginaPE::zeraEscolhaDocumento()
+{
+    txtQuantLocalPEDocOrigem->defineTexto(QString());
+    m_janela.iditemPEDoc.clear();
+    m_janela.idDestinoPEDoc.clear();
+    mostraFramesTipo(nullptr);
+    m_tipos->desmarca();
+    mostraBotoesDocumento(false);
+}
+
+void PaginaPE::tabProdutoEstrangeiro_Click(int PreviousTab)
+{
+    // A change of page made by code while a field of the page being hidden fails its check
+    // ends with the field's return announced again from this sub-page to itself: no entering.
+    if (tabProdutoEstrangeiro->tab() == SUBPAGINA_PRODUTO || PreviousTab == tabProdutoEstrangeiro->tab())
+        return;
+    // A field of this sub-page that failed its check brings the sub-page back by code: what
+    // the user chose and typed here must stay for the correction.
+    if (plat::ReportandoFalha())
+        return;
+
+    cboDocProdutoPE->clear();
+    cboLocalDestinoProduto->clear();
+    zeraEscolhaDocumento();
+
+    vSQL = SqlProdutosDocPE(m_janela.idMicro);
+    recConsulta = Recordset();
+    if (!AbreRecordset(cn, vSQL, recConsulta))
+        return;
+    if (recConsulta.eof()) {
+        plat::MsgBox(QStringLiteral("Não existem produtos cadastrados"), plat::Icone::Informacao, plat::Botoes::OK,
+                     TITULO_SISTEMA);
+        tabProdutoEstrangeiro->setTab(SUBPAGINA_PRODUTO);
+        cmdAssistenteNCM_tabProdutoEstrangeiro_CCI->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    EncheListaComChaves(cboDocProdutoPE, recConsulta, QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("ID_ITEM_VUT"),
+                        m_janela.vControleCombo);
+}
+
 void PaginaPE::cboDocProdutoPE_Click()
 {
     if (m_janela.vControleCombo)
         return;
+    const int escolhido = cboDocProdutoPE->listIndex();
+    if (escolhido < 0) {
+        // Cleared by code: the destinations stay listed, none chosen.
+        cboLocalDestinoProduto->setListIndex(-1);
+        zeraEscolhaDocumento();
+        return;
+    }
+
+    cboLocalDestinoProduto->clear();
+    zeraEscolhaDocumento();
+
+    vSQL = SqlDestinosDocPE(cboDocProdutoPE->itemData(escolhido));
+    recConsulta = Recordset();
+    if (!AbreRecordset(cn, vSQL, recConsulta) || recConsulta.eof())
+        return;
+    const QString legenda = QStringLiteral("Quant. comercial em ") + recConsulta.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    for (int i : {18, 43, 58})
+        Label1.value(i)->setText(legenda);
+    EncheListaComChaves(cboLocalDestinoProduto, recConsulta, QStringLiteral("NM_LOCAL_DESTINO"),
+                        QStringLiteral("ID_DEST_PRODUTO"), m_janela.vControleCombo);
 }
+
+void PaginaPE::cboLocalDestinoProduto_Click()
+{
+    if (m_janela.vControleCombo)
+        return;
+    const int escolhido = cboLocalDestinoProduto->listIndex();
+    if (escolhido < 0) {
+        txtQuantLocalPEDocOrigem->defineTexto(QString());
+        return;
+    }
+    m_janela.idDestinoPEDoc = QString::number(cboLocalDestinoProduto->itemData(escolhido));
+    vSQL = SqlQuantidadeDestinoDocPE(m_janela.idDestinoPEDoc);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta))
+        txtQuantLocalPEDocOrigem->defineTexto(
+            FormataNumero(recConsulta.texto(QStringLiteral("QT_PROD_LOC_DEST")), QStringLiteral("#,##0.00000")));
+    m_tipos->carregaGrade();
+}
+
+void PaginaPE::escolheTipo(plat::BotaoOpcao* opcao)
+{
+    if (!m_janela.vAbrindoMensal) {
+        if (cboDocProdutoPE->listIndex() < 0) {
+            opcao->setValue(false);
+            FalhaCampo(cboDocProdutoPE, QStringLiteral("Selecione um produto antes"));
+            return;
+        }
+        // A destination counts as chosen exactly when its quantity is shown.
+        if (txtQuantLocalPEDocOrigem->texto().trimmed().isEmpty()) {
+            opcao->setValue(false);
+            FalhaCampo(cboLocalDestinoProduto, QStringLiteral("Selecione um local de destino antes"));
+            return;
+        }
+    }
+    const ProcedimentosTipo* tipo = m_tipos->escolhido();
+    if (!tipo || tipo->opcao != opcao)
+        return;
+    tipo->limpa();
+    mostraBotoesDocumento(true);
+    const std::pair<plat::BotaoOpcao*, std::pair<QGroupBox*, plat::Grade*>> frames[] = {
+        {optDI_tabProdutoEstrangeiro, {fraDI_tabProdutoEstrangeiro, grdConsultaDI_tabProdutoEstrangeiro}},
+        {optDSI_tabProdutoEstrangeiro, {fraDSI_tabProdutoEstrangeiro, grdConsultaDSI_tabProdutoEstrangeiro}},
+        {optNFA_tabProdutoEstrangeiro, {fraNFA_tabProdutoEstrangeiro, grdConsultaNFA_tabProdutoEstrangeiro}}};
+    plat::Grade* grade = nullptr;
+    for (const auto& [o, par] : frames)
+        if (o == opcao) {
+            mostraFramesTipo(par.first);
+            grade = par.second;
+        }
+    tipo->carrega();
+    // The grid never reports row -1 (row 0 stands for no data row), so it keeps the window
+    // background.
+    QPalette p = grade->palette();
+    const QPalette sistema = QApplication::palette();
+    p.setColor(QPalette::Base, grade->row() == -1 ? sistema.color(QPalette::Active, QPalette::Button)
+                                                  : sistema.color(QPalette::Active, QPalette::Base));
+    grade->setPalette(p);
+}
+
+void PaginaPE::optDI_tabProdutoEstrangeiro_Click() { escolheTipo(optDI_tabProdutoEstrangeiro); }
+void PaginaPE::optDSI_tabProdutoEstrangeiro_Click() { escolheTipo(optDSI_tabProdutoEstrangeiro); }
+void PaginaPE::optNFA_tabProdutoEstrangeiro_Click() { escolheTipo(optNFA_tabProdutoEstrangeiro); }
+
+void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click() { m_tipos->inclui(); }
+void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click() { m_tipos->altera(); }
+void PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click() { m_tipos->exclui(); }
+void PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click() { m_tipos->limpa(m_janela.vControleLimpar); }
+
+void PaginaPE::chamadaProvisoria(const char* nome)
+{
+    chamadasProvisorias << QLatin1String(nome) + (m_janela.vControleLimpar ? QStringLiteral(" limpando") : QString());
+}
+
+void PaginaPE::LimpaCamposPE_DI() { chamadaProvisoria("LimpaCamposPE_DI"); }
+void PaginaPE::CarregaGridPEDI() { chamadaProvisoria("CarregaGridPEDI"); }
+void PaginaPE::IncluiPE_DI() { chamadaProvisoria("IncluiPE_DI"); }
+void PaginaPE::AlteraPE_DI() { chamadaProvisoria("AlteraPE_DI"); }
+void PaginaPE::ExcluiPE_DI() { chamadaProvisoria("ExcluiPE_DI"); }
+void PaginaPE::LimpaCamposPE_DSI() { chamadaProvisoria("LimpaCamposPE_DSI"); }
+void PaginaPE::CarregaGridPEDSI() { chamadaProvisoria("CarregaGridPEDSI"); }
+void PaginaPE::IncluiPE_DSI() { chamadaProvisoria("IncluiPE_DSI"); }
+void PaginaPE::AlteraPE_DSI() { chamadaProvisoria("AlteraPE_DSI"); }
+void PaginaPE::ExcluiPE_DSI() { chamadaProvisoria("ExcluiPE_DSI"); }
+void PaginaPE::LimpaCamposPE_NFA() { chamadaProvisoria("LimpaCamposPE_NFA"); }
+void PaginaPE::CarregaGridPENFA() { chamadaProvisoria("CarregaGridPENFA"); }
+void PaginaPE::IncluiPE_NFA() { chamadaProvisoria("IncluiPE_NFA"); }
+void PaginaPE::AlteraPE_NFA() { chamadaProvisoria("AlteraPE_NFA"); }
+void PaginaPE::ExcluiPE_NFA() { chamadaProvisoria("ExcluiPE_NFA"); }
 
 void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click() {}
 void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click() {}

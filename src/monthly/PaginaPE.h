@@ -2,14 +2,21 @@
 // The "Produto Estrangeiro" page of the monthly declaration: foreign products per destination
 // ("Produto") and their DI, DSI and NFA documents ("Documento de Origem"). Every include,
 // alter and delete of a product row writes at once inside the window's transaction.
-// The document sub-page still holds what the window's frame works with: its grids with their
-// set-up, the product list and the two Decreto-Lei 288/67 boxes; its entry comes with it.
+// On the document sub-page the user chooses one of the declaration's products, one of its
+// destinations and a kind of document; the kinds' own entries fill their frames.
+#include "declaration/TiposDocumento.h"
+
+#include <QHash>
+#include <memory>
+#include <QStringList>
 #include <QWidget>
 
 class QGroupBox;
+class QLabel;
 namespace plat {
 class Abas;
 class BotaoComando;
+class BotaoOpcao;
 class CaixaMarcacao;
 class CampoMascarado;
 class CampoTexto;
@@ -29,6 +36,7 @@ public:
     // Index of this page in the window's tabDeclaracao, and of the product sub-page.
     static constexpr int PAGINA = 1;
     static constexpr int SUBPAGINA_PRODUTO = 0;
+    static constexpr int SUBPAGINA_DOCUMENTO = 1;
 
     explicit PaginaPE(frmVUTmensalNovo& janela, QWidget* parent = nullptr);
 
@@ -48,7 +56,36 @@ public:
     void cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click();
     void grdConsultaCodigoControleInterno_Click();
 
+    void tabProdutoEstrangeiro_Click(int PreviousTab);
     void cboDocProdutoPE_Click();
+    void cboLocalDestinoProduto_Click();
+    void optDI_tabProdutoEstrangeiro_Click();
+    void optDSI_tabProdutoEstrangeiro_Click();
+    void optNFA_tabProdutoEstrangeiro_Click();
+    void cmdIncluir_tabProdutoEstrangeiro_Click();
+    void cmdAlterar_tabProdutoEstrangeiro_Click();
+    void cmdExcluir_tabProdutoEstrangeiro_Click();
+    void cmdLimpar_tabProdutoEstrangeiro_Click();
+
+    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
+    // their call (with " limpando" while the clearing flag is set) in chamadasProvisorias.
+    void LimpaCamposPE_DI();
+    void CarregaGridPEDI();
+    void IncluiPE_DI();
+    void AlteraPE_DI();
+    void ExcluiPE_DI();
+    void LimpaCamposPE_DSI();
+    void CarregaGridPEDSI();
+    void IncluiPE_DSI();
+    void AlteraPE_DSI();
+    void ExcluiPE_DSI();
+    void LimpaCamposPE_NFA();
+    void CarregaGridPENFA();
+    void IncluiPE_NFA();
+    void AlteraPE_NFA();
+    void ExcluiPE_NFA();
+    QStringList chamadasProvisorias;
+
     void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
     void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
 
@@ -80,16 +117,43 @@ public:
     EventosGrade* eventosGradePE = nullptr;
 
     // Document sub-page.
+    plat::Lista* cboDocProdutoPE = nullptr;
+    plat::Lista* cboLocalDestinoProduto = nullptr;
+    plat::CampoTexto* txtQuantLocalPEDocOrigem = nullptr;
+    QGroupBox* fraDocumentoEntrada_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoOpcao* optDI_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoOpcao* optDSI_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoOpcao* optNFA_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraDI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraConsultaDI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraDSI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraConsultaDSI_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraNFA_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraConsultaNFA_tabProdutoEstrangeiro = nullptr;
     plat::Grade* grdConsultaDI_tabProdutoEstrangeiro = nullptr;
     plat::Grade* grdConsultaDSI_tabProdutoEstrangeiro = nullptr;
     plat::Grade* grdConsultaNFA_tabProdutoEstrangeiro = nullptr;
-    plat::Lista* cboDocProdutoPE = nullptr;
+    // Elements 18 (DI), 58 (DSI) and 43 (NF): the caption of each kind's commercial quantity.
+    QHash<int, QLabel*> Label1;
+    plat::BotaoComando* cmdIncluir_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoComando* cmdAlterar_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoComando* cmdExcluir_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoComando* cmdLimpar_tabProdutoEstrangeiro = nullptr;
     plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_DI = nullptr;
     plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_NFA = nullptr;
 
 private:
     QWidget* montaProduto();
     QWidget* montaDocumento();
+    void ligaDocumento();
+    // What entering the sub-page, a product change and a product list cleared by code share:
+    // no destination, no quantity, no keys, no kind, its frames and the buttons hidden.
+    void zeraEscolhaDocumento();
+    // Shows the kind's two frames (none for null) and hides the others.
+    void mostraFramesTipo(const QGroupBox* entrada);
+    void escolheTipo(plat::BotaoOpcao* opcao);
+    void mostraBotoesDocumento(bool mostra);
+    void chamadaProvisoria(const char* nome);
     void ligaProduto();
     ItemPE itemDosCampos() const;
     void habilitaEdicao(bool habilita);
@@ -101,6 +165,7 @@ private:
     bool confereProdutoComDestinos(const ItemPE& item, int linha);
 
     frmVUTmensalNovo& m_janela;
+    std::unique_ptr<TiposDocumento> m_tipos;
 };
 
 } // namespace vut

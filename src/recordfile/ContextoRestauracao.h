@@ -66,6 +66,8 @@ public:
     // The destination of a monthly declaration's latest record 11, parent of the documents after
     // it; 0 until this file gives one.
     qint64 idDestinoImportacao = 0;
+    // The name of the latest insumo record, which the insumo's record 33 registers it under.
+    QString vNomeInsumo;
 
     // --- What the record readers use ---
 

@@ -59,12 +59,12 @@ bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
                           decimalArquivo(campo(l, 625, 14), 5), decimalArquivo(campo(l, 639, 20), 7),
                           decimalArquivo(campo(l, 659, 15), 2)});
 
-    const Justificativas j = justificativasRegistro11(l);
+    const JustificativasAliquota j = leJustificativas(l, 75, 328, 333, 586);
     if (j.alguma)
         ctx.executaPreparado(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_IND (ID_ITEM, JUST_II_DIF_TEC, "
                                             "ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) "
                                             "VALUES (?, ?, ?, ?, ?)"),
-                             {ctx.idItemImportacao, j.justII, j.aliqII, j.justIPI, j.aliqIPI});
+                             {ctx.idItemImportacao, j.vArqJustII, j.vArqAliqII, j.vArqJustIPI, j.vArqAliqIPI});
     return true;
 }
 

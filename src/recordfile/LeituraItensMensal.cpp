@@ -56,7 +56,7 @@ bool ImportaRegistro11Mensal(ContextoRestauracao& ctx)
     ctx.idDestinoImportacao = cn->ultimoIdInserido();
 
     // The item's first record decides its justification row, empty values included.
-    const Justificativas j = justificativasRegistro11(l);
+    const JustificativasAliquota j = leJustificativas(l, 75, 328, 333, 586);
     Recordset existente;
     ctx.consultaPreparada(QStringLiteral("SELECT ID_ITEM_VUT FROM JUST_DIF_ALIQ_PROD_VUT_MEN WHERE ID_ITEM_VUT = ?"),
                           {ctx.idItemImportacao}, existente);
@@ -64,7 +64,7 @@ bool ImportaRegistro11Mensal(ContextoRestauracao& ctx)
         ctx.executaPreparado(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_MEN (ID_ITEM_VUT, JUST_II_DIF_TEC, "
                                             "ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) "
                                             "VALUES (?, ?, ?, ?, ?)"),
-                             {ctx.idItemImportacao, j.justII, j.aliqII, j.justIPI, j.aliqIPI});
+                             {ctx.idItemImportacao, j.vArqJustII, j.vArqAliqII, j.vArqJustIPI, j.vArqAliqIPI});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "checks/CamposArquivo.h"
 #include "recordfile/CadastroReferencia.h"
+#include "recordfile/CamposRegistro.h"
 
 namespace vut {
 
@@ -38,6 +39,23 @@ bool exigeItem(ContextoRestauracao& ctx)
     return ctx.idItemImportacao != 0 || ctx.paraRegistroInesperado();
 }
 
+JustificativasAliquota leJustificativas(const QString& linha, int justII, int aliqII, int justIPI, int aliqIPI)
+{
+    JustificativasAliquota j;
+    const QString ii = campo(linha, justII, 253);
+    const QString ipi = campo(linha, justIPI, 253);
+    if (!soBrancos(ii)) {
+        j.vArqJustII = AparaBrancos(ii);
+        j.vArqAliqII = decimalArquivo(campo(linha, aliqII, 5), 2);
+    }
+    if (!soBrancos(ipi)) {
+        j.vArqJustIPI = AparaBrancos(ipi);
+        j.vArqAliqIPI = decimalArquivo(campo(linha, aliqIPI, 5), 2);
+    }
+    j.alguma = !soBrancos(ii) || !soBrancos(ipi);
+    return j;
+}
+
 bool exigeDestino(ContextoRestauracao& ctx)
 {
     return ctx.idDestinoImportacao != 0 || ctx.paraRegistroInesperado();
@@ -49,24 +67,6 @@ void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, co
     CadastraProduto(ctx, codigo, nome);
     QString vUnidadeMedida = unidade;
     CadastraUnidadeMedida(ctx, vUnidadeMedida);
-}
-
-Justificativas justificativasRegistro11(const QString& linha)
-{
-    Justificativas j;
-    const QString justII = campo(linha, 75, 253);
-    const QString justIPI = campo(linha, 333, 253);
-    if (!soBrancos(justII)) {
-        j.justII = AparaBrancos(justII);
-        j.aliqII = decimalArquivo(campo(linha, 328, 5), 2);
-        j.alguma = true;
-    }
-    if (!soBrancos(justIPI)) {
-        j.justIPI = AparaBrancos(justIPI);
-        j.aliqIPI = decimalArquivo(campo(linha, 586, 5), 2);
-        j.alguma = true;
-    }
-    return j;
 }
 
 DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha)

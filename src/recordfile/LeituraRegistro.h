@@ -31,17 +31,6 @@ bool exigeDestino(ContextoRestauracao& ctx);
 void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
                              const QString& unidade);
 
-// Record 11's differing rates (positions 75 to 590), the same in both kinds of declaration. A
-// rate counts only beside its justification, whatever digits the file has for it.
-struct Justificativas {
-    QString justII = QStringLiteral("");
-    QString aliqII = QStringLiteral("");
-    QString justIPI = QStringLiteral("");
-    QString aliqIPI = QStringLiteral("");
-    bool alguma = false; // either justification given
-};
-Justificativas justificativasRegistro11(const QString& linha);
-
 // Record 21's coefficient document: "1" with the DCR-E number (7-16), "2" with the DCR number
 // (32-40), which wins when the record carries both; neither gives two empty texts.
 struct DocumentoCoeficiente {
@@ -65,5 +54,19 @@ QVariantList valoresRegistro13(const QString& linha);
 // insurance and currency, suspension flag, quantity. The good's number is apart: the two kinds
 // keep it differently.
 QVariantList camposDSIRegistro14(const QString& linha);
+
+// The two justifications of differing II and IPI rates and their rates, as records 11 and 33
+// carry them: a rate counts only beside its justification, whatever digits the file has for it.
+struct JustificativasAliquota {
+    QString vArqJustII = QStringLiteral("");
+    QString vArqAliqII = QStringLiteral("");
+    QString vArqJustIPI = QStringLiteral("");
+    QString vArqAliqIPI = QStringLiteral("");
+    // At least one justification is not all blanks: the record has a justification row.
+    bool alguma = false;
+};
+// Positions (1-based) of the II justification (253 characters) and its rate (5), then the
+// IPI's likewise.
+JustificativasAliquota leJustificativas(const QString& linha, int justII, int aliqII, int justIPI, int aliqIPI);
 
 } // namespace vut

@@ -443,8 +443,12 @@ private slots:
         c.mensagens.limpa();
 
         // Run from another page: the message, then this page and its product sub-page, then the focus.
+        // A stored product lets the document sub-page be shown without its own message.
+        Cenario::armazena(c.id, {{"AB"}});
+        const QStringList armazenados = Itens();
         c.clicaAba(2);
         c.p->tabProdutoEstrangeiro->setTab(1);
+        QCOMPARE(c.p->tabProdutoEstrangeiro->tab(), 1);
         QVERIFY(!c.p->ValidaDadosPE());
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
@@ -460,7 +464,7 @@ private slots:
         c.mensagens.limpa();
         c.inclui();
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
-        QCOMPARE(Itens(), QStringList());
+        QCOMPARE(Itens(), armazenados);
         QVERIFY(!vHouveAlteracao);
     }
 

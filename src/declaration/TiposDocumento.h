@@ -1,0 +1,45 @@
+#pragma once
+// The three kinds of import document a documents sub-page works on (DI, DSI, NF de aquisição):
+// one option each, tested always in that order, and the kind's own procedures, to which the
+// sub-page's shared Incluir, Alterar, Excluir and Limpar buttons pass their action.
+#include <array>
+#include <functional>
+
+namespace plat { class BotaoOpcao; }
+
+namespace vut {
+
+struct ProcedimentosTipo {
+    plat::BotaoOpcao* opcao = nullptr;
+    std::function<void()> limpa;
+    std::function<void()> carrega; // the kind's grid reload
+    std::function<void()> inclui;
+    std::function<void()> altera;
+    std::function<void()> exclui;
+};
+
+class TiposDocumento {
+public:
+    // DI, DSI, NF, in the order the buttons test them.
+    explicit TiposDocumento(std::array<ProcedimentosTipo, 3> tipos);
+
+    // The first kind whose option is set, or none.
+    const ProcedimentosTipo* escolhido() const;
+
+    // Each runs the chosen kind's procedure; with no kind chosen nothing.
+    void inclui() const;
+    void altera() const;
+    void exclui() const;
+    void carregaGrade() const;
+    // Clear and reload with the window's clearing flag set, so that the reload's row handling
+    // loads no document over the emptied entry nor changes the grid keys.
+    void limpa(bool& controleLimpar) const;
+
+    // Leaves no kind chosen; no option's handler runs.
+    void desmarca() const;
+
+private:
+    std::array<ProcedimentosTipo, 3> m_tipos;
+};
+
+} // namespace vut
