@@ -279,7 +279,7 @@ QGroupBox* PaginaPIsemPPBDocumentos::montaInsumo(plat::CampoMascarado* const* ms
     cboLocalDestinoInsumo->setMinimumContentsLength(26);
     txtQuantidadeTotalInsumo = nomeado(new plat::CampoTexto, "txtQuantidadeTotalInsumo");
     HabilitaControle(txtQuantidadeTotalInsumo, false);
-    plat::larguraEmCaracteres(txtQuantidadeTotalInsumo, 20);
+    plat::larguraEmCaracteres(txtQuantidadeTotalInsumo, 28);
     auto* g = new QGridLayout(fraInsumo_tabPisemPPB);
     g->addWidget(rotulo(QStringLiteral("Código do insumo"), cboCCIInsumoPIsemPPB), 0, 0);
     g->addWidget(cboCCIInsumoPIsemPPB, 0, 1);
@@ -314,11 +314,14 @@ QWidget* PaginaPIsemPPBDocumentos::montaValores(const char* sufixo, QGroupBox** 
         cmdAssistenteMoeda[b] = plat::botaoConsulta("cmdAssistenteMoeda", this);
         plat::marcaElemento(cmdAssistenteMoeda[b], QStringLiteral("cmdAssistenteMoeda"), b);
         auto* g = new QGridLayout(frames[i]);
+        auto* moeda = new QHBoxLayout;
+        moeda->addWidget(moedas[i]);
+        moeda->addWidget(cmdAssistenteMoeda[b]);
+        moeda->addStretch();
         g->addWidget(rotulo(QStringLiteral("Moeda"), moedas[i]), 0, 0);
-        g->addWidget(moedas[i], 0, 1);
-        g->addWidget(cmdAssistenteMoeda[b], 0, 2);
+        g->addLayout(moeda, 0, 1);
         g->addWidget(rotulo(QStringLiteral("Valor unitário"), valores[i]), 1, 0);
-        g->addWidget(valores[i], 1, 1, 1, 2);
+        g->addWidget(valores[i], 1, 1);
         h->addWidget(frames[i]);
     }
     h->addStretch();
@@ -392,22 +395,30 @@ QGroupBox* PaginaPIsemPPBDocumentos::montaDI(plat::CampoMascarado* const* mskPIs
     quantidade->setBuddy(mskPIsemPPB[7]);
     Label1.insert(171, quantidade);
 
-    auto* g = new QGridLayout(fraDI_tabPIsemPPB);
+    auto* v = new QVBoxLayout(fraDI_tabPIsemPPB);
     auto* numero = new QHBoxLayout;
     numero->addWidget(formas.eletronica);
     numero->addWidget(formas.lugar);
     numero->addStretch();
-    g->addLayout(numero, 0, 0, 1, 6);
-    g->addWidget(rotulo(QStringLiteral("Adição"), txtPIsemPPBDI[4]), 1, 0);
-    g->addWidget(txtPIsemPPBDI[4], 1, 1);
-    g->addWidget(rotulo(QStringLiteral("Item"), txtPIsemPPBDI[5]), 1, 2);
-    g->addWidget(txtPIsemPPBDI[5], 1, 3);
-    g->addWidget(quantidade, 1, 4);
-    g->addWidget(mskPIsemPPB[7], 1, 5, Qt::AlignLeft);
-    g->addWidget(chkDecretoLei28867_tabPIsemPPB_DI, 2, 0, 1, 3);
-    g->addWidget(chk_Suspensao_DI_TabPIsemPPB, 2, 3, 1, 3);
-    g->addWidget(montaValores("DI", fraValoresDI, txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, 6), 3, 0, 1, 6);
-    g->setColumnStretch(6, 1);
+    v->addLayout(numero);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(rotulo(QStringLiteral("Adição"), txtPIsemPPBDI[4]));
+    linha->addWidget(txtPIsemPPBDI[4]);
+    linha->addSpacing(12);
+    linha->addWidget(rotulo(QStringLiteral("Item"), txtPIsemPPBDI[5]));
+    linha->addWidget(txtPIsemPPBDI[5]);
+    linha->addSpacing(12);
+    linha->addWidget(quantidade);
+    linha->addWidget(mskPIsemPPB[7], 0, Qt::AlignLeft);
+    linha->addStretch();
+    v->addLayout(linha);
+    auto* caixas = new QHBoxLayout;
+    caixas->addWidget(chkDecretoLei28867_tabPIsemPPB_DI);
+    caixas->addSpacing(24);
+    caixas->addWidget(chk_Suspensao_DI_TabPIsemPPB);
+    caixas->addStretch();
+    v->addLayout(caixas);
+    v->addWidget(montaValores("DI", fraValoresDI, txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, 6));
     return fraDI_tabPIsemPPB;
 }
 
@@ -427,19 +438,25 @@ QGroupBox* PaginaPIsemPPBDocumentos::montaDSI(plat::CampoMascarado* const* mskPI
     quantidade->setBuddy(mskPIsemPPB[19]);
     Label1.insert(146, quantidade);
 
-    auto* g = new QGridLayout(fraDSI_tabPIsemPPB);
+    auto* v = new QVBoxLayout(fraDSI_tabPIsemPPB);
     auto* numero = new QHBoxLayout;
     numero->addWidget(formas.eletronica);
     numero->addWidget(formas.lugar);
     numero->addStretch();
-    g->addLayout(numero, 0, 0, 1, 4);
-    g->addWidget(rotulo(QStringLiteral("Número do bem"), txtPIsemPPBDSI[4]), 1, 0);
-    g->addWidget(txtPIsemPPBDSI[4], 1, 1);
-    g->addWidget(quantidade, 1, 2);
-    g->addWidget(mskPIsemPPB[19], 1, 3, Qt::AlignLeft);
-    g->addWidget(chk_Suspensao_DSI_TabPIsemPPB, 2, 0, 1, 4);
-    g->addWidget(montaValores("DSI", fraValoresDSI, txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB, 9), 3, 0, 1, 4);
-    g->setColumnStretch(4, 1);
+    v->addLayout(numero);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(rotulo(QStringLiteral("Número do bem"), txtPIsemPPBDSI[4]));
+    linha->addWidget(txtPIsemPPBDSI[4]);
+    linha->addSpacing(12);
+    linha->addWidget(quantidade);
+    linha->addWidget(mskPIsemPPB[19], 0, Qt::AlignLeft);
+    linha->addStretch();
+    v->addLayout(linha);
+    auto* caixas = new QHBoxLayout;
+    caixas->addWidget(chk_Suspensao_DSI_TabPIsemPPB);
+    caixas->addStretch();
+    v->addLayout(caixas);
+    v->addWidget(montaValores("DSI", fraValoresDSI, txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB, 9));
     return fraDSI_tabPIsemPPB;
 }
 

@@ -369,7 +369,7 @@ private slots:
     {
         Documentos c;
         auto* campo = plat::elemento(new plat::CampoMascarado, "mskTeste", 1);
-        static_cast<QGridLayout*>(c.d->fraDI_tabPIsemPPB->layout())->addWidget(campo, 4, 0);
+        c.d->fraDI_tabPIsemPPB->layout()->addWidget(campo);
         const QString zero = QStringLiteral("Zero não.");
         const ParametrosDecimal parametros = ParametrosDecimal::Conjunto9_5().recusaZero(
             zero, {{c.janela->tabDeclaracao, PaginaPIsemPPB::PAGINA},
@@ -475,14 +475,20 @@ private slots:
     {
         QFETCH(int, tipo);
         Documentos c;
-        c.janela->resize(c.janela->sizeHint());
         c.entra();
         c.insumo(QStringLiteral("IB"));
         c.destino(AMAZONIA);
         c.poeTipo(tipo);
+        QApplication::processEvents();
+        c.janela->resize(c.janela->sizeHint().expandedTo(c.janela->minimumSizeHint()));
+        QApplication::processEvents();
         const QString destino = qEnvironmentVariable("VUT_RETRATO");
         if (!destino.isEmpty())
-            c.janela->grab().save(destino + QString::number(tipo) + QStringLiteral(".png"));
+        {
+            // The sub-page at its own least size: the test screen is smaller than a clerk's.
+            c.d->resize(c.d->sizeHint().expandedTo(c.d->minimumSizeHint()));
+            c.d->grab().save(destino + QString::number(tipo) + QStringLiteral(".png"));
+        }
         QVERIFY(c.opcao(tipo)->isVisible());
     }
 };
