@@ -511,20 +511,10 @@ QString PaginaPIsemPPBDocumentos::codigoInsumo() const { return cboCCIInsumoPIse
 
 void PaginaPIsemPPBDocumentos::mostraFramesTipo(const QGroupBox* entrada)
 {
-    // Shown first, hidden after, so the sub-page never shows an empty place between the two.
-    const std::pair<QGroupBox*, QGroupBox*> pares[] = {{fraDI_tabPIsemPPB, fraConsultaDI_tabPIsemPPB},
-                                                       {fraDSI_tabPIsemPPB, fraConsultaDSI_tabPIsemPPB},
-                                                       {fraNFA_tabPIsemPPB, fraConsultaNFA_tabPIsemPPB}};
-    for (const auto& [e, c] : pares)
-        if (e == entrada) {
-            e->setVisible(true);
-            c->setVisible(true);
-        }
-    for (const auto& [e, c] : pares)
-        if (e != entrada) {
-            e->setVisible(false);
-            c->setVisible(false);
-        }
+    MostraFramesTipo({{{fraDI_tabPIsemPPB, fraConsultaDI_tabPIsemPPB},
+                       {fraDSI_tabPIsemPPB, fraConsultaDSI_tabPIsemPPB},
+                       {fraNFA_tabPIsemPPB, fraConsultaNFA_tabPIsemPPB}}},
+                     entrada);
 }
 
 void PaginaPIsemPPBDocumentos::mostraBotoes(bool mostra)
