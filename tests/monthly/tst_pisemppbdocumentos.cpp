@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QTest>
 
 using namespace vut;
@@ -451,17 +452,28 @@ private slots:
         plat::CampoTexto* moeda =
             botao < 9 ? c.d->txtMoedaDI_PIsemPPB[botao - 6] : c.d->txtMoedaDSI_PIsemPPB[botao - 9];
         QCOMPARE(moeda->parentWidget(), b->parentWidget());
-        moeda->defineTexto(QStringLiteral("978"));
-        b->parentWidget()->show();
-        c.d->fraDI_tabPIsemPPB->show();
-        c.d->fraDSI_tabPIsemPPB->show();
         c.entra();
+        c.insumo(QStringLiteral("IB"));
+        c.destino(AMAZONIA);
+        c.poeTipo(botao < 9 ? 0 : 1);
+        QVERIFY(b->isVisible());
+        moeda->defineTexto(QStringLiteral("978"));
+        Executa(QStringLiteral("INSERT OR IGNORE INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES ('978', 'EURO')"));
         vOrigemMoeda.clear();
         vCodigoPesquisa.clear();
-        teste::QuandoModalAbrir([](QWidget* dialogo) { dialogo->close(); });
+        QStringList listados;
+        teste::QuandoModalAbrir([&listados](QWidget* dialogo) {
+            auto* g = dialogo->findChild<plat::Grade*>(QStringLiteral("grdAssistMoeda"));
+            for (int r = 1; r < g->rows(); ++r)
+                listados << g->textMatrix(r, 2);
+            dialogo->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(vOrigemMoeda, chave);
         QCOMPARE(vCodigoPesquisa, QStringLiteral("978"));
+        QCOMPARE(listados, QStringList{"978"});
+        QCOMPARE(moeda->texto(), QStringLiteral("978"));
+        QCOMPARE(c.janela->focusWidget(), b);
     }
 
     void retrato_data()
