@@ -829,21 +829,10 @@ void PaginaPE::ligaDocumento()
 
 void PaginaPE::mostraFramesTipo(const QGroupBox* entrada)
 {
-    // Shown first, hidden after, so the sub-page never shows an empty place between the two.
-    const std::pair<QGroupBox*, QGroupBox*> pares[] = {
-        {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
-        {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
-        {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}};
-    for (const auto& [e, c] : pares)
-        if (e == entrada) {
-            e->setVisible(true);
-            c->setVisible(true);
-        }
-    for (const auto& [e, c] : pares)
-        if (e != entrada) {
-            e->setVisible(false);
-            c->setVisible(false);
-        }
+    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
+                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
+                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
+                     entrada);
 }
 
 void PaginaPE::mostraBotoesDocumento(bool mostra)
