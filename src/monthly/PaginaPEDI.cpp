@@ -38,11 +38,14 @@ const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 QVariant Indicador(const plat::CaixaMarcacao* caixa) { return marcado(caixa) ? QStringLiteral("S") : QStringLiteral("N"); }
 
+// Stored as the empty text, never as a null.
+QVariant Texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
 // A decimal field's stored form: comma, exactly `casas` decimals, no grouping; empty stays empty.
 QVariant Guardado(const plat::CampoTexto* campo, int casas)
 {
     const QString t = campo->texto();
-    return t.trimmed().isEmpty() ? QString() : FormataDec(t, casas);
+    return t.trimmed().isEmpty() ? QStringLiteral("") : FormataDec(t, casas);
 }
 
 // The grid's columns that the row load and the alter read.
@@ -501,10 +504,10 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
 QVariantList PaginaPE::valoresItemDI() const
 {
     const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
-    return {posterior ? mskNumDI_PE->digitos() : QString(),
-            posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto(),
-            txtAdicaoDI_PE->texto(),
-            txtItemDI_PE->texto(),
+    return {Texto(posterior ? mskNumDI_PE->digitos() : QString()),
+            Texto(posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+            Texto(txtAdicaoDI_PE->texto()),
+            Texto(txtItemDI_PE->texto()),
             Indicador(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
             Indicador(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI),
             Indicador(chk_Suspensao_DI_TabPE),
@@ -515,7 +518,7 @@ QVariantList PaginaPE::valoresImport288DI() const
 {
     QVariantList v;
     for (int i = 0; i < 3; ++i)
-        v << txtMoedaDI_PE[i]->texto() << Guardado(mskVlUnitMedidaDI_PE[i], 7);
+        v << Texto(txtMoedaDI_PE[i]->texto()) << Guardado(mskVlUnitMedidaDI_PE[i], 7);
     v << Guardado(mskPE[7], 2);
     return v;
 }
@@ -528,9 +531,9 @@ bool PaginaPE::DIRepetida(const QString& destino)
                    (posterior ? QStringLiteral("nr_di = ?") : QStringLiteral("nr_di_antiga = ?")) +
                    QStringLiteral(" and nr_adicao_di = ? and nr_item_adicao = ?"),
                {destino.toLongLong(),
-                posterior ? mskNumDI_PE->digitos()
-                          : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto(),
-                txtAdicaoDI_PE->texto(), txtItemDI_PE->texto()});
+                Texto(posterior ? mskNumDI_PE->digitos()
+                                : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+                Texto(txtAdicaoDI_PE->texto()), Texto(txtItemDI_PE->texto())});
     return AbreRecordset(cn, vSQL, m_janela.recExiste) && !m_janela.recExiste.eof();
 }
 
