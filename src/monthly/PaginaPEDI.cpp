@@ -109,6 +109,10 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
     }
     anterior->addStretch();
     fraAnterior1997_tabProdutoEstrangeiro_DI->setVisible(false);
+    for (QGroupBox* f : {fraPosterior1997_tabProdutoEstrangeiro_DI, fraAnterior1997_tabProdutoEstrangeiro_DI}) {
+        f->setFlat(true);
+        f->layout()->setContentsMargins(0, 0, 0, 0);
+    }
     auto* numero = new QVBoxLayout;
     numero->setContentsMargins(0, 0, 0, 0);
     numero->addWidget(fraPosterior1997_tabProdutoEstrangeiro_DI);
@@ -137,10 +141,13 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
     quantidade->addWidget(mskPE[5]);
     quantidade->addSpacing(12);
     quantidade->addWidget(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
-    quantidade->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
-    quantidade->addWidget(rotulo(QStringLiteral("Valor total (R$)"), mskPE[7]));
-    quantidade->addWidget(mskPE[7]);
     quantidade->addStretch();
+    // The obsolete goods' total beside its box.
+    auto* obsolescencia = new QHBoxLayout;
+    obsolescencia->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
+    obsolescencia->addWidget(rotulo(QStringLiteral("Valor total (R$)"), mskPE[7]));
+    obsolescencia->addWidget(mskPE[7]);
+    obsolescencia->addStretch();
 
     // Product, freight and insurance, each currency with its lookup and its unit value.
     QGroupBox** frames[] = {&fraProduto_tabProdutoEstrangeiro_DI, &fraFreteInternacional_tabProdutoEstrangeiro_DI,
@@ -167,6 +174,8 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
         g->addLayout(moeda, 0, 1);
         g->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), mskVlUnitMedidaDI_PE[i]), 1, 0, 1, 2);
         g->addWidget(mskVlUnitMedidaDI_PE[i], 2, 0, 1, 2);
+        // The sub-page shares its height with the grid: the pairs are never squeezed.
+        (*frames[i])->setMinimumHeight((*frames[i])->sizeHint().height());
         (*frames[i])->setEnabled(false);
         valores->addWidget(*frames[i]);
     }
@@ -179,8 +188,9 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
     linha->addStretch();
     campos->addLayout(linha, 0, 0);
     campos->addLayout(quantidade, 1, 0);
-    campos->addWidget(chk_Suspensao_DI_TabPE, 2, 0);
-    campos->addLayout(valores, 3, 0);
+    campos->addLayout(obsolescencia, 2, 0);
+    campos->addWidget(chk_Suspensao_DI_TabPE, 3, 0);
+    campos->addLayout(valores, 4, 0);
 
     QWidget* ordem[] = {optPosterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE, txtAnoDI_PE, txtOrgaoDI_PE,
                         txtSequencialDI_PE, txtAdicaoDI_PE, txtItemDI_PE, mskPE[5],
@@ -247,6 +257,10 @@ void PaginaPE::ligaEntradaDI()
             &PaginaPE::optAnterior1997_tabProdutoEstrangeiro_DI_Click);
     connect(optPosterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
             &PaginaPE::optPosterior1997_tabProdutoEstrangeiro_DI_Click);
+
+    // The entry comes first; the grid takes what height is left.
+    grdConsultaDI_tabProdutoEstrangeiro->setMinimumHeight(60);
+    fraConsultaDI_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
     DiferencasGrade grade;
     grade.focoGrade = &m_janela.vControleFocoGrid;

@@ -638,8 +638,8 @@ private slots:
     void retrato()
     {
         DI c;
-        c.janela->resize(c.janela->sizeHint());
         c.ateDI();
+        c.janela->resize(c.janela->sizeHint().expandedTo(QSize(900, 700)));
         c.preenche(DI1);
         c.inclui();
         teste::ClicaLinha(c.p->grdConsultaDI_tabProdutoEstrangeiro, 1);
