@@ -66,7 +66,8 @@ void EventosGrade::RowColChange()
 {
     if (m_esvaziando)
         return;
-    *m_dif.focoGrade = true;
+    if (m_dif.mudancaDefineFoco)
+        *m_dif.focoGrade = true;
     if (m_grade->rows() - 1 < 1)
         return;
     if (m_dif.suspendeMudanca && m_dif.suspendeMudanca())

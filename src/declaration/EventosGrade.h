@@ -21,6 +21,9 @@ struct DiferencasGrade {
     std::function<bool()> suspendeMudanca;
     // Whether the grid keeps a mouse drag to one row; a few grids lack that handler.
     bool comMouseUp = true;
+    // Whether a row change sets the focus flag before it loads. Without it a reload made while
+    // the grid lacks the focus loads no row into the entry.
+    bool mudancaDefineFoco = true;
 };
 
 class EventosGrade : public QObject {

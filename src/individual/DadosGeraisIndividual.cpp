@@ -2,6 +2,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "database/Numerador.h"
 
 namespace vut {
 
@@ -12,6 +13,114 @@ void InstantaneoDadosGeraisIndividual::reiniciaInstantaneo()
     *this = InstantaneoDadosGeraisIndividual();
     idMicro = id;
     idNfs = nfs;
+}
+
+namespace {
+
+// The recipient's kind as stored: "1" a CNPJ, "2" a CPF, empty while no option is chosen.
+QString tipoDestinatario(const DadosGeraisIndividual& c)
+{
+    if (c.destinatarioCNPJ)
+        return QStringLiteral("1");
+    if (c.destinatarioCPF)
+        return QStringLiteral("2");
+    return {};
+}
+
+} // namespace
+
+bool TestaDadosGerais(const DadosGeraisIndividual& c, const InstantaneoDadosGeraisIndividual& s)
+{
+    const std::pair<QString, const QString&> comparacoes[] = {
+        {Indicador(c.mandado), s.vIndMandadoJudic},
+        {c.banco.trimmed(), s.vNrBancoArrec},
+        {c.agencia.trimmed(), s.vNrAgBcoArrec},
+        {c.conta.trimmed(), s.vNrCcAgBcoArrec},
+        {c.numProcesso.trimmed(), s.vNrProcAdmFiscal},
+        {c.numVUT.trimmed(), s.vNrVut},
+        {c.cnpj.trimmed(), s.vNrCnpjInternador},
+        {c.inscricaoEstadual.trimmed(), s.vNrInscricaoEst},
+        {c.numeroNota.trimmed(), s.vNrNfSaida},
+        {c.serie.trimmed(), s.vNrSerieNfSaida},
+        {c.cfop.trimmed(), s.vCdOpFiscal},
+        {c.uf.trimmed(), s.vCdUfDestino},
+        {c.emissao.trimmed(), s.vDtEmissNfSaida},
+        {c.saida.trimmed(), s.vDtSaidaNfSaida},
+        {c.destinatario.trimmed(), s.vNrDestinat},
+    };
+    for (const auto& [atual, copia] : comparacoes) {
+        if (atual != copia)
+            return true;
+    }
+    if (c.destinatarioCPF && s.vCdTipoDestinat == QLatin1String("1"))
+        return true;
+    if (c.destinatarioCNPJ && s.vCdTipoDestinat == QLatin1String("2"))
+        return true;
+    return Indicador(c.restituicao) != s.vIndRestituicao || Indicador(c.retificacao) != s.vIndRetificacao
+        || Indicador(c.alc) != s.vIndSaidaAlcAo;
+}
+
+GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisIndividual& c,
+                                      InstantaneoDadosGeraisIndividual& s)
+{
+    if (!TestaDadosGerais(c, s))
+        return GravacaoDadosGerais::Nenhuma;
+
+    s.vIndMandadoJudic = Indicador(c.mandado);
+    s.vNrBancoArrec = c.banco.trimmed();
+    s.vNrAgBcoArrec = c.agencia.trimmed();
+    s.vNrCcAgBcoArrec = c.conta.trimmed();
+    s.vNrProcAdmFiscal = c.numProcesso.trimmed();
+    s.vNrVut = c.numVUT.trimmed();
+    s.vNrCnpjInternador = c.cnpj.trimmed();
+    s.vNrInscricaoEst = c.inscricaoEstadual.trimmed();
+    s.vNrNfSaida = c.numeroNota.trimmed();
+    s.vNrSerieNfSaida = c.serie.trimmed();
+    s.vCdOpFiscal = c.cfop.trimmed();
+    s.vCdUfDestino = c.uf.trimmed();
+    s.vDtEmissNfSaida = c.emissao.trimmed();
+    s.vDtSaidaNfSaida = c.saida.trimmed();
+    s.vNrDestinat = c.destinatario.trimmed();
+    if (c.destinatarioCNPJ || c.destinatarioCPF)
+        s.vCdTipoDestinat = tipoDestinatario(c);
+    s.vIndRestituicao = Indicador(c.restituicao);
+    s.vIndRetificacao = Indicador(c.retificacao);
+    s.vIndSaidaAlcAo = Indicador(c.alc);
+    vHouveAlteracao = true;
+
+    const bool nova = s.idMicro.isEmpty();
+    if (nova)
+        s.idMicro = NumeraPrimeiraGravacao(conexao);
+
+    GravaLinhaVUT(conexao, s.idMicro, nova, c,
+                  {.tipo = QStringLiteral("1"), .inscricaoEstadual = c.inscricaoEstadual, .apagaNumeroMandado = false});
+
+    const QVariantList nota = {TextoColuna(c.numeroNota), TextoColuna(c.serie),   TextoColuna(c.emissao),
+                               TextoColuna(c.saida),      TextoColuna(c.cfop),    TextoColuna(tipoDestinatario(c)),
+                               TextoColuna(c.destinatario), TextoColuna(c.uf)};
+    if (!nova) {
+        vSQL = Sql(QStringLiteral("UPDATE VUT_INDIVIDUAL SET IN_SAIDA_ALC_AO = ? WHERE ID_VUT_MICRO = ?"),
+                   {Indicador(c.alc), s.idMicro});
+        ExecutaSQL(conexao, vSQL);
+        vSQL = Sql(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_NF_SAIDA = ?, NR_SERIE_NF_SAIDA = ?, "
+                                  "DT_EMISS_NF_SAIDA = ?, DT_SAIDA_NF_SAIDA = ?, CD_OP_FISCAL = ?, "
+                                  "CD_TIPO_DESTINAT = ?, NR_DESTINAT = ?, CD_UF_DESTINO = ? WHERE ID_VUT_MICRO = ?"),
+                   nota + QVariantList{s.idMicro});
+        ExecutaSQL(conexao, vSQL);
+        return GravacaoDadosGerais::Atualizada;
+    }
+
+    vSQL = Sql(QStringLiteral("INSERT INTO VUT_INDIVIDUAL (ID_VUT_MICRO, IN_SAIDA_ALC_AO) VALUES (?, ?)"),
+               {s.idMicro, Indicador(c.alc)});
+    ExecutaSQL(conexao, vSQL);
+    vSQL = Sql(QStringLiteral("INSERT INTO NOTA_FISCAL_SAIDA (ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, "
+                              "DT_EMISS_NF_SAIDA, DT_SAIDA_NF_SAIDA, CD_OP_FISCAL, CD_TIPO_DESTINAT, NR_DESTINAT, "
+                              "CD_UF_DESTINO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{s.idMicro} + nota);
+    ExecutaSQL(conexao, vSQL);
+    // The key of the row just inserted, read back from the insert itself.
+    s.idNfs = conexao->ultimoIdInserido();
+    return GravacaoDadosGerais::Numerada;
 }
 
 LeituraIndividual LeDeclaracaoIndividual(ConexaoRef& conexao, const QString& idMicro, DeclaracaoIndividualArmazenada& d)

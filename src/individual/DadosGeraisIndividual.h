@@ -1,8 +1,10 @@
 #pragma once
-// The general data of an individual declaration apart from any window: the copy of them as
-// they stand in the database (the snapshot the change test compares with), the reading of a
-// stored declaration with its outgoing invoice, and the invoice's date as the pages show it.
+// The general data of an individual declaration apart from any window: what the fields hold,
+// the copy of them as they stand in the database (the snapshot the change test compares with),
+// the change test, the storage (numbering a new declaration first), the reading of a stored
+// declaration with its outgoing invoice, and the invoice's date as the pages show it.
 #include "database/Conexao.h"
+#include "declaration/LinhaVUT.h" // GravacaoDadosGerais
 #include "fieldrules/ConsultaUF.h" // LeNomeUF
 
 #include <QString>
@@ -38,6 +40,33 @@ struct InstantaneoDadosGeraisIndividual {
     // The nineteen values of a window just loaded or given a new declaration; the keys stay.
     void reiniciaInstantaneo();
 };
+
+// What the general-data fields hold: masked fields give their digits, text boxes and the UF
+// list their text, each as it stands (untrimmed). The VUT row's part (LinhaVUT) comes from
+// ChkMand_Retif(0) and (1), ChkSimRest, txtDadosGerais(1) to (3) and mskDadosGerais(0), (1), (3).
+struct DadosGeraisIndividual : LinhaVUT {
+    bool alc = false;              // ChkMand_Retif(2)
+    QString inscricaoEstadual;     // mskDadosGerais(2)
+    QString numeroNota;            // mskDadosGeraisIndividual(3)
+    QString serie;                 // txtDadosGeraisIndividual(1)
+    QString cfop;                  // txtDadosGeraisIndividual(2)
+    QString uf;                    // cboUF
+    QString emissao;               // mskDadosGeraisIndividual(0)
+    QString saida;                 // mskDadosGeraisIndividual(1)
+    QString destinatario;          // mskDadosGeraisIndividual(2)
+    bool destinatarioCNPJ = false; // optCNPJ_tabDadosGerais_Individual chosen
+    bool destinatarioCPF = false;  // optCPF_tabDadosGerais_Individual chosen
+};
+
+// True when some field, trimmed, differs from the copy (exact text, case counts). The
+// recipient's kind counts only against a stored kind, so a new declaration's never does.
+bool TestaDadosGerais(const DadosGeraisIndividual& campos, const InstantaneoDadosGeraisIndividual& copia);
+
+// Stores the general data when they changed (without validating them), inside the open
+// transaction of `conexao`: renews the copy and raises the pending-changes flag, then updates
+// the three stored rows, or numbers a new declaration, inserts them and takes the keys.
+GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisIndividual& campos,
+                                      InstantaneoDadosGeraisIndividual& copia);
 
 // A stored individual declaration: the VUT row, its VUT_INDIVIDUAL row and its outgoing
 // invoice, each column as stored (a null column reads as empty text).

@@ -40,10 +40,14 @@ public:
     void Form_Activate() {}
     void FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm) override;
 
-    // Until the general data are validated and stored by their own piece of work: every value
-    // is accepted and nothing is written.
-    bool ValidaDadosGerais() override { return true; }
-    void AtualizaDadosGerais() override {}
+    // The general data checked as a whole in their fixed order; the first failure is shown with
+    // page 0 in front and the focus on its field. Reads the controls and changes nothing.
+    bool ValidaDadosGerais() override;
+    // Stores page 0 when it differs from the snapshot (numbering a new declaration first);
+    // validates nothing.
+    void AtualizaDadosGerais() override;
+    bool TestaDadosGerais() const;
+    DadosGeraisIndividual DadosDosCampos() const;
     void RepopulaGrids() override;
 
     void tabDeclaracao_Click(int PreviousTab);

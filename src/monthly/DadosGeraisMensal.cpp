@@ -3,6 +3,7 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "database/Numerador.h"
+#include "declaration/LinhaVUT.h"
 
 namespace vut {
 namespace {
@@ -16,21 +17,26 @@ qint64 valorNumerico(const QString& texto)
     return ok ? v : 0;
 }
 
-QString indicador(bool marcado)
-{
-    return marcado ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-// Every column is written as quoted text: an empty field gives '' and never NULL.
-QVariant t(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
 QVariant referencia(const DadosGeraisMensal& c)
 {
-    return t(c.mes.trimmed() + c.ano.trimmed());
+    return TextoColuna(c.mes.trimmed() + c.ano.trimmed());
 }
+
+LinhaVUT linhaVUT(const DadosGeraisMensal& c)
+{
+    return {.numVUT = c.numVUTRetificacao,
+            .cnpj = c.cnpj,
+            .banco = c.banco,
+            .agencia = c.agencia,
+            .conta = c.conta,
+            .numProcesso = c.numProcesso,
+            .mandado = c.mandado,
+            .retificacao = c.retificacao,
+            .restituicao = c.restituicao};
+}
+
+// The monthly type; its update also empties the court order's number.
+const ColunasPropriasVUT PROPRIAS_MENSAL{.tipo = QStringLiteral("2"), .inscricaoEstadual = {}, .apagaNumeroMandado = true};
 
 } // namespace
 
@@ -87,7 +93,7 @@ bool TestaDadosGerais(const DadosGeraisMensal& c, const InstantaneoDadosGerais& 
         return true;
     if (c.numVUTRetificacao != s.vNumVUTRetificacao)
         return true;
-    if (indicador(c.mandado) != s.vNumMandadoJudicial || indicador(c.retificacao) != s.vIndRetificacao)
+    if (Indicador(c.mandado) != s.vNumMandadoJudicial || Indicador(c.retificacao) != s.vIndRetificacao)
         return true;
     if (c.numProcesso != s.vNumProcesso)
         return true;
@@ -106,8 +112,8 @@ GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisMensa
     s.vAgencia = c.agencia;
     s.vContaCorrente = c.conta;
     s.vNumVUTRetificacao = c.numVUTRetificacao;
-    s.vIndRetificacao = indicador(c.retificacao);
-    s.vNumMandadoJudicial = indicador(c.mandado);
+    s.vIndRetificacao = Indicador(c.retificacao);
+    s.vNumMandadoJudicial = Indicador(c.mandado);
     s.vNumProcesso = c.numProcesso;
     s.vQtTotinsumoMen = c.qtTotInsumo;
     // Empty, not "N", when unticked: only a ticked box is compared afterwards.
@@ -115,13 +121,7 @@ GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisMensa
     vHouveAlteracao = true;
 
     if (!s.idMicro.isEmpty()) {
-        vSQL = Sql(QStringLiteral("UPDATE VUT SET NR_VUT = ?, NR_CNPJ_INTERNADOR = ?, NR_MANDADO_JUDIC = '', "
-                                  "IND_MANDADO_JUDIC = ?, IND_RETIFICACAO = ?, NR_BANCO_ARREC = ?, "
-                                  "NR_AG_BCO_ARREC = ?, NR_CC_AG_BCO_ARREC = ?, NR_PROC_ADM_FISCAL = ?, "
-                                  "IND_RESTITUICAO = ? WHERE ID_VUT_MICRO = ?"),
-                   {t(c.numVUTRetificacao), t(c.cnpj), indicador(c.mandado), indicador(c.retificacao), t(c.banco),
-                    t(c.agencia), t(c.conta), t(c.numProcesso), indicador(c.restituicao), s.idMicro});
-        ExecutaSQL(conexao, vSQL);
+        GravaLinhaVUT(conexao, s.idMicro, false, linhaVUT(c), PROPRIAS_MENSAL);
         vSQL = Sql(QStringLiteral("UPDATE VUT_MENSAL SET DT_REFERENCIA_VUT = ? WHERE ID_VUT_MICRO = ?"),
                    {referencia(c), s.idMicro});
         ExecutaSQL(conexao, vSQL);
@@ -129,12 +129,7 @@ GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisMensa
     }
 
     s.idMicro = NumeraPrimeiraGravacao(conexao);
-    vSQL = Sql(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, NR_VUT, NR_CNPJ_INTERNADOR, IND_MANDADO_JUDIC, "
-                              "IND_RETIFICACAO, NR_BANCO_ARREC, NR_AG_BCO_ARREC, NR_CC_AG_BCO_ARREC, CD_TIPO_VUT, "
-                              "NR_PROC_ADM_FISCAL, IND_RESTITUICAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '2', ?, ?)"),
-               {s.idMicro, t(c.numVUTRetificacao), t(c.cnpj), indicador(c.mandado), indicador(c.retificacao),
-                t(c.banco), t(c.agencia), t(c.conta), t(c.numProcesso), indicador(c.restituicao)});
-    ExecutaSQL(conexao, vSQL);
+    GravaLinhaVUT(conexao, s.idMicro, true, linhaVUT(c), PROPRIAS_MENSAL);
     vSQL = Sql(QStringLiteral("INSERT INTO VUT_MENSAL (ID_VUT_MICRO, DT_REFERENCIA_VUT) VALUES (?, ?)"),
                {s.idMicro, referencia(c)});
     ExecutaSQL(conexao, vSQL);

@@ -4,6 +4,7 @@
 // validation looks at, the change test, the writing (numbering a new declaration first) and
 // the reading of a stored declaration.
 #include "database/Conexao.h"
+#include "declaration/LinhaVUT.h" // GravacaoDadosGerais
 
 #include <QString>
 
@@ -72,8 +73,6 @@ QString CompletaMesReferencia(const QString& mes);
 // True when some field differs from the copy; an incomplete CNPJ and an unticked
 // restitution box never count as a change by themselves.
 bool TestaDadosGerais(const DadosGeraisMensal& campos, const InstantaneoDadosGerais& copia);
-
-enum class GravacaoDadosGerais { Nenhuma, Atualizada, Numerada };
 
 // Writes the general data when they changed (without validating them), inside the open
 // transaction of `conexao`: updates the stored rows, or numbers a new declaration and

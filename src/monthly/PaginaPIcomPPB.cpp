@@ -3,9 +3,14 @@
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/NumerosReducao.h"
+#include "fieldrules/Convencoes.h"
 #include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoNumeroDCR.h"
 #include "fieldrules/CampoNumeroDCRE.h"
+#include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -34,6 +39,70 @@ namespace {
 const QString CHAVE_DCRE = QStringLiteral("produtoDCREPIcomPPBMensal");
 const QString CHAVE_DCR = QStringLiteral("produtoDCRPIcomPPBMensal");
 const QString MSG_ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
+const QString MSG_DCRE_VAZIO = QStringLiteral("O campo número DCR-E deve ser preenchido.");
+const QString MSG_DCR_VAZIO = QStringLiteral("O campo número DCR deve ser preenchido.");
+// The two entries word the destination check apart, one of them with a blank at its end.
+const QString MSG_LOCAL_DCRE = QStringLiteral("O campo local de destino deve ser selecionado ");
+const QString MSG_LOCAL_DCR = QStringLiteral("O campo local de destino deve ser selecionado");
+const QString MSG_QUANTIDADE_DCRE = QStringLiteral("O campo quantidade comercial na unid. DCR-E deve ser preenchido.");
+const QString MSG_II_DCR = QStringLiteral("O campo II unitário sem redução em US$ deve ser preenchido.");
+const QString MSG_COEFICIENTE_DCR = QStringLiteral("O coeficiente de redução deve ser um valor entre 0 e 100%");
+const QString MSG_QUANTIDADE_DCR = QStringLiteral("O campo quantidade para o destino deve ser preenchido.");
+const QString MSG_UNIDADE_DCR = QStringLiteral("O campo unidade medida DCR deve ser selecionado");
+
+// Reduction kinds in CD_TIPO_COEF_REDUCAO.
+constexpr const char* TIPO_DCRE = "1";
+constexpr const char* TIPO_DCR = "2";
+
+// The grids' columns: 0 to 8 alike, then the DCR-E grid's values, or the DCR grid's.
+enum ColunaPIcomPPB {
+    COL_ID_ITEM = 1,
+    COL_NUMERO = 2,
+    COL_CODIGO = 3,
+    COL_NOME = 4,
+    COL_LOCAL = 5,
+    COL_QUANTIDADE = 6,
+    COL_ID_DESTINO = 7,
+    COL_CD_LOCAL = 8,
+    COL_PIS_DCRE = 9,
+    COL_COFINS_DCRE = 10,
+    COL_II_DCR = 9,
+    COL_COEFICIENTE_DCR = 10,
+    COL_UNIDADE_DCR = 11,
+    COL_PIS_DCR = 12,
+    COL_COFINS_DCR = 13,
+};
+
+bool Branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
+
+// Both grids: their columns as wide as `larguras` (twips, 0 hides), the captions, and the
+// stored quantity and values as wide as their fields let them be. Only the number's caption
+// and the place of the two values differ.
+void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QString& tituloNumero, const QString& maiorNumero,
+                int pis, int cofins)
+{
+    g->clear();
+    g->setRows(1);
+    g->setCols(int(larguras.size()));
+    for (int c = 0; c < larguras.size(); ++c)
+        g->setColWidth(c, larguras.at(c));
+    g->setRow(0);
+    g->setTextMatrix(0, COL_NUMERO, tituloNumero);
+    g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
+    g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
+    g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
+    g->setTextMatrix(0, COL_QUANTIDADE, QStringLiteral("Quantidade"));
+    g->setTextMatrix(0, pis, QStringLiteral("PIS/PASEP"));
+    g->setTextMatrix(0, cofins, QStringLiteral("COFINS"));
+    g->setColAlignment(COL_NUMERO, plat::ALINHA_ESQUERDA);
+    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
+    for (int c : {int(COL_QUANTIDADE), pis, cofins})
+        g->setColAlignment(c, plat::ALINHA_DIREITA);
+    g->defineTextoMaisLargo(COL_NUMERO, maiorNumero);
+    g->defineTextoMaisLargo(COL_QUANTIDADE, ParametrosDecimal::Conjunto9_5().maiorValor());
+    for (int c : {pis, cofins})
+        g->defineTextoMaisLargo(c, ParametrosDecimal::Conjunto13_7().maiorValor());
+}
 
 // Fields of an entry frame, each under its caption: a row of the frame's grid holds the
 // captions, the next one the fields. A null field leaves its column empty.
@@ -273,43 +342,219 @@ void PaginaPIcomPPB::ligaEventos()
     connect(cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal, &QPushButton::clicked, this,
             &PaginaPIcomPPB::cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal_Click);
 
+    DiferencasGrade gradeDCRE;
+    gradeDCRE.focoGrade = &m_janela.vControleFocoGrid;
+    gradeDCRE.carregaLinha = [this] { grdConsultaDCRE_fraPIcomPPBMensal_Click(); };
+    eventosGradeDCRE = new EventosGrade(grdConsultaDCRE_fraPIcomPPBMensal, gradeDCRE);
+    // The DCR grid's reload loads a row only while the flag is already set: with the grid
+    // focused, or by a delete that sets it.
+    DiferencasGrade gradeDCR = gradeDCRE;
+    gradeDCR.carregaLinha = [this] { grdConsultaDCR_fraPIcomPPBMensal_Click(); };
+    gradeDCR.mudancaDefineFoco = false;
+    eventosGradeDCR = new EventosGrade(grdConsultaDCR_fraPIcomPPBMensal, gradeDCR);
+
     connect(optDCRE_tabPIcomPPB_Mensal, &plat::BotaoOpcao::Click, this,
             &PaginaPIcomPPB::optDCRE_tabPIcomPPB_Mensal_Click);
     connect(optDCR_tabPIcomPPB_Mensal, &plat::BotaoOpcao::Click, this, &PaginaPIcomPPB::optDCR_tabPIcomPPB_Mensal_Click);
 }
 
-void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCRE() { grdConsultaDCRE_fraPIcomPPBMensal->setRows(1); }
-void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCR() { grdConsultaDCR_fraPIcomPPBMensal->setRows(1); }
-
-void PaginaPIcomPPB::carregaItens(const QString& tipo, plat::Grade* grade)
+void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCRE()
 {
-    grade->setRows(1);
-    vSQL = Sql(QStringLiteral("SELECT I.ID_ITEM_VUT, D.ID_DEST_PRODUTO, P.NR_DCRE_DCR FROM ITEM_VUT_MEN I "
-                              "INNER JOIN ITEM_VUT_MEN_PI_COM_PPB P ON P.ID_ITEM_VUT = I.ID_ITEM_VUT "
-                              "INNER JOIN DESTINO_ITEM_VUT_MEN D ON D.ID_ITEM_VUT = I.ID_ITEM_VUT "
-                              "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '2' "
-                              "AND P.CD_TIPO_COEF_REDUCAO = ? ORDER BY P.NR_DCRE_DCR"),
-               {m_janela.idMicro, tipo});
-    int qtd = 0;
-    AbreRecordset(cn, vSQL, recConsulta, &qtd);
+    MontaGrade(grdConsultaDCRE_fraPIcomPPBMensal, {300, 0, 1200, 1400, 3180, 1800, 1750, 0, 0, 2000, 2000},
+               QStringLiteral("Número DCR-E"), QStringLiteral("9999/99999-9"), COL_PIS_DCRE, COL_COFINS_DCRE);
 }
 
-void PaginaPIcomPPB::CarregaGridPIcomPPBDCRE() { carregaItens(QStringLiteral("1"), grdConsultaDCRE_fraPIcomPPBMensal); }
-void PaginaPIcomPPB::CarregaGridPIcomPPBDCR() { carregaItens(QStringLiteral("2"), grdConsultaDCR_fraPIcomPPBMensal); }
+void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCR()
+{
+    MontaGrade(grdConsultaDCR_fraPIcomPPBMensal, {300, 0, 1200, 1400, 3180, 1800, 1750, 0, 0, 0, 0, 0, 2000, 2000},
+               QStringLiteral("Número DCR"), QStringLiteral("99999/9999"), COL_PIS_DCR, COL_COFINS_DCR);
+}
+
+void PaginaPIcomPPB::carregaItens(const QString& tipo, EventosGrade* eventos, plat::Grade* grade)
+{
+    const bool dcre = tipo == QLatin1String(TIPO_DCRE);
+    eventos->esvazia();
+    vSQL = Sql(QStringLiteral("SELECT ITEM_VUT_MEN.ID_ITEM_VUT, ITEM_VUT_MEN_PI_COM_PPB.NR_DCRE_DCR, "
+                              "ITEM_VUT_MEN.CD_INT_PRODUTO, ITEM_VUT_MEN.NM_INT_PRODUTO, "
+                              "LOCAL_DESTINO.NM_LOCAL_DESTINO, DESTINO_ITEM_VUT_MEN.QT_PROD_LOC_DEST, "
+                              "DESTINO_ITEM_VUT_MEN.ID_DEST_PRODUTO, DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO, "
+                              "DESTINO_ITEM_VUT_MEN.VL_II_UNIT_DOLAR, DESTINO_ITEM_VUT_MEN.PC_COEF_REDUCAO_II, "
+                              "DESTINO_ITEM_VUT_MEN.NM_UNID_MED_DEST, DESTINO_ITEM_VUT_MEN.VL_PIS, "
+                              "DESTINO_ITEM_VUT_MEN.VL_COFINS "
+                              "FROM ITEM_VUT_MEN INNER JOIN "
+                              "((ITEM_VUT_MEN_PI_COM_PPB INNER JOIN DESTINO_ITEM_VUT_MEN "
+                              "ON ITEM_VUT_MEN_PI_COM_PPB.ID_ITEM_VUT = DESTINO_ITEM_VUT_MEN.ID_ITEM_VUT) "
+                              "INNER JOIN LOCAL_DESTINO "
+                              "ON DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO = LOCAL_DESTINO.CD_LOCAL_DESTINO) "
+                              "ON ITEM_VUT_MEN.ID_ITEM_VUT = ITEM_VUT_MEN_PI_COM_PPB.ID_ITEM_VUT "
+                              "WHERE ITEM_VUT_MEN.ID_VUT_MICRO = ? AND ITEM_VUT_MEN.IND_MOD_INTERNACAO = '2' "
+                              "AND ITEM_VUT_MEN_PI_COM_PPB.CD_TIPO_COEF_REDUCAO = ? "
+                              "ORDER BY ITEM_VUT_MEN_PI_COM_PPB.NR_DCRE_DCR"),
+               {m_janela.idMicro, tipo});
+    recConsulta = Recordset();
+    // The count is what the open mode reads after the load, so it must be the true one.
+    int qtd = 0;
+    if (AbreRecordset(cn, vSQL, recConsulta, &qtd) && qtd > 0) {
+        for (; !recConsulta.eof(); recConsulta.moveNext()) {
+            auto texto = [](const char* coluna) { return recConsulta.texto(QString::fromLatin1(coluna)); };
+            const QString numero = dcre ? NumeroDCREExibido(recConsulta.campo(QStringLiteral("NR_DCRE_DCR")))
+                                        : NumeroDCRExibido(texto("NR_DCRE_DCR"));
+            QStringList celulas = {QString(),
+                                   texto("ID_ITEM_VUT"),
+                                   numero,
+                                   texto("CD_INT_PRODUTO"),
+                                   texto("NM_INT_PRODUTO"),
+                                   texto("NM_LOCAL_DESTINO"),
+                                   texto("QT_PROD_LOC_DEST"),
+                                   texto("ID_DEST_PRODUTO"),
+                                   texto("CD_LOCAL_DESTINO")};
+            if (!dcre)
+                celulas << texto("VL_II_UNIT_DOLAR") << texto("PC_COEF_REDUCAO_II") << texto("NM_UNID_MED_DEST");
+            celulas << texto("VL_PIS") << texto("VL_COFINS");
+            grade->addItem(celulas.join(QLatin1Char('\t')));
+        }
+        // Making row 1 current loads it when the row change may (the event family).
+        grade->setRow(1);
+    }
+    habilitaEdicao(false);
+}
+
+void PaginaPIcomPPB::CarregaGridPIcomPPBDCRE()
+{
+    carregaItens(QLatin1String(TIPO_DCRE), eventosGradeDCRE, grdConsultaDCRE_fraPIcomPPBMensal);
+}
+
+void PaginaPIcomPPB::CarregaGridPIcomPPBDCR()
+{
+    carregaItens(QLatin1String(TIPO_DCR), eventosGradeDCR, grdConsultaDCR_fraPIcomPPBMensal);
+}
+
+void PaginaPIcomPPB::habilitaEdicao(bool habilita)
+{
+    cmdAlterar_tabPIcomPPB->setEnabled(habilita);
+    cmdExcluir_tabPIcomPPB->setEnabled(habilita);
+    cmdLimpar_tabPIcomPPB->setEnabled(habilita);
+}
+
+void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()
+{
+    plat::Grade* g = grdConsultaDCRE_fraPIcomPPBMensal;
+    const int r = g->row();
+    if (!eventosGradeDCRE->podeCarregar() || r < 1)
+        return;
+    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
+
+    habilitaEdicao(true);
+    m_janela.iditemPIcomPPBDCRE = coluna(COL_ID_ITEM);
+    m_janela.idDestinoPIcomPPBDCRE = coluna(COL_ID_DESTINO);
+    mskDCREPIcomPPB->defineTexto(coluna(COL_NUMERO));
+    // The code's own rule writes its name first; the row's stored name then stands.
+    txtCodProdDCREPIcomPPB->defineTexto(coluna(COL_CODIGO));
+    txtDescrProdDCREPIcomPPB->defineTexto(coluna(COL_NOME));
+    EscolheNaLista(cboLocalDCRE, coluna(COL_LOCAL));
+    mskPIcomPPB[0]->defineTexto(coluna(COL_QUANTIDADE));
+    mskVlPisDCRE->defineTexto(coluna(COL_PIS_DCRE));
+    mskVlCofinsDCRE->defineTexto(coluna(COL_COFINS_DCRE));
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+void PaginaPIcomPPB::grdConsultaDCR_fraPIcomPPBMensal_Click()
+{
+    plat::Grade* g = grdConsultaDCR_fraPIcomPPBMensal;
+    const int r = g->row();
+    if (!eventosGradeDCR->podeCarregar() || r < 1)
+        return;
+    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
+
+    habilitaEdicao(true);
+    m_janela.iditemPIcomPPBDCR = coluna(COL_ID_ITEM);
+    m_janela.idDestinoPIcomPPBDCR = coluna(COL_ID_DESTINO);
+    mskDCRPIcomPPB->defineTexto(coluna(COL_NUMERO));
+    txtCodProdDCRPIcomPPB->defineTexto(coluna(COL_CODIGO));
+    txtDescrProdDCRPIcomPPB->defineTexto(coluna(COL_NOME));
+    EscolheNaLista(cboLocalDCR, coluna(COL_LOCAL));
+    mskPIcomPPB[3]->defineTexto(coluna(COL_QUANTIDADE));
+    mskPIcomPPB[1]->defineTexto(coluna(COL_II_DCR));
+    mskPIcomPPB[2]->defineTexto(coluna(COL_COEFICIENTE_DCR));
+    EscolheNaLista(cboUnidadeDCR, coluna(COL_UNIDADE_DCR));
+    mskVlPisDCR->defineTexto(coluna(COL_PIS_DCR));
+    mskVlCofinsDCR->defineTexto(coluna(COL_COFINS_DCR));
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation and clearing of the entries
+
+bool PaginaPIcomPPB::falha(QWidget* foco, const QString& mensagem)
+{
+    FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}});
+    return false;
+}
+
+bool PaginaPIcomPPB::confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* descricao, QWidget* consulta)
+{
+    if (Branco(codigo))
+        return falha(consulta, msg::PRODUTO_VAZIO_PE);
+    if (NomeProdutoExato(codigo->texto()).isEmpty())
+        return falha(consulta, msg::PRODUTO_INVALIDO_PE);
+    descricao->defineTexto(NomeProdutoExato(codigo->texto()));
+    return true;
+}
+
+bool PaginaPIcomPPB::ValidaDadosDCREPIcomPPB()
+{
+    if (Branco(mskDCREPIcomPPB))
+        return falha(mskDCREPIcomPPB, MSG_DCRE_VAZIO);
+    if (!confereProduto(txtCodProdDCREPIcomPPB, txtDescrProdDCREPIcomPPB, cmdAssistenteCCI_DCRE_tabPIcomPPB_Mensal))
+        return false;
+    if (cboLocalDCRE->listIndex() == -1)
+        return falha(cboLocalDCRE, MSG_LOCAL_DCRE);
+    if (Branco(mskPIcomPPB[0]))
+        return falha(mskPIcomPPB[0], MSG_QUANTIDADE_DCRE);
+    return true;
+}
+
+bool PaginaPIcomPPB::ValidaDadosDCRPIcomPPB()
+{
+    if (Branco(mskDCRPIcomPPB))
+        return falha(mskDCRPIcomPPB, MSG_DCR_VAZIO);
+    if (!confereProduto(txtCodProdDCRPIcomPPB, txtDescrProdDCRPIcomPPB, cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal))
+        return false;
+    if (cboLocalDCR->listIndex() == -1)
+        return falha(cboLocalDCR, MSG_LOCAL_DCR);
+    if (Branco(mskPIcomPPB[1]))
+        return falha(mskPIcomPPB[1], MSG_II_DCR);
+    if (Branco(mskPIcomPPB[2]))
+        return falha(mskPIcomPPB[2], MSG_COEFICIENTE_DCR);
+    if (Branco(mskPIcomPPB[3]))
+        return falha(mskPIcomPPB[3], MSG_QUANTIDADE_DCR);
+    if (cboUnidadeDCR->listIndex() == -1)
+        return falha(cboUnidadeDCR, MSG_UNIDADE_DCR);
+    return true;
+}
 
 void PaginaPIcomPPB::LimpaCamposDCREPIcomPPB()
 {
-    m_janela.vControleCombo = true;
+    mskDCREPIcomPPB->defineTexto(QString());
+    txtCodProdDCREPIcomPPB->defineTexto(QString());
+    txtDescrProdDCREPIcomPPB->defineTexto(QString());
     cboLocalDCRE->setListIndex(-1);
-    m_janela.vControleCombo = false;
+    mskPIcomPPB[0]->defineTexto(QString());
+    mskVlPisDCRE->defineTexto(QString());
+    mskVlCofinsDCRE->defineTexto(QString());
 }
 
 void PaginaPIcomPPB::LimpaCamposDCRPIcomPPB()
 {
-    m_janela.vControleCombo = true;
+    mskDCRPIcomPPB->defineTexto(QString());
+    txtCodProdDCRPIcomPPB->defineTexto(QString());
+    txtDescrProdDCRPIcomPPB->defineTexto(QString());
     cboLocalDCR->setListIndex(-1);
+    for (int i : {1, 2, 3})
+        mskPIcomPPB[i]->defineTexto(QString());
     cboUnidadeDCR->setListIndex(-1);
-    m_janela.vControleCombo = false;
+    mskVlPisDCR->defineTexto(QString());
+    mskVlCofinsDCR->defineTexto(QString());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,9 +3,9 @@
 // COFINS values, one kind at a time as the two options choose. Each kind has its entry frame
 // and its grid frame; the option shows the pair of its kind and hides the other, and what was
 // typed into a hidden frame waits there for the switch back.
-// The grids' set-up and reload (the reload leaves its rows in recConsulta, whose count the
-// frame reads) and the clearing of the entry fields are the frame's for now; the four buttons
-// do nothing yet.
+// Each grid lists its kind's items one row per destination; a row clicked goes into its
+// entry. A reload leaves its rows in recConsulta, whose count the window's open mode reads.
+// The four buttons do nothing yet.
 #include "fieldrules/CampoCoeficienteReducao.h"
 #include "fieldrules/CampoDecimal.h"
 
@@ -16,6 +16,7 @@ namespace plat { class BotaoComando; class BotaoOpcao; class CampoMascarado; cla
 
 namespace vut {
 
+class EventosGrade;
 class frmVUTmensalNovo;
 
 class PaginaPIcomPPB : public QWidget {
@@ -32,6 +33,10 @@ public:
     void CarregaGridPIcomPPBDCR();
     void LimpaCamposDCREPIcomPPB();
     void LimpaCamposDCRPIcomPPB();
+    bool ValidaDadosDCREPIcomPPB();
+    bool ValidaDadosDCRPIcomPPB();
+    void grdConsultaDCRE_fraPIcomPPBMensal_Click();
+    void grdConsultaDCR_fraPIcomPPBMensal_Click();
 
     void optDCRE_tabPIcomPPB_Mensal_Click();
     void optDCR_tabPIcomPPB_Mensal_Click();
@@ -77,6 +82,8 @@ public:
     QGroupBox* fraConsultaDCR_fraPIcomPPBMensal = nullptr;
     plat::Grade* grdConsultaDCRE_fraPIcomPPBMensal = nullptr;
     plat::Grade* grdConsultaDCR_fraPIcomPPBMensal = nullptr;
+    EventosGrade* eventosGradeDCRE = nullptr;
+    EventosGrade* eventosGradeDCR = nullptr;
     plat::BotaoComando* cmdIncluir_tabPIcomPPB = nullptr;
     plat::BotaoComando* cmdAlterar_tabPIcomPPB = nullptr;
     plat::BotaoComando* cmdExcluir_tabPIcomPPB = nullptr;
@@ -89,7 +96,13 @@ private:
     void montaControles();
     void ligaEventos();
     // The declaration's items of one reduction kind ("1" DCR-E, "2" DCR), one row per destination.
-    void carregaItens(const QString& tipo, plat::Grade* grade);
+    void carregaItens(const QString& tipo, EventosGrade* eventos, plat::Grade* grade);
+    void habilitaEdicao(bool habilita);
+    // A failed check of a validator: message, this page, focus.
+    bool falha(QWidget* foco, const QString& mensagem);
+    // Checks 2 and 3, the same in both entries: the code typed and known, its name then
+    // written into the description.
+    bool confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* descricao, QWidget* consulta);
     frmVUTmensalNovo& m_janela;
     // The rules of the mskPIcomPPB elements: 0 and 3, 1, and 2.
     ParametrosDecimal m_quantidade;

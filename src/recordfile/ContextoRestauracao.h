@@ -63,6 +63,8 @@ public:
     // insumo of the latest insumo record; 0 until this file gives one.
     qint64 idItemImportacao = 0;
     qint64 idInsumoImportacao = 0;
+    // The name of the latest insumo record, which the insumo's record 33 registers it under.
+    QString vNomeInsumo;
 
     // --- What the record readers use ---
 

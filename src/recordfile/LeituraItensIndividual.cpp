@@ -69,26 +69,12 @@ bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
                           decimalArquivo(campo(l, 625, 14), 5), decimalArquivo(campo(l, 639, 20), 7),
                           decimalArquivo(campo(l, 659, 15), 2)});
 
-    // A rate counts only beside its justification, whatever digits the file has for it.
-    QString vArqJustII = QStringLiteral("");
-    QString vArqAliqII = QStringLiteral("");
-    QString vArqJustIPI = QStringLiteral("");
-    QString vArqAliqIPI = QStringLiteral("");
-    const QString justII = campo(l, 75, 253);
-    const QString justIPI = campo(l, 333, 253);
-    if (!soBrancos(justII)) {
-        vArqJustII = AparaBrancos(justII);
-        vArqAliqII = decimalArquivo(campo(l, 328, 5), 2);
-    }
-    if (!soBrancos(justIPI)) {
-        vArqJustIPI = AparaBrancos(justIPI);
-        vArqAliqIPI = decimalArquivo(campo(l, 586, 5), 2);
-    }
-    if (!soBrancos(justII) || !soBrancos(justIPI))
+    const JustificativasAliquota j = leJustificativas(l, 75, 328, 333, 586);
+    if (j.alguma)
         ctx.executaPreparado(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_IND (ID_ITEM, JUST_II_DIF_TEC, "
                                             "ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) "
                                             "VALUES (?, ?, ?, ?, ?)"),
-                             {ctx.idItemImportacao, vArqJustII, vArqAliqII, vArqJustIPI, vArqAliqIPI});
+                             {ctx.idItemImportacao, j.vArqJustII, j.vArqAliqII, j.vArqJustIPI, j.vArqAliqIPI});
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "recordfile/LeituraRegistro.h"
 
+#include "checks/CamposArquivo.h"
 #include "recordfile/CadastroReferencia.h"
+#include "recordfile/CamposRegistro.h"
 
 namespace vut {
 
@@ -35,6 +37,23 @@ bool exigeNCM(ContextoRestauracao& ctx, const QString& tipo, const QString& ncm)
 bool exigeItem(ContextoRestauracao& ctx)
 {
     return ctx.idItemImportacao != 0 || ctx.paraRegistroInesperado();
+}
+
+JustificativasAliquota leJustificativas(const QString& linha, int justII, int aliqII, int justIPI, int aliqIPI)
+{
+    JustificativasAliquota j;
+    const QString ii = campo(linha, justII, 253);
+    const QString ipi = campo(linha, justIPI, 253);
+    if (!soBrancos(ii)) {
+        j.vArqJustII = AparaBrancos(ii);
+        j.vArqAliqII = decimalArquivo(campo(linha, aliqII, 5), 2);
+    }
+    if (!soBrancos(ipi)) {
+        j.vArqJustIPI = AparaBrancos(ipi);
+        j.vArqAliqIPI = decimalArquivo(campo(linha, aliqIPI, 5), 2);
+    }
+    j.alguma = !soBrancos(ii) || !soBrancos(ipi);
+    return j;
 }
 
 } // namespace vut

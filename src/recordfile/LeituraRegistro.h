@@ -22,4 +22,18 @@ bool exigeNCM(ContextoRestauracao& ctx, const QString& tipo, const QString& ncm)
 // another declaration, would attach it to a foreign item.
 bool exigeItem(ContextoRestauracao& ctx);
 
+// The two justifications of differing II and IPI rates and their rates, as records 11 and 33
+// carry them: a rate counts only beside its justification, whatever digits the file has for it.
+struct JustificativasAliquota {
+    QString vArqJustII = QStringLiteral("");
+    QString vArqAliqII = QStringLiteral("");
+    QString vArqJustIPI = QStringLiteral("");
+    QString vArqAliqIPI = QStringLiteral("");
+    // At least one justification is not all blanks: the record has a justification row.
+    bool alguma = false;
+};
+// Positions (1-based) of the II justification (253 characters) and its rate (5), then the
+// IPI's likewise.
+JustificativasAliquota leJustificativas(const QString& linha, int justII, int aliqII, int justIPI, int aliqIPI);
+
 } // namespace vut

@@ -186,7 +186,8 @@ private slots:
         QVERIFY(teste::MoedaGravada(p.banco.caminhoBanco(), QStringLiteral("I1")));
         QVERIFY(!vHouveAlteracao);
         QVERIFY(cn->emTransacao());
-        QVERIFY(p.mensagens.lista().isEmpty());
+        // The empty general data are refused, and the page's write is committed all the same.
+        QCOMPARE(p.mensagens.textos(), QStringList{"O campo CNPJ do internador deve ser preenchido."});
     }
 
     // Neither declaration window current: nothing is validated, pending changes still commit.

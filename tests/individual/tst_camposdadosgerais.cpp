@@ -50,25 +50,7 @@ struct Ambiente : teste::AmbienteIndividual {
     }
 };
 
-QWidget* campo(frmVUTindividualNovo* j, const QString& nome)
-{
-    const QHash<QString, QWidget*> campos = {
-        {"numeroVUT", j->mskDadosGerais[0]},
-        {"cnpj", j->mskDadosGerais[1]},
-        {"inscricao", j->mskDadosGerais[2]},
-        {"processo", j->mskDadosGerais[3]},
-        {"banco", j->txtDadosGerais[1]},
-        {"agencia", j->txtDadosGerais[2]},
-        {"conta", j->txtDadosGerais[3]},
-        {"emissao", j->mskDadosGeraisIndividual[0]},
-        {"saida", j->mskDadosGeraisIndividual[1]},
-        {"destinatario", j->mskDadosGeraisIndividual[2]},
-        {"numero", j->mskDadosGeraisIndividual[3]},
-        {"serie", j->txtDadosGeraisIndividual[1]},
-        {"cfop", j->txtDadosGeraisIndividual[2]},
-    };
-    return campos.value(nome);
-}
+QWidget* campo(frmVUTindividualNovo* j, const QString& nome) { return teste::AmbienteIndividual::campo(j, nome); }
 
 // The field's value: a masked field's digits, a text box's text.
 QString valor(QWidget* w)
@@ -470,6 +452,8 @@ private slots:
     {
         Ambiente a;
         frmVUTindividualNovo* j = a.nova();
+        // Valid, so that page 0 can be left.
+        a.preencheDadosGerais(j);
         j->tabDeclaracao->setTab(1);
         j->mskDadosGerais[1]->defineTexto(QStringLiteral("00000000000000"));
         QCOMPARE(a.vistas(), QStringList{critico("CNPJ inválido.")});

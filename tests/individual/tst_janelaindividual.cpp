@@ -529,6 +529,7 @@ private slots:
     {
         Ambiente a;
         frmVUTindividualNovo* j = a.nova();
+        a.preencheDadosGerais(j);
         QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
         QCOMPARE(j->ChkMand_Retif[1]->value(), plat::MARCADO);
         // What the box's own rule does once it comes: the values area opens.

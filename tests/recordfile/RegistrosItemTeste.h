@@ -81,6 +81,74 @@ struct Reg41 {
     }
 };
 
+// PI sem PPB item and its insumos.
+struct Reg31 {
+    QByteArray item = "004", codigo = "PSP1", nome = "PRODUTO SEM PPB", unidade = "UN", ncm = "12345678",
+               qtNfs = "00000000300000", vlNfs = "00000000000000500000",
+               destinos = "1" + zeros(14) + " " + zeros(14) + " " + zeros(14) + " " + zeros(14);
+    QByteArray bytes() const
+    {
+        return "31" + campo(item, 3) + campo(codigo, 15) + campo(nome, 45) + campo(unidade, 20) + campo(ncm, 8)
+               + campo(qtNfs, 14) + campo(vlNfs, 20) + campo(destinos, 60);
+    }
+};
+
+struct Reg32 {
+    QByteArray item = "004", dono = "PSP1", codigo = "INS1", ncm = "87654321", nome = "INSUMO UM", unidade = "KG",
+               qt = "00000000150000";
+    QByteArray bytes() const
+    {
+        return "32" + campo(item, 3) + campo(dono, 15) + campo(codigo, 15) + campo(ncm, 8) + campo(nome, 45)
+               + campo(unidade, 20) + campo(qt, 14);
+    }
+};
+
+struct Reg33 {
+    QByteArray item = "004", codigo = "INS1", total = "00000001000000", destino = "0", justII, aliqII = zeros(5),
+               justIPI, aliqIPI = zeros(5), resto = zeros(14);
+    QByteArray bytes() const
+    {
+        return "33" + campo(item, 3) + campo(codigo, 15) + campo(total, 14) + campo(destino, 1) + campo(justII, 253)
+               + campo(aliqII, 5) + campo(justIPI, 253) + campo(aliqIPI, 5) + campo(resto, 14);
+    }
+};
+
+struct Reg34 {
+    QByteArray cnpj = "11222333000144", serie = "B", numero = "000789", item = "001", data = "20090601", cfop = "0102",
+               dl288 = "S", qt = "00000000100000", vlUnit = "00000000000001000000", resto = brancos(15) + "0";
+    QByteArray bytes() const
+    {
+        return "34" + campo(cnpj, 14) + campo(serie, 5) + campo(numero, 6) + campo(item, 3) + campo(data, 8)
+               + campo(cfop, 4) + campo(dl288, 1) + campo(qt, 14) + campo(vlUnit, 20) + campo(resto, 16);
+    }
+};
+
+struct Reg35 {
+    QByteArray di = "0911111111", diAntiga = zeros(15), adicao = "002", itemAdicao = "03", dl288 = "S",
+               qt = "00000000200000", vlUnit = "00000000000000100000", moeda = "220", frete = "00000000000000020000",
+               moedaFrete = "220", seguro = "00000000000000003000", moedaSeguro = "978", resto = brancos(15) + "0",
+               suspensao = "S";
+    QByteArray bytes() const
+    {
+        return "35" + campo(di, 10) + campo(diAntiga, 15) + campo(adicao, 3) + campo(itemAdicao, 2) + campo(dl288, 1)
+               + campo(qt, 14) + campo(vlUnit, 20) + campo(moeda, 3) + campo(frete, 20) + campo(moedaFrete, 3)
+               + campo(seguro, 20) + campo(moedaSeguro, 3) + campo(resto, 16) + campo(suspensao, 1);
+    }
+};
+
+struct Reg36 {
+    QByteArray dsi = "0922222222", dsiAntiga = zeros(15), bem = "004", qt = "00000000300000",
+               resto = brancos(15) + "0", vlUnit = "00000000000000400000", moeda = "220",
+               frete = "00000000000000050000", moedaFrete = "220", seguro = "00000000000000006000", moedaSeguro = "220",
+               suspensao = "N";
+    QByteArray bytes() const
+    {
+        return "36" + campo(dsi, 10) + campo(dsiAntiga, 15) + campo(bem, 3) + campo(qt, 14) + campo(resto, 16)
+               + campo(vlUnit, 20) + campo(moeda, 3) + campo(frete, 20) + campo(moedaFrete, 3) + campo(seguro, 20)
+               + campo(moedaSeguro, 3) + campo(suspensao, 1);
+    }
+};
+
 // The records before the items of an individual declaration, and its file with the items given.
 inline QList<QByteArray> inicioIndividual(const QByteArray& numeroNota = "000123")
 {

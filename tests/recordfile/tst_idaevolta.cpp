@@ -2,6 +2,7 @@
 // row compared with its source, where only the differences of the table below may appear; then
 // the file read back is written again and compared byte by byte with the first.
 #include "ApoioTeste.h"
+#include "DeclaracaoDourada.h"
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
@@ -55,6 +56,14 @@ const Ordem TABELAS[] = {
     {"DCRE", "ID_DCRE"},
     {"DCR", "ID_DCR"},
     {"ITEM_NFS_100", "ID_ITEM"},
+    {"ITEM_NFS_PI_SEM_PPB", "ID_ITEM"},
+    {"INSUMO_ITEM_NFS", "ID_INSUMO"},
+    {"JUST_DIF_ALIQ_INS_VUT_IND", "ID_INSUMO"},
+    {"INSUMO_VUT_IND", "CD_INT_INSUMO"},
+    {"ITEM_NFA_INS_IND", "ID_ITEM_NFA"},
+    {"ITEM_DI_INS_IND", "ID_ITEM_DI"},
+    {"ITEM_IMPORT_288_INS", "ID_ITEM_DI"},
+    {"ITEM_DSI_INS_IND", "ID_ITEM_DSI"},
 };
 
 Banco retrato()
@@ -96,6 +105,8 @@ bool valorZero(const QString& s)
 
 struct Contexto {
     QString idNovo;
+    const struct Chaves* chaves = nullptr;
+    const Banco* origem = nullptr;
 };
 
 // One accepted difference: where it may appear, why, and the test that the value read is the
@@ -129,6 +140,37 @@ A vazioSe(std::function<bool(const Linha& o)> condicao)
     return [condicao](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
         return vazio(l.value(col)) && condicao(o);
     };
+}
+
+// Keys renumbered where the writer leaves rows out: per owner table, each source key and the
+// key of the row read in its place.
+struct Chaves {
+    QMap<QString, QMap<QString, QString>> porDono;
+};
+
+// The table whose own key the column `col` of table `t` holds.
+QString dono(const QString& t, const QString& col)
+{
+    if (col == QLatin1String("ID_NFS"))
+        return QStringLiteral("NOTA_FISCAL_SAIDA");
+    if (col == QLatin1String("ID_ITEM") && t != QLatin1String("ITEM_NFS"))
+        return QStringLiteral("ITEM_NFS");
+    if (col == QLatin1String("ID_INSUMO") && t != QLatin1String("INSUMO_ITEM_NFS"))
+        return QStringLiteral("INSUMO_ITEM_NFS");
+    if (col == QLatin1String("ID_ITEM_DI") && t == QLatin1String("ITEM_IMPORT_288_PE"))
+        return QStringLiteral("ITEM_DI_PE_IND");
+    if (col == QLatin1String("ID_ITEM_DI") && t == QLatin1String("ITEM_IMPORT_288_INS"))
+        return QStringLiteral("ITEM_DI_INS_IND");
+    return t;
+}
+
+// The source row of table `t` whose column `col` is `valor`.
+Linha linhaDe(const Contexto& ctx, const char* t, const char* col, const QString& valor)
+{
+    for (const Linha& l : ctx.origem->value(QString::fromLatin1(t)))
+        if (c(l, col) == valor)
+            return l;
+    return {};
 }
 
 const QList<Diferenca>& diferencas()
@@ -198,29 +240,67 @@ const QList<Diferenca>& diferencas()
         r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_INS_PROD_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
         for (const char* col : {"VL_INS_PROD_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST"})
             r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
-        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
-        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
-                       formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
-        r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        for (const char* t : {"ITEM_NFA_PE_IND", "ITEM_NFA_INS_IND"}) {
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
+                           formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        }
         r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_INS_PROD_UNID_NFS"),
                        QStringLiteral("the unit value is written only with Decreto-Lei \"S\" and obsolete \"N\""),
                        vazioSe([S, N](const Linha& o) { return !(c(o, "IND_DL_288_67") == S && c(o, "IND_OBSOLE_RESIDUO") == N); })};
         r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_TOT_PROD_INT"),
                        QStringLiteral("the total is written only with obsolete \"S\""),
                        vazioSe([S](const Linha& o) { return c(o, "IND_OBSOLE_RESIDUO") != S; })};
-        r << Diferenca{QStringLiteral("ITEM_DI_PE_IND"), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
-        r << Diferenca{QStringLiteral("ITEM_DI_PE_IND"), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
-        r << Diferenca{QStringLiteral("ITEM_DSI_PE_IND"), QStringLiteral("NR_BEM"), QStringLiteral("the good's number in its 3 digits"),
-                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        for (const char* t : {"ITEM_DI_PE_IND", "ITEM_DI_INS_IND"}) {
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
+        }
+        for (const char* t : {"ITEM_DSI_PE_IND", "ITEM_DSI_INS_IND"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("NR_BEM"), QStringLiteral("the good's number in its 3 digits"),
+                           formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
         for (const char* col : {"VL_PROD_UNID_PROD", "CD_MOEDA_NEG", "VL_FRETE_UNID_INT", "CD_MOEDA_FRETE", "VL_SEGURO_UNID_INT",
                                 "CD_MOEDA_SEGURO"})
             r << Diferenca{QStringLiteral("ITEM_DSI_PE_IND"), QString::fromLatin1(col),
                            QStringLiteral("a DSI's values are written only under its own suspension \"S\""),
                            vazioSe([S](const Linha& o) { return c(o, "IND_SUSP_PIS_COFINS") != S; })};
+        // PI sem PPB items and insumos.
+        for (const char* col : {"QT_INT_UNID_EST", "VL_INT_UNID_EST"})
+            r << Diferenca{QStringLiteral("ITEM_NFS_PI_SEM_PPB"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("INSUMO_ITEM_NFS"), QStringLiteral("NM_INT_INSUMO"), QStringLiteral("the name in its 45 characters"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(45, QLatin1Char(' ')); })};
+        for (const auto& [just, aliq] : {std::pair{"JUST_II_DIF_TEC", "ALIQ_II_DIF_TEC"}, std::pair{"JUST_IPI_DIF_TIPI", "ALIQ_IPI_DIF_TIPI"}})
+            r << Diferenca{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_IND"), QString::fromLatin1(just),
+                           QStringLiteral("beside a null or single-blank rate the justification is written blank"),
+                           vazioSe([aliq](const Linha& o) { return o.value(QString::fromLatin1(aliq)).isNull() || c(o, aliq) == QLatin1String(" "); })};
+        r << Diferenca{QStringLiteral("INSUMO_ITEM_NFS"), QStringLiteral("NR_ORDEM"), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* col : {"IND_OBSOLE_RESIDUO", "VL_TOT_PROD_INT", "VL_INS_PROD_UNID_EST", "QT_INSUMO_UNID_EST"})
+            r << Diferenca{QStringLiteral("ITEM_NFA_INS_IND"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* col : {"IND_OBSOLE_RESIDUO", "QT_INSUMO_UNID_EST"})
+            r << Diferenca{QStringLiteral("ITEM_DI_INS_IND"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* col : {"VL_INS_PROD_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST", "VL_TOT_PROD_INT"})
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("ITEM_DSI_INS_IND"), QStringLiteral("QT_INSUMO_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* t : {"ITEM_NFA_INS_IND", "ITEM_DI_INS_IND"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("IND_DL_288_67"), QStringLiteral("an empty flag is written as a blank"),
+                           [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                               return vazio(o.value(col)) && l.value(col) == QLatin1String(" ");
+                           }};
+        r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS"), {},
+                       QStringLiteral("a DI's values are written only under its Decreto-Lei \"S\""),
+                       [S](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+                           return col != QLatin1String("ID_ITEM_DI") && col != QLatin1String("ID_ITEM_IMP_288")
+                                  && vazio(l.value(col)) && c(linhaDe(ctx, "ITEM_DI_INS_IND", "ID_ITEM_DI", c(o, "ID_ITEM_DI")), "IND_DL_288_67") != S;
+                       }};
+        r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QStringLiteral("VL_TOT_PROD_INT"),
+                       QStringLiteral("a DI's total is written only under its obsolete \"S\""),
+                       [S](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+                           return vazio(l.value(col)) && c(linhaDe(ctx, "ITEM_DI_PE_IND", "ID_ITEM_DI", c(o, "ID_ITEM_DI")), "IND_OBSOLE_RESIDUO") != S;
+                       }};
         // Everywhere.
         r << Diferenca{{}, {}, QStringLiteral("an absent value reads back as empty text"),
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
@@ -281,6 +361,9 @@ QStringList naoExplicadas(const Banco& origem, const Banco& lido, const Contexto
                     continue;
                 if (t == QLatin1String("ITEM_IMPORT_288_PE") && col == QLatin1String("ID_ITEM_IMP_288"))
                     continue; // its own counter, shifted by the rows every DI gets
+                if (ctx.chaves && col != QLatin1String("ID_VUT_MICRO")
+                    && ctx.chaves->porDono.value(dono(t, col)).value(vo, QStringLiteral("\x01")) == vl)
+                    continue; // renumbered past the rows the writer leaves out
                 bool explicado = false;
                 for (const Diferenca& d : diferencas())
                     if ((d.tabela.isEmpty() || d.tabela == t) && (d.coluna.isEmpty() || d.coluna == col)
@@ -299,12 +382,43 @@ QStringList naoExplicadas(const Banco& origem, const Banco& lido, const Contexto
     return r;
 }
 
+// A snapshot without the counters' keys, which a second restore moves on.
+Banco semChaves(Banco b)
+{
+    for (Tabela& t : b)
+        for (Linha& l : t)
+            for (auto it = l.begin(); it != l.end();)
+                it = it.key().startsWith(QLatin1String("ID_")) && it.key() != QLatin1String("ID_VUT_MICRO") ? l.erase(it) : std::next(it);
+    return b;
+}
+
+// Each table's own key, source against read, row by row: where the writer leaves rows out the
+// reader's counters number the rows it gets anew.
+Chaves chavesPareadas(const Banco& origem, const Banco& lido)
+{
+    Chaves r;
+    for (const Ordem& o : TABELAS) {
+        const QString t = QString::fromLatin1(o.tabela);
+        const Tabela& a = origem.value(t);
+        const Tabela& b = lido.value(t);
+        if (a.isEmpty() || a.size() != b.size())
+            continue;
+        for (auto it = a.first().begin(); it != a.first().end(); ++it)
+            if (it.key().startsWith(QLatin1String("ID_")) && dono(t, it.key()) == t && it.key() != QLatin1String("ID_VUT_MICRO"))
+                for (qsizetype i = 0; i < a.size(); ++i)
+                    r.porDono[t].insert(a[i].value(it.key()), b[i].value(it.key()));
+    }
+    return r;
+}
+
 const char* const NCMS[] = {"12345678", "87654321"};
 
 void ncms()
 {
     for (const char* n : NCMS)
         Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", n}});
+    for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
+        Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]}});
 }
 
 void vut(const char* id, const char* tipo, const char* mandado, const QVariant& nrVut, const QVariant& retificacao)
@@ -459,6 +573,19 @@ QByteArray zeraNaLinha(const QByteArray& arquivo, const QByteArray& tipo, int in
 
 using Criador = void (*)();
 
+// What the writer leaves out of a file: items without the row of their modality, items of no
+// modality it knows, and a DCR item's stray DCR-E row.
+void retiraNaoGravados()
+{
+    teste::Executa(QStringLiteral("DELETE FROM DCRE WHERE ID_ITEM IN (SELECT ID_ITEM FROM ITEM_NFS_PI_COM_PPB "
+                                  "WHERE CD_TIPO_COEF_REDUCAO = '2')"));
+    teste::Executa(QStringLiteral("DELETE FROM ITEM_NFS WHERE (IND_MOD_INTERNACAO = '4' AND ID_ITEM NOT IN "
+                                  "(SELECT ID_ITEM FROM ITEM_NFS_100)) OR (IND_MOD_INTERNACAO = '2' AND ID_ITEM NOT IN "
+                                  "(SELECT ID_ITEM FROM ITEM_NFS_PI_COM_PPB)) OR IND_MOD_INTERNACAO NOT IN ('1', '2', '3', '4')"));
+}
+
+void dourada() { teste::dourada::declaracaoIndividual(); }
+
 } // namespace
 
 class TesteIdaEVolta : public QObject {
@@ -469,9 +596,9 @@ class TesteIdaEVolta : public QObject {
     std::unique_ptr<frmVUTKOR> m_principal;
 
     // The declaration `id` of the database open written as a backup; the file's bytes.
-    QByteArray grava(const QString& id, const QString& pasta)
+    QByteArray grava(const QString& id, const QString& pasta, const QString& operacao = Modo::GravarBackup)
     {
-        m_principal->definePainel(1, Modo::GravarBackup);
+        m_principal->definePainel(1, operacao);
         vDiretorioGravacao = pasta + QLatin1Char('/');
         GravaArquivoVUT(id);
         return teste::ConteudoArquivo(QDir(pasta).filePath(QString(id).remove(QLatin1Char('/'))));
@@ -499,6 +626,7 @@ private slots:
         QTest::newRow("mensal sem itens") << QStringLiteral("00012/09") << 0;
         QTest::newRow("individual sem itens") << QStringLiteral("00346/11") << 1;
         QTest::newRow("individual com itens") << QStringLiteral("00345/11") << 2;
+        QTest::newRow("individual do arquivo dourado") << QStringLiteral("00345/11") << 3;
     }
     // The declaration laid down by `cria` written as a backup into a database of its own: its
     // rows and the file.
@@ -508,15 +636,18 @@ private slots:
         teste::BancoTeste banco;
         ncms();
         cria();
-        origem = retrato();
         arquivo = grava(id, saida.path());
         QVERIFY(!arquivo.isEmpty());
+        retiraNaoGravados();
+        origem = retrato();
     }
 
     // The file restored into the fresh database `banco`; the identifier it got.
-    QString restaura(const teste::BancoTeste& banco, const QByteArray& arquivo)
+    QString restaura(const teste::BancoTeste& banco, const QByteArray& arquivo, const QString& operacao = Modo::RestaurarBackup,
+                     bool novoBanco = true)
     {
-        ncms();
+        if (novoBanco)
+            ncms();
         vImportaTabela = QStringLiteral("NAO");
         QFile f(QDir(banco.pasta()).filePath(QStringLiteral("backup.txt")));
         if (!f.open(QIODevice::WriteOnly))
@@ -524,11 +655,13 @@ private slots:
         f.write(arquivo);
         f.close();
         m_msg->limpa();
-        m_principal->definePainel(1, Modo::RestaurarBackup);
+        m_principal->definePainel(1, operacao);
         RestauraArquivoVUT(banco.pasta(), QStringLiteral("backup.txt"));
-        if (m_msg->quantidade() != 1 || !m_msg->ultima().texto.startsWith(QStringLiteral("Backup restaurado com o nome ")))
+        const QString sucesso = operacao == Modo::RestaurarBackup ? QStringLiteral("Backup restaurado com o nome ")
+                                                                  : QStringLiteral("Relatório da importação:");
+        if (m_msg->quantidade() < 1 || !m_msg->ultima().texto.startsWith(sucesso))
             return QString();
-        return teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT")).value(0);
+        return teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT ORDER BY rowid DESC")).value(0);
     }
 
     void idaEVolta()
@@ -537,19 +670,65 @@ private slots:
         QFETCH(int, declaracao);
         Banco origem;
         QByteArray arquivo;
-        fonte(declaracao == 0 ? mensalSemItens : declaracao == 1 ? individualSemItens : individualComItens, id, origem,
-              arquivo);
+        const Criador criadores[] = {mensalSemItens, individualSemItens, individualComItens, dourada};
+        fonte(criadores[declaracao], id, origem, arquivo);
 
         teste::BancoTeste banco;
         Contexto ctx;
         ctx.idNovo = restaura(banco, arquivo);
         QVERIFY2(!ctx.idNovo.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
-        const QStringList sobra = naoExplicadas(origem, retrato(), ctx);
+        const Banco lido = retrato();
+        const Chaves chaves = chavesPareadas(origem, lido);
+        ctx.chaves = &chaves;
+        ctx.origem = &origem;
+        const QStringList sobra = naoExplicadas(origem, lido, ctx);
         QVERIFY2(sobra.isEmpty(), qPrintable(sobra.join(QLatin1Char('\n'))));
 
         // Written again from what was read: the same bytes.
         QTemporaryDir segunda;
         QCOMPARE(grava(ctx.idNovo, segunda.path()), arquivo);
+    }
+
+    // The writer's golden file, read into an empty database and written again for transmission:
+    // the same bytes, as it holds nothing the reader leaves unread (no rate beside a blank
+    // justification, no slots under a record 03 of ten zeros).
+    void douradoLidoEGravado_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("restaurado") << QString(Modo::RestaurarBackup);
+        QTest::newRow("importado") << QString(Modo::ImportarVUT);
+    }
+    void douradoLidoEGravado()
+    {
+        QFETCH(QString, operacao);
+        QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/individual-0034511"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray dourado = f.readAll();
+        teste::BancoTeste banco;
+        const QString id = restaura(banco, dourado, operacao);
+        QVERIFY2(!id.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM INSUMO_ITEM_NFS")), QStringList{QStringLiteral("2")});
+        QTemporaryDir saida;
+        QCOMPARE(grava(id, saida.path(), Modo::GravarTransmissao), dourado);
+    }
+
+    // Restored, written as a backup and restored again over itself: the same rows, keys aside.
+    void douradoRestauradoDuasVezes()
+    {
+        Banco origem;
+        QByteArray arquivo;
+        fonte(dourada, QStringLiteral("00345/11"), origem, arquivo);
+        teste::BancoTeste banco;
+        const QString id = restaura(banco, arquivo);
+        QVERIFY(!id.isEmpty());
+        const Banco primeira = retrato();
+        QTemporaryDir saida;
+        const QByteArray backup = grava(id, saida.path());
+        m_msg->responde(plat::Resposta::Sim);
+        QCOMPARE(restaura(banco, backup, Modo::RestaurarBackup, false), id);
+        QVERIFY2(m_msg->textos().first().endsWith(QStringLiteral("deseja substituí-la?")), qPrintable(m_msg->textos().first()));
+        QCOMPARE(semChaves(retrato()), semChaves(primeira));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM ITEM_DSI_INS_IND")), QStringList{QStringLiteral("1")});
     }
 
     // What the reader does not read is written back as the writer's zeros.

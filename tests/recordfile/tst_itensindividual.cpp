@@ -21,15 +21,25 @@ namespace {
 const char* const TABELAS_ITEM[] = {"ITEM_NFS",        "ITEM_NFS_PE",        "JUST_DIF_ALIQ_PROD_VUT_IND",
                                     "ITEM_NFA_PE_IND", "ITEM_DI_PE_IND",     "ITEM_IMPORT_288_PE",
                                     "ITEM_DSI_PE_IND", "ITEM_NFS_PI_COM_PPB", "DCRE",
-                                    "DCR",             "ITEM_NFS_100",       "PRODUTO",
-                                    "UNIDADE_MEDIDA"};
+                                    "DCR",             "ITEM_NFS_100",       "ITEM_NFS_PI_SEM_PPB",
+                                    "INSUMO_ITEM_NFS", "JUST_DIF_ALIQ_INS_VUT_IND", "INSUMO_VUT_IND",
+                                    "ITEM_NFA_INS_IND", "ITEM_DI_INS_IND", "ITEM_IMPORT_288_INS",
+                                    "ITEM_DSI_INS_IND", "PRODUTO",        "UNIDADE_MEDIDA"};
+
+// A table's rows; the insumo totals without the declaration's identifier, which each run makes.
+QString consultaDe(const char* tabela)
+{
+    if (QLatin1String(tabela) == QLatin1String("INSUMO_VUT_IND"))
+        return QStringLiteral("SELECT CD_INT_INSUMO, QT_TOT_INS FROM INSUMO_VUT_IND ORDER BY rowid");
+    return QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela));
+}
 
 // Every row of the item and reference tables, each table's name before its rows.
 QStringList retratoItens()
 {
     QStringList r;
     for (const char* t : TABELAS_ITEM)
-        r << QString::fromLatin1(t) << teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(t)));
+        r << QString::fromLatin1(t) << teste::Consulta(consultaDe(t));
     return r;
 }
 
@@ -76,6 +86,34 @@ const QString DI1 = QStringLiteral("1|1|0912345678||001|02|S|N|2,00000|<NULL>|S"
 const QString IMP1 = QStringLiteral("1|1|220|0,0100000|<NULL>|220|0,0020000|<NULL>|978|0,0003000|<NULL>|500,00");
 const QString DSI1 = QStringLiteral("1|1|0987654321||003|3,00000|<NULL>|220|0,0400000|220|0,0050000|220|0,0006000|N");
 const QString PRODUTO1 = QStringLiteral("PROD1|PRODUTO UM");
+
+const QString PSP1 = QStringLiteral("1|1|<NULL>|<NULL>|004|PSP1|%1|UN|12345678|3").arg(n45(QStringLiteral("PRODUTO SEM PPB")));
+const QString PSP1_VALORES = QStringLiteral("1|3,00000|0,0500000|<NULL>|<NULL>");
+const QString PRODUTO_PSP1 = QStringLiteral("PSP1|PRODUTO SEM PPB");
+const QString PRODUTO_INS1 = QStringLiteral("INS1|INSUMO UM");
+
+QString insumo(int id, int item, const QString& codigo = QStringLiteral("INS1"), const QString& nome = QStringLiteral("INSUMO UM"))
+{
+    return QStringLiteral("%1|<NULL>|%2|%3|%4|87654321|1,50000|KG").arg(id).arg(item).arg(codigo, n45(nome));
+}
+QString nfaInsumo(int id, int ins)
+{
+    return QStringLiteral("%1|%2|000789|B    |001|01062009|102|11222333000144|S|<NULL>|<NULL>|<NULL>|0,1000000|1,00000|<NULL>")
+        .arg(id).arg(ins);
+}
+QString diInsumo(int id, int ins, const QString& suspensao = QStringLiteral("S"))
+{
+    return QStringLiteral("%1|%2|0911111111||002|03|S|<NULL>|2,00000|<NULL>|%3").arg(id).arg(ins).arg(suspensao);
+}
+QString impInsumo(int id, int di)
+{
+    return QStringLiteral("%1|%2|220|0,0100000|<NULL>|220|0,0020000|<NULL>|978|0,0003000|<NULL>|<NULL>").arg(id).arg(di);
+}
+QString dsiInsumo(int id, int ins, const QString& suspensao = QStringLiteral("N"))
+{
+    return QStringLiteral("%1|%2|0922222222||004|3,00000|<NULL>|220|0,0400000|220|0,0050000|220|0,0006000|%3")
+        .arg(id).arg(ins).arg(suspensao);
+}
 
 QString item21(int id, const QString& nome = QStringLiteral("PRODUTO DOIS"))
 {
@@ -351,6 +389,134 @@ private slots:
                            {"PRODUTO", {codigo + QLatin1Char('|') + nome}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|") + de1252("M'\x80\x9C\x81")}}};
         }
+        {
+            // The destination slots hold codes and quantities: not read. The owner's code comes
+            // padded to 15 and finds the product stored trimmed; the insumo's unit is not registered.
+            Reg31 r;
+            r.destinos = "2000000000012345X00000000099999 00000000000000Z" + zeros(14);
+            QTest::newRow("PI sem PPB com um insumo e seus documentos")
+                << QList<QByteArray>{r.bytes(), Reg32{}.bytes(), Reg33{}.bytes(), Reg34{}.bytes(), Reg35{}.bytes(),
+                                     Reg36{}.bytes()}
+                << Tabelas{{"ITEM_NFS", {PSP1}},
+                           {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
+                           {"INSUMO_ITEM_NFS", {insumo(1, 1)}},
+                           {"INSUMO_VUT_IND", {QStringLiteral("INS1|10,00000")}},
+                           {"ITEM_NFA_INS_IND", {nfaInsumo(1, 1)}},
+                           {"ITEM_DI_INS_IND", {diInsumo(1, 1)}},
+                           {"ITEM_IMPORT_288_INS", {impInsumo(1, 1)}},
+                           {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1)}},
+                           {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+        }
+        {
+            Reg32 b;
+            b.codigo = "INS2";
+            b.nome = "INSUMO DOIS";
+            Reg33 t;
+            t.codigo = "INS2";
+            t.total = "00000000050000";
+            t.justII = "  II DIFERENTE  ";
+            t.aliqII = "01200";
+            t.aliqIPI = "00300"; // beside a blank justification: not taken
+            QTest::newRow("dois insumos sob um item, cada um com 33 a 36")
+                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), Reg33{}.bytes(), Reg34{}.bytes(), Reg35{}.bytes(),
+                                     Reg36{}.bytes(), b.bytes(), t.bytes(), Reg34{}.bytes(), Reg35{}.bytes(),
+                                     Reg36{}.bytes()}
+                << Tabelas{{"ITEM_NFS", {PSP1}},
+                           {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
+                           {"INSUMO_ITEM_NFS", {insumo(1, 1), insumo(2, 1, QStringLiteral("INS2"), QStringLiteral("INSUMO DOIS"))}},
+                           {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("2|II DIFERENTE|12,00||")}},
+                           {"INSUMO_VUT_IND", {QStringLiteral("INS1|10,00000"), QStringLiteral("INS2|0,50000")}},
+                           {"ITEM_NFA_INS_IND", {nfaInsumo(1, 1), nfaInsumo(2, 2)}},
+                           {"ITEM_DI_INS_IND", {diInsumo(1, 1), diInsumo(2, 2)}},
+                           {"ITEM_IMPORT_288_INS", {impInsumo(1, 1), impInsumo(2, 2)}},
+                           {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1), dsiInsumo(2, 2)}},
+                           {"PRODUTO", {PRODUTO_INS1, QStringLiteral("INS2|INSUMO DOIS"), PRODUTO_PSP1}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+        }
+        {
+            // The first record 33 of a code decides its total; zeros store none, blanks an empty one.
+            Reg31 outro;
+            outro.item = "005";
+            Reg33 segundo;
+            segundo.total = "00000009900000";
+            Reg32 zero;
+            zero.codigo = "INS2";
+            Reg33 totalZero;
+            totalZero.codigo = "INS2";
+            totalZero.total = zeros(14);
+            Reg32 branco;
+            branco.codigo = "INS3";
+            Reg33 totalBranco;
+            totalBranco.codigo = "INS3";
+            totalBranco.total = brancos(14);
+            QTest::newRow("totais: ja guardado, zeros, brancos")
+                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), Reg33{}.bytes(), outro.bytes(), Reg32{}.bytes(),
+                                     segundo.bytes(), zero.bytes(), totalZero.bytes(), branco.bytes(), totalBranco.bytes()}
+                << Tabelas{{"ITEM_NFS", {PSP1, QStringLiteral("2|1|<NULL>|<NULL>|005|PSP1|%1|UN|12345678|3")
+                                                   .arg(n45(QStringLiteral("PRODUTO SEM PPB")))}},
+                           {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES, QStringLiteral("2|3,00000|0,0500000|<NULL>|<NULL>")}},
+                           {"INSUMO_ITEM_NFS", {insumo(1, 1), insumo(2, 2), insumo(3, 2, QStringLiteral("INS2")),
+                                                insumo(4, 2, QStringLiteral("INS3"))}},
+                           {"INSUMO_VUT_IND", {QStringLiteral("INS1|10,00000"), QStringLiteral("INS3|")}},
+                           {"PRODUTO", {PRODUTO_INS1, QStringLiteral("INS2|INSUMO UM"), QStringLiteral("INS3|INSUMO UM"),
+                                        PRODUTO_PSP1}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+        }
+        {
+            // Cut before the suspension flag: a blank flag. A DI under "N" still has its values row.
+            Reg35 n;
+            n.dl288 = "N";
+            n.vlUnit = zeros(20);
+            n.moeda = "000";
+            n.frete = zeros(20);
+            n.moedaFrete = "000";
+            n.seguro = zeros(20);
+            n.moedaSeguro = "000";
+            QTest::newRow("35 com 132, 36 com 129, 35 com N")
+                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), Reg35{}.bytes().left(132), Reg36{}.bytes().left(129),
+                                     n.bytes()}
+                << Tabelas{{"ITEM_NFS", {PSP1}},
+                           {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
+                           {"INSUMO_ITEM_NFS", {insumo(1, 1)}},
+                           {"ITEM_DI_INS_IND",
+                            {diInsumo(1, 1, QStringLiteral(" ")),
+                             QStringLiteral("2|1|0911111111||002|03|N|<NULL>|2,00000|<NULL>|S")}},
+                           {"ITEM_IMPORT_288_INS",
+                            {impInsumo(1, 1), QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|<NULL>")}},
+                           {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1, QStringLiteral(" "))}},
+                           {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+        }
+        {
+            // An insumo attaches to the latest item of any modality.
+            Reg32 r;
+            r.dono = "PROD1";
+            QTest::newRow("32 depois de um 11") << QList<QByteArray>{Reg11{}.bytes(), r.bytes()}
+                                                << Tabelas{{"ITEM_NFS", {PE1}},
+                                                           {"ITEM_NFS_PE", {PE1_VALORES}},
+                                                           {"INSUMO_ITEM_NFS", {insumo(1, 1)}},
+                                                           {"PRODUTO", {PRODUTO_INS1, PRODUTO1}},
+                                                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+        }
+        {
+            // Apostrophes in the insumo's code and name reach the database as they are.
+            Reg32 r;
+            r.codigo = "IN'S";
+            r.nome = "D'AGUA";
+            Reg33 t;
+            t.codigo = "IN'S";
+            t.justIPI = "O'K";
+            QTest::newRow("apostrofos no insumo")
+                << QList<QByteArray>{Reg31{}.bytes(), r.bytes(), t.bytes()}
+                << Tabelas{{"ITEM_NFS", {PSP1}},
+                           {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
+                           {"INSUMO_ITEM_NFS", {insumo(1, 1, QStringLiteral("IN'S"), QStringLiteral("D'AGUA"))}},
+                           {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("1|||O'K|")}},
+                           {"INSUMO_VUT_IND", {QStringLiteral("IN'S|10,00000")}},
+                           {"PRODUTO", {QStringLiteral("IN'S|D'AGUA"), PRODUTO_PSP1}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+        }
     }
     void registros()
     {
@@ -399,6 +565,43 @@ private slots:
                                     << erro("(registro 41) - Tamanho inválido!") << true;
         QTest::newRow("41 sem NCM") << QList<QByteArray>{antes, semNcm41.bytes()}
                                     << erro("(registro 41) - NCM não cadastrada!") << true;
+        {
+            auto erro7 = [](const char* texto) { return QStringLiteral("Erro no 7º registro ") + QString::fromUtf8(texto); };
+            const QByteArray pi = Reg31{}.bytes();
+            const QByteArray ins = Reg32{}.bytes();
+            Reg31 semNcm31;
+            semNcm31.ncm = "99999999";
+            Reg32 semDono;
+            semDono.dono = "PROD9";
+            Reg32 semNcm32;
+            semNcm32.ncm = "99999999";
+            semNcm32.codigo = "PROD3"; // its registration renames PROD3, and is undone with the rest
+            QTest::newRow("31 com 186") << QList<QByteArray>{antes, pi.left(186)}
+                                        << erro("(registro 31) - Tamanho inválido!") << true;
+            QTest::newRow("31 com 188") << QList<QByteArray>{antes, pi + "0"} << erro("(registro 31) - Tamanho inválido!")
+                                        << true;
+            QTest::newRow("31 sem NCM") << QList<QByteArray>{antes, semNcm31.bytes()}
+                                        << erro("(registro 31) - NCM não cadastrada!") << true;
+            QTest::newRow("32 com 121") << QList<QByteArray>{pi, ins.left(121)}
+                                        << erro("(registro 32) - Tamanho inválido!") << true;
+            QTest::newRow("32 de produto ausente") << QList<QByteArray>{antes, semDono.bytes()}
+                                                   << erro("(registro 32) - Insumo não cadastrado!") << true;
+            QTest::newRow("32 sem NCM") << QList<QByteArray>{pi, semNcm32.bytes()}
+                                        << erro("(registro 32) - NCM não cadastrada!") << true;
+            QTest::newRow("33 com 564") << QList<QByteArray>{pi, ins, Reg33{}.bytes().left(564)}
+                                        << erro7("(registro 33) - Tamanho inválido!") << true;
+            QTest::newRow("34 com 92") << QList<QByteArray>{pi, ins, Reg34{}.bytes().left(92)}
+                                       << erro7("(registro 34) - Tamanho inválido!") << true;
+            QTest::newRow("35 com 134") << QList<QByteArray>{pi, ins, Reg35{}.bytes() + " "}
+                                        << erro7("(registro 35) - Tamanho inválido!") << true;
+            QTest::newRow("36 com 131") << QList<QByteArray>{pi, ins, Reg36{}.bytes() + " "}
+                                        << erro7("(registro 36) - Tamanho inválido!") << true;
+            QTest::newRow("32 antes de qualquer item") << QList<QByteArray>{ins, antes}
+                                                       << QStringLiteral("Registro inesperado") << false;
+            for (const QByteArray& documento : {Reg33{}.bytes(), Reg34{}.bytes(), Reg35{}.bytes(), Reg36{}.bytes()})
+                QTest::newRow(("documento " + documento.left(2) + " depois de um 31 sem 32").constData())
+                    << QList<QByteArray>{antes, pi, documento} << QStringLiteral("Registro inesperado") << false;
+        }
         for (const QByteArray& documento : {Reg12{}.bytes(), Reg13{}.bytes(), Reg14{}.bytes()})
             QTest::newRow(("documento " + documento.left(2) + " antes de qualquer item").constData())
                 << QList<QByteArray>{documento, antes} << QStringLiteral("Registro inesperado") << false;
@@ -568,15 +771,70 @@ private slots:
     }
 
     // Keys are the file's own: a second file in the same run of the program cannot attach a
-    // document to the first file's item.
+    // document or an insumo to the first file's item or insumo.
+    void segundoArquivoSemItem_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("primeiro");
+        QTest::addColumn<QList<QByteArray>>("segundo");
+        QTest::newRow("documento do PE") << QList<QByteArray>{Reg11{}.bytes(), Reg12{}.bytes()}
+                                         << QList<QByteArray>{Reg13{}.bytes(), Reg41{}.bytes()};
+        const QList<QByteArray> comInsumo{Reg31{}.bytes(), Reg32{}.bytes(), Reg33{}.bytes(), Reg34{}.bytes()};
+        QTest::newRow("insumo") << comInsumo << QList<QByteArray>{Reg32{}.bytes(), Reg41{}.bytes()};
+        QTest::newRow("documento do insumo") << comInsumo << QList<QByteArray>{Reg31{}.bytes(), Reg34{}.bytes()};
+        QTest::newRow("justificativa do insumo") << comInsumo << QList<QByteArray>{Reg41{}.bytes(), Reg33{}.bytes()};
+    }
     void segundoArquivoSemItem()
     {
-        restaura(individualCom({Reg11{}.bytes(), Reg12{}.bytes()}, "000001"));
+        QFETCH(QList<QByteArray>, primeiro);
+        QFETCH(QList<QByteArray>, segundo);
+        restaura(individualCom(primeiro, "000001"));
         const QStringList depoisDoPrimeiro = retratoTudo();
         m_mensagens->limpa();
-        restaura(individualCom({Reg13{}.bytes(), Reg41{}.bytes()}, "000002"));
+        restaura(individualCom(segundo, "000002"));
         verificaParada(QStringLiteral("Registro inesperado"), plat::Icone::Nenhum, QString());
         QCOMPARE(retratoTudo(), depoisDoPrimeiro);
+    }
+
+    // Justification rows are one per insumo: the first record 33 after its record 32 that has
+    // one decides it, and the run goes on.
+    void justificativasDoInsumo_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("registros33");
+        QTest::addColumn<QString>("linha");
+        Reg33 primeira;
+        primeira.justII = "PRIMEIRA";
+        primeira.aliqII = "00100";
+        Reg33 segunda;
+        segunda.justIPI = "SEGUNDA";
+        segunda.aliqIPI = "00200";
+        QTest::newRow("duas com justificativa") << QList<QByteArray>{primeira.bytes(), segunda.bytes()}
+                                                << QStringLiteral("1|PRIMEIRA|1,00||");
+        QTest::newRow("a primeira em branco") << QList<QByteArray>{Reg33{}.bytes(), segunda.bytes()}
+                                              << QStringLiteral("1|||SEGUNDA|2,00");
+    }
+    void justificativasDoInsumo()
+    {
+        QFETCH(QList<QByteArray>, registros33);
+        QFETCH(QString, linha);
+        restaura(individualCom(QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes()} + registros33 + QList<QByteArray>{Reg34{}.bytes()}));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Relatório da importação:")));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM JUST_DIF_ALIQ_INS_VUT_IND")), QStringList{linha});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM ITEM_NFA_INS_IND")), QStringList{QStringLiteral("1")});
+    }
+
+    // Every record 33 registers its insumo again, under its record 32's name: one more altered
+    // product each time.
+    void insumoNoRelatorio()
+    {
+        teste::Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('INS1', 'VELHO')"));
+        Reg32 r;
+        r.nome = "NOME DO 32";
+        restaura(individualCom({Reg31{}.bytes(), r.bytes(), Reg33{}.bytes(), Reg33{}.bytes()}));
+        QCOMPARE(m_mensagens->textos(), QStringList{relatorio(8, 1, 3, 1, idDeclaracao())});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM PRODUTO ORDER BY 1")),
+                 (QStringList{QStringLiteral("INS1|NOME DO 32"), PRODUTO_PSP1}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM INSUMO_VUT_IND")), QStringList{idDeclaracao()});
     }
 
     // Counters past what a 16-bit key holds: every row under its own parent.
@@ -599,6 +857,29 @@ private slots:
                  QStringList{QStringLiteral("40001|40001")});
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS_PI_COM_PPB")), QStringList{QStringLiteral("40002")});
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_DCRE, ID_ITEM FROM DCRE")), QStringList{QStringLiteral("40001|40002")});
+    }
+
+    // The same for insumos and their documents.
+    void contadoresAltosInsumos()
+    {
+        for (const char* t : {"NOTA_FISCAL_SAIDA", "ITEM_NFS", "INSUMO_ITEM_NFS", "ITEM_NFA_INS_IND", "ITEM_DI_INS_IND",
+                              "ITEM_IMPORT_288_INS", "ITEM_DSI_INS_IND"})
+            teste::Executa(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', 40000)").arg(QLatin1String(t)));
+        Reg33 j;
+        j.justII = "J";
+        restaura(individualCom({Reg31{}.bytes(), Reg32{}.bytes(), Reg32{}.bytes(), j.bytes(), Reg34{}.bytes(),
+                                Reg35{}.bytes(), Reg36{}.bytes()}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_INSUMO, ID_ITEM FROM INSUMO_ITEM_NFS ORDER BY 1")),
+                 (QStringList{QStringLiteral("40001|40001"), QStringLiteral("40002|40001")}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_INSUMO FROM JUST_DIF_ALIQ_INS_VUT_IND")), QStringList{QStringLiteral("40002")});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_NFA, ID_INSUMO FROM ITEM_NFA_INS_IND")),
+                 QStringList{QStringLiteral("40001|40002")});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_DI, ID_INSUMO FROM ITEM_DI_INS_IND")),
+                 QStringList{QStringLiteral("40001|40002")});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_IMP_288, ID_ITEM_DI FROM ITEM_IMPORT_288_INS")),
+                 QStringList{QStringLiteral("40001|40001")});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_DSI, ID_INSUMO FROM ITEM_DSI_INS_IND")),
+                 QStringList{QStringLiteral("40001|40002")});
     }
 
     // A long file of 100% nacional items, read whole.

@@ -5,6 +5,9 @@
 #include "core/FormularioAtual.h"
 #include "database/AcessoDados.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
 
 #include <QAction>
 #include <QSqlQuery>
@@ -51,6 +54,46 @@ frmVUTindividualNovo* AmbienteIndividual::abre(const QString& id)
     if (auto* j = janela())
         j->FuncaoForm(enmAbrirIndividual);
     return janela();
+}
+
+void AmbienteIndividual::preencheDadosGerais(frmVUTindividualNovo* j)
+{
+    j->mskDadosGerais[1]->defineTexto(QStringLiteral("11222333000181"));
+    j->mskDadosGerais[2]->defineTexto(QStringLiteral("12345678"));
+    j->txtDadosGerais[1]->defineTexto(QStringLiteral("001"));
+    j->txtDadosGerais[2]->defineTexto(QStringLiteral("1234"));
+    j->txtDadosGerais[3]->defineTexto(QStringLiteral("12345X"));
+    j->mskDadosGeraisIndividual[3]->defineTexto(QStringLiteral("1234"));
+    j->txtDadosGeraisIndividual[1]->defineTexto(QStringLiteral("AB"));
+    j->mskDadosGeraisIndividual[0]->defineTexto(QStringLiteral("05032009"));
+    j->mskDadosGeraisIndividual[1]->defineTexto(QStringLiteral("06032009"));
+    j->txtDadosGeraisIndividual[2]->defineTexto(QStringLiteral("5101"));
+    j->optCNPJ_tabDadosGerais_Individual->setValue(true);
+    j->mskDadosGeraisIndividual[2]->defineTexto(QStringLiteral("11444777000161"));
+    for (int i = 0; i < j->cboUF->listCount(); ++i)
+        if (j->cboUF->list(i) == QLatin1String("SP"))
+            j->cboUF->setListIndex(i);
+}
+
+QWidget* AmbienteIndividual::campo(frmVUTindividualNovo* j, const QString& nome)
+{
+    const QHash<QString, QWidget*> campos = {
+        {"numeroVUT", j->mskDadosGerais[0]},
+        {"cnpj", j->mskDadosGerais[1]},
+        {"inscricao", j->mskDadosGerais[2]},
+        {"processo", j->mskDadosGerais[3]},
+        {"banco", j->txtDadosGerais[1]},
+        {"agencia", j->txtDadosGerais[2]},
+        {"conta", j->txtDadosGerais[3]},
+        {"emissao", j->mskDadosGeraisIndividual[0]},
+        {"saida", j->mskDadosGeraisIndividual[1]},
+        {"destinatario", j->mskDadosGeraisIndividual[2]},
+        {"numero", j->mskDadosGeraisIndividual[3]},
+        {"serie", j->txtDadosGeraisIndividual[1]},
+        {"cfop", j->txtDadosGeraisIndividual[2]},
+        {"uf", j->cboUF},
+    };
+    return campos.value(nome);
 }
 
 void AmbienteIndividual::salva() { principal.item("mnuDeclaracaoSalvar")->trigger(); }

@@ -26,6 +26,12 @@ struct AmbienteIndividual {
     vut::frmVUTindividualNovo* nova();
     // As the declaration assistant opens a stored declaration.
     vut::frmVUTindividualNovo* abre(const QString& id);
+    // Writes a valid page 0 into a window's fields (as the program sets them): a company, an
+    // invoice of March 2009 to a company recipient in SP, a bank account.
+    static void preencheDadosGerais(vut::frmVUTindividualNovo* j);
+    // A field of page 0 by a short name: numeroVUT, cnpj, inscricao, processo, banco, agencia,
+    // conta, emissao, saida, destinatario, numero, serie, cfop, uf.
+    static QWidget* campo(vut::frmVUTindividualNovo* j, const QString& nome);
     void salva();
     void fecha();
     // Reads through a connection of its own: what another program would find in the file.

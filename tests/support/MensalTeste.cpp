@@ -11,6 +11,7 @@
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "reference/DestinosConsulta.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -106,6 +107,14 @@ QStringList LinhaDaGrade(const plat::Grade* grade, int linha)
     for (int c = 0; c < grade->cols(); ++c)
         l << grade->textMatrix(linha, c);
     return l;
+}
+
+QWidget* Controle(QWidget* janela, const QString& nome)
+{
+    const qsizetype i = nome.indexOf(QLatin1Char('('));
+    if (i < 0)
+        return vut::LocalizaCampo(janela, nome);
+    return vut::LocalizaCampo(janela, nome.left(i), nome.mid(i + 1, nome.size() - i - 2).toInt());
 }
 
 void ClicaAba(plat::Abas* abas, int pagina)

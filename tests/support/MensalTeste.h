@@ -20,6 +20,12 @@ inline const QString NOME_AB = QStringLiteral("Parafuso curto");
 inline const QString NOME_ABC = QStringLiteral("Parafuso comprido");
 inline const QString NOME_P2 = QStringLiteral("Porca sextavada");
 
+// The delivered destinations, in the lists' (name) order, with their codes.
+inline const QString AMAZONIA = QStringLiteral("Amazônia Ocidental");                                  // 1
+inline const QString AMAZONIA_ALC = QStringLiteral("Amazônia Ocidental - Área de Livre Comércio");     // 3
+inline const QString DEMAIS = QStringLiteral("Demais localidades do País");                          // 2
+inline const QString DEMAIS_ALC = QStringLiteral("Demais localidades do País - Área de Livre Comércio"); // 4
+
 // The main window started, the reference data and one stored monthly declaration (02/2009)
 // written; `antesDeAbrir` stores the rows the test needs, then the declaration is opened in
 // its window on the page given.
@@ -44,6 +50,8 @@ void Escolhe(plat::Lista* lista, const QString& nome);
 void ClicaLinha(plat::Grade* grade, int linha);
 // Every cell text of a grid row, row 0 the title row.
 QStringList LinhaDaGrade(const plat::Grade* grade, int linha);
+// A control of the window by its name, an array's element as "name(element)".
+QWidget* Controle(QWidget* janela, const QString& nome);
 // A page chosen by a click on its tab.
 void ClicaAba(plat::Abas* abas, int pagina);
 

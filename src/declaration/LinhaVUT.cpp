@@ -1,0 +1,65 @@
+#include "declaration/LinhaVUT.h"
+
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+
+#include <QStringList>
+#include <utility>
+
+namespace vut {
+
+QVariant TextoColuna(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+QString Indicador(bool marcado)
+{
+    return marcado ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const LinhaVUT& l,
+                   const ColunasPropriasVUT& proprias)
+{
+    QList<std::pair<QString, QVariant>> colunas = {
+        {QStringLiteral("NR_VUT"), TextoColuna(l.numVUT)},
+        {QStringLiteral("NR_CNPJ_INTERNADOR"), TextoColuna(l.cnpj)},
+        {QStringLiteral("IND_MANDADO_JUDIC"), Indicador(l.mandado)},
+        {QStringLiteral("IND_RETIFICACAO"), Indicador(l.retificacao)},
+        {QStringLiteral("NR_BANCO_ARREC"), TextoColuna(l.banco)},
+        {QStringLiteral("NR_AG_BCO_ARREC"), TextoColuna(l.agencia)},
+        {QStringLiteral("NR_CC_AG_BCO_ARREC"), TextoColuna(l.conta)},
+        {QStringLiteral("NR_PROC_ADM_FISCAL"), TextoColuna(l.numProcesso)},
+        {QStringLiteral("IND_RESTITUICAO"), Indicador(l.restituicao)},
+    };
+    if (proprias.inscricaoEstadual)
+        colunas.append({QStringLiteral("NR_INSCRICAO_EST"), TextoColuna(*proprias.inscricaoEstadual)});
+
+    QStringList nomes;
+    QVariantList valores;
+    if (nova) {
+        colunas.prepend({QStringLiteral("ID_VUT_MICRO"), idMicro});
+        colunas.append({QStringLiteral("CD_TIPO_VUT"), proprias.tipo});
+        for (const auto& [nome, valor] : colunas) {
+            nomes << nome;
+            valores << valor;
+        }
+        const QStringList marcas(nomes.size(), QStringLiteral("?"));
+        vSQL = Sql(QStringLiteral("INSERT INTO VUT (%1) VALUES (%2)").arg(nomes.join(QStringLiteral(", ")),
+                                                                          marcas.join(QStringLiteral(", "))),
+                   valores);
+    } else {
+        if (proprias.apagaNumeroMandado)
+            colunas.append({QStringLiteral("NR_MANDADO_JUDIC"), QStringLiteral("")});
+        for (const auto& [nome, valor] : colunas) {
+            nomes << nome + QStringLiteral(" = ?");
+            valores << valor;
+        }
+        valores << idMicro;
+        vSQL = Sql(QStringLiteral("UPDATE VUT SET %1 WHERE ID_VUT_MICRO = ?").arg(nomes.join(QStringLiteral(", "))),
+                   valores);
+    }
+    ExecutaSQL(conexao, vSQL);
+}
+
+} // namespace vut

@@ -1,0 +1,46 @@
+#pragma once
+// The VUT row, common ground of the monthly and the individual declaration: both write the
+// same columns of it, each kind adding its own (the type, the inscrição estadual, the emptied
+// court-order number).
+#include "database/Conexao.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace vut {
+
+// What a storage of the general data did.
+enum class GravacaoDadosGerais { Nenhuma, Atualizada, Numerada };
+
+// Every column is written as text: an empty field gives '' and never NULL.
+QVariant TextoColuna(const QString& s);
+// A box's flag as stored: "S" ticked, "N" otherwise.
+QString Indicador(bool marcado);
+
+// The columns both kinds write, values as stored (masked fields as their digits).
+struct LinhaVUT {
+    QString numVUT;      // NR_VUT, the rectified declaration's number
+    QString cnpj;        // NR_CNPJ_INTERNADOR
+    QString banco;       // NR_BANCO_ARREC
+    QString agencia;     // NR_AG_BCO_ARREC
+    QString conta;       // NR_CC_AG_BCO_ARREC
+    QString numProcesso; // NR_PROC_ADM_FISCAL
+    bool mandado = false;
+    bool retificacao = false;
+    bool restituicao = false;
+};
+
+// What one kind writes and the other does not.
+struct ColunasPropriasVUT {
+    QString tipo;                             // CD_TIPO_VUT, written by the insert only
+    std::optional<QString> inscricaoEstadual; // NR_INSCRICAO_EST, insert and update
+    bool apagaNumeroMandado = false;          // NR_MANDADO_JUDIC emptied by the update
+};
+
+// Inserts the row of the new declaration `idMicro` or, with `nova` false, updates every column
+// of its row; columns not named keep what the database gives them.
+void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const LinhaVUT& linha,
+                   const ColunasPropriasVUT& proprias);
+
+} // namespace vut
