@@ -194,6 +194,8 @@ private:
     QVariantList valoresItemDI() const;
     QVariantList valoresImport288DI() const;
     void insereImport288DI();
+    // Alterar, Excluir and Limpar: open only while a grid row is loaded.
+    void habilitaBotoesDI(bool habilita);
     // What entering the sub-page, a product change and a product list cleared by code share:
     // no destination, no quantity, no keys, no kind, its frames and the buttons hidden.
     void zeraEscolhaDocumento();

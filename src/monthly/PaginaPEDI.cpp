@@ -283,6 +283,13 @@ FormasNumeroDI PaginaPE::formasDI() const
             txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE, chk_Suspensao_DI_TabPE};
 }
 
+void PaginaPE::habilitaBotoesDI(bool habilita)
+{
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
+                                                      cmdLimpar_tabProdutoEstrangeiro})
+        b->setEnabled(habilita);
+}
+
 void PaginaPE::cmdAssistenteMoeda_Click(int Index) { vut::cmdAssistenteMoeda_Click(&m_janela, Index); }
 
 // ---------------------------------------------------------------------------------------------
@@ -428,9 +435,7 @@ void PaginaPE::CarregaGridPEDI()
         }
         g->setRow(1);
     }
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
-                                                      cmdLimpar_tabProdutoEstrangeiro})
-        b->setEnabled(false);
+    habilitaBotoesDI(false);
 }
 
 void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
@@ -439,9 +444,7 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
     const int r = g->row();
     if (!eventosGradeDI->podeCarregar() || r < 1)
         return;
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
-                                                      cmdLimpar_tabProdutoEstrangeiro})
-        b->setEnabled(true);
+    habilitaBotoesDI(true);
     auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDIPE = coluna(COL_ID_DI);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
@@ -662,9 +665,7 @@ void PaginaPE::AlteraPE_DI()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     LimpaCamposPE_DI();
     optPosterior1997_tabProdutoEstrangeiro_DI->setFocus(Qt::OtherFocusReason);
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
-                                                      cmdLimpar_tabProdutoEstrangeiro})
-        b->setEnabled(false);
+    habilitaBotoesDI(false);
 }
 
 void PaginaPE::ExcluiPE_DI()

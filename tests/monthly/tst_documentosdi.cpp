@@ -451,6 +451,42 @@ private slots:
         QCOMPARE(c.linhasDI().size(), 3);
     }
 
+    // With the obsolescence and suspension boxes ticked the 288 row holds the pairs and the
+    // total, each decimal in its stored form.
+    void totalObsoleto()
+    {
+        DI c;
+        c.ateDI();
+        c.clicaCaixa(c.p->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
+        c.clicaCaixa(c.p->chk_Suspensao_DI_TabPE);
+        c.preenche(DI1, "12", "34", "0,5");
+        teste::Digita(c.p->mskVlUnitMedidaDI_PE[0], QStringLiteral("7,1234567"));
+        teste::Digita(c.p->mskPE[7], QStringLiteral("1234,5"));
+        c.inclui();
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(c.linhasDI(), QStringList{DI1 + "||012|34|S|S|S|0,50000"});
+        QCOMPARE(c.linhas288(), QStringList{c.idsDI().at(0) + "|220|7,1234567||0,0000000||0,0000000|1234,50"});
+    }
+
+    // Limpar empties the entry and reloads the grid without loading its first row: the keys
+    // of the DI last loaded stay.
+    void limparMantemChaves()
+    {
+        DI c;
+        c.ateDI();
+        c.preenche(DI1);
+        c.inclui();
+        teste::ClicaLinha(c.p->grdConsultaDI_tabProdutoEstrangeiro, 1);
+        const QString id = c.janela->idDIPE;
+        c.clica(c.p->cmdLimpar_tabProdutoEstrangeiro);
+        QCOMPARE(c.p->mskNumDI_PE->texto(), QString());
+        QCOMPARE(c.p->txtMoedaDI_PE[0]->texto(), QString());
+        QCOMPARE(c.p->grdConsultaDI_tabProdutoEstrangeiro->rows(), 2);
+        QCOMPARE(c.janela->idDIPE, id);
+        QVERIFY(!c.p->cmdAlterar_tabProdutoEstrangeiro->isEnabled());
+        QVERIFY(!c.janela->vControleLimpar);
+    }
+
     // The row load fills every field, the 288 values included; a DI without them empties them.
     void carregaLinha()
     {
