@@ -60,8 +60,8 @@ void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolesc
         f->setEnabled(abre);
     for (size_t i = 0; i < 3; ++i) {
         if (abre) {
-            pares.moedas[i]->setEnabled(true);
-            pares.valores[i]->setEnabled(true);
+            HabilitaControle(pares.moedas[i], true);
+            HabilitaControle(pares.valores[i], true);
             continue;
         }
         pares.moedas[i]->defineTexto(QString());
