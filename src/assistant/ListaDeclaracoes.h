@@ -22,7 +22,8 @@ extern const ColunaListaDeclaracoes COLUNAS_LISTA_DECLARACOES[QTD_COLUNAS_LISTA]
 inline constexpr int QTD_COLUNAS_ORDENAVEIS = 4;
 
 inline const QString ORDEM_AO_CARREGAR = QStringLiteral("ORDER BY vut.ID_VUT_MICRO DESC");
-inline const QString ORDEM_APOS_ELIMINAR = QStringLiteral("ORDER BY vut.ID_VUT_MICRO");
+// After a delete or a copy the list comes back ascending.
+inline const QString ORDEM_APOS_ALTERACAO = QStringLiteral("ORDER BY vut.ID_VUT_MICRO");
 inline const QString DIRECAO_DESCENDENTE = QStringLiteral("DESC");
 inline const QString DIRECAO_ASCENDENTE = QStringLiteral("ASC");
 

@@ -10,13 +10,14 @@
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/MessageBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
@@ -137,17 +138,64 @@ frmAssistenteVUT::frmAssistenteVUT(QWidget* parent)
     lista->addWidget(grdAssistenteVUT);
     lista->addLayout(botoes);
 
-    FraAssistenteVUT_Copia = new QFrame(this);
-    FraAssistenteVUT_Copia->setObjectName(QStringLiteral("FraAssistenteVUT_Copia"));
-    FraAssistenteVUT_Copia->hide();
-    FraAssistenteVUT_Copia->setEnabled(false);
+    montaQuadroCopia();
 
     // One cell for both frames: the copy frame lies exactly over the list.
     auto* layout = new QGridLayout(this);
     layout->addWidget(fraAssistenteVUT, 0, 0);
     layout->addWidget(FraAssistenteVUT_Copia, 0, 0);
 
+    // A working window is no dialog: Enter and Esc reach its default and cancel buttons only
+    // through keys of its own. They come before the fields' own key handling, as a default
+    // button takes Enter from the field it is typed in.
+    const auto tecla = [this](QKeyCombination combinacao, bool cancela) {
+        auto* atalho = new QShortcut(QKeySequence(combinacao), this);
+        atalho->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atalho, &QShortcut::activated, this, [this, cancela] { teclaBotao(cancela); });
+    };
+    tecla(QKeyCombination(Qt::Key_Return), false);
+    tecla(QKeyCombination(Qt::Key_Enter), false);
+    tecla(QKeyCombination(Qt::Key_Escape), true);
+    defineBotoes(cmdOk, cmdCancela);
+
     ajustaColunas();
+}
+
+void frmAssistenteVUT::defineBotoes(plat::BotaoComando* padrao, plat::BotaoComando* cancela)
+{
+    if (m_botaoPadrao)
+        m_botaoPadrao->setDefault(false);
+    m_botaoPadrao = padrao;
+    m_botaoCancela = cancela;
+    m_botaoPadrao->setDefault(true);
+}
+
+// Enter on a command button that has the focus presses that button, as everywhere else.
+void frmAssistenteVUT::teclaBotao(bool cancela)
+{
+    QPushButton* botao = cancela ? m_botaoCancela : m_botaoPadrao;
+    if (!cancela) {
+        auto* focado = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (focado && isAncestorOf(focado))
+            botao = focado;
+    }
+    if (botao && botao->isVisibleTo(this) && botao->isEnabled())
+        botao->click();
+}
+
+void frmAssistenteVUT::focaQuadro(QWidget* quadro)
+{
+    for (QWidget* w = quadro->nextInFocusChain(); w && w != quadro; w = w->nextInFocusChain()) {
+        if (quadro->isAncestorOf(w) && w->isVisibleTo(quadro) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+int frmAssistenteVUT::linhaAtual() const
+{
+    return std::max(0, grdAssistenteVUT->currentIndex().row());
 }
 
 void frmAssistenteVUT::FuncaoForm(int modo)
@@ -270,7 +318,7 @@ void frmAssistenteVUT::executaModo()
 {
     if (m_modeloLista->rowCount() == 0 || m_modo < enmAbrir || m_modo > enmGravarBackup)
         return;
-    const int linha = std::max(0, grdAssistenteVUT->currentIndex().row());
+    const int linha = linhaAtual();
     const QString id = celula(linha, 0);
 
     switch (m_modo) {
@@ -287,7 +335,7 @@ void frmAssistenteVUT::executaModo()
         if (resposta != plat::Resposta::Sim)
             return;
         EliminaDeclaracao(id);
-        consultaLista(ORDEM_APOS_ELIMINAR);
+        consultaLista(ORDEM_APOS_ALTERACAO);
         return;
     }
     case enmCopiar:
@@ -303,9 +351,6 @@ void frmAssistenteVUT::executaModo()
         return;
     }
 }
-
-// Stand-in until the copy options are built: the copy frame stays hidden and the list stays.
-void frmAssistenteVUT::mostraCopia() {}
 
 void frmAssistenteVUT::grdAssistenteVUT_HeadClick(int ColIndex)
 {

@@ -7,8 +7,16 @@
 #include <QString>
 
 class QFrame;
+class QLabel;
+class QProgressBar;
 class QStandardItemModel;
 class QTableView;
+
+namespace plat {
+class BotaoOpcao;
+class CampoMascarado;
+class CampoTexto;
+} // namespace plat
 
 namespace vut {
 
@@ -40,18 +48,53 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
+    // The copies of a monthly and of an individual declaration, run by the copy frame's OK
+    // once the user confirmed; they read the source and new identifiers from the frame.
+    // Stand-ins until the copies are built: they copy nothing.
+    void ExecutaCopiaVUTMensal();
+    void ExecutaCopiaVUTIndividual();
+
     QFrame* fraAssistenteVUT = nullptr;
     QTableView* grdAssistenteVUT = nullptr;
     plat::BotaoComando* cmdOk = nullptr;
     plat::BotaoComando* cmdCancela = nullptr;
-    // The copy options take the list's place in the copy mode; empty until they are built.
+    // The copy options take the list's place in the copy mode; one of the two frames shows.
     QFrame* FraAssistenteVUT_Copia = nullptr;
+    // Shown, not typed into: the copies read the identifiers from here.
+    plat::CampoTexto* txtIdentificador = nullptr;
+    plat::CampoTexto* txtInternador = nullptr;
+    plat::CampoTexto* txtData = nullptr;
+    plat::CampoTexto* txtTipo = nullptr;
+    plat::CampoTexto* txtIdentificadorNovaVUT = nullptr;
+    // The number of the declaration a rectifying copy rectifies.
+    plat::CampoMascarado* mskNumVUT = nullptr;
+    plat::BotaoOpcao* OptNormal = nullptr;
+    plat::BotaoOpcao* OptRetificacao = nullptr;
+    plat::BotaoComando* cmdOKCopia = nullptr;
+    plat::BotaoComando* cmdCancelaCopia = nullptr;
+    QLabel* lblCopiaAnd = nullptr;
+    QProgressBar* ProgBarCopia = nullptr;
+
+    // The buttons Enter and Esc press: those of the frame that shows.
+    plat::BotaoComando* botaoPadrao() const { return m_botaoPadrao; }
+    plat::BotaoComando* botaoCancela() const { return m_botaoCancela; }
 
 public slots:
     void cmdOk_Click();
     void cmdCancela_Click();
     void grdAssistenteVUT_DblClick();
     void grdAssistenteVUT_HeadClick(int ColIndex);
+    void cmdOKCopia_Click();
+    void cmdCancelaCopia_Click();
+    void OptNormal_Click();
+    void OptRetificacao_Click();
+    void mskNumVUT_Change();
+    void mskNumVUT_LostFocus();
+
+signals:
+    // Raised by the stand-in copies ("Mensal" or "Individual"), so that what starts them can be
+    // watched while they copy nothing; it goes with them.
+    void copiaProvisoria(const QString& tipo);
 
 private:
     // Runs the list query in `ordem`, fills the grid from it and makes the first row current.
@@ -59,7 +102,16 @@ private:
     void ajustaColunas();
     // What OK and a double click do on the current row.
     void executaModo();
+    void montaQuadroCopia();
     void mostraCopia();
+    // Back from the copy frame to the list; after the copy's OK (`aposCopia`) the progress is
+    // reset and the list re-queried, after Cancela the list stays as it was.
+    void voltaParaLista(bool aposCopia);
+    void defineBotoes(plat::BotaoComando* padrao, plat::BotaoComando* cancela);
+    void teclaBotao(bool cancela);
+    // The frame just shown takes the focus on its first control, so Enter and Esc reach it.
+    void focaQuadro(QWidget* quadro);
+    int linhaAtual() const;
     QString celula(int linha, int coluna) const;
 
     int m_modo = enmAbrir;
@@ -67,6 +119,8 @@ private:
     QStandardItemModel* m_modeloLista = nullptr;
     QString m_direcao[QTD_COLUNAS_ORDENAVEIS]; // one per sortable column, set as the window loads
     double m_pixelsPorTwip = 0;
+    plat::BotaoComando* m_botaoPadrao = nullptr;
+    plat::BotaoComando* m_botaoCancela = nullptr;
 };
 
 } // namespace vut

@@ -9,6 +9,10 @@ QStringList IndicesDoBanco()
         // Items of a monthly declaration in the order the record file takes them.
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_VUT_MEN_ID_VUT_MICRO "
                        "ON ITEM_VUT_MEN (ID_VUT_MICRO, IND_MOD_INTERNACAO, ID_ITEM_VUT)"),
+        // A record 11 finds its product's item by code. Not unique: a PI com PPB product at n
+        // destinations is n items of one code.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_VUT_MEN_PRODUTO "
+                       "ON ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, IND_MOD_INTERNACAO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_NOTA_FISCAL_SAIDA_ID_VUT_MICRO "
                        "ON NOTA_FISCAL_SAIDA (ID_VUT_MICRO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFS_ID_NFS ON ITEM_NFS (ID_NFS)"),

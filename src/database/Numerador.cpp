@@ -4,6 +4,19 @@
 #include "platform/Relogio.h"
 
 namespace vut {
+namespace {
+
+const QString LEITURA_NUMERADOR = QStringLiteral("SELECT num_ultima_vut, ano from arquivo_numerador");
+
+// The stored year is compared in its two-digit form, so 9 matches "09"; a row without a year
+// belongs to no year, not to the year 00.
+bool DoAnoAtual(const Recordset& numerador, int anoAtual)
+{
+    const QVariant ano = numerador.campo(QStringLiteral("ANO"));
+    return !ano.isNull() && !ano.toString().trimmed().isEmpty() && ano.toInt() == anoAtual;
+}
+
+} // namespace
 
 QString FormataIdVUT(qint64 numero, int ano2)
 {
@@ -15,11 +28,10 @@ QString NumeraPrimeiraGravacao(ConexaoRef& conexao)
     const int anoAtual = plat::Hoje().year() % 100;
     Recordset numerador;
     int qtd = 0;
-    const Sql leitura(QStringLiteral("SELECT num_ultima_vut,ano from arquivo_numerador"));
+    const Sql leitura(LEITURA_NUMERADOR);
     AbreRecordset(conexao, leitura, numerador, &qtd);
     if (qtd > 0) {
-        // The stored year is compared in its two-digit form, so 9 matches "09".
-        if (numerador.campo(QStringLiteral("ANO")).toInt() != anoAtual)
+        if (!DoAnoAtual(numerador, anoAtual))
             ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR SET NUM_ULTIMA_VUT = 1, ANO = ?"),
                                     {anoAtual}));
         else
@@ -31,6 +43,17 @@ QString NumeraPrimeiraGravacao(ConexaoRef& conexao)
     AbreRecordset(conexao, leitura, numerador, &qtd);
     return FormataIdVUT(numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong(),
                         numerador.campo(QStringLiteral("ANO")).toInt());
+}
+
+QString ProximoIdVUT(ConexaoRef& conexao)
+{
+    const int anoAtual = plat::Hoje().year() % 100;
+    Recordset numerador;
+    int qtd = 0;
+    AbreRecordset(conexao, Sql(LEITURA_NUMERADOR), numerador, &qtd);
+    const qint64 ultimo =
+        qtd > 0 && DoAnoAtual(numerador, anoAtual) ? numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong() : 0;
+    return FormataIdVUT(ultimo + 1, anoAtual);
 }
 
 QString GeraIdVUTImportada(ConexaoRef& conexao)

@@ -9,6 +9,10 @@ namespace vut {
 // starts again at 1 with the first declaration of a new year (the clock's year).
 QString NumeraPrimeiraGravacao(ConexaoRef& conexao);
 
+// The identifier NumeraPrimeiraGravacao would draw now, without drawing it: a copy shows it
+// before it runs, and then numbers itself through NumeraPrimeiraGravacao.
+QString ProximoIdVUT(ConexaoRef& conexao);
+
 // Draws the identifier of a declaration read from a record file as new: the count goes on
 // whatever the year (the stored year is never read), the two digits after the slash are the
 // clock's year; the numerator's row is created at 1 when there is none.

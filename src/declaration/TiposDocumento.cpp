@@ -2,6 +2,8 @@
 
 #include "platform/Opcoes.h"
 
+#include <QWidget>
+
 namespace vut {
 
 TiposDocumento::TiposDocumento(std::array<ProcedimentosTipo, 3> tipos)
@@ -58,6 +60,21 @@ void TiposDocumento::desmarca() const
     for (const ProcedimentosTipo& t : m_tipos)
         if (t.opcao)
             t.opcao->setValue(false);
+}
+
+void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada)
+{
+    // Shown first, hidden after, so the sub-page never shows an empty place between the two.
+    for (const auto& [e, c] : pares)
+        if (e == entrada) {
+            e->setVisible(true);
+            c->setVisible(true);
+        }
+    for (const auto& [e, c] : pares)
+        if (e != entrada) {
+            e->setVisible(false);
+            c->setVisible(false);
+        }
 }
 
 } // namespace vut

@@ -4,7 +4,9 @@
 // sub-page's shared Incluir, Alterar, Excluir and Limpar buttons pass their action.
 #include <array>
 #include <functional>
+#include <utility>
 
+class QWidget;
 namespace plat { class BotaoOpcao; }
 
 namespace vut {
@@ -41,5 +43,9 @@ public:
 private:
     std::array<ProcedimentosTipo, 3> m_tipos;
 };
+
+// The kinds' frames, entry and grid, DI DSI NF: shows the pair whose entry frame is `entrada`
+// (none for null) and hides the others'.
+void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada);
 
 } // namespace vut

@@ -31,7 +31,7 @@ void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, For
     const QString digitos = campo->digitos();
     if (digitos.size() != DIGITOS)
         return;
-    if (forma == Forma::Relata)
+    if (forma != Forma::Esvazia)
         VerificaCompleto(campo, digitos, paginas);
     else if (!ValidaDigitoVerificador(digitos, QStringLiteral("VUT")))
         FalhaCampo(campo, MENSAGEM, paginas);
@@ -41,6 +41,13 @@ void LostFocus(plat::CampoMascarado* campo)
 {
     const QString digitos = campo->digitos().trimmed();
     if (!digitos.isEmpty() && !ValidaDigitoVerificador(digitos, QStringLiteral("VUT")))
+        campo->defineTexto(QString());
+}
+
+void LostFocusEsvaziaZero(plat::CampoMascarado* campo)
+{
+    const QString digitos = campo->digitos().trimmed();
+    if (!digitos.isEmpty() && (ZeroInicial(digitos) || !ValidaDigitoVerificador(digitos, QStringLiteral("VUT"))))
         campo->defineTexto(QString());
 }
 
@@ -64,6 +71,8 @@ void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, For
                      [campo, paginas, forma] { Change(campo, paginas, forma); });
     if (forma == Forma::Relata)
         QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, paginas] { LostFocus(campo, paginas); });
+    else if (forma == Forma::RelataEsvazia)
+        QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo] { LostFocusEsvaziaZero(campo); });
     else
         QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo] { LostFocus(campo); });
 }

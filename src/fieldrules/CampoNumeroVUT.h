@@ -5,6 +5,8 @@
 //   leaving with a wrong number (or an incomplete one) empties it silently.
 // - Relata: every failure is reported and the number kept: at ten digits and again on leaving
 //   zero and the check digit, on leaving first a length other than ten.
+// - RelataEsvazia: at ten digits zero and the check digit are reported as Relata does and the
+//   number kept; leaving with a zero or wrong number (of any length) empties it silently.
 #include "platform/Foco.h"
 
 namespace plat { class CampoMascarado; }
@@ -15,10 +17,12 @@ namespace CampoNumeroVUT {
 inline constexpr const char* MASCARA = "##/#######-#";
 inline constexpr int DIGITOS = 10;
 inline const QString MENSAGEM = QStringLiteral("Número da VUT inválido.");
-enum class Forma { Esvazia, Relata };
+enum class Forma { Esvazia, Relata, RelataEsvazia };
 void GotFocus(plat::CampoMascarado* campo);
 void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);
 void LostFocus(plat::CampoMascarado* campo);
+// The leave of RelataEsvazia: a number that is zero or whose check digit fails is emptied.
+void LostFocusEsvaziaZero(plat::CampoMascarado* campo);
 // The reported form's leave check; false when it reported a failure.
 bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
 void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);

@@ -83,8 +83,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     tabProdutoEstrangeiro->addTab(montaDocumento(), QStringLiteral("Documento de Origem"));
     ligaProduto();
     ligaDocumento();
-    connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
-            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
+    ligaEntradaDI();
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
             &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
 }
@@ -292,10 +291,14 @@ QWidget* PaginaPE::montaDocumento()
         auto* campos = new QGridLayout(t.entrada);
         QLabel* rotuloQuantidade = plat::elemento(new QLabel(QString::fromUtf8(t.textoRotulo)), "Label1", t.rotulo);
         Label1.insert(t.rotulo, rotuloQuantidade);
-        campos->addWidget(rotuloQuantidade, 0, 0);
-        if (t.caixa)
-            campos->addWidget(t.caixa, 1, 0);
-        campos->setColumnStretch(1, 1);
+        if (t.entrada == fraDI_tabProdutoEstrangeiro) {
+            montaEntradaDI(campos);
+        } else {
+            campos->addWidget(rotuloQuantidade, 0, 0);
+            if (t.caixa)
+                campos->addWidget(t.caixa, 1, 0);
+            campos->setColumnStretch(1, 1);
+        }
         t.consulta = nomeado(new QGroupBox(QString::fromUtf8(t.tituloConsulta)), t.nomeConsulta);
         (new QVBoxLayout(t.consulta))->addWidget(t.grade);
         l->addWidget(t.entrada);
@@ -419,7 +422,6 @@ void PaginaPE::ConfiguraGridPE()
     g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
 }
 
-void PaginaPE::ConfiguraGridPEDI() { grdConsultaDI_tabProdutoEstrangeiro->setRows(1); }
 void PaginaPE::ConfiguraGridPEDSI() { grdConsultaDSI_tabProdutoEstrangeiro->setRows(1); }
 void PaginaPE::ConfiguraGridPENFA() { grdConsultaNFA_tabProdutoEstrangeiro->setRows(1); }
 
@@ -829,21 +831,10 @@ void PaginaPE::ligaDocumento()
 
 void PaginaPE::mostraFramesTipo(const QGroupBox* entrada)
 {
-    // Shown first, hidden after, so the sub-page never shows an empty place between the two.
-    const std::pair<QGroupBox*, QGroupBox*> pares[] = {
-        {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
-        {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
-        {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}};
-    for (const auto& [e, c] : pares)
-        if (e == entrada) {
-            e->setVisible(true);
-            c->setVisible(true);
-        }
-    for (const auto& [e, c] : pares)
-        if (e != entrada) {
-            e->setVisible(false);
-            c->setVisible(false);
-        }
+    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
+                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
+                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
+                     entrada);
 }
 
 void PaginaPE::mostraBotoesDocumento(bool mostra)
@@ -966,6 +957,10 @@ void PaginaPE::escolheTipo(plat::BotaoOpcao* opcao)
         if (o == opcao) {
             mostraFramesTipo(par.first);
             grade = par.second;
+            if (o == optDI_tabProdutoEstrangeiro) {
+                mskPE[7]->defineTexto(QString());
+                HabilitaControle(mskPE[7], marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI));
+            }
         }
     tipo->carrega();
     // The grid never reports row -1 (row 0 stands for no data row), so it keeps the window
@@ -991,11 +986,6 @@ void PaginaPE::chamadaProvisoria(const char* nome)
     chamadasProvisorias << QLatin1String(nome) + (m_janela.vControleLimpar ? QStringLiteral(" limpando") : QString());
 }
 
-void PaginaPE::LimpaCamposPE_DI() { chamadaProvisoria("LimpaCamposPE_DI"); }
-void PaginaPE::CarregaGridPEDI() { chamadaProvisoria("CarregaGridPEDI"); }
-void PaginaPE::IncluiPE_DI() { chamadaProvisoria("IncluiPE_DI"); }
-void PaginaPE::AlteraPE_DI() { chamadaProvisoria("AlteraPE_DI"); }
-void PaginaPE::ExcluiPE_DI() { chamadaProvisoria("ExcluiPE_DI"); }
 void PaginaPE::LimpaCamposPE_DSI() { chamadaProvisoria("LimpaCamposPE_DSI"); }
 void PaginaPE::CarregaGridPEDSI() { chamadaProvisoria("CarregaGridPEDSI"); }
 void PaginaPE::IncluiPE_DSI() { chamadaProvisoria("IncluiPE_DSI"); }
@@ -1007,7 +997,6 @@ void PaginaPE::IncluiPE_NFA() { chamadaProvisoria("IncluiPE_NFA"); }
 void PaginaPE::AlteraPE_NFA() { chamadaProvisoria("AlteraPE_NFA"); }
 void PaginaPE::ExcluiPE_NFA() { chamadaProvisoria("ExcluiPE_NFA"); }
 
-void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click() {}
 void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click() {}
 
 } // namespace vut

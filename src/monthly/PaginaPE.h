@@ -4,13 +4,16 @@
 // alter and delete of a product row writes at once inside the window's transaction.
 // On the document sub-page the user chooses one of the declaration's products, one of its
 // destinations and a kind of document; the kinds' own entries fill their frames.
+#include "declaration/EntradaDI.h"
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
 #include <memory>
 #include <QStringList>
+#include <QVariantList>
 #include <QWidget>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 namespace plat {
@@ -67,13 +70,25 @@ public:
     void cmdExcluir_tabProdutoEstrangeiro_Click();
     void cmdLimpar_tabProdutoEstrangeiro_Click();
 
-    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
-    // their call (with " limpando" while the clearing flag is set) in chamadasProvisorias.
+    // The DI kind.
     void LimpaCamposPE_DI();
     void CarregaGridPEDI();
     void IncluiPE_DI();
     void AlteraPE_DI();
     void ExcluiPE_DI();
+    bool ValidaDadosPE_DI();
+    void HabilitaValoresDI_PE();
+    void HabilitaDecretoLei28867DI_PE(bool Habilita);
+    void HabilitaObsolescenciaDI_PE(bool Habilita);
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click();
+    void chk_Suspensao_DI_TabPE_Click();
+    void optAnterior1997_tabProdutoEstrangeiro_DI_Click();
+    void optPosterior1997_tabProdutoEstrangeiro_DI_Click();
+    void grdConsultaDI_tabProdutoEstrangeiro_Click();
+    void cmdAssistenteMoeda_Click(int Index);
+
+    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
+    // their call (with " limpando" while the clearing flag is set) in chamadasProvisorias.
     void LimpaCamposPE_DSI();
     void CarregaGridPEDSI();
     void IncluiPE_DSI();
@@ -142,10 +157,45 @@ public:
     plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_DI = nullptr;
     plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_NFA = nullptr;
 
+    // The DI entry.
+    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DI = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CampoMascarado* mskNumDI_PE = nullptr;
+    plat::CampoTexto* txtAnoDI_PE = nullptr;
+    plat::CampoTexto* txtOrgaoDI_PE = nullptr;
+    plat::CampoTexto* txtSequencialDI_PE = nullptr;
+    plat::CampoTexto* txtAdicaoDI_PE = nullptr;
+    plat::CampoTexto* txtItemDI_PE = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CaixaMarcacao* chk_Suspensao_DI_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CampoTexto* txtMoedaDI_PE[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDI_PE[3] = {};
+    plat::BotaoComando* cmdAssistenteMoeda[3] = {};
+    EventosGrade* eventosGradeDI = nullptr;
+
 private:
     QWidget* montaProduto();
     QWidget* montaDocumento();
     void ligaDocumento();
+    // The DI frame's fields, placed in its layout; then their rules and handlers.
+    void montaEntradaDI(QGridLayout* campos);
+    void ligaEntradaDI();
+    ParesValorDI paresDI() const;
+    FormasNumeroDI formasDI() const;
+    // The duplicate query of the form shown; true when it found a row.
+    bool DIRepetida(const QString& destino);
+    // The values of both DI tables in their stored forms, in the order of their statements.
+    QVariantList valoresItemDI() const;
+    QVariantList valoresImport288DI() const;
+    void insereImport288DI();
+    // Alterar, Excluir and Limpar: open only while a grid row is loaded.
+    void habilitaBotoesDI(bool habilita);
     // What entering the sub-page, a product change and a product list cleared by code share:
     // no destination, no quantity, no keys, no kind, its frames and the buttons hidden.
     void zeraEscolhaDocumento();

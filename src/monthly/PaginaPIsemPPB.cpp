@@ -2,9 +2,15 @@
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/ListasReferencia.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/Foco.h"
+#include "platform/MessageBox.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
@@ -12,6 +18,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -44,6 +51,9 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     formProduto->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     cboLocalPIsemPPB = nomeado(new plat::Lista, "cboLocalPIsemPPB");
     cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
+    cmdAssistenteNCM_tabPIsemPPB_CCI = plat::botaoConsulta("cmdAssistenteNCM_tabPIsemPPB_CCI", this);
+    formProduto->addRow(rotulo(QStringLiteral("NCM"), cmdAssistenteNCM_tabPIsemPPB_CCI),
+                        cmdAssistenteNCM_tabPIsemPPB_CCI);
     formProduto->addRow(QStringLiteral("Local de destino"), cboLocalPIsemPPB);
     formProduto->addRow(QStringLiteral("Unidade"), cboUnidadePIsemPPB);
     formProduto->addRow(rotulo(QStringLiteral("Quantidade comercial"), mskPIsemPPB[3]), mskPIsemPPB[3]);
@@ -56,7 +66,13 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     formInsumos->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     cboDocProdutoPIsemPPB = nomeado(new plat::Lista, "cboDocProdutoPIsemPPB");
     cboUnidadeInsumo = nomeado(new plat::Lista, "cboUnidadeInsumo");
-    formInsumos->addRow(QStringLiteral("Produto"), cboDocProdutoPIsemPPB);
+    txtDescrProdInsPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrProdInsPIsemPPB");
+    HabilitaControle(txtDescrProdInsPIsemPPB, false);
+    plat::larguraEmCaracteres(txtDescrProdInsPIsemPPB, 40);
+    auto* produtoInsumo = new QHBoxLayout;
+    produtoInsumo->addWidget(cboDocProdutoPIsemPPB);
+    produtoInsumo->addWidget(txtDescrProdInsPIsemPPB);
+    formInsumos->addRow(rotulo(QStringLiteral("Produto"), cboDocProdutoPIsemPPB), produtoInsumo);
     formInsumos->addRow(QStringLiteral("Unidade"), cboUnidadeInsumo);
     formInsumos->addRow(rotulo(QStringLiteral("Quantidade p/ uma unid. produto"), mskPIsemPPB[4]), mskPIsemPPB[4]);
     fraJustificativaLegal = new QGroupBox(QStringLiteral("Justificativa Legal"));
@@ -79,6 +95,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
 
     ligaValores();
     connect(cboDocProdutoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click);
+    connect(tabPIsemPPB, &plat::Abas::Click, this, &PaginaPIsemPPB::tabPIsemPPB_Click);
 }
 
 void PaginaPIsemPPB::montaValores()
@@ -149,6 +166,61 @@ void PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click()
 {
     if (m_janela.vControleCombo)
         return;
+    grdConsultaInsumo_fraCCI->setRows(1);
+}
+
+void PaginaPIsemPPB::tabPIsemPPB_Click(int PreviousTab)
+{
+    // A change of page made by code while a field of the page being hidden fails its check
+    // ends with the field's return announced again from the sub-page to itself: no entering.
+    if (PreviousTab == tabPIsemPPB->tab())
+        return;
+    switch (tabPIsemPPB->tab()) {
+    case SUBPAGINA_PRODUTO:
+        cmdAssistenteNCM_tabPIsemPPB_CCI->setFocus(Qt::OtherFocusReason);
+        return;
+    case SUBPAGINA_INSUMOS:
+        cboDocProdutoPIsemPPB->clear();
+        txtDescrProdInsPIsemPPB->defineTexto(QString());
+        LimpaCamposInsumoPIsemPPB();
+        CarregaGridPIsemPPBInsumo(true);
+        cboDocProdutoPIsemPPB->setFocus(Qt::OtherFocusReason);
+        m_janela.IdInsumo.clear();
+        vSQL = Sql(QStringLiteral("SELECT ITEM_VUT_MEN.ID_ITEM_VUT, ITEM_VUT_MEN.CD_INT_PRODUTO FROM ITEM_VUT_MEN "
+                                  "WHERE ITEM_VUT_MEN.ID_VUT_MICRO = ? AND ITEM_VUT_MEN.IND_MOD_INTERNACAO = '3' "
+                                  "ORDER BY ITEM_VUT_MEN.CD_INT_PRODUTO"),
+                   {m_janela.idMicro});
+        recConsulta = Recordset();
+        if (!AbreRecordset(cn, vSQL, recConsulta))
+            return;
+        if (recConsulta.eof()) {
+            plat::MsgBox(QStringLiteral("Não existem produtos cadastrados"), plat::Icone::Informacao,
+                         plat::Botoes::OK, TITULO_SISTEMA);
+            tabPIsemPPB->setTab(SUBPAGINA_PRODUTO);
+            return;
+        }
+        EncheListaComChaves(cboDocProdutoPIsemPPB, recConsulta, QStringLiteral("CD_INT_PRODUTO"),
+                            QStringLiteral("ID_ITEM_VUT"), m_janela.vControleCombo);
+        return;
+    case SUBPAGINA_DOCUMENTOS:
+        // A field of the sub-page that failed its check brings the sub-page back by code: the
+        // insumo, destination, kind and what was typed must stay for the correction.
+        if (plat::ReportandoFalha())
+            return;
+        if (!documentos->Entra())
+            tabPIsemPPB->setTab(SUBPAGINA_INSUMOS);
+        return;
+    default:
+        return;
+    }
+}
+
+void PaginaPIsemPPB::LimpaCamposInsumoPIsemPPB() { chamadasProvisorias << QStringLiteral("LimpaCamposInsumoPIsemPPB"); }
+
+void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
+{
+    chamadasProvisorias << QStringLiteral("CarregaGridPIsemPPBInsumo ") + (Limpa ? QStringLiteral("True")
+                                                                                 : QStringLiteral("False"));
     grdConsultaInsumo_fraCCI->setRows(1);
 }
 

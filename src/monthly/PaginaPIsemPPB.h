@@ -8,10 +8,11 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/CampoQuantidadeTotalInsumo.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QGroupBox;
-namespace plat { class Abas; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
+namespace plat { class Abas; class BotaoComando; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
 
 namespace vut {
 
@@ -21,8 +22,11 @@ class PaginaPIsemPPBDocumentos;
 class PaginaPIsemPPB : public QWidget {
     Q_OBJECT
 public:
-    // Index of this page in the window's tabDeclaracao.
+    // Index of this page in the window's tabDeclaracao, and of its sub-pages.
     static constexpr int PAGINA = 3;
+    static constexpr int SUBPAGINA_PRODUTO = 0;
+    static constexpr int SUBPAGINA_INSUMOS = 1;
+    static constexpr int SUBPAGINA_DOCUMENTOS = 2;
     // Elements of mskPIsemPPB; the other indexes have no control.
     static constexpr int ELEMENTOS[] = {0, 3, 4, 5, 6, 7, 15, 17, 19, 21};
 
@@ -34,6 +38,13 @@ public:
     void LimpaCamposPIsemPPB();
 
     void cboDocProdutoPIsemPPB_Click();
+    void tabPIsemPPB_Click(int PreviousTab);
+
+    // Stand-ins until the insumo entry is built: they only note their call (the grid load
+    // with its argument) in chamadasProvisorias, and the grid load leaves its grid empty.
+    void LimpaCamposInsumoPIsemPPB();
+    void CarregaGridPIsemPPBInsumo(bool Limpa);
+    QStringList chamadasProvisorias;
 
     void mskPIsemPPB_Change(int Index);
     void mskPIsemPPB_GotFocus(int Index);
@@ -41,6 +52,8 @@ public:
     void mskPIsemPPB_LostFocus(int Index);
 
     plat::Abas* tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteNCM_tabPIsemPPB_CCI = nullptr;
+    plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
     plat::Grade* grdConsultaProduto_fraPIsemPPB = nullptr;
     plat::Grade* grdConsultaInsumo_fraCCI = nullptr;
     plat::Lista* cboLocalPIsemPPB = nullptr;

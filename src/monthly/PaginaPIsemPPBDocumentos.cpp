@@ -1,82 +1,664 @@
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 
+#include "core/Decimal.h"
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "database/TotalInsumo.h"
+#include "declaration/ListasReferencia.h"
+#include "fieldrules/CampoCNPJ.h"
+#include "fieldrules/CampoDataNotaFiscal.h"
+#include "fieldrules/CampoNumeroDI.h"
 #include "monthly/frmVUTmensalNovo.h"
-#include "platform/Nomeado.h"
+#include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "platform/MessageBox.h"
+#include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
+#include "reference/ChamadasConsulta.h"
 
-#include <QFormLayout>
+#include <QEventLoop>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vut {
 
 using plat::nomeado;
 using plat::rotulo;
 
+namespace {
+
+const QString QUANT_COMERCIAL_EM = QStringLiteral("Quant. comercial em ");
+const QString FORMATO_TOTAL = QStringLiteral("#,##0.00000");
+
+// The sub-page's action buttons: Enter in a field must not press one of them.
+plat::BotaoComando* botao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+plat::CampoTexto* texto(const char* nome, int indice, int comprimento)
+{
+    auto* c = plat::elemento(new plat::CampoTexto, nome, indice);
+    c->setMaxLength(comprimento);
+    plat::larguraEmCaracteres(c, comprimento);
+    return c;
+}
+
+QGroupBox* quadro(const char* titulo, const char* nome)
+{
+    return nomeado(new QGroupBox(QString::fromUtf8(titulo)), nome);
+}
+
+// The insumos the consolidated totals list for the declaration, each code once.
+Sql SqlInsumosDocumentos(const QString& idMicro)
+{
+    return Sql(QStringLiteral("SELECT DISTINCT TOT_INSUMO_CONSOLIDADO.CD_INT_INSUMO FROM TOT_INSUMO_CONSOLIDADO "
+                              "WHERE ID_VUT_MICRO = ? ORDER BY TOT_INSUMO_CONSOLIDADO.CD_INT_INSUMO"),
+               {idMicro});
+}
+
+// The insumo's unit, from its rows on the declaration's products that have a destination.
+Sql SqlUnidadeInsumo(const QString& idMicro, const QString& insumo)
+{
+    return Sql(QStringLiteral("SELECT INSUMO_ITEM_VUT_MEN.NM_UNID_MED_INSUMO "
+                              "FROM (ITEM_VUT_MEN INNER JOIN INSUMO_ITEM_VUT_MEN "
+                              "ON ITEM_VUT_MEN.ID_ITEM_VUT = INSUMO_ITEM_VUT_MEN.ID_ITEM_VUT) "
+                              "INNER JOIN DESTINO_ITEM_VUT_MEN ON ITEM_VUT_MEN.ID_ITEM_VUT = DESTINO_ITEM_VUT_MEN.ID_ITEM_VUT "
+                              "WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ?"),
+               {idMicro, insumo});
+}
+
+Sql SqlTotalEstatisticoInsumo(const QString& idMicro, const QString& insumo)
+{
+    return Sql(QStringLiteral("SELECT * FROM INSUMO_VUT WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ?"),
+               {idMicro, insumo});
+}
+
+Sql SqlDestinosInsumo(const QString& idMicro, const QString& insumo)
+{
+    return Sql(QStringLiteral("SELECT TOT_INSUMO_CONSOLIDADO.CD_LOCAL_DESTINO, LOCAL_DESTINO.NM_LOCAL_DESTINO "
+                              "FROM TOT_INSUMO_CONSOLIDADO INNER JOIN LOCAL_DESTINO "
+                              "ON TOT_INSUMO_CONSOLIDADO.CD_LOCAL_DESTINO = LOCAL_DESTINO.CD_LOCAL_DESTINO "
+                              "WHERE ID_VUT_MICRO = ? AND TOT_INSUMO_CONSOLIDADO.CD_INT_INSUMO = ? "
+                              "ORDER BY LOCAL_DESTINO.NM_LOCAL_DESTINO"),
+               {idMicro, insumo});
+}
+
+Sql SqlTotalInsumoDestino(const QString& idMicro, const QString& insumo, const QString& destino)
+{
+    return Sql(QStringLiteral("SELECT QT_TOT_INS_POR_LOC FROM TOT_INSUMO_CONSOLIDADO "
+                              "WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ? AND CD_LOCAL_DESTINO = ?"),
+               {idMicro, insumo, destino});
+}
+
+} // namespace
+
 PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, plat::CampoMascarado* const* mskPIsemPPB,
                                                    QWidget* parent)
     : QWidget(parent)
     , m_janela(janela)
+    , m_totalEstatistico(mskPIsemPPB[0])
 {
-    auto* form = new QFormLayout(this);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    cboCCIInsumoPIsemPPB = nomeado(new plat::Lista, "cboCCIInsumoPIsemPPB");
-    cboCCIInsumoPIsemPPB->setMinimumContentsLength(20);
-    form->addRow(QStringLiteral("Insumo"), cboCCIInsumoPIsemPPB);
-    form->addRow(rotulo(QStringLiteral("Quant. Estatística Total"), mskPIsemPPB[0]), mskPIsemPPB[0]);
-    // The quantities' captions name the insumo's unit once an insumo is chosen.
-    const struct {
-        int elemento;
-        int rotulo; // element of Label1
-        const char* texto;
-    } documentos[] = {{7, 171, "Quant. comercial em"},
-                      {19, 146, "Quant. comercial em"},
-                      {21, -1, "Número"},
-                      {15, 165, "Quant. comercial em"},
-                      {17, -1, "Valor unitário na medida do insumo"}};
-    for (const auto& d : documentos) {
-        QLabel* legenda = rotulo(QString::fromUtf8(d.texto), mskPIsemPPB[d.elemento]);
-        if (d.rotulo >= 0)
-            plat::marcaElemento(legenda, QStringLiteral("Label1"), d.rotulo);
-        form->addRow(legenda, mskPIsemPPB[d.elemento]);
-    }
-    chkDecretoLei28867_tabPIsemPPB_DI =
-        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67 (DI)")), "chkDecretoLei28867_tabPIsemPPB_DI");
-    chkDecretoLei28867_tabPIsemPPB_NFA =
-        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67 (NFA)")), "chkDecretoLei28867_tabPIsemPPB_NFA");
-    form->addRow(chkDecretoLei28867_tabPIsemPPB_DI);
-    form->addRow(chkDecretoLei28867_tabPIsemPPB_NFA);
     grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
     grdConsultaDSI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDSI_tabPIsemPPB");
     grdConsultaNFA_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaNFA_tabPIsemPPB");
-    form->addRow(grdConsultaDI_tabPIsemPPB);
-    form->addRow(grdConsultaDSI_tabPIsemPPB);
-    form->addRow(grdConsultaNFA_tabPIsemPPB);
-    // Each grid belongs to its document kind's frame, shown only while that kind is chosen;
-    // until the kinds are laid out, none is.
-    for (plat::Grade* g : {grdConsultaDI_tabPIsemPPB, grdConsultaDSI_tabPIsemPPB, grdConsultaNFA_tabPIsemPPB})
-        g->hide();
+
+    fraDocumentoEntrada_tabPIsemPPB = quadro("Documento Entrada", "fraDocumentoEntrada_tabPIsemPPB");
+    optDI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabPIsemPPB");
+    optDSI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabPIsemPPB");
+    optNFA_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("NF")), "optNFA_tabPIsemPPB");
+    auto* opcoes = new QVBoxLayout(fraDocumentoEntrada_tabPIsemPPB);
+    for (QWidget* o : std::initializer_list<QWidget*>{optDI_tabPIsemPPB, optDSI_tabPIsemPPB, optNFA_tabPIsemPPB})
+        opcoes->addWidget(o);
+    fraDocumentoEntrada_tabPIsemPPB->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(montaInsumo(mskPIsemPPB));
+    topo->addWidget(fraDocumentoEntrada_tabPIsemPPB);
+    topo->addStretch();
+
+    // Only the chosen kind's entry and grid are shown, so the three pairs share one place.
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(topo);
+    l->addWidget(montaDI(mskPIsemPPB));
+    l->addWidget(montaDSI(mskPIsemPPB));
+    l->addWidget(montaNFA(mskPIsemPPB));
+    const struct {
+        QGroupBox*& consulta;
+        const char* nome;
+        const char* titulo;
+        plat::Grade* grade;
+    } consultas[] = {
+        {fraConsultaDI_tabPIsemPPB, "fraConsultaDI_tabPIsemPPB", "Consulta DI", grdConsultaDI_tabPIsemPPB},
+        {fraConsultaDSI_tabPIsemPPB, "fraConsultaDSI_tabPIsemPPB", "Consulta DSI", grdConsultaDSI_tabPIsemPPB},
+        {fraConsultaNFA_tabPIsemPPB, "fraConsultaNFA_tabPIsemPPB", "Consulta NF", grdConsultaNFA_tabPIsemPPB},
+    };
+    for (const auto& c : consultas) {
+        c.consulta = quadro(c.titulo, c.nome);
+        (new QVBoxLayout(c.consulta))->addWidget(c.grade);
+        l->addWidget(c.consulta, 1);
+    }
+
+    cmdIncluir_tabPIsemPPB = botao("Incluir", "cmdIncluir_tabPIsemPPB");
+    cmdAlterar_tabPIsemPPB = botao("Alterar", "cmdAlterar_tabPIsemPPB");
+    cmdExcluir_tabPIsemPPB = botao("Excluir", "cmdExcluir_tabPIsemPPB");
+    cmdLimpar_TabPIsemPPB = botao("Limpar", "cmdLimpar_TabPIsemPPB");
+    // Until a grid row is clicked there is nothing to alter, delete or clear.
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        b->setEnabled(false);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB,
+                                                      cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        botoes->addWidget(b);
+    l->addLayout(botoes);
+    l->addStretch();
+
+    auto tipo = [this](plat::BotaoOpcao* opcao, void (PaginaPIsemPPBDocumentos::*limpa)(),
+                       int (PaginaPIsemPPBDocumentos::*carrega)(), void (PaginaPIsemPPBDocumentos::*inclui)(),
+                       void (PaginaPIsemPPBDocumentos::*altera)(), void (PaginaPIsemPPBDocumentos::*exclui)()) {
+        return ProcedimentosTipo{opcao,
+                                 [this, limpa] { (this->*limpa)(); },
+                                 [this, carrega] { (this->*carrega)(); },
+                                 [this, inclui] { (this->*inclui)(); },
+                                 [this, altera] { (this->*altera)(); },
+                                 [this, exclui] { (this->*exclui)(); }};
+    };
+    using P = PaginaPIsemPPBDocumentos;
+    m_tipos = std::make_unique<TiposDocumento>(std::array<ProcedimentosTipo, 3>{
+        tipo(optDI_tabPIsemPPB, &P::LimpaCamposPIsemPPB_DI, &P::CarregaGridPIsemPPBDI, &P::IncluiPIsemPPB_DI,
+             &P::AlteraPIsemPPB_DI, &P::ExcluiPIsemPPB_DI),
+        tipo(optDSI_tabPIsemPPB, &P::LimpaCamposPIsemPPB_DSI, &P::CarregaGridPIsemPPBDSI, &P::IncluiPIsemPPB_DSI,
+             &P::AlteraPIsemPPB_DSI, &P::ExcluiPIsemPPB_DSI),
+        tipo(optNFA_tabPIsemPPB, &P::LimpaCamposPIsemPPB_NFA, &P::CarregaGridPIsemPPBNFA, &P::IncluiPIsemPPB_NFA,
+             &P::AlteraPIsemPPB_NFA, &P::ExcluiPIsemPPB_NFA)});
+
+    // The window opens with no kind: every kind frame and the buttons hidden, each number in
+    // its electronic form.
+    mostraFramesTipo(nullptr);
+    mostraBotoes(false);
+    optPosterior1997_tabPIsemPPB_DI->setValue(true);
+    optPosterior1997_tabPIsemPPB_DSI->setValue(true);
+    fraAnterior1997_tabPIsemPPB_DI->hide();
+    fraAnterior1997_tabPIsemPPB_DSI->hide();
+
+    // The user's path through the sub-page: insumo, destination and kind, then the chosen
+    // kind's fields frame by frame; hidden frames drop out of it by themselves.
+    QWidget* ordem[] = {cboCCIInsumoPIsemPPB,
+                        cboLocalDestinoInsumo,
+                        mskPIsemPPB[0],
+                        optDI_tabPIsemPPB,
+                        optDSI_tabPIsemPPB,
+                        optNFA_tabPIsemPPB,
+                        optPosterior1997_tabPIsemPPB_DI,
+                        optAnterior1997_tabPIsemPPB_DI,
+                        mskNumDI_PIsemPPBDI,
+                        txtPIsemPPBDI[1],
+                        txtPIsemPPBDI[2],
+                        txtPIsemPPBDI[3],
+                        txtPIsemPPBDI[4],
+                        txtPIsemPPBDI[5],
+                        mskPIsemPPB[7],
+                        chkDecretoLei28867_tabPIsemPPB_DI,
+                        chk_Suspensao_DI_TabPIsemPPB,
+                        txtMoedaDI_PIsemPPB[0],
+                        cmdAssistenteMoeda[6],
+                        mskVlUnitMedidaDI_PIsemPPB[0],
+                        txtMoedaDI_PIsemPPB[1],
+                        cmdAssistenteMoeda[7],
+                        mskVlUnitMedidaDI_PIsemPPB[1],
+                        txtMoedaDI_PIsemPPB[2],
+                        cmdAssistenteMoeda[8],
+                        mskVlUnitMedidaDI_PIsemPPB[2],
+                        optPosterior1997_tabPIsemPPB_DSI,
+                        optAnterior1997_tabPIsemPPB_DSI,
+                        mskPIsemPPB[21],
+                        txtPIsemPPBDSI[1],
+                        txtPIsemPPBDSI[2],
+                        txtPIsemPPBDSI[3],
+                        txtPIsemPPBDSI[4],
+                        mskPIsemPPB[19],
+                        chk_Suspensao_DSI_TabPIsemPPB,
+                        txtMoedaDSI_PIsemPPB[0],
+                        cmdAssistenteMoeda[9],
+                        mskVlUnitMedidaDSI_PIsemPPB[0],
+                        txtMoedaDSI_PIsemPPB[1],
+                        cmdAssistenteMoeda[10],
+                        mskVlUnitMedidaDSI_PIsemPPB[1],
+                        txtMoedaDSI_PIsemPPB[2],
+                        cmdAssistenteMoeda[11],
+                        mskVlUnitMedidaDSI_PIsemPPB[2],
+                        mskPIsemPPBNFA0,
+                        txtPIsemPPBNFA[1],
+                        mskEmissaoNFA_PIsemPPB,
+                        txtPIsemPPBNFA[3],
+                        txtPIsemPPBNFA[4],
+                        mskCNPJEmissorNFA_PIsemPPB,
+                        mskPIsemPPB[15],
+                        chkDecretoLei28867_tabPIsemPPB_NFA,
+                        mskPIsemPPB[17],
+                        grdConsultaDI_tabPIsemPPB,
+                        grdConsultaDSI_tabPIsemPPB,
+                        grdConsultaNFA_tabPIsemPPB,
+                        cmdIncluir_tabPIsemPPB,
+                        cmdAlterar_tabPIsemPPB,
+                        cmdExcluir_tabPIsemPPB,
+                        cmdLimpar_TabPIsemPPB};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
     connect(cboCCIInsumoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click);
+    connect(cboLocalDestinoInsumo, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboLocalDestinoInsumo_Click);
     connect(chkDecretoLei28867_tabPIsemPPB_DI, &plat::CaixaMarcacao::Click, this,
             &PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click);
     connect(chkDecretoLei28867_tabPIsemPPB_NFA, &plat::CaixaMarcacao::Click, this,
             &PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click);
+    for (int i = 6; i < 12; ++i)
+        connect(cmdAssistenteMoeda[i], &QPushButton::clicked, this,
+                [this, i] { vut::cmdAssistenteMoeda_Click(window(), i); });
+}
+
+QGroupBox* PaginaPIsemPPBDocumentos::montaInsumo(plat::CampoMascarado* const* mskPIsemPPB)
+{
+    fraInsumo_tabPisemPPB = quadro("Insumo", "fraInsumo_tabPisemPPB");
+    cboCCIInsumoPIsemPPB = nomeado(new plat::Lista, "cboCCIInsumoPIsemPPB");
+    cboCCIInsumoPIsemPPB->setMinimumContentsLength(20);
+    cboLocalDestinoInsumo = nomeado(new plat::Lista, "cboLocalDestinoInsumo");
+    cboLocalDestinoInsumo->setMinimumContentsLength(26);
+    txtQuantidadeTotalInsumo = nomeado(new plat::CampoTexto, "txtQuantidadeTotalInsumo");
+    HabilitaControle(txtQuantidadeTotalInsumo, false);
+    plat::larguraEmCaracteres(txtQuantidadeTotalInsumo, 28);
+    auto* g = new QGridLayout(fraInsumo_tabPisemPPB);
+    g->addWidget(rotulo(QStringLiteral("Código do insumo"), cboCCIInsumoPIsemPPB), 0, 0);
+    g->addWidget(cboCCIInsumoPIsemPPB, 0, 1);
+    g->addWidget(rotulo(QStringLiteral("Local de destino"), cboLocalDestinoInsumo), 0, 2);
+    g->addWidget(cboLocalDestinoInsumo, 0, 3);
+    g->addWidget(rotulo(QStringLiteral("Quant. Estatística Total"), mskPIsemPPB[0]), 1, 0);
+    g->addWidget(mskPIsemPPB[0], 1, 1, Qt::AlignLeft);
+    g->addWidget(rotulo(QStringLiteral("Quant. Comercial"), txtQuantidadeTotalInsumo), 1, 2);
+    g->addWidget(txtQuantidadeTotalInsumo, 1, 3, Qt::AlignLeft);
+    return fraInsumo_tabPisemPPB;
+}
+
+QWidget* PaginaPIsemPPBDocumentos::montaValores(const char* sufixo, QGroupBox** frames, plat::CampoTexto** moedas,
+                                                plat::CampoMascarado** valores, int primeiroBotao)
+{
+    const char* const titulos[] = {"Insumo", "Frete Internacional", "Seguro Internacional"};
+    const char* const nomes[] = {"fraInsumo_tabPIsemPPB_", "fraFreteInternacional_tabPIsemPPB_",
+                                 "fraSeguroInternacional_tabPIsemPPB_"};
+    const QByteArray campoMoeda = QByteArray("txtMoeda") + sufixo + "_PIsemPPB";
+    const QByteArray campoValor = QByteArray("mskVlUnitMedida") + sufixo + "_PIsemPPB";
+    auto* area = new QWidget;
+    auto* h = new QHBoxLayout(area);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        frames[i] = new QGroupBox(QString::fromUtf8(titulos[i]));
+        frames[i]->setObjectName(QLatin1String(nomes[i]) + QLatin1String(sufixo));
+        moedas[i] = texto(campoMoeda.constData(), i, 3);
+        valores[i] = plat::elemento(new plat::CampoMascarado, campoValor.constData(), i);
+        valores[i]->defineFormato(QStringLiteral("#,###,###,###,##0.0000000"));
+        plat::larguraEmCaracteres(valores[i], 25);
+        const int b = primeiroBotao + i;
+        cmdAssistenteMoeda[b] = plat::botaoConsulta("cmdAssistenteMoeda", this);
+        plat::marcaElemento(cmdAssistenteMoeda[b], QStringLiteral("cmdAssistenteMoeda"), b);
+        auto* g = new QGridLayout(frames[i]);
+        auto* moeda = new QHBoxLayout;
+        moeda->addWidget(moedas[i]);
+        moeda->addWidget(cmdAssistenteMoeda[b]);
+        moeda->addStretch();
+        g->addWidget(rotulo(QStringLiteral("Moeda"), moedas[i]), 0, 0);
+        g->addLayout(moeda, 0, 1);
+        g->addWidget(rotulo(QStringLiteral("Valor unitário"), valores[i]), 1, 0);
+        g->addWidget(valores[i], 1, 1);
+        h->addWidget(frames[i]);
+    }
+    h->addStretch();
+    return area;
+}
+
+namespace {
+
+// The "Eletrônica" frame of a DI or DSI with its "Sim" and "Não", and the two number forms'
+// frames on one place: the electronic number, or ano, órgão and seqüencial.
+struct FormasNumero {
+    QGroupBox* eletronica;
+    QWidget* lugar;
+};
+
+FormasNumero montaFormas(const QString& sufixo, plat::BotaoOpcao*& sim, plat::BotaoOpcao*& nao,
+                         QGroupBox*& posterior, QGroupBox*& anterior, QWidget* numero, plat::CampoTexto** partes)
+{
+    auto* eletronica = new QGroupBox(QStringLiteral("Eletrônica"));
+    eletronica->setObjectName(QStringLiteral("fraEletronica_tabPIsemPPB_") + sufixo);
+    sim = new plat::BotaoOpcao(QStringLiteral("Sim"));
+    sim->setObjectName(QStringLiteral("optPosterior1997_tabPIsemPPB_") + sufixo);
+    nao = new plat::BotaoOpcao(QStringLiteral("Não"));
+    nao->setObjectName(QStringLiteral("optAnterior1997_tabPIsemPPB_") + sufixo);
+    auto* h = new QHBoxLayout(eletronica);
+    h->addWidget(sim);
+    h->addWidget(nao);
+
+    posterior = new QGroupBox;
+    posterior->setObjectName(QStringLiteral("fraPosterior1997_tabPIsemPPB_") + sufixo);
+    auto* p = new QHBoxLayout(posterior);
+    p->addWidget(rotulo(QStringLiteral("Número"), numero));
+    p->addWidget(numero);
+    p->addStretch();
+    anterior = new QGroupBox;
+    anterior->setObjectName(QStringLiteral("fraAnterior1997_tabPIsemPPB_") + sufixo);
+    auto* a = new QHBoxLayout(anterior);
+    const char* const legendas[] = {"Ano", "Órgão", "Seqüencial"};
+    for (int i = 1; i <= 3; ++i) {
+        a->addWidget(rotulo(QString::fromUtf8(legendas[i - 1]), partes[i]));
+        a->addWidget(partes[i]);
+    }
+    a->addStretch();
+    auto* lugar = new QWidget;
+    auto* v = new QVBoxLayout(lugar);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(posterior);
+    v->addWidget(anterior);
+    return {eletronica, lugar};
+}
+
+} // namespace
+
+QGroupBox* PaginaPIsemPPBDocumentos::montaDI(plat::CampoMascarado* const* mskPIsemPPB)
+{
+    fraDI_tabPIsemPPB = quadro("DI de Entrada do Insumo", "fraDI_tabPIsemPPB");
+    mskNumDI_PIsemPPBDI = nomeado(new plat::CampoMascarado, "mskNumDI_PIsemPPBDI");
+    mskNumDI_PIsemPPBDI->defineMascara(QLatin1String(CampoNumeroDI::MASCARA));
+    const int comprimentos[] = {0, 2, 7, 6, 3, 2};
+    for (int i = 1; i <= 5; ++i)
+        txtPIsemPPBDI[i] = texto("txtPIsemPPBDI", i, comprimentos[i]);
+    const FormasNumero formas =
+        montaFormas(QStringLiteral("DI"), optPosterior1997_tabPIsemPPB_DI, optAnterior1997_tabPIsemPPB_DI,
+                    fraPosterior1997_tabPIsemPPB_DI, fraAnterior1997_tabPIsemPPB_DI, mskNumDI_PIsemPPBDI, txtPIsemPPBDI);
+    chkDecretoLei28867_tabPIsemPPB_DI =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")), "chkDecretoLei28867_tabPIsemPPB_DI");
+    chk_Suspensao_DI_TabPIsemPPB =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("DI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
+                "chk_Suspensao_DI_TabPIsemPPB");
+    QLabel* quantidade = plat::elemento(new QLabel(QStringLiteral("Quant. comercial")), "Label1", 171);
+    quantidade->setBuddy(mskPIsemPPB[7]);
+    Label1.insert(171, quantidade);
+
+    auto* v = new QVBoxLayout(fraDI_tabPIsemPPB);
+    auto* numero = new QHBoxLayout;
+    numero->addWidget(formas.eletronica);
+    numero->addWidget(formas.lugar);
+    numero->addStretch();
+    v->addLayout(numero);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(rotulo(QStringLiteral("Adição"), txtPIsemPPBDI[4]));
+    linha->addWidget(txtPIsemPPBDI[4]);
+    linha->addSpacing(12);
+    linha->addWidget(rotulo(QStringLiteral("Item"), txtPIsemPPBDI[5]));
+    linha->addWidget(txtPIsemPPBDI[5]);
+    linha->addSpacing(12);
+    linha->addWidget(quantidade);
+    linha->addWidget(mskPIsemPPB[7], 0, Qt::AlignLeft);
+    linha->addStretch();
+    v->addLayout(linha);
+    auto* caixas = new QHBoxLayout;
+    caixas->addWidget(chkDecretoLei28867_tabPIsemPPB_DI);
+    caixas->addSpacing(24);
+    caixas->addWidget(chk_Suspensao_DI_TabPIsemPPB);
+    caixas->addStretch();
+    v->addLayout(caixas);
+    v->addWidget(montaValores("DI", fraValoresDI, txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, 6));
+    return fraDI_tabPIsemPPB;
+}
+
+QGroupBox* PaginaPIsemPPBDocumentos::montaDSI(plat::CampoMascarado* const* mskPIsemPPB)
+{
+    fraDSI_tabPIsemPPB = quadro("DSI de Entrada", "fraDSI_tabPIsemPPB");
+    const int comprimentos[] = {0, 2, 7, 6, 3};
+    for (int i = 1; i <= 4; ++i)
+        txtPIsemPPBDSI[i] = texto("txtPIsemPPBDSI", i, comprimentos[i]);
+    const FormasNumero formas =
+        montaFormas(QStringLiteral("DSI"), optPosterior1997_tabPIsemPPB_DSI, optAnterior1997_tabPIsemPPB_DSI,
+                    fraPosterior1997_tabPIsemPPB_DSI, fraAnterior1997_tabPIsemPPB_DSI, mskPIsemPPB[21], txtPIsemPPBDSI);
+    chk_Suspensao_DSI_TabPIsemPPB =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("DSI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
+                "chk_Suspensao_DSI_TabPIsemPPB");
+    QLabel* quantidade = plat::elemento(new QLabel(QStringLiteral("Quant. comercial")), "Label1", 146);
+    quantidade->setBuddy(mskPIsemPPB[19]);
+    Label1.insert(146, quantidade);
+
+    auto* v = new QVBoxLayout(fraDSI_tabPIsemPPB);
+    auto* numero = new QHBoxLayout;
+    numero->addWidget(formas.eletronica);
+    numero->addWidget(formas.lugar);
+    numero->addStretch();
+    v->addLayout(numero);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(rotulo(QStringLiteral("Número do bem"), txtPIsemPPBDSI[4]));
+    linha->addWidget(txtPIsemPPBDSI[4]);
+    linha->addSpacing(12);
+    linha->addWidget(quantidade);
+    linha->addWidget(mskPIsemPPB[19], 0, Qt::AlignLeft);
+    linha->addStretch();
+    v->addLayout(linha);
+    auto* caixas = new QHBoxLayout;
+    caixas->addWidget(chk_Suspensao_DSI_TabPIsemPPB);
+    caixas->addStretch();
+    v->addLayout(caixas);
+    v->addWidget(montaValores("DSI", fraValoresDSI, txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB, 9));
+    return fraDSI_tabPIsemPPB;
+}
+
+QGroupBox* PaginaPIsemPPBDocumentos::montaNFA(plat::CampoMascarado* const* mskPIsemPPB)
+{
+    fraNFA_tabPIsemPPB = quadro("Nota Fiscal", "fraNFA_tabPIsemPPB");
+    mskPIsemPPBNFA0 = plat::elemento(new plat::CampoMascarado, "mskPIsemPPBNFA", 0);
+    plat::larguraEmCaracteres(mskPIsemPPBNFA0, 8);
+    txtPIsemPPBNFA[1] = texto("txtPIsemPPBNFA", 1, 5);
+    txtPIsemPPBNFA[3] = texto("txtPIsemPPBNFA", 3, 3);
+    txtPIsemPPBNFA[4] = texto("txtPIsemPPBNFA", 4, 4);
+    mskEmissaoNFA_PIsemPPB = nomeado(new plat::CampoMascarado, "mskEmissaoNFA_PIsemPPB");
+    mskEmissaoNFA_PIsemPPB->defineMascara(QLatin1String(CampoDataNotaFiscal::MASCARA));
+    mskCNPJEmissorNFA_PIsemPPB = nomeado(new plat::CampoMascarado, "mskCNPJEmissorNFA_PIsemPPB");
+    mskCNPJEmissorNFA_PIsemPPB->defineMascara(QLatin1String(CampoCNPJ::MASCARA));
+    chkDecretoLei28867_tabPIsemPPB_NFA =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")), "chkDecretoLei28867_tabPIsemPPB_NFA");
+    QLabel* quantidade = plat::elemento(new QLabel(QStringLiteral("Quant. comercial")), "Label1", 165);
+    quantidade->setBuddy(mskPIsemPPB[15]);
+    Label1.insert(165, quantidade);
+
+    auto* g = new QGridLayout(fraNFA_tabPIsemPPB);
+    g->addWidget(rotulo(QStringLiteral("Número"), mskPIsemPPBNFA0), 0, 0);
+    g->addWidget(mskPIsemPPBNFA0, 0, 1);
+    g->addWidget(rotulo(QStringLiteral("Série/Subserie"), txtPIsemPPBNFA[1]), 0, 2);
+    g->addWidget(txtPIsemPPBNFA[1], 0, 3);
+    g->addWidget(rotulo(QStringLiteral("Data de emissão"), mskEmissaoNFA_PIsemPPB), 0, 4);
+    g->addWidget(mskEmissaoNFA_PIsemPPB, 0, 5);
+    g->addWidget(rotulo(QStringLiteral("Item"), txtPIsemPPBNFA[3]), 1, 0);
+    g->addWidget(txtPIsemPPBNFA[3], 1, 1);
+    g->addWidget(rotulo(QStringLiteral("CFOP"), txtPIsemPPBNFA[4]), 1, 2);
+    g->addWidget(txtPIsemPPBNFA[4], 1, 3);
+    g->addWidget(rotulo(QStringLiteral("CNPJ do emissor"), mskCNPJEmissorNFA_PIsemPPB), 1, 4);
+    g->addWidget(mskCNPJEmissorNFA_PIsemPPB, 1, 5);
+    g->addWidget(quantidade, 2, 0);
+    g->addWidget(mskPIsemPPB[15], 2, 1, 1, 3, Qt::AlignLeft);
+    g->addWidget(chkDecretoLei28867_tabPIsemPPB_NFA, 3, 0, 1, 2);
+    g->addWidget(rotulo(QStringLiteral("Valor unitário na medida do insumo"), mskPIsemPPB[17]), 3, 2, 1, 2);
+    g->addWidget(mskPIsemPPB[17], 3, 4, 1, 2, Qt::AlignLeft);
+    g->setColumnStretch(6, 1);
+    return fraNFA_tabPIsemPPB;
 }
 
 void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDI() { grdConsultaDI_tabPIsemPPB->setRows(1); }
 void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDSI() { grdConsultaDSI_tabPIsemPPB->setRows(1); }
 void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBNFA() { grdConsultaNFA_tabPIsemPPB->setRows(1); }
 
+// ---------------------------------------------------------------------------------------------
+// The choices
+
+QString PaginaPIsemPPBDocumentos::codigoInsumo() const { return cboCCIInsumoPIsemPPB->texto().trimmed(); }
+
+void PaginaPIsemPPBDocumentos::mostraFramesTipo(const QGroupBox* entrada)
+{
+    MostraFramesTipo({{{fraDI_tabPIsemPPB, fraConsultaDI_tabPIsemPPB},
+                       {fraDSI_tabPIsemPPB, fraConsultaDSI_tabPIsemPPB},
+                       {fraNFA_tabPIsemPPB, fraConsultaNFA_tabPIsemPPB}}},
+                     entrada);
+}
+
+void PaginaPIsemPPBDocumentos::mostraBotoes(bool mostra)
+{
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB,
+                                                      cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        b->setVisible(mostra);
+}
+
+void PaginaPIsemPPBDocumentos::zeraEscolha()
+{
+    cboLocalDestinoInsumo->clear();
+    txtQuantidadeTotalInsumo->defineTexto(QString());
+    mostraFramesTipo(nullptr);
+    mostraBotoes(false);
+    m_tipos->desmarca();
+}
+
+bool PaginaPIsemPPBDocumentos::Entra()
+{
+    cboCCIInsumoPIsemPPB->clear();
+    zeraEscolha();
+    cboCCIInsumoPIsemPPB->setFocus(Qt::OtherFocusReason);
+
+    vSQL = SqlInsumosDocumentos(m_janela.idMicro);
+    recConsulta = Recordset();
+    if (!AbreRecordset(cn, vSQL, recConsulta))
+        return true;
+    if (recConsulta.eof()) {
+        plat::MsgBox(QStringLiteral("Não existem insumos cadastrados"), plat::Icone::Informacao, plat::Botoes::OK,
+                     TITULO_SISTEMA);
+        return false;
+    }
+    m_janela.vControleCombo = true;
+    for (; !recConsulta.eof(); recConsulta.moveNext())
+        cboCCIInsumoPIsemPPB->addItem(recConsulta.texto(QStringLiteral("CD_INT_INSUMO")));
+    m_janela.vControleCombo = false;
+    return true;
+}
+
 void PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click()
 {
     if (m_janela.vControleCombo)
         return;
+    zeraEscolha();
+    if (cboCCIInsumoPIsemPPB->listIndex() < 0)
+        return;
+    m_totalEstatistico->defineTexto(QString());
+    const QString insumo = codigoInsumo();
+
+    vSQL = SqlUnidadeInsumo(m_janela.idMicro, insumo);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        const QString legenda = QUANT_COMERCIAL_EM + recConsulta.texto(QStringLiteral("NM_UNID_MED_INSUMO"));
+        for (int i : {146, 171, 165})
+            Label1.value(i)->setText(legenda);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    vSQL = SqlTotalEstatisticoInsumo(m_janela.idMicro, insumo);
+    recConsulta = Recordset();
+    int linhas = 0;
+    if (AbreRecordset(cn, vSQL, recConsulta, &linhas)) {
+        m_janela.TotInsumoMensal = qint16(linhas);
+        if (linhas != 0)
+            m_totalEstatistico->defineTexto(recConsulta.texto(QStringLiteral("QT_TOT_INS_EST")));
+    }
+    m_janela.vQtTotinsumoMen = m_totalEstatistico->texto();
+
+    vSQL = SqlDestinosInsumo(m_janela.idMicro, insumo);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta))
+        EncheListaComChaves(cboLocalDestinoInsumo, recConsulta, QStringLiteral("NM_LOCAL_DESTINO"),
+                            QStringLiteral("CD_LOCAL_DESTINO"), m_janela.vControleCombo);
+}
+
+void PaginaPIsemPPBDocumentos::cboLocalDestinoInsumo_Click()
+{
+    if (m_janela.vControleCombo)
+        return;
+    const int escolhido = cboLocalDestinoInsumo->listIndex();
+    if (escolhido < 0)
+        return;
+    const QString insumo = codigoInsumo();
+    const QString destino = QString::number(cboLocalDestinoInsumo->itemData(escolhido));
+    // The view says whether the pair is listed; its floating sum would lose the last digits of
+    // a large total, so the number shown is summed exactly.
+    vSQL = SqlTotalInsumoDestino(m_janela.idMicro, insumo, destino);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        if (const auto total = CalculaQtTotInsPorLoc(cn, m_janela.idMicro, destino, insumo))
+            txtQuantidadeTotalInsumo->defineTexto(FormataNumero(*total, FORMATO_TOTAL));
+    }
+    // A row load picks its row's destination: the grid already shows that destination's
+    // documents, and reloading it would lose the row being loaded.
+    if (carregandoLinhaDocumento)
+        return;
+    m_tipos->carregaGrade();
 }
 
 void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click() {}
 void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click() {}
+
+// ---------------------------------------------------------------------------------------------
+// Stand-ins
+
+void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome) { chamadasProvisorias << QLatin1String(nome); }
+
+int PaginaPIsemPPBDocumentos::gradeProvisoria(const char* nome, plat::Grade* grade)
+{
+    chamadaProvisoria(nome);
+    grade->setRows(1);
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        b->setEnabled(false);
+    return 0;
+}
+
+void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DI() { chamadaProvisoria("LimpaCamposPIsemPPB_DI"); }
+void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DSI() { chamadaProvisoria("LimpaCamposPIsemPPB_DSI"); }
+void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA() { chamadaProvisoria("LimpaCamposPIsemPPB_NFA"); }
+void PaginaPIsemPPBDocumentos::HabilitaDecretoLei28867DI_PIsemPPB(bool) {}
+void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDI_PIsemPPB(bool) {}
+void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDSI_PIsemPPB(bool) {}
+int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDI()
+{
+    return gradeProvisoria("CarregaGridPIsemPPBDI", grdConsultaDI_tabPIsemPPB);
+}
+int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDSI()
+{
+    return gradeProvisoria("CarregaGridPIsemPPBDSI", grdConsultaDSI_tabPIsemPPB);
+}
+int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBNFA()
+{
+    return gradeProvisoria("CarregaGridPIsemPPBNFA", grdConsultaNFA_tabPIsemPPB);
+}
+void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI() { chamadaProvisoria("IncluiPIsemPPB_DI"); }
+void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DI() { chamadaProvisoria("AlteraPIsemPPB_DI"); }
+void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DI() { chamadaProvisoria("ExcluiPIsemPPB_DI"); }
+void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DSI() { chamadaProvisoria("IncluiPIsemPPB_DSI"); }
+void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DSI() { chamadaProvisoria("AlteraPIsemPPB_DSI"); }
+void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DSI() { chamadaProvisoria("ExcluiPIsemPPB_DSI"); }
+void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_NFA() { chamadaProvisoria("IncluiPIsemPPB_NFA"); }
+void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_NFA() { chamadaProvisoria("AlteraPIsemPPB_NFA"); }
+void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_NFA() { chamadaProvisoria("ExcluiPIsemPPB_NFA"); }
 
 } // namespace vut

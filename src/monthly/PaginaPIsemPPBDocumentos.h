@@ -1,13 +1,27 @@
 #pragma once
 // The "Documentos de Origem" sub-page of the PI sem PPB page: the DI, DSI and NFA documents
-// of each insumo, with the insumo's total quantity.
-// For now it holds what the window's frame works with: the insumo list the frame clears, the
-// three grids with their set-up and the two Decreto-Lei 288/67 boxes; it shows the elements of
-// the page's value array that belong here (the total quantity, the documents' quantities, the
-// NF's unit value and the DSI number).
-#include <QWidget>
+// of each insumo, per destination, with the insumo's total quantities.
+// The user chooses one of the declaration's insumos, one of its destinations and a kind of
+// document; the kind's entry frame and grid frame then share one place with the other kinds'.
+// Every control of the sub-page is laid out here once; the kinds' entries give them behaviour.
+#include "declaration/TiposDocumento.h"
 
-namespace plat { class CaixaMarcacao; class CampoMascarado; class Grade; class Lista; }
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+namespace plat {
+class BotaoComando;
+class BotaoOpcao;
+class CaixaMarcacao;
+class CampoMascarado;
+class CampoTexto;
+class Grade;
+class Lista;
+} // namespace plat
 
 namespace vut {
 
@@ -24,19 +38,120 @@ public:
     void ConfiguraGridPIsemPPBDSI();
     void ConfiguraGridPIsemPPBNFA();
 
+    // Entering the sub-page: lists, frames, buttons and kind reset, the insumos listed. False
+    // when the declaration has no insumo (the message shown; the caller moves on).
+    bool Entra();
     void cboCCIInsumoPIsemPPB_Click();
+    void cboLocalDestinoInsumo_Click();
     void chkDecretoLei28867_tabPIsemPPB_DI_Click();
     void chkDecretoLei28867_tabPIsemPPB_NFA_Click();
 
+    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
+    // their call in chamadasProvisorias; a grid load leaves its grid empty and disables
+    // Alterar, Excluir and Limpar.
+    void LimpaCamposPIsemPPB_DI();
+    void LimpaCamposPIsemPPB_DSI();
+    void LimpaCamposPIsemPPB_NFA();
+    void HabilitaDecretoLei28867DI_PIsemPPB(bool Habilita);
+    void HabilitaSuspensaoDI_PIsemPPB(bool Habilita);
+    void HabilitaSuspensaoDSI_PIsemPPB(bool Habilita);
+    int CarregaGridPIsemPPBDI();
+    int CarregaGridPIsemPPBDSI();
+    int CarregaGridPIsemPPBNFA();
+    void IncluiPIsemPPB_DI();
+    void AlteraPIsemPPB_DI();
+    void ExcluiPIsemPPB_DI();
+    void IncluiPIsemPPB_DSI();
+    void AlteraPIsemPPB_DSI();
+    void ExcluiPIsemPPB_DSI();
+    void IncluiPIsemPPB_NFA();
+    void AlteraPIsemPPB_NFA();
+    void ExcluiPIsemPPB_NFA();
+    QStringList chamadasProvisorias;
+
+    // Set by a document grid's row load while it selects its row's destination: the
+    // destination rule then refreshes the total only, so the grid keeps the clicked row.
+    bool carregandoLinhaDocumento = false;
+
+    // The insumo and its destination.
+    QGroupBox* fraInsumo_tabPisemPPB = nullptr;
     plat::Lista* cboCCIInsumoPIsemPPB = nullptr;
+    plat::Lista* cboLocalDestinoInsumo = nullptr;
+    plat::CampoTexto* txtQuantidadeTotalInsumo = nullptr;
+
+    // The kind.
+    QGroupBox* fraDocumentoEntrada_tabPIsemPPB = nullptr;
+    plat::BotaoOpcao* optDI_tabPIsemPPB = nullptr;
+    plat::BotaoOpcao* optDSI_tabPIsemPPB = nullptr;
+    plat::BotaoOpcao* optNFA_tabPIsemPPB = nullptr;
+    QGroupBox* fraDI_tabPIsemPPB = nullptr;
+    QGroupBox* fraDSI_tabPIsemPPB = nullptr;
+    QGroupBox* fraNFA_tabPIsemPPB = nullptr;
+    QGroupBox* fraConsultaDI_tabPIsemPPB = nullptr;
+    QGroupBox* fraConsultaDSI_tabPIsemPPB = nullptr;
+    QGroupBox* fraConsultaNFA_tabPIsemPPB = nullptr;
     plat::Grade* grdConsultaDI_tabPIsemPPB = nullptr;
     plat::Grade* grdConsultaDSI_tabPIsemPPB = nullptr;
     plat::Grade* grdConsultaNFA_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdIncluir_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAlterar_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdLimpar_TabPIsemPPB = nullptr;
+
+    // The DI entry.
+    plat::BotaoOpcao* optPosterior1997_tabPIsemPPB_DI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabPIsemPPB_DI = nullptr;
+    QGroupBox* fraPosterior1997_tabPIsemPPB_DI = nullptr;
+    QGroupBox* fraAnterior1997_tabPIsemPPB_DI = nullptr;
+    plat::CampoMascarado* mskNumDI_PIsemPPBDI = nullptr;
+    plat::CampoTexto* txtPIsemPPBDI[6] = {}; // 1 ano, 2 órgão, 3 seqüencial, 4 adição, 5 item
     plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_DI = nullptr;
+    plat::CaixaMarcacao* chk_Suspensao_DI_TabPIsemPPB = nullptr;
+    // The DSI entry.
+    plat::BotaoOpcao* optPosterior1997_tabPIsemPPB_DSI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabPIsemPPB_DSI = nullptr;
+    QGroupBox* fraPosterior1997_tabPIsemPPB_DSI = nullptr;
+    QGroupBox* fraAnterior1997_tabPIsemPPB_DSI = nullptr;
+    plat::CampoTexto* txtPIsemPPBDSI[5] = {}; // 1 ano, 2 órgão, 3 seqüencial, 4 bem
+    plat::CaixaMarcacao* chk_Suspensao_DSI_TabPIsemPPB = nullptr;
+    // The value areas of both: 0 the insumo, 1 the freight, 2 the insurance.
+    QGroupBox* fraValoresDI[3] = {};
+    QGroupBox* fraValoresDSI[3] = {};
+    plat::CampoTexto* txtMoedaDI_PIsemPPB[3] = {};
+    plat::CampoTexto* txtMoedaDSI_PIsemPPB[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDI_PIsemPPB[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDSI_PIsemPPB[3] = {};
+    // Elements 6 to 8 serve the DI's areas, 9 to 11 the DSI's; 0 to 5 are the PE page's.
+    plat::BotaoComando* cmdAssistenteMoeda[12] = {};
+    // The nota fiscal entry.
+    plat::CampoMascarado* mskPIsemPPBNFA0 = nullptr; // element 0 of mskPIsemPPBNFA
+    plat::CampoTexto* txtPIsemPPBNFA[5] = {};        // 1 série, 3 item, 4 CFOP
+    plat::CampoMascarado* mskEmissaoNFA_PIsemPPB = nullptr;
+    plat::CampoMascarado* mskCNPJEmissorNFA_PIsemPPB = nullptr;
     plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_NFA = nullptr;
+    // Elements 171 (DI), 146 (DSI) and 165 (NF): each kind's commercial quantity, in the
+    // insumo's unit.
+    QHash<int, QLabel*> Label1;
 
 private:
+    QGroupBox* montaInsumo(plat::CampoMascarado* const* mskPIsemPPB);
+    QGroupBox* montaDI(plat::CampoMascarado* const* mskPIsemPPB);
+    QGroupBox* montaDSI(plat::CampoMascarado* const* mskPIsemPPB);
+    QGroupBox* montaNFA(plat::CampoMascarado* const* mskPIsemPPB);
+    // The three value areas of a DI or DSI, with their currency buttons from `primeiroBotao`.
+    QWidget* montaValores(const char* sufixo, QGroupBox** frames, plat::CampoTexto** moedas,
+                          plat::CampoMascarado** valores, int primeiroBotao);
+    // No destination, no total, no kind, its frames and the buttons hidden.
+    void zeraEscolha();
+    void mostraFramesTipo(const QGroupBox* entrada);
+    void mostraBotoes(bool mostra);
+    void chamadaProvisoria(const char* nome);
+    int gradeProvisoria(const char* nome, plat::Grade* grade);
+    QString codigoInsumo() const;
+
     frmVUTmensalNovo& m_janela;
+    plat::CampoMascarado* m_totalEstatistico = nullptr; // element 0 of mskPIsemPPB
+    std::unique_ptr<TiposDocumento> m_tipos;
 };
 
 } // namespace vut

@@ -63,6 +63,9 @@ public:
     // insumo of the latest insumo record; 0 until this file gives one.
     qint64 idItemImportacao = 0;
     qint64 idInsumoImportacao = 0;
+    // The destination of a monthly declaration's latest record 11, parent of the documents after
+    // it; 0 until this file gives one.
+    qint64 idDestinoImportacao = 0;
     // The name of the latest insumo record, which the insumo's record 33 registers it under.
     QString vNomeInsumo;
 

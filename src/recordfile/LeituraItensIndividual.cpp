@@ -19,16 +19,6 @@ const QString R14 = QStringLiteral("14");
 const QString R21 = QStringLiteral("21");
 const QString R41 = QStringLiteral("41");
 
-// Product and unit as the file names them: the registered unit loses its blanks, while the
-// item keeps the unit as the record shows it, only trimmed.
-void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
-                             const QString& unidade)
-{
-    CadastraProduto(ctx, codigo, nome);
-    QString vUnidadeMedida = unidade;
-    CadastraUnidadeMedida(ctx, vUnidadeMedida);
-}
-
 // The invoice item every item record starts with; its key becomes the parent of what follows.
 // Without an NCM (a PI com PPB item's record carries none) the column keeps its default.
 void insereItemNfs(ContextoRestauracao& ctx, const QString& numero, const QString& codigo, const QString& nome,
@@ -82,15 +72,11 @@ bool ImportaRegistro12Individual(ContextoRestauracao& ctx)
 {
     if (!exigeItem(ctx) || !tamanhoExato(ctx, R12, 93))
         return false;
-    const QString& l = ctx.vArqLinha;
-    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM, NR_NF_AQUIS, NR_SERIE_NF_AQUIS, "
-                                        "NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, NR_CNPJ_FORNECEDOR, "
-                                        "IND_DL_288_67, IND_OBSOLE_RESIDUO, VL_INS_PROD_UNID_NFS, QT_PROD_UNID_NFS, "
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM, NR_CNPJ_FORNECEDOR, NR_SERIE_NF_AQUIS, "
+                                        "NR_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, "
+                                        "IND_DL_288_67, IND_OBSOLE_RESIDUO, QT_PROD_UNID_NFS, VL_INS_PROD_UNID_NFS, "
                                         "VL_TOT_PROD_INT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, campo(l, 22, 6), campo(l, 17, 5), campo(l, 28, 3),
-                          dataArquivo(campo(l, 31, 8)), semZerosEsquerda(campo(l, 39, 4)), campo(l, 3, 14),
-                          campo(l, 43, 1), campo(l, 44, 1), decimalArquivo(campo(l, 59, 20), 7),
-                          decimalArquivo(campo(l, 45, 14), 5), decimalArquivo(campo(l, 79, 15), 2)});
+                         QVariantList{ctx.idItemImportacao} + camposRegistro12(ctx.vArqLinha));
     return true;
 }
 
@@ -98,22 +84,16 @@ bool ImportaRegistro13Individual(ContextoRestauracao& ctx)
 {
     if (!exigeItem(ctx) || !tamanhoAte(ctx, R13, 133))
         return false;
-    const QString& l = ctx.vArqLinha;
-    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM, NR_DI, NR_ADICAO_DI, NR_ITEM_ADICAO, "
-                                        "NR_DI_ANTIGA, IND_DL_288_67, IND_OBSOLE_RESIDUO, IND_SUSP_PIS_COFINS, "
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, "
+                                        "NR_ITEM_ADICAO, IND_DL_288_67, IND_OBSOLE_RESIDUO, IND_SUSP_PIS_COFINS, "
                                         "QT_PROD_UNID_NFS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, semZeros(campo(l, 3, 10), 10), campo(l, 28, 3), campo(l, 31, 2),
-                          semZeros(campo(l, 13, 15), 15), campo(l, 33, 1), campo(l, 34, 1), campo(l, 133, 1),
-                          decimalArquivo(campo(l, 35, 14), 5)});
+                         QVariantList{ctx.idItemImportacao} + camposDIRegistro13(ctx.vArqLinha));
     // Every DI has its import-values row, empty when the file carries no values.
     const qint64 idItemDi = cn->ultimoIdInserido();
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_IMPORT_288_PE (ID_ITEM_DI, VL_INS_PROD_UNID_NFS, CD_MOEDA_NEG, "
                                         "VL_FRETE_UNID_NFS, CD_MOEDA_FRETE, VL_SEGURO_UNID_NFS, CD_MOEDA_SEGURO, "
                                         "VL_TOT_PROD_INT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {idItemDi, decimalArquivo(campo(l, 49, 20), 7), semZeros(campo(l, 69, 3), 3),
-                          decimalArquivo(campo(l, 72, 20), 7), semZeros(campo(l, 92, 3), 3),
-                          decimalArquivo(campo(l, 95, 20), 7), semZeros(campo(l, 115, 3), 3),
-                          decimalArquivo(campo(l, 118, 15), 2)});
+                         QVariantList{idItemDi} + valoresRegistro13(ctx.vArqLinha));
     return true;
 }
 
@@ -121,16 +101,13 @@ bool ImportaRegistro14Individual(ContextoRestauracao& ctx)
 {
     if (!exigeItem(ctx) || !tamanhoAte(ctx, R14, 114))
         return false;
-    const QString& l = ctx.vArqLinha;
-    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DSI_PE_IND (ID_ITEM, NR_DSI, NR_BEM, NR_DSI_ANTIGA, "
-                                        "VL_PROD_UNID_PROD, CD_MOEDA_NEG, VL_FRETE_UNID_INT, CD_MOEDA_FRETE, "
-                                        "VL_SEGURO_UNID_INT, CD_MOEDA_SEGURO, IND_SUSP_PIS_COFINS, QT_PROD_UNID_NFS) "
+    // The good's number as the file has it, zeros included.
+    ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DSI_PE_IND (ID_ITEM, NR_DSI, NR_DSI_ANTIGA, VL_PROD_UNID_PROD, "
+                                        "CD_MOEDA_NEG, VL_FRETE_UNID_INT, CD_MOEDA_FRETE, VL_SEGURO_UNID_INT, "
+                                        "CD_MOEDA_SEGURO, IND_SUSP_PIS_COFINS, QT_PROD_UNID_NFS, NR_BEM) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, semZeros(campo(l, 3, 10), 10), campo(l, 28, 3),
-                          semZeros(campo(l, 13, 15), 15), decimalArquivo(campo(l, 45, 20), 7),
-                          semZeros(campo(l, 65, 3), 3), decimalArquivo(campo(l, 68, 20), 7),
-                          semZeros(campo(l, 88, 3), 3), decimalArquivo(campo(l, 91, 20), 7),
-                          semZeros(campo(l, 111, 3), 3), campo(l, 114, 1), decimalArquivo(campo(l, 31, 14), 5)});
+                         QVariantList{ctx.idItemImportacao} + camposDSIRegistro14(ctx.vArqLinha)
+                             + QVariantList{campo(ctx.vArqLinha, 28, 3)});
     return true;
 }
 
@@ -146,17 +123,9 @@ bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
 
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, std::nullopt, QStringLiteral("2"), unidade);
 
-    // A record carrying both numbers is read as a DCR.
-    QString tipo = QStringLiteral("");
-    QString numero = QStringLiteral("");
-    if (campo(l, 7, 10) != QLatin1String("0000000000")) {
-        tipo = QStringLiteral("1");
-        numero = semZerosEsquerda(campo(l, 7, 10));
-    }
-    if (campo(l, 32, 9) != QLatin1String("000000000")) {
-        tipo = QStringLiteral("2");
-        numero = semZerosEsquerda(campo(l, 32, 9));
-    }
+    const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
+    const QString& tipo = doc.tipo;
+    const QString& numero = doc.numero;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB (ID_ITEM, CD_TIPO_COEF_REDUCAO, VL_PIS, "
                                         "VL_COFINS) VALUES (?, ?, ?, ?)"),
                          {ctx.idItemImportacao, tipo, decimalArquivo(campo(l, 159, 20), 7),

@@ -56,4 +56,59 @@ JustificativasAliquota leJustificativas(const QString& linha, int justII, int al
     return j;
 }
 
+bool exigeDestino(ContextoRestauracao& ctx)
+{
+    return ctx.idDestinoImportacao != 0 || ctx.paraRegistroInesperado();
+}
+
+void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+                             const QString& unidade)
+{
+    CadastraProduto(ctx, codigo, nome);
+    QString vUnidadeMedida = unidade;
+    CadastraUnidadeMedida(ctx, vUnidadeMedida);
+}
+
+DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha)
+{
+    DocumentoCoeficiente d;
+    if (campo(linha, 7, 10) != QLatin1String("0000000000")) {
+        d.tipo = QStringLiteral("1");
+        d.numero = semZerosEsquerda(campo(linha, 7, 10));
+    }
+    if (campo(linha, 32, 9) != QLatin1String("000000000")) {
+        d.tipo = QStringLiteral("2");
+        d.numero = semZerosEsquerda(campo(linha, 32, 9));
+    }
+    return d;
+}
+
+QVariantList camposRegistro12(const QString& l)
+{
+    return {campo(l, 3, 14), campo(l, 17, 5), campo(l, 22, 6), campo(l, 28, 3), dataArquivo(campo(l, 31, 8)),
+            semZerosEsquerda(campo(l, 39, 4)), campo(l, 43, 1), campo(l, 44, 1), decimalArquivo(campo(l, 45, 14), 5),
+            decimalArquivo(campo(l, 59, 20), 7), decimalArquivo(campo(l, 79, 15), 2)};
+}
+
+QVariantList camposDIRegistro13(const QString& l)
+{
+    return {semZeros(campo(l, 3, 10), 10), semZeros(campo(l, 13, 15), 15), campo(l, 28, 3), campo(l, 31, 2),
+            campo(l, 33, 1), campo(l, 34, 1), campo(l, 133, 1), decimalArquivo(campo(l, 35, 14), 5)};
+}
+
+QVariantList valoresRegistro13(const QString& l)
+{
+    return {decimalArquivo(campo(l, 49, 20), 7), semZeros(campo(l, 69, 3), 3), decimalArquivo(campo(l, 72, 20), 7),
+            semZeros(campo(l, 92, 3), 3),        decimalArquivo(campo(l, 95, 20), 7), semZeros(campo(l, 115, 3), 3),
+            decimalArquivo(campo(l, 118, 15), 2)};
+}
+
+QVariantList camposDSIRegistro14(const QString& l)
+{
+    return {semZeros(campo(l, 3, 10), 10),       semZeros(campo(l, 13, 15), 15), decimalArquivo(campo(l, 45, 20), 7),
+            semZeros(campo(l, 65, 3), 3),        decimalArquivo(campo(l, 68, 20), 7), semZeros(campo(l, 88, 3), 3),
+            decimalArquivo(campo(l, 91, 20), 7), semZeros(campo(l, 111, 3), 3),  campo(l, 114, 1),
+            decimalArquivo(campo(l, 31, 14), 5)};
+}
+
 } // namespace vut

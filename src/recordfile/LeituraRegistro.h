@@ -2,8 +2,10 @@
 // What every item record reader does before it writes: the length test, the NCM test and the
 // parent test, each stopping the run with its message.
 #include "recordfile/ContextoRestauracao.h"
+#include "recordfile/CamposRegistro.h"
 
 #include <QString>
+#include <QVariantList>
 
 namespace vut {
 
@@ -21,6 +23,37 @@ bool exigeNCM(ContextoRestauracao& ctx, const QString& tipo, const QString& ncm)
 // A document record needs an item of this file before it: a key left from nothing, or from
 // another declaration, would attach it to a foreign item.
 bool exigeItem(ContextoRestauracao& ctx);
+// The same for a monthly document record: it needs a destination of this file's records 11.
+bool exigeDestino(ContextoRestauracao& ctx);
+
+// Product and unit as the file names them: the registered unit loses its blanks, while the
+// item keeps the unit as the record shows it, only trimmed.
+void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+                             const QString& unidade);
+
+// Record 21's coefficient document: "1" with the DCR-E number (7-16), "2" with the DCR number
+// (32-40), which wins when the record carries both; neither gives two empty texts.
+struct DocumentoCoeficiente {
+    QString tipo = QStringLiteral("");
+    QString numero = QStringLiteral("");
+};
+DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha);
+
+// The PE document records have one layout in both kinds of declaration; their fields converted
+// in the order the readers' statements name them.
+// Record 12: supplier CNPJ, série, number, item, date, CFOP, Decreto-Lei and obsolete flags,
+// quantity, unit value, obsolete total.
+QVariantList camposRegistro12(const QString& linha);
+// Record 13's DI: number, old number, addition, the addition's item, Decreto-Lei, obsolete and
+// suspension flags, quantity.
+QVariantList camposDIRegistro13(const QString& linha);
+// Record 13's import values: unit value and currency, freight and currency, insurance and
+// currency, obsolete total.
+QVariantList valoresRegistro13(const QString& linha);
+// Record 14's DSI: number, old number, unit value and currency, freight and currency,
+// insurance and currency, suspension flag, quantity. The good's number is apart: the two kinds
+// keep it differently.
+QVariantList camposDSIRegistro14(const QString& linha);
 
 // The two justifications of differing II and IPI rates and their rates, as records 11 and 33
 // carry them: a rate counts only beside its justification, whatever digits the file has for it.

@@ -1,6 +1,6 @@
 // The declaration assistant driven through the main window's commands: the list, its orders,
 // opening, deleting and choosing a declaration for writing its record file.
-#include "ApoioTeste.h"
+#include "AssistenteTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -27,48 +27,9 @@
 #include <QTreeWidget>
 
 using namespace vut;
+using namespace teste;
 
 namespace {
-
-const QString CNPJ = QStringLiteral("11222333000181");
-
-struct Declaracao {
-    QString id;
-    QString tipo = QStringLiteral("2"); // CD_TIPO_VUT
-    QString cnpj = CNPJ;
-    QString criacao = QStringLiteral("2010-01-05");
-    QString retificacao = QStringLiteral("N");
-    QString referencia = QStringLiteral("122009"); // monthly only
-    QString notaFiscal = QStringLiteral("123");    // individual only
-    QString serie = QStringLiteral("A1");
-};
-
-// A stored declaration as the declaration windows leave one, with its creation date set here:
-// the database's default would not see the test's dates.
-void insere(const Declaracao& d)
-{
-    ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT, NR_CNPJ_INTERNADOR, "
-                                      "DT_REGISTRO_VUT_MICRO, IND_RETIFICACAO) VALUES (?, ?, ?, ?, ?)"),
-                       {d.id, d.tipo, d.cnpj, d.criacao, d.retificacao}));
-    if (d.tipo == QLatin1String("1")) {
-        ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO VUT_INDIVIDUAL (ID_VUT_MICRO, IN_SAIDA_ALC_AO) VALUES (?, 'N')"),
-                           {d.id}));
-        ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO NOTA_FISCAL_SAIDA (ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA) "
-                                          "VALUES (?, ?, ?)"),
-                           {d.id, d.notaFiscal, d.serie}));
-    } else {
-        ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO VUT_MENSAL (ID_VUT_MICRO, DT_REFERENCIA_VUT) VALUES (?, ?)"),
-                           {d.id, d.referencia}));
-    }
-}
-
-Declaracao mensal(const QString& id, const QString& criacao = QStringLiteral("2010-01-05"))
-{
-    Declaracao d;
-    d.id = id;
-    d.criacao = criacao;
-    return d;
-}
 
 // One row under the declaration in every table that hangs on it, directly or further down;
 // the keys are fixed so that each child finds its parent.
@@ -139,102 +100,6 @@ QStringList contagemDependentes()
 }
 
 // The main window on a fresh database, with the real declaration windows and the boxes answered.
-struct Ambiente {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::EncerramentoCapturado encerramento;
-    frmVUTKOR principal;
-
-    Ambiente()
-    {
-        RegistraJanelaMensal();
-        frmAssistenteVUT::idVutMicro.clear();
-        principal.MDIForm_Load();
-        principal.resize(1000, 700);
-        principal.show();
-        principal.activateWindow();
-        if (!QTest::qWaitForWindowActive(&principal))
-            qWarning("main window not active");
-    }
-    ~Ambiente() { frmAssistenteVUT::idVutMicro.clear(); }
-
-    frmAssistenteVUT* assistente() const
-    {
-        return qobject_cast<frmAssistenteVUT*>(Formulario(frmCodAssistenteVUT));
-    }
-    frmAssistenteVUT* abre(const char* comando)
-    {
-        principal.item(QLatin1String(comando))->trigger();
-        frmAssistenteVUT* a = assistente();
-        if (a && !QTest::qWaitForWindowExposed(a))
-            qWarning("assistant not shown");
-        return a;
-    }
-    int janelasVisiveis() const
-    {
-        int n = 0;
-        for (QMdiSubWindow* s : principal.mdiArea()->subWindowList())
-            n += s->isVisible() ? 1 : 0;
-        return n;
-    }
-};
-
-QTableView* grade(frmAssistenteVUT* a)
-{
-    return a->grdAssistenteVUT;
-}
-
-// The cells of one column, top to bottom, joined by ",".
-QString coluna(frmAssistenteVUT* a, int c)
-{
-    QStringList r;
-    const QAbstractItemModel* m = grade(a)->model();
-    for (int l = 0; l < m->rowCount(); ++l)
-        r << m->index(l, c).data().toString();
-    return r.join(QLatin1Char(','));
-}
-
-QString linha(frmAssistenteVUT* a, int l)
-{
-    QStringList r;
-    const QAbstractItemModel* m = grade(a)->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        r << m->index(l, c).data().toString();
-    return r.join(QLatin1Char('|'));
-}
-
-void clicaCabecalho(frmAssistenteVUT* a, int c)
-{
-    QHeaderView* h = grade(a)->horizontalHeader();
-    const QPoint ponto(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, ponto);
-}
-
-QPoint centroDaLinha(frmAssistenteVUT* a, int l)
-{
-    return grade(a)->visualRect(grade(a)->model()->index(l, 0)).center();
-}
-
-void clicaLinha(frmAssistenteVUT* a, int l)
-{
-    QTest::mouseClick(grade(a)->viewport(), Qt::LeftButton, {}, centroDaLinha(a, l));
-}
-
-// As the mouse gives it: press and release, then the second press as a double click, and its release.
-void duploClique(frmAssistenteVUT* a, int l)
-{
-    QWidget* v = grade(a)->viewport();
-    const QPoint p = centroDaLinha(a, l);
-    QTest::mouseClick(v, Qt::LeftButton, {}, p);
-    QTest::mouseDClick(v, Qt::LeftButton, {}, p);
-    // The double click closed the assistant; its widgets go only when the event loop next runs.
-    QTest::mouseRelease(v, Qt::LeftButton, {}, p);
-}
-
-int linhaAtual(frmAssistenteVUT* a)
-{
-    return grade(a)->currentIndex().row();
-}
 
 } // namespace
 
@@ -440,14 +305,12 @@ private slots:
         QCOMPARE(amb.mensagens.quantidade(), 0);
     }
 
-    // The copy mode's OK does nothing until the copy options exist; a mode outside the five
-    // makes OK do nothing at all.
+    // A mode outside the five makes OK do nothing at all.
     void okSemEfeito_data()
     {
         QTest::addColumn<QString>("comando");
         QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("copiar") << "mnuDeclaracaoCopiarDeclaracao" << int(enmCopiar) << "Copiar VUT";
         QTest::newRow("modo desconhecido") << "mnuDeclaracaoAbrir" << 5 << "Abrir VUT";
     }
     void okSemEfeito()

@@ -285,6 +285,8 @@ private slots:
         QTest::newRow("virada do ano") << QVariant(41) << QVariant(9) << QDate(2010, 1, 1) << "00001/10" << 1 << 10;
         QTest::newRow("ano 9 como 09") << QVariant(41) << QVariant(9) << QDate(2009, 12, 31) << "00042/09" << 42 << 9;
         QTest::newRow("ano 2000") << QVariant(7) << QVariant(99) << QDate(2000, 3, 1) << "00001/00" << 1 << 0;
+        // A row without a year belongs to no year, not to the year 00.
+        QTest::newRow("ano nulo em 2000") << QVariant(7) << QVariant() << QDate(2000, 3, 1) << "00001/00" << 1 << 0;
         QTest::newRow("acima de 99999") << QVariant(99999) << QVariant(26) << QDate(2026, 6, 1) << "100000/26" << 100000
                                         << 26;
     }

@@ -313,8 +313,8 @@ private slots:
         QCOMPARE(c.vistos(), QStringLiteral("000011 1111"));
         QTest::keyClick(c.p->cboDocProdutoPE, Qt::Key_Up);
         QCOMPARE(c.estado(), (QStringList{"ABC", "", "", "", "000", NENHUM}));
-        QCOMPARE(c.p->chamadasProvisorias,
-                 (QStringList{"LimpaCamposPE_DI", "CarregaGridPEDI", "LimpaCamposPE_NFA", "CarregaGridPENFA"}));
+        // The DI kind is built: only the NF stand-ins note their calls.
+        QCOMPARE(c.p->chamadasProvisorias, (QStringList{"LimpaCamposPE_NFA", "CarregaGridPENFA"}));
     }
 
     // Leaving for "Produto" and coming back drops every choice and reloads the products,
@@ -356,7 +356,8 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QStringList>("chamadas");
-        for (int tipo : {0, 1, 2}) {
+        // The DI kind's own procedures are driven by the DI tests.
+        for (int tipo : {1, 2}) {
             const QString s = QLatin1String(SUFIXO[tipo]);
             const QByteArray nome = s.mid(3).toLatin1();
             QTest::addRow("%s Incluir", nome.constData()) << tipo << "cmdIncluir_tabProdutoEstrangeiro"

@@ -63,7 +63,17 @@ struct Cenario : teste::MensalAberta {
     bool aliquotasFechadas = false; // as the window opened, before the fixture opened them
 
     Cenario()
-        : MensalAberta(PaginaPIsemPPB::PAGINA, {})
+        : MensalAberta(PaginaPIsemPPB::PAGINA, [](const QString& id) {
+            // A product of the declaration that uses the insumo, so that the documents
+            // sub-page lists it when entered.
+            teste::Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, IND_MOD_INTERNACAO) "
+                                          "VALUES ('%1', 'P1', '3')").arg(id));
+            teste::Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                          "QT_PROD_LOC_DEST) SELECT MAX(ID_ITEM_VUT), '1', '2,00000' FROM ITEM_VUT_MEN"));
+            teste::Executa(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_INT_INSUMO, "
+                                          "NM_UNID_MED_INSUMO, QT_INSUMO_POR_PROD) "
+                                          "SELECT MAX(ID_ITEM_VUT), 'D''AGUA', 'KG', '1,00000' FROM ITEM_VUT_MEN"));
+        })
     {
         p = janela->paginaPIsemPPB;
         aliquotasFechadas = !e(5)->isEnabled() && !e(6)->isEnabled();
@@ -80,6 +90,8 @@ struct Cenario : teste::MensalAberta {
     // total loaded and taken as the snapshot.
     void escolheInsumo(qint16 linhas, const QString& total = {})
     {
+        if (p->tabPIsemPPB->tab() != PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS)
+            clicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
         janela->vControleCombo = true;
         insumos()->setListIndex(0);
         janela->vControleCombo = false;

@@ -56,6 +56,14 @@ const Ordem TABELAS[] = {
     {"DCRE", "ID_DCRE"},
     {"DCR", "ID_DCR"},
     {"ITEM_NFS_100", "ID_ITEM"},
+    {"ITEM_VUT_MEN", "ID_ITEM_VUT"},
+    {"DESTINO_ITEM_VUT_MEN", "ID_DEST_PRODUTO"},
+    {"JUST_DIF_ALIQ_PROD_VUT_MEN", "ID_ITEM_VUT"},
+    {"ITEM_VUT_MEN_PI_COM_PPB", "ID_ITEM_VUT"},
+    {"ITEM_NFA_PE_MEN", "ID_ITEM_NFA"},
+    {"ITEM_DI_PE_MEN", "ID_ITEM_DI"},
+    {"ITEM_IMPORT_288_PE_MEN", "ID_ITEM_DI"},
+    {"ITEM_DSI_PE_MEN", "ID_ITEM_DSI"},
     {"ITEM_NFS_PI_SEM_PPB", "ID_ITEM"},
     {"INSUMO_ITEM_NFS", "ID_INSUMO"},
     {"JUST_DIF_ALIQ_INS_VUT_IND", "ID_INSUMO"},
@@ -173,6 +181,15 @@ Linha linhaDe(const Contexto& ctx, const char* t, const char* col, const QString
     return {};
 }
 
+// A column of a monthly DI's import values read back empty, where `escrito` says the writer
+// left it out for that DI.
+A vazioSeDI(std::function<bool(const Linha& di)> escrito)
+{
+    return [escrito](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+        return vazio(l.value(col)) && !escrito(linhaDe(ctx, "ITEM_DI_PE_MEN", "ID_ITEM_DI", c(o, "ID_ITEM_DI")));
+    };
+}
+
 const QList<Diferenca>& diferencas()
 {
     static const QList<Diferenca> d = [] {
@@ -235,8 +252,48 @@ const QList<Diferenca>& diferencas()
             r << Diferenca{QStringLiteral("ITEM_NFS"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
         for (const char* t : {"ITEM_NFS_PE", "ITEM_NFS_100"})
             r << Diferenca{QString::fromLatin1(t), QStringLiteral("VL_INT_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
-        for (const char* t : {"ITEM_NFA_PE_IND", "ITEM_DI_PE_IND", "ITEM_DSI_PE_IND"})
+        for (const char* t : {"ITEM_NFA_PE_IND", "ITEM_DI_PE_IND", "ITEM_DSI_PE_IND", "ITEM_NFA_PE_MEN", "ITEM_DI_PE_MEN",
+                              "ITEM_DSI_PE_MEN"})
             r << Diferenca{QString::fromLatin1(t), QStringLiteral("QT_PROD_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_MEN"), QStringLiteral("VL_PROD_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* col : {"VL_PROD_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST"})
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE_MEN"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QStringLiteral("NM_UNID_MED_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QStringLiteral("NM_INT_PRODUTO"), QStringLiteral("the name in its 45 characters"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(45, QLatin1Char(' ')); })};
+        for (const char* col : {"CD_NCM_PRODUTO", "NM_UNID_MED_PROD"})
+            r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QString::fromLatin1(col),
+                           QStringLiteral("a PI com PPB item's record carries neither the NCM nor the item's unit"),
+                           [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                               return c(o, "IND_MOD_INTERNACAO") == QLatin1String("2") && l.value(col).isNull();
+                           }};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_MEN"), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_MEN"), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_MEN"), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_MEN"), QStringLiteral("VL_PROD_UNID_PROD"),
+                       QStringLiteral("the unit value is written only with Decreto-Lei \"S\" and obsolete \"N\""),
+                       vazioSe([S, N](const Linha& o) { return !(c(o, "IND_DL_288_67") == S && c(o, "IND_OBSOLE_RESIDUO") == N); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_PE_MEN"), QStringLiteral("VL_TOT_PROD_OBSOLE"),
+                       QStringLiteral("the total is written only with obsolete \"S\""),
+                       vazioSe([S](const Linha& o) { return c(o, "IND_OBSOLE_RESIDUO") != S; })};
+        r << Diferenca{QStringLiteral("ITEM_DI_PE_MEN"), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        r << Diferenca{QStringLiteral("ITEM_DI_PE_MEN"), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
+        for (const char* col : {"VL_PROD_UNID_PROD", "CD_MOEDA_NEG", "VL_FRETE_UNID_INT", "CD_MOEDA_FRETE", "VL_SEGURO_UNID_INT",
+                                "CD_MOEDA_SEGURO"})
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE_MEN"), QString::fromLatin1(col),
+                           QStringLiteral("a DI's values are written only with Decreto-Lei \"S\" and obsolete \"N\", or suspension \"S\""),
+                           vazioSeDI([S, N](const Linha& di) {
+                               return (c(di, "IND_DL_288_67") == S && c(di, "IND_OBSOLE_RESIDUO") == N)
+                                      || c(di, "IND_SUSP_PIS_COFINS") == S;
+                           })};
+        r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE_MEN"), QStringLiteral("VL_TOT_PROD_OBSOLE"),
+                       QStringLiteral("a DI's obsolete total is written only with obsolete \"S\""),
+                       vazioSeDI([S](const Linha& di) { return c(di, "IND_OBSOLE_RESIDUO") == S; })};
         r << Diferenca{QStringLiteral("ITEM_NFA_PE_IND"), QStringLiteral("VL_INS_PROD_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
         for (const char* col : {"VL_INS_PROD_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST"})
             r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
@@ -301,6 +358,14 @@ const QList<Diferenca>& diferencas()
                        [S](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
                            return vazio(l.value(col)) && c(linhaDe(ctx, "ITEM_DI_PE_IND", "ID_ITEM_DI", c(o, "ID_ITEM_DI")), "IND_OBSOLE_RESIDUO") != S;
                        }};
+        r << Diferenca{QStringLiteral("ITEM_DSI_PE_MEN"), QStringLiteral("NR_BEM"),
+                       QStringLiteral("the good's number in its 3 digits; none reads back as empty text, not as zeros"),
+                       formaArquivo([](const QString& s) { return s.isEmpty() ? QStringLiteral("") : zerosEsquerda(s, 3); })};
+        for (const char* col : {"VL_PROD_UNID_PROD", "CD_MOEDA_NEG", "VL_FRETE_UNID_INT", "CD_MOEDA_FRETE", "VL_SEGURO_UNID_INT",
+                                "CD_MOEDA_SEGURO"})
+            r << Diferenca{QStringLiteral("ITEM_DSI_PE_MEN"), QString::fromLatin1(col),
+                           QStringLiteral("a DSI's values are written only under its own suspension \"S\""),
+                           vazioSe([S](const Linha& o) { return c(o, "IND_SUSP_PIS_COFINS") != S; })};
         // Everywhere.
         r << Diferenca{{}, {}, QStringLiteral("an absent value reads back as empty text"),
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
@@ -315,16 +380,75 @@ const QList<Diferenca>& diferencas()
     return d;
 }
 
-// Rows present only in the database read, each with its reason.
-bool linhaAMais(const QString& tabela, const Linha& lido)
+// Tables where the reader adds rows of empty values, by the column naming their parent: every
+// DI gets its import-values row, every monthly PE item its justification row.
+QString paiDasLinhasAMais(const QString& tabela)
 {
-    // Every DI gets its import-values row, with empty values when the file carries none.
-    if (tabela != QLatin1String("ITEM_IMPORT_288_PE"))
-        return false;
+    if (tabela == QLatin1String("ITEM_IMPORT_288_PE") || tabela == QLatin1String("ITEM_IMPORT_288_PE_MEN"))
+        return QStringLiteral("ID_ITEM_DI");
+    if (tabela == QLatin1String("JUST_DIF_ALIQ_PROD_VUT_MEN"))
+        return QStringLiteral("ID_ITEM_VUT");
+    return QString();
+}
+
+// A row present only in the database read: nothing but its keys and empty values.
+bool linhaAMais(const QString& pai, const Linha& lido)
+{
     for (auto it = lido.begin(); it != lido.end(); ++it)
-        if (it.key() != QLatin1String("ID_ITEM_IMP_288") && it.key() != QLatin1String("ID_ITEM_DI") && !vazio(it.value()))
+        if (it.key() != QLatin1String("ID_ITEM_IMP_288") && it.key() != pai && !vazio(it.value()))
             return false;
     return true;
+}
+
+// A PI com PPB product at n destinations comes back as n items of one destination each: the
+// source laid out so, its item keys renumbered in the order the reader makes them.
+Banco umItemPorDestino(Banco b)
+{
+    const QString ID = QStringLiteral("ID_ITEM_VUT");
+    const Tabela itens = b.value(QStringLiteral("ITEM_VUT_MEN"));
+    if (itens.isEmpty())
+        return b;
+    Tabela& destinos = b[QStringLiteral("DESTINO_ITEM_VUT_MEN")];
+    QMap<QString, Linha> ppbDe;
+    for (const Linha& l : b.value(QStringLiteral("ITEM_VUT_MEN_PI_COM_PPB")))
+        ppbDe.insert(l.value(ID), l);
+    QMap<QString, QString> novo;
+    QMap<qsizetype, QString> itemDoDestino;
+    Tabela novosItens, novosPpb;
+    qint64 proximo = itens.first().value(ID).toLongLong();
+    for (const Linha& item : itens) {
+        const QString id = item.value(ID);
+        const bool dividido = c(item, "IND_MOD_INTERNACAO") == QLatin1String("2");
+        for (qsizetype i = 0; dividido && i < destinos.size(); ++i) {
+            if (destinos[i].value(ID) != id)
+                continue;
+            const QString chave = QString::number(proximo++);
+            itemDoDestino.insert(i, chave);
+            novosItens << item;
+            novosItens.last()[ID] = chave;
+            if (ppbDe.contains(id)) {
+                novosPpb << ppbDe.value(id);
+                novosPpb.last()[ID] = chave;
+            }
+        }
+        if (dividido)
+            continue;
+        const QString chave = QString::number(proximo++);
+        novo.insert(id, chave);
+        novosItens << item;
+        novosItens.last()[ID] = chave;
+        if (ppbDe.contains(id)) {
+            novosPpb << ppbDe.value(id);
+            novosPpb.last()[ID] = chave;
+        }
+    }
+    for (qsizetype i = 0; i < destinos.size(); ++i)
+        destinos[i][ID] = itemDoDestino.contains(i) ? itemDoDestino.value(i) : novo.value(destinos[i].value(ID));
+    for (Linha& l : b[QStringLiteral("JUST_DIF_ALIQ_PROD_VUT_MEN")])
+        l[ID] = novo.value(l.value(ID));
+    b.insert(QStringLiteral("ITEM_VUT_MEN"), novosItens);
+    b.insert(QStringLiteral("ITEM_VUT_MEN_PI_COM_PPB"), novosPpb);
+    return b;
 }
 
 // Every difference not in the table, as readable lines.
@@ -335,14 +459,16 @@ QStringList naoExplicadas(const Banco& origem, const Banco& lido, const Contexto
         const QString t = QString::fromLatin1(o.tabela);
         const Tabela& a = origem.value(t);
         Tabela b = lido.value(t);
-        if (t == QLatin1String("ITEM_IMPORT_288_PE")) {
-            // Matched by their DI; the extra rows of DIs without values taken out first.
+        const QString pai = paiDasLinhasAMais(t);
+        if (!pai.isEmpty()) {
+            // Matched by their parent; the extra rows of parents without one in the source
+            // taken out first.
             Tabela semExtras;
-            QSet<QString> dis;
+            QSet<QString> pais;
             for (const Linha& l : a)
-                dis.insert(l.value(QStringLiteral("ID_ITEM_DI")));
+                pais.insert(l.value(pai));
             for (const Linha& l : b) {
-                if (!dis.contains(l.value(QStringLiteral("ID_ITEM_DI"))) && linhaAMais(t, l))
+                if (!pais.contains(l.value(pai)) && linhaAMais(pai, l))
                     continue;
                 semExtras << l;
             }
@@ -359,7 +485,7 @@ QStringList naoExplicadas(const Banco& origem, const Banco& lido, const Contexto
                 const QString vl = b[i].value(col);
                 if (vo == vl && vo.isNull() == vl.isNull())
                     continue;
-                if (t == QLatin1String("ITEM_IMPORT_288_PE") && col == QLatin1String("ID_ITEM_IMP_288"))
+                if (col == QLatin1String("ID_ITEM_IMP_288"))
                     continue; // its own counter, shifted by the rows every DI gets
                 if (ctx.chaves && col != QLatin1String("ID_VUT_MICRO")
                     && ctx.chaves->porDono.value(dono(t, col)).value(vo, QStringLiteral("\x01")) == vl)
@@ -541,6 +667,105 @@ void mensalSemItens()
     Insere("VUT_MENSAL", {{"ID_VUT_MICRO", "00012/09"}, {"DT_REFERENCIA_VUT", "072009"}});
 }
 
+qint64 itemMensal(const char* id, const char* modalidade, const char* codigo, const QString& nome, const char* unidade,
+                  const char* ncm)
+{
+    return Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", id},
+                                   {"IND_MOD_INTERNACAO", modalidade},
+                                   {"CD_INT_PRODUTO", codigo},
+                                   {"NM_INT_PRODUTO", nome},
+                                   {"NM_UNID_MED_PROD", unidade},
+                                   {"NM_UNID_MED_EST", "KG"},
+                                   {"CD_NCM_PRODUTO", ncm}});
+}
+
+void vutMensal(const char* id)
+{
+    vut(id, "2", "N", QVariant(), QVariant());
+    Insere("VUT_MENSAL", {{"ID_VUT_MICRO", id}, {"DT_REFERENCIA_VUT", "082009"}});
+}
+
+// The documents of one PE destination: an invoice, a DI with and one without its import
+// values, DSIs under suspension "S" and "N". `obsoleto` turns the flags so that every
+// conditional value of the writer is met once written and once left out.
+void documentosPE(qint64 destino, bool obsoleto)
+{
+    const char* dl = obsoleto ? "N" : "S";
+    const char* obs = obsoleto ? "S" : "N";
+    Insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", destino}, {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                               {"NR_SERIE_NF_AQUIS", "U"}, {"NR_NF_AQUIS", "456"}, {"NR_ITEM_NF_AQUIS", "10"},
+                               {"DT_EMISS_NF_AQUIS", "31122008"}, {"CD_CFOP_NF_AQUIS", "6102"}, {"IND_DL_288_67", dl},
+                               {"IND_OBSOLE_RESIDUO", obs}, {"QT_PROD_UNID_PROD", "2,00000"}, {"QT_PROD_UNID_EST", "4,00000"},
+                               {"VL_PROD_UNID_PROD", "80,0000000"}, {"VL_PROD_UNID_EST", "40,0000000"},
+                               {"VL_TOT_PROD_OBSOLE", "5,00"}});
+    const qint64 di = Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", destino}, {"NR_DI", "0812345678"}, {"NR_ADICAO_DI", "10"},
+                                                {"NR_ITEM_ADICAO", "2"}, {"IND_DL_288_67", dl}, {"IND_OBSOLE_RESIDUO", obs},
+                                                {"QT_PROD_UNID_PROD", "2,00000"}, {"QT_PROD_UNID_EST", "1,00000"},
+                                                {"IND_SUSP_PIS_COFINS", obsoleto ? "S" : "N"}});
+    Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di}, {"CD_MOEDA_NEG", "220"}, {"VL_PROD_UNID_PROD", "70,0000000"},
+                                      {"VL_PROD_UNID_EST", "35,0000000"}, {"CD_MOEDA_FRETE", "220"},
+                                      {"VL_FRETE_UNID_INT", "5,0000000"}, {"VL_FRETE_UNID_EST", "2,5000000"},
+                                      {"CD_MOEDA_SEGURO", "978"}, {"VL_SEGURO_UNID_INT", "1,0000000"},
+                                      {"VL_SEGURO_UNID_EST", "0,5000000"}, {"VL_TOT_PROD_OBSOLE", "9,99"}});
+    Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", destino}, {"NR_DI_ANTIGA", "123456789012345"}, {"NR_ADICAO_DI", "1"},
+                              {"NR_ITEM_ADICAO", "1"}, {"IND_DL_288_67", "N"}, {"IND_OBSOLE_RESIDUO", "N"},
+                              {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    for (const char* suspensao : {"S", "N"})
+        Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", destino}, {"NR_DSI", "0899999999"},
+                                   {"NR_BEM", *suspensao == 'S' ? QVariant("1") : QVariant()},
+                                   {"QT_PROD_UNID_PROD", "1,00000"}, {"QT_PROD_UNID_EST", "3,00000"},
+                                   {"CD_MOEDA_NEG", "220"}, {"VL_PROD_UNID_PROD", "12,5000000"}, {"CD_MOEDA_FRETE", "220"},
+                                   {"VL_FRETE_UNID_INT", "1,0000000"}, {"CD_MOEDA_SEGURO", "220"},
+                                   {"VL_SEGURO_UNID_INT", "0,5000000"}, {"IND_SUSP_PIS_COFINS", suspensao}});
+}
+
+qint64 destinoMensal(qint64 item, const char* local, const char* quantidade)
+{
+    return Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", item}, {"CD_LOCAL_DESTINO", local}, {"QT_PROD_LOC_DEST", quantidade}});
+}
+
+// A monthly declaration with items of every kind this reader knows, in the file's order.
+void mensalComItens()
+{
+    vutMensal("00013/09");
+    const qint64 pe = itemMensal("00013/09", "1", "IMP-7", QStringLiteral("Relógio de pulso"), "PEÇA", "12345678");
+    teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN SET QT_PROD_UNID_EST = '3,00000' WHERE ID_ITEM_VUT = %1").arg(pe));
+    Insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"JUST_II_DIF_TEC", "Ex-tarifário"}, {"ALIQ_II_DIF_TEC", "2,00"},
+                                          {"JUST_IPI_DIF_TIPI", "Redução"}, {"ALIQ_IPI_DIF_TIPI", "5,00"}});
+    documentosPE(destinoMensal(pe, "1", "2,00000"), false);
+    documentosPE(destinoMensal(pe, "3", "1,50000"), true);
+    // A PE product without a justification row: the reader gives it one of empty values.
+    destinoMensal(itemMensal("00013/09", "1", "IMP-8", QStringLiteral("Lente"), "UN", "12345678"), "2", "1,00000");
+
+    const qint64 dcr = itemMensal("00013/09", "2", "TV-32", QStringLiteral("Televisor"), "UN", "87654321");
+    Insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcr}, {"NR_DCRE_DCR", "987654321"}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    for (const char* local : {"1", "4"})
+        Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", dcr}, {"CD_LOCAL_DESTINO", local}, {"QT_PROD_LOC_DEST", "4,00000"},
+                                        {"VL_II_UNIT_DOLAR", "25,0000000"}, {"PC_COEF_REDUCAO_II", "30,00"},
+                                        {"NM_UNID_MED_DEST", "UNIDADE"}, {"VL_PIS", "1,2500000"}, {"VL_COFINS", "5,7500000"}});
+    const qint64 dcre = itemMensal("00013/09", "2", "NOTE-1", QStringLiteral("Notebook"), "UN", "87654321");
+    Insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcre}, {"NR_DCRE_DCR", "2233445566"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
+    Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", dcre}, {"CD_LOCAL_DESTINO", "2"}, {"QT_PROD_LOC_DEST", "1,50000"},
+                                    {"NM_UNID_MED_DEST", "CX"}, {"VL_PIS", "0,0000000"}, {"VL_COFINS", "0,0010000"}});
+
+    for (int i = 0; i < 2; ++i) {
+        const qint64 nac = itemMensal("00013/09", "4", "CAFE01", QStringLiteral("Café torrado"), "PACOTE", "12345678");
+        teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN SET VL_PROD_UNID_PROD = '3,12', QT_PROD_UNID_PROD = '2,50000', "
+                                      "QT_PROD_UNID_EST = '1,25000' WHERE ID_ITEM_VUT = %1").arg(nac));
+    }
+}
+
+// A monthly product's rate kept beside a blank justification: written in record 11, not read back.
+void aliquotaSemJustificativaMensal()
+{
+    vutMensal("00014/09");
+    const qint64 pe = itemMensal("00014/09", "1", "IMP-7", QStringLiteral("Relógio"), "UN", "12345678");
+    Insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"JUST_II_DIF_TEC", ""}, {"ALIQ_II_DIF_TEC", "2,00"},
+                                          {"JUST_IPI_DIF_TIPI", "Redução"}, {"ALIQ_IPI_DIF_TIPI", "5,00"}});
+    destinoMensal(pe, "1", "1,00000");
+    destinoMensal(pe, "2", "2,00000");
+}
+
 // Rectification values kept under no rectified number: written in record 03's slots, which are
 // not read under a number of ten zeros.
 void valoresSemNumeroRetificado()
@@ -627,6 +852,7 @@ private slots:
         QTest::newRow("individual sem itens") << QStringLiteral("00346/11") << 1;
         QTest::newRow("individual com itens") << QStringLiteral("00345/11") << 2;
         QTest::newRow("individual do arquivo dourado") << QStringLiteral("00345/11") << 3;
+        QTest::newRow("mensal com itens") << QStringLiteral("00013/09") << 4;
     }
     // The declaration laid down by `cria` written as a backup into a database of its own: its
     // rows and the file.
@@ -670,18 +896,22 @@ private slots:
         QFETCH(int, declaracao);
         Banco origem;
         QByteArray arquivo;
-        const Criador criadores[] = {mensalSemItens, individualSemItens, individualComItens, dourada};
+        const Criador criadores[] = {mensalSemItens, individualSemItens, individualComItens, dourada, mensalComItens};
         fonte(criadores[declaracao], id, origem, arquivo);
 
         teste::BancoTeste banco;
         Contexto ctx;
         ctx.idNovo = restaura(banco, arquivo);
         QVERIFY2(!ctx.idNovo.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        // A PI com PPB product at n destinations is laid out as the n items it comes back as.
+        const Banco esperado = umItemPorDestino(origem);
         const Banco lido = retrato();
-        const Chaves chaves = chavesPareadas(origem, lido);
-        ctx.chaves = &chaves;
+        const Chaves chaves = chavesPareadas(esperado, lido);
+        // Monthly keys are compared as they stand: the writer leaves none of their rows out, and
+        // a pairing by position would excuse a document read under another destination.
+        ctx.chaves = declaracao == 4 ? nullptr : &chaves;
         ctx.origem = &origem;
-        const QStringList sobra = naoExplicadas(origem, lido, ctx);
+        const QStringList sobra = naoExplicadas(esperado, lido, ctx);
         QVERIFY2(sobra.isEmpty(), qPrintable(sobra.join(QLatin1Char('\n'))));
 
         // Written again from what was read: the same bytes.
@@ -738,6 +968,7 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::newRow("slots do registro 03 sob numero de dez zeros") << 0 << QStringLiteral("00347/11");
         QTest::newRow("aliquota do II sem justificativa") << 1 << QStringLiteral("00348/11");
+        QTest::newRow("aliquota do II sem justificativa, mensal") << 2 << QStringLiteral("00014/09");
     }
     void segundaGravacao()
     {
@@ -745,7 +976,8 @@ private slots:
         QFETCH(QString, id);
         Banco origem;
         QByteArray arquivo;
-        fonte(caso == 0 ? valoresSemNumeroRetificado : aliquotaSemJustificativa, id, origem, arquivo);
+        const Criador criadores[] = {valoresSemNumeroRetificado, aliquotaSemJustificativa, aliquotaSemJustificativaMensal};
+        fonte(criadores[caso], id, origem, arquivo);
         const QByteArray esperado = caso == 0 ? zeraNaLinha(arquivo, "03", 30, 15 * 33) : zeraNaLinha(arquivo, "11", 328, 5);
         QVERIFY(esperado != arquivo);
 

@@ -225,7 +225,7 @@ private slots:
                                            << "Erro no registro 03 - Tamanho inválido!" << C << T;
         QTest::newRow("tipo 02 na linha 4") << arquivo({h, g, r2, "02" + r3.mid(2)}) << R << "NAO" << nada
                                             << "Erro no 4º registro - Tipo de registro não é 03!" << C << T;
-        for (const QByteArray& intruso : {QByteArray("99"), QByteArray(), g, QByteArray("11") + QByteArray(705, ' '), h})
+        for (const QByteArray& intruso : {QByteArray("99"), QByteArray(), g, QByteArray("12") + QByteArray(91, ' '), h})
             QTest::newRow(("depois do 03: " + intruso.left(2)).constData())
                 << arquivo({h, g, r2, r3, intruso}) << I << "NAO" << nada << "Registro inesperado" << N << "";
     }
@@ -332,7 +332,7 @@ private slots:
                                      << QList<plat::Resposta>{}
                                      << QStringList{"Erro no arquivo - Não foi localizado o registro 02!"}
                                      << QList<int>{40} << QList<bool>{true} << QList<bool>{true};
-        QTest::newRow("item") << arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('N'), registro03(), "41"})
+        QTest::newRow("item") << arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('N'), registro03(), "13"})
                               << Modo::ImportarVUT << QList<plat::Resposta>{} << QStringList{"Registro inesperado"}
                               << QList<int>{60} << QList<bool>{true} << QList<bool>{true};
     }
@@ -772,7 +772,7 @@ private slots:
     // A stop leaves nothing, and the next file in the same run of the program is read normally.
     void paradaEProximoArquivo()
     {
-        restaura(arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('S', {{1, "1"}}), registro03(), "11"}),
+        restaura(arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('S', {{1, "1"}}), registro03(), "14"}),
                  Modo::RestaurarBackup);
         QCOMPARE(textos(), QStringList{"Registro inesperado"});
         QCOMPARE(consulta("SELECT COUNT(*) FROM VUT"), QStringList{"1"});

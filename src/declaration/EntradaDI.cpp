@@ -1,0 +1,159 @@
+#include "declaration/EntradaDI.h"
+
+#include "core/Decimal.h"
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "database/AcessoDados.h"
+#include "fieldrules/Convencoes.h"
+#include "platform/CampoMascarado.h"
+#include "platform/CampoTexto.h"
+#include "platform/Opcoes.h"
+
+#include <QGroupBox>
+
+namespace vut {
+
+namespace {
+
+const QString MOEDA_NULA = QStringLiteral("O campo moeda não pode ser nulo.");
+const QString VALOR_NULO = QStringLiteral("O campo valor unitário não pode ser nulo.");
+
+// The numeric value of a decimal text; a text that is no number counts as no value.
+std::optional<Decimal> Valor(const QString& texto) { return Decimal::le(texto.trimmed()); }
+bool Zero(const QString& texto)
+{
+    const auto v = Valor(texto);
+    return !v || v->ehZero();
+}
+
+bool ConfereMoeda(plat::CampoTexto* moeda)
+{
+    if (MoedaCadastrada(moeda->texto()))
+        return true;
+    FalhaCampo(moeda, QStringLiteral("Código de Moeda não encontrado!"));
+    SelecionaTudo(moeda);
+    return false;
+}
+
+bool Falha(QWidget* campo, const QString& mensagem)
+{
+    campo->setEnabled(true);
+    FalhaCampo(campo, mensagem);
+    return false;
+}
+
+} // namespace
+
+bool ValoresDIAbertos(bool decretoLei, bool obsolescencia, bool suspensao)
+{
+    if (suspensao)
+        return true;
+    if (!decretoLei && !obsolescencia)
+        return false;
+    return !(decretoLei && obsolescencia);
+}
+
+void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolescencia, bool suspensao)
+{
+    const bool abre = ValoresDIAbertos(decretoLei, obsolescencia, suspensao);
+    for (QGroupBox* f : pares.frames)
+        f->setEnabled(abre);
+    for (size_t i = 0; i < 3; ++i) {
+        if (abre) {
+            HabilitaControle(pares.moedas[i], true);
+            HabilitaControle(pares.valores[i], true);
+            continue;
+        }
+        pares.moedas[i]->defineTexto(QString());
+        pares.valores[i]->defineTexto(QString());
+        HabilitaControle(pares.moedas[i], false);
+        HabilitaControle(pares.valores[i], false);
+    }
+}
+
+void HabilitaParesDI(const ParesValorDI& pares, bool habilita)
+{
+    for (size_t i = 0; i < 3; ++i) {
+        pares.frames[i]->setEnabled(habilita);
+        pares.moedas[i]->defineTexto(QString());
+        HabilitaControle(pares.moedas[i], habilita);
+        pares.valores[i]->defineTexto(QString());
+        HabilitaControle(pares.valores[i], habilita);
+    }
+}
+
+void MostraAnterior1997(const FormasNumeroDI& f)
+{
+    f.numero->defineTexto(QString());
+    f.anterior->setVisible(true);
+    f.posterior->setVisible(false);
+    f.suspensao->setValue(plat::DESMARCADO);
+    f.suspensao->setEnabled(false);
+}
+
+void MostraPosterior1997(const FormasNumeroDI& f)
+{
+    f.ano->defineTexto(QString());
+    f.orgao->defineTexto(QString());
+    f.sequencial->defineTexto(QString());
+    f.anterior->setVisible(false);
+    f.posterior->setVisible(true);
+    f.suspensao->setEnabled(true);
+}
+
+QString FormataNumeroDI(const QString& numero)
+{
+    const QString c = numero.size() < 10 ? numero.rightJustified(10, QLatin1Char(' ')) : numero;
+    const qsizetype extra = c.size() - 10;
+    return c.left(extra + 2) + QLatin1Char('/') + c.mid(extra + 2, 7) + QLatin1Char('-') + c.mid(extra + 9, 1);
+}
+
+bool MoedaCadastrada(const QString& codigo)
+{
+    vSQL = Sql(QStringLiteral("SELECT cd_Moeda FROM Moeda WHERE cd_Moeda = ?"), {codigo});
+    Recordset rs;
+    int qtd = 0;
+    const bool abriu = AbreRecordset(cn, vSQL, rs, &qtd);
+    rs.fecha();
+    return !abriu || qtd > 0;
+}
+
+bool ConfereValoresDI(const ParesValorDI& pares)
+{
+    if (pares.valores[0]->isEnabled()) {
+        plat::CampoTexto* moeda = pares.moedas[0];
+        if (moeda->texto().trimmed().isEmpty())
+            return Falha(moeda, MOEDA_NULA);
+        if (!ConfereMoeda(moeda))
+            return false;
+        if (pares.valores[0]->texto().trimmed().isEmpty() || Zero(pares.valores[0]->texto())) {
+            FalhaCampo(pares.valores[0], VALOR_NULO);
+            return false;
+        }
+    }
+    for (size_t i : {1, 2}) {
+        plat::CampoTexto* moeda = pares.moedas[i];
+        plat::CampoMascarado* valor = pares.valores[i];
+        if (!valor->isEnabled())
+            continue;
+        const bool semMoeda = moeda->texto().trimmed().isEmpty();
+        const bool semValor = valor->texto().trimmed().isEmpty();
+        if (semMoeda && semValor) {
+            valor->defineTexto(QStringLiteral("0"));
+            continue;
+        }
+        if (!semMoeda) {
+            if (!ConfereMoeda(moeda))
+                return false;
+            if (semValor || Zero(valor->texto()))
+                return Falha(valor, VALOR_NULO);
+            continue;
+        }
+        const auto v = Valor(valor->texto());
+        if (v && !v->ehZero() && !v->negativo())
+            return Falha(moeda, MOEDA_NULA);
+    }
+    return true;
+}
+
+} // namespace vut

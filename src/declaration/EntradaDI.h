@@ -1,0 +1,63 @@
+#pragma once
+// The DI entry both declaration windows hold: three currency and unit-value pairs (product,
+// international freight, international insurance) in their frames, opened or greyed after the
+// DI's three indicators; the switch between the number of a DI from 1997 on and the older
+// ano/órgão/seqüencial form; and the checks of the three pairs before a DI is stored.
+#include <QString>
+
+#include <array>
+
+class QGroupBox;
+namespace plat {
+class BotaoOpcao;
+class CaixaMarcacao;
+class CampoMascarado;
+class CampoTexto;
+} // namespace plat
+
+namespace vut {
+
+// Element i of each array is one pair: 0 the product, 1 the freight, 2 the insurance.
+struct ParesValorDI {
+    std::array<QGroupBox*, 3> frames{};
+    std::array<plat::CampoTexto*, 3> moedas{};
+    std::array<plat::CampoMascarado*, 3> valores{};
+};
+
+// Greyed with no indicator ticked, or with Decreto-Lei and obsolescence ticked without the
+// suspension; open in every other case.
+bool ValoresDIAbertos(bool decretoLei, bool obsolescencia, bool suspensao);
+// Opening keeps what the pairs hold; greying empties them.
+void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolescencia, bool suspensao);
+// Empties the six fields and opens or greys them with their frames, whatever the boxes hold.
+void HabilitaParesDI(const ParesValorDI& pares, bool habilita);
+
+struct FormasNumeroDI {
+    QGroupBox* anterior = nullptr;  // ano, órgão, seqüencial
+    QGroupBox* posterior = nullptr; // the ten-digit number
+    plat::CampoMascarado* numero = nullptr;
+    plat::CampoTexto* ano = nullptr;
+    plat::CampoTexto* orgao = nullptr;
+    plat::CampoTexto* sequencial = nullptr;
+    plat::CaixaMarcacao* suspensao = nullptr;
+};
+// Only one form ever holds text: choosing one empties the other. An older DI cannot carry the
+// suspension, so its box is unticked (its rule runs) and disabled; the newer form frees it.
+void MostraAnterior1997(const FormasNumeroDI& f);
+void MostraPosterior1997(const FormasNumeroDI& f);
+
+// A stored DI number as the grids show it: "@@/@@@@@@@-@", placeholders filled from the
+// right, so ten digits read dd/ddddddd-d and a short or empty number leaves blanks in front.
+QString FormataNumeroDI(const QString& numero);
+
+// Whether MOEDA holds the code exactly as given (no trimming, no padding). A query that does
+// not open counts as found: its error was reported already.
+bool MoedaCadastrada(const QString& codigo);
+
+// The pairs' checks, each pair only while its value field is enabled: the product needs a
+// known currency and a value other than zero; freight and insurance are optional (both empty:
+// the value becomes "0", kept even when a later check fails), but a currency needs a value and
+// a value above zero needs a currency. One message and false at the first failure.
+bool ConfereValoresDI(const ParesValorDI& pares);
+
+} // namespace vut

@@ -1,0 +1,696 @@
+// The DI kind of the "Produto Estrangeiro" page's document sub-page: its entry, its grid and
+// its include, alter and delete.
+#include "monthly/PaginaPE.h"
+
+#include "core/Decimal.h"
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/EventosGrade.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoCodigoMoeda.h"
+#include "fieldrules/CampoNumeroDI.h"
+#include "fieldrules/Kit.h"
+#include "fieldrules/NumeroDocumentoAnterior1997.h"
+#include "monthly/ItensPE.h"
+#include "monthly/frmVUTmensalNovo.h"
+#include "platform/MessageBox.h"
+#include "platform/Nomeado.h"
+#include "reference/ChamadasConsulta.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace vut {
+
+using plat::larguraEmCaracteres;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
+
+bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+QVariant Indicador(const plat::CaixaMarcacao* caixa) { return marcado(caixa) ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// Stored as the empty text, never as a null.
+QVariant Texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
+// A decimal field's stored form: comma, exactly `casas` decimals, no grouping; empty stays empty.
+QVariant Guardado(const plat::CampoTexto* campo, int casas)
+{
+    const QString t = campo->texto();
+    return t.trimmed().isEmpty() ? QStringLiteral("") : FormataDec(t, casas);
+}
+
+// The grid's columns that the row load and the alter read.
+enum ColunaDI {
+    COL_ID_DI = 1,
+    COL_NR_DI = 4,
+    COL_NR_DI_ANTIGA = 5,
+    COL_ADICAO = 6,
+    COL_ITEM = 7,
+    COL_QUANTIDADE = 8,
+    COL_ID_DESTINO = 9,
+    COL_DL = 10,
+    COL_OBSOLESCENCIA = 11,
+    COL_ID_288 = 13,
+    COL_TOTAL_OBSOLETO = 23,
+    COL_ID_ITEM = 24,
+    COL_SUSPENSAO = 25,
+    COLUNAS_DI = 26,
+};
+
+} // namespace
+
+void PaginaPE::montaEntradaDI(QGridLayout* campos)
+{
+    fraEletronica_tabProdutoEstrangeiro_DI =
+        nomeado(new QGroupBox(QStringLiteral("Eletrônica")), "fraEletronica_tabProdutoEstrangeiro_DI");
+    optPosterior1997_tabProdutoEstrangeiro_DI =
+        nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), "optPosterior1997_tabProdutoEstrangeiro_DI");
+    optAnterior1997_tabProdutoEstrangeiro_DI =
+        nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), "optAnterior1997_tabProdutoEstrangeiro_DI");
+    auto* eletronica = new QHBoxLayout(fraEletronica_tabProdutoEstrangeiro_DI);
+    eletronica->addWidget(optPosterior1997_tabProdutoEstrangeiro_DI);
+    eletronica->addWidget(optAnterior1997_tabProdutoEstrangeiro_DI);
+    optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
+
+    mskNumDI_PE = nomeado(new plat::CampoMascarado, "mskNumDI_PE");
+    txtAnoDI_PE = nomeado(new plat::CampoTexto, "txtAnoDI_PE");
+    txtOrgaoDI_PE = nomeado(new plat::CampoTexto, "txtOrgaoDI_PE");
+    txtSequencialDI_PE = nomeado(new plat::CampoTexto, "txtSequencialDI_PE");
+    txtAdicaoDI_PE = nomeado(new plat::CampoTexto, "txtAdicaoDI_PE");
+    txtItemDI_PE = nomeado(new plat::CampoTexto, "txtItemDI_PE");
+    larguraEmCaracteres(mskNumDI_PE, 12);
+    larguraEmCaracteres(txtAnoDI_PE, 2);
+    larguraEmCaracteres(txtOrgaoDI_PE, 7);
+    larguraEmCaracteres(txtSequencialDI_PE, 6);
+    larguraEmCaracteres(txtAdicaoDI_PE, 3);
+    larguraEmCaracteres(txtItemDI_PE, 2);
+
+    // The two number forms lie at one place; only the chosen one is shown.
+    fraPosterior1997_tabProdutoEstrangeiro_DI = nomeado(new QGroupBox, "fraPosterior1997_tabProdutoEstrangeiro_DI");
+    auto* posterior = new QHBoxLayout(fraPosterior1997_tabProdutoEstrangeiro_DI);
+    posterior->addWidget(rotulo(QStringLiteral("Número"), mskNumDI_PE));
+    posterior->addWidget(mskNumDI_PE);
+    posterior->addStretch();
+    fraAnterior1997_tabProdutoEstrangeiro_DI = nomeado(new QGroupBox, "fraAnterior1997_tabProdutoEstrangeiro_DI");
+    auto* anterior = new QHBoxLayout(fraAnterior1997_tabProdutoEstrangeiro_DI);
+    for (auto [texto, campo] : {std::pair{"Ano", txtAnoDI_PE}, std::pair{"Órgão", txtOrgaoDI_PE},
+                                std::pair{"Seqüencial", txtSequencialDI_PE}}) {
+        anterior->addWidget(rotulo(QString::fromUtf8(texto), campo));
+        anterior->addWidget(campo);
+    }
+    anterior->addStretch();
+    fraAnterior1997_tabProdutoEstrangeiro_DI->setVisible(false);
+    for (QGroupBox* f : {fraPosterior1997_tabProdutoEstrangeiro_DI, fraAnterior1997_tabProdutoEstrangeiro_DI}) {
+        f->setFlat(true);
+        f->layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    auto* numero = new QVBoxLayout;
+    numero->setContentsMargins(0, 0, 0, 0);
+    numero->addWidget(fraPosterior1997_tabProdutoEstrangeiro_DI);
+    numero->addWidget(fraAnterior1997_tabProdutoEstrangeiro_DI);
+
+    auto* adicao = new QHBoxLayout;
+    adicao->addWidget(rotulo(QStringLiteral("Adição"), txtAdicaoDI_PE));
+    adicao->addWidget(txtAdicaoDI_PE);
+    adicao->addWidget(rotulo(QStringLiteral("Item"), txtItemDI_PE));
+    adicao->addWidget(txtItemDI_PE);
+    adicao->addStretch();
+
+    mskPE[5] = plat::elemento(new plat::CampoMascarado, "mskPE", 5);
+    mskPE[7] = plat::elemento(new plat::CampoMascarado, "mskPE", 7);
+    larguraEmCaracteres(mskPE[5], 17);
+    larguraEmCaracteres(mskPE[7], 20);
+    chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI = nomeado(
+        new plat::CaixaMarcacao(QStringLiteral("Obsolescência ou Resíduo")), "chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI");
+    chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setEnabled(false);
+    chk_Suspensao_DI_TabPE = nomeado(
+        new plat::CaixaMarcacao(QStringLiteral("DI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
+        "chk_Suspensao_DI_TabPE");
+
+    auto* quantidade = new QHBoxLayout;
+    quantidade->addWidget(Label1.value(18));
+    quantidade->addWidget(mskPE[5]);
+    quantidade->addSpacing(12);
+    quantidade->addWidget(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
+    quantidade->addStretch();
+    // The obsolete goods' total beside its box.
+    auto* obsolescencia = new QHBoxLayout;
+    obsolescencia->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
+    obsolescencia->addWidget(rotulo(QStringLiteral("Valor total (R$)"), mskPE[7]));
+    obsolescencia->addWidget(mskPE[7]);
+    obsolescencia->addStretch();
+
+    // Product, freight and insurance, each currency with its lookup and its unit value.
+    QGroupBox** frames[] = {&fraProduto_tabProdutoEstrangeiro_DI, &fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                            &fraSeguroInternacional_tabProdutoEstrangeiro_DI};
+    const char* nomes[] = {"fraProduto_tabProdutoEstrangeiro_DI", "fraFreteInternacional_tabProdutoEstrangeiro_DI",
+                           "fraSeguroInternacional_tabProdutoEstrangeiro_DI"};
+    const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
+    auto* valores = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        *frames[i] = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])), nomes[i]);
+        txtMoedaDI_PE[i] = plat::elemento(new plat::CampoTexto, "txtMoedaDI_PE", i);
+        mskVlUnitMedidaDI_PE[i] = plat::elemento(new plat::CampoMascarado, "mskVlUnitMedidaDI_PE", i);
+        // Inside its frame, so a greyed frame greys its button too.
+        cmdAssistenteMoeda[i] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", *frames[i]), "cmdAssistenteMoeda", i);
+        larguraEmCaracteres(txtMoedaDI_PE[i], 3);
+        larguraEmCaracteres(mskVlUnitMedidaDI_PE[i], 25);
+        auto* g = new QGridLayout(*frames[i]);
+        g->addWidget(rotulo(QStringLiteral("Moeda"), txtMoedaDI_PE[i]), 0, 0);
+        auto* moeda = new QHBoxLayout;
+        moeda->setSpacing(2);
+        moeda->addWidget(txtMoedaDI_PE[i]);
+        moeda->addWidget(cmdAssistenteMoeda[i]);
+        moeda->addStretch();
+        g->addLayout(moeda, 0, 1);
+        g->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), mskVlUnitMedidaDI_PE[i]), 1, 0, 1, 2);
+        g->addWidget(mskVlUnitMedidaDI_PE[i], 2, 0, 1, 2);
+        // The sub-page shares its height with the grid: the pairs are never squeezed.
+        (*frames[i])->setMinimumHeight((*frames[i])->sizeHint().height());
+        (*frames[i])->setEnabled(false);
+        valores->addWidget(*frames[i]);
+    }
+    valores->addStretch();
+
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(fraEletronica_tabProdutoEstrangeiro_DI);
+    linha->addLayout(numero);
+    linha->addLayout(adicao);
+    linha->addStretch();
+    campos->addLayout(linha, 0, 0);
+    campos->addLayout(quantidade, 1, 0);
+    campos->addLayout(obsolescencia, 2, 0);
+    campos->addWidget(chk_Suspensao_DI_TabPE, 3, 0);
+    campos->addLayout(valores, 4, 0);
+
+    QWidget* ordem[] = {optPosterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE, txtAnoDI_PE, txtOrgaoDI_PE,
+                        txtSequencialDI_PE, txtAdicaoDI_PE, txtItemDI_PE, mskPE[5],
+                        chkDecretoLei28867_tabProdutoEstrangeiro_DI, chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI,
+                        mskPE[7], chk_Suspensao_DI_TabPE, txtMoedaDI_PE[0], cmdAssistenteMoeda[0],
+                        mskVlUnitMedidaDI_PE[0], txtMoedaDI_PE[1], cmdAssistenteMoeda[1], mskVlUnitMedidaDI_PE[1],
+                        txtMoedaDI_PE[2], cmdAssistenteMoeda[2], mskVlUnitMedidaDI_PE[2]};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void PaginaPE::ligaEntradaDI()
+{
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    auto carregando = [this] { return m_janela.vAbrindoMensal; };
+
+    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
+    quantidade.recusaZero(msg::ZERO_PE, subPagina).guardaCarga(carregando);
+    quantidade.virgulaDoFim = 9;
+    quantidade.comprimentoCheio = 16;
+    CampoDecimal::Aplica(mskPE[5], quantidade);
+    ParametrosDecimal total = ParametrosDecimal::Conjunto13_2();
+    total.guardaCarga(carregando);
+    total.virgulaDoFim = 13;
+    total.comprimentoCheio = 17;
+    CampoDecimal::Aplica(mskPE[7], total);
+    for (int i = 0; i < 3; ++i) {
+        // The unit values bring the PE page forward but leave its inner tab alone.
+        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
+        valor.recusaZero(ZERO, {{m_janela.tabDeclaracao, PAGINA}});
+        valor.virgulaDoFim = 13;
+        valor.comprimentoCheio = 22;
+        CampoDecimal::Aplica(mskVlUnitMedidaDI_PE[i], valor);
+        CampoCodigoMoeda::Aplica(txtMoedaDI_PE[i]);
+        connect(cmdAssistenteMoeda[i], &QPushButton::clicked, this, [this, i] { cmdAssistenteMoeda_Click(i); });
+    }
+
+    CampoNumeroDI::Aplica(mskNumDI_PE, ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+    const struct {
+        plat::CampoTexto* campo;
+        int comprimento;
+        const char* mensagem;
+    } partes[] = {{txtAnoDI_PE, 2, "Campo inválido."},
+                  {txtOrgaoDI_PE, 7, "Campo inválido."},
+                  {txtSequencialDI_PE, 6, "Informe número de 6 dígitos."}};
+    for (const auto& parte : partes) {
+        ParametrosAnterior1997 p;
+        p.comprimento = parte.comprimento;
+        p.mensagemComprimento = QString::fromUtf8(parte.mensagem);
+        p.mensagemZero = ZERO;
+        p.selecionaNaEntrada = false;
+        p.paginas = subPagina;
+        NumeroDocumentoAnterior1997::Aplica(parte.campo, p);
+    }
+    CampoInteiro::Aplica(txtAdicaoDI_PE, {QStringLiteral("000"), ZERO, subPagina});
+    CampoInteiro::Aplica(txtItemDI_PE, {QStringLiteral("00"), ZERO, subPagina});
+
+    connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
+            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
+    connect(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
+            &PaginaPE::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click);
+    connect(chk_Suspensao_DI_TabPE, &plat::CaixaMarcacao::Click, this, &PaginaPE::chk_Suspensao_DI_TabPE_Click);
+    connect(optAnterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
+            &PaginaPE::optAnterior1997_tabProdutoEstrangeiro_DI_Click);
+    connect(optPosterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
+            &PaginaPE::optPosterior1997_tabProdutoEstrangeiro_DI_Click);
+
+    // The entry comes first; the grid takes what height is left.
+    grdConsultaDI_tabProdutoEstrangeiro->setMinimumHeight(60);
+    fraConsultaDI_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+
+    DiferencasGrade grade;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaDI_tabProdutoEstrangeiro_Click(); };
+    grade.suspendeMudanca = [this] { return m_janela.vControleLimpar; };
+    eventosGradeDI = new EventosGrade(grdConsultaDI_tabProdutoEstrangeiro, grade);
+}
+
+ParesValorDI PaginaPE::paresDI() const
+{
+    return {{fraProduto_tabProdutoEstrangeiro_DI, fraFreteInternacional_tabProdutoEstrangeiro_DI,
+             fraSeguroInternacional_tabProdutoEstrangeiro_DI},
+            {txtMoedaDI_PE[0], txtMoedaDI_PE[1], txtMoedaDI_PE[2]},
+            {mskVlUnitMedidaDI_PE[0], mskVlUnitMedidaDI_PE[1], mskVlUnitMedidaDI_PE[2]}};
+}
+
+FormasNumeroDI PaginaPE::formasDI() const
+{
+    return {fraAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE,
+            txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE, chk_Suspensao_DI_TabPE};
+}
+
+void PaginaPE::habilitaBotoesDI(bool habilita)
+{
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
+                                                      cmdLimpar_tabProdutoEstrangeiro})
+        b->setEnabled(habilita);
+}
+
+void PaginaPE::cmdAssistenteMoeda_Click(int Index) { vut::cmdAssistenteMoeda_Click(&m_janela, Index); }
+
+// ---------------------------------------------------------------------------------------------
+// Entry rules
+
+void PaginaPE::HabilitaValoresDI_PE()
+{
+    HabilitaValoresDI(paresDI(), marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
+                      marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI), marcado(chk_Suspensao_DI_TabPE));
+}
+
+void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()
+{
+    HabilitaValoresDI_PE();
+    auto* obsolescencia = chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI;
+    if (marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI)) {
+        obsolescencia->setEnabled(true);
+        return;
+    }
+    obsolescencia->setEnabled(false);
+    obsolescencia->setValue(plat::DESMARCADO);
+}
+
+void PaginaPE::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click()
+{
+    HabilitaValoresDI_PE();
+    mskPE[7]->defineTexto(QString());
+    HabilitaControle(mskPE[7], marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI));
+}
+
+void PaginaPE::chk_Suspensao_DI_TabPE_Click() { HabilitaValoresDI_PE(); }
+
+void PaginaPE::optAnterior1997_tabProdutoEstrangeiro_DI_Click() { MostraAnterior1997(formasDI()); }
+
+void PaginaPE::optPosterior1997_tabProdutoEstrangeiro_DI_Click() { MostraPosterior1997(formasDI()); }
+
+void PaginaPE::HabilitaDecretoLei28867DI_PE(bool Habilita)
+{
+    chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
+    chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setEnabled(Habilita);
+    if (!marcado(chk_Suspensao_DI_TabPE))
+        HabilitaParesDI(paresDI(), Habilita);
+}
+
+void PaginaPE::HabilitaObsolescenciaDI_PE(bool Habilita) { HabilitaParesDI(paresDI(), Habilita); }
+
+void PaginaPE::LimpaCamposPE_DI()
+{
+    optAnterior1997_tabProdutoEstrangeiro_DI->setValue(false);
+    optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
+    mskNumDI_PE->defineTexto(QString());
+    for (plat::CampoTexto* c : {txtAdicaoDI_PE, txtItemDI_PE, txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE})
+        c->defineTexto(QString());
+    chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
+    chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
+    chk_Suspensao_DI_TabPE->setValue(plat::DESMARCADO);
+    for (int i = 0; i < 3; ++i) {
+        txtMoedaDI_PE[i]->defineTexto(QString());
+        mskVlUnitMedidaDI_PE[i]->defineTexto(QString());
+    }
+    mskPE[5]->defineTexto(QString());
+    mskPE[7]->defineTexto(QString());
+    HabilitaDecretoLei28867DI_PE(true);
+}
+
+bool PaginaPE::ValidaDadosPE_DI()
+{
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    auto falha = [](QWidget* campo, const char* mensagem, const QList<plat::Pagina>& paginas = {}) {
+        FalhaCampo(campo, QString::fromUtf8(mensagem), paginas);
+        return false;
+    };
+    if (!fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden()) {
+        const QString numero = mskNumDI_PE->digitos().trimmed();
+        if (numero.isEmpty())
+            return falha(mskNumDI_PE, "O campo número da DI deve ser preenchido.");
+        if (numero.size() < CampoNumeroDI::DIGITOS)
+            return falha(mskNumDI_PE, "DI incorreta.");
+    } else if (txtAnoDI_PE->texto().isEmpty() || txtOrgaoDI_PE->texto().isEmpty() ||
+               txtSequencialDI_PE->texto().isEmpty()) {
+        return falha(txtAnoDI_PE, "Os campos ano, órgão e seqüencial devem ser preenchidos.");
+    }
+    if (txtAdicaoDI_PE->texto().trimmed().isEmpty())
+        return falha(txtAdicaoDI_PE, "O campo adição não pode ser nulo.", subPagina);
+    if (txtItemDI_PE->texto().trimmed().isEmpty())
+        return falha(txtItemDI_PE, "O campo Item não pode ser nulo.", subPagina);
+    if (mskPE[5]->texto().trimmed().isEmpty())
+        return falha(mskPE[5], "O campo quantidade comercial não pode ser nulo.");
+    if (mskPE[7]->isEnabled() && mskPE[7]->texto().trimmed().isEmpty())
+        return falha(mskPE[7], "O campo valor total não pode ser nulo.");
+    return ConfereValoresDI(paresDI());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+void PaginaPE::ConfiguraGridPEDI()
+{
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    g->clear();
+    g->setCols(COLUNAS_DI);
+    g->setRows(1);
+    const int larguras[] = {300, 0, 2090, 1800, 1154, 1514, 600, 434, 1500};
+    for (int c = 0; c < COLUNAS_DI; ++c)
+        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
+    g->setRow(0);
+    const char* titulos[] = {"Código do produto", "Local de destino", "Nº DI", "Nº DI Antiga", "Adição", "Item",
+                             "Quantidade"};
+    for (int c = 2; c <= COL_QUANTIDADE; ++c)
+        g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - 2]));
+    g->setColAlignment(2, plat::ALINHA_ESQUERDA);
+    for (int c : {COL_NR_DI, COL_NR_DI_ANTIGA, COL_ADICAO, COL_ITEM, COL_QUANTIDADE})
+        g->setColAlignment(c, plat::ALINHA_DIREITA);
+}
+
+void PaginaPE::CarregaGridPEDI()
+{
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    eventosGradeDI->esvazia();
+    // The product code may hold an apostrophe: every value travels bound.
+    vSQL = Sql(QStringLiteral(
+                   "SELECT D.ID_ITEM_DI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, D.NR_DI, D.NR_DI_ANTIGA, "
+                   "D.NR_ADICAO_DI, D.NR_ITEM_ADICAO, D.QT_PROD_UNID_PROD, D.ID_DEST_PRODUTO, D.IND_DL_288_67, "
+                   "D.IND_OBSOLE_RESIDUO, D.QT_PROD_UNID_EST, M.ID_ITEM_IMP_288, M.CD_MOEDA_NEG, M.VL_PROD_UNID_PROD, "
+                   "M.VL_PROD_UNID_EST, M.CD_MOEDA_FRETE, M.VL_FRETE_UNID_INT, M.VL_FRETE_UNID_EST, M.CD_MOEDA_SEGURO, "
+                   "M.VL_SEGURO_UNID_INT, M.VL_SEGURO_UNID_EST, M.VL_TOT_PROD_OBSOLE, I.ID_ITEM_VUT, "
+                   "D.IND_SUSP_PIS_COFINS "
+                   "FROM ((ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DI_PE_MEN D "
+                   "ON T.ID_DEST_PRODUTO = D.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
+                   "LEFT JOIN ITEM_IMPORT_288_PE_MEN M ON D.ID_ITEM_DI = M.ID_ITEM_DI) "
+                   "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
+                   "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
+                   "AND I.CD_INT_PRODUTO = ? ORDER BY D.ID_ITEM_DI"),
+               {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        for (; !recConsulta.eof(); recConsulta.moveNext()) {
+            QStringList linha{QString()};
+            for (int c = 0; c < COLUNAS_DI - 1; ++c)
+                linha << recConsulta.texto(c);
+            linha[COL_NR_DI] = FormataNumeroDI(linha[COL_NR_DI]);
+            g->addItem(linha.join(QLatin1Char('\t')));
+        }
+        g->setRow(1);
+    }
+    habilitaBotoesDI(false);
+}
+
+void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
+{
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    const int r = g->row();
+    if (!eventosGradeDI->podeCarregar() || r < 1)
+        return;
+    habilitaBotoesDI(true);
+    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
+    m_janela.idDIPE = coluna(COL_ID_DI);
+    m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
+    m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
+    m_janela.idI288PE = coluna(COL_ID_288);
+
+    // Choosing the entry already chosen is no change: the lists' rules stay quiet.
+    auto escolhe = [](plat::Lista* lista, qint64 chave) {
+        for (int i = 0; i < lista->listCount(); ++i)
+            if (lista->itemData(i) == chave) {
+                if (lista->listIndex() != i)
+                    lista->setListIndex(i);
+                return true;
+            }
+        return false;
+    };
+    escolhe(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
+    // Painting only: a click now would act on a half-loaded entry.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (escolhe(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
+        m_janela.vControleCombo = false;
+
+    const QString antiga = coluna(COL_NR_DI_ANTIGA);
+    if (!antiga.trimmed().isEmpty()) {
+        optAnterior1997_tabProdutoEstrangeiro_DI->setValue(true);
+        // Fixed positions, as the entry's lengths give them.
+        txtAnoDI_PE->defineTexto(antiga.mid(0, 2));
+        txtOrgaoDI_PE->defineTexto(antiga.mid(2, 7));
+        txtSequencialDI_PE->defineTexto(antiga.mid(9, 6));
+        mskNumDI_PE->defineTexto(QString());
+    } else {
+        optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
+        mskNumDI_PE->defineTexto(coluna(COL_NR_DI));
+        txtAnoDI_PE->defineTexto(QString());
+        txtOrgaoDI_PE->defineTexto(QString());
+        txtSequencialDI_PE->defineTexto(QString());
+    }
+    txtAdicaoDI_PE->defineTexto(coluna(COL_ADICAO));
+    txtItemDI_PE->defineTexto(coluna(COL_ITEM));
+    mskPE[5]->defineTexto(coluna(COL_QUANTIDADE));
+
+    auto marca = [&coluna](plat::CaixaMarcacao* caixa, int c) {
+        caixa->setValue(coluna(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
+    };
+    marca(chkDecretoLei28867_tabProdutoEstrangeiro_DI, COL_DL);
+    marca(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, COL_OBSOLESCENCIA);
+    marca(chk_Suspensao_DI_TabPE, COL_SUSPENSAO);
+    HabilitaValoresDI_PE();
+
+    vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288, ID_ITEM_DI, CD_MOEDA_NEG, VL_PROD_UNID_PROD, VL_PROD_UNID_EST, "
+                              "CD_MOEDA_FRETE, VL_FRETE_UNID_INT, VL_FRETE_UNID_EST, CD_MOEDA_SEGURO, "
+                              "VL_SEGURO_UNID_INT, VL_SEGURO_UNID_EST, VL_TOT_PROD_OBSOLE "
+                              "FROM ITEM_IMPORT_288_PE_MEN WHERE ID_ITEM_DI = ?"),
+               {m_janela.idDIPE});
+    recImport288 = Recordset();
+    const bool comValores = AbreRecordset(cn, vSQL, recImport288) && recImport288.recordCount() > 0;
+    const char* colunas[3][2] = {{"CD_MOEDA_NEG", "VL_PROD_UNID_PROD"},
+                                 {"CD_MOEDA_FRETE", "VL_FRETE_UNID_INT"},
+                                 {"CD_MOEDA_SEGURO", "VL_SEGURO_UNID_INT"}};
+    for (int i = 0; i < 3; ++i) {
+        txtMoedaDI_PE[i]->defineTexto(comValores ? recImport288.texto(QLatin1String(colunas[i][0])) : QString());
+        mskVlUnitMedidaDI_PE[i]->defineTexto(comValores ? recImport288.texto(QLatin1String(colunas[i][1])) : QString());
+    }
+    recImport288.fecha();
+    recImport288 = Recordset();
+
+    mskPE[7]->defineTexto(coluna(COL_TOTAL_OBSOLETO));
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Include, alter, delete
+
+QVariantList PaginaPE::valoresItemDI() const
+{
+    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
+    return {Texto(posterior ? mskNumDI_PE->digitos() : QString()),
+            Texto(posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+            Texto(txtAdicaoDI_PE->texto()),
+            Texto(txtItemDI_PE->texto()),
+            Indicador(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
+            Indicador(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI),
+            Indicador(chk_Suspensao_DI_TabPE),
+            Guardado(mskPE[5], 5)};
+}
+
+QVariantList PaginaPE::valoresImport288DI() const
+{
+    QVariantList v;
+    for (int i = 0; i < 3; ++i)
+        v << Texto(txtMoedaDI_PE[i]->texto()) << Guardado(mskVlUnitMedidaDI_PE[i], 7);
+    v << Guardado(mskPE[7], 2);
+    return v;
+}
+
+bool PaginaPE::DIRepetida(const QString& destino)
+{
+    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
+    m_janela.recExiste = Recordset();
+    vSQL = Sql(QStringLiteral("select * from item_di_pe_men where id_dest_produto = ? and ") +
+                   (posterior ? QStringLiteral("nr_di = ?") : QStringLiteral("nr_di_antiga = ?")) +
+                   QStringLiteral(" and nr_adicao_di = ? and nr_item_adicao = ?"),
+               {destino.toLongLong(),
+                Texto(posterior ? mskNumDI_PE->digitos()
+                                : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+                Texto(txtAdicaoDI_PE->texto()), Texto(txtItemDI_PE->texto())});
+    return AbreRecordset(cn, vSQL, m_janela.recExiste) && !m_janela.recExiste.eof();
+}
+
+void PaginaPE::insereImport288DI()
+{
+    vSQL = Sql(QStringLiteral("Insert into item_import_288_pe_men ( id_item_di, cd_moeda_neg, vl_prod_unid_prod, "
+                              "cd_moeda_frete, vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int, "
+                              "vl_tot_prod_obsole ) Values ( ?, ?, ?, ?, ?, ?, ?, ? )"),
+               QVariantList{m_janela.idDIPE.toLongLong()} + valoresImport288DI());
+    ExecutaSQL(cn, vSQL);
+    m_janela.recValorItemImp288 = Recordset();
+    vSQL = Sql(QStringLiteral("select max(id_item_imp_288) as IdItemI288 from item_import_288_pe_men"));
+    if (AbreRecordset(cn, vSQL, m_janela.recValorItemImp288) && !m_janela.recValorItemImp288.eof())
+        m_janela.idI288PE = m_janela.recValorItemImp288.texto(QStringLiteral("IdItemI288"));
+    m_janela.recValorItemImp288.fecha();
+}
+
+void PaginaPE::IncluiPE_DI()
+{
+    if (!ValidaDadosPE_DI())
+        return;
+    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
+    const QString destino = QString::number(cboLocalDestinoProduto->itemData(cboLocalDestinoProduto->listIndex()));
+    const bool repetida = DIRepetida(destino);
+    const bool abriu = m_janela.recExiste.estaAberto();
+    if (repetida) {
+        FalhaCampo(posterior ? static_cast<QWidget*>(mskNumDI_PE) : txtAnoDI_PE,
+                   posterior ? QStringLiteral("O conjunto DI/Adição/Item já encontra-se incluído.")
+                             : QStringLiteral("O conjunto Ano/Órgão/Seqüencial/Adição/Item já encontra-se incluído."));
+    } else if (abriu) {
+        vHouveAlteracao = true;
+        vSQL = Sql(QStringLiteral("Insert into item_di_pe_men ( id_dest_produto, nr_di, nr_di_antiga, nr_adicao_di, "
+                                  "nr_item_adicao, ind_dl_288_67, ind_obsole_residuo, ind_susp_pis_cofins, "
+                                  "qt_prod_unid_prod ) Values ( ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
+                   QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + valoresItemDI());
+        ExecutaSQL(cn, vSQL);
+        m_janela.recValorItemDI = Recordset();
+        vSQL = Sql(QStringLiteral("select max(id_item_di) as IdItemDI from item_di_pe_men"));
+        if (AbreRecordset(cn, vSQL, m_janela.recValorItemDI) && !m_janela.recValorItemDI.eof())
+            m_janela.idDIPE = m_janela.recValorItemDI.texto(QStringLiteral("iditemdi"));
+        m_janela.recValorItemDI.fecha();
+        if (marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI) || marcado(chk_Suspensao_DI_TabPE))
+            insereImport288DI();
+        else
+            m_janela.idI288PE.clear();
+        CarregaGridPEDI();
+        LimpaCamposPE_DI();
+    }
+    m_janela.recExiste.fecha();
+}
+
+void PaginaPE::AlteraPE_DI()
+{
+    if (!ValidaDadosPE_DI())
+        return;
+    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    const int r = g->row();
+    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+    bool mudou = txtAdicaoDI_PE->texto().trimmed() != celula(COL_ADICAO) ||
+                 txtItemDI_PE->texto().trimmed() != celula(COL_ITEM);
+    if (posterior) {
+        mudou = mudou || mskNumDI_PE->texto().trimmed() != celula(COL_NR_DI);
+    } else {
+        const QString antiga = celula(COL_NR_DI_ANTIGA);
+        mudou = mudou || txtAnoDI_PE->texto().trimmed() != antiga.mid(0, 2) ||
+                txtOrgaoDI_PE->texto().trimmed() != antiga.mid(2, 7) ||
+                txtSequencialDI_PE->texto().trimmed() != antiga.mid(9, 6);
+    }
+    // An unchanged key would find the DI itself.
+    if (mudou) {
+        const bool repetida = DIRepetida(m_janela.idDestinoPEDoc);
+        m_janela.recExiste.fecha();
+        if (repetida) {
+            FalhaCampo(posterior ? static_cast<QWidget*>(mskNumDI_PE) : txtAnoDI_PE, QStringLiteral("DI já incluída."));
+            return;
+        }
+    }
+
+    vHouveAlteracao = true;
+    vSQL = Sql(QStringLiteral("Update item_di_pe_men set nr_di = ?, nr_di_antiga = ?, nr_adicao_di = ?, "
+                              "nr_item_adicao = ?, ind_dl_288_67 = ?, ind_obsole_residuo = ?, "
+                              "ind_susp_pis_cofins = ?, qt_prod_unid_prod = ? where id_item_di = ?"),
+               valoresItemDI() << m_janela.idDIPE.toLongLong());
+    ExecutaSQL(cn, vSQL);
+
+    if (marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI) || marcado(chk_Suspensao_DI_TabPE)) {
+        m_janela.recExiste = Recordset();
+        vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288 FROM ITEM_IMPORT_288_PE_MEN WHERE ID_ITEM_DI = ?"),
+                   {m_janela.idDIPE.toLongLong()});
+        if (AbreRecordset(cn, vSQL, m_janela.recExiste)) {
+            if (m_janela.recExiste.eof()) {
+                insereImport288DI();
+            } else {
+                m_janela.idI288PE = m_janela.recExiste.texto(QStringLiteral("ID_ITEM_IMP_288"));
+                vSQL = Sql(QStringLiteral("Update item_import_288_pe_men set cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
+                                          "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, "
+                                          "vl_seguro_unid_int = ?, vl_tot_prod_obsole = ? Where id_item_imp_288 = ?"),
+                           valoresImport288DI() << m_janela.idI288PE.toLongLong());
+                ExecutaSQL(cn, vSQL);
+            }
+        }
+        m_janela.recExiste.fecha();
+    } else {
+        vSQL = Sql(QStringLiteral("DELETE FROM ITEM_IMPORT_288_PE_MEN WHERE ID_ITEM_DI = ?"),
+                   {m_janela.idDIPE.toLongLong()});
+        ExecutaSQL(cn, vSQL);
+    }
+
+    CarregaGridPEDI();
+    // Painting only: user input waits until the alter has ended.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LimpaCamposPE_DI();
+    optPosterior1997_tabProdutoEstrangeiro_DI->setFocus(Qt::OtherFocusReason);
+    habilitaBotoesDI(false);
+}
+
+void PaginaPE::ExcluiPE_DI()
+{
+    if (m_janela.idDIPE.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
+                     TITULO_SISTEMA);
+        return;
+    }
+    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
+                     TITULO_SISTEMA) != plat::Resposta::Sim)
+        return;
+    vHouveAlteracao = true;
+    // Its Decreto-Lei 288/67 row goes with it, by the tables' relation.
+    vSQL = Sql(QStringLiteral("delete from item_di_pe_men where id_item_di = ?"), {m_janela.idDIPE.toLongLong()});
+    ExecutaSQL(cn, vSQL);
+    LimpaCamposPE_DI();
+    CarregaGridPEDI();
+    // The other kinds' grids are read as they stand, not reloaded.
+    if (recConsulta.recordCount() == 0 && grdConsultaDSI_tabProdutoEstrangeiro->rows() <= 1 &&
+        grdConsultaNFA_tabProdutoEstrangeiro->rows() <= 1) {
+        m_tipos->desmarca();
+        mostraFramesTipo(nullptr);
+        mostraBotoesDocumento(false);
+    }
+}
+
+} // namespace vut

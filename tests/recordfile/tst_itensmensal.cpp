@@ -1,0 +1,517 @@
+// A monthly declaration's item records read into the database: PE products with their
+// destinations and documents, PI com PPB and 100% nacional items.
+#include "ApoioTeste.h"
+#include "RegistrosItemTeste.h"
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "filepicker/frmManipulaArquivo.h"
+#include "recordfile/RestauraArquivoVUT.h"
+#include "reference/ImportaTabela.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace vut;
+using namespace teste::arquivo;
+namespace Modo = vut::ModoManipulaArquivo;
+
+namespace {
+
+const char* const TABELAS_ITEM[] = {"ITEM_VUT_MEN",    "DESTINO_ITEM_VUT_MEN",   "JUST_DIF_ALIQ_PROD_VUT_MEN",
+                                    "ITEM_NFA_PE_MEN", "ITEM_DI_PE_MEN",         "ITEM_IMPORT_288_PE_MEN",
+                                    "ITEM_DSI_PE_MEN", "ITEM_VUT_MEN_PI_COM_PPB", "PRODUTO",
+                                    "UNIDADE_MEDIDA"};
+
+// Every row of the item and reference tables, each table's name before its rows; the
+// declaration's identifier shown as "@".
+QStringList retratoItens(const QString& id = QString())
+{
+    QStringList r;
+    for (const char* t : TABELAS_ITEM) {
+        r << QString::fromLatin1(t);
+        for (QString l : teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(t))))
+            r << (id.isEmpty() ? l : l.replace(id, QStringLiteral("@")));
+    }
+    return r;
+}
+
+QStringList retratoTudo()
+{
+    QStringList r = retratoItens();
+    for (const char* t : {"VUT", "VUT_MENSAL", "VALORES_DIVER_MANDADO", "ARQUIVO_NUMERADOR"})
+        r << QString::fromLatin1(t) << teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(t)));
+    return r;
+}
+
+using Tabelas = QMap<QString, QStringList>;
+
+QStringList esperado(const Tabelas& tabelas)
+{
+    QStringList r;
+    for (const char* t : TABELAS_ITEM)
+        r << QString::fromLatin1(t) << tabelas.value(QString::fromLatin1(t));
+    return r;
+}
+
+QString n45(const QString& nome) { return nome.leftJustified(45, QLatin1Char(' ')); }
+
+// The monthly layouts reuse the individual records' fields; where the monthly record differs,
+// the tail of the line carries other fields.
+QByteArray m11(Reg11 r, const QByteArray& qtDestino = "00000000100000", const QByteArray& unidade = "UN")
+{
+    r.unidade = brancos(20);
+    r.resto = campo(qtDestino, 14) + campo(unidade, 20);
+    return r.bytes();
+}
+
+QByteArray m11(const QByteArray& codigo, const QByteArray& destino)
+{
+    Reg11 r;
+    r.codigo = codigo;
+    r.destino = destino;
+    return m11(r);
+}
+
+Reg21 r21()
+{
+    Reg21 r;
+    r.qt = zeros(14); // the monthly record keeps its quantity per destination further on
+    r.qtDestino = "00000000700000";
+    return r;
+}
+
+QByteArray m41(Reg41 r, const QByteArray& valor = "000000000012345", const QByteArray& qt = "00000000400000",
+               const QByteArray& qtEst = zeros(14))
+{
+    r.qtNfs = zeros(14);
+    r.vlNfs = zeros(20);
+    r.resto = campo(valor, 15) + campo(qt, 14) + campo(qtEst, 14);
+    return r.bytes();
+}
+
+QByteArray m41() { return m41(Reg41{}); }
+
+QList<QByteArray> inicioMensal(const QByteArray& anoMes)
+{
+    Cabecalho c;
+    c.anoMes = anoMes;
+    return {c.bytes(), Geral{}.bytes(), registro02('N'), registro03()};
+}
+
+QByteArray mensalCom(const QList<QByteArray>& itens, const QByteArray& anoMes = "200907")
+{
+    return arquivo(inicioMensal(anoMes) + itens);
+}
+
+QString pe(int id, const QString& codigo = QStringLiteral("PROD1"))
+{
+    return QStringLiteral("%1|@|%2|%3|12345678|UN|<NULL>|1|<NULL>|0,00500|<NULL>")
+        .arg(id)
+        .arg(codigo, n45(QStringLiteral("PRODUTO UM")));
+}
+QString destinoPE(int id, int item, const QString& local = QStringLiteral("1"))
+{
+    return QStringLiteral("%1|%2|%3|1,00000|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>").arg(id).arg(item).arg(local);
+}
+QString justVazia(int item) { return QStringLiteral("%1||||").arg(item); }
+QString nfa(int id, int destino)
+{
+    return QStringLiteral("%1|%2|000456|A1   |002|01072009|102|11222333000144|S|N|123,45|<NULL>|1,2345678|1,00000|<NULL>")
+        .arg(id)
+        .arg(destino);
+}
+QString di(int id, int destino) { return QStringLiteral("%1|%2|0912345678||001|02|S|N|2,00000|<NULL>|S").arg(id).arg(destino); }
+QString imp(int id, int di) { return QStringLiteral("%1|%2|220|0,0100000|<NULL>|220|0,0020000|<NULL>|978|0,0003000|<NULL>|500,00").arg(id).arg(di); }
+QString dsi(int id, int destino)
+{
+    return QStringLiteral("%1|%2|0987654321||003|3,00000|<NULL>|220|0,0400000|220|0,0050000|220|0,0006000|N").arg(id).arg(destino);
+}
+QString pi(int id) { return QStringLiteral("%1|@|PROD2|%2|<NULL>|<NULL>|<NULL>|2|<NULL>|<NULL>|<NULL>").arg(id).arg(n45(QStringLiteral("PRODUTO DOIS"))); }
+QString destinoPI(int id, int item, const QString& local = QStringLiteral("1"))
+{
+    return QStringLiteral("%1|%2|%3|7,00000|0,1500000|45,50|KG|0,0165000|0,0760000").arg(id).arg(item).arg(local);
+}
+QString nacional(int id, const QString& codigo = QStringLiteral("PROD3"))
+{
+    return QStringLiteral("%1|@|%2|%3|87654321|PC|<NULL>|4|4,00000||123,45").arg(id).arg(codigo, n45(QStringLiteral("PRODUTO TRES")));
+}
+const QString PRODUTO1 = QStringLiteral("PROD1|PRODUTO UM");
+const QString PRODUTO2 = QStringLiteral("PROD2|PRODUTO DOIS");
+const QString PRODUTO3 = QStringLiteral("PROD3|PRODUTO TRES");
+
+} // namespace
+
+class TesteItensMensal : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::BancoTeste> m_banco;
+    std::unique_ptr<frmVUTKOR> m_principal;
+    std::unique_ptr<teste::RelogioFixo> m_relogio;
+    std::unique_ptr<teste::Mensagens> m_mensagens;
+
+    void restaura(const QByteArray& conteudo, const QString& painel = Modo::ImportarVUT)
+    {
+        const QString nome = QStringLiteral("00001.txt");
+        QFile f(QDir(m_banco->pasta()).filePath(nome));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        f.close();
+        m_principal->definePainel(1, painel);
+        RestauraArquivoVUT(m_banco->pasta(), nome);
+    }
+
+    static QString idDeclaracao()
+    {
+        const QStringList ids = teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT ORDER BY rowid DESC"));
+        return ids.isEmpty() ? QString() : ids.first();
+    }
+
+    void verificaParada(const QString& mensagem, plat::Icone icone, const QString& titulo)
+    {
+        QCOMPARE(m_mensagens->textos(), QStringList{mensagem});
+        QCOMPARE(teste::TextoIcone(m_mensagens->ultima().icone), teste::TextoIcone(icone));
+        QCOMPARE(m_mensagens->ultima().titulo, titulo);
+    }
+
+private slots:
+    void init()
+    {
+        m_banco = std::make_unique<teste::BancoTeste>();
+        m_principal = std::make_unique<frmVUTKOR>();
+        m_relogio = std::make_unique<teste::RelogioFixo>(QDateTime(QDate(2009, 7, 15), QTime(10, 0)));
+        m_mensagens = std::make_unique<teste::Mensagens>();
+        vImportaTabela = QStringLiteral("NAO");
+        teste::Executa(QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO) VALUES ('12345678')"));
+        teste::Executa(QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO) VALUES ('87654321')"));
+    }
+    void cleanup()
+    {
+        m_mensagens.reset();
+        m_relogio.reset();
+        m_principal.reset();
+        m_banco.reset();
+    }
+
+    // Each record's rows, every column, read from lines built field by field.
+    void registros_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("itens");
+        QTest::addColumn<Tabelas>("tabelas");
+
+        const QString UN = QStringLiteral("01|UN");
+        QTest::newRow("PE com NFA, DI e DSI")
+            << QList<QByteArray>{m11(Reg11{}), Reg12{}.bytes(), Reg13{}.bytes(), Reg14{}.bytes()}
+            << Tabelas{{"ITEM_VUT_MEN", {pe(1)}},         {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1)}},
+                       {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1)}}, {"ITEM_NFA_PE_MEN", {nfa(1, 1)}},
+                       {"ITEM_DI_PE_MEN", {di(1, 1)}},    {"ITEM_IMPORT_288_PE_MEN", {imp(1, 1)}},
+                       {"ITEM_DSI_PE_MEN", {dsi(1, 1)}},  {"PRODUTO", {PRODUTO1}},
+                       {"UNIDADE_MEDIDA", {UN}}};
+        // The unit (688-707) cut to "UN " and extended with blanks: stored trimmed.
+        QTest::newRow("11 de 690") << QList<QByteArray>{m11(Reg11{}).left(690)}
+                                   << Tabelas{{"ITEM_VUT_MEN", {pe(1)}}, {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1)}},
+                                              {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1)}},
+                                              {"PRODUTO", {PRODUTO1}}, {"UNIDADE_MEDIDA", {UN}}};
+        {
+            // The second record of the code adds a destination only; its name is still registered.
+            Reg11 outro;
+            outro.ncm = "87654321";
+            outro.nome = "OUTRO NOME";
+            outro.qtEst = "00000000900000";
+            outro.destino = "2";
+            outro.justII = "JUSTIFICATIVA";
+            outro.aliqII = "01000";
+            QTest::newRow("um codigo em dois destinos")
+                << QList<QByteArray>{m11(Reg11{}), m11(outro, "00000000200000", "KG"), Reg12{}.bytes()}
+                << Tabelas{{"ITEM_VUT_MEN", {pe(1)}},
+                           {"DESTINO_ITEM_VUT_MEN",
+                            {destinoPE(1, 1), QStringLiteral("2|1|2|2,00000|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>")}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1)}},
+                           {"ITEM_NFA_PE_MEN", {nfa(1, 2)}},
+                           {"PRODUTO", {QStringLiteral("PROD1|OUTRO NOME")}},
+                           {"UNIDADE_MEDIDA", {UN, QStringLiteral("02|KG")}}};
+            // The first record of the item decides its justification row.
+            Reg11 comJust;
+            comJust.justII = "  II DIFERENTE ";
+            comJust.aliqII = "01000";
+            comJust.aliqIPI = "00700"; // beside a blank justification: not taken
+            Reg11 segundo = comJust;
+            segundo.destino = "3";
+            segundo.justII = "OUTRA";
+            QTest::newRow("justificativa decidida pelo primeiro registro")
+                << QList<QByteArray>{m11(comJust), m11(segundo)}
+                << Tabelas{{"ITEM_VUT_MEN", {pe(1)}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1), destinoPE(2, 1, QStringLiteral("3"))}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_MEN", {QStringLiteral("1|II DIFERENTE|10,00||")}},
+                           {"PRODUTO", {PRODUTO1}},
+                           {"UNIDADE_MEDIDA", {UN}}};
+        }
+        // Documents go to the latest record 11's destination, whatever came between.
+        QTest::newRow("documentos depois de 11, 11, 21 e 41")
+            << QList<QByteArray>{m11("PROD1", "1"), m11("PRODX", "2"), r21().bytes(), m41(), Reg12{}.bytes(),
+                                 Reg13{}.bytes(), Reg14{}.bytes()}
+            << Tabelas{{"ITEM_VUT_MEN", {pe(1), pe(2, QStringLiteral("PRODX")), pi(3), nacional(4)}},
+                       {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1), destinoPE(2, 2, QStringLiteral("2")), destinoPI(3, 3)}},
+                       {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1), justVazia(2)}},
+                       {"ITEM_NFA_PE_MEN", {nfa(1, 2)}},
+                       {"ITEM_DI_PE_MEN", {di(1, 2)}},
+                       {"ITEM_IMPORT_288_PE_MEN", {imp(1, 1)}},
+                       {"ITEM_DSI_PE_MEN", {dsi(1, 2)}},
+                       {"ITEM_VUT_MEN_PI_COM_PPB", {QStringLiteral("3|1234|1")}},
+                       {"PRODUTO", {PRODUTO1, PRODUTO2, PRODUTO3, QStringLiteral("PRODX|PRODUTO UM")}},
+                       {"UNIDADE_MEDIDA", {UN, QStringLiteral("02|KG"), QStringLiteral("03|PC")}}};
+        {
+            // Zeros give empty text; a DI under "N" still has its import-values row; the last
+            // field of a short 13 or 14 is a blank.
+            Reg13 d;
+            d.di = zeros(10);
+            d.diAntiga = "000000000012345";
+            d.dl288 = "N";
+            d.qt = zeros(14);
+            d.vlUnit = zeros(20);
+            d.moeda = "000";
+            d.frete = zeros(20);
+            d.moedaFrete = "000";
+            d.seguro = zeros(20);
+            d.moedaSeguro = "000";
+            d.total = zeros(15);
+            Reg14 s;
+            s.dsi = zeros(10);
+            s.dsiAntiga = "000000000000077";
+            s.bem = "000";
+            s.qt = zeros(14);
+            s.vlUnit = zeros(20);
+            s.moeda = "000";
+            s.frete = zeros(20);
+            s.moedaFrete = "000";
+            s.seguro = zeros(20);
+            s.moedaSeguro = "000";
+            Reg12 b;
+            b.qt = zeros(14);
+            b.vlUnit = zeros(20);
+            b.total = zeros(15);
+            QTest::newRow("zeros, DI sob N, 13 de 132 e 14 de 113")
+                << QList<QByteArray>{m11(Reg11{}), b.bytes(), d.bytes(), d.bytes().left(132), s.bytes().left(113)}
+                << Tabelas{{"ITEM_VUT_MEN", {pe(1)}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1)}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1)}},
+                           {"ITEM_NFA_PE_MEN",
+                            {QStringLiteral("1|1|000456|A1   |002|01072009|102|11222333000144|S|N||<NULL>|||<NULL>")}},
+                           {"ITEM_DI_PE_MEN",
+                            {QStringLiteral("1|1||000000000012345|001|02|N|N||<NULL>|S"),
+                             QStringLiteral("2|1||000000000012345|001|02|N|N||<NULL>| ")}},
+                           {"ITEM_IMPORT_288_PE_MEN",
+                            {QStringLiteral("1|1|||<NULL>|||<NULL>|||<NULL>|"), QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|")}},
+                           {"ITEM_DSI_PE_MEN", {QStringLiteral("1|1||000000000000077|||<NULL>||||||| ")}},
+                           {"PRODUTO", {PRODUTO1}},
+                           {"UNIDADE_MEDIDA", {UN}}};
+        }
+        {
+            Reg21 dcr = r21();
+            dcr.dcre = zeros(10);
+            dcr.dcr = "000005678";
+            Reg21 ambos = dcr;
+            ambos.dcre = "0000001234";
+            Reg21 nenhum = dcr;
+            nenhum.dcr = zeros(9);
+            nenhum.destino = "0";
+            QTest::newRow("21: DCR-E, DCR, ambos, nenhum, um codigo, destino 0")
+                << QList<QByteArray>{r21().bytes(), dcr.bytes(), ambos.bytes(), nenhum.bytes()}
+                << Tabelas{{"ITEM_VUT_MEN", {pi(1), pi(2), pi(3), pi(4)}},
+                           {"DESTINO_ITEM_VUT_MEN",
+                            {destinoPI(1, 1), destinoPI(2, 2), destinoPI(3, 3), destinoPI(4, 4, QString())}},
+                           {"ITEM_VUT_MEN_PI_COM_PPB",
+                            {QStringLiteral("1|1234|1"), QStringLiteral("2|5678|2"), QStringLiteral("3|5678|2"),
+                             QStringLiteral("4||")}},
+                           {"PRODUTO", {PRODUTO2}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|KG")}}};
+        }
+        {
+            Reg41 mesmo;
+            mesmo.codigo = "PROD1";
+            Reg41 brancos;
+            brancos.codigo = "  PROD3";
+            brancos.unidade = " PC  ";
+            QTest::newRow("PE e 100% nacional de um codigo; 41 repetido")
+                << QList<QByteArray>{m11(Reg11{}), m41(mesmo), m41(), m41(brancos), m11(Reg11{})}
+                << Tabelas{{"ITEM_VUT_MEN", {pe(1), nacional(2, QStringLiteral("PROD1")), nacional(3), nacional(4)}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1), destinoPE(2, 1)}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1)}},
+                           {"PRODUTO", {QStringLiteral("PROD1|PRODUTO UM"), PRODUTO3}},
+                           {"UNIDADE_MEDIDA", {UN, QStringLiteral("02|PC")}}};
+        }
+        {
+            // Fields of the wrong kind are stored as their conversion makes them.
+            Reg11 r;
+            r.destino = "7";
+            r.qtEst = "0000000ABC0000";
+            Reg11 branco;
+            branco.codigo = "PROD9";
+            branco.destino = " ";
+            Reg12 n;
+            n.dl288 = "X";
+            n.data = "20091399";
+            Reg21 p = r21();
+            p.destino = "7";
+            p.qtDestino = "00000000ABC000";
+            QTest::newRow("campos de tipo errado")
+                << QList<QByteArray>{m11(r, "00000000X00000"), n.bytes(), m11(branco), p.bytes()}
+                << Tabelas{{"ITEM_VUT_MEN",
+                            {QStringLiteral("1|@|PROD1|%1|12345678|UN|<NULL>|1|<NULL>||<NULL>").arg(n45(QStringLiteral("PRODUTO UM"))),
+                             pe(2, QStringLiteral("PROD9")), pi(3)}},
+                           {"DESTINO_ITEM_VUT_MEN",
+                            {QStringLiteral("1|1|7||<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"), destinoPE(2, 2, QStringLiteral(" ")),
+                             QStringLiteral("3|3|7||0,1500000|45,50|KG|0,0165000|0,0760000")}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1), justVazia(2)}},
+                           {"ITEM_NFA_PE_MEN",
+                            {QStringLiteral("1|1|000456|A1   |002|99132009|102|11222333000144|X|N|123,45|<NULL>|1,2345678|1,00000|<NULL>")}},
+                           {"ITEM_VUT_MEN_PI_COM_PPB", {QStringLiteral("3|1234|1")}},
+                           {"PRODUTO", {PRODUTO1, PRODUTO2, QStringLiteral("PROD9|PRODUTO UM")}},
+                           {"UNIDADE_MEDIDA", {UN, QStringLiteral("02|KG")}}};
+        }
+        {
+            // Apostrophes reach the statements as values, never as SQL.
+            Reg11 r;
+            r.codigo = "P'1";
+            r.nome = "D'AGUA";
+            r.justIPI = "IPI D'AGUA";
+            r.aliqIPI = "00150";
+            QTest::newRow("apostrofos") << QList<QByteArray>{m11(r, "00000000100000", "M'2"), m11(r)}
+                                        << Tabelas{{"ITEM_VUT_MEN",
+                                                    {QStringLiteral("1|@|P'1|%1|12345678|M'2|<NULL>|1|<NULL>|0,00500|<NULL>")
+                                                         .arg(n45(QStringLiteral("D'AGUA")))}},
+                                                   {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1), destinoPE(2, 1)}},
+                                                   {"JUST_DIF_ALIQ_PROD_VUT_MEN", {QStringLiteral("1|||IPI D'AGUA|1,50")}},
+                                                   {"PRODUTO", {QStringLiteral("P'1|D'AGUA")}},
+                                                   {"UNIDADE_MEDIDA", {QStringLiteral("01|M'2"), QStringLiteral("02|UN")}}};
+        }
+    }
+    void registros()
+    {
+        QFETCH(QList<QByteArray>, itens);
+        QFETCH(Tabelas, tabelas);
+        restaura(mensalCom(itens));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        QVERIFY2(m_mensagens->ultima().texto.startsWith(QStringLiteral("Relatório da importação:")),
+                 qPrintable(m_mensagens->ultima().texto));
+        QCOMPARE(retratoItens(idDeclaracao()), esperado(tabelas));
+    }
+
+    // A record that fails stops the run with its message and leaves nothing of the file.
+    void falhas_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("itens");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("comIcone");
+        const QByteArray antes = m11(Reg11{}); // line 5
+        auto erro = [](const char* texto) { return QStringLiteral("Erro no 6º registro ") + QString::fromUtf8(texto); };
+        Reg11 semNcm;
+        semNcm.ncm = "99999999";
+        semNcm.codigo = "NOVO";
+        Reg41 semNcm41;
+        semNcm41.ncm = "        ";
+        semNcm41.codigo = "NOVO";
+        QTest::newRow("11 com 708") << QList<QByteArray>{antes, m11(Reg11{}) + " "}
+                                    << erro("(registro 11) - Tamanho inválido!") << true;
+        QTest::newRow("11 sem NCM") << QList<QByteArray>{antes, m11(semNcm, "00000000100000", "NOVA")}
+                                    << erro("(registro 11) - NCM não cadastrada!") << true;
+        QTest::newRow("12 com 92") << QList<QByteArray>{antes, Reg12{}.bytes().left(92)}
+                                   << erro("(registro 12) - Tamanho inválido!") << true;
+        QTest::newRow("12 com 94") << QList<QByteArray>{antes, Reg12{}.bytes() + "0"}
+                                   << erro("(registro 12) - Tamanho inválido!") << true;
+        QTest::newRow("13 com 134") << QList<QByteArray>{antes, Reg13{}.bytes() + " "}
+                                    << erro("(registro 13) - Tamanho inválido!") << true;
+        QTest::newRow("14 com 115") << QList<QByteArray>{antes, Reg14{}.bytes() + " "}
+                                    << erro("(registro 14) - Tamanho inválido!") << true;
+        QTest::newRow("21 com 197") << QList<QByteArray>{antes, r21().bytes().left(197)}
+                                    << erro("(registro 21) - Tamanho inválido!") << true;
+        QTest::newRow("21 com 199") << QList<QByteArray>{antes, r21().bytes() + "0"}
+                                    << erro("(registro 21) - Tamanho inválido!") << true;
+        QTest::newRow("41 com 183") << QList<QByteArray>{antes, m41().left(183)}
+                                    << erro("(registro 41) - Tamanho inválido!") << true;
+        QTest::newRow("41 com 185") << QList<QByteArray>{antes, m41() + "0"}
+                                    << erro("(registro 41) - Tamanho inválido!") << true;
+        QTest::newRow("41 sem NCM") << QList<QByteArray>{antes, m41(semNcm41)}
+                                    << erro("(registro 41) - NCM não cadastrada!") << true;
+        // A document needs a destination of this file: none before the first record 11, not
+        // even after a PI com PPB or 100% nacional item.
+        for (const QByteArray& documento : {Reg12{}.bytes(), Reg13{}.bytes(), Reg14{}.bytes()}) {
+            QTest::newRow(("documento " + documento.left(2) + " primeiro").constData())
+                << QList<QByteArray>{documento, antes} << QStringLiteral("Registro inesperado") << false;
+            QTest::newRow(("documento " + documento.left(2) + " depois de 21 e 41").constData())
+                << QList<QByteArray>{r21().bytes(), m41(), documento} << QStringLiteral("Registro inesperado") << false;
+        }
+    }
+    void falhas()
+    {
+        QFETCH(QList<QByteArray>, itens);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, comIcone);
+        teste::Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('PROD1', 'NOME ANTIGO')"));
+        const QStringList antes = retratoTudo();
+        restaura(mensalCom(itens));
+        verificaParada(mensagem, comIcone ? plat::Icone::Critico : plat::Icone::Nenhum,
+                       comIcone ? TITULO_SISTEMA : QString());
+        QCOMPARE(retratoTudo(), antes);
+    }
+
+    // Keys are the file's own: a second file in the same run of the program cannot attach a
+    // document to the first file's destination.
+    void segundoArquivoSemDestino_data()
+    {
+        QTest::addColumn<QByteArray>("documento");
+        QTest::newRow("12") << Reg12{}.bytes();
+        QTest::newRow("13") << Reg13{}.bytes();
+        QTest::newRow("14") << Reg14{}.bytes();
+    }
+    void segundoArquivoSemDestino()
+    {
+        QFETCH(QByteArray, documento);
+        restaura(mensalCom({m11(Reg11{}), Reg12{}.bytes()}));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        const QStringList depoisDoPrimeiro = retratoTudo();
+        m_mensagens->limpa();
+        restaura(mensalCom({documento, m41()}, "200908"));
+        verificaParada(QStringLiteral("Registro inesperado"), plat::Icone::Nenhum, QString());
+        QCOMPARE(retratoTudo(), depoisDoPrimeiro);
+        // The program goes on: a whole file after the stop is read.
+        m_mensagens->limpa();
+        restaura(mensalCom({m11(Reg11{}), documento}, "200909"));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Relatório da importação:")));
+    }
+
+    // Record 11 finds its item through an index, which lets one code repeat in a declaration.
+    void itemPorCodigoIndexado()
+    {
+        const QString plano = teste::Consulta(QStringLiteral("EXPLAIN QUERY PLAN SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN "
+                                                             "WHERE ID_VUT_MICRO = 'X' AND CD_INT_PRODUTO = 'A' "
+                                                             "AND IND_MOD_INTERNACAO = '1' ORDER BY ID_ITEM_VUT LIMIT 1"))
+                                  .join(QLatin1Char('\n'));
+        QVERIFY2(plano.contains(QStringLiteral("IX_ITEM_VUT_MEN_PRODUTO")), qPrintable(plano));
+        QVERIFY2(!plano.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plano));
+        restaura(mensalCom({r21().bytes(), r21().bytes()}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE CD_INT_PRODUTO = 'PROD2'")),
+                 QStringList{QStringLiteral("2")});
+    }
+
+    // Counters past what a 16-bit key holds: every row under its own parent.
+    void contadoresAltos()
+    {
+        for (const char* t : {"ITEM_VUT_MEN", "DESTINO_ITEM_VUT_MEN", "ITEM_DI_PE_MEN", "ITEM_IMPORT_288_PE_MEN"})
+            teste::Executa(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', 40000)").arg(QLatin1String(t)));
+        restaura(mensalCom({m11(Reg11{}), m11("PROD1", "2"), Reg13{}.bytes()}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_DEST_PRODUTO, ID_ITEM_VUT FROM DESTINO_ITEM_VUT_MEN ORDER BY 1")),
+                 (QStringList{QStringLiteral("40001|40001"), QStringLiteral("40002|40001")}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_DI, ID_DEST_PRODUTO FROM ITEM_DI_PE_MEN")),
+                 QStringList{QStringLiteral("40001|40002")});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_DI FROM ITEM_IMPORT_288_PE_MEN")),
+                 QStringList{QStringLiteral("40001")});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_VUT FROM JUST_DIF_ALIQ_PROD_VUT_MEN")),
+                 QStringList{QStringLiteral("40001")});
+    }
+};
+
+QTEST_MAIN(TesteItensMensal)
+#include "tst_itensmensal.moc"
