@@ -46,8 +46,6 @@ QWidget* frmVUTindividualNovo::montaNacional()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
-    l->addLayout(montaRotulosNota(4, "lblNumero_tab100Nacional_Individual", "lblSerie_tab100Nacional_Individual",
-                                  "lblData_tab100Nacional_Individual"));
 
     for (int i : {0, 4}) {
         txt100NacionalIndividual[i] = new plat::CampoTexto;
@@ -90,22 +88,24 @@ QWidget* frmVUTindividualNovo::montaNacional()
         b->setAutoDefault(false);
     habilita100Nacional(false);
 
+    plat::larguraEmCaracteres(item, 4);
+    plat::larguraEmCaracteres(m[0], 10);
+    plat::larguraEmCaracteres(txtCodProd100N, 15);
+    plat::larguraEmCaracteres(txtdisplay100, 14);
     const QFontMetrics fm(pagina->font());
-    auto largura = [&fm](QWidget* campo, int caracteres) {
-        campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
-    };
-    largura(item, 4);
-    largura(m[0], 10);
-    largura(txtCodProd100N, 15);
-    largura(txtdisplay100, 14);
     cboUnidade100->setMinimumContentsLength(14);
+    // The value's caption is the longest of its row: the field keeps it whole.
+    m[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Valor unit. na unid. med. comercial")) + 8);
 
     // The item number sits with the invoice it numbers.
-    auto* nota = nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Saída")), "fraNotaFiscalSaida_tab100Nacional");
+    auto* nota = nomeado(new QWidget, "fraNotaFiscalSaida_tab100Nacional");
     auto* ln = new QHBoxLayout(nota);
+    ln->setContentsMargins(0, 0, 0, 0);
+    ln->addLayout(montaRotulosNota(4, "lblNumero_tab100Nacional_Individual", "lblSerie_tab100Nacional_Individual",
+                                   "lblData_tab100Nacional_Individual"));
+    ln->addSpacing(24);
     ln->addWidget(rotulo(QStringLiteral("Item:"), item));
     ln->addWidget(item);
-    ln->addStretch();
     l->addWidget(nota);
 
     auto* grade = new QGridLayout;
