@@ -24,6 +24,8 @@ void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 
 void Change(plat::CampoMascarado* campo, const ParametrosNCM& p)
 {
+    if (p.carregando && p.carregando())
+        return;
     const QString codigo = campo->digitos().trimmed();
     if (codigo.isEmpty() && p.descricao && !p.descricao->text().trimmed().isEmpty()) {
         Esvazia(p);

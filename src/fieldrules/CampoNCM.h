@@ -1,6 +1,8 @@
 #pragma once
 // NCM codes: a masked field "####.##.##"; at the eighth digit its description (and statistical
 // unit, when the field has that box) are read from NCM_ITEM on the shared connection.
+#include <functional>
+
 class QLineEdit;
 namespace plat { class CampoMascarado; }
 
@@ -12,6 +14,9 @@ struct ParametrosNCM {
     // After "Código NCM não encontrado!", the focus back on the NCM field (the code may have
     // been written by code while another control had the focus). Off: the focus stays.
     bool devolveFoco = false;
+    // Loading guard: while it answers true (the window filling its fields from a stored
+    // declaration) the change step looks nothing up. Empty: no guard.
+    std::function<bool()> carregando = {};
 };
 
 namespace CampoNCM {

@@ -98,8 +98,5 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB_DI() { provisorio("LimpaCamposPIs
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_DSI() { provisorio("LimpaCamposPIsemPPB_DSI"); }
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA() { provisorio("LimpaCamposPIsemPPB_NFA"); }
 
-void frmVUTindividualNovo::ConfiguraGrid100NacionalIndividual() { provisorio("ConfiguraGrid100NacionalIndividual"); }
-void frmVUTindividualNovo::CarregaGrid100NacionalIndividual() { provisorio("CarregaGrid100NacionalIndividual"); }
-void frmVUTindividualNovo::LimpaCampos100Nacional() { provisorio("LimpaCampos100Nacional"); }
 
 } // namespace vut

@@ -458,22 +458,6 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     return pagina;
 }
 
-QWidget* frmVUTindividualNovo::montaNacional()
-{
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    l->addLayout(montaRotulosNota(4, "lblNumero_tab100Nacional_Individual", "lblSerie_tab100Nacional_Individual",
-                                  "lblData_tab100Nacional_Individual"));
-    cboUnidade100 = nomeado(new plat::Lista, "cboUnidade100");
-    auto* unidade = new QHBoxLayout;
-    unidade->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidade100));
-    unidade->addWidget(cboUnidade100);
-    unidade->addStretch();
-    l->addLayout(unidade);
-    l->addStretch();
-    return pagina;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life of the window
 

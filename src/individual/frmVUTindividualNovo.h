@@ -27,6 +27,9 @@ class Lista;
 
 namespace vut {
 
+class EventosGrade;
+struct ItemNota100Nacional;
+
 // The public variables of the window are members here; the snapshot of the general data,
 // idMicro and idNfs come from InstantaneoDadosGeraisIndividual.
 class frmVUTindividualNovo : public JanelaDeclaracao, public InstantaneoDadosGeraisIndividual {
@@ -141,8 +144,22 @@ public:
     plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdLimpar_TabPIsemPPB = nullptr;
 
-    // Page 4: 100% nacional.
+    // Page 4: 100% nacional. txt100NacionalIndividual has elements 0 (item) and 4 (NCM
+    // description); msk100NacionalIndividual 0 (NCM), 1 and 3 (quantities) and 2 (unit value).
+    plat::CampoTexto* txt100NacionalIndividual[5] = {};
+    plat::CampoMascarado* msk100NacionalIndividual[4] = {};
+    plat::CampoTexto* txtCodProd100N = nullptr;
+    plat::CampoTexto* txtDescrProd100N = nullptr;
+    plat::CampoTexto* txtdisplay100 = nullptr;
     plat::Lista* cboUnidade100 = nullptr;
+    plat::BotaoComando* cmdAssistenteNCM_tab100Nacional_Individual = nullptr;
+    plat::BotaoComando* cmdAssistenteCodigoControleInterno_tab100Nacional_Individual = nullptr;
+    plat::BotaoComando* cmdIncluir_tab100NacionalIndividual = nullptr;
+    plat::BotaoComando* cmdAlterar_tab100NacionalIndividual = nullptr;
+    plat::BotaoComando* cmdExcluir_tab100NacionalIndividual = nullptr;
+    plat::BotaoComando* cmdLimpar_tab100NacionalIndividual = nullptr;
+    plat::Grade* grdConsultaNotaFiscalSaida_tab100NacionalIndividual = nullptr;
+    EventosGrade* eventosGrade100Individual = nullptr;
 
     // Stand-ins of the values area.
     void ConfiguraGridValoresMandado();
@@ -188,10 +205,19 @@ public:
     void LimpaCamposPIsemPPB_DI();
     void LimpaCamposPIsemPPB_DSI();
     void LimpaCamposPIsemPPB_NFA();
-    // Stand-ins of the 100% nacional page.
+    // The 100% nacional page.
     void ConfiguraGrid100NacionalIndividual();
     void CarregaGrid100NacionalIndividual();
     void LimpaCampos100Nacional();
+    bool ValidaDados100Nacional();
+    void cmdIncluir_tab100NacionalIndividual_Click();
+    void cmdAlterar_tab100NacionalIndividual_Click();
+    void cmdExcluir_tab100NacionalIndividual_Click();
+    void cmdLimpar_tab100NacionalIndividual_Click();
+    void cmdAssistenteNCM_tab100Nacional_Individual_Click();
+    void cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click();
+    // The row load; the grid's other events are the shared family's.
+    void grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click();
 
     // The stand-ins above that ran, by name, in order.
     QStringList registroProvisorio;
@@ -210,6 +236,9 @@ private:
     QWidget* montaPIcomPPB();
     QWidget* montaPIsemPPB();
     QWidget* montaNacional();
+    void liga100Nacional();
+    ItemNota100Nacional item100DosCampos() const;
+    void habilita100Nacional(bool habilita);
     QLayout* montaRotulosNota(int pagina, const char* numero, const char* serie, const char* data);
     void abreDeclaracao();
     void escolheUF(const QString& codigo);

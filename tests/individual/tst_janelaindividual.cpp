@@ -35,7 +35,7 @@ const QStringList CONFIGURACOES = {
     "ConfiguraGridPE_DI",          "ConfiguraGridPE_DSI",             "ConfiguraGridPE_NFA",
     "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBProduto",
     "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
-    "ConfiguraGridPIsemPPB_NFA",   "ConfiguraGrid100NacionalIndividual",
+    "ConfiguraGridPIsemPPB_NFA",
 };
 
 // A stored individual declaration, as the tests write it; every column can be changed.
@@ -280,8 +280,7 @@ private slots:
         QCOMPARE(depoisDaCarga(j),
                  QStringList({"CarregaGridValoresMandado", "CarregaGridValoresRetificacao", "CarregaGridPENFS",
                               "CarregaComboItemPE", "CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
-                              "optDCRE_tabPIcomPPB_Individual_Click", "CarregaGridPIsemPPBProduto",
-                              "CarregaGrid100NacionalIndividual"}));
+                              "optDCRE_tabPIcomPPB_Individual_Click", "CarregaGridPIsemPPBProduto"}));
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         // Nothing was written by opening it.
         QVERIFY(!vHouveAlteracao);
@@ -645,11 +644,10 @@ private slots:
                                       "LimpaCamposDCRPIcomPPB", "CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
-        const QStringList nacional = {"CarregaGrid100NacionalIndividual", "LimpaCampos100Nacional"};
-        QTest::newRow("primeiras abas") << 0 << 0 << valoresPE + piComPPB + nacional;
-        QTest::newRow("documentos PE, insumos") << 1 << 1 << valoresPE + documentosPE + piComPPB + insumos + nacional;
+        QTest::newRow("primeiras abas") << 0 << 0 << valoresPE + piComPPB;
+        QTest::newRow("documentos PE, insumos") << 1 << 1 << valoresPE + documentosPE + piComPPB + insumos;
         QTest::newRow("documentos PE e do insumo")
-            << 1 << 2 << valoresPE + documentosPE + piComPPB + documentosInsumo + nacional;
+            << 1 << 2 << valoresPE + documentosPE + piComPPB + documentosInsumo;
     }
     void salvarRecarrega()
     {

@@ -1,0 +1,57 @@
+#pragma once
+// The 100% nacional items of an individual declaration's outgoing invoice: an ITEM_NFS row of
+// modality "4" with its ITEM_NFS_100 row, apart from any window: statements, stored forms and
+// the grid's rows.
+#include "database/Conexao.h"
+
+#include <QString>
+
+namespace vut {
+
+class Recordset;
+
+namespace msg {
+inline const QString ITEM_VAZIO_100I = QStringLiteral("O campo item deve ser preenchido.");
+inline const QString NCM_VAZIO_100I = QStringLiteral("O campo número da NCM deve ser preenchido.");
+inline const QString NCM_INVALIDO_100I = QStringLiteral("O campo número da NCM não possui um código válido.");
+inline const QString PRODUTO_VAZIO_100I = QStringLiteral("O campo código do produto deve ser selecionado.");
+inline const QString PRODUTO_INVALIDO_100I = QStringLiteral("O campo código do Produto não possui um código válido.");
+inline const QString UNIDADE_VAZIA_100I = QStringLiteral("O campo unidade de medida comercial deve ser selecionado.");
+inline const QString QT_COMERCIAL_VAZIA_100I = QStringLiteral("O campo quant. comercial deve ser preenchido.");
+inline const QString VALOR_VAZIO_100I = QStringLiteral("O campo valor unit. na unid. med. comercial deve ser preenchido.");
+inline const QString QT_ESTATISTICA_VAZIA_100I = QStringLiteral("O campo quant. estatística deve ser preenchido.");
+inline const QString MAIOR_QUE_ZERO = QStringLiteral("Campo deve ser maior que zero.");
+} // namespace msg
+
+// What the page's fields give for one item.
+struct ItemNota100Nacional {
+    QString numero;        // item number, as typed
+    QString codigo;        // product code, as typed
+    QString descricao;
+    QString ncm;           // the 8 digits
+    QString unidade;       // name of the chosen unit
+    QString qtComercial;   // as typed
+    QString qtEstatistica;
+    QString valor;         // unit value in the commercial unit
+};
+
+// Stored forms, decimal comma without grouping: quantities with 5 decimals, the value with 7.
+QString QuantidadeArmazenada100Individual(const QString& digitado);
+QString ValorArmazenado100Individual(const QString& digitado);
+
+// The ITEM_NFS row; its key comes back through the connection's last inserted key.
+Sql SqlInsereItemNota100(qint64 idNfs, const ItemNota100Nacional& item);
+Sql SqlInsereItemNota100Valores(qint64 idItem, const ItemNota100Nacional& item);
+// Neither the invoice key nor the modality changes.
+Sql SqlAlteraItemNota100(qint64 idItem, const ItemNota100Nacional& item);
+Sql SqlAlteraItemNota100Valores(qint64 idItem, const ItemNota100Nacional& item);
+// The ITEM_NFS_100 row goes with it by the schema's cascade.
+Sql SqlExcluiItemNota100(qint64 idItem);
+
+// Every item of the invoice with an ITEM_NFS_100 row, in key order (as they were included).
+// No reference table is joined: an item whose NCM code is not in NCM_ITEM is listed too.
+Sql SqlGrid100NacionalIndividual(qint64 idNfs);
+// The current row of that query as the grid's fourteen tab-separated cells.
+QString LinhaGrid100NacionalIndividual(const Recordset& rs);
+
+} // namespace vut

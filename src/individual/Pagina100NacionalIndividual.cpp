@@ -1,0 +1,458 @@
+// The "100% Nacional" page of the individual window: the invoice's items of modality 4, each
+// an ITEM_NFS row with its ITEM_NFS_100 row. Every include, alter and delete writes at once
+// inside the window's transaction.
+#include "individual/frmVUTindividualNovo.h"
+#include "individual/Itens100NacionalIndividual.h"
+
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/NumeroItemNota.h"
+#include "fieldrules/Inteiros.h"
+#include "fieldrules/Kit.h"
+#include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/MessageBox.h"
+#include "platform/Nomeado.h"
+#include "reference/ChamadasConsulta.h"
+#include "reference/DestinosConsulta.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vut {
+
+using plat::botaoConsulta;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+constexpr int PAGINA_100 = 4;
+const QString CHAVE_CONSULTA = QStringLiteral("produto100Nacional");
+
+} // namespace
+
+QWidget* frmVUTindividualNovo::montaNacional()
+{
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+
+    for (int i : {0, 4}) {
+        txt100NacionalIndividual[i] = new plat::CampoTexto;
+        DefineElemento(txt100NacionalIndividual[i], QStringLiteral("txt100NacionalIndividual"), i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        msk100NacionalIndividual[i] = new plat::CampoMascarado;
+        DefineElemento(msk100NacionalIndividual[i], QStringLiteral("msk100NacionalIndividual"), i);
+    }
+    plat::CampoTexto* item = txt100NacionalIndividual[0];
+    plat::CampoTexto* descricaoNCM = txt100NacionalIndividual[4];
+    plat::CampoMascarado* const* m = msk100NacionalIndividual;
+    cmdAssistenteNCM_tab100Nacional_Individual = botaoConsulta("cmdAssistenteNCM_tab100Nacional_Individual", pagina);
+    txtCodProd100N = nomeado(new plat::CampoTexto, "txtCodProd100N");
+    cmdAssistenteCodigoControleInterno_tab100Nacional_Individual =
+        botaoConsulta("cmdAssistenteCodigoControleInterno_tab100Nacional_Individual", pagina);
+    txtDescrProd100N = nomeado(new plat::CampoTexto, "txtDescrProd100N");
+    cboUnidade100 = nomeado(new plat::Lista, "cboUnidade100");
+    txtdisplay100 = nomeado(new plat::CampoTexto, "txtdisplay100");
+    cmdIncluir_tab100NacionalIndividual =
+        nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_tab100NacionalIndividual");
+    cmdAlterar_tab100NacionalIndividual =
+        nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_tab100NacionalIndividual");
+    cmdExcluir_tab100NacionalIndividual =
+        nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_tab100NacionalIndividual");
+    cmdLimpar_tab100NacionalIndividual =
+        nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_tab100NacionalIndividual");
+    grdConsultaNotaFiscalSaida_tab100NacionalIndividual =
+        nomeado(new plat::Grade, "grdConsultaNotaFiscalSaida_tab100NacionalIndividual");
+
+    item->defineComprimentoMaximo(3);
+    descricaoNCM->defineComprimentoMaximo(80);
+    txtCodProd100N->defineComprimentoMaximo(15);
+    txtDescrProd100N->defineComprimentoMaximo(80);
+    txtdisplay100->defineComprimentoMaximo(20);
+    for (QWidget* w : std::initializer_list<QWidget*>{descricaoNCM, txtDescrProd100N, txtdisplay100})
+        HabilitaControle(w, false);
+    for (plat::BotaoComando* b : {cmdIncluir_tab100NacionalIndividual, cmdAlterar_tab100NacionalIndividual,
+                                  cmdExcluir_tab100NacionalIndividual, cmdLimpar_tab100NacionalIndividual})
+        b->setAutoDefault(false);
+    habilita100Nacional(false);
+
+    plat::larguraEmCaracteres(item, 4);
+    plat::larguraEmCaracteres(m[0], 10);
+    plat::larguraEmCaracteres(txtCodProd100N, 15);
+    plat::larguraEmCaracteres(txtdisplay100, 14);
+    const QFontMetrics fm(pagina->font());
+    cboUnidade100->setMinimumContentsLength(14);
+    // The value's caption is the longest of its row: the field keeps it whole.
+    m[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Valor unit. na unid. med. comercial")) + 8);
+
+    // The item number sits with the invoice it numbers.
+    auto* nota = nomeado(new QWidget, "fraNotaFiscalSaida_tab100Nacional");
+    auto* ln = new QHBoxLayout(nota);
+    ln->setContentsMargins(0, 0, 0, 0);
+    ln->addLayout(montaRotulosNota(4, "lblNumero_tab100Nacional_Individual", "lblSerie_tab100Nacional_Individual",
+                                   "lblData_tab100Nacional_Individual"));
+    ln->addSpacing(24);
+    ln->addWidget(rotulo(QStringLiteral("Item:"), item));
+    ln->addWidget(item);
+    l->addWidget(nota);
+
+    auto* grade = new QGridLayout;
+    auto* ncm = new QHBoxLayout;
+    ncm->addWidget(m[0]);
+    ncm->addWidget(cmdAssistenteNCM_tab100Nacional_Individual);
+    grade->addWidget(rotulo(QStringLiteral("NCM"), m[0]), 0, 0);
+    grade->addWidget(rotulo(QStringLiteral("Descrição NCM"), descricaoNCM), 0, 1);
+    grade->addLayout(ncm, 1, 0);
+    grade->addWidget(descricaoNCM, 1, 1);
+
+    auto* produto = nomeado(new QGroupBox(QStringLiteral("Produto")), "fraProduto_tab100Nacional");
+    auto* lp = new QGridLayout(produto);
+    auto* codigo = new QHBoxLayout;
+    codigo->addWidget(txtCodProd100N);
+    codigo->addWidget(cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);
+    lp->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProd100N), 0, 0);
+    lp->addWidget(rotulo(QStringLiteral("Descrição do produto"), txtDescrProd100N), 0, 1);
+    lp->addLayout(codigo, 1, 0);
+    lp->addWidget(txtDescrProd100N, 1, 1);
+    lp->setColumnStretch(1, 1);
+    grade->addWidget(produto, 2, 0, 1, 2);
+
+    auto* valores = new QGridLayout;
+    const struct {
+        const char* texto;
+        QWidget* campo;
+    } campos[] = {
+        {"Unidade de medida comercial", cboUnidade100},
+        {"Quant. Comercial", m[1]},
+        {"Valor unit. na unid. med. comercial", m[2]},
+        {"Quant. Estatística", m[3]},
+        {"Unidade estatística", txtdisplay100},
+    };
+    int coluna = 0;
+    for (const auto& c : campos) {
+        valores->addWidget(rotulo(QString::fromUtf8(c.texto), c.campo), 0, coluna);
+        valores->addWidget(c.campo, 1, coluna);
+        ++coluna;
+    }
+    valores->setColumnStretch(coluna, 1);
+    grade->addLayout(valores, 3, 0, 1, 2);
+    grade->setColumnStretch(1, 1);
+    l->addLayout(grade);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (plat::BotaoComando* b : {cmdIncluir_tab100NacionalIndividual, cmdAlterar_tab100NacionalIndividual,
+                                  cmdExcluir_tab100NacionalIndividual, cmdLimpar_tab100NacionalIndividual})
+        botoes->addWidget(b);
+    l->addLayout(botoes);
+
+    auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Produto")), "fraConsultaProduto_tab100Nacional");
+    (new QVBoxLayout(consulta))->addWidget(grdConsultaNotaFiscalSaida_tab100NacionalIndividual);
+    l->addWidget(consulta, 1);
+
+    QWidget* ordem[] = {item,
+                        m[0],
+                        cmdAssistenteNCM_tab100Nacional_Individual,
+                        descricaoNCM,
+                        txtCodProd100N,
+                        cmdAssistenteCodigoControleInterno_tab100Nacional_Individual,
+                        txtDescrProd100N,
+                        cboUnidade100,
+                        m[1],
+                        m[2],
+                        m[3],
+                        txtdisplay100,
+                        cmdIncluir_tab100NacionalIndividual,
+                        cmdAlterar_tab100NacionalIndividual,
+                        cmdExcluir_tab100NacionalIndividual,
+                        cmdLimpar_tab100NacionalIndividual,
+                        grdConsultaNotaFiscalSaida_tab100NacionalIndividual};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+
+    liga100Nacional();
+    return pagina;
+}
+
+void frmVUTindividualNovo::liga100Nacional()
+{
+    const QList<plat::Pagina> pagina = {{tabDeclaracao, PAGINA_100}};
+    const auto carregando = [this] { return vAbrindoIndividual; };
+
+    // The item number is stored as typed: no display format pads it.
+    plat::CampoTexto* item = txt100NacionalIndividual[0];
+    connect(item, &plat::CampoTexto::GotFocus, item, [item] { SelecionaTudo(item); });
+    connect(item, &plat::CampoTexto::KeyPress, item, [](int& codigo) { FiltraDigitos(codigo); });
+    connect(item, &plat::CampoTexto::LostFocus, item, [item, pagina] {
+        if (!item->texto().trimmed().isEmpty() && EhZeroInteiro(item->texto()))
+            FalhaCampo(item, msg::MAIOR_QUE_ZERO, pagina);
+    });
+
+    ParametrosNCM ncm;
+    ncm.descricao = txt100NacionalIndividual[4];
+    ncm.unidade = txtdisplay100;
+    ncm.devolveFoco = true;
+    ncm.carregando = carregando;
+    CampoNCM::Aplica(msk100NacionalIndividual[0], ncm);
+    CampoCodigoProduto::Aplica(txtCodProd100N, txtDescrProd100N);
+    CampoDecimal::Aplica(msk100NacionalIndividual[1],
+                         ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
+    CampoDecimal::Aplica(msk100NacionalIndividual[2],
+                         ParametrosDecimal::Conjunto13_7().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
+    CampoDecimal::Aplica(msk100NacionalIndividual[3],
+                         ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
+
+    connect(cmdIncluir_tab100NacionalIndividual, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdIncluir_tab100NacionalIndividual_Click);
+    connect(cmdAlterar_tab100NacionalIndividual, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdAlterar_tab100NacionalIndividual_Click);
+    connect(cmdExcluir_tab100NacionalIndividual, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdExcluir_tab100NacionalIndividual_Click);
+    connect(cmdLimpar_tab100NacionalIndividual, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdLimpar_tab100NacionalIndividual_Click);
+    connect(cmdAssistenteNCM_tab100Nacional_Individual, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdAssistenteNCM_tab100Nacional_Individual_Click);
+    connect(cmdAssistenteCodigoControleInterno_tab100Nacional_Individual, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click);
+
+    DiferencasGrade grade;
+    grade.focoGrade = &vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click(); };
+    eventosGrade100Individual = new EventosGrade(grdConsultaNotaFiscalSaida_tab100NacionalIndividual, grade);
+}
+
+void frmVUTindividualNovo::habilita100Nacional(bool habilita)
+{
+    cmdAlterar_tab100NacionalIndividual->setEnabled(habilita);
+    cmdExcluir_tab100NacionalIndividual->setEnabled(habilita);
+    cmdLimpar_tab100NacionalIndividual->setEnabled(habilita);
+}
+
+ItemNota100Nacional frmVUTindividualNovo::item100DosCampos() const
+{
+    ItemNota100Nacional item;
+    item.numero = txt100NacionalIndividual[0]->texto();
+    item.codigo = txtCodProd100N->texto();
+    item.descricao = txtDescrProd100N->texto();
+    item.ncm = msk100NacionalIndividual[0]->digitos();
+    item.unidade = cboUnidade100->texto();
+    item.qtComercial = msk100NacionalIndividual[1]->texto();
+    item.valor = msk100NacionalIndividual[2]->texto();
+    item.qtEstatistica = msk100NacionalIndividual[3]->texto();
+    return item;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+void frmVUTindividualNovo::ConfiguraGrid100NacionalIndividual()
+{
+    plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
+    g->clear();
+    g->setRows(1);
+    g->setCols(14);
+    const int larguras[] = {300, 950, 1900, 1450, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int c = 0; c < 14; ++c)
+        g->setColWidth(c, larguras[c]);
+    g->setRow(0);
+    g->setTextMatrix(0, 0, QString());
+    g->setTextMatrix(0, 1, QStringLiteral("Item"));
+    g->setTextMatrix(0, 2, QStringLiteral("Código do Produto"));
+    g->setTextMatrix(0, 3, QStringLiteral("Quantidade"));
+    g->setTextMatrix(0, 4, QStringLiteral("NCM"));
+    g->setColAlignment(3, plat::ALINHA_DIREITA);
+    // The quantity as stored and the NCM code with its points: their widest forms always show.
+    g->defineTextoMaisLargo(3, ParametrosDecimal::Conjunto9_5().maiorValor());
+    g->defineTextoMaisLargo(4, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));
+}
+
+void frmVUTindividualNovo::CarregaGrid100NacionalIndividual()
+{
+    plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
+    eventosGrade100Individual->esvazia();
+
+    vSQL = SqlGrid100NacionalIndividual(idNfs);
+    AbreRecordset(cn, vSQL, recConsulta);
+    for (; !recConsulta.eof(); recConsulta.moveNext())
+        g->addItem(LinhaGrid100NacionalIndividual(recConsulta));
+    recConsulta.fecha();
+    // Making row 1 current loads it into the entry fields (the row change handling).
+    if (g->rows() > 1)
+        g->setRow(1);
+    habilita100Nacional(false);
+}
+
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click()
+{
+    plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
+    const int r = g->row();
+    if (!eventosGrade100Individual->podeCarregar() || r < 1)
+        return;
+    idItem100Nacional = g->textMatrix(r, 9).toLongLong();
+    habilita100Nacional(true);
+    txtCodProd100N->defineTexto(g->textMatrix(r, 2));
+    txtDescrProd100N->defineTexto(g->textMatrix(r, 10));
+    msk100NacionalIndividual[0]->defineTexto(g->textMatrix(r, 4));
+    EscolheNaLista(cboUnidade100, g->textMatrix(r, 5));
+    txt100NacionalIndividual[0]->defineTexto(g->textMatrix(r, 1));
+    msk100NacionalIndividual[3]->defineTexto(g->textMatrix(r, 7));
+    msk100NacionalIndividual[1]->defineTexto(g->textMatrix(r, 3));
+    msk100NacionalIndividual[2]->defineTexto(g->textMatrix(r, 6));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry
+
+void frmVUTindividualNovo::LimpaCampos100Nacional()
+{
+    txtCodProd100N->defineTexto(QString());
+    txtDescrProd100N->defineTexto(QString());
+    cboUnidade100->setListIndex(-1);
+    txt100NacionalIndividual[0]->defineTexto(QString());
+    txt100NacionalIndividual[4]->defineTexto(QString());
+    for (plat::CampoMascarado* campo : msk100NacionalIndividual)
+        campo->defineTexto(QString());
+}
+
+bool frmVUTindividualNovo::ValidaDados100Nacional()
+{
+    QWidget* consultaNCM = cmdAssistenteNCM_tab100Nacional_Individual;
+    QWidget* consultaProduto = cmdAssistenteCodigoControleInterno_tab100Nacional_Individual;
+    auto falha = [](QWidget* foco, const QString& mensagem) {
+        FalhaCampo(foco, mensagem);
+        return false;
+    };
+
+    if (txt100NacionalIndividual[0]->texto().trimmed().isEmpty())
+        return falha(txt100NacionalIndividual[0], msg::ITEM_VAZIO_100I);
+    if (msk100NacionalIndividual[0]->digitos().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_VAZIO_100I);
+    if (txt100NacionalIndividual[4]->texto().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_INVALIDO_100I);
+    if (txtCodProd100N->texto().trimmed().isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_VAZIO_100I);
+    const QString nome = NomeProdutoExato(txtCodProd100N->texto());
+    if (nome.isEmpty()) {
+        FalhaCampo(consultaProduto, msg::PRODUTO_INVALIDO_100I, {{tabDeclaracao, PAGINA_100}});
+        return false;
+    }
+    // What is stored is the name of the product whose code is stored.
+    txtDescrProd100N->defineTexto(nome);
+    if (cboUnidade100->listIndex() < 0)
+        return falha(cboUnidade100, msg::UNIDADE_VAZIA_100I);
+    if (msk100NacionalIndividual[1]->texto().trimmed().isEmpty())
+        return falha(msk100NacionalIndividual[1], msg::QT_COMERCIAL_VAZIA_100I);
+    if (msk100NacionalIndividual[2]->texto().trimmed().isEmpty())
+        return falha(msk100NacionalIndividual[2], msg::VALOR_VAZIO_100I);
+    if (msk100NacionalIndividual[3]->texto().trimmed().isEmpty())
+        return falha(msk100NacionalIndividual[3], msg::QT_ESTATISTICA_VAZIA_100I);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void frmVUTindividualNovo::cmdIncluir_tab100NacionalIndividual_Click()
+{
+    plat::CampoTexto* campoItem = txt100NacionalIndividual[0];
+    if (campoItem->texto().trimmed().isEmpty()) {
+        FalhaCampo(campoItem, msg::ITEM_VAZIO_100I);
+        return;
+    }
+    if (!ValidaDados100Nacional())
+        return;
+    const ItemNota100Nacional item = item100DosCampos();
+    if (NumeroItemOcupado(idNfs, item.numero)) {
+        FalhaCampo(campoItem, msg::ITEM_JA_INCLUIDO);
+        return;
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereItemNota100(idNfs, item);
+    ExecutaSQL(cn, vSQL);
+    idItem100Nacional = cn->ultimoIdInserido();
+    vSQL = SqlInsereItemNota100Valores(idItem100Nacional, item);
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGrid100NacionalIndividual();
+    LimpaCampos100Nacional();
+    idItem100Nacional = 0;
+}
+
+void frmVUTindividualNovo::cmdAlterar_tab100NacionalIndividual_Click()
+{
+    if (idItem100Nacional == 0)
+        return;
+    if (!ValidaDados100Nacional())
+        return;
+    const ItemNota100Nacional item = item100DosCampos();
+    plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
+    if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), 1))
+        && NumeroItemOcupado(idNfs, item.numero.trimmed())) {
+        FalhaCampo(txt100NacionalIndividual[0], msg::ITEM_JA_INCLUIDO);
+        return;
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraItemNota100(idItem100Nacional, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlAlteraItemNota100Valores(idItem100Nacional, item);
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGrid100NacionalIndividual();
+    LimpaCampos100Nacional();
+    idItem100Nacional = 0;
+}
+
+void frmVUTindividualNovo::cmdExcluir_tab100NacionalIndividual_Click()
+{
+    if (idItem100Nacional == 0)
+        return;
+    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
+                     TITULO_SISTEMA)
+        != plat::Resposta::Sim)
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlExcluiItemNota100(idItem100Nacional);
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGrid100NacionalIndividual();
+    LimpaCampos100Nacional();
+    idItem100Nacional = 0;
+}
+
+void frmVUTindividualNovo::cmdLimpar_tab100NacionalIndividual_Click()
+{
+    LimpaCampos100Nacional();
+    CarregaGrid100NacionalIndividual();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups: the dialogs write the chosen code and its name straight into this page's fields.
+
+void frmVUTindividualNovo::cmdAssistenteNCM_tab100Nacional_Individual_Click()
+{
+    ChamaAssistNCM(CHAVE_CONSULTA, msk100NacionalIndividual[0]->digitos().trimmed(),
+                   cmdAssistenteNCM_tab100Nacional_Individual);
+}
+
+void frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click()
+{
+    ChamaAssistenteCCI(CHAVE_CONSULTA, txtCodProd100N->texto().trimmed(),
+                       cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);
+}
+
+} // namespace vut
