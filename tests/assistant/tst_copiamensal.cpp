@@ -16,6 +16,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
 
 using namespace vut;
 using namespace teste;
@@ -198,6 +201,94 @@ private slots:
         QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '00007/26'")),
                  QStringLiteral("5"));
         QCOMPARE(coluna(a, 0), QStringLiteral("00001/26,00007/26"));
+    }
+
+    // The progress in five steps; at the first event point a second OK, a close of the
+    // assistant and of the main window, and user input change nothing; the announcement comes
+    // only once another connection sees the copy and the numerator.
+    void andamento()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        QVERIFY(a);
+        clicaLinha(a, 0);
+        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+        escolhe(a->OptNormal);
+        QList<int> valores;
+        QStringList rotulos;
+        connect(a->ProgBarCopia, &QProgressBar::valueChanged, a, [&](int v) {
+            valores << v;
+            rotulos << a->lblCopiaAnd->text();
+        });
+        bool noPonto = false;
+        QTimer::singleShot(0, a, [&] {
+            noPonto = true;
+            QVERIFY(!a->cmdOKCopia->isEnabled());
+            a->cmdOKCopia->click();
+            QVERIFY(!a->Descarrega());
+            amb.principal.close();
+            QCoreApplication::postEvent(a->cmdOKCopia, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            QCoreApplication::postEvent(a->cmdOKCopia, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        });
+        QString vistoPorOutra;
+        const plat::Respondedor anterior = plat::DefineRespondedor([&](const plat::PedidoMensagem& p) {
+            if (p.texto == QLatin1String("VUT Mensal copiada com sucesso!")) {
+                QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outra"));
+                outra.setDatabaseName(CaminhoBanco());
+                if (outra.open()) {
+                    QSqlQuery q(outra);
+                    q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM VUT WHERE ID_VUT_MICRO = '00001/26') || '|' || "
+                                          "(SELECT NUM_ULTIMA_VUT || '/' || ANO FROM ARQUIVO_NUMERADOR)"));
+                    if (q.next())
+                        vistoPorOutra = q.value(0).toString();
+                }
+                outra.close();
+                outra = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("outra"));
+                return plat::Resposta::OK;
+            }
+            return plat::Resposta::Sim;
+        });
+        QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+        plat::DefineRespondedor(anterior);
+
+        QVERIFY(noPonto);
+        QCOMPARE(valores, (QList<int>{20, 40, 60, 80, 100, 0}));
+        QCOMPARE(rotulos.at(4), QStringLiteral("Cópia em andamento ... AGUARDE"));
+        QCOMPARE(vistoPorOutra, QStringLiteral("1|1/26"));
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringLiteral("2"));
+        QVERIFY(!a->descarregada());
+        QVERIFY(amb.principal.isVisible());
+        QVERIFY(a->cmdOKCopia->isEnabledTo(a->FraAssistenteVUT_Copia));
+        QVERIFY(!cn->emTransacao());
+    }
+
+    // An insert refused halfway: the error routine, nothing committed, the numerator
+    // untouched, no announcement, the pointer and the buttons back.
+    void recusada()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        Executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON ITEM_DI_PE_MEN WHEN NEW.NR_DI = 'B' "
+                               "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        QVERIFY(a);
+        clicaLinha(a, 0);
+        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+        escolhe(a->OptNormal);
+        amb.mensagens.responde(plat::Resposta::Sim);
+        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, a->cmdOKCopia_Click());
+        QVERIFY(amb.mensagens.textos().last().contains(QStringLiteral("recusado")));
+        QVERIFY(!amb.mensagens.textos().contains(QStringLiteral("VUT Mensal copiada com sucesso!")));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(a->cmdOKCopia->isEnabledTo(a->FraAssistenteVUT_Copia));
+        AbreConexao(CaminhoBanco(), cn);
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringLiteral("1"));
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ARQUIVO_NUMERADOR")), QStringLiteral("0"));
+        QVERIFY(a->Descarrega());
     }
 };
 
