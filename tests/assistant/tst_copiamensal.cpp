@@ -8,6 +8,7 @@
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Opcoes.h"
+#include "recordfile/GravaArquivoVUT.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -47,12 +50,12 @@ void insereFixture()
                                                {"NM_INT_PRODUTO", "Com PPB"}, {"IND_MOD_INTERNACAO", "2"},
                                                {"CD_NCM_PRODUTO", "11111111"}});
     Insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", ppb}, {"NR_DCRE_DCR", "77"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
-    Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", ppb}, {"CD_LOCAL_DESTINO", "D1"}, {"VL_PIS", "1,5"}});
+    Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", ppb}, {"CD_LOCAL_DESTINO", "1"}, {"VL_PIS", "1,5"}});
     const qint64 pe = Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", "P'E"},
                                               {"NM_INT_PRODUTO", " Produto d'água "}, {"IND_MOD_INTERNACAO", "1"},
                                               {"NM_UNID_MED_EST", "KG"}, {"QT_PROD_UNID_PROD", QVariant()}});
     Insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"JUST_II_DIF_TEC", "J"}});
-    const qint64 dest = Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"CD_LOCAL_DESTINO", "D2"}});
+    const qint64 dest = Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"CD_LOCAL_DESTINO", "2"}});
     const qint64 diS = Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", dest}, {"NR_DI", "A"}, {"IND_DL_288_67", " S"},
                                                  {"IND_SUSP_PIS_COFINS", ""}});
     Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", diS}, {"CD_MOEDA_NEG", "220"}});
@@ -65,7 +68,7 @@ void insereFixture()
         const qint64 sem = Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", codigo},
                                                    {"IND_MOD_INTERNACAO", "3"}, {"CD_NCM_PRODUTO", "22222222"},
                                                    {"QT_PROD_UNID_EST", "4"}});
-        Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", sem}, {"CD_LOCAL_DESTINO", "D3"}});
+        Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", sem}, {"CD_LOCAL_DESTINO", "3"}});
         const qint64 ins = Insere("INSUMO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", sem}, {"NR_ORDEM", 1},
                                                           {"CD_INT_INSUMO", "X1"}, {"NM_INT_INSUMO", "Insumo"}});
         Insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", ins}, {"JUST_IPI_DIF_TIPI", "K"}});
@@ -76,7 +79,7 @@ void insereFixture()
     Insere("INSUMO_VUT", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"QT_TOT_INS_EST", "2"}});
     Insere("INSUMO_VUT", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "ZZ"}});
     const qint64 diIns = Insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"},
-                                                    {"CD_LOCAL_DESTINO", "D3"}, {"IND_SUSP_PIS_COFINS", "S"}});
+                                                    {"CD_LOCAL_DESTINO", "3"}, {"IND_SUSP_PIS_COFINS", "S"}});
     Insere("ITEM_IMPORT_288_INS_MEN", {{"ID_ITEM_DI", diIns}, {"CD_MOEDA_NEG", "790"}});
     Insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_DSI", "S2"}});
     Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_NF_AQUIS", "F2"}});
@@ -151,7 +154,7 @@ private slots:
             << false
             << "SELECT p.NR_DCRE_DCR, d.CD_LOCAL_DESTINO, d.VL_PIS FROM ITEM_VUT_MEN i JOIN ITEM_VUT_MEN_PI_COM_PPB p "
                "USING (ID_ITEM_VUT) JOIN DESTINO_ITEM_VUT_MEN d USING (ID_ITEM_VUT) WHERE i.ID_VUT_MICRO = '00001/26'"
-            << "77|D1|1,5";
+            << "77|1|1,5";
         QTest::newRow("pe: di marcadas levam a importacao")
             << false
             << "SELECT di.NR_DI, di.IND_DL_288_67, m.CD_MOEDA_NEG FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d "
@@ -182,7 +185,7 @@ private slots:
                "(SELECT NR_DSI FROM ITEM_DSI_INS_MEN WHERE ID_VUT_MICRO = '00001/26'), "
                "(SELECT NR_NF_AQUIS FROM ITEM_NFA_INS_MEN WHERE ID_VUT_MICRO = '00001/26') "
                "FROM ITEM_DI_INS_MEN di JOIN ITEM_IMPORT_288_INS_MEN m USING (ID_ITEM_DI) WHERE di.ID_VUT_MICRO = '00001/26'"
-            << "X1|D3|<NULL>|790|S2|F2";
+            << "X1|3|<NULL>|790|S2|F2";
     }
     void copia()
     {
@@ -201,6 +204,35 @@ private slots:
         QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '00007/26'")),
                  QStringLiteral("5"));
         QCOMPARE(coluna(a, 0), QStringLiteral("00001/26,00007/26"));
+    }
+
+    // The record file of a rectifying copy, from its first item record on, is the source's: a
+    // column the copy dropped would show here. The DI flagged "N" and "N" keeps no import row
+    // in the copy by design, so this fixture's one loses its own first; a flag holds one character
+    // in the file, so the blank-led flag is written plain here.
+    void arquivoIgual()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        Executa(QStringLiteral("DELETE FROM ITEM_IMPORT_288_PE_MEN WHERE CD_MOEDA_NEG = '999'"));
+        // A flag field holds one character in the file.
+        Executa(QStringLiteral("UPDATE ITEM_DI_PE_MEN SET IND_DL_288_67 = 'S', IND_SUSP_PIS_COFINS = 'N' WHERE NR_DI = 'A'"));
+        frmAssistenteVUT* a = copiaPrimeira(amb, true, QStringLiteral("2600000128"));
+        QVERIFY(a);
+        QTemporaryDir pasta;
+        vDiretorioGravacao = pasta.path() + u'/';
+        GravaArquivoVUT(ORIGEM);
+        GravaArquivoVUT(QStringLiteral("00001/26"));
+        auto itens = [&](const QString& nome) {
+            QList<QByteArray> linhas = ConteudoArquivo(pasta.filePath(nome)).split('\n');
+            while (!linhas.isEmpty() && QByteArrayList{"00", "01", "02", "03"}.contains(linhas.first().left(2)))
+                linhas.removeFirst();
+            return linhas;
+        };
+        const QList<QByteArray> origem = itens(QStringLiteral("0000726"));
+        QVERIFY2(origem.size() > 5, qPrintable(amb.mensagens.textos().join(u';') + QDir(pasta.path()).entryList().join(u',')));
+        QCOMPARE(itens(QStringLiteral("0000126")), origem);
     }
 
     // The progress in five steps; at the first event point a second OK, a close of the
