@@ -206,6 +206,36 @@ private slots:
         QCOMPARE(coluna(a, 0), QStringLiteral("00001/26,00007/26"));
     }
 
+    // The identifier the copy receives and the numerator it leaves, by the clock's date.
+    void numerador_data()
+    {
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<QVariantList>("linha"); // NUM_ULTIMA_VUT, ANO; empty for none
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("linha do ano") << QDate(2026, 4, 1) << QVariantList{7, 26} << "00008/26" << "8|26";
+        QTest::newRow("janeiro apos o ano anterior") << QDate(2026, 1, 2) << QVariantList{40, 25} << "00001/26" << "1|26";
+        QTest::newRow("sem linha") << QDate(2026, 4, 1) << QVariantList{} << "00001/26" << "1|26";
+    }
+    void numerador()
+    {
+        QFETCH(QDate, data);
+        QFETCH(QVariantList, linha);
+        QFETCH(QString, id);
+        QFETCH(QString, depois);
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(data, QTime(10, 0)));
+        insereFixture();
+        if (!linha.isEmpty())
+            Insere("ARQUIVO_NUMERADOR", {{"NUM_ULTIMA_VUT", linha.at(0)}, {"ANO", linha.at(1)}});
+        frmAssistenteVUT* a = copiaPrimeira(amb, false);
+        QVERIFY(a);
+        QCOMPARE(a->idMicro, id);
+        QCOMPARE(umValor(QStringLiteral("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR")), depois);
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '%1'").arg(id)),
+                 QStringLiteral("5"));
+    }
+
     // The record file of a rectifying copy, from its first item record on, is the source's: a
     // column the copy dropped would show here. The DI flagged "N" and "N" keeps no import row
     // in the copy by design, so this fixture's one loses its own first; a flag holds one character
