@@ -214,11 +214,6 @@ void frmAssistenteVUT::mskNumVUT_LostFocus()
     CampoNumeroVUT::LostFocusEsvaziaZero(mskNumVUT);
 }
 
-void frmAssistenteVUT::ExecutaCopiaVUTMensal()
-{
-    emit copiaProvisoria(QStringLiteral("Mensal"));
-}
-
 void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
 {
     emit copiaProvisoria(QStringLiteral("Individual"));

@@ -47,12 +47,21 @@ public:
 
     void Form_Load() override;
     void Form_Unload() override;
+    // Refused while a copy runs: its transaction is open.
+    bool Form_QueryUnload() override;
 
     // The copies of a monthly and of an individual declaration, run by the copy frame's OK
     // once the user confirmed; they read the source and new identifiers from the frame.
-    // Stand-ins until the copies are built: they copy nothing.
+    // The individual one is a stand-in until it is built: it copies nothing.
     void ExecutaCopiaVUTMensal();
     void ExecutaCopiaVUTIndividual();
+
+    // The copy's new identifier and the last new keys it wrote, as text.
+    QString idMicro;
+    QString iditem;
+    QString idDestino;
+    QString idDI;
+    QString IdInsumo;
 
     QFrame* fraAssistenteVUT = nullptr;
     QTableView* grdAssistenteVUT = nullptr;
@@ -92,7 +101,7 @@ public slots:
     void mskNumVUT_LostFocus();
 
 signals:
-    // Raised by the stand-in copies ("Mensal" or "Individual"), so that what starts them can be
+    // Raised by the stand-in copy ("Individual"), so that what starts them can be
     // watched while they copy nothing; it goes with them.
     void copiaProvisoria(const QString& tipo);
 
@@ -121,6 +130,7 @@ private:
     double m_pixelsPorTwip = 0;
     plat::BotaoComando* m_botaoPadrao = nullptr;
     plat::BotaoComando* m_botaoCancela = nullptr;
+    bool m_copiando = false;
 };
 
 } // namespace vut

@@ -368,7 +368,7 @@ private slots:
         QTest::addColumn<bool>("sim");
         QTest::addColumn<QString>("copia"); // the stand-in expected, empty for none
         QTest::newRow("nao") << 0 << "OptNormal" << false << "";
-        QTest::newRow("sim, mensal original") << 2 << "OptNormal" << true << "Mensal";
+        QTest::newRow("sim, individual original") << 1 << "OptNormal" << true << "Individual";
         QTest::newRow("sim, individual retificadora") << 1 << "OptRetificacao" << true << "Individual";
     }
     void confirmacao()
@@ -426,7 +426,7 @@ private slots:
     // A copy stopped by the program's end still gets the default pointer back.
     void copiaInterrompida()
     {
-        QuadroAberto f(0);
+        QuadroAberto f(1);
         Ambiente& amb = f.amb;
         frmAssistenteVUT* a = f.a;
         QVERIFY(a);
@@ -440,7 +440,7 @@ private slots:
         amb.mensagens.responde(plat::Resposta::Sim);
         // Called directly: the end is an exception here, which must not cross the event loop.
         QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, a->cmdOKCopia_Click());
-        QCOMPARE(copias.tipos, QStringList{"Mensal"});
+        QCOMPARE(copias.tipos, QStringList{"Individual"});
         QVERIFY(!QApplication::overrideCursor());
     }
 

@@ -1,0 +1,358 @@
+// The copy of a stored monthly declaration from "Copiar Declaração": what the copy holds under
+// each kind, the progress, the commit before the announcement, and a copy refused halfway.
+#include "AssistenteTeste.h"
+
+#include "assistant/frmAssistenteVUT.h"
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+#include "platform/CampoMascarado.h"
+#include "platform/CampoTexto.h"
+#include "platform/Opcoes.h"
+#include "recordfile/GravaArquivoVUT.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+using namespace vut;
+using namespace teste;
+
+namespace {
+
+const QString ORIGEM = QStringLiteral("00007/26");
+
+// One declaration with a row in the tables the copy reads; a product code holding an
+// apostrophe, a null and blanks at the ends among the values written row by row.
+void insereFixture()
+{
+    Declaracao d = mensal(ORIGEM, QStringLiteral("2026-02-03"));
+    d.retificacao = QStringLiteral("S");
+    d.referencia = QStringLiteral("012026");
+    insere(d);
+    Executa(QStringLiteral("UPDATE VUT SET NR_VUT = '2600000128', NR_PROC_ADM_FISCAL = 'P1', IND_RESTITUICAO = 'S', "
+                           "NR_SEQ_RETIF_VUT = '3' WHERE ID_VUT_MICRO = '00007/26'"));
+    Insere("VALORES_DIVER_RETIF", {{"ID_VUT_MICRO", ORIGEM}, {"CD_MOD_RETIF", "1"}, {"CD_TIPO_DIVER_RETIF", "2"},
+                                   {"VL_TOTAL_DIVER_RETIF", "10,00"}});
+    Insere("VALORES_DIVER_MANDADO", {{"ID_VUT_MICRO", ORIGEM}, {"CD_MOD_MANDADO", "1"}, {"CD_TIPO_DIVER_MANDADO", "3"},
+                                     {"VL_TOTAL_DIVER_MANDADO", "5,00"}});
+    Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", "N1"}, {"NM_INT_PRODUTO", "Nacional"},
+                            {"IND_MOD_INTERNACAO", "4"}, {"VL_PROD_UNID_PROD", "9"}});
+    const qint64 ppb = Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", "C1"},
+                                               {"NM_INT_PRODUTO", "Com PPB"}, {"IND_MOD_INTERNACAO", "2"},
+                                               {"CD_NCM_PRODUTO", "11111111"}});
+    Insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", ppb}, {"NR_DCRE_DCR", "77"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
+    Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", ppb}, {"CD_LOCAL_DESTINO", "1"}, {"VL_PIS", "1,5"}});
+    const qint64 pe = Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", "P'E"},
+                                              {"NM_INT_PRODUTO", " Produto d'água "}, {"IND_MOD_INTERNACAO", "1"},
+                                              {"NM_UNID_MED_EST", "KG"}, {"QT_PROD_UNID_PROD", QVariant()}});
+    Insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"JUST_II_DIF_TEC", "J"}});
+    const qint64 dest = Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"CD_LOCAL_DESTINO", "2"}});
+    const qint64 diS = Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", dest}, {"NR_DI", "A"}, {"IND_DL_288_67", " S"},
+                                                 {"IND_SUSP_PIS_COFINS", ""}});
+    Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", diS}, {"CD_MOEDA_NEG", "220"}});
+    const qint64 diN = Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", dest}, {"NR_DI", "B"}, {"IND_DL_288_67", "N"},
+                                                 {"IND_SUSP_PIS_COFINS", "N"}});
+    Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", diN}, {"CD_MOEDA_NEG", "999"}});
+    Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", dest}, {"NR_DSI", "S1"}});
+    Insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", dest}, {"NR_NF_AQUIS", "F1"}});
+    for (const char* codigo : {"I1", "I2"}) {
+        const qint64 sem = Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", codigo},
+                                                   {"IND_MOD_INTERNACAO", "3"}, {"CD_NCM_PRODUTO", "22222222"},
+                                                   {"QT_PROD_UNID_EST", "4"}});
+        Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", sem}, {"CD_LOCAL_DESTINO", "3"}});
+        const qint64 ins = Insere("INSUMO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", sem}, {"NR_ORDEM", 1},
+                                                          {"CD_INT_INSUMO", "X1"}, {"NM_INT_INSUMO", "Insumo"}});
+        Insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", ins}, {"JUST_IPI_DIF_TIPI", "K"}});
+    }
+    Insere("NCM_VUT", {{"ID_VUT_MICRO", ORIGEM}, {"IN_MOD_INTERNACAO", "3"}, {"CD_NCM_PRODUTO", "22222222"},
+                       {"QT_TOTAL_NCM", "8"}});
+    Insere("NCM_VUT", {{"ID_VUT_MICRO", ORIGEM}, {"IN_MOD_INTERNACAO", "3"}, {"CD_NCM_PRODUTO", "99999999"}});
+    Insere("INSUMO_VUT", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"QT_TOT_INS_EST", "2"}});
+    Insere("INSUMO_VUT", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "ZZ"}});
+    const qint64 diIns = Insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"},
+                                                    {"CD_LOCAL_DESTINO", "3"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    Insere("ITEM_IMPORT_288_INS_MEN", {{"ID_ITEM_DI", diIns}, {"CD_MOEDA_NEG", "790"}});
+    Insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_DSI", "S2"}});
+    Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_NF_AQUIS", "F2"}});
+}
+
+void escolhe(plat::BotaoOpcao* opcao)
+{
+    QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
+}
+
+// The copy of the only declaration listed, by the frame's OK, the confirmation answered Yes.
+frmAssistenteVUT* copiaPrimeira(Ambiente& amb, bool retificadora, const QString& numero = {})
+{
+    frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+    if (!a)
+        return nullptr;
+    clicaLinha(a, 0);
+    QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+    escolhe(a->OptRetificacao);
+    if (!numero.isEmpty()) {
+        QTest::mouseClick(a->mskNumVUT, Qt::LeftButton);
+        QTest::keyClicks(a->mskNumVUT, numero);
+    }
+    if (!retificadora)
+        escolhe(a->OptNormal);
+    amb.mensagens.responde(plat::Resposta::Sim);
+    QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+    return a;
+}
+
+QString umValor(const QString& sql)
+{
+    const QStringList linhas = Consulta(sql);
+    return linhas.join(u';');
+}
+
+} // namespace
+
+class TesteCopiaMensal : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(!QApplication::overrideCursor()); }
+
+    // Each kind of copy compared with its source, as (query on the copy, expected rows).
+    void copia_data()
+    {
+        QTest::addColumn<bool>("retificadora");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("esperado");
+        const QString vut = QStringLiteral("SELECT NR_VUT, NR_PROC_ADM_FISCAL, IND_RESTITUICAO, IND_RETIFICACAO, "
+                                           "NR_SEQ_RETIF_VUT, DT_REGISTRO_VUT_MICRO FROM VUT WHERE ID_VUT_MICRO = '00001/26'");
+        QTest::newRow("original: cabecalho, numero digitado mantido")
+            << false << vut << "2600000128||N|N|3|2026-02-03";
+        QTest::newRow("retificadora: cabecalho") << true << vut << "2600000128||N|S|3|2026-02-03";
+        const QString mes = QStringLiteral("SELECT DT_REFERENCIA_VUT FROM VUT_MENSAL WHERE ID_VUT_MICRO = '00001/26'");
+        QTest::newRow("original: sem mes") << false << mes << "";
+        QTest::newRow("retificadora: mes") << true << mes << "012026";
+        const QString retif = QStringLiteral("SELECT CD_MOD_RETIF, VL_TOTAL_DIVER_RETIF FROM VALORES_DIVER_RETIF "
+                                             "WHERE ID_VUT_MICRO = '00001/26'");
+        QTest::newRow("original: sem retificacao") << false << retif << "";
+        QTest::newRow("retificadora: retificacao") << true << retif << "1|10,00";
+        QTest::newRow("mandado") << false
+                                 << "SELECT VL_TOTAL_DIVER_MANDADO FROM VALORES_DIVER_MANDADO WHERE ID_VUT_MICRO = '00001/26'"
+                                 << "5,00";
+        QTest::newRow("itens por modalidade e ordem")
+            << false
+            << "SELECT IND_MOD_INTERNACAO, CD_INT_PRODUTO, NM_INT_PRODUTO, NM_UNID_MED_EST, QT_PROD_UNID_PROD, "
+               "QT_PROD_UNID_EST, VL_PROD_UNID_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '00001/26' ORDER BY ID_ITEM_VUT"
+            << "4|N1|Nacional|<NULL>|<NULL>|<NULL>|9;2|C1|Com PPB|<NULL>|<NULL>|<NULL>|<NULL>;"
+               "1|P'E| Produto d'água |<NULL>|||<NULL>;3|I1||<NULL>||<NULL>|<NULL>;3|I2||<NULL>||<NULL>|<NULL>";
+        QTest::newRow("pi com ppb sob a nova chave")
+            << false
+            << "SELECT p.NR_DCRE_DCR, d.CD_LOCAL_DESTINO, d.VL_PIS FROM ITEM_VUT_MEN i JOIN ITEM_VUT_MEN_PI_COM_PPB p "
+               "USING (ID_ITEM_VUT) JOIN DESTINO_ITEM_VUT_MEN d USING (ID_ITEM_VUT) WHERE i.ID_VUT_MICRO = '00001/26'"
+            << "77|1|1,5";
+        QTest::newRow("pe: di marcadas levam a importacao")
+            << false
+            << "SELECT di.NR_DI, di.IND_DL_288_67, m.CD_MOEDA_NEG FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d "
+               "USING (ID_ITEM_VUT) JOIN ITEM_DI_PE_MEN di USING (ID_DEST_PRODUTO) LEFT JOIN ITEM_IMPORT_288_PE_MEN m "
+               "USING (ID_ITEM_DI) WHERE i.ID_VUT_MICRO = '00001/26' ORDER BY di.ID_ITEM_DI"
+            << "A| S|220;B|N|<NULL>";
+        QTest::newRow("pe: justificativa, dsi e nfa")
+            << false
+            << "SELECT j.JUST_II_DIF_TEC, s.NR_DSI, n.NR_NF_AQUIS FROM ITEM_VUT_MEN i "
+               "JOIN JUST_DIF_ALIQ_PROD_VUT_MEN j USING (ID_ITEM_VUT) JOIN DESTINO_ITEM_VUT_MEN d USING (ID_ITEM_VUT) "
+               "JOIN ITEM_DSI_PE_MEN s USING (ID_DEST_PRODUTO) JOIN ITEM_NFA_PE_MEN n USING (ID_DEST_PRODUTO) "
+               "WHERE i.ID_VUT_MICRO = '00001/26'"
+            << "J|S1|F1";
+        QTest::newRow("ncm partilhado uma vez, o alheio nao")
+            << false << "SELECT CD_NCM_PRODUTO, QT_TOTAL_NCM FROM NCM_VUT WHERE ID_VUT_MICRO = '00001/26'"
+            << "22222222|8";
+        QTest::newRow("insumo partilhado uma vez, o alheio nao")
+            << false << "SELECT CD_INT_INSUMO, QT_TOT_INS_EST FROM INSUMO_VUT WHERE ID_VUT_MICRO = '00001/26'" << "X1|2";
+        QTest::newRow("insumos com justificativa")
+            << false
+            << "SELECT n.NR_ORDEM, n.CD_INT_INSUMO, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN n "
+               "USING (ID_ITEM_VUT) JOIN JUST_DIF_ALIQ_INS_VUT_MEN j USING (ID_INSUMO_ITEM) "
+               "WHERE i.ID_VUT_MICRO = '00001/26' ORDER BY n.ID_INSUMO_ITEM"
+            << "1|X1|K;1|X1|K";
+        QTest::newRow("documentos dos insumos")
+            << false
+            << "SELECT di.CD_INT_INSUMO, di.CD_LOCAL_DESTINO, di.ID_INSUMO_ITEM, m.CD_MOEDA_NEG, "
+               "(SELECT NR_DSI FROM ITEM_DSI_INS_MEN WHERE ID_VUT_MICRO = '00001/26'), "
+               "(SELECT NR_NF_AQUIS FROM ITEM_NFA_INS_MEN WHERE ID_VUT_MICRO = '00001/26') "
+               "FROM ITEM_DI_INS_MEN di JOIN ITEM_IMPORT_288_INS_MEN m USING (ID_ITEM_DI) WHERE di.ID_VUT_MICRO = '00001/26'"
+            << "X1|3|<NULL>|790|S2|F2";
+    }
+    void copia()
+    {
+        QFETCH(bool, retificadora);
+        QFETCH(QString, consulta);
+        QFETCH(QString, esperado);
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        frmAssistenteVUT* a = copiaPrimeira(amb, retificadora, QStringLiteral("2600000128"));
+        QVERIFY(a);
+        QCOMPARE(amb.mensagens.textos().last(), QStringLiteral("VUT Mensal copiada com sucesso!"));
+        QCOMPARE(a->idMicro, QStringLiteral("00001/26"));
+        QCOMPARE(umValor(consulta), esperado);
+        // The source stays as it was.
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '00007/26'")),
+                 QStringLiteral("5"));
+        QCOMPARE(coluna(a, 0), QStringLiteral("00001/26,00007/26"));
+    }
+
+    // The identifier the copy receives and the numerator it leaves, by the clock's date.
+    void numerador_data()
+    {
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<QVariantList>("linha"); // NUM_ULTIMA_VUT, ANO; empty for none
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("linha do ano") << QDate(2026, 4, 1) << QVariantList{7, 26} << "00008/26" << "8|26";
+        QTest::newRow("janeiro apos o ano anterior") << QDate(2026, 1, 2) << QVariantList{40, 25} << "00001/26" << "1|26";
+        QTest::newRow("sem linha") << QDate(2026, 4, 1) << QVariantList{} << "00001/26" << "1|26";
+    }
+    void numerador()
+    {
+        QFETCH(QDate, data);
+        QFETCH(QVariantList, linha);
+        QFETCH(QString, id);
+        QFETCH(QString, depois);
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(data, QTime(10, 0)));
+        insereFixture();
+        if (!linha.isEmpty())
+            Insere("ARQUIVO_NUMERADOR", {{"NUM_ULTIMA_VUT", linha.at(0)}, {"ANO", linha.at(1)}});
+        frmAssistenteVUT* a = copiaPrimeira(amb, false);
+        QVERIFY(a);
+        QCOMPARE(a->idMicro, id);
+        QCOMPARE(umValor(QStringLiteral("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR")), depois);
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '%1'").arg(id)),
+                 QStringLiteral("5"));
+    }
+
+    // The record file of a rectifying copy, from its first item record on, is the source's: a
+    // column the copy dropped would show here. The DI flagged "N" and "N" keeps no import row
+    // in the copy by design, so this fixture's one loses its own first; a flag holds one character
+    // in the file, so the blank-led flag is written plain here.
+    void arquivoIgual()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        Executa(QStringLiteral("DELETE FROM ITEM_IMPORT_288_PE_MEN WHERE CD_MOEDA_NEG = '999'"));
+        // A flag field holds one character in the file.
+        Executa(QStringLiteral("UPDATE ITEM_DI_PE_MEN SET IND_DL_288_67 = 'S', IND_SUSP_PIS_COFINS = 'N' WHERE NR_DI = 'A'"));
+        frmAssistenteVUT* a = copiaPrimeira(amb, true, QStringLiteral("2600000128"));
+        QVERIFY(a);
+        QTemporaryDir pasta;
+        vDiretorioGravacao = pasta.path() + u'/';
+        GravaArquivoVUT(ORIGEM);
+        GravaArquivoVUT(QStringLiteral("00001/26"));
+        auto itens = [&](const QString& nome) {
+            QList<QByteArray> linhas = ConteudoArquivo(pasta.filePath(nome)).split('\n');
+            while (!linhas.isEmpty() && QByteArrayList{"00", "01", "02", "03"}.contains(linhas.first().left(2)))
+                linhas.removeFirst();
+            return linhas;
+        };
+        const QList<QByteArray> origem = itens(QStringLiteral("0000726"));
+        QVERIFY2(origem.size() > 5, qPrintable(amb.mensagens.textos().join(u';') + QDir(pasta.path()).entryList().join(u',')));
+        QCOMPARE(itens(QStringLiteral("0000126")), origem);
+    }
+
+    // The progress in five steps; at the first event point a second OK, a close of the
+    // assistant and of the main window, and user input change nothing; the announcement comes
+    // only once another connection sees the copy and the numerator.
+    void andamento()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        QVERIFY(a);
+        clicaLinha(a, 0);
+        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+        escolhe(a->OptNormal);
+        QList<int> valores;
+        QStringList rotulos;
+        connect(a->ProgBarCopia, &QProgressBar::valueChanged, a, [&](int v) {
+            valores << v;
+            rotulos << a->lblCopiaAnd->text();
+        });
+        bool noPonto = false;
+        QTimer::singleShot(0, a, [&] {
+            noPonto = true;
+            QVERIFY(!a->cmdOKCopia->isEnabled());
+            a->cmdOKCopia->click();
+            QVERIFY(!a->Descarrega());
+            amb.principal.close();
+            QCoreApplication::postEvent(a->cmdOKCopia, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            QCoreApplication::postEvent(a->cmdOKCopia, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        });
+        QString vistoPorOutra;
+        const plat::Respondedor anterior = plat::DefineRespondedor([&](const plat::PedidoMensagem& p) {
+            if (p.texto == QLatin1String("VUT Mensal copiada com sucesso!")) {
+                QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outra"));
+                outra.setDatabaseName(CaminhoBanco());
+                if (outra.open()) {
+                    QSqlQuery q(outra);
+                    q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM VUT WHERE ID_VUT_MICRO = '00001/26') || '|' || "
+                                          "(SELECT NUM_ULTIMA_VUT || '/' || ANO FROM ARQUIVO_NUMERADOR)"));
+                    if (q.next())
+                        vistoPorOutra = q.value(0).toString();
+                }
+                outra.close();
+                outra = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("outra"));
+                return plat::Resposta::OK;
+            }
+            return plat::Resposta::Sim;
+        });
+        QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+        plat::DefineRespondedor(anterior);
+
+        QVERIFY(noPonto);
+        QCOMPARE(valores, (QList<int>{20, 40, 60, 80, 100, 0}));
+        QCOMPARE(rotulos.at(4), QStringLiteral("Cópia em andamento ... AGUARDE"));
+        QCOMPARE(vistoPorOutra, QStringLiteral("1|1/26"));
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringLiteral("2"));
+        QVERIFY(!a->descarregada());
+        QVERIFY(amb.principal.isVisible());
+        QVERIFY(a->cmdOKCopia->isEnabledTo(a->FraAssistenteVUT_Copia));
+        QVERIFY(!cn->emTransacao());
+    }
+
+    // An insert refused halfway: the error routine, nothing committed, the numerator
+    // untouched, no announcement, the pointer and the buttons back.
+    void recusada()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        Executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON ITEM_DI_PE_MEN WHEN NEW.NR_DI = 'B' "
+                               "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        QVERIFY(a);
+        clicaLinha(a, 0);
+        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+        escolhe(a->OptNormal);
+        amb.mensagens.responde(plat::Resposta::Sim);
+        QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, a->cmdOKCopia_Click());
+        QVERIFY(amb.mensagens.textos().last().contains(QStringLiteral("recusado")));
+        QVERIFY(!amb.mensagens.textos().contains(QStringLiteral("VUT Mensal copiada com sucesso!")));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(a->cmdOKCopia->isEnabledTo(a->FraAssistenteVUT_Copia));
+        AbreConexao(CaminhoBanco(), cn);
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringLiteral("1"));
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ARQUIVO_NUMERADOR")), QStringLiteral("0"));
+        QVERIFY(a->Descarrega());
+    }
+};
+
+QTEST_MAIN(TesteCopiaMensal)
+#include "tst_copiamensal.moc"
