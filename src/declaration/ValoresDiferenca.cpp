@@ -313,11 +313,9 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         }
         j.AtualizaDadosGerais();
     }
-    if (m_lig.individual) {
-        CaixaIndividual(Index);
-        return;
-    }
-    plat::CampoMascarado* const* mskDadosGerais = m_lig.dadosGerais;
+    const bool individual = m_lig.individual;
+    plat::CampoMascarado* numero = dadoGeral(0);
+    QGroupBox* quadro = m_lig.quadroProcesso ? *m_lig.quadroProcesso : nullptr;
 
     // Both areas follow their boxes on every click, whichever box changed.
     if (marcada(0)) {
@@ -329,7 +327,10 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         cboModalidade[0]->setEnabled(true);
         cboDescricao[0]->setEnabled(true);
         mskValor[0]->setEnabled(true);
-        mskDadosGerais[0]->defineTexto(QString());
+        // The individual window keeps the rectified number here: emptying it would erase a
+        // stored number whenever another box is clicked, and no later check asks for it again.
+        if (!individual)
+            numero->defineTexto(QString());
         Pinta();
     } else {
         cboModalidade[0]->clear();
@@ -352,81 +353,32 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         j.tabValores->setEnabled(true);
         j.tabValores->setTabEnabled(1, true);
         j.tabValores->setTab(j.tabValores->tabEnabled(0) ? 0 : 1);
-        mskDadosGerais[0]->setFocus(Qt::OtherFocusReason);
-    } else {
-        cboModalidade[1]->clear();
-        mskDadosGerais[0]->defineTexto(QString());
-        cmdIncluirValores[1]->setEnabled(false);
-        if (grdValoresRetificacao->rows() - 1 > 0) {
-            ApagaValoresGravados(1);
-            vHouveAlteracao = true;
-            LimpaCamposValoresRetificacao();
-            CarregaGridValoresRetificacao();
+        if (individual) {
+            for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
+                w->setEnabled(true);
+            if (quadro)
+                quadro->setEnabled(true);
         }
-        LimpaCamposValoresRetificacao();
-        mskDadosGerais[0]->defineTexto(QString());
-        (*m_lig.restituicao)->setValue(plat::DESMARCADO);
-        mskDadosGerais[3]->defineTexto(QString());
-        HabilitaControle(mskDadosGerais[3], false);
-        j.tabValores->setTab(0);
-        j.tabValores->setTabEnabled(1, false);
-    }
-}
-
-// The individual window sets both pages up from the mandado and retificação boxes, whichever
-// box was clicked (the ALC box included). Ticking the mandado box keeps the rectified number:
-// emptying it here would erase a stored number, which no later check would ask for again.
-void ValoresDiferenca::CaixaIndividual(int)
-{
-    JanelaDeclaracao& j = *m_lig.janela;
-    plat::CampoMascarado* numero = dadoGeral(0);
-    QGroupBox* quadro = m_lig.quadroProcesso ? *m_lig.quadroProcesso : nullptr;
-    if (marcada(0)) {
-        cboModalidade[0]->clear();
-        cmdIncluirValores[0]->setEnabled(true);
-        j.tabValores->setEnabled(true);
-        j.tabValores->setTabEnabled(0, true);
-        j.tabValores->setTab(0);
-        for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[0], cboDescricao[0], mskValor[0]})
-            w->setEnabled(true);
-    } else {
-        cboModalidade[0]->clear();
-        cmdIncluirValores[0]->setEnabled(false);
-        if (grdValoresTotaisAssociadosMandadoJudicial->rows() - 1 > 0) {
-            ApagaValoresGravados(0);
-            vHouveAlteracao = true;
-            CarregaGridValoresMandado();
-        }
-        LimpaCamposValoresMandado();
-        for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[0], cboDescricao[0], mskValor[0]})
-            w->setEnabled(false);
-        j.tabValores->setTabEnabled(0, false);
-    }
-
-    if (marcada(1)) {
-        cboModalidade[1]->clear();
-        cmdIncluirValores[1]->setEnabled(true);
-        j.tabValores->setEnabled(true);
-        j.tabValores->setTabEnabled(1, true);
-        j.tabValores->setTab(j.tabValores->tabEnabled(0) ? 0 : 1);
-        for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
-            w->setEnabled(true);
-        if (quadro)
-            quadro->setEnabled(true);
         numero->setFocus(Qt::OtherFocusReason);
     } else {
         cboModalidade[1]->clear();
+        if (!individual)
+            numero->defineTexto(QString());
         cmdIncluirValores[1]->setEnabled(false);
         if (grdValoresRetificacao->rows() - 1 > 0) {
             ApagaValoresGravados(1);
             vHouveAlteracao = true;
+            if (!individual)
+                LimpaCamposValoresRetificacao();
             CarregaGridValoresRetificacao();
         }
         LimpaCamposValoresRetificacao();
-        for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
-            w->setEnabled(false);
-        if (quadro)
-            quadro->setEnabled(false);
+        if (individual) {
+            for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
+                w->setEnabled(false);
+            if (quadro)
+                quadro->setEnabled(false);
+        }
         numero->defineTexto(QString());
         (*m_lig.restituicao)->setValue(plat::DESMARCADO);
         dadoGeral(3)->defineTexto(QString());

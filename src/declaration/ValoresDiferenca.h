@@ -121,7 +121,6 @@ private:
     plat::CaixaMarcacao* caixa(int Index) const { return m_lig.caixas[Index]; }
     plat::CampoMascarado* dadoGeral(int Index) const { return m_lig.dadosGerais[Index]; }
     bool marcada(int Index) const;
-    void CaixaIndividual(int Index);
 
     LigacaoValores m_lig;
     QWidget* m_area[2] = {};
