@@ -107,6 +107,27 @@ private slots:
         pagina->grab().save(QStringLiteral("/tmp/valores_individual_0.png"));
     }
 
+    // On the retificação page a click in the grid copies the row back, the value as stored.
+    void retificacaoEscolheLinha()
+    {
+        AmbienteIndividual a;
+        frmVUTindividualNovo* j = nova(a);
+        QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
+        j->tabValores->setTab(1);
+        inclui(j, 1, modDiferencaPE, tdrCOFINS, QStringLiteral("1234,5"));
+        inclui(j, 1, modDiferencaPE, tdrIPI, QStringLiteral("2"));
+        plat::Grade* g = j->valores->grdValoresRetificacao;
+        QCOMPARE(colunas(g, 4), QStringList({"2,00", "1234,50"}));
+        ValoresDiferenca* v = j->valores;
+        const QModelIndex ix = g->model()->index(1, 2);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ix).center());
+        QCOMPARE(v->cboModalidade[1]->texto(), texto(1, modDiferencaPE));
+        QCOMPARE(v->cboDescricao[1]->texto(), texto(1, modDiferencaPE, tdrCOFINS));
+        QCOMPARE(v->mskValor[1]->texto(), QStringLiteral("1234,50"));
+        QVERIFY(v->cmdAlterarValores[1]->isEnabled());
+        j->tabDeclaracao->widget(0)->grab().save(QStringLiteral("/tmp/valores_individual_1.png"));
+    }
+
     // A box ticked while the general data fail: message, box clear again, nothing stored.
     void caixaComDadosIncompletos()
     {
