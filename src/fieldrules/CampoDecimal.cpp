@@ -100,7 +100,8 @@ void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo)
 void Change(plat::CampoTexto* campo, const ParametrosDecimal& p)
 {
     // A stored value being loaded is taken as it was stored: no comma, no undo.
-    if (p.carregando && p.carregando())
+    const bool carregando = p.carregando && p.carregando();
+    if (carregando && !p.guardaAposVirgula)
         return;
     const int n = p.inteiros;
     const int d = p.decimais;
@@ -112,6 +113,8 @@ void Change(plat::CampoTexto* campo, const ParametrosDecimal& p)
         campo->setCursorPosition(int(campo->text().size()));
         t = campo->texto();
     }
+    if (carregando)
+        return;
 
     const QString aparado = t.trimmed();
     if (aparado.isEmpty())

@@ -34,6 +34,9 @@ struct ParametrosDecimal {
     // Loading guard: while it answers true (the window filling its fields from a stored
     // declaration) the change step leaves the text alone. Empty: no guard.
     std::function<bool()> carregando;
+    // The guard stops the change step only after the comma insertion (a loaded value still gets
+    // its comma), instead of before it.
+    bool guardaAposVirgula = false;
     // Blank test of the zero check. Trimmed (false): a text of blanks is empty and passes.
     // Exact (true): only the empty text is; blanks go to the zero check, which refuses them.
     bool vazioExato = false;

@@ -34,11 +34,6 @@ void preparaGradePIcomPPB(plat::Grade* grade)
 
 } // namespace
 
-void frmVUTindividualNovo::ConfiguraGridValoresMandado() { provisorio("ConfiguraGridValoresMandado"); }
-void frmVUTindividualNovo::ConfiguraGridValoresRetificacao() { provisorio("ConfiguraGridValoresRetificacao"); }
-void frmVUTindividualNovo::CarregaGridValoresMandado() { provisorio("CarregaGridValoresMandado"); }
-void frmVUTindividualNovo::CarregaGridValoresRetificacao() { provisorio("CarregaGridValoresRetificacao"); }
-
 void frmVUTindividualNovo::ConfiguraGridPENFS() { provisorio("ConfiguraGridPENFS"); }
 void frmVUTindividualNovo::CarregaGridPENFS() { provisorio("CarregaGridPENFS"); }
 void frmVUTindividualNovo::LimpaCamposPE() { provisorio("LimpaCamposPE"); }

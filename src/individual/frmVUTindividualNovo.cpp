@@ -10,6 +10,8 @@
 #include "declaration/DeclaracaoAusente.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
+#include "declaration/ValoresDiferenca.h"
+#include "platform/Opcoes.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vut {
@@ -56,8 +59,29 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVUTindividualNovo"));
 
+    LigacaoValores ligacao;
+    ligacao.janela = this;
+    ligacao.idMicro = &idMicro;
+    ligacao.caixas = ChkMand_Retif;
+    ligacao.restituicao = &ChkSimRest;
+    ligacao.dadosGerais = mskDadosGerais;
+    ligacao.quadroProcesso = &fraProcessoAdministrativo;
+    ligacao.controleLimpeza = &vControleLimpeza;
+    ligacao.controleFocoGrid = &vControleFocoGrid;
+    ligacao.abrindo = &vAbrindoIndividual;
+    ligacao.valorComoGravado = true;
+    ligacao.escolhaPeloFoco = true;
+    ligacao.individual = true;
+    valores = new ValoresDiferenca(this, ligacao);
+
     tabDeclaracao = nomeado(new plat::Abas(this), "tabDeclaracao");
-    tabDeclaracao->addTab(montaDadosGerais(), QStringLiteral("Dados Gerais"));
+    // The general data with the values area below are taller than the main window leaves
+    // room for: the page scrolls rather than squeezing the values grids.
+    auto* rolagem = new QScrollArea;
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(montaDadosGerais());
+    tabDeclaracao->addTab(rolagem, QStringLiteral("Dados Gerais"));
     tabDeclaracao->addTab(montaProdutoEstrangeiro(), QStringLiteral("&Produto Estrangeiro"));
     tabDeclaracao->addTab(montaPIcomPPB(), QStringLiteral("PI com PPB"));
     tabDeclaracao->addTab(montaPIsemPPB(), QStringLiteral("PI sem PPB"));
@@ -70,6 +94,9 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
             &frmVUTindividualNovo::optDCRE_tabPIcomPPB_Individual_Click);
     connect(optDCR_tabPIcomPPB_Individual, &plat::BotaoOpcao::Click, this,
             &frmVUTindividualNovo::optDCR_tabPIcomPPB_Individual_Click);
+    for (int i : {0, 1, 2})
+        connect(ChkMand_Retif[i], &plat::CaixaMarcacao::Click, valores, [this, i] { valores->ChkMand_Retif_Click(i); });
+    connect(ChkSimRest, &plat::CaixaMarcacao::Click, valores, &ValoresDiferenca::ChkSimRest_Click);
 }
 
 frmVUTindividualNovo::~frmVUTindividualNovo() = default;
@@ -227,11 +254,12 @@ QWidget* frmVUTindividualNovo::montaValores()
 {
     tabValores = nomeado(new plat::Abas, "tabValores");
     auto* paginaMandado = new QWidget;
-    new QVBoxLayout(paginaMandado);
+    auto* lm = new QVBoxLayout(paginaMandado);
+    lm->addWidget(valores->area(0));
     tabValores->addTab(paginaMandado, QStringLiteral("Mandado Judicial"));
 
-    auto* paginaRetificacao =
-        MontaPaginaRetificacao(mskDadosGerais[0], ChkSimRest, mskDadosGerais[3], nullptr, fraProcessoAdministrativo);
+    auto* paginaRetificacao = MontaPaginaRetificacao(mskDadosGerais[0], ChkSimRest, mskDadosGerais[3],
+                                                     valores->area(1), fraProcessoAdministrativo);
     tabValores->addTab(paginaRetificacao, QStringLiteral("Retificação"));
     return tabValores;
 }

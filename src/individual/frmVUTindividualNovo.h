@@ -8,6 +8,7 @@
 // nothing and only note that they ran (registroProvisorio), so that the window's own order of
 // calls can be seen. Each later piece replaces its stand-ins and controls in place.
 #include "core/JanelaDeclaracao.h"
+#include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
 
 #include <QStringList>
@@ -29,6 +30,7 @@ namespace vut {
 
 class EventosGrade;
 struct ItemNota100Nacional;
+class ValoresDiferenca;
 
 // The public variables of the window are members here; the snapshot of the general data,
 // idMicro and idNfs come from InstantaneoDadosGeraisIndividual.
@@ -61,7 +63,7 @@ public:
 
     int modo() const { return m_modo; }
     // The window's normal size: every general-data field in sight, the values area below.
-    QSize sizeHint() const override { return {800, 580}; }
+    QSize sizeHint() const override { return {800, 740}; }
 
     // Public variables read and written by the pages. Row keys hold the width of the table
     // counters they come from; 0 means no row.
@@ -71,6 +73,8 @@ public:
            idNFAPIsemPPB = 0, idItem100Nacional = 0;
     bool vAbrindoIndividual = false;
     bool vControleFocoGrid = false;
+    // True only while Limpar of the values area moves a grid's current row.
+    bool vControleLimpeza = false;
     bool vZeraId = false;
 
     // Page 0: general data and outgoing invoice. Arrays keep their element numbers
@@ -161,11 +165,12 @@ public:
     plat::Grade* grdConsultaNotaFiscalSaida_tab100NacionalIndividual = nullptr;
     EventosGrade* eventosGrade100Individual = nullptr;
 
-    // Stand-ins of the values area.
-    void ConfiguraGridValoresMandado();
-    void ConfiguraGridValoresRetificacao();
-    void CarregaGridValoresMandado();
-    void CarregaGridValoresRetificacao();
+    // The values area on the two pages of tabValores, shared with the monthly window.
+    ValoresDiferenca* valores = nullptr;
+    void ConfiguraGridValoresMandado() { valores->ConfiguraGridValoresMandado(); }
+    void ConfiguraGridValoresRetificacao() { valores->ConfiguraGridValoresRetificacao(); }
+    void CarregaGridValoresMandado() { valores->CarregaGridValoresMandado(); }
+    void CarregaGridValoresRetificacao() { valores->CarregaGridValoresRetificacao(); }
     // Stand-ins of the foreign-products page.
     void ConfiguraGridPENFS();
     void CarregaGridPENFS();

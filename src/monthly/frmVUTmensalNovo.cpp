@@ -23,7 +23,7 @@
 #include "monthly/PaginaPIcomPPB.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
-#include "monthly/ValoresDiferenca.h"
+#include "declaration/ValoresDiferenca.h"
 #include "platform/Nomeado.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
@@ -67,7 +67,17 @@ frmVUTmensalNovo::frmVUTmensalNovo(QWidget* parent)
     : JanelaDeclaracao(parent)
 {
     setObjectName(QStringLiteral("frmVUTmensalNovo"));
-    valores = new ValoresDiferenca(*this);
+    LigacaoValores ligacao;
+    ligacao.janela = this;
+    ligacao.idMicro = &idMicro;
+    ligacao.caixas = ChkMand_Retif;
+    ligacao.restituicao = &ChkSimRest;
+    ligacao.dadosGerais = mskDadosGerais;
+    ligacao.controleLimpeza = &vControleLimpar;
+    ligacao.controleFocoGrid = &vControleFocoGrid;
+    ligacao.controleCombo = &vControleCombo;
+    ligacao.abrindo = &vAbrindoMensal;
+    valores = new ValoresDiferenca(this, ligacao);
 
     tabDeclaracao = nomeado(new plat::Abas(this), QStringLiteral("tabDeclaracao"));
     tabDeclaracao->addTab(montaDadosGerais(), QStringLiteral("Dados Gerais"));

@@ -15,7 +15,7 @@
 #include "fieldrules/CampoDecimal.h"
 #include "monthly/DadosGeraisMensal.h"
 #include "monthly/Pagina100Nacional.h"
-#include "monthly/ValoresDiferenca.h"
+#include "declaration/ValoresDiferenca.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"

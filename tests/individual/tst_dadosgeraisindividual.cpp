@@ -374,7 +374,10 @@ private slots:
 
         frmVUTindividualNovo* j = a.nova();
         a.preencheDadosGerais(j);
+        // Ticked without its own store (as while opening), so that the page switch is the first.
+        j->vAbrindoIndividual = true;
         j->ChkMand_Retif[2]->setValue(plat::MARCADO);
+        j->vAbrindoIndividual = false;
         vHouveAlteracao = false;
         clicaPagina(j->tabDeclaracao, 1);
         QCOMPARE(a.mensagens.quantidade(), 0);

@@ -31,7 +31,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridValoresMandado", "ConfiguraGridValoresRetificacao", "ConfiguraGridPENFS",
+    "ConfiguraGridPENFS",
     "ConfiguraGridPE_DI",          "ConfiguraGridPE_DSI",             "ConfiguraGridPE_NFA",
     "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBProduto",
     "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
@@ -220,8 +220,11 @@ private slots:
         QCOMPARE(j->tabProdutoEstrangeiro->tab(), 0);
         QCOMPARE(j->tabPIsemPPB->tab(), 0);
         QCOMPARE(j->tabValores->tab(), 0);
-        QVERIFY(!j->tabValores->isEnabled());
-        QVERIFY(!j->tabValores->tabEnabled(0) && !j->tabValores->tabEnabled(1));
+        // The stored declaration ticks both value boxes, which open both pages.
+        const bool aberta = modo == enmAbrirIndividual;
+        QCOMPARE(j->tabValores->isEnabled(), aberta);
+        QCOMPARE(j->tabValores->tabEnabled(0), aberta);
+        QCOMPARE(j->tabValores->tabEnabled(1), aberta);
         QVERIFY(a.principal.item("mnuDeclaracaoSalvar")->isEnabled());
         QCOMPARE(j->windowTitle(), titulo);
         QCOMPARE(j->idMicro.isEmpty(), modo != enmAbrirIndividual);
@@ -278,12 +281,12 @@ private slots:
 
         // The loads in their order, the PI com PPB option last but two.
         QCOMPARE(depoisDaCarga(j),
-                 QStringList({"CarregaGridValoresMandado", "CarregaGridValoresRetificacao", "CarregaGridPENFS",
+                 QStringList({"CarregaGridPENFS",
                               "CarregaComboItemPE", "CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
                               "optDCRE_tabPIcomPPB_Individual_Click", "CarregaGridPIsemPPBProduto"}));
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
-        // Nothing was written by opening it.
-        QVERIFY(!vHouveAlteracao);
+        // Restitution ticked while opening drops the retificação values: that counts as a change.
+        QVERIFY(vHouveAlteracao);
     }
 
     void destinatario_data()
@@ -571,7 +574,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&j));
         j.valido = valido;
         if (retificacao) {
+            // Ticked as when a stored declaration opens: ticking it by hand would store at once.
+            j.vAbrindoIndividual = true;
             j.ChkMand_Retif[1]->setValue(plat::MARCADO);
+            j.vAbrindoIndividual = false;
             j.tabValores->setEnabled(true);
             j.tabValores->setTabEnabled(1, true);
         }
@@ -637,8 +643,7 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList valoresPE = {"CarregaGridValoresMandado", "CarregaGridValoresRetificacao", "CarregaGridPENFS",
-                                       "LimpaCamposPE"};
+        const QStringList valoresPE = {"CarregaGridPENFS", "LimpaCamposPE"};
         const QStringList documentosPE = {"CarregaComboItemPE", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
         const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
                                       "LimpaCamposDCRPIcomPPB", "CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};

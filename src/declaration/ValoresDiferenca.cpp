@@ -1,4 +1,4 @@
-#include "monthly/ValoresDiferenca.h"
+#include "declaration/ValoresDiferenca.h"
 
 #include "platform/Nomeado.h"
 
@@ -10,8 +10,9 @@
 #include "database/AcessoDados.h"
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/Convencoes.h"
-#include "monthly/CodigosDiferenca.h"
-#include "monthly/frmVUTmensalNovo.h"
+#include "declaration/CodigosDiferenca.h"
+#include "core/JanelaDeclaracao.h"
+#include "platform/Opcoes.h"
 #include "reference/DestinosConsulta.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
@@ -73,9 +74,9 @@ void Erro(const QString& texto)
 
 } // namespace
 
-ValoresDiferenca::ValoresDiferenca(frmVUTmensalNovo& janela)
-    : QObject(&janela)
-    , m_janela(janela)
+ValoresDiferenca::ValoresDiferenca(QObject* dono, const LigacaoValores& ligacao)
+    : QObject(dono)
+    , m_lig(ligacao)
 {
     for (int i : {0, 1})
         m_area[i] = montaArea(i);
@@ -148,12 +149,21 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     for (size_t k = 1; k < std::size(ordem); ++k)
         QWidget::setTabOrder(ordem[k - 1], ordem[k]);
 
-    // Value field: 13 integers and 2 decimals; once the integer part is full the checks look
-    // for the comma 13th from the end and a full length of 17 characters.
-    ParametrosDecimal p = ParametrosDecimal::Conjunto13_2(Index == 0 ? 20 : 21).recusaZero(MSG_ZERO);
-    p.virgulaDoFim = 13;
-    p.comprimentoCheio = 17;
-    p.comprimentoVirgula = 14;
+    ParametrosDecimal p;
+    if (m_lig.individual) {
+        // The set's own checks; a stored value being loaded still gets its comma.
+        p = ParametrosDecimal::Conjunto13_2(25).recusaZero(MSG_ZERO);
+        const bool* abrindo = m_lig.abrindo;
+        p.guardaCarga([abrindo] { return abrindo && *abrindo; });
+        p.guardaAposVirgula = true;
+    } else {
+        // Value field: 13 integers and 2 decimals; once the integer part is full the checks
+        // look for the comma 13th from the end and a full length of 17 characters.
+        p = ParametrosDecimal::Conjunto13_2(Index == 0 ? 20 : 21).recusaZero(MSG_ZERO);
+        p.virgulaDoFim = 13;
+        p.comprimentoCheio = 17;
+        p.comprimentoVirgula = 14;
+    }
     // The window's tab controls are built after this area: the zero failure's pages (the
     // general data, then this element's page of tabValores) are named when it is left.
     QObject::connect(mskValor[Index], &plat::CampoTexto::GotFocus, this,
@@ -164,7 +174,7 @@ QWidget* ValoresDiferenca::montaArea(int Index)
                      [this, Index, p] { CampoDecimal::Change(mskValor[Index], p); });
     QObject::connect(mskValor[Index], &plat::CampoTexto::LostFocus, this, [this, Index, p] {
         ParametrosDecimal q = p;
-        q.paginasZero = {{m_janela.tabDeclaracao, 0}, {m_janela.tabValores, Index}};
+        q.paginasZero = {{m_lig.janela->tabDeclaracao, 0}, {m_lig.janela->tabValores, Index}};
         CampoDecimal::LostFocus(mskValor[Index], q);
     });
     mskValor[Index]->defineComprimentoMaximo(p.comprimentoMaximo);
@@ -204,12 +214,18 @@ void ValoresDiferenca::habilitaEdicao(int Index, bool habilita)
 
 void ValoresDiferenca::Pinta()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!m_lig.individual)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool ValoresDiferenca::ProcessoPreenchido() const
 {
-    return !m_janela.mskDadosGerais[3]->digitos().trimmed().isEmpty();
+    return !dadoGeral(3)->digitos().trimmed().isEmpty();
+}
+
+bool ValoresDiferenca::marcada(int Index) const
+{
+    return caixa(Index)->value() == plat::MARCADO;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -247,7 +263,7 @@ void ValoresDiferenca::CarregaGridValores(int Index)
                        .arg(t.nome, t.nmMod, t.nmTipo, t.valor, t.cdMod, t.cdTipo)
                    + QStringLiteral("ORDER BY ") + t.cdMod + QStringLiteral(", printf('%02d', CAST(") + t.cdTipo
                    + QStringLiteral(" AS INTEGER))"),
-               {m_janela.idMicro});
+               {*m_lig.idMicro});
     recConsulta = Recordset();
     AbreRecordset(cn, vSQL, recConsulta);
 
@@ -257,7 +273,9 @@ void ValoresDiferenca::CarregaGridValores(int Index)
                                          recConsulta.texto(0),
                                          recConsulta.texto(1),
                                          recConsulta.texto(2),
-                                         FormataNumero(recConsulta.texto(3), QStringLiteral("#,##0.00")),
+                                         m_lig.valorComoGravado
+                                             ? recConsulta.texto(3)
+                                             : FormataNumero(recConsulta.texto(3), QStringLiteral("#,##0.00")),
                                          recConsulta.texto(4),
                                          recConsulta.texto(5)};
             g->addItem(celulas.join(QLatin1Char('\t')));
@@ -272,8 +290,8 @@ void ValoresDiferenca::LimpaCamposValores(int Index)
     cboModalidade[Index]->setListIndex(-1);
     cboDescricao[Index]->setListIndex(-1);
     mskValor[Index]->defineTexto(QString());
-    if (Index != 0)
-        m_janela.ChkSimRest->setValue(plat::DESMARCADO);
+    if (Index != 0 && !m_lig.individual)
+        (*m_lig.restituicao)->setValue(plat::DESMARCADO);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -281,23 +299,26 @@ void ValoresDiferenca::LimpaCamposValores(int Index)
 
 void ValoresDiferenca::ApagaValoresGravados(int Index)
 {
-    vSQL = Sql(QStringLiteral("DELETE FROM %1 WHERE ID_VUT_MICRO = ?").arg(TabelaDe(Index).nome), {m_janela.idMicro});
+    vSQL = Sql(QStringLiteral("DELETE FROM %1 WHERE ID_VUT_MICRO = ?").arg(TabelaDe(Index).nome), {*m_lig.idMicro});
     ExecutaSQL(cn, vSQL);
 }
 
 void ValoresDiferenca::ChkMand_Retif_Click(int Index)
 {
-    frmVUTmensalNovo& j = m_janela;
-    if (!j.vAbrindoMensal && j.ChkMand_Retif[Index]->value() == plat::MARCADO) {
+    JanelaDeclaracao& j = *m_lig.janela;
+    if (!*m_lig.abrindo && marcada(Index)) {
         if (!j.ValidaDadosGerais()) {
-            j.ChkMand_Retif[Index]->setValue(plat::DESMARCADO); // runs this handler for the untick
+            caixa(Index)->setValue(plat::DESMARCADO); // runs this handler for the untick
             return;
         }
         j.AtualizaDadosGerais();
     }
+    const bool individual = m_lig.individual;
+    plat::CampoMascarado* numero = dadoGeral(0);
+    QGroupBox* quadro = m_lig.quadroProcesso ? *m_lig.quadroProcesso : nullptr;
 
     // Both areas follow their boxes on every click, whichever box changed.
-    if (j.ChkMand_Retif[0]->value() == plat::MARCADO) {
+    if (marcada(0)) {
         cboModalidade[0]->clear();
         cmdIncluirValores[0]->setEnabled(true);
         j.tabValores->setEnabled(true);
@@ -306,7 +327,10 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         cboModalidade[0]->setEnabled(true);
         cboDescricao[0]->setEnabled(true);
         mskValor[0]->setEnabled(true);
-        j.mskDadosGerais[0]->defineTexto(QString());
+        // The individual window keeps the rectified number here: emptying it would erase a
+        // stored number whenever another box is clicked, and no later check asks for it again.
+        if (!individual)
+            numero->defineTexto(QString());
         Pinta();
     } else {
         cboModalidade[0]->clear();
@@ -323,28 +347,42 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         j.tabValores->setTabEnabled(0, false);
     }
 
-    if (j.ChkMand_Retif[1]->value() == plat::MARCADO) {
+    if (marcada(1)) {
         cboModalidade[1]->clear();
         cmdIncluirValores[1]->setEnabled(true);
         j.tabValores->setEnabled(true);
         j.tabValores->setTabEnabled(1, true);
         j.tabValores->setTab(j.tabValores->tabEnabled(0) ? 0 : 1);
-        j.mskDadosGerais[0]->setFocus(Qt::OtherFocusReason);
+        if (individual) {
+            for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
+                w->setEnabled(true);
+            if (quadro)
+                quadro->setEnabled(true);
+        }
+        numero->setFocus(Qt::OtherFocusReason);
     } else {
         cboModalidade[1]->clear();
-        j.mskDadosGerais[0]->defineTexto(QString());
+        if (!individual)
+            numero->defineTexto(QString());
         cmdIncluirValores[1]->setEnabled(false);
         if (grdValoresRetificacao->rows() - 1 > 0) {
             ApagaValoresGravados(1);
             vHouveAlteracao = true;
-            LimpaCamposValoresRetificacao();
+            if (!individual)
+                LimpaCamposValoresRetificacao();
             CarregaGridValoresRetificacao();
         }
         LimpaCamposValoresRetificacao();
-        j.mskDadosGerais[0]->defineTexto(QString());
-        j.ChkSimRest->setValue(plat::DESMARCADO);
-        j.mskDadosGerais[3]->defineTexto(QString());
-        HabilitaControle(j.mskDadosGerais[3], false);
+        if (individual) {
+            for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
+                w->setEnabled(false);
+            if (quadro)
+                quadro->setEnabled(false);
+        }
+        numero->defineTexto(QString());
+        (*m_lig.restituicao)->setValue(plat::DESMARCADO);
+        dadoGeral(3)->defineTexto(QString());
+        HabilitaControle(dadoGeral(3), false);
         j.tabValores->setTab(0);
         j.tabValores->setTabEnabled(1, false);
     }
@@ -352,8 +390,8 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
 
 void ValoresDiferenca::ChkSimRest_Click()
 {
-    frmVUTmensalNovo& j = m_janela;
-    if (j.ChkSimRest->value() == plat::MARCADO) {
+    plat::CampoMascarado* const* mskDadosGerais = m_lig.dadosGerais;
+    if ((*m_lig.restituicao)->value() == plat::MARCADO) {
         // A restitution replaces the rectification amounts by the process number.
         cmdIncluirValores[1]->setEnabled(false);
         for (plat::Lista* lista : {cboModalidade[1], cboDescricao[1]}) {
@@ -364,16 +402,18 @@ void ValoresDiferenca::ChkSimRest_Click()
         HabilitaControle(mskValor[1], false);
         fraValoresRetificacao->setEnabled(false);
         grdValoresRetificacao->setEnabled(false);
-        HabilitaControle(j.mskDadosGerais[3], true);
-        j.mskDadosGerais[3]->setFocus(Qt::OtherFocusReason);
+        if (m_lig.individual)
+            mskDadosGerais[3]->defineTexto(QString());
+        HabilitaControle(mskDadosGerais[3], true);
+        mskDadosGerais[3]->setFocus(Qt::OtherFocusReason);
         ApagaValoresGravados(1);
         vHouveAlteracao = true;
         CarregaGridValoresRetificacao();
     } else {
         fraValoresRetificacao->setEnabled(true);
         grdValoresRetificacao->setEnabled(true);
-        j.mskDadosGerais[3]->defineTexto(QString());
-        HabilitaControle(j.mskDadosGerais[3], false);
+        mskDadosGerais[3]->defineTexto(QString());
+        HabilitaControle(mskDadosGerais[3], false);
         cmdIncluirValores[1]->setEnabled(true);
         HabilitaControle(cboModalidade[1], true);
         HabilitaControle(cboDescricao[1], true);
@@ -393,9 +433,9 @@ void ValoresDiferenca::cboModalidade_GotFocus(int Index)
         lista->addItem(e.texto);
         lista->setItemData(lista->newIndex(), e.codigo);
     }
-    if (i != 0) {
+    if (i != 0 && !m_lig.individual) {
         Pinta();
-        m_janela.repaint();
+        m_lig.janela->repaint();
         Pinta();
     }
 }
@@ -440,8 +480,9 @@ bool ValoresDiferenca::ConfereEntrada(int Index, bool alteracao)
         return false;
     }
     const QString valor = mskValor[Index]->texto();
-    const bool vazio = alteracao ? valor.trimmed().isEmpty() : valor.isEmpty();
-    if (vazio || valor == QLatin1String("0")) {
+    // This window leaves a zero to the field's own leaving check.
+    const bool vazio = alteracao || m_lig.individual ? valor.trimmed().isEmpty() : valor.isEmpty();
+    if (vazio || (!m_lig.individual && valor == QLatin1String("0"))) {
         FalhaCampo(mskValor[Index], MSG_VALOR);
         return false;
     }
@@ -451,14 +492,13 @@ bool ValoresDiferenca::ConfereEntrada(int Index, bool alteracao)
 bool ValoresDiferenca::ParJaIncluido(int Index)
 {
     const Tabela& t = TabelaDe(Index);
-    frmVUTmensalNovo& j = m_janela;
     vSQL = Sql(QStringLiteral("SELECT * FROM %1 WHERE ID_VUT_MICRO = ? AND %2 = ? AND %3 = ?").arg(t.nome, t.cdMod, t.cdTipo),
-               {j.idMicro, QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
+               {*m_lig.idMicro, QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
                 QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex()))});
-    j.recExiste = Recordset();
-    AbreRecordset(cn, vSQL, j.recExiste);
-    const bool existe = !j.recExiste.eof();
-    j.recExiste.fecha();
+    Recordset recExiste;
+    AbreRecordset(cn, vSQL, recExiste);
+    const bool existe = !recExiste.eof();
+    recExiste.fecha();
     if (existe)
         FalhaCampo(cboModalidade[Index], MSG_JA_INCLUIDA);
     return existe;
@@ -472,7 +512,7 @@ void ValoresDiferenca::cmdIncluirValores_Click(int Index)
     vHouveAlteracao = true;
     vSQL = Sql(QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, %2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?, ?)")
                    .arg(t.nome, t.cdMod, t.cdTipo, t.nmMod, t.nmTipo, t.valor),
-               {m_janela.idMicro, QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
+               {*m_lig.idMicro, QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
                 QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex())),
                 cboModalidade[Index]->texto(), cboDescricao[Index]->texto(), FormataDec(mskValor[Index]->texto(), 2)});
     ExecutaSQL(cn, vSQL);
@@ -500,10 +540,14 @@ void ValoresDiferenca::cmdAlterarValores_Click(int Index)
                {QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
                 QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex())),
                 cboModalidade[Index]->texto(), cboDescricao[Index]->texto(), FormataDec(mskValor[Index]->texto(), 2),
-                m_janela.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
+                *m_lig.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
     ExecutaSQL(cn, vSQL);
 
     CarregaGridValores(Index);
+    if (m_lig.individual) {
+        LimpaCamposValores(Index);
+        return;
+    }
     Pinta();
     LimpaCamposValores(Index);
     habilitaEdicao(Index, false);
@@ -524,7 +568,7 @@ void ValoresDiferenca::cmdExcluirValores_Click(int Index)
     const Tabela& t = TabelaDe(Index);
     vHouveAlteracao = true;
     vSQL = Sql(QStringLiteral("DELETE FROM %1 WHERE ID_VUT_MICRO = ? AND %2 = ? AND %3 = ?").arg(t.nome, t.cdMod, t.cdTipo),
-               {m_janela.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
+               {*m_lig.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
     ExecutaSQL(cn, vSQL);
     // The reload comes last: the entry ends showing the first remaining row.
     LimpaCamposValores(Index);
@@ -533,15 +577,14 @@ void ValoresDiferenca::cmdExcluirValores_Click(int Index)
 
 void ValoresDiferenca::cmdLimparValores_Click(int Index)
 {
-    frmVUTmensalNovo& j = m_janela;
-    j.vControleLimpar = true;
+    *m_lig.controleLimpeza = true;
     cboModalidade[Index]->setListIndex(-1);
     cboDescricao[Index]->setListIndex(-1);
     mskValor[Index]->defineTexto(QString());
     plat::Grade* g = grade(Index);
     g->setRow(g->rows() - 1);
     habilitaEdicao(Index, false);
-    j.vControleLimpar = false;
+    *m_lig.controleLimpeza = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -550,9 +593,10 @@ void ValoresDiferenca::cmdLimparValores_Click(int Index)
 void ValoresDiferenca::grdValores_Click(int Index)
 {
     plat::Grade* g = grade(Index);
-    if (g->rows() - 1 == 0)
+    if (g->rows() - 1 == 0 || (m_lig.escolhaPeloFoco && !*m_lig.controleFocoGrid))
         return;
-    habilitaEdicao(Index, true);
+    if (!m_lig.individual)
+        habilitaEdicao(Index, true);
 
     cboModalidade_GotFocus(Index);
     // Each choice refills the type list; with no match the last modality stays chosen.
@@ -564,7 +608,8 @@ void ValoresDiferenca::grdValores_Click(int Index)
             break;
     }
     Pinta();
-    m_janela.vControleCombo = false;
+    if (m_lig.controleCombo)
+        *m_lig.controleCombo = false;
 
     const qint64 tipo = ValorInicial(g->textMatrix(g->row(), COL_CD_TIPO));
     plat::Lista* tipos = cboDescricao[Index];
@@ -575,18 +620,24 @@ void ValoresDiferenca::grdValores_Click(int Index)
         }
     }
 
-    mskValor[Index]->defineTexto(FormataNumero(g->textMatrix(g->row(), COL_VALOR), QStringLiteral("###0.00")));
-    g->setFocus(Qt::OtherFocusReason);
+    const QString valor = g->textMatrix(g->row(), COL_VALOR);
+    mskValor[Index]->defineTexto(m_lig.valorComoGravado ? valor : FormataNumero(valor, QStringLiteral("###0.00")));
+    if (m_lig.individual)
+        habilitaEdicao(Index, true);
+    if (!m_lig.escolhaPeloFoco || Index == 0)
+        g->setFocus(Qt::OtherFocusReason);
 }
 
-void ValoresDiferenca::grdValores_GotFocus(int)
+void ValoresDiferenca::grdValores_GotFocus(int Index)
 {
-    m_janela.vControleFocoGrid = true;
+    *m_lig.controleFocoGrid = true;
+    if (m_lig.escolhaPeloFoco)
+        grdValores_Click(Index);
 }
 
 void ValoresDiferenca::grdValores_LostFocus(int)
 {
-    m_janela.vControleFocoGrid = false;
+    *m_lig.controleFocoGrid = false;
 }
 
 void ValoresDiferenca::grdValores_KeyDown(int Index, int& KeyCode, int Shift)
@@ -620,8 +671,10 @@ void ValoresDiferenca::grdValores_MouseUp(int Index)
 
 void ValoresDiferenca::grdValores_RowColChange(int Index)
 {
+    if (m_lig.escolhaPeloFoco)
+        *m_lig.controleFocoGrid = true;
     plat::Grade* g = grade(Index);
-    if (g->rows() - 1 <= 0 || m_janela.vControleLimpar)
+    if (g->rows() - 1 <= 0 || *m_lig.controleLimpeza)
         return;
     if (g->row() == 0) {
         g->setRow(1);

@@ -1,4 +1,4 @@
-#include "monthly/CodigosDiferenca.h"
+#include "declaration/CodigosDiferenca.h"
 
 namespace vut {
 namespace {

@@ -5,21 +5,50 @@
 // The two areas are twins: every control is an array of two and every handler takes the
 // element, so one piece of code serves both; only the table and its columns, the value
 // field's length, the restitution box and the lists' contents differ by element.
+// Both declaration windows carry the area; what differs between them is in LigacaoValores.
 #include "platform/BotaoComando.h"
 
 #include <QWidget>
 
 class QGroupBox;
-namespace plat { class CampoMascarado; class Grade; class Lista; }
+namespace plat { class CaixaMarcacao; class CampoMascarado; class Grade; class Lista; }
 
 namespace vut {
 
-class frmVUTmensalNovo;
+class JanelaDeclaracao;
+
+// The window the area sits in: its controls and flags (pointers to the window's own members,
+// read when used, since the window builds some of them after the area) and its differences.
+struct LigacaoValores {
+    JanelaDeclaracao* janela = nullptr;
+    const QString* idMicro = nullptr;
+    // The boxes ChkMand_Retif and ChkSimRest.
+    plat::CaixaMarcacao* const* caixas = nullptr;
+    plat::CaixaMarcacao* const* restituicao = nullptr;
+    // mskDadosGerais: element 0 the rectified number, element 3 the process number.
+    plat::CampoMascarado* const* dadosGerais = nullptr;
+    // The restitution frame, enabled with the retificação box (none: left alone).
+    QGroupBox* const* quadroProcesso = nullptr;
+    bool* controleLimpeza = nullptr;
+    bool* controleFocoGrid = nullptr;
+    bool* controleCombo = nullptr; // none: no such flag
+    const bool* abrindo = nullptr;
+
+    // Differences of the individual window (false: the monthly window's behaviour).
+    // Grids and the row pick keep the stored value text as it is.
+    bool valorComoGravado = false;
+    // The row pick runs only while the grid has the focus flag; the grid's focus entry sets
+    // it and picks; only the mandado grid takes the focus back after a pick.
+    bool escolhaPeloFoco = false;
+    // Entry checks, alter's tail, the boxes' steps and the value field as that window has them;
+    // no painting turn anywhere.
+    bool individual = false;
+};
 
 class ValoresDiferenca : public QObject {
     Q_OBJECT
 public:
-    explicit ValoresDiferenca(frmVUTmensalNovo& janela);
+    ValoresDiferenca(QObject* dono, const LigacaoValores& ligacao);
 
     // The area of each page of tabValores, for the window to lay out.
     QWidget* area(int Index) const { return m_area[Index]; }
@@ -89,7 +118,11 @@ private:
     // One turn of the event loop for painting only: no click or key slips in halfway.
     void Pinta();
 
-    frmVUTmensalNovo& m_janela;
+    plat::CaixaMarcacao* caixa(int Index) const { return m_lig.caixas[Index]; }
+    plat::CampoMascarado* dadoGeral(int Index) const { return m_lig.dadosGerais[Index]; }
+    bool marcada(int Index) const;
+
+    LigacaoValores m_lig;
     QWidget* m_area[2] = {};
 };
 
