@@ -521,6 +521,56 @@ private slots:
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
 
+    // Only values changed on a DCR-E row whose number another product also has: the number
+    // conflict would find both items, and the local test the row's own destination, so the
+    // alter going through shows that neither check ran.
+    void alteraSemConflitoQuandoNumeroELocalMantidos()
+    {
+        Cenario c({{"1", "200512345", "AB"}, {"1", "200512345", "ABC"}});
+        teste::ClicaLinha(c.gradeDCRE(), 1);
+        const QStringList chaves = c.chaves();
+        c.digita(c.p->mskVlPisDCRE, QStringLiteral("7"));
+        c.mensagens.limpa();
+        c.clica(c.p->cmdAlterar_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT CD_LOCAL_DESTINO || '|' || VL_PIS FROM DESTINO_ITEM_VUT_MEN "
+                                                "WHERE ID_DEST_PRODUTO = ") + chaves.at(1)),
+                 QStringList{"1|7,0000000"});
+        QCOMPARE(Numeros().size(), 2);
+        QCOMPARE(c.botoes(), QStringLiteral("1000"));
+    }
+
+    // An include whose item lookup (no PI com PPB table to read) or whose lookup of the found
+    // item's destination (no destination table) does not open stops quietly: no message, no
+    // end of the program, nothing written and the entry as typed.
+    void inclusaoComConsultaQueNaoAbre_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("item") << "ITEM_VUT_MEN_PI_COM_PPB";
+        QTest::newRow("destino do item achado") << "DESTINO_ITEM_VUT_MEN";
+    }
+    void inclusaoComConsultaQueNaoAbre()
+    {
+        QFETCH(QString, tabela);
+        Cenario c({{"1", "200512345", "AB"}});
+        c.entraDCRE(QStringLiteral("200512345"), QStringLiteral("AB"), DEMAIS);
+        const QStringList itens = Itens();
+        const QStringList chaves = c.chaves();
+        const QString pis = c.p->mskVlPisDCRE->texto();
+        Executa(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" RENAME TO FORA_DE_ALCANCE"), {});
+        c.clica(c.p->cmdIncluir_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(!vHouveAlteracao);
+        QCOMPARE(Itens(), itens);
+        QCOMPARE(c.chaves(), chaves);
+        QCOMPARE(c.p->txtCodProdDCREPIcomPPB->texto(), QStringLiteral("AB"));
+        QCOMPARE(c.p->mskVlPisDCRE->texto(), pis);
+        Executa(QStringLiteral("ALTER TABLE FORA_DE_ALCANCE RENAME TO ") + tabela, {});
+        QCOMPARE(Destinos().size(), 1);
+        QCOMPARE(Numeros().size(), 1);
+    }
+
     void exclui()
     {
         Cenario c({{"1", "200512345", "AB", {"1", "2"}}, {"1", "200612345", "ABC"}});
