@@ -621,6 +621,35 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Inclua uma DCR ou selecione no grid")});
     }
 
+    // A delete whose look at the item's remaining destinations does not open: the destination
+    // table seen through a view whose extra column fails once a destination has gone, so only
+    // that look fails. The program goes on, no message, the item row kept.
+    void exclusaoComConsultaQueNaoAbre()
+    {
+        Cenario c({{"1", "200512345", "AB", {"1", "2"}}});
+        teste::ClicaLinha(c.gradeDCRE(), 1);
+        const QString item = c.chaves().at(0);
+        for (const char* sql :
+             {"ALTER TABLE DESTINO_ITEM_VUT_MEN RENAME TO DESTINO_GUARDADO", "CREATE TABLE FALHA (VALOR INTEGER)",
+              "CREATE VIEW DESTINO_ITEM_VUT_MEN AS SELECT D.*, (SELECT ABS(VALOR) FROM FALHA) AS X "
+              "FROM DESTINO_GUARDADO D",
+              "CREATE TRIGGER FALHA_APOS_EXCLUSAO INSTEAD OF DELETE ON DESTINO_ITEM_VUT_MEN BEGIN "
+              "DELETE FROM DESTINO_GUARDADO WHERE ID_DEST_PRODUTO = OLD.ID_DEST_PRODUTO; "
+              "INSERT INTO FALHA VALUES (-9223372036854775807 - 1); END"})
+            Executa(QString::fromLatin1(sql), {});
+        c.mensagens.limpa();
+        c.mensagens.responde(plat::Resposta::Sim);
+        c.clica(c.p->cmdExcluir_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Deseja realmente excluir?")});
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT CD_LOCAL_DESTINO FROM DESTINO_GUARDADO")), QStringList{"2"});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN")), QStringList{item});
+        QCOMPARE(c.gradeDCRE()->rows(), 2);
+        for (const char* sql : {"DROP TRIGGER FALHA_APOS_EXCLUSAO", "DROP VIEW DESTINO_ITEM_VUT_MEN", "DROP TABLE FALHA",
+                                "ALTER TABLE DESTINO_GUARDADO RENAME TO DESTINO_ITEM_VUT_MEN"})
+            Executa(QString::fromLatin1(sql), {});
+    }
+
     void limpaDCR()
     {
         Cenario c({{"1", "200512345", "AB"}, {"2", "123452000", "P2"}});
