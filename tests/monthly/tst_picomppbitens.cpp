@@ -521,6 +521,56 @@ private slots:
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
 
+    // Only values changed on a DCR-E row whose number another product also has: the number
+    // conflict would find both items, and the local test the row's own destination, so the
+    // alter going through shows that neither check ran.
+    void alteraSemConflitoQuandoNumeroELocalMantidos()
+    {
+        Cenario c({{"1", "200512345", "AB"}, {"1", "200512345", "ABC"}});
+        teste::ClicaLinha(c.gradeDCRE(), 1);
+        const QStringList chaves = c.chaves();
+        c.digita(c.p->mskVlPisDCRE, QStringLiteral("7"));
+        c.mensagens.limpa();
+        c.clica(c.p->cmdAlterar_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT CD_LOCAL_DESTINO || '|' || VL_PIS FROM DESTINO_ITEM_VUT_MEN "
+                                                "WHERE ID_DEST_PRODUTO = ") + chaves.at(1)),
+                 QStringList{"1|7,0000000"});
+        QCOMPARE(Numeros().size(), 2);
+        QCOMPARE(c.botoes(), QStringLiteral("1000"));
+    }
+
+    // An include whose item lookup (no PI com PPB table to read) or whose lookup of the found
+    // item's destination (no destination table) does not open stops quietly: no message, no
+    // end of the program, nothing written and the entry as typed.
+    void inclusaoComConsultaQueNaoAbre_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("item") << "ITEM_VUT_MEN_PI_COM_PPB";
+        QTest::newRow("destino do item achado") << "DESTINO_ITEM_VUT_MEN";
+    }
+    void inclusaoComConsultaQueNaoAbre()
+    {
+        QFETCH(QString, tabela);
+        Cenario c({{"1", "200512345", "AB"}});
+        c.entraDCRE(QStringLiteral("200512345"), QStringLiteral("AB"), DEMAIS);
+        const QStringList itens = Itens();
+        const QStringList chaves = c.chaves();
+        const QString pis = c.p->mskVlPisDCRE->texto();
+        Executa(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" RENAME TO FORA_DE_ALCANCE"), {});
+        c.clica(c.p->cmdIncluir_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(!vHouveAlteracao);
+        QCOMPARE(Itens(), itens);
+        QCOMPARE(c.chaves(), chaves);
+        QCOMPARE(c.p->txtCodProdDCREPIcomPPB->texto(), QStringLiteral("AB"));
+        QCOMPARE(c.p->mskVlPisDCRE->texto(), pis);
+        Executa(QStringLiteral("ALTER TABLE FORA_DE_ALCANCE RENAME TO ") + tabela, {});
+        QCOMPARE(Destinos().size(), 1);
+        QCOMPARE(Numeros().size(), 1);
+    }
+
     void exclui()
     {
         Cenario c({{"1", "200512345", "AB", {"1", "2"}}, {"1", "200612345", "ABC"}});
@@ -569,6 +619,35 @@ private slots:
         c.mensagens.limpa();
         c.p->cmdExcluir_tabPIcomPPB_Click();
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Inclua uma DCR ou selecione no grid")});
+    }
+
+    // A delete whose look at the item's remaining destinations does not open: the destination
+    // table seen through a view whose extra column fails once a destination has gone, so only
+    // that look fails. The program goes on, no message, the item row kept.
+    void exclusaoComConsultaQueNaoAbre()
+    {
+        Cenario c({{"1", "200512345", "AB", {"1", "2"}}});
+        teste::ClicaLinha(c.gradeDCRE(), 1);
+        const QString item = c.chaves().at(0);
+        for (const char* sql :
+             {"ALTER TABLE DESTINO_ITEM_VUT_MEN RENAME TO DESTINO_GUARDADO", "CREATE TABLE FALHA (VALOR INTEGER)",
+              "CREATE VIEW DESTINO_ITEM_VUT_MEN AS SELECT D.*, (SELECT ABS(VALOR) FROM FALHA) AS X "
+              "FROM DESTINO_GUARDADO D",
+              "CREATE TRIGGER FALHA_APOS_EXCLUSAO INSTEAD OF DELETE ON DESTINO_ITEM_VUT_MEN BEGIN "
+              "DELETE FROM DESTINO_GUARDADO WHERE ID_DEST_PRODUTO = OLD.ID_DEST_PRODUTO; "
+              "INSERT INTO FALHA VALUES (-9223372036854775807 - 1); END"})
+            Executa(QString::fromLatin1(sql), {});
+        c.mensagens.limpa();
+        c.mensagens.responde(plat::Resposta::Sim);
+        c.clica(c.p->cmdExcluir_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Deseja realmente excluir?")});
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT CD_LOCAL_DESTINO FROM DESTINO_GUARDADO")), QStringList{"2"});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN")), QStringList{item});
+        QCOMPARE(c.gradeDCRE()->rows(), 2);
+        for (const char* sql : {"DROP TRIGGER FALHA_APOS_EXCLUSAO", "DROP VIEW DESTINO_ITEM_VUT_MEN", "DROP TABLE FALHA",
+                                "ALTER TABLE DESTINO_GUARDADO RENAME TO DESTINO_ITEM_VUT_MEN"})
+            Executa(QString::fromLatin1(sql), {});
     }
 
     void limpaDCR()
