@@ -10,6 +10,7 @@
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/QuadroNCMProduto.h"
 #include "declaration/NumeroItemNota.h"
 #include "fieldrules/Inteiros.h"
 #include "fieldrules/Kit.h"
@@ -109,25 +110,9 @@ QWidget* frmVUTindividualNovo::montaNacional()
     l->addWidget(nota);
 
     auto* grade = new QGridLayout;
-    auto* ncm = new QHBoxLayout;
-    ncm->addWidget(m[0]);
-    ncm->addWidget(cmdAssistenteNCM_tab100Nacional_Individual);
-    grade->addWidget(rotulo(QStringLiteral("NCM"), m[0]), 0, 0);
-    grade->addWidget(rotulo(QStringLiteral("Descrição NCM"), descricaoNCM), 0, 1);
-    grade->addLayout(ncm, 1, 0);
-    grade->addWidget(descricaoNCM, 1, 1);
-
-    auto* produto = nomeado(new QGroupBox(QStringLiteral("Produto")), "fraProduto_tab100Nacional");
-    auto* lp = new QGridLayout(produto);
-    auto* codigo = new QHBoxLayout;
-    codigo->addWidget(txtCodProd100N);
-    codigo->addWidget(cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);
-    lp->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProd100N), 0, 0);
-    lp->addWidget(rotulo(QStringLiteral("Descrição do produto"), txtDescrProd100N), 0, 1);
-    lp->addLayout(codigo, 1, 0);
-    lp->addWidget(txtDescrProd100N, 1, 1);
-    lp->setColumnStretch(1, 1);
-    grade->addWidget(produto, 2, 0, 1, 2);
+    MontaNCMEProduto(grade, {m[0], cmdAssistenteNCM_tab100Nacional_Individual, descricaoNCM,
+                             "fraProduto_tab100Nacional", txtCodProd100N,
+                             cmdAssistenteCodigoControleInterno_tab100Nacional_Individual, txtDescrProd100N});
 
     auto* valores = new QGridLayout;
     const struct {

@@ -7,6 +7,7 @@
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
 #include "monthly/frmVUTmensalNovo.h"
@@ -94,25 +95,9 @@ void Pagina100Nacional::montaControles()
     fra100NacionalMensal = nomeado(new QGroupBox, "fra100NacionalMensal");
     auto* grade = new QGridLayout(fra100NacionalMensal);
 
-    auto* ncm = new QHBoxLayout;
-    ncm->addWidget(mskNumNCM100);
-    ncm->addWidget(cmdAssistenteNCM_tab100Nacional_Mensal);
-    grade->addWidget(rotulo(QStringLiteral("NCM"), mskNumNCM100), 0, 0);
-    grade->addWidget(rotulo(QStringLiteral("Descrição NCM"), txtDescrNCM100), 0, 1);
-    grade->addLayout(ncm, 1, 0);
-    grade->addWidget(txtDescrNCM100, 1, 1);
-
-    auto* produto = nomeado(new QGroupBox(QStringLiteral("Produto")), "fraProduto100N");
-    auto* lp = new QGridLayout(produto);
-    auto* codigo = new QHBoxLayout;
-    codigo->addWidget(txtCodProd100N);
-    codigo->addWidget(cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal);
-    lp->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProd100N), 0, 0);
-    lp->addWidget(rotulo(QStringLiteral("Descrição do produto"), txtDescrProd100N), 0, 1);
-    lp->addLayout(codigo, 1, 0);
-    lp->addWidget(txtDescrProd100N, 1, 1);
-    lp->setColumnStretch(1, 1);
-    grade->addWidget(produto, 2, 0, 1, 2);
+    MontaNCMEProduto(grade, {mskNumNCM100, cmdAssistenteNCM_tab100Nacional_Mensal, txtDescrNCM100, "fraProduto100N",
+                             txtCodProd100N, cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal,
+                             txtDescrProd100N});
 
     auto* valores = new QGridLayout;
     const struct {
