@@ -264,8 +264,8 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
 
     connect(cboCCIInsumoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click);
     connect(cboLocalDestinoInsumo, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboLocalDestinoInsumo_Click);
-    using Opcao = void (PaginaPIsemPPBDocumentos::*)();
-    const std::pair<plat::BotaoOpcao*, Opcao> opcoesLigadas[] = {
+    using Manipulador = void (PaginaPIsemPPBDocumentos::*)();
+    const std::pair<plat::BotaoOpcao*, Manipulador> opcoesLigadas[] = {
         {optDI_tabPIsemPPB, &P::optDI_tabPIsemPPB_Click},
         {optDSI_tabPIsemPPB, &P::optDSI_tabPIsemPPB_Click},
         {optNFA_tabPIsemPPB, &P::optNFA_tabPIsemPPB_Click},
@@ -275,14 +275,14 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
         {optPosterior1997_tabPIsemPPB_DSI, &P::optPosterior1997_tabPIsemPPB_DSI_Click}};
     for (const auto& [opcao, manipulador] : opcoesLigadas)
         connect(opcao, &plat::BotaoOpcao::Click, this, manipulador);
-    const std::pair<plat::CaixaMarcacao*, Opcao> caixasLigadas[] = {
+    const std::pair<plat::CaixaMarcacao*, Manipulador> caixasLigadas[] = {
         {chk_Suspensao_DI_TabPIsemPPB, &P::chk_Suspensao_DI_TabPIsemPPB_Click},
         {chk_Suspensao_DSI_TabPIsemPPB, &P::chk_Suspensao_DSI_TabPIsemPPB_Click},
         {chkDecretoLei28867_tabPIsemPPB_DI, &P::chkDecretoLei28867_tabPIsemPPB_DI_Click},
         {chkDecretoLei28867_tabPIsemPPB_NFA, &P::chkDecretoLei28867_tabPIsemPPB_NFA_Click}};
     for (const auto& [caixa, manipulador] : caixasLigadas)
         connect(caixa, &plat::CaixaMarcacao::Click, this, manipulador);
-    const std::pair<plat::BotaoComando*, Opcao> botoesLigados[] = {
+    const std::pair<plat::BotaoComando*, Manipulador> botoesLigados[] = {
         {cmdIncluir_tabPIsemPPB, &P::cmdIncluir_tabPIsemPPB_Click},
         {cmdAlterar_tabPIsemPPB, &P::cmdAlterar_tabPIsemPPB_Click},
         {cmdExcluir_tabPIsemPPB, &P::cmdExcluir_tabPIsemPPB_Click},
