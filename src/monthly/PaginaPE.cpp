@@ -930,19 +930,13 @@ void PaginaPE::cboLocalDestinoProduto_Click()
 
 void PaginaPE::escolheTipo(plat::BotaoOpcao* opcao)
 {
-    if (!m_janela.vAbrindoMensal) {
-        if (cboDocProdutoPE->listIndex() < 0) {
-            opcao->setValue(false);
-            FalhaCampo(cboDocProdutoPE, QStringLiteral("Selecione um produto antes"));
-            return;
-        }
-        // A destination counts as chosen exactly when its quantity is shown.
-        if (txtQuantLocalPEDocOrigem->texto().trimmed().isEmpty()) {
-            opcao->setValue(false);
-            FalhaCampo(cboLocalDestinoProduto, QStringLiteral("Selecione um local de destino antes"));
-            return;
-        }
-    }
+    // A destination counts as chosen exactly when its quantity is shown.
+    if (!m_janela.vAbrindoMensal
+        && !ConfereEscolhasPrevias(opcao, {{cboDocProdutoPE->listIndex() < 0, cboDocProdutoPE,
+                                            QStringLiteral("Selecione um produto antes")},
+                                           {txtQuantLocalPEDocOrigem->texto().trimmed().isEmpty(),
+                                            cboLocalDestinoProduto, QStringLiteral("Selecione um local de destino antes")}}))
+        return;
     const ProcedimentosTipo* tipo = m_tipos->escolhido();
     if (!tipo || tipo->opcao != opcao)
         return;
