@@ -9,6 +9,7 @@
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <QStringList>
 #include <QVariantList>
@@ -227,6 +228,21 @@ private:
                                    plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes);
     QHBoxLayout* montaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames,
                                  plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao);
+    // The pairs' rules: unit values refusing zero, known currencies, the lookup buttons.
+    void ligaParesValor(plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao);
+    // Ano, órgão and seqüencial of 2, 7 and 6 digits, each refusing zero with its message (an
+    // empty one lets zero pass).
+    void ligaPartesAnterior1997(const std::array<plat::CampoTexto*, 3>& partes,
+                                const std::array<QString, 3>& mensagensZero, bool selecionaNaEntrada);
+    // A kind's grid reload: emptied, then the destination's documents by the statement (its
+    // three values the declaration, the destination's name and the product's code), row 1
+    // loaded by the grid's own handling; Alterar, Excluir and Limpar disabled at the end.
+    void carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,
+                               const std::function<void(QStringList&)>& ajusta = {});
+    // A row load's number: its form chosen first (which empties the other form's fields), then
+    // the number, or the parts at their fixed positions.
+    void carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
+                            bool formaAntiga, const QString& numero, const QString& antiga);
     void montaEntradaDSI(QGridLayout* campos);
     void ligaEntradaDSI();
     CamposDSI camposDSI() const;

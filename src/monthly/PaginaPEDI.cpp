@@ -224,6 +224,37 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
+void PaginaPE::ligaParesValor(plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao)
+{
+    for (int i = 0; i < 3; ++i) {
+        // The unit values bring the PE page forward but leave its inner tab alone.
+        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
+        valor.recusaZero(ZERO, {{m_janela.tabDeclaracao, PAGINA}});
+        valor.virgulaDoFim = 13;
+        valor.comprimentoCheio = 22;
+        CampoDecimal::Aplica(valores[i], valor);
+        CampoCodigoMoeda::Aplica(moedas[i]);
+        const int botao = primeiroBotao + i;
+        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
+    }
+}
+
+void PaginaPE::ligaPartesAnterior1997(const std::array<plat::CampoTexto*, 3>& partes,
+                                      const std::array<QString, 3>& mensagensZero, bool selecionaNaEntrada)
+{
+    const int comprimentos[] = {2, 7, 6};
+    const char* const mensagens[] = {"Campo inválido.", "Campo inválido.", "Informe número de 6 dígitos."};
+    for (size_t i = 0; i < 3; ++i) {
+        ParametrosAnterior1997 p;
+        p.comprimento = comprimentos[i];
+        p.mensagemComprimento = QString::fromUtf8(mensagens[i]);
+        p.mensagemZero = mensagensZero[i];
+        p.selecionaNaEntrada = selecionaNaEntrada;
+        p.paginas = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+        NumeroDocumentoAnterior1997::Aplica(partes[i], p);
+    }
+}
+
 void PaginaPE::ligaEntradaDI()
 {
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
@@ -239,34 +270,10 @@ void PaginaPE::ligaEntradaDI()
     total.virgulaDoFim = 13;
     total.comprimentoCheio = 17;
     CampoDecimal::Aplica(mskPE[7], total);
-    for (int i = 0; i < 3; ++i) {
-        // The unit values bring the PE page forward but leave its inner tab alone.
-        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
-        valor.recusaZero(ZERO, {{m_janela.tabDeclaracao, PAGINA}});
-        valor.virgulaDoFim = 13;
-        valor.comprimentoCheio = 22;
-        CampoDecimal::Aplica(mskVlUnitMedidaDI_PE[i], valor);
-        CampoCodigoMoeda::Aplica(txtMoedaDI_PE[i]);
-        connect(cmdAssistenteMoeda[i], &QPushButton::clicked, this, [this, i] { cmdAssistenteMoeda_Click(i); });
-    }
+    ligaParesValor(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
     CampoNumeroDI::Aplica(mskNumDI_PE, ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
-    const struct {
-        plat::CampoTexto* campo;
-        int comprimento;
-        const char* mensagem;
-    } partes[] = {{txtAnoDI_PE, 2, "Campo inválido."},
-                  {txtOrgaoDI_PE, 7, "Campo inválido."},
-                  {txtSequencialDI_PE, 6, "Informe número de 6 dígitos."}};
-    for (const auto& parte : partes) {
-        ParametrosAnterior1997 p;
-        p.comprimento = parte.comprimento;
-        p.mensagemComprimento = QString::fromUtf8(parte.mensagem);
-        p.mensagemZero = ZERO;
-        p.selecionaNaEntrada = false;
-        p.paginas = subPagina;
-        NumeroDocumentoAnterior1997::Aplica(parte.campo, p);
-    }
+    ligaPartesAnterior1997({txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE}, {ZERO, ZERO, ZERO}, false);
     CampoInteiro::Aplica(txtAdicaoDI_PE, {QStringLiteral("000"), ZERO, subPagina});
     CampoInteiro::Aplica(txtItemDI_PE, {QStringLiteral("00"), ZERO, subPagina});
 
@@ -427,37 +434,44 @@ void PaginaPE::ConfiguraGridPEDI()
         g->setColAlignment(c, plat::ALINHA_DIREITA);
 }
 
-void PaginaPE::CarregaGridPEDI()
+void PaginaPE::carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,
+                                     const std::function<void(QStringList&)>& ajusta)
 {
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    eventosGradeDI->esvazia();
+    eventos->esvazia();
     // The product code may hold an apostrophe: every value travels bound.
-    vSQL = Sql(QStringLiteral(
-                   "SELECT D.ID_ITEM_DI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, D.NR_DI, D.NR_DI_ANTIGA, "
-                   "D.NR_ADICAO_DI, D.NR_ITEM_ADICAO, D.QT_PROD_UNID_PROD, D.ID_DEST_PRODUTO, D.IND_DL_288_67, "
-                   "D.IND_OBSOLE_RESIDUO, D.QT_PROD_UNID_EST, M.ID_ITEM_IMP_288, M.CD_MOEDA_NEG, M.VL_PROD_UNID_PROD, "
-                   "M.VL_PROD_UNID_EST, M.CD_MOEDA_FRETE, M.VL_FRETE_UNID_INT, M.VL_FRETE_UNID_EST, M.CD_MOEDA_SEGURO, "
-                   "M.VL_SEGURO_UNID_INT, M.VL_SEGURO_UNID_EST, M.VL_TOT_PROD_OBSOLE, I.ID_ITEM_VUT, "
-                   "D.IND_SUSP_PIS_COFINS "
-                   "FROM ((ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DI_PE_MEN D "
-                   "ON T.ID_DEST_PRODUTO = D.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                   "LEFT JOIN ITEM_IMPORT_288_PE_MEN M ON D.ID_ITEM_DI = M.ID_ITEM_DI) "
-                   "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                   "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                   "AND I.CD_INT_PRODUTO = ? ORDER BY D.ID_ITEM_DI"),
-               {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
+    vSQL = Sql(consulta, {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
         for (; !recConsulta.eof(); recConsulta.moveNext()) {
             QStringList linha{QString()};
-            for (int c = 0; c < COLUNAS_DI - 1; ++c)
+            for (int c = 0; c < colunas - 1; ++c)
                 linha << recConsulta.texto(c);
-            linha[COL_NR_DI] = FormataNumeroDI(linha[COL_NR_DI]);
+            if (ajusta)
+                ajusta(linha);
             g->addItem(linha.join(QLatin1Char('\t')));
         }
         g->setRow(1);
     }
-    habilitaBotoesDI(false);
+    habilitaBotoesDocumento(false);
+}
+
+void PaginaPE::CarregaGridPEDI()
+{
+    carregaGradeDocumento(
+        grdConsultaDI_tabProdutoEstrangeiro, eventosGradeDI,
+        QStringLiteral("SELECT D.ID_ITEM_DI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, D.NR_DI, D.NR_DI_ANTIGA, "
+                       "D.NR_ADICAO_DI, D.NR_ITEM_ADICAO, D.QT_PROD_UNID_PROD, D.ID_DEST_PRODUTO, D.IND_DL_288_67, "
+                       "D.IND_OBSOLE_RESIDUO, D.QT_PROD_UNID_EST, M.ID_ITEM_IMP_288, M.CD_MOEDA_NEG, M.VL_PROD_UNID_PROD, "
+                       "M.VL_PROD_UNID_EST, M.CD_MOEDA_FRETE, M.VL_FRETE_UNID_INT, M.VL_FRETE_UNID_EST, M.CD_MOEDA_SEGURO, "
+                       "M.VL_SEGURO_UNID_INT, M.VL_SEGURO_UNID_EST, M.VL_TOT_PROD_OBSOLE, I.ID_ITEM_VUT, "
+                       "D.IND_SUSP_PIS_COFINS "
+                       "FROM ((ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DI_PE_MEN D "
+                       "ON T.ID_DEST_PRODUTO = D.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
+                       "LEFT JOIN ITEM_IMPORT_288_PE_MEN M ON D.ID_ITEM_DI = M.ID_ITEM_DI) "
+                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
+                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
+                       "AND I.CD_INT_PRODUTO = ? ORDER BY D.ID_ITEM_DI"),
+        COLUNAS_DI, [](QStringList& linha) { linha[COL_NR_DI] = FormataNumeroDI(linha[COL_NR_DI]); });
 }
 
 void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
@@ -480,20 +494,8 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
         m_janela.vControleCombo = false;
 
     const QString antiga = coluna(COL_NR_DI_ANTIGA);
-    if (!antiga.trimmed().isEmpty()) {
-        optAnterior1997_tabProdutoEstrangeiro_DI->setValue(true);
-        // Fixed positions, as the entry's lengths give them.
-        txtAnoDI_PE->defineTexto(antiga.mid(0, 2));
-        txtOrgaoDI_PE->defineTexto(antiga.mid(2, 7));
-        txtSequencialDI_PE->defineTexto(antiga.mid(9, 6));
-        mskNumDI_PE->defineTexto(QString());
-    } else {
-        optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
-        mskNumDI_PE->defineTexto(coluna(COL_NR_DI));
-        txtAnoDI_PE->defineTexto(QString());
-        txtOrgaoDI_PE->defineTexto(QString());
-        txtSequencialDI_PE->defineTexto(QString());
-    }
+    carregaFormaNumero(formasDI(), optAnterior1997_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+                       !antiga.trimmed().isEmpty(), coluna(COL_NR_DI), antiga);
     txtAdicaoDI_PE->defineTexto(coluna(COL_ADICAO));
     txtItemDI_PE->defineTexto(coluna(COL_ITEM));
     mskPE[5]->defineTexto(coluna(COL_QUANTIDADE));
@@ -550,6 +552,25 @@ QVariantList PaginaPE::valoresImport288DI() const
         v << Texto(txtMoedaDI_PE[i]->texto()) << Guardado(mskVlUnitMedidaDI_PE[i], 7);
     v << Guardado(mskPE[7], 2);
     return v;
+}
+
+void PaginaPE::carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
+                                  bool formaAntiga, const QString& numero, const QString& antiga)
+{
+    if (formaAntiga) {
+        anterior->setValue(true);
+        // Fixed positions, as the entry's lengths give them.
+        f.ano->defineTexto(antiga.mid(0, 2));
+        f.orgao->defineTexto(antiga.mid(2, 7));
+        f.sequencial->defineTexto(antiga.mid(9, 6));
+        f.numero->defineTexto(QString());
+        return;
+    }
+    posterior->setValue(true);
+    f.numero->defineTexto(numero);
+    f.ano->defineTexto(QString());
+    f.orgao->defineTexto(QString());
+    f.sequencial->defineTexto(QString());
 }
 
 bool PaginaPE::DIRepetida(const QString& destino)

@@ -7,11 +7,9 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/EventosGrade.h"
-#include "fieldrules/CampoCodigoMoeda.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
-#include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 
@@ -113,23 +111,11 @@ void PaginaPE::ligaEntradaDSI()
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
 
     CampoNumeroDI::Aplica(txtNumDSI_PE, ParametrosNumeroDI::DSI(QStringLiteral("Número da DSI inválido.")));
-    const struct {
-        plat::CampoTexto* campo;
-        int comprimento;
-        const char* mensagem;
-        const char* zero; // none: a zero part passes
-    } partes[] = {{txtAnoDSI_PE, 2, "Campo inválido.", nullptr},
-                  {txtOrgaoDSI_PE, 7, "Campo inválido.", "O campo orgão não pode ser igual a zero."},
-                  {txtSequencialDSI_PE, 6, "Informe número de 6 dígitos.", "O campo seqüencial não pode ser igual a zeros."}};
-    for (const auto& parte : partes) {
-        ParametrosAnterior1997 p;
-        p.comprimento = parte.comprimento;
-        p.mensagemComprimento = QString::fromUtf8(parte.mensagem);
-        p.mensagemZero = parte.zero ? QString::fromUtf8(parte.zero) : QString();
-        p.selecionaNaEntrada = true;
-        p.paginas = subPagina;
-        NumeroDocumentoAnterior1997::Aplica(parte.campo, p);
-    }
+    // A zero ano passes.
+    ligaPartesAnterior1997({txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE},
+                           {QString(), QStringLiteral("O campo orgão não pode ser igual a zero."),
+                            QStringLiteral("O campo seqüencial não pode ser igual a zeros.")},
+                           true);
     CampoInteiro::Aplica(txtNumBemDSI_PE, {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina});
 
     // Neither the quantity nor the values are filled while a stored declaration loads: no
@@ -139,17 +125,7 @@ void PaginaPE::ligaEntradaDSI()
     quantidade.virgulaDoFim = 9;
     quantidade.comprimentoCheio = 15;
     CampoDecimal::Aplica(mskQtUnidMedComDSI_PE, quantidade);
-    for (int i = 0; i < 3; ++i) {
-        // The unit values bring the PE page forward but leave its inner tab alone.
-        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
-        valor.recusaZero(ZERO, {{m_janela.tabDeclaracao, PAGINA}});
-        valor.virgulaDoFim = 13;
-        valor.comprimentoCheio = 22;
-        CampoDecimal::Aplica(mskVlUnitMedidaDSI_PE[i], valor);
-        CampoCodigoMoeda::Aplica(txtMoedaDSI_PE[i]);
-        const int botao = 3 + i;
-        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
-    }
+    ligaParesValor(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
 
     connect(chk_Suspensao_DSI_TabPE, &plat::CaixaMarcacao::Click, this, &PaginaPE::chk_Suspensao_DSI_TabPE_Click);
     connect(optAnterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
@@ -237,32 +213,19 @@ void PaginaPE::ConfiguraGridPEDSI()
 
 void PaginaPE::CarregaGridPEDSI()
 {
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    eventosGradeDSI->esvazia();
-    // The product code may hold an apostrophe: every value travels bound. The columns come in
-    // the grid's order.
-    vSQL = Sql(QStringLiteral(
-                   "SELECT S.ID_ITEM_DSI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, S.NR_DSI, S.NR_DSI_ANTIGA, S.NR_BEM, "
-                   "S.QT_PROD_UNID_PROD, T.ID_DEST_PRODUTO, I.ID_ITEM_VUT, S.QT_PROD_UNID_EST, S.CD_MOEDA_NEG, "
-                   "S.VL_PROD_UNID_PROD, S.CD_MOEDA_FRETE, S.VL_FRETE_UNID_INT, S.CD_MOEDA_SEGURO, "
-                   "S.VL_SEGURO_UNID_INT, S.IND_SUSP_PIS_COFINS "
-                   "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DSI_PE_MEN S "
-                   "ON T.ID_DEST_PRODUTO = S.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                   "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                   "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                   "AND I.CD_INT_PRODUTO = ? ORDER BY S.ID_ITEM_DSI"),
-               {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext()) {
-            QStringList linha{QString()};
-            for (int c = 0; c < COLUNAS_DSI - 1; ++c)
-                linha << recConsulta.texto(c);
-            g->addItem(linha.join(QLatin1Char('\t')));
-        }
-        g->setRow(1);
-    }
-    habilitaBotoesDocumento(false);
+    // The columns come in the grid's order, each cell the stored text.
+    carregaGradeDocumento(
+        grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI,
+        QStringLiteral("SELECT S.ID_ITEM_DSI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, S.NR_DSI, S.NR_DSI_ANTIGA, S.NR_BEM, "
+                       "S.QT_PROD_UNID_PROD, T.ID_DEST_PRODUTO, I.ID_ITEM_VUT, S.QT_PROD_UNID_EST, S.CD_MOEDA_NEG, "
+                       "S.VL_PROD_UNID_PROD, S.CD_MOEDA_FRETE, S.VL_FRETE_UNID_INT, S.CD_MOEDA_SEGURO, "
+                       "S.VL_SEGURO_UNID_INT, S.IND_SUSP_PIS_COFINS "
+                       "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DSI_PE_MEN S "
+                       "ON T.ID_DEST_PRODUTO = S.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
+                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
+                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
+                       "AND I.CD_INT_PRODUTO = ? ORDER BY S.ID_ITEM_DSI"),
+        COLUNAS_DSI);
 }
 
 void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
@@ -284,21 +247,10 @@ void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
     EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong());
 
     txtNumBemDSI_PE->defineTexto(coluna(COL_BEM));
-    // The form before its number: choosing it empties the other form's fields.
-    if (coluna(COL_NR_DSI).trimmed().isEmpty()) {
-        optAnterior1997_tabProdutoEstrangeiro_DSI->setValue(true);
-        const QString antiga = coluna(COL_NR_DSI_ANTIGA);
-        txtAnoDSI_PE->defineTexto(antiga.mid(0, 2));
-        txtOrgaoDSI_PE->defineTexto(antiga.mid(2, 7));
-        txtSequencialDSI_PE->defineTexto(antiga.mid(9, 6));
-        txtNumDSI_PE->defineTexto(QString());
-    } else {
-        optPosterior1997_tabProdutoEstrangeiro_DSI->setValue(true);
-        txtNumDSI_PE->defineTexto(coluna(COL_NR_DSI));
-        txtAnoDSI_PE->defineTexto(QString());
-        txtOrgaoDSI_PE->defineTexto(QString());
-        txtSequencialDSI_PE->defineTexto(QString());
-    }
+    // A blank electronic number is an older DSI.
+    carregaFormaNumero(camposDSI().formas, optAnterior1997_tabProdutoEstrangeiro_DSI,
+                       optPosterior1997_tabProdutoEstrangeiro_DSI, coluna(COL_NR_DSI).trimmed().isEmpty(),
+                       coluna(COL_NR_DSI), coluna(COL_NR_DSI_ANTIGA));
     mskQtUnidMedComDSI_PE->defineTexto(coluna(COL_QUANTIDADE));
     // The box before the pairs: its rule opens or greys them emptied.
     chk_Suspensao_DSI_TabPE->setValue(coluna(COL_SUSPENSAO).trimmed() == QLatin1String("S") ? plat::MARCADO
