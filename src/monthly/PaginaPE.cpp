@@ -84,6 +84,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     ligaProduto();
     ligaDocumento();
     ligaEntradaDI();
+    ligaEntradaDSI();
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
             &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
 }
@@ -293,6 +294,8 @@ QWidget* PaginaPE::montaDocumento()
         Label1.insert(t.rotulo, rotuloQuantidade);
         if (t.entrada == fraDI_tabProdutoEstrangeiro) {
             montaEntradaDI(campos);
+        } else if (t.entrada == fraDSI_tabProdutoEstrangeiro) {
+            montaEntradaDSI(campos);
         } else {
             campos->addWidget(rotuloQuantidade, 0, 0);
             if (t.caixa)
@@ -422,7 +425,6 @@ void PaginaPE::ConfiguraGridPE()
     g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
 }
 
-void PaginaPE::ConfiguraGridPEDSI() { grdConsultaDSI_tabProdutoEstrangeiro->setRows(1); }
 void PaginaPE::ConfiguraGridPENFA() { grdConsultaNFA_tabProdutoEstrangeiro->setRows(1); }
 
 void PaginaPE::CarregaGridPE()
@@ -980,11 +982,6 @@ void PaginaPE::chamadaProvisoria(const char* nome)
     chamadasProvisorias << QLatin1String(nome) + (m_janela.vControleLimpar ? QStringLiteral(" limpando") : QString());
 }
 
-void PaginaPE::LimpaCamposPE_DSI() { chamadaProvisoria("LimpaCamposPE_DSI"); }
-void PaginaPE::CarregaGridPEDSI() { chamadaProvisoria("CarregaGridPEDSI"); }
-void PaginaPE::IncluiPE_DSI() { chamadaProvisoria("IncluiPE_DSI"); }
-void PaginaPE::AlteraPE_DSI() { chamadaProvisoria("AlteraPE_DSI"); }
-void PaginaPE::ExcluiPE_DSI() { chamadaProvisoria("ExcluiPE_DSI"); }
 void PaginaPE::LimpaCamposPE_NFA() { chamadaProvisoria("LimpaCamposPE_NFA"); }
 void PaginaPE::CarregaGridPENFA() { chamadaProvisoria("CarregaGridPENFA"); }
 void PaginaPE::IncluiPE_NFA() { chamadaProvisoria("IncluiPE_NFA"); }

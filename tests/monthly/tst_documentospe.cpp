@@ -200,19 +200,30 @@ private slots:
         QCOMPARE(c.estado(), (QStringList{"P2", DEMAIS, "2,00000", c.destinos["P2 2"], "000", NENHUM}));
         QVERIFY(c.p->chamadasProvisorias.isEmpty()); // no kind: no grid reloaded
 
+        // A DSI of the other destination, listed once that destination is chosen.
+        teste::Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", c.destinos["P2 1"].toLongLong()},
+                                          {"NR_DSI", ""},
+                                          {"NR_DSI_ANTIGA", "961234567123456"},
+                                          {"NR_BEM", "001"},
+                                          {"QT_PROD_UNID_PROD", "1,00000"},
+                                          {"IND_SUSP_PIS_COFINS", "N"}});
+        c.p->txtNumBemDSI_PE->defineTexto(QStringLiteral("5"));
         c.clica(c.p->optDSI_tabProdutoEstrangeiro);
         QCOMPARE(c.mensagens.quantidade(), 0);
-        QCOMPARE(c.p->chamadasProvisorias, (QStringList{"LimpaCamposPE_DSI", "CarregaGridPEDSI"}));
+        // Its entry cleared, its grid reloaded: none for this destination.
+        QCOMPARE(c.p->txtNumBemDSI_PE->texto(), QString());
+        QCOMPARE(c.p->grdConsultaDSI_tabProdutoEstrangeiro->rows(), 1);
         QCOMPARE(c.estado(), (QStringList{"P2", DEMAIS, "2,00000", c.destinos["P2 2"], "010", "001100 1111"}));
         // The grid reports no row -1, so it keeps the window background.
         QCOMPARE(c.p->grdConsultaDSI_tabProdutoEstrangeiro->palette().color(QPalette::Base),
                  QApplication::palette().color(QPalette::Active, QPalette::Base));
 
-        // Another destination keeps the kind and reloads its grid only; the entry is not cleared.
-        c.p->chamadasProvisorias.clear();
+        // Another destination keeps the kind and reloads its grid only, whose first row loads.
         QTest::keyClick(c.p->cboLocalDestinoProduto, Qt::Key_Up);
         QCOMPARE(c.estado(), (QStringList{"P2", AMAZONIA, "1.234.567,50000", c.destinos["P2 1"], "010", "001100 1111"}));
-        QCOMPARE(c.p->chamadasProvisorias, QStringList{"CarregaGridPEDSI"});
+        QCOMPARE(c.p->grdConsultaDSI_tabProdutoEstrangeiro->rows(), 2);
+        QCOMPARE(c.p->txtNumBemDSI_PE->texto(), QStringLiteral("001"));
+        QVERIFY(c.p->chamadasProvisorias.isEmpty());
 
         // Another product drops destination and kind; ABC has no destination: its list stays
         // empty and the captions keep P2's unit.
@@ -356,8 +367,8 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QStringList>("chamadas");
-        // The DI kind's own procedures are driven by the DI tests.
-        for (int tipo : {1, 2}) {
+        // The DI and DSI kinds' own procedures are driven by their own tests.
+        for (int tipo : {2}) {
             const QString s = QLatin1String(SUFIXO[tipo]);
             const QByteArray nome = s.mid(3).toLatin1();
             QTest::addRow("%s Incluir", nome.constData()) << tipo << "cmdIncluir_tabProdutoEstrangeiro"
