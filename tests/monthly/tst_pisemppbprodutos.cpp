@@ -528,12 +528,16 @@ private slots:
 
         c.escolhe(c.p->cboUnidadePIsemPPB, QStringLiteral("UNIDADE"));
         c.escolhe(c.p->cboLocalPIsemPPB, AMAZONIA);
-        c.digita(c.p->mskPIsemPPB[3], QStringLiteral("1"));
+        // The offscreen platform leaves no window active once a dialog has closed: activated
+        // again, the field typed into has the focus as it would on a desktop.
+        c.principal->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.principal.get()));
+        c.digita(c.p->mskPIsemPPB[3], QStringLiteral("1,5"));
         c.mensagens.limpa();
         c.inclui();
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Itens(), QStringList{"ABC|" + NOME_ABC + "|87654321|UNIDADE|3"});
-        QCOMPARE(Destinos(), QStringList{"ABC|1|1,00000"});
+        QCOMPARE(Destinos(), QStringList{"ABC|1|1,50000"});
     }
 
     // With no line in hand (the buttons are disabled then, so the handlers are called), alter
