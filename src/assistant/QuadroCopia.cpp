@@ -219,4 +219,21 @@ void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
     emit copiaProvisoria(QStringLiteral("Individual"));
 }
 
+bool frmAssistenteVUT::Form_QueryUnload()
+{
+    // The copy's transaction is open: closing now would lose it halfway.
+    return !m_copiando;
+}
+
+CopiaDeclaracao::Quadro frmAssistenteVUT::quadroDaCopia()
+{
+    return {lblCopiaAnd, ProgBarCopia, cmdOKCopia, cmdCancelaCopia, &m_copiando};
+}
+
+frmAssistenteVUT::QuadroLido frmAssistenteVUT::leQuadroCopia()
+{
+    idMicro = txtIdentificadorNovaVUT->texto().trimmed();
+    return {txtIdentificador->texto().trimmed(), OptRetificacao->value(), mskNumVUT->digitos().trimmed()};
+}
+
 } // namespace vut

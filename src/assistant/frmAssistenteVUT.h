@@ -1,4 +1,5 @@
 #pragma once
+#include "assistant/CopiaDeclaracao.h"
 #include "assistant/ListaDeclaracoes.h"
 #include "core/JanelaTrabalho.h"
 #include "database/Recordset.h"
@@ -56,7 +57,7 @@ public:
     void ExecutaCopiaVUTMensal();
     void ExecutaCopiaVUTIndividual();
 
-    // The copy's new identifier and the last new keys it wrote, as text.
+    // The copy's new identifier and the last new keys the monthly copy wrote, as text.
     QString idMicro;
     QString iditem;
     QString idDestino;
@@ -116,6 +117,16 @@ private:
     // Back from the copy frame to the list; after the copy's OK (`aposCopia`) the progress is
     // reset and the list re-queried, after Cancela the list stays as it was.
     void voltaParaLista(bool aposCopia);
+    // What both copies take from the frame: the progress and buttons for the shared frame of
+    // work; then, once it numbered, the new identifier into `idMicro`, and the source, the kind
+    // of copy and the number typed.
+    CopiaDeclaracao::Quadro quadroDaCopia();
+    struct QuadroLido {
+        QString origem;
+        bool retificadora = false;
+        QString numero;
+    };
+    QuadroLido leQuadroCopia();
     void defineBotoes(plat::BotaoComando* padrao, plat::BotaoComando* cancela);
     void teclaBotao(bool cancela);
     // The frame just shown takes the focus on its first control, so Enter and Esc reach it.
