@@ -214,11 +214,6 @@ void frmAssistenteVUT::mskNumVUT_LostFocus()
     CampoNumeroVUT::LostFocusEsvaziaZero(mskNumVUT);
 }
 
-void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
-{
-    emit copiaProvisoria(QStringLiteral("Individual"));
-}
-
 bool frmAssistenteVUT::Form_QueryUnload()
 {
     // The copy's transaction is open: closing now would lose it halfway.

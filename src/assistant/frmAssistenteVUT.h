@@ -53,7 +53,6 @@ public:
 
     // The copies of a monthly and of an individual declaration, run by the copy frame's OK
     // once the user confirmed; they read the source and new identifiers from the frame.
-    // The individual one is a stand-in until it is built: it copies nothing.
     void ExecutaCopiaVUTMensal();
     void ExecutaCopiaVUTIndividual();
 
@@ -100,11 +99,6 @@ public slots:
     void OptRetificacao_Click();
     void mskNumVUT_Change();
     void mskNumVUT_LostFocus();
-
-signals:
-    // Raised by the stand-in copy ("Individual"), so that what starts them can be
-    // watched while they copy nothing; it goes with them.
-    void copiaProvisoria(const QString& tipo);
 
 private:
     // Runs the list query in `ordem`, fills the grid from it and makes the first row current.

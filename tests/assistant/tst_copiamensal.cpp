@@ -1,7 +1,6 @@
 // The copy of a stored monthly declaration from "Copiar Declaração": what the copy holds under
 // each kind, the progress, the commit before the announcement, and a copy refused halfway.
 #include "AssistenteTeste.h"
-#include "DialogoModal.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -9,7 +8,6 @@
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Opcoes.h"
-#include "recordfile/GravaArquivoVUT.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,12 +16,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 
 using namespace vut;
 using namespace teste;
@@ -87,54 +82,6 @@ void insereFixture()
     Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_NF_AQUIS", "F2"}});
 }
 
-void escolhe(plat::BotaoOpcao* opcao)
-{
-    QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
-}
-
-// The copy of the only declaration listed, by the frame's OK, the confirmation answered Yes.
-frmAssistenteVUT* copiaPrimeira(Ambiente& amb, bool retificadora, const QString& numero = {})
-{
-    frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
-    if (!a)
-        return nullptr;
-    clicaLinha(a, 0);
-    QTest::mouseClick(a->cmdOk, Qt::LeftButton);
-    escolhe(a->OptRetificacao);
-    if (!numero.isEmpty()) {
-        QTest::mouseClick(a->mskNumVUT, Qt::LeftButton);
-        QTest::keyClicks(a->mskNumVUT, numero);
-    }
-    if (!retificadora)
-        escolhe(a->OptNormal);
-    amb.mensagens.responde(plat::Resposta::Sim);
-    QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
-    return a;
-}
-
-QString umValor(const QString& sql)
-{
-    const QStringList linhas = Consulta(sql);
-    return linhas.join(u';');
-}
-
-// Counts the key and mouse input that reaches any object while it counts.
-class ContaEntrada : public QObject {
-public:
-    ContaEntrada() { qApp->installEventFilter(this); }
-    ~ContaEntrada() override { qApp->removeEventFilter(this); }
-    bool contando = false;
-    QStringList vistas;
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override
-    {
-        if (contando && (dynamic_cast<QKeyEvent*>(e) || dynamic_cast<QMouseEvent*>(e)))
-            vistas << alvo->objectName() + u':' + QString::number(int(e->type()));
-        return false;
-    }
-};
-
 // A declaration without PI sem PPB items: one PE DI and one insumo DI with the flags given, each
 // with an import row, and the insumo's DSI and invoice.
 void insereSemPIsemPPB(const QString& dl, const QString& suspensao)
@@ -153,6 +100,7 @@ void insereSemPIsemPPB(const QString& dl, const QString& suspensao)
     Insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_DSI", "S2"}});
     Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_NF_AQUIS", "F2"}});
 }
+
 
 } // namespace
 
@@ -288,19 +236,9 @@ private slots:
         Executa(QStringLiteral("UPDATE ITEM_DI_PE_MEN SET IND_DL_288_67 = 'S', IND_SUSP_PIS_COFINS = 'N' WHERE NR_DI = 'A'"));
         frmAssistenteVUT* a = copiaPrimeira(amb, true, QStringLiteral("2600000128"));
         QVERIFY(a);
-        QTemporaryDir pasta;
-        vDiretorioGravacao = pasta.path() + u'/';
-        GravaArquivoVUT(ORIGEM);
-        GravaArquivoVUT(QStringLiteral("00001/26"));
-        auto itens = [&](const QString& nome) {
-            QList<QByteArray> linhas = ConteudoArquivo(pasta.filePath(nome)).split('\n');
-            while (!linhas.isEmpty() && QByteArrayList{"00", "01", "02", "03"}.contains(linhas.first().left(2)))
-                linhas.removeFirst();
-            return linhas;
-        };
-        const QList<QByteArray> origem = itens(QStringLiteral("0000726"));
-        QVERIFY2(origem.size() > 5, qPrintable(amb.mensagens.textos().join(u';') + QDir(pasta.path()).entryList().join(u',')));
-        QCOMPARE(itens(QStringLiteral("0000126")), origem);
+        const QList<QByteArray> origem = registrosDeItens(ORIGEM);
+        QVERIFY2(origem.size() > 5, qPrintable(amb.mensagens.textos().join(u';')));
+        QCOMPARE(registrosDeItens(QStringLiteral("00001/26")), origem);
     }
 
     // The progress in five steps; at the first event point a second OK, a close of the
@@ -311,11 +249,8 @@ private slots:
         Ambiente amb;
         RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
         insereFixture();
-        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        frmAssistenteVUT* a = preparaCopia(amb, false);
         QVERIFY(a);
-        clicaLinha(a, 0);
-        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
-        escolhe(a->OptNormal);
         QList<int> valores;
         QStringList rotulos;
         connect(a->ProgBarCopia, &QProgressBar::valueChanged, a, [&](int v) {
@@ -414,50 +349,13 @@ private slots:
         Ambiente amb;
         RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
         insereFixture();
-        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        frmAssistenteVUT* a = preparaCopia(amb, false);
         QVERIFY(a);
-        clicaLinha(a, 0);
-        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
-        escolhe(a->OptNormal);
-        ContaEntrada entrada;
-        bool noPonto = false;
-        QTimer::singleShot(0, a, [&] {
-            noPonto = true;
-            entrada.contando = true;
-            for (QWidget* alvo : {static_cast<QWidget*>(a->cmdOKCopia), static_cast<QWidget*>(a)}) {
-                QCoreApplication::postEvent(alvo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-                QCoreApplication::postEvent(alvo, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
-            }
-            const QPointF centro = QPointF(a->cmdOKCopia->rect().center());
-            const QPointF global = QPointF(a->cmdOKCopia->mapToGlobal(centro.toPoint()));
-            QCoreApplication::postEvent(a->cmdOKCopia, new QMouseEvent(QEvent::MouseButtonPress, centro, global,
-                                                                       Qt::LeftButton, Qt::LeftButton, {}));
-            QCoreApplication::postEvent(a->cmdOKCopia, new QMouseEvent(QEvent::MouseButtonRelease, centro, global,
-                                                                       Qt::LeftButton, Qt::NoButton, {}));
-            QTest::keyClick(a, Qt::Key_Return);
-        });
-        QStringList vistasAteAResposta;
-        bool respondidaPeloTeste = false;
-        plat::Resposta resposta = plat::Resposta::Cancela;
-        const plat::Respondedor anterior = plat::DefineRespondedor([&](const plat::PedidoMensagem& p) {
-            if (p.texto != QLatin1String("VUT Mensal copiada com sucesso!"))
-                return plat::Resposta::Sim;
-            QuandoModalAbrir([&](QWidget* caixa) {
-                vistasAteAResposta = entrada.vistas;
-                entrada.contando = false;
-                respondidaPeloTeste = true;
-                static_cast<QMessageBox*>(caixa)->buttons().first()->click();
-            });
-            resposta = plat::MostraCaixaMensagem(p);
-            return resposta;
-        });
-        QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
-        plat::DefineRespondedor(anterior);
-
-        QVERIFY(noPonto);
-        QVERIFY(respondidaPeloTeste);
-        QCOMPARE(resposta, plat::Resposta::OK);
-        QCOMPARE(vistasAteAResposta, QStringList{});
+        const EntradaNaCopia r = CopiaSobEntrada(a, QStringLiteral("VUT Mensal copiada com sucesso!"));
+        QVERIFY(r.noPonto);
+        QVERIFY(r.respondidaPeloTeste);
+        QCOMPARE(r.resposta, plat::Resposta::OK);
+        QCOMPARE(r.vistas, QStringList{});
         QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringLiteral("2"));
         QVERIFY(!cn->emTransacao());
     }
@@ -527,11 +425,8 @@ private slots:
         insereFixture();
         Executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON ITEM_DI_PE_MEN WHEN NEW.NR_DI = 'B' "
                                "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        frmAssistenteVUT* a = preparaCopia(amb, false);
         QVERIFY(a);
-        clicaLinha(a, 0);
-        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
-        escolhe(a->OptNormal);
         amb.mensagens.responde(plat::Resposta::Sim);
         QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, a->cmdOKCopia_Click());
         QVERIFY(amb.mensagens.textos().last().contains(QStringLiteral("recusado")));
