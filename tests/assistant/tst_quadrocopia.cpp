@@ -367,7 +367,7 @@ private slots:
         QTest::addColumn<int>("linha");
         QTest::addColumn<QString>("opcao");
         QTest::addColumn<bool>("sim");
-        QTest::addColumn<QString>("copia"); // the stand-in expected, empty for none
+        QTest::addColumn<QString>("copia"); // the kind of copy expected, empty for none
         QTest::newRow("nao") << 0 << "OptNormal" << false << "";
         QTest::newRow("sim, individual original") << 1 << "OptNormal" << true << "Individual";
         QTest::newRow("sim, individual retificadora") << 1 << "OptRetificacao" << true << "Individual";
