@@ -74,9 +74,6 @@ void frmVUTindividualNovo::LimpaCamposDCRPIcomPPB() { provisorio("LimpaCamposDCR
 void frmVUTindividualNovo::optDCRE_tabPIcomPPB_Individual_Click() { provisorio("optDCRE_tabPIcomPPB_Individual_Click"); }
 void frmVUTindividualNovo::optDCR_tabPIcomPPB_Individual_Click() { provisorio("optDCR_tabPIcomPPB_Individual_Click"); }
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPBProduto() { provisorio("ConfiguraGridPIsemPPBProduto"); }
-void frmVUTindividualNovo::CarregaGridPIsemPPBProduto() { provisorio("CarregaGridPIsemPPBProduto"); }
-void frmVUTindividualNovo::LimpaCamposPIsemPPB() { provisorio("LimpaCamposPIsemPPB"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPBInsumo() { provisorio("ConfiguraGridPIsemPPBInsumo"); }
 void frmVUTindividualNovo::CarregaGridPIsemPPBInsumo() { provisorio("CarregaGridPIsemPPBInsumo"); }
 void frmVUTindividualNovo::LimpaCamposInsumoPIsemPPB() { provisorio("LimpaCamposInsumoPIsemPPB"); }

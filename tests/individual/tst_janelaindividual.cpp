@@ -32,9 +32,8 @@ const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
     "ConfiguraGridPE_DI",          "ConfiguraGridPE_DSI",             "ConfiguraGridPE_NFA",
-    "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBProduto",
-    "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
-    "ConfiguraGridPIsemPPB_NFA",
+    "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBInsumo",
+    "ConfiguraGridPIsemPPB_DI",    "ConfiguraGridPIsemPPB_DSI",       "ConfiguraGridPIsemPPB_NFA",
 };
 
 // A stored individual declaration, as the tests write it; every column can be changed.
@@ -281,7 +280,7 @@ private slots:
         // The loads in their order, the PI com PPB option last but two.
         QCOMPARE(depoisDaCarga(j),
                  QStringList({"CarregaComboItemPE", "CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
-                              "optDCRE_tabPIcomPPB_Individual_Click", "CarregaGridPIsemPPBProduto"}));
+                              "optDCRE_tabPIcomPPB_Individual_Click"}));
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         // Restitution ticked while opening drops the retificação values: that counts as a change.
         QVERIFY(vHouveAlteracao);
@@ -643,7 +642,7 @@ private slots:
         QTest::addColumn<QStringList>("chamadas");
         const QStringList documentosPE = {"CarregaComboItemPE", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
         const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
-                                      "LimpaCamposDCRPIcomPPB", "CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};
+                                      "LimpaCamposDCRPIcomPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
         QTest::newRow("primeiras abas") << 0 << 0 << piComPPB;
@@ -692,7 +691,7 @@ private slots:
             b->setEnabled(true);
         }
         for (qint64* id : {&j->idItemPE, &j->idItemDOCPE, &j->idDIPE, &j->idDSIPE, &j->idNFAPE, &j->idItemPIcomPPB,
-                           &j->idItemPIsemPPB, &j->IdInsumo, &j->idInsumoDOC, &j->idDIPIsemPPB, &j->idDSIPIsemPPB,
+                           &j->idItemPIsemPPB, &j->idProdutoPIsemPPB, &j->IdInsumo, &j->idInsumoDOC, &j->idDIPIsemPPB, &j->idDSIPIsemPPB,
                            &j->idNFAPIsemPPB, &j->idItem100Nacional})
             *id = 40000;
         j->mskDadosGerais[1]->defineTexto(QStringLiteral("11222333000181"));
@@ -705,7 +704,7 @@ private slots:
 
         QCOMPARE(j->registroProvisorio, chamadas);
         for (qint64 id : {j->idItemPE, j->idItemDOCPE, j->idDIPE, j->idDSIPE, j->idNFAPE, j->idItemPIcomPPB,
-                          j->idItemPIsemPPB, j->IdInsumo, j->idInsumoDOC, j->idDIPIsemPPB, j->idDSIPIsemPPB,
+                          j->idItemPIsemPPB, j->idProdutoPIsemPPB, j->IdInsumo, j->idInsumoDOC, j->idDIPIsemPPB, j->idDSIPIsemPPB,
                           j->idNFAPIsemPPB, j->idItem100Nacional})
             QCOMPARE(id, 0);
         QCOMPARE(a.gravado("SELECT CD_MOEDA FROM MOEDA WHERE CD_MOEDA = '978'").size(), 1);
