@@ -277,7 +277,7 @@ private slots:
                                            "11222333000181", "", "1234", "AB ", "5101", "SP", "05032009", "06032009",
                                            "11444777000161", "1", "S", "S", "S"}));
 
-        // The loads in their order, the PI com PPB option last but two.
+        // The loads in their order, the PI com PPB option last.
         QCOMPARE(depoisDaCarga(j),
                  QStringList({"CarregaComboItemPE", "CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
                               "optDCRE_tabPIcomPPB_Individual_Click"}));
