@@ -12,12 +12,6 @@ namespace vut {
 class Recordset;
 
 namespace msg {
-inline const QString ITEM_VAZIO_PISI = QStringLiteral("O campo item deve ser preenchido.");
-inline const QString NCM_VAZIO_PISI = QStringLiteral("O campo número da NCM deve ser preenchido.");
-inline const QString NCM_INVALIDO_PISI = QStringLiteral("O campo número da NCM não possui um código válido.");
-inline const QString PRODUTO_VAZIO_PISI = QStringLiteral("O campo código do produto deve ser selecionado.");
-inline const QString PRODUTO_INVALIDO_PISI = QStringLiteral("O campo código do Produto não possui um código válido.");
-inline const QString UNIDADE_VAZIA_PISI = QStringLiteral("O campo unidade de medida comercial deve ser selecionado.");
 inline const QString QUANTIDADE_VAZIA_PISI = QStringLiteral("O campo quantidade deve ser preenchido.");
 inline const QString VALOR_VAZIO_PISI =
     QStringLiteral("O campo valor unit. na unid. med. comercial deve ser preenchido.");

@@ -7,6 +7,7 @@
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
+#include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/CampoInteiro.h"
@@ -336,21 +337,10 @@ bool frmVUTindividualNovo::ValidaDadosPE()
     };
     auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
 
-    if (vazio(t[0]))
-        return falha(t[0], msg::ITEM_VAZIO_PEI);
-    if (m[0]->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_PEI);
-    if (vazio(t[6]))
-        return falha(consultaNCM, msg::NCM_INVALIDO_PEI);
-    if (vazio(txtCodProdPE))
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_PEI);
-    const QString nome = NomeProdutoExato(txtCodProdPE->texto());
-    if (nome.trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PEI);
-    // What is stored is the name of the product whose code is stored.
-    txtDescrProdPE->defineTexto(nome);
-    if (cboUnidadePE->listIndex() < 0)
-        return falha(cboUnidadePE, msg::UNIDADE_VAZIA_PEI);
+    if (!ValidaCabecaItemNota({t[0], m[0], consultaNCM, t[6], txtCodProdPE, consultaProduto, txtDescrProdPE,
+                               cboUnidadePE},
+                              [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
+        return false;
     if (vazio(m[1]))
         return falha(m[1], msg::QUANTIDADE_VAZIA_PEI);
     if (vazio(m[2]))

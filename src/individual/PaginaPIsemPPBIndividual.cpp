@@ -9,6 +9,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/NumeroItemNota.h"
@@ -313,35 +314,20 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB()
 
 bool frmVUTindividualNovo::ValidaDadosPIsemPPB()
 {
-    plat::CampoTexto* const* t = txtPIsemPPBNFS;
-    plat::CampoMascarado* const* m = mskPIsemPPBNFS;
-    QWidget* consultaNCM = cmdAssistenteNCM_tabPIsemPPB_NFS;
-    QWidget* consultaProduto = cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS;
     auto falha = [](QWidget* foco, const QString& mensagem) {
         FalhaCampo(foco, mensagem);
         return false;
     };
-    auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
-
-    if (vazio(t[0]))
-        return falha(t[0], msg::ITEM_VAZIO_PISI);
-    if (m[0]->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_PISI);
-    if (vazio(t[4]))
-        return falha(consultaNCM, msg::NCM_INVALIDO_PISI);
-    if (vazio(txtCodProdPIsemPPB))
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_PISI);
-    const QString nome = NomeProdutoExato(txtCodProdPIsemPPB->texto());
-    if (nome.trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PISI);
-    // What is stored is the name of the product whose code is stored.
-    txtDescrProdPIsemPPB->defineTexto(nome);
-    if (cboUnidadePIsemPPB->listIndex() < 0)
-        return falha(cboUnidadePIsemPPB, msg::UNIDADE_VAZIA_PISI);
-    if (vazio(m[1]))
-        return falha(m[1], msg::QUANTIDADE_VAZIA_PISI);
-    if (vazio(m[2]))
-        return falha(m[2], msg::VALOR_VAZIO_PISI);
+    if (!ValidaCabecaItemNota({txtPIsemPPBNFS[0], mskPIsemPPBNFS[0], cmdAssistenteNCM_tabPIsemPPB_NFS,
+                               txtPIsemPPBNFS[4], txtCodProdPIsemPPB,
+                               cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS, txtDescrProdPIsemPPB,
+                               cboUnidadePIsemPPB},
+                              [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
+        return false;
+    if (mskPIsemPPBNFS[1]->texto().trimmed().isEmpty())
+        return falha(mskPIsemPPBNFS[1], msg::QUANTIDADE_VAZIA_PISI);
+    if (mskPIsemPPBNFS[2]->texto().trimmed().isEmpty())
+        return falha(mskPIsemPPBNFS[2], msg::VALOR_VAZIO_PISI);
     return true;
 }
 

@@ -382,14 +382,14 @@ private slots:
         QTest::addColumn<QString>("foco");
         const QString ncm = QStringLiteral("cmdAssistenteNCM_tabPIsemPPB_NFS");
         const QString produto = QStringLiteral("cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS");
-        QTest::newRow("1 item") << 1 << "ABC" << msg::ITEM_VAZIO_PISI << "txtPIsemPPBNFS(0)";
-        QTest::newRow("2 NCM vazia") << 2 << "ABC" << msg::NCM_VAZIO_PISI << ncm;
-        QTest::newRow("3 NCM desconhecida") << 3 << "ABC" << msg::NCM_INVALIDO_PISI << ncm;
-        QTest::newRow("4 código vazio") << 4 << "ABC" << msg::PRODUTO_VAZIO_PISI << produto;
-        QTest::newRow("5 código desconhecido") << 5 << "ZZ" << msg::PRODUTO_INVALIDO_PISI << produto;
-        QTest::newRow("5 só começo de códigos") << 5 << "A" << msg::PRODUTO_INVALIDO_PISI << produto;
-        QTest::newRow("5 código com branco") << 5 << "AB " << msg::PRODUTO_INVALIDO_PISI << produto;
-        QTest::newRow("6 unidade") << 6 << "AB" << msg::UNIDADE_VAZIA_PISI << "cboUnidadePIsemPPB";
+        QTest::newRow("1 item") << 1 << "ABC" << msg::ITEM_VAZIO_NOTA << "txtPIsemPPBNFS(0)";
+        QTest::newRow("2 NCM vazia") << 2 << "ABC" << msg::NCM_VAZIO_NOTA << ncm;
+        QTest::newRow("3 NCM desconhecida") << 3 << "ABC" << msg::NCM_INVALIDO_NOTA << ncm;
+        QTest::newRow("4 código vazio") << 4 << "ABC" << msg::PRODUTO_VAZIO_NOTA << produto;
+        QTest::newRow("5 código desconhecido") << 5 << "ZZ" << msg::PRODUTO_INVALIDO_NOTA << produto;
+        QTest::newRow("5 só começo de códigos") << 5 << "A" << msg::PRODUTO_INVALIDO_NOTA << produto;
+        QTest::newRow("5 código com branco") << 5 << "AB " << msg::PRODUTO_INVALIDO_NOTA << produto;
+        QTest::newRow("6 unidade") << 6 << "AB" << msg::UNIDADE_VAZIA_NOTA << "cboUnidadePIsemPPB";
         QTest::newRow("7 quantidade") << 7 << "AB" << msg::QUANTIDADE_VAZIA_PISI << "mskPIsemPPBNFS(1)";
         QTest::newRow("8 valor") << 8 << "AB" << msg::VALOR_VAZIO_PISI << "mskPIsemPPBNFS(2)";
         QTest::newRow("outra caixa aceita") << 0 << "abc" << "" << "";
@@ -662,7 +662,7 @@ private slots:
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
         // An include from there stops at the NCM's missing description.
         c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::NCM_INVALIDO_PISI});
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::NCM_INVALIDO_NOTA});
         c.mensagens.limpa();
 
         teste::ClicaLinha(c.grade(), 2);
