@@ -12,16 +12,6 @@ namespace {
 const QString MODALIDADE = QStringLiteral("3");
 }
 
-QString QuantidadeArmazenadaPIsemPPBIndividual(const QString& digitado)
-{
-    return FormataDec(digitado.trimmed(), 5);
-}
-
-QString ValorArmazenadoPIsemPPBIndividual(const QString& digitado)
-{
-    return FormataDec(digitado.trimmed(), 7);
-}
-
 Sql SqlItensDoProdutoPIsemPPBIndividual(const QString& idMicro, const QString& codigo, qint64 exceto)
 {
     return Sql(QStringLiteral("SELECT ITEM_NFS.CD_INT_PROD, ITEM_NFS.NM_UNID_MED_PROD, ITEM_NFS.CD_NCM_PROD, "
@@ -44,8 +34,8 @@ Sql SqlInsereItemNotaPIsemPPBValores(qint64 idItem, const ItemNotaPIsemPPB& item
 {
     return Sql(QStringLiteral("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS) "
                               "VALUES (?, ?, ?)"),
-               {idItem, QuantidadeArmazenadaPIsemPPBIndividual(item.quantidade),
-                ValorArmazenadoPIsemPPBIndividual(item.valor)});
+               {idItem, FormataDec(item.quantidade.trimmed(), 5),
+                FormataDec(item.valor.trimmed(), 7)});
 }
 
 Sql SqlAlteraItemNotaPIsemPPB(qint64 idItem, const ItemNotaPIsemPPB& item)
@@ -59,8 +49,8 @@ Sql SqlAlteraItemNotaPIsemPPBValores(qint64 idItem, const ItemNotaPIsemPPB& item
 {
     return Sql(QStringLiteral("UPDATE ITEM_NFS_PI_SEM_PPB SET QT_INT_UNID_NFS = ?, VL_INT_UNID_NFS = ? "
                               "WHERE ID_ITEM = ?"),
-               {QuantidadeArmazenadaPIsemPPBIndividual(item.quantidade),
-                ValorArmazenadoPIsemPPBIndividual(item.valor), idItem});
+               {FormataDec(item.quantidade.trimmed(), 5),
+                FormataDec(item.valor.trimmed(), 7), idItem});
 }
 
 Sql SqlExcluiItemNotaPIsemPPB(qint64 idItem)

@@ -31,16 +31,13 @@ struct ItemNotaPIsemPPB {
     QString valor;      // unit value, as typed
 };
 
-// Stored forms, decimal comma without grouping: the quantity with 5 decimals, the value with
-// 7; a lone comma is zero in that form.
-QString QuantidadeArmazenadaPIsemPPBIndividual(const QString& digitado);
-QString ValorArmazenadoPIsemPPBIndividual(const QString& digitado);
-
 // The declaration's PI sem PPB items of this product code (trimmed, any letter case), but
 // `exceto`, oldest first, with their stored NCM and unit.
 Sql SqlItensDoProdutoPIsemPPBIndividual(const QString& idMicro, const QString& codigo, qint64 exceto = 0);
 
-// The ITEM_NFS row; its key comes back through the connection's last inserted key.
+// The ITEM_NFS row; its key comes back through the connection's last inserted key. The
+// values row stores the quantity with 5 decimals and the value with 7, decimal comma without
+// grouping (a lone comma is zero in that form).
 Sql SqlInsereItemNotaPIsemPPB(qint64 idNfs, const ItemNotaPIsemPPB& item);
 Sql SqlInsereItemNotaPIsemPPBValores(qint64 idItem, const ItemNotaPIsemPPB& item);
 // Neither the invoice key nor the modality changes.

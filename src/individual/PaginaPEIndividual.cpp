@@ -35,14 +35,6 @@ constexpr int SUBPAGINA_PRODUTO = 0;
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
-// The page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 QWidget* frmVUTindividualNovo::montaProdutoPE()
@@ -65,10 +57,10 @@ QWidget* frmVUTindividualNovo::montaProdutoPE()
         new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TEC")), "chk_AliquotaTEC_tabPE");
     chk_AliquotaTIPI_tabPE = nomeado(
         new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TIPI")), "chk_AliquotaTIPI_tabPE");
-    cmdIncluir_tabProdutoEstrangeiro = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
-    cmdAlterar_tabProdutoEstrangeiro = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
-    cmdExcluir_tabProdutoEstrangeiro = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
-    cmdLimpar_tabProdutoEstrangeiro = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    cmdIncluir_tabProdutoEstrangeiro = plat::botaoAcao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
+    cmdAlterar_tabProdutoEstrangeiro = plat::botaoAcao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
+    cmdExcluir_tabProdutoEstrangeiro = plat::botaoAcao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
+    cmdLimpar_tabProdutoEstrangeiro = plat::botaoAcao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
     grdConsultaNotaFiscalSaida = nomeado(new plat::Grade, "grdConsultaNotaFiscalSaida");
 
     t[6]->defineComprimentoMaximo(80);

@@ -41,14 +41,6 @@ constexpr int SUBPAGINA_PRODUTO = 0;
 const QString CHAVE_CONSULTA = QStringLiteral("produto");
 constexpr int ELEMENTOS_MASCARADOS[] = {0, 1, 2, 5, 6, 7, 8};
 
-// The page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 QWidget* frmVUTindividualNovo::montaProdutoPIsemPPB()
@@ -66,10 +58,10 @@ QWidget* frmVUTindividualNovo::montaProdutoPIsemPPB()
         botaoConsulta("cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS", pagina);
     txtDescrProdPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrProdPIsemPPB");
     cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
-    cmdIncluir_tabPIsemPPB_NFS = botao("Incluir", "cmdIncluir_tabPIsemPPB_NFS");
-    cmdAlterar_tabPIsemPPB_NFS = botao("Alterar", "cmdAlterar_tabPIsemPPB_NFS");
-    cmdExcluir_tabPIsemPPB_NFS = botao("Excluir", "cmdExcluir_tabPIsemPPB_NFS");
-    cmdLimpar_tabPIsemPPB_NFS = botao("Limpar", "cmdLimpar_tabPIsemPPB_NFS");
+    cmdIncluir_tabPIsemPPB_NFS = plat::botaoAcao("Incluir", "cmdIncluir_tabPIsemPPB_NFS");
+    cmdAlterar_tabPIsemPPB_NFS = plat::botaoAcao("Alterar", "cmdAlterar_tabPIsemPPB_NFS");
+    cmdExcluir_tabPIsemPPB_NFS = plat::botaoAcao("Excluir", "cmdExcluir_tabPIsemPPB_NFS");
+    cmdLimpar_tabPIsemPPB_NFS = plat::botaoAcao("Limpar", "cmdLimpar_tabPIsemPPB_NFS");
     grdConsultaProduto = nomeado(new plat::Grade, "grdConsultaProduto");
 
     t[0]->defineComprimentoMaximo(3);

@@ -37,4 +37,11 @@ BotaoComando* botaoConsulta(const char* nome, QWidget* pai)
     return b;
 }
 
+BotaoComando* botaoAcao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
 } // namespace plat

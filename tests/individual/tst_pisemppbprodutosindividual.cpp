@@ -34,34 +34,20 @@ const QString NCM_NAO_ENCONTRADA = QStringLiteral("Código NCM não encontrado!"
 
 void Executa(const QString& sql, const QVariantList& valores = {}) { ExecutaSQL(cn, Sql(sql, valores)); }
 
-QStringList Linhas(const QString& sql)
-{
-    Recordset rs;
-    AbreRecordset(cn, Sql(sql), rs);
-    QStringList r;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList c;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            c << (rs.campo(i).isNull() ? QStringLiteral("<null>") : rs.texto(i));
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 // The invoice's items as the pages store them, in key order.
 QStringList Itens()
 {
-    return Linhas(QStringLiteral("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, CD_NCM_PROD, "
+    return teste::Consulta(QStringLiteral("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, CD_NCM_PROD, "
                                  "IND_MOD_INTERNACAO, NM_UNID_MED_PROD FROM ITEM_NFS ORDER BY ID_ITEM"));
 }
 QStringList Valores()
 {
-    return Linhas(QStringLiteral("SELECT ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS, QT_INT_UNID_EST, VL_INT_UNID_EST "
+    return teste::Consulta(QStringLiteral("SELECT ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS, QT_INT_UNID_EST, VL_INT_UNID_EST "
                                  "FROM ITEM_NFS_PI_SEM_PPB ORDER BY ID_ITEM"));
 }
 int Conta(const char* tabela)
 {
-    return Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)).value(0).toInt();
+    return teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)).value(0).toInt();
 }
 
 // A stored declaration with its invoice 40000, the products AB, ABC and A'B and the NCM codes
@@ -168,8 +154,8 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList());
         // The item number is padded when the field is left for the button.
         QCOMPARE(Itens(), QStringList{"40000|007|ABC|" + NOME_ABC + "|12345678|3|UNIDADE"});
-        const QString id = Linhas(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")).value(0);
-        QCOMPARE(Valores(), QStringList{id + "|12,00000|1234,5000000|<null>|<null>"});
+        const QString id = teste::Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")).value(0);
+        QCOMPARE(Valores(), QStringList{id + "|12,00000|1234,5000000|<NULL>|<NULL>"});
         QVERIFY(vHouveAlteracao);
         QCOMPARE(c.linhas(), 1);
         QCOMPARE(c.linha(1), (QStringList{"", "007", "ABC", "12,00000", "1234.56.78", "UNIDADE", "1234,5000000", "",
@@ -545,7 +531,7 @@ private slots:
         const QString nome = linha == 3 ? NOME_ABC : NOME_AB;
         QCOMPARE(antes, "40000|" + QStringLiteral("%1").arg(numero.toInt(), 3, 10, QLatin1Char('0')) + "|" + codigo +
                             "|" + nome + "|" + ncm + "|3|METRO");
-        QCOMPARE(Valores().value(linha - 1), QString::number(id) + "|2,00000|5,0000000|<null>|<null>");
+        QCOMPARE(Valores().value(linha - 1), QString::number(id) + "|2,00000|5,0000000|<NULL>|<NULL>");
         QVERIFY(vHouveAlteracao);
         QCOMPARE(c.j->idProdutoPIsemPPB, 0);
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);
@@ -629,7 +615,7 @@ private slots:
         c.digita(c.j->mskPIsemPPBNFS[1], QStringLiteral("9"));
         c.clica(c.j->cmdAlterar_tabPIsemPPB_NFS);
         QCOMPARE(c.mensagens.textos(), QStringList());
-        QCOMPARE(Valores(), (QStringList{"300|9,00000|5,0000000|<null>|<null>", "301|3,00000|5,0000000|<null>|<null>"}));
+        QCOMPARE(Valores(), (QStringList{"300|9,00000|5,0000000|<NULL>|<NULL>", "301|3,00000|5,0000000|<NULL>|<NULL>"}));
         QCOMPARE(c.j->idItemPIsemPPB, 301);
 
         teste::ClicaLinha(c.grade(), 1);
