@@ -413,8 +413,11 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
         mskPIsemPPBNFS[i] = elemento(new plat::CampoMascarado, "mskPIsemPPBNFS", i);
     for (int i : {5, 8, 9})
         txtPIsemPPBNFS[i] = elemento(new plat::CampoTexto, "txtPIsemPPBNFS", i);
-    txtPIsemPPBNFS[5]->defineComprimentoMaximo(80);
-    HabilitaControle(txtPIsemPPBNFS[5], false);
+    // The chosen item's product code and the insumo's NCM description only show values.
+    for (int i : {1, 5}) {
+        txtPIsemPPBNFS[i]->defineComprimentoMaximo(80);
+        HabilitaControle(txtPIsemPPBNFS[i], false);
+    }
     auto* entradaInsumo = new QGridLayout;
     const std::pair<const char*, QWidget*> camposInsumo[] = {
         {"NCM", mskPIsemPPBNFS[5]},         {"Descrição NCM", txtPIsemPPBNFS[5]},

@@ -166,6 +166,33 @@ private slots:
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
 
+    // The values row's stored forms: five and seven decimals with a comma, no grouping.
+    void formasArmazenadas_data()
+    {
+        QTest::addColumn<QString>("quantidade");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("quantidadeGravada");
+        QTest::addColumn<QString>("valorGravado");
+        QTest::newRow("um e dois e meio") << "1" << "2,5" << "1,00000" << "2,5000000";
+        QTest::newRow("cheios") << "123456789,12345" << "1234567890123,1234567" << "123456789,12345"
+                                << "1234567890123,1234567";
+        QTest::newRow("vírgula só") << "," << " ," << "0,00000" << "0,0000000";
+    }
+    void formasArmazenadas()
+    {
+        QFETCH(QString, quantidade);
+        QFETCH(QString, valor);
+        QFETCH(QString, quantidadeGravada);
+        QFETCH(QString, valorGravado);
+        ItemNotaPIsemPPB item;
+        item.quantidade = quantidade;
+        item.valor = valor;
+        QCOMPARE(SqlInsereItemNotaPIsemPPBValores(300, item).valores,
+                 (QVariantList{qint64(300), quantidadeGravada, valorGravado}));
+        QCOMPARE(SqlAlteraItemNotaPIsemPPBValores(300, item).valores,
+                 (QVariantList{quantidadeGravada, valorGravado, qint64(300)}));
+    }
+
     // The grid's layout: thirteen columns, three of them shown, the titles of the three.
     void colunasDaLista()
     {
@@ -576,9 +603,12 @@ private slots:
         QCOMPARE(Conta("INSUMO_ITEM_NFS"), 2);
         QVERIFY(!vHouveAlteracao);
 
+        // The insumo sub-page had chosen the item going away: it no longer names it.
+        c.j->idItemPIsemPPB = c.j->idProdutoPIsemPPB;
         c.mensagens.responde(plat::Resposta::Sim);
         c.clica(c.j->cmdExcluir_tabPIsemPPB_NFS);
         QVERIFY(vHouveAlteracao);
+        QCOMPARE(c.j->idItemPIsemPPB, 0);
         QCOMPARE(Itens().size(), 1);
         QCOMPARE(Valores().size(), 1);
         // The cascades take the item's insumos, their rates and their documents with it.
