@@ -252,6 +252,7 @@ void frmVUTindividualNovo::ConfiguraGridPIsemPPBProduto()
     for (int c = 0; c < COLUNAS_PISI; ++c)
         g->setColWidth(c, larguras[c]);
     g->setRow(0);
+    g->setTextMatrix(0, 0, QString());
     g->setTextMatrix(0, COL_PISI_ITEM, QStringLiteral("Item"));
     g->setTextMatrix(0, COL_PISI_CODIGO, QStringLiteral("Código do Produto"));
     g->setTextMatrix(0, COL_PISI_NOME, QStringLiteral("Descrição"));
