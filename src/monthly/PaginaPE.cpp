@@ -84,8 +84,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     ligaProduto();
     ligaDocumento();
     ligaEntradaDI();
-    connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
-            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
+    ligaEntradaNFA();
 }
 
 QWidget* PaginaPE::montaProduto()
@@ -293,6 +292,8 @@ QWidget* PaginaPE::montaDocumento()
         Label1.insert(t.rotulo, rotuloQuantidade);
         if (t.entrada == fraDI_tabProdutoEstrangeiro) {
             montaEntradaDI(campos);
+        } else if (t.entrada == fraNFA_tabProdutoEstrangeiro) {
+            montaEntradaNFA(campos);
         } else {
             campos->addWidget(rotuloQuantidade, 0, 0);
             if (t.caixa)
@@ -423,7 +424,6 @@ void PaginaPE::ConfiguraGridPE()
 }
 
 void PaginaPE::ConfiguraGridPEDSI() { grdConsultaDSI_tabProdutoEstrangeiro->setRows(1); }
-void PaginaPE::ConfiguraGridPENFA() { grdConsultaNFA_tabProdutoEstrangeiro->setRows(1); }
 
 void PaginaPE::CarregaGridPE()
 {
@@ -991,12 +991,5 @@ void PaginaPE::CarregaGridPEDSI() { chamadaProvisoria("CarregaGridPEDSI"); }
 void PaginaPE::IncluiPE_DSI() { chamadaProvisoria("IncluiPE_DSI"); }
 void PaginaPE::AlteraPE_DSI() { chamadaProvisoria("AlteraPE_DSI"); }
 void PaginaPE::ExcluiPE_DSI() { chamadaProvisoria("ExcluiPE_DSI"); }
-void PaginaPE::LimpaCamposPE_NFA() { chamadaProvisoria("LimpaCamposPE_NFA"); }
-void PaginaPE::CarregaGridPENFA() { chamadaProvisoria("CarregaGridPENFA"); }
-void PaginaPE::IncluiPE_NFA() { chamadaProvisoria("IncluiPE_NFA"); }
-void PaginaPE::AlteraPE_NFA() { chamadaProvisoria("AlteraPE_NFA"); }
-void PaginaPE::ExcluiPE_NFA() { chamadaProvisoria("ExcluiPE_NFA"); }
-
-void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click() {}
 
 } // namespace vut

@@ -94,12 +94,16 @@ public:
     void IncluiPE_DSI();
     void AlteraPE_DSI();
     void ExcluiPE_DSI();
+    QStringList chamadasProvisorias;
+
+    // The NF kind.
     void LimpaCamposPE_NFA();
     void CarregaGridPENFA();
     void IncluiPE_NFA();
     void AlteraPE_NFA();
     void ExcluiPE_NFA();
-    QStringList chamadasProvisorias;
+    void grdConsultaNFA_tabProdutoEstrangeiro_Click();
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
 
     void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
     void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
@@ -179,6 +183,20 @@ public:
     plat::BotaoComando* cmdAssistenteMoeda[3] = {};
     EventosGrade* eventosGradeDI = nullptr;
 
+    // The NF entry. The number is element 4 of mskPIsemPPBNFA, an array whose element 0 is the
+    // PI sem PPB insumo invoice's number.
+    plat::CampoMascarado* mskPIsemPPBNFA4 = nullptr;
+    plat::CampoTexto* txtSerieNFA_PE = nullptr;
+    plat::CampoTexto* txtItemNFA_PE = nullptr;
+    plat::CampoMascarado* mskPEDocOrigemMensal = nullptr;
+    plat::CampoTexto* txtCFOP_NFA_PE = nullptr;
+    plat::CampoMascarado* mskCNPJEmissorNFA_PE = nullptr;
+    plat::CampoMascarado* mskQtUnidMedComNFA_PE = nullptr;
+    plat::CampoMascarado* mskVlUnitMedComNFA_PE = nullptr;
+    plat::CampoMascarado* mskVlTotalVendaProdObsNFA_PE = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA = nullptr;
+    EventosGrade* eventosGradeNFA = nullptr;
+
 private:
     QWidget* montaProduto();
     QWidget* montaDocumento();
@@ -187,6 +205,15 @@ private:
     void montaEntradaDI(QGridLayout* campos);
     void ligaEntradaDI();
     ParesValorDI paresDI() const;
+    // The NF frame's fields, placed in its layout; then their rules and handlers.
+    void montaEntradaNFA(QGridLayout* campos);
+    void ligaEntradaNFA();
+    // The checks before an NF is written, in the include's or the alter's order.
+    bool ConfereNFA(bool altera);
+    // The duplicate query; true when it found a row.
+    bool NFARepetida();
+    // The columns both the insert and the update write, in their stored forms.
+    QVariantList valoresNFA() const;
     FormasNumeroDI formasDI() const;
     // The duplicate query of the form shown; true when it found a row.
     bool DIRepetida(const QString& destino);

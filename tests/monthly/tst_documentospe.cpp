@@ -299,7 +299,8 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(c.tipos(), QStringLiteral("001"));
         QCOMPARE(c.vistos(), QStringLiteral("000011 1111"));
-        QCOMPARE(c.p->chamadasProvisorias, (QStringList{"LimpaCamposPE_NFA", "CarregaGridPENFA"}));
+        // The NF entry cleared: its Decreto-Lei box ticked.
+        QCOMPARE(c.p->chkDecretoLei28867_tabProdutoEstrangeiro_NFA->value(), int(plat::MARCADO));
     }
 
     // A kind changed for another, then the product changed: the kind goes and the next kind
@@ -313,8 +314,8 @@ private slots:
         QCOMPARE(c.vistos(), QStringLiteral("000011 1111"));
         QTest::keyClick(c.p->cboDocProdutoPE, Qt::Key_Up);
         QCOMPARE(c.estado(), (QStringList{"ABC", "", "", "", "000", NENHUM}));
-        // The DI kind is built: only the NF stand-ins note their calls.
-        QCOMPARE(c.p->chamadasProvisorias, (QStringList{"LimpaCamposPE_NFA", "CarregaGridPENFA"}));
+        // The DI and NF kinds are built: no stand-in noted a call.
+        QVERIFY(c.p->chamadasProvisorias.isEmpty());
     }
 
     // Leaving for "Produto" and coming back drops every choice and reloads the products,
@@ -356,8 +357,8 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QStringList>("chamadas");
-        // The DI kind's own procedures are driven by the DI tests.
-        for (int tipo : {1, 2}) {
+        // The DI and NF kinds' own procedures are driven by their own tests.
+        for (int tipo : {1}) {
             const QString s = QLatin1String(SUFIXO[tipo]);
             const QByteArray nome = s.mid(3).toLatin1();
             QTest::addRow("%s Incluir", nome.constData()) << tipo << "cmdIncluir_tabProdutoEstrangeiro"
