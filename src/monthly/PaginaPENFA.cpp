@@ -96,19 +96,18 @@ void PaginaPE::montaEntradaNFA(QGridLayout* campos)
     larguraEmCaracteres(mskVlUnitMedComNFA_PE, 25);
     larguraEmCaracteres(mskVlTotalVendaProdObsNFA_PE, 20);
 
-    // The invoice's identity on one line, in the order a clerk reads it off the paper.
-    auto* nota = new QHBoxLayout;
-    for (auto [texto, campo] : {std::pair<const char*, QWidget*>{"Número", mskPIsemPPBNFA4},
-                                {"Série/Subserie", txtSerieNFA_PE},
-                                {"Data de emissão", mskPEDocOrigemMensal},
-                                {"Item", txtItemNFA_PE},
-                                {"CFOP", txtCFOP_NFA_PE},
-                                {"CNPJ do emissor", mskCNPJEmissorNFA_PE}}) {
-        nota->addWidget(rotulo(QString::fromUtf8(texto), campo));
-        nota->addWidget(campo);
-        nota->addSpacing(6);
+    // The invoice's identity in two rows of label and field, in the order a clerk reads it
+    // off the paper; the quantity, the boxes and the values below.
+    auto* nota = new QGridLayout;
+    const std::pair<const char*, QWidget*> identidade[] = {
+        {"Número", mskPIsemPPBNFA4}, {"Série/Subserie", txtSerieNFA_PE}, {"Data de emissão", mskPEDocOrigemMensal},
+        {"Item", txtItemNFA_PE},     {"CFOP", txtCFOP_NFA_PE},           {"CNPJ do emissor", mskCNPJEmissorNFA_PE}};
+    for (int i = 0; i < int(std::size(identidade)); ++i) {
+        const auto [texto, campo] = identidade[i];
+        nota->addWidget(rotulo(QString::fromUtf8(texto), campo), i / 3, (i % 3) * 2);
+        nota->addWidget(campo, i / 3, (i % 3) * 2 + 1, Qt::AlignLeft);
     }
-    nota->addStretch();
+    nota->setColumnStretch(6, 1);
 
     auto* quantidade = new QHBoxLayout;
     quantidade->addWidget(Label1.value(43));
@@ -118,13 +117,12 @@ void PaginaPE::montaEntradaNFA(QGridLayout* campos)
     quantidade->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA);
     quantidade->addStretch();
 
-    auto* valores = new QHBoxLayout;
-    valores->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), mskVlUnitMedComNFA_PE));
-    valores->addWidget(mskVlUnitMedComNFA_PE);
-    valores->addSpacing(12);
-    valores->addWidget(rotulo(QStringLiteral("Valor total venda prod. obsoleto (R$)"), mskVlTotalVendaProdObsNFA_PE));
-    valores->addWidget(mskVlTotalVendaProdObsNFA_PE);
-    valores->addStretch();
+    auto* valores = new QGridLayout;
+    valores->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), mskVlUnitMedComNFA_PE), 0, 0);
+    valores->addWidget(mskVlUnitMedComNFA_PE, 1, 0);
+    valores->addWidget(rotulo(QStringLiteral("Valor total venda prod. obsoleto (R$)"), mskVlTotalVendaProdObsNFA_PE), 0, 1);
+    valores->addWidget(mskVlTotalVendaProdObsNFA_PE, 1, 1);
+    valores->setColumnStretch(2, 1);
 
     campos->addLayout(nota, 0, 0);
     campos->addLayout(quantidade, 1, 0);
