@@ -844,6 +844,46 @@ void PaginaPE::mostraBotoesDocumento(bool mostra)
         b->setVisible(mostra);
 }
 
+void PaginaPE::escolheProdutoEDestino()
+{
+    auto escolhe = [](plat::Lista* lista, qint64 chave) {
+        for (int i = 0; i < lista->listCount(); ++i)
+            if (lista->itemData(i) == chave) {
+                if (lista->listIndex() != i)
+                    lista->setListIndex(i);
+                return true;
+            }
+        return false;
+    };
+    escolhe(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
+    // Painting only: a click now would act on a half-loaded entry.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (escolhe(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
+        m_janela.vControleCombo = false;
+}
+
+bool PaginaPE::confirmaExclusao(const QString& id)
+{
+    if (id.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
+                     TITULO_SISTEMA);
+        return false;
+    }
+    return plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
+                        TITULO_SISTEMA) == plat::Resposta::Sim;
+}
+
+void PaginaPE::voltaSemTipoSemDocumentos()
+{
+    for (const plat::Grade* g : {grdConsultaDI_tabProdutoEstrangeiro, grdConsultaDSI_tabProdutoEstrangeiro,
+                                 grdConsultaNFA_tabProdutoEstrangeiro})
+        if (g->rows() > 1)
+            return;
+    m_tipos->desmarca();
+    mostraFramesTipo(nullptr);
+    mostraBotoesDocumento(false);
+}
+
 void PaginaPE::zeraEscolhaDocumento()
 {
     txtQuantLocalPEDocOrigem->defineTexto(QString());

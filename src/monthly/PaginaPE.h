@@ -230,6 +230,14 @@ private:
     void mostraFramesTipo(const QGroupBox* entrada);
     void escolheTipo(plat::BotaoOpcao* opcao);
     void mostraBotoesDocumento(bool mostra);
+    // A kind's row load: the row's product, one turn of painting, then its destination, each
+    // chosen only when it is not already (the lists' rules would reset the entry).
+    void escolheProdutoEDestino();
+    // A kind's delete: a row must be chosen (`id`) and the question answered Yes.
+    bool confirmaExclusao(const QString& id);
+    // After a kind's delete and reload: with no row left in any kind's grid, as read now (the
+    // other kinds' grids are not reloaded), the sub-page goes back to no kind chosen.
+    void voltaSemTipoSemDocumentos();
     void chamadaProvisoria(const char* nome);
     void ligaProduto();
     ItemPE itemDosCampos() const;

@@ -9,6 +9,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/FormasGuardadas.h"
 #include "declaration/NotaAquisicao.h"
 #include "fieldrules/CampoCFOP.h"
 #include "fieldrules/CampoCNPJ.h"
@@ -37,18 +38,6 @@ namespace {
 
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
-bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
-QVariant Indicador(const plat::CaixaMarcacao* caixa) { return marcado(caixa) ? QStringLiteral("S") : QStringLiteral("N"); }
-
-// Stored as the empty text, never as a null.
-QVariant Texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-
-// A decimal field's stored form: comma, exactly `casas` decimals, no grouping; empty stays empty.
-QVariant Guardado(const plat::CampoTexto* campo, int casas)
-{
-    const QString t = campo->texto();
-    return t.trimmed().isEmpty() ? QStringLiteral("") : FormataDec(t, casas);
-}
 
 bool Branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
 
@@ -345,21 +334,7 @@ void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
 
-    // Choosing the entry already chosen is no change: the lists' rules stay quiet.
-    auto escolhe = [](plat::Lista* lista, qint64 chave) {
-        for (int i = 0; i < lista->listCount(); ++i)
-            if (lista->itemData(i) == chave) {
-                if (lista->listIndex() != i)
-                    lista->setListIndex(i);
-                return true;
-            }
-        return false;
-    };
-    escolhe(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (escolhe(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
-        m_janela.vControleCombo = false;
+    escolheProdutoEDestino();
 
     mskPIsemPPBNFA4->defineTexto(coluna(COL_NUMERO));
     txtSerieNFA_PE->defineTexto(coluna(COL_SERIE));
@@ -384,16 +359,16 @@ void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
 QVariantList PaginaPE::valoresNFA() const
 {
     return {NumeroNotaGuardado(mskPIsemPPBNFA4->texto()),
-            Texto(txtSerieNFA_PE->texto()),
-            Texto(txtItemNFA_PE->texto()),
-            Texto(mskPEDocOrigemMensal->digitos()),
-            Texto(txtCFOP_NFA_PE->texto()),
-            Texto(mskCNPJEmissorNFA_PE->digitos()),
-            Indicador(chkDecretoLei28867_tabProdutoEstrangeiro_NFA),
-            Indicador(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA),
-            Guardado(mskVlTotalVendaProdObsNFA_PE, 2),
-            Guardado(mskVlUnitMedComNFA_PE, 7),
-            Guardado(mskQtUnidMedComNFA_PE, 5)};
+            TextoGuardado(txtSerieNFA_PE->texto()),
+            TextoGuardado(txtItemNFA_PE->texto()),
+            TextoGuardado(mskPEDocOrigemMensal->digitos()),
+            TextoGuardado(txtCFOP_NFA_PE->texto()),
+            TextoGuardado(mskCNPJEmissorNFA_PE->digitos()),
+            IndicadorGuardado(chkDecretoLei28867_tabProdutoEstrangeiro_NFA),
+            IndicadorGuardado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA),
+            DecimalGuardado(mskVlTotalVendaProdObsNFA_PE, 2),
+            DecimalGuardado(mskVlUnitMedComNFA_PE, 7),
+            DecimalGuardado(mskQtUnidMedComNFA_PE, 5)};
 }
 
 bool PaginaPE::NFARepetida()
@@ -402,7 +377,7 @@ bool PaginaPE::NFARepetida()
     m_janela.recExiste = Recordset();
     vSQL = Sql(QStringLiteral("select * from item_nfa_pe_men where id_dest_produto = ? and nr_item_nf_aquis = ? and "
                               "nr_serie_nf_aquis = ? and nr_nf_aquis = ?"),
-               {m_janela.idDestinoPEDoc.toLongLong(), Texto(txtItemNFA_PE->texto()), Texto(txtSerieNFA_PE->texto()),
+               {m_janela.idDestinoPEDoc.toLongLong(), TextoGuardado(txtItemNFA_PE->texto()), TextoGuardado(txtSerieNFA_PE->texto()),
                 NumeroNotaGuardado(mskPIsemPPBNFA4->texto())});
     return AbreRecordset(cn, vSQL, m_janela.recExiste) && !m_janela.recExiste.eof();
 }
@@ -479,26 +454,14 @@ void PaginaPE::AlteraPE_NFA()
 
 void PaginaPE::ExcluiPE_NFA()
 {
-    if (m_janela.idNFAPE.isEmpty()) {
-        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
-                     TITULO_SISTEMA);
-        return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA) != plat::Resposta::Sim)
+    if (!confirmaExclusao(m_janela.idNFAPE))
         return;
     vHouveAlteracao = true;
     vSQL = Sql(QStringLiteral("delete from item_nfa_pe_men where id_item_nfa = ?"), {m_janela.idNFAPE.toLongLong()});
     ExecutaSQL(cn, vSQL);
     CarregaGridPENFA();
     LimpaCamposPE_NFA();
-    // The other kinds' grids are read as they stand, not reloaded.
-    if (recConsulta.recordCount() == 0 && grdConsultaDI_tabProdutoEstrangeiro->rows() <= 1 &&
-        grdConsultaDSI_tabProdutoEstrangeiro->rows() <= 1) {
-        m_tipos->desmarca();
-        mostraFramesTipo(nullptr);
-        mostraBotoesDocumento(false);
-    }
+    voltaSemTipoSemDocumentos();
 }
 
 } // namespace vut
