@@ -884,6 +884,23 @@ void PaginaPE::voltaSemTipoSemDocumentos()
     mostraBotoesDocumento(false);
 }
 
+void PaginaPE::encheGradeDocumentos(plat::Grade* g, const std::function<void(QStringList&)>& ajusta)
+{
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        for (; !recConsulta.eof(); recConsulta.moveNext()) {
+            QStringList linha{QString()};
+            for (int c = 0; c < g->cols() - 1; ++c)
+                linha << recConsulta.texto(c);
+            if (ajusta)
+                ajusta(linha);
+            g->addItem(linha.join(QLatin1Char('\t')));
+        }
+        g->setRow(1);
+    }
+    habilitaBotoesDI(false);
+}
+
 void PaginaPE::zeraEscolhaDocumento()
 {
     txtQuantLocalPEDocOrigem->defineTexto(QString());

@@ -8,6 +8,7 @@
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <QStringList>
 #include <QVariantList>
@@ -238,6 +239,10 @@ private:
     // After a kind's delete and reload: with no row left in any kind's grid, as read now (the
     // other kinds' grids are not reloaded), the sub-page goes back to no kind chosen.
     void voltaSemTipoSemDocumentos();
+    // A kind's grid reload from the statement in vSQL: one row per record, a blank first cell
+    // and every column as stored (`ajusta` may reshape a row), the first row loaded; then
+    // Alterar, Excluir and Limpar closed. recConsulta stays open with the rows read.
+    void encheGradeDocumentos(plat::Grade* g, const std::function<void(QStringList&)>& ajusta = {});
     void chamadaProvisoria(const char* nome);
     void ligaProduto();
     ItemPE itemDosCampos() const;

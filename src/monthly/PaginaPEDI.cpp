@@ -414,18 +414,7 @@ void PaginaPE::CarregaGridPEDI()
                    "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
                    "AND I.CD_INT_PRODUTO = ? ORDER BY D.ID_ITEM_DI"),
                {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext()) {
-            QStringList linha{QString()};
-            for (int c = 0; c < COLUNAS_DI - 1; ++c)
-                linha << recConsulta.texto(c);
-            linha[COL_NR_DI] = FormataNumeroDI(linha[COL_NR_DI]);
-            g->addItem(linha.join(QLatin1Char('\t')));
-        }
-        g->setRow(1);
-    }
-    habilitaBotoesDI(false);
+    encheGradeDocumentos(g, [](QStringList& linha) { linha[COL_NR_DI] = FormataNumeroDI(linha[COL_NR_DI]); });
 }
 
 void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()

@@ -309,17 +309,7 @@ void PaginaPE::CarregaGridPENFA()
                    "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
                    "AND I.CD_INT_PRODUTO = ? ORDER BY N.ID_ITEM_NFA"),
                {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext()) {
-            QStringList linha{QString()};
-            for (int c = 0; c < COLUNAS_NFA - 1; ++c)
-                linha << recConsulta.texto(c);
-            g->addItem(linha.join(QLatin1Char('\t')));
-        }
-        g->setRow(1);
-    }
-    habilitaBotoesDI(false);
+    encheGradeDocumentos(g);
 }
 
 void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()

@@ -415,7 +415,8 @@ private slots:
         QCOMPARE(c.linhas(), linhas);
     }
 
-    // Alter with no row chosen: its message before any other check, nothing written.
+    // Alter with no row chosen: its message before any other check, nothing written. (Alterar
+    // stays disabled until a row is clicked, so no click reaches the handler here.)
     void alteraSemLinha()
     {
         NFA c;
