@@ -1,5 +1,6 @@
 #include "declaration/TiposDocumento.h"
 
+#include "fieldrules/Convencoes.h"
 #include "platform/Opcoes.h"
 
 #include <QWidget>
@@ -43,15 +44,20 @@ void TiposDocumento::carregaGrade() const
         t->carrega();
 }
 
-void TiposDocumento::limpa(bool& controleLimpar) const
+void TiposDocumento::limpa() const
 {
-    controleLimpar = true;
     if (const ProcedimentosTipo* t = escolhido()) {
         if (t->limpa)
             t->limpa();
         if (t->carrega)
             t->carrega();
     }
+}
+
+void TiposDocumento::limpa(bool& controleLimpar) const
+{
+    controleLimpar = true;
+    limpa();
     controleLimpar = false;
 }
 
@@ -60,6 +66,17 @@ void TiposDocumento::desmarca() const
     for (const ProcedimentosTipo& t : m_tipos)
         if (t.opcao)
             t.opcao->setValue(false);
+}
+
+bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<EscolhaPrevia> previas)
+{
+    for (const EscolhaPrevia& p : previas)
+        if (p.falta) {
+            opcao->setValue(false);
+            FalhaCampo(p.lista, p.mensagem);
+            return false;
+        }
+    return true;
 }
 
 void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada)

@@ -2,8 +2,11 @@
 // The three kinds of import document a documents sub-page works on (DI, DSI, NF de aquisição):
 // one option each, tested always in that order, and the kind's own procedures, to which the
 // sub-page's shared Incluir, Alterar, Excluir and Limpar buttons pass their action.
+#include <QString>
+
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class QWidget;
@@ -33,6 +36,8 @@ public:
     void altera() const;
     void exclui() const;
     void carregaGrade() const;
+    // The chosen kind's clear, then its reload.
+    void limpa() const;
     // Clear and reload with the window's clearing flag set, so that the reload's row handling
     // loads no document over the emptied entry nor changes the grid keys.
     void limpa(bool& controleLimpar) const;
@@ -43,6 +48,19 @@ public:
 private:
     std::array<ProcedimentosTipo, 3> m_tipos;
 };
+
+// A choice a kind needs before it can be chosen (a product, an insumo, a destination): whether
+// it is missing, the list where it is made and the message that asks for it.
+struct EscolhaPrevia {
+    bool falta = false;
+    QWidget* lista = nullptr;
+    QString mensagem;
+};
+
+// A kind just chosen through `opcao`: with a previous choice missing, the first one's critical
+// message, the option unset again (no option's handler runs) and the focus on its list, and
+// false; nothing else changes, so what was chosen and typed stays.
+bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<EscolhaPrevia> previas);
 
 // The kinds' frames, entry and grid, DI DSI NF: shows the pair whose entry frame is `entrada`
 // (none for null) and hides the others'.

@@ -22,6 +22,7 @@
 #include "platform/Opcoes.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,6 +208,9 @@ QWidget* ValoresDiferenca::montaArea(int Index)
 
 void ValoresDiferenca::habilitaEdicao(int Index, bool habilita)
 {
+    // Disabling the button that has the focus hands the focus on, possibly to the grid; that is
+    // no pick by the user, and its row pick would enable the buttons again.
+    const QScopedValueRollback<bool> desligando(m_desligandoEdicao, !habilita);
     cmdAlterarValores[Index]->setEnabled(habilita);
     cmdExcluirValores[Index]->setEnabled(habilita);
     cmdLimparValores[Index]->setEnabled(habilita);
@@ -631,7 +635,7 @@ void ValoresDiferenca::grdValores_Click(int Index)
 void ValoresDiferenca::grdValores_GotFocus(int Index)
 {
     *m_lig.controleFocoGrid = true;
-    if (m_lig.escolhaPeloFoco)
+    if (m_lig.escolhaPeloFoco && !m_desligandoEdicao)
         grdValores_Click(Index);
 }
 

@@ -124,6 +124,7 @@ private:
 
     LigacaoValores m_lig;
     QWidget* m_area[2] = {};
+    bool m_desligandoEdicao = false;
 };
 
 } // namespace vut

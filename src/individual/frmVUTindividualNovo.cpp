@@ -287,19 +287,9 @@ QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
-    l->addLayout(montaRotulosNota(1, "lblNumero_tabProdutoEstrangeiro_NFS", "lblSerie_tabProdutoEstrangeiro_NFS",
-                                  "lblData_tabProdutoEstrangeiro_NFS"));
     tabProdutoEstrangeiro = nomeado(new plat::Abas, "tabProdutoEstrangeiro");
     l->addWidget(tabProdutoEstrangeiro, 1);
-
-    auto* produto = new QWidget;
-    auto* lp = new QGridLayout(produto);
-    cboUnidadePE = nomeado(new plat::Lista, "cboUnidadePE");
-    lp->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadePE), 0, 0);
-    lp->addWidget(cboUnidadePE, 1, 0);
-    lp->setColumnStretch(1, 1);
-    lp->setRowStretch(2, 1);
-    tabProdutoEstrangeiro->addTab(produto, QStringLiteral("Produto"));
+    tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
 
     auto* documento = new QWidget;
     auto* ld = new QVBoxLayout(documento);

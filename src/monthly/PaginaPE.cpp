@@ -84,6 +84,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     ligaProduto();
     ligaDocumento();
     ligaEntradaDI();
+    ligaEntradaDSI();
     ligaEntradaNFA();
 }
 
@@ -292,13 +293,10 @@ QWidget* PaginaPE::montaDocumento()
         Label1.insert(t.rotulo, rotuloQuantidade);
         if (t.entrada == fraDI_tabProdutoEstrangeiro) {
             montaEntradaDI(campos);
-        } else if (t.entrada == fraNFA_tabProdutoEstrangeiro) {
-            montaEntradaNFA(campos);
+        } else if (t.entrada == fraDSI_tabProdutoEstrangeiro) {
+            montaEntradaDSI(campos);
         } else {
-            campos->addWidget(rotuloQuantidade, 0, 0);
-            if (t.caixa)
-                campos->addWidget(t.caixa, 1, 0);
-            campos->setColumnStretch(1, 1);
+            montaEntradaNFA(campos);
         }
         t.consulta = nomeado(new QGroupBox(QString::fromUtf8(t.tituloConsulta)), t.nomeConsulta);
         (new QVBoxLayout(t.consulta))->addWidget(t.grade);
@@ -423,7 +421,6 @@ void PaginaPE::ConfiguraGridPE()
     g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
 }
 
-void PaginaPE::ConfiguraGridPEDSI() { grdConsultaDSI_tabProdutoEstrangeiro->setRows(1); }
 
 void PaginaPE::CarregaGridPE()
 {
@@ -844,63 +841,6 @@ void PaginaPE::mostraBotoesDocumento(bool mostra)
         b->setVisible(mostra);
 }
 
-void PaginaPE::escolheProdutoEDestino()
-{
-    auto escolhe = [](plat::Lista* lista, qint64 chave) {
-        for (int i = 0; i < lista->listCount(); ++i)
-            if (lista->itemData(i) == chave) {
-                if (lista->listIndex() != i)
-                    lista->setListIndex(i);
-                return true;
-            }
-        return false;
-    };
-    escolhe(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (escolhe(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
-        m_janela.vControleCombo = false;
-}
-
-bool PaginaPE::confirmaExclusao(const QString& id)
-{
-    if (id.isEmpty()) {
-        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
-                     TITULO_SISTEMA);
-        return false;
-    }
-    return plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                        TITULO_SISTEMA) == plat::Resposta::Sim;
-}
-
-void PaginaPE::voltaSemTipoSemDocumentos()
-{
-    for (const plat::Grade* g : {grdConsultaDI_tabProdutoEstrangeiro, grdConsultaDSI_tabProdutoEstrangeiro,
-                                 grdConsultaNFA_tabProdutoEstrangeiro})
-        if (g->rows() > 1)
-            return;
-    m_tipos->desmarca();
-    mostraFramesTipo(nullptr);
-    mostraBotoesDocumento(false);
-}
-
-void PaginaPE::encheGradeDocumentos(plat::Grade* g, const std::function<void(QStringList&)>& ajusta)
-{
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext()) {
-            QStringList linha{QString()};
-            for (int c = 0; c < g->cols() - 1; ++c)
-                linha << recConsulta.texto(c);
-            if (ajusta)
-                ajusta(linha);
-            g->addItem(linha.join(QLatin1Char('\t')));
-        }
-        g->setRow(1);
-    }
-    habilitaBotoesDI(false);
-}
-
 void PaginaPE::zeraEscolhaDocumento()
 {
     txtQuantLocalPEDocOrigem->defineTexto(QString());
@@ -987,19 +927,13 @@ void PaginaPE::cboLocalDestinoProduto_Click()
 
 void PaginaPE::escolheTipo(plat::BotaoOpcao* opcao)
 {
-    if (!m_janela.vAbrindoMensal) {
-        if (cboDocProdutoPE->listIndex() < 0) {
-            opcao->setValue(false);
-            FalhaCampo(cboDocProdutoPE, QStringLiteral("Selecione um produto antes"));
-            return;
-        }
-        // A destination counts as chosen exactly when its quantity is shown.
-        if (txtQuantLocalPEDocOrigem->texto().trimmed().isEmpty()) {
-            opcao->setValue(false);
-            FalhaCampo(cboLocalDestinoProduto, QStringLiteral("Selecione um local de destino antes"));
-            return;
-        }
-    }
+    // A destination counts as chosen exactly when its quantity is shown.
+    if (!m_janela.vAbrindoMensal
+        && !ConfereEscolhasPrevias(opcao, {{cboDocProdutoPE->listIndex() < 0, cboDocProdutoPE,
+                                            QStringLiteral("Selecione um produto antes")},
+                                           {txtQuantLocalPEDocOrigem->texto().trimmed().isEmpty(),
+                                            cboLocalDestinoProduto, QStringLiteral("Selecione um local de destino antes")}}))
+        return;
     const ProcedimentosTipo* tipo = m_tipos->escolhido();
     if (!tipo || tipo->opcao != opcao)
         return;
@@ -1037,16 +971,5 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click() { m_tipos->inclui(); }
 void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click() { m_tipos->altera(); }
 void PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click() { m_tipos->exclui(); }
 void PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click() { m_tipos->limpa(m_janela.vControleLimpar); }
-
-void PaginaPE::chamadaProvisoria(const char* nome)
-{
-    chamadasProvisorias << QLatin1String(nome) + (m_janela.vControleLimpar ? QStringLiteral(" limpando") : QString());
-}
-
-void PaginaPE::LimpaCamposPE_DSI() { chamadaProvisoria("LimpaCamposPE_DSI"); }
-void PaginaPE::CarregaGridPEDSI() { chamadaProvisoria("CarregaGridPEDSI"); }
-void PaginaPE::IncluiPE_DSI() { chamadaProvisoria("IncluiPE_DSI"); }
-void PaginaPE::AlteraPE_DSI() { chamadaProvisoria("AlteraPE_DSI"); }
-void PaginaPE::ExcluiPE_DSI() { chamadaProvisoria("ExcluiPE_DSI"); }
 
 } // namespace vut

@@ -5,6 +5,7 @@
 // On the document sub-page the user chooses one of the declaration's products, one of its
 // destinations and a kind of document; the kinds' own entries fill their frames.
 #include "declaration/EntradaDI.h"
+#include "declaration/EntradaDSI.h"
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
@@ -16,6 +17,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 namespace plat {
 class Abas;
@@ -86,16 +88,21 @@ public:
     void optAnterior1997_tabProdutoEstrangeiro_DI_Click();
     void optPosterior1997_tabProdutoEstrangeiro_DI_Click();
     void grdConsultaDI_tabProdutoEstrangeiro_Click();
+    // Elements 0 to 2 serve the DI's pairs, 3 to 5 the DSI's.
     void cmdAssistenteMoeda_Click(int Index);
 
-    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
-    // their call (with " limpando" while the clearing flag is set) in chamadasProvisorias.
+    // The DSI kind.
     void LimpaCamposPE_DSI();
     void CarregaGridPEDSI();
     void IncluiPE_DSI();
     void AlteraPE_DSI();
     void ExcluiPE_DSI();
-    QStringList chamadasProvisorias;
+    bool ValidaDadosPE_DSI();
+    void HabilitaSuspensaoDSI_PE(bool Habilita);
+    void chk_Suspensao_DSI_TabPE_Click();
+    void optAnterior1997_tabProdutoEstrangeiro_DSI_Click();
+    void optPosterior1997_tabProdutoEstrangeiro_DSI_Click();
+    void grdConsultaDSI_tabProdutoEstrangeiro_Click();
 
     // The NF kind.
     void LimpaCamposPE_NFA();
@@ -181,8 +188,29 @@ public:
     QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DI = nullptr;
     plat::CampoTexto* txtMoedaDI_PE[3] = {};
     plat::CampoMascarado* mskVlUnitMedidaDI_PE[3] = {};
-    plat::BotaoComando* cmdAssistenteMoeda[3] = {};
+    // Elements 0 to 2 in the DI's value frames, 3 to 5 in the DSI's.
+    plat::BotaoComando* cmdAssistenteMoeda[6] = {};
     EventosGrade* eventosGradeDI = nullptr;
+
+    // The DSI entry.
+    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::CampoMascarado* txtNumDSI_PE = nullptr;
+    plat::CampoTexto* txtAnoDSI_PE = nullptr;
+    plat::CampoTexto* txtOrgaoDSI_PE = nullptr;
+    plat::CampoTexto* txtSequencialDSI_PE = nullptr;
+    plat::CampoTexto* txtNumBemDSI_PE = nullptr;
+    plat::CampoMascarado* mskQtUnidMedComDSI_PE = nullptr;
+    plat::CaixaMarcacao* chk_Suspensao_DSI_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::CampoTexto* txtMoedaDSI_PE[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDSI_PE[3] = {};
+    EventosGrade* eventosGradeDSI = nullptr;
 
     // The NF entry. The number is element 4 of mskPIsemPPBNFA, an array whose element 0 is the
     // PI sem PPB insumo invoice's number.
@@ -205,7 +233,40 @@ private:
     // The DI frame's fields, placed in its layout; then their rules and handlers.
     void montaEntradaDI(QGridLayout* campos);
     void ligaEntradaDI();
-    ParesValorDI paresDI() const;
+    // What the DI and DSI frames share, named after `tipo` ("DI", "DSI"): the "Eletrônica"
+    // frame with "Sim" (chosen) and "Não" beside the place of the two number forms, of which
+    // the older one starts hidden; and the three value frames, each a currency with its lookup
+    // button (from element `primeiroBotao` on) over a unit value, all greyed.
+    QHBoxLayout* montaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
+                                   plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
+                                   plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes);
+    QHBoxLayout* montaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames,
+                                 plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao);
+    // The pairs' rules: unit values refusing zero, known currencies, the lookup buttons.
+    void ligaParesValor(plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao);
+    // Ano, órgão and seqüencial of 2, 7 and 6 digits, each refusing zero with its message (an
+    // empty one lets zero pass).
+    void ligaPartesAnterior1997(const std::array<plat::CampoTexto*, 3>& partes,
+                                const std::array<QString, 3>& mensagensZero, bool selecionaNaEntrada);
+    // A kind's grid reload: emptied, then the destination's documents by the statement (its
+    // three values the declaration, the destination's name and the product's code), row 1
+    // loaded by the grid's own handling; Alterar, Excluir and Limpar disabled at the end.
+    void carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,
+                               const std::function<void(QStringList&)>& ajusta = {});
+    // A row load's number: its form chosen first (which empties the other form's fields), then
+    // the number, or the parts at their fixed positions.
+    void carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
+                            bool formaAntiga, const QString& numero, const QString& antiga);
+    void montaEntradaDSI(QGridLayout* campos);
+    void ligaEntradaDSI();
+    CamposDSI camposDSI() const;
+    // The duplicate query of the form shown, into recExiste; true when it opened.
+    bool abreDSIRepetida();
+    // The kind's Excluir: the question, the row deleted, then the kind's clear and grid reload
+    // in the kind's order (the DI and DSI clear first, the NF reloads first); with no document
+    // of any kind left in the grids the sub-page has no kind again.
+    void excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),
+                         void (PaginaPE::*segundo)());
     // The NF frame's fields, placed in its layout; then their rules and handlers.
     void montaEntradaNFA(QGridLayout* campos);
     void ligaEntradaNFA();
@@ -215,6 +276,7 @@ private:
     bool NFARepetida();
     // The columns both the insert and the update write, in their stored forms.
     QVariantList valoresNFA() const;
+    ParesValorDI paresDI() const;
     FormasNumeroDI formasDI() const;
     // The duplicate query of the form shown; true when it found a row.
     bool DIRepetida(const QString& destino);
@@ -224,6 +286,7 @@ private:
     void insereImport288DI();
     // Alterar, Excluir and Limpar: open only while a grid row is loaded.
     void habilitaBotoesDI(bool habilita);
+    void habilitaBotoesDocumento(bool habilita) { habilitaBotoesDI(habilita); }
     // What entering the sub-page, a product change and a product list cleared by code share:
     // no destination, no quantity, no keys, no kind, its frames and the buttons hidden.
     void zeraEscolhaDocumento();
@@ -231,19 +294,6 @@ private:
     void mostraFramesTipo(const QGroupBox* entrada);
     void escolheTipo(plat::BotaoOpcao* opcao);
     void mostraBotoesDocumento(bool mostra);
-    // A kind's row load: the row's product, one turn of painting, then its destination, each
-    // chosen only when it is not already (the lists' rules would reset the entry).
-    void escolheProdutoEDestino();
-    // A kind's delete: a row must be chosen (`id`) and the question answered Yes.
-    bool confirmaExclusao(const QString& id);
-    // After a kind's delete and reload: with no row left in any kind's grid, as read now (the
-    // other kinds' grids are not reloaded), the sub-page goes back to no kind chosen.
-    void voltaSemTipoSemDocumentos();
-    // A kind's grid reload from the statement in vSQL: one row per record, a blank first cell
-    // and every column as stored (`ajusta` may reshape a row), the first row loaded; then
-    // Alterar, Excluir and Limpar closed. recConsulta stays open with the rows read.
-    void encheGradeDocumentos(plat::Grade* g, const std::function<void(QStringList&)>& ajusta = {});
-    void chamadaProvisoria(const char* nome);
     void ligaProduto();
     ItemPE itemDosCampos() const;
     void habilitaEdicao(bool habilita);

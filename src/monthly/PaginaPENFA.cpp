@@ -295,21 +295,18 @@ void PaginaPE::ConfiguraGridPENFA()
 
 void PaginaPE::CarregaGridPENFA()
 {
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    eventosGradeNFA->esvazia();
-    // The product code may hold an apostrophe: every value travels bound.
-    vSQL = Sql(QStringLiteral(
-                   "SELECT N.ID_ITEM_NFA, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, N.NR_NF_AQUIS, N.NR_SERIE_NF_AQUIS, "
-                   "N.NR_ITEM_NF_AQUIS, N.QT_PROD_UNID_PROD, N.ID_DEST_PRODUTO, N.DT_EMISS_NF_AQUIS, "
-                   "N.CD_CFOP_NF_AQUIS, N.NR_CNPJ_FORNECEDOR, N.IND_DL_288_67, N.IND_OBSOLE_RESIDUO, "
-                   "N.VL_TOT_PROD_OBSOLE, N.VL_PROD_UNID_EST, N.VL_PROD_UNID_PROD, N.QT_PROD_UNID_EST, I.ID_ITEM_VUT "
-                   "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_NFA_PE_MEN N "
-                   "ON T.ID_DEST_PRODUTO = N.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                   "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                   "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                   "AND I.CD_INT_PRODUTO = ? ORDER BY N.ID_ITEM_NFA"),
-               {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
-    encheGradeDocumentos(g);
+    carregaGradeDocumento(
+        grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA,
+        QStringLiteral("SELECT N.ID_ITEM_NFA, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, N.NR_NF_AQUIS, N.NR_SERIE_NF_AQUIS, "
+                       "N.NR_ITEM_NF_AQUIS, N.QT_PROD_UNID_PROD, N.ID_DEST_PRODUTO, N.DT_EMISS_NF_AQUIS, "
+                       "N.CD_CFOP_NF_AQUIS, N.NR_CNPJ_FORNECEDOR, N.IND_DL_288_67, N.IND_OBSOLE_RESIDUO, "
+                       "N.VL_TOT_PROD_OBSOLE, N.VL_PROD_UNID_EST, N.VL_PROD_UNID_PROD, N.QT_PROD_UNID_EST, I.ID_ITEM_VUT "
+                       "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_NFA_PE_MEN N "
+                       "ON T.ID_DEST_PRODUTO = N.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
+                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
+                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
+                       "AND I.CD_INT_PRODUTO = ? ORDER BY N.ID_ITEM_NFA"),
+        COLUNAS_NFA);
 }
 
 void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
@@ -318,13 +315,17 @@ void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
     const int r = g->row();
     if (!eventosGradeNFA->podeCarregar() || m_janela.vControleLimpar || r < 1)
         return;
-    habilitaBotoesDI(true);
+    habilitaBotoesDocumento(true);
     auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idNFAPE = coluna(COL_ID_NFA);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
 
-    escolheProdutoEDestino();
+    EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
+    // Painting only: a click now would act on a half-loaded entry.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
+        m_janela.vControleCombo = false;
 
     mskPIsemPPBNFA4->defineTexto(coluna(COL_NUMERO));
     txtSerieNFA_PE->defineTexto(coluna(COL_SERIE));
@@ -439,19 +440,15 @@ void PaginaPE::AlteraPE_NFA()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     chkDecretoLei28867_tabProdutoEstrangeiro_NFA->setFocus(Qt::OtherFocusReason);
     LimpaCamposPE_NFA();
-    habilitaBotoesDI(false);
+    habilitaBotoesDocumento(false);
 }
 
 void PaginaPE::ExcluiPE_NFA()
 {
-    if (!confirmaExclusao(m_janela.idNFAPE))
-        return;
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("delete from item_nfa_pe_men where id_item_nfa = ?"), {m_janela.idNFAPE.toLongLong()});
-    ExecutaSQL(cn, vSQL);
-    CarregaGridPENFA();
-    LimpaCamposPE_NFA();
-    voltaSemTipoSemDocumentos();
+    // Unlike the other kinds, the grid is reloaded before the entry is cleared, so the entry
+    // ends empty.
+    excluiDocumento(m_janela.idNFAPE, QStringLiteral("delete from item_nfa_pe_men where id_item_nfa = ?"),
+                    &PaginaPE::CarregaGridPENFA, &PaginaPE::LimpaCamposPE_NFA);
 }
 
 } // namespace vut

@@ -20,6 +20,7 @@
 #include "platform/Opcoes.h"
 #include "reference/ChamadasConsulta.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -109,6 +110,8 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     : QWidget(parent)
     , m_janela(janela)
     , m_totalEstatistico(mskPIsemPPB[0])
+    , m_valorUnitarioNFA(mskPIsemPPB[17])
+    , m_numeroDSI(mskPIsemPPB[21])
 {
     grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
     grdConsultaDSI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDSI_tabPIsemPPB");
@@ -261,10 +264,31 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
 
     connect(cboCCIInsumoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click);
     connect(cboLocalDestinoInsumo, &plat::Lista::Click, this, &PaginaPIsemPPBDocumentos::cboLocalDestinoInsumo_Click);
-    connect(chkDecretoLei28867_tabPIsemPPB_DI, &plat::CaixaMarcacao::Click, this,
-            &PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click);
-    connect(chkDecretoLei28867_tabPIsemPPB_NFA, &plat::CaixaMarcacao::Click, this,
-            &PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click);
+    using Manipulador = void (PaginaPIsemPPBDocumentos::*)();
+    const std::pair<plat::BotaoOpcao*, Manipulador> opcoesLigadas[] = {
+        {optDI_tabPIsemPPB, &P::optDI_tabPIsemPPB_Click},
+        {optDSI_tabPIsemPPB, &P::optDSI_tabPIsemPPB_Click},
+        {optNFA_tabPIsemPPB, &P::optNFA_tabPIsemPPB_Click},
+        {optAnterior1997_tabPIsemPPB_DI, &P::optAnterior1997_tabPIsemPPB_DI_Click},
+        {optPosterior1997_tabPIsemPPB_DI, &P::optPosterior1997_tabPIsemPPB_DI_Click},
+        {optAnterior1997_tabPIsemPPB_DSI, &P::optAnterior1997_tabPIsemPPB_DSI_Click},
+        {optPosterior1997_tabPIsemPPB_DSI, &P::optPosterior1997_tabPIsemPPB_DSI_Click}};
+    for (const auto& [opcao, manipulador] : opcoesLigadas)
+        connect(opcao, &plat::BotaoOpcao::Click, this, manipulador);
+    const std::pair<plat::CaixaMarcacao*, Manipulador> caixasLigadas[] = {
+        {chk_Suspensao_DI_TabPIsemPPB, &P::chk_Suspensao_DI_TabPIsemPPB_Click},
+        {chk_Suspensao_DSI_TabPIsemPPB, &P::chk_Suspensao_DSI_TabPIsemPPB_Click},
+        {chkDecretoLei28867_tabPIsemPPB_DI, &P::chkDecretoLei28867_tabPIsemPPB_DI_Click},
+        {chkDecretoLei28867_tabPIsemPPB_NFA, &P::chkDecretoLei28867_tabPIsemPPB_NFA_Click}};
+    for (const auto& [caixa, manipulador] : caixasLigadas)
+        connect(caixa, &plat::CaixaMarcacao::Click, this, manipulador);
+    const std::pair<plat::BotaoComando*, Manipulador> botoesLigados[] = {
+        {cmdIncluir_tabPIsemPPB, &P::cmdIncluir_tabPIsemPPB_Click},
+        {cmdAlterar_tabPIsemPPB, &P::cmdAlterar_tabPIsemPPB_Click},
+        {cmdExcluir_tabPIsemPPB, &P::cmdExcluir_tabPIsemPPB_Click},
+        {cmdLimpar_TabPIsemPPB, &P::cmdLimpar_TabPIsemPPB_Click}};
+    for (const auto& [b, manipulador] : botoesLigados)
+        connect(b, &QPushButton::clicked, this, manipulador);
     for (int i = 6; i < 12; ++i)
         connect(cmdAssistenteMoeda[i], &QPushButton::clicked, this,
                 [this, i] { vut::cmdAssistenteMoeda_Click(window(), i); });
@@ -615,8 +639,90 @@ void PaginaPIsemPPBDocumentos::cboLocalDestinoInsumo_Click()
     m_tipos->carregaGrade();
 }
 
-void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click() {}
-void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click() {}
+void PaginaPIsemPPBDocumentos::escolheTipo(plat::BotaoOpcao* opcao)
+{
+    // A destination counts as chosen exactly when its total is shown.
+    if (!m_janela.vAbrindoMensal
+        && !ConfereEscolhasPrevias(opcao, {{cboCCIInsumoPIsemPPB->texto().isEmpty(), cboCCIInsumoPIsemPPB,
+                                            QStringLiteral("Selecione um código de produto antes")},
+                                           {txtQuantidadeTotalInsumo->texto().trimmed().isEmpty(),
+                                            cboLocalDestinoInsumo, QStringLiteral("Selecione um local de destino antes")}}))
+        return;
+    const ProcedimentosTipo* tipo = m_tipos->escolhido();
+    if (!tipo || tipo->opcao != opcao)
+        return;
+    const struct {
+        plat::BotaoOpcao* opcao;
+        QGroupBox* entrada;
+        plat::Grade* grade;
+    } tipos[] = {{optDI_tabPIsemPPB, fraDI_tabPIsemPPB, grdConsultaDI_tabPIsemPPB},
+                 {optDSI_tabPIsemPPB, fraDSI_tabPIsemPPB, grdConsultaDSI_tabPIsemPPB},
+                 {optNFA_tabPIsemPPB, fraNFA_tabPIsemPPB, grdConsultaNFA_tabPIsemPPB}};
+    for (const auto& t : tipos) {
+        if (t.opcao != opcao)
+            continue;
+        tipo->limpa();
+        mostraFramesTipo(t.entrada);
+        mostraBotoes(true);
+        tipo->carrega();
+        QPalette p = t.grade->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Active, QPalette::Base));
+        t.grade->setPalette(p);
+    }
+}
+
+void PaginaPIsemPPBDocumentos::optDI_tabPIsemPPB_Click() { escolheTipo(optDI_tabPIsemPPB); }
+void PaginaPIsemPPBDocumentos::optDSI_tabPIsemPPB_Click() { escolheTipo(optDSI_tabPIsemPPB); }
+void PaginaPIsemPPBDocumentos::optNFA_tabPIsemPPB_Click() { escolheTipo(optNFA_tabPIsemPPB); }
+
+void PaginaPIsemPPBDocumentos::cmdIncluir_tabPIsemPPB_Click() { m_tipos->inclui(); }
+void PaginaPIsemPPBDocumentos::cmdAlterar_tabPIsemPPB_Click() { m_tipos->altera(); }
+void PaginaPIsemPPBDocumentos::cmdExcluir_tabPIsemPPB_Click() { m_tipos->exclui(); }
+// Unlike the foreign products' Limpar, the reload here moves to row 1 as any reload does.
+void PaginaPIsemPPBDocumentos::cmdLimpar_TabPIsemPPB_Click() { m_tipos->limpa(); }
+
+// ---------------------------------------------------------------------------------------------
+// Number forms and boxes
+
+FormasNumeroDI PaginaPIsemPPBDocumentos::formasDI() const
+{
+    return {fraAnterior1997_tabPIsemPPB_DI, fraPosterior1997_tabPIsemPPB_DI, mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1],
+            txtPIsemPPBDI[2], txtPIsemPPBDI[3], chk_Suspensao_DI_TabPIsemPPB};
+}
+
+FormasNumeroDI PaginaPIsemPPBDocumentos::formasDSI() const
+{
+    return {fraAnterior1997_tabPIsemPPB_DSI, fraPosterior1997_tabPIsemPPB_DSI, m_numeroDSI, txtPIsemPPBDSI[1],
+            txtPIsemPPBDSI[2], txtPIsemPPBDSI[3], chk_Suspensao_DSI_TabPIsemPPB};
+}
+
+void PaginaPIsemPPBDocumentos::optAnterior1997_tabPIsemPPB_DI_Click() { MostraAnterior1997(formasDI()); }
+void PaginaPIsemPPBDocumentos::optPosterior1997_tabPIsemPPB_DI_Click() { MostraPosterior1997(formasDI()); }
+void PaginaPIsemPPBDocumentos::optAnterior1997_tabPIsemPPB_DSI_Click() { MostraAnterior1997(formasDSI()); }
+void PaginaPIsemPPBDocumentos::optPosterior1997_tabPIsemPPB_DSI_Click() { MostraPosterior1997(formasDSI()); }
+
+void PaginaPIsemPPBDocumentos::chk_Suspensao_DI_TabPIsemPPB_Click()
+{
+    HabilitaSuspensaoDI_PIsemPPB(chk_Suspensao_DI_TabPIsemPPB->value() == plat::MARCADO);
+}
+
+void PaginaPIsemPPBDocumentos::chk_Suspensao_DSI_TabPIsemPPB_Click()
+{
+    HabilitaSuspensaoDSI_PIsemPPB(chk_Suspensao_DSI_TabPIsemPPB->value() == plat::MARCADO);
+}
+
+void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click()
+{
+    HabilitaDecretoLei28867DI_PIsemPPB(chkDecretoLei28867_tabPIsemPPB_DI->value() == plat::MARCADO);
+}
+
+// An invoice outside the Decreto-Lei carries no unit value; either way a value typed under the
+// other state is dropped.
+void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click()
+{
+    HabilitaControle(m_valorUnitarioNFA, chkDecretoLei28867_tabPIsemPPB_NFA->value() == plat::MARCADO);
+    m_valorUnitarioNFA->defineTexto(QString());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Stand-ins
@@ -636,9 +742,23 @@ int PaginaPIsemPPBDocumentos::gradeProvisoria(const char* nome, plat::Grade* gra
 void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DI() { chamadaProvisoria("LimpaCamposPIsemPPB_DI"); }
 void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DSI() { chamadaProvisoria("LimpaCamposPIsemPPB_DSI"); }
 void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA() { chamadaProvisoria("LimpaCamposPIsemPPB_NFA"); }
-void PaginaPIsemPPBDocumentos::HabilitaDecretoLei28867DI_PIsemPPB(bool) {}
-void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDI_PIsemPPB(bool) {}
-void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDSI_PIsemPPB(bool) {}
+void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome, bool Habilita)
+{
+    chamadasProvisorias << QLatin1String(nome) + (Habilita ? QStringLiteral(" True") : QStringLiteral(" False"));
+}
+
+void PaginaPIsemPPBDocumentos::HabilitaDecretoLei28867DI_PIsemPPB(bool Habilita)
+{
+    chamadaProvisoria("HabilitaDecretoLei28867DI_PIsemPPB", Habilita);
+}
+void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDI_PIsemPPB(bool Habilita)
+{
+    chamadaProvisoria("HabilitaSuspensaoDI_PIsemPPB", Habilita);
+}
+void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDSI_PIsemPPB(bool Habilita)
+{
+    chamadaProvisoria("HabilitaSuspensaoDSI_PIsemPPB", Habilita);
+}
 int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDI()
 {
     return gradeProvisoria("CarregaGridPIsemPPBDI", grdConsultaDI_tabPIsemPPB);

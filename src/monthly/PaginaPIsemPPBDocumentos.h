@@ -4,6 +4,7 @@
 // The user chooses one of the declaration's insumos, one of its destinations and a kind of
 // document; the kind's entry frame and grid frame then share one place with the other kinds'.
 // Every control of the sub-page is laid out here once; the kinds' entries give them behaviour.
+#include "declaration/EntradaDI.h"
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
@@ -43,12 +44,25 @@ public:
     bool Entra();
     void cboCCIInsumoPIsemPPB_Click();
     void cboLocalDestinoInsumo_Click();
+    void optDI_tabPIsemPPB_Click();
+    void optDSI_tabPIsemPPB_Click();
+    void optNFA_tabPIsemPPB_Click();
+    void cmdIncluir_tabPIsemPPB_Click();
+    void cmdAlterar_tabPIsemPPB_Click();
+    void cmdExcluir_tabPIsemPPB_Click();
+    void cmdLimpar_TabPIsemPPB_Click();
+    void optAnterior1997_tabPIsemPPB_DI_Click();
+    void optPosterior1997_tabPIsemPPB_DI_Click();
+    void optAnterior1997_tabPIsemPPB_DSI_Click();
+    void optPosterior1997_tabPIsemPPB_DSI_Click();
+    void chk_Suspensao_DI_TabPIsemPPB_Click();
+    void chk_Suspensao_DSI_TabPIsemPPB_Click();
     void chkDecretoLei28867_tabPIsemPPB_DI_Click();
     void chkDecretoLei28867_tabPIsemPPB_NFA_Click();
 
     // Stand-ins of each kind's procedures until the kind's entry is built: they only note
-    // their call in chamadasProvisorias; a grid load leaves its grid empty and disables
-    // Alterar, Excluir and Limpar.
+    // their call in chamadasProvisorias (an enabling procedure with its argument, "True" or
+    // "False"); a grid load leaves its grid empty and disables Alterar, Excluir and Limpar.
     void LimpaCamposPIsemPPB_DI();
     void LimpaCamposPIsemPPB_DSI();
     void LimpaCamposPIsemPPB_NFA();
@@ -145,12 +159,20 @@ private:
     void zeraEscolha();
     void mostraFramesTipo(const QGroupBox* entrada);
     void mostraBotoes(bool mostra);
+    // The kind option just chosen: refused without insumo or destination, otherwise the
+    // kind's entry cleared, its frames and the buttons shown, its grid loaded.
+    void escolheTipo(plat::BotaoOpcao* opcao);
+    FormasNumeroDI formasDI() const;
+    FormasNumeroDI formasDSI() const;
     void chamadaProvisoria(const char* nome);
+    void chamadaProvisoria(const char* nome, bool Habilita);
     int gradeProvisoria(const char* nome, plat::Grade* grade);
     QString codigoInsumo() const;
 
     frmVUTmensalNovo& m_janela;
     plat::CampoMascarado* m_totalEstatistico = nullptr; // element 0 of mskPIsemPPB
+    plat::CampoMascarado* m_valorUnitarioNFA = nullptr; // element 17
+    plat::CampoMascarado* m_numeroDSI = nullptr;        // element 21
     std::unique_ptr<TiposDocumento> m_tipos;
 };
 

@@ -692,6 +692,40 @@ private slots:
         QVERIFY(c.p->optDI_tabProdutoEstrangeiro->isChecked());
     }
 
+    // The last invoice deleted while the DSI grid lists a row: the kind stays; the last DSI
+    // deleted while this grid lists an invoice: the DSI kind stays too.
+    void excluiComDSIListada()
+    {
+        NFA c;
+        c.ateNFA();
+        const QString destino = c.janela->idDestinoPEDoc;
+        teste::Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", destino.toLongLong()},
+                                          {"NR_DSI", ""},
+                                          {"NR_DSI_ANTIGA", "961234567123456"},
+                                          {"NR_BEM", "001"},
+                                          {"QT_PROD_UNID_PROD", "1,00000"},
+                                          {"IND_SUSP_PIS_COFINS", "N"}});
+        c.clica(c.p->optDSI_tabProdutoEstrangeiro);
+        QCOMPARE(c.p->grdConsultaDSI_tabProdutoEstrangeiro->rows(), 2);
+        c.clica(c.p->optNFA_tabProdutoEstrangeiro);
+        c.preenche(QStringLiteral("1"));
+        c.inclui();
+        teste::ClicaLinha(c.p->grdConsultaNFA_tabProdutoEstrangeiro, 1);
+        c.mensagens.responde(plat::Resposta::Sim);
+        c.clica(c.p->cmdExcluir_tabProdutoEstrangeiro);
+        QVERIFY(c.linhas().isEmpty());
+        QVERIFY(c.p->optNFA_tabProdutoEstrangeiro->isChecked());
+        QVERIFY(!c.p->cmdIncluir_tabProdutoEstrangeiro->isHidden());
+
+        c.preenche(QStringLiteral("2"));
+        c.inclui();
+        c.clica(c.p->optDSI_tabProdutoEstrangeiro);
+        teste::ClicaLinha(c.p->grdConsultaDSI_tabProdutoEstrangeiro, 1);
+        c.clica(c.p->cmdExcluir_tabProdutoEstrangeiro);
+        QVERIFY(teste::Consulta(QStringLiteral("SELECT * FROM ITEM_DSI_PE_MEN")).isEmpty());
+        QVERIFY(c.p->optDSI_tabProdutoEstrangeiro->isChecked());
+    }
+
     // Limpar empties the entry and reloads the grid without loading its first row.
     void limpar()
     {

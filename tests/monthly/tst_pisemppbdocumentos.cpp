@@ -6,6 +6,7 @@
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
+#include "core/FormularioAtual.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "fieldrules/CampoDecimal.h"
@@ -100,23 +101,33 @@ struct Documentos : teste::MensalAberta {
     void entra() { teste::ClicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS); }
     void insumo(const QString& codigo) { teste::Escolhe(d->cboCCIInsumoPIsemPPB, codigo); }
     void destino(const QString& nome) { teste::Escolhe(d->cboLocalDestinoInsumo, nome); }
-    // A kind shown as its option will show it: option set, its frames and the buttons shown.
-    void poeTipo(int tipo)
-    {
-        opcao(tipo)->setValue(true);
-        QGroupBox* frames[][2] = {{d->fraDI_tabPIsemPPB, d->fraConsultaDI_tabPIsemPPB},
-                                  {d->fraDSI_tabPIsemPPB, d->fraConsultaDSI_tabPIsemPPB},
-                                  {d->fraNFA_tabPIsemPPB, d->fraConsultaNFA_tabPIsemPPB}};
-        frames[tipo][0]->show();
-        frames[tipo][1]->show();
-        for (QWidget* b : std::initializer_list<QWidget*>{d->cmdIncluir_tabPIsemPPB, d->cmdAlterar_tabPIsemPPB,
-                                                          d->cmdExcluir_tabPIsemPPB, d->cmdLimpar_TabPIsemPPB})
-            b->show();
-    }
+    // A kind chosen with a click on its option.
+    void poeTipo(int tipo) { clica(opcao(tipo)); }
     plat::BotaoOpcao* opcao(int tipo) const
     {
         plat::BotaoOpcao* o[] = {d->optDI_tabPIsemPPB, d->optDSI_tabPIsemPPB, d->optNFA_tabPIsemPPB};
         return o[tipo];
+    }
+    // An option or a box clicked beside its indicator, a button in its middle.
+    static void clica(QAbstractButton* b)
+    {
+        if (qobject_cast<QPushButton*>(b))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    }
+    // Insumo IB, Amazônia Ocidental and the kind, the stand-ins' notes cleared.
+    void ateTipo(int tipo)
+    {
+        entra();
+        insumo(QStringLiteral("IB"));
+        destino(AMAZONIA);
+        poeTipo(tipo);
+        d->chamadasProvisorias.clear();
+        mensagens.limpa();
+        // The test screen is smaller than a clerk's: the window takes the room the entry needs,
+        // so that every control of it can be clicked.
+        janela->resize(janela->size() + (d->minimumSizeHint() - d->size()).expandedTo(QSize(0, 0)));
     }
 
     static QStringList entradas(const plat::Lista* l, bool comChave)
@@ -163,6 +174,13 @@ struct Documentos : teste::MensalAberta {
 };
 
 const QString NENHUM = QStringLiteral("000000 0000");
+const QString SEM_INSUMO = QStringLiteral("Selecione um código de produto antes");
+const QString SEM_DESTINO = QStringLiteral("Selecione um local de destino antes");
+const char* const SUFIXO[] = {"DI", "DSI", "NFA"};
+QString Limpa(int tipo) { return QStringLiteral("LimpaCamposPIsemPPB_") + QLatin1String(SUFIXO[tipo]); }
+QString Carrega(int tipo) { return QStringLiteral("CarregaGridPIsemPPB") + QLatin1String(SUFIXO[tipo]); }
+// Which frames and buttons a chosen kind shows.
+const QString VISTOS[] = {QStringLiteral("110000 1111"), QStringLiteral("001100 1111"), QStringLiteral("000011 1111")};
 
 } // namespace
 
@@ -418,7 +436,9 @@ private slots:
 
         // And so does a plain switch by code.
         c.insumo(QStringLiteral("IB"));
+        c.destino(AMAZONIA);
         c.poeTipo(0);
+        QCOMPARE(c.tipos(), QStringLiteral("100"));
         c.p->tabPIsemPPB->setTab(PaginaPIsemPPB::SUBPAGINA_PRODUTO);
         c.p->tabPIsemPPB->setTab(PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
         QCOMPARE(c.estado(), (QStringList{"", "", "", "000", NENHUM}));
@@ -474,6 +494,301 @@ private slots:
         QCOMPARE(listados, QStringList{"978"});
         QCOMPARE(moeda->texto(), QStringLiteral("978"));
         QCOMPARE(c.janela->focusWidget(), b);
+    }
+
+    // Each kind refused without an insumo and without a destination: one critical message,
+    // the option unset again, the focus on the list missing, and nothing chosen or typed lost.
+    void tipoRecusado_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("comInsumo");
+        QTest::addColumn<QString>("mensagem");
+        for (int tipo : {0, 1, 2}) {
+            QTest::addRow("%s sem insumo", SUFIXO[tipo]) << tipo << false << SEM_INSUMO;
+            QTest::addRow("%s sem destino", SUFIXO[tipo]) << tipo << true << SEM_DESTINO;
+        }
+    }
+    void tipoRecusado()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, comInsumo);
+        QFETCH(QString, mensagem);
+        Documentos c;
+        c.entra();
+        if (comInsumo)
+            c.insumo(QStringLiteral("IB"));
+        c.p->mskPIsemPPB[0]->defineTexto(QStringLiteral("321,00000"));
+        c.d->txtPIsemPPBDI[4]->defineTexto(QStringLiteral("12"));
+        const QStringList antes = c.estado();
+        c.d->chamadasProvisorias.clear();
+        c.mensagens.limpa();
+        c.poeTipo(tipo);
+        QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
+        QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
+        QCOMPARE(c.estado(), antes);
+        QCOMPARE(c.tipos(), QStringLiteral("000"));
+        QCOMPARE(c.foco(), comInsumo ? c.d->cboLocalDestinoInsumo : c.d->cboCCIInsumoPIsemPPB);
+        QCOMPARE(c.d->cboLocalDestinoInsumo->listCount(), comInsumo ? 2 : 0);
+        QCOMPARE(c.p->mskPIsemPPB[0]->texto(), QStringLiteral("321,00000"));
+        QCOMPARE(c.d->txtPIsemPPBDI[4]->texto(), QStringLiteral("12"));
+        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+
+        // Once the missing choices are made, the same click is taken.
+        if (!comInsumo)
+            c.insumo(QStringLiteral("IB"));
+        c.destino(AMAZONIA);
+        c.mensagens.limpa();
+        c.poeTipo(tipo);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(c.vistos(), VISTOS[tipo]);
+    }
+
+    // A kind chosen: its clearing, then its grid loaded, its two frames and the four buttons
+    // shown, its grid on the window's background; another kind puts its own in their place.
+    void tipoEscolhido_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("abrindo"); // a stored declaration loading: no checks
+        for (int tipo : {0, 1, 2}) {
+            QTest::addRow("%s", SUFIXO[tipo]) << tipo << false;
+            QTest::addRow("%s ao abrir", SUFIXO[tipo]) << tipo << true;
+        }
+    }
+    void tipoEscolhido()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, abrindo);
+        Documentos c;
+        c.entra();
+        if (!abrindo) {
+            c.insumo(QStringLiteral("IB"));
+            c.destino(AMAZONIA);
+        }
+        plat::Grade* grades[] = {c.d->grdConsultaDI_tabPIsemPPB, c.d->grdConsultaDSI_tabPIsemPPB,
+                                 c.d->grdConsultaNFA_tabPIsemPPB};
+        QPalette vermelha = grades[tipo]->palette();
+        vermelha.setColor(QPalette::Base, Qt::red);
+        grades[tipo]->setPalette(vermelha);
+        c.d->chamadasProvisorias.clear();
+        c.mensagens.limpa();
+        c.janela->vAbrindoMensal = abrindo;
+        c.poeTipo(tipo);
+        c.janela->vAbrindoMensal = false;
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(c.d->chamadasProvisorias, (QStringList{Limpa(tipo), Carrega(tipo)}));
+        QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(tipo, 1, QLatin1Char('1')));
+        QCOMPARE(c.vistos(), VISTOS[tipo]);
+        QCOMPARE(grades[tipo]->palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::Active, QPalette::Base));
+        // The grid load left nothing to alter, delete or clear.
+        QVERIFY(c.d->cmdIncluir_tabPIsemPPB->isEnabled());
+        QVERIFY(!c.d->cmdAlterar_tabPIsemPPB->isEnabled());
+        QVERIFY(!c.d->cmdExcluir_tabPIsemPPB->isEnabled());
+        QVERIFY(!c.d->cmdLimpar_TabPIsemPPB->isEnabled());
+
+        if (abrindo)
+            return;
+        const int outro = (tipo + 1) % 3;
+        c.d->chamadasProvisorias.clear();
+        c.poeTipo(outro);
+        QCOMPARE(c.d->chamadasProvisorias, (QStringList{Limpa(outro), Carrega(outro)}));
+        QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(outro, 1, QLatin1Char('1')));
+        QCOMPARE(c.vistos(), VISTOS[outro]);
+    }
+
+    // Another insumo drops the kind and runs none of its procedures; choosing a destination
+    // again does not bring the kind back.
+    void outroInsumoLargaOTipo()
+    {
+        Documentos c;
+        c.ateTipo(2);
+        c.insumo(DAGUA);
+        QCOMPARE(c.estado(), (QStringList{DAGUA, "", "", "000", NENHUM}));
+        c.destino(AMAZONIA);
+        QCOMPARE(c.estado(), (QStringList{DAGUA, AMAZONIA, "1,00000", "000", NENHUM}));
+        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QCOMPARE(c.mensagens.textos(), QStringList());
+    }
+
+    // Each button runs the chosen kind's procedure only; Limpar its clearing, then its load.
+    void botoes_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QStringList>("chamadas");
+        const char* const nomes[] = {"Incluir", "Alterar", "Excluir", "Limpar"};
+        for (int tipo : {0, 1, 2}) {
+            const QString s = QLatin1String(SUFIXO[tipo]);
+            const QStringList chamadas[] = {{"IncluiPIsemPPB_" + s}, {"AlteraPIsemPPB_" + s}, {"ExcluiPIsemPPB_" + s},
+                                            {Limpa(tipo), Carrega(tipo)}};
+            for (int b = 0; b < 4; ++b)
+                QTest::addRow("%s %s", SUFIXO[tipo], nomes[b]) << tipo << b << chamadas[b];
+        }
+    }
+    void botoes()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, botao);
+        QFETCH(QStringList, chamadas);
+        Documentos c;
+        c.ateTipo(tipo);
+        plat::BotaoComando* botoes[] = {c.d->cmdIncluir_tabPIsemPPB, c.d->cmdAlterar_tabPIsemPPB,
+                                        c.d->cmdExcluir_tabPIsemPPB, c.d->cmdLimpar_TabPIsemPPB};
+        // As a grid row's load leaves them.
+        for (plat::BotaoComando* b : botoes)
+            b->setEnabled(true);
+        Documentos::clica(botoes[botao]);
+        QCOMPARE(c.d->chamadasProvisorias, chamadas);
+        QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(tipo, 1, QLatin1Char('1')));
+    }
+
+    // With no kind the buttons are hidden; should their handlers run, they do nothing.
+    void botoesSemTipo()
+    {
+        Documentos c;
+        c.entra();
+        c.insumo(QStringLiteral("IB"));
+        c.destino(AMAZONIA);
+        c.d->chamadasProvisorias.clear();
+        QVERIFY(!c.d->cmdIncluir_tabPIsemPPB->isVisible());
+        c.d->cmdIncluir_tabPIsemPPB_Click();
+        c.d->cmdAlterar_tabPIsemPPB_Click();
+        c.d->cmdExcluir_tabPIsemPPB_Click();
+        c.d->cmdLimpar_TabPIsemPPB_Click();
+        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QCOMPARE(c.mensagens.textos(), QStringList());
+    }
+
+    // "Não" empties the electronic number, shows the old form and unticks (through its click)
+    // and disables the suspension box; "Sim" empties the old parts, shows the electronic
+    // number and enables the box without ticking it.
+    void formasDoNumero_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("suspensa");
+        QTest::newRow("DI com suspensão") << 0 << true;
+        QTest::newRow("DI sem suspensão") << 0 << false;
+        QTest::newRow("DSI com suspensão") << 1 << true;
+        QTest::newRow("DSI sem suspensão") << 1 << false;
+    }
+    void formasDoNumero()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, suspensa);
+        Documentos c;
+        c.ateTipo(tipo);
+        const bool di = tipo == 0;
+        plat::BotaoOpcao* sim = di ? c.d->optPosterior1997_tabPIsemPPB_DI : c.d->optPosterior1997_tabPIsemPPB_DSI;
+        plat::BotaoOpcao* nao = di ? c.d->optAnterior1997_tabPIsemPPB_DI : c.d->optAnterior1997_tabPIsemPPB_DSI;
+        QGroupBox* posterior = di ? c.d->fraPosterior1997_tabPIsemPPB_DI : c.d->fraPosterior1997_tabPIsemPPB_DSI;
+        QGroupBox* anterior = di ? c.d->fraAnterior1997_tabPIsemPPB_DI : c.d->fraAnterior1997_tabPIsemPPB_DSI;
+        plat::CampoMascarado* numero = di ? c.d->mskNumDI_PIsemPPBDI : c.p->mskPIsemPPB[21];
+        plat::CampoTexto* const* partes = di ? c.d->txtPIsemPPBDI : c.d->txtPIsemPPBDSI;
+        plat::CaixaMarcacao* suspensao = di ? c.d->chk_Suspensao_DI_TabPIsemPPB : c.d->chk_Suspensao_DSI_TabPIsemPPB;
+        const QString habilita = di ? QStringLiteral("HabilitaSuspensaoDI_PIsemPPB")
+                                    : QStringLiteral("HabilitaSuspensaoDSI_PIsemPPB");
+        QVERIFY(sim->value());
+        QVERIFY(posterior->isVisible() && !anterior->isVisible());
+
+        numero->defineTexto(QStringLiteral("0912345"));
+        if (suspensa)
+            Documentos::clica(suspensao);
+        c.d->chamadasProvisorias.clear();
+        Documentos::clica(nao);
+        QVERIFY(nao->value() && !sim->value());
+        QVERIFY(numero->digitos().trimmed().isEmpty());
+        QVERIFY(anterior->isVisible() && !posterior->isVisible());
+        QCOMPARE(suspensao->value(), plat::DESMARCADO);
+        QVERIFY(!suspensao->isEnabled());
+        QCOMPARE(c.d->chamadasProvisorias, suspensa ? QStringList{habilita + " False"} : QStringList());
+
+        // The old form's parts typed, back to the electronic number.
+        teste::Digita(partes[1], QStringLiteral("96"));
+        teste::Digita(partes[2], QStringLiteral("1234567"));
+        teste::Digita(partes[3], QStringLiteral("123456"));
+        c.d->chamadasProvisorias.clear();
+        Documentos::clica(sim);
+        QVERIFY(sim->value() && !nao->value());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY2(partes[i]->texto().isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY(posterior->isVisible() && !anterior->isVisible());
+        QVERIFY(suspensao->isEnabled());
+        QCOMPARE(suspensao->value(), plat::DESMARCADO);
+        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QCOMPARE(c.mensagens.textos(), QStringList());
+    }
+
+    // The suspension boxes and the DI's Decreto-Lei box pass their new state to their
+    // enabling procedure, at every tick and untick.
+    void caixas_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("suspensão da DI") << 0 << "chk_Suspensao_DI_TabPIsemPPB" << "HabilitaSuspensaoDI_PIsemPPB";
+        QTest::newRow("Decreto-Lei da DI") << 0 << "chkDecretoLei28867_tabPIsemPPB_DI"
+                                           << "HabilitaDecretoLei28867DI_PIsemPPB";
+        QTest::newRow("suspensão da DSI") << 1 << "chk_Suspensao_DSI_TabPIsemPPB" << "HabilitaSuspensaoDSI_PIsemPPB";
+    }
+    void caixas()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, procedimento);
+        Documentos c;
+        c.ateTipo(tipo);
+        auto* b = c.d->findChild<plat::CaixaMarcacao*>(caixa);
+        QVERIFY(b && b->isVisible());
+        const int antes = b->value();
+        Documentos::clica(b);
+        Documentos::clica(b);
+        const QString primeiro = antes == plat::MARCADO ? QStringLiteral(" False") : QStringLiteral(" True");
+        const QString segundo = antes == plat::MARCADO ? QStringLiteral(" True") : QStringLiteral(" False");
+        QCOMPARE(c.d->chamadasProvisorias, (QStringList{procedimento + primeiro, procedimento + segundo}));
+        QCOMPARE(b->value(), antes);
+    }
+
+    // The NF's Decreto-Lei box opens the unit value with the window's background when ticked
+    // and greys it when unticked; either way the value typed goes.
+    void decretoLeiDaNF()
+    {
+        Documentos c;
+        c.ateTipo(2);
+        plat::CaixaMarcacao* caixa = c.d->chkDecretoLei28867_tabPIsemPPB_NFA;
+        plat::CampoMascarado* valor = c.p->mskPIsemPPB[17];
+        const QPalette sistema = QApplication::palette();
+        for (int vez = 0; vez < 2; ++vez) {
+            valor->defineTexto(QStringLiteral("12,5"));
+            Documentos::clica(caixa);
+            const bool marcada = caixa->value() == plat::MARCADO;
+            QCOMPARE(valor->isEnabled(), marcada);
+            QCOMPARE(valor->palette().color(QPalette::Base),
+                     sistema.color(QPalette::Active, marcada ? QPalette::Base : QPalette::Button));
+            QVERIFY(valor->texto().isEmpty());
+        }
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+    }
+
+    // A new declaration ticks both Decreto-Lei boxes, and their rules run: the DI's enabling
+    // procedure with True, the NF's unit value open and empty.
+    void novaDeclaracao()
+    {
+        Documentos c;
+        c.principal->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+        c.janela = nullptr;
+        c.principal->item(QStringLiteral("mnuDeclaracaoNovaMensal"))->trigger();
+        auto* j = qobject_cast<frmVUTmensalNovo*>(Formulario(frmCodVUTmensalNovo));
+        QVERIFY(j);
+        PaginaPIsemPPBDocumentos* d = j->paginaPIsemPPB->documentos;
+        QCOMPARE(d->chkDecretoLei28867_tabPIsemPPB_DI->value(), plat::MARCADO);
+        QCOMPARE(d->chkDecretoLei28867_tabPIsemPPB_NFA->value(), plat::MARCADO);
+        QCOMPARE(d->chamadasProvisorias, QStringList{"HabilitaDecretoLei28867DI_PIsemPPB True"});
+        plat::CampoMascarado* valor = j->paginaPIsemPPB->mskPIsemPPB[17];
+        QVERIFY(valor->isEnabled());
+        QVERIFY(valor->texto().isEmpty());
+        QCOMPARE(valor->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Active, QPalette::Base));
     }
 
     void retrato_data()
