@@ -841,6 +841,15 @@ void PaginaPE::mostraBotoesDocumento(bool mostra)
         b->setVisible(mostra);
 }
 
+bool PaginaPE::escolheListasDaLinha()
+{
+    // The product first: choosing one refills the destinations.
+    EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
+    // Painting only: a click now would act on a half-loaded entry.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong());
+}
+
 void PaginaPE::zeraEscolhaDocumento()
 {
     txtQuantLocalPEDocOrigem->defineTexto(QString());

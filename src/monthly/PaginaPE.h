@@ -253,6 +253,10 @@ private:
     // loaded by the grid's own handling; Alterar, Excluir and Limpar disabled at the end.
     void carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,
                                const std::function<void(QStringList&)>& ajusta = {});
+    // A kind's row load: the row's product (iditemPEDoc), then, after painting only, its
+    // destination (idDestinoPEDoc), each chosen only when not already; true when the
+    // destination was found.
+    bool escolheListasDaLinha();
     // A row load's number: its form chosen first (which empties the other form's fields), then
     // the number, or the parts at their fixed positions.
     void carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,

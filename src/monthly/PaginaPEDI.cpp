@@ -477,10 +477,7 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
     m_janela.idI288PE = coluna(COL_ID_288);
 
-    EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
+    if (escolheListasDaLinha())
         m_janela.vControleCombo = false;
 
     const QString antiga = coluna(COL_NR_DI_ANTIGA);

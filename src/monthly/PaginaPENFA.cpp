@@ -321,11 +321,7 @@ void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
 
-    EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
-        m_janela.vControleCombo = false;
+    escolheListasDaLinha();
 
     mskPIsemPPBNFA4->defineTexto(coluna(COL_NUMERO));
     txtSerieNFA_PE->defineTexto(coluna(COL_SERIE));
