@@ -120,7 +120,7 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
     larguraEmCaracteres(m[COEFICIENTE], 6);
     cboUnidadeDCR->setMinimumContentsLength(16);
 
-    // The item number sits with the invoice it numbers; beside them, the kind of document.
+    // The item number sits with the invoice it numbers; below them, the kind of document.
     fraNotaFiscalSaida_tabPIcomPPB =
         nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Saída")), "fraNotaFiscalSaida_tabPIcomPPB");
     auto* ln = new QHBoxLayout(fraNotaFiscalSaida_tabPIcomPPB);
@@ -134,10 +134,7 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
     lo->addWidget(optDCRE_tabPIcomPPB_Individual);
     lo->addSpacing(24);
     lo->addWidget(optDCR_tabPIcomPPB_Individual);
-
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(fraNotaFiscalSaida_tabPIcomPPB, 1);
-    topo->addWidget(fraDocReducao_tabPIcomPPB);
+    lo->addStretch();
 
     fraDCRE_tabPIcomPPB_Individual =
         nomeado(new QGroupBox(QStringLiteral("Produto com DCR-E")), "fraDCRE_tabPIcomPPB_Individual");
@@ -184,14 +181,15 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
 
     // Each pair of frames shares one cell: only the pair of the chosen kind is shown.
     auto* pagina = new QGridLayout(this);
-    pagina->addLayout(topo, 0, 0, 1, 2);
-    pagina->addWidget(fraDCRE_tabPIcomPPB_Individual, 1, 0, 1, 2);
-    pagina->addWidget(fraDCR_tabPIcomPPB_Individual, 1, 0, 1, 2);
-    pagina->addWidget(fraConsultaDCRE, 2, 0);
-    pagina->addWidget(fraConsultaDCR, 2, 0);
-    pagina->addLayout(botoes, 2, 1);
+    pagina->addWidget(fraNotaFiscalSaida_tabPIcomPPB, 0, 0, 1, 2);
+    pagina->addWidget(fraDocReducao_tabPIcomPPB, 1, 0, 1, 2);
+    pagina->addWidget(fraDCRE_tabPIcomPPB_Individual, 2, 0, 1, 2);
+    pagina->addWidget(fraDCR_tabPIcomPPB_Individual, 2, 0, 1, 2);
+    pagina->addWidget(fraConsultaDCRE, 3, 0);
+    pagina->addWidget(fraConsultaDCR, 3, 0);
+    pagina->addLayout(botoes, 3, 1);
     pagina->setColumnStretch(0, 1);
-    pagina->setRowStretch(2, 1);
+    pagina->setRowStretch(3, 1);
 
     QWidget* ordem[] = {txtPIcomPPBIndividual[0],
                         optDCRE_tabPIcomPPB_Individual,
