@@ -26,9 +26,6 @@ struct AmbienteIndividual {
     vut::frmVUTindividualNovo* nova();
     // As the declaration assistant opens a stored declaration.
     vut::frmVUTindividualNovo* abre(const QString& id);
-    // A stored declaration `id` with a valid page 0 and its invoice `idNfs` (número 1234,
-    // série AB, emitted 05/03/2009), no items: the start of the item pages' tests.
-    static void gravaDeclaracao(const QString& id, qint64 idNfs);
     // Writes a valid page 0 into a window's fields (as the program sets them): a company, an
     // invoice of March 2009 to a company recipient in SP, a bank account.
     static void preencheDadosGerais(vut::frmVUTindividualNovo* j);
