@@ -11,7 +11,6 @@ namespace vut {
 namespace {
 
 const QString R31 = QStringLiteral("31");
-const QString R32 = QStringLiteral("32");
 const QString R33 = QStringLiteral("33");
 const QString R34 = QStringLiteral("34");
 const QString R35 = QStringLiteral("35");
@@ -47,22 +46,12 @@ bool ImportaRegistro31Individual(ContextoRestauracao& ctx)
 
 bool ImportaRegistro32Individual(ContextoRestauracao& ctx)
 {
-    if (!exigeItem(ctx) || !tamanhoExato(ctx, R32, 122))
+    if (!leInsumoRegistro32(ctx))
         return false;
     const QString& l = ctx.vArqLinha;
-    // Products are stored under their trimmed code, and the file pads it with blanks.
-    if (!ExisteProduto(ctx, AparaBrancos(campo(l, 6, 15))))
-        return paraErroRegistro(ctx, R32, QStringLiteral("Insumo não cadastrado!"));
-    const QString codigo = campo(l, 21, 15);
-    const QString nome = campo(l, 44, 45);
-    CadastraProduto(ctx, codigo, nome);
-    ctx.vNomeInsumo = nome;
-    const QString vArqNcmInsumo = campo(l, 36, 8);
-    if (!exigeNCM(ctx, R32, vArqNcmInsumo))
-        return false;
     ctx.executaPreparado(QStringLiteral("INSERT INTO INSUMO_ITEM_NFS (ID_ITEM, CD_INT_INSUMO, NM_INT_INSUMO, CD_NCM_INSUMO, "
                                         "QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, AparaBrancos(codigo), nome, vArqNcmInsumo,
+                         {ctx.idItemImportacao, AparaBrancos(campo(l, 21, 15)), ctx.vNomeInsumo, campo(l, 36, 8),
                           decimalArquivo(campo(l, 109, 14), 5), AparaBrancos(campo(l, 89, 20))});
     ctx.idInsumoImportacao = cn->ultimoIdInserido();
     return true;

@@ -11,7 +11,6 @@ namespace vut {
 namespace {
 
 const QString R31 = QStringLiteral("31");
-const QString R32 = QStringLiteral("32");
 const QString R33 = QStringLiteral("33");
 const QString R34 = QStringLiteral("34");
 const QString R35 = QStringLiteral("35");
@@ -71,19 +70,9 @@ bool ImportaRegistro31Mensal(ContextoRestauracao& ctx)
 
 bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
 {
-    if (!exigeItem(ctx) || !tamanhoExato(ctx, R32, 122))
+    if (!leInsumoRegistro32(ctx))
         return false;
     const QString& l = ctx.vArqLinha;
-    // Products are stored under their trimmed code, and the file pads it with blanks.
-    if (!ExisteProduto(ctx, AparaBrancos(campo(l, 6, 15))))
-        return paraErroRegistro(ctx, R32, QStringLiteral("Insumo não cadastrado!"));
-    const QString codigo = campo(l, 21, 15);
-    const QString nome = campo(l, 44, 45);
-    CadastraProduto(ctx, codigo, nome);
-    ctx.vNomeProduto = nome;
-    const QString vArqNcmInsumo = campo(l, 36, 8);
-    if (!exigeNCM(ctx, R32, vArqNcmInsumo))
-        return false;
     // Unlike the individual record, the monthly one registers the insumo's unit.
     QString vUnidadeMedida = campo(l, 89, 20);
     CadastraUnidadeMedida(ctx, vUnidadeMedida);
@@ -91,10 +80,9 @@ bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
     // Under the item of the latest record 11, 21 or 31.
     ctx.executaPreparado(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_INT_INSUMO, CD_NCM_INSUMO, "
                                         "NM_INT_INSUMO, NM_UNID_MED_INSUMO, QT_INSUMO_POR_PROD) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, AparaBrancos(codigo), vArqNcmInsumo, nome,
+                         {ctx.idItemImportacao, AparaBrancos(campo(l, 21, 15)), campo(l, 36, 8), ctx.vNomeInsumo,
                           AparaBrancos(campo(l, 89, 20)), decimalArquivo(campo(l, 109, 14), 5)});
     ctx.idInsumoImportacao = cn->ultimoIdInserido();
-    ctx.vNomeInsumo = nome;
     return true;
 }
 

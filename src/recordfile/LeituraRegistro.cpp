@@ -77,6 +77,22 @@ bool existe(ContextoRestauracao& ctx, const QString& texto, const QVariantList& 
 
 } // namespace
 
+bool leInsumoRegistro32(ContextoRestauracao& ctx)
+{
+    const QString tipo = QStringLiteral("32");
+    if (!exigeItem(ctx) || !tamanhoExato(ctx, tipo, 122))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    // Products are stored under their trimmed code, and the file pads it with blanks.
+    if (!ExisteProduto(ctx, AparaBrancos(campo(l, 6, 15))))
+        return paraErroRegistro(ctx, tipo, QStringLiteral("Insumo não cadastrado!"));
+    const QString nome = campo(l, 44, 45);
+    CadastraProduto(ctx, campo(l, 21, 15), nome);
+    ctx.vNomeProduto = nome;
+    ctx.vNomeInsumo = nome;
+    return exigeNCM(ctx, tipo, campo(l, 36, 8));
+}
+
 void gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const QString& nome)
 {
     const QString& l = ctx.vArqLinha;

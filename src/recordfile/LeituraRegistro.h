@@ -75,6 +75,13 @@ QVariantList valoresRegistro35(const QString& linha);
 // currency, freight and currency, insurance and currency, quantity.
 QVariantList camposDSIRegistro36(const QString& linha);
 
+// Record 32's steps before its rows, in their order: an item of this file before it, the length,
+// the owning product found by its trimmed code ("Insumo não cadastrado!"), the insumo registered
+// as a product under the record's name (the latest name read, and the insumo's), then its NCM.
+// The registration comes before the NCM test, so a missing NCM leaves it to the run's rollback.
+// False: the run stopped.
+bool leInsumoRegistro32(ContextoRestauracao& ctx);
+
 // Where each kind keeps what record 33 carries: the insumo row's justification row and the
 // declaration's total per insumo code.
 struct TabelasRegistro33 {

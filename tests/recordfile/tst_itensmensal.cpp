@@ -241,20 +241,6 @@ const QString PRODUTO_PSP1 = QStringLiteral("PSP1|PRODUTO SEM PPB");
 const QString PRODUTO_INS1 = QStringLiteral("INS1|INSUMO UM");
 const QString UNIDADES_UN_KG[] = {QStringLiteral("01|UN"), QStringLiteral("02|KG")};
 
-QString relatorio(int registros, int incluidos, int alterados, int unidades, const QString& id)
-{
-    QStringList l{QStringLiteral("Relatório da importação:"), QString(),
-                  QStringLiteral("- %1 registros importados.").arg(registros)};
-    if (incluidos)
-        l << QStringLiteral("- %1 produtos cadastrados.").arg(incluidos);
-    if (alterados)
-        l << QStringLiteral("- %1 produtos alterados.").arg(alterados);
-    if (unidades)
-        l << QStringLiteral("- %1 unidades de medida cadastradas.").arg(unidades);
-    l << QString() << QStringLiteral("O arquivo foi importado com sucesso! ")
-      << QStringLiteral("Número de identificação: ") + id;
-    return l.join(QLatin1Char('\r'));
-}
 
 const QString PRODUTO1 = QStringLiteral("PROD1|PRODUTO UM");
 const QString PRODUTO2 = QStringLiteral("PROD2|PRODUTO DOIS");
