@@ -106,7 +106,7 @@ inline void documentosInsumo(Insercoes& ins, bool mensal, const QVariantList& pa
 
 inline void declaracaoMensal(Insercoes& ins, const QString& id)
 {
-    ins.insere(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT, NR_CNPJ_INTERNADOR) VALUES (?, '2', "
+    ins.insere(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT, IND_MANDADO_JUDIC, NR_CNPJ_INTERNADOR) VALUES (?, '2', 'N', "
                               "'12345678000195')"),
                {id});
     ins.insere(QStringLiteral("INSERT INTO VUT_MENSAL (ID_VUT_MICRO, DT_REFERENCIA_VUT) VALUES (?, '072009')"), {id});
@@ -156,7 +156,7 @@ inline void declaracaoMensal(Insercoes& ins, const QString& id)
 
 inline void declaracaoIndividual(Insercoes& ins, const QString& id)
 {
-    ins.insere(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT, NR_CNPJ_INTERNADOR) VALUES (?, '1', "
+    ins.insere(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT, IND_MANDADO_JUDIC, NR_CNPJ_INTERNADOR) VALUES (?, '1', 'N', "
                               "'98765432000110')"),
                {id});
     ins.insere(QStringLiteral("INSERT INTO VUT_INDIVIDUAL (ID_VUT_MICRO, IN_SAIDA_ALC_AO) VALUES (?, 'N')"), {id});

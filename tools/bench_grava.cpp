@@ -21,6 +21,6 @@ int main(int argc, char** argv)
                     static_cast<long long>(QFileInfo(g.arquivo).size()));
     }
     vut::FechaConexao(vut::cn);
-    vut::plat::DefineRespondedor({});
+    plat::DefineRespondedor({});
     return 0;
 }
