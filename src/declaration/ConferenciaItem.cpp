@@ -2,6 +2,7 @@
 
 #include "checks/Verificacoes.h"
 #include "core/Decimal.h"
+#include "reference/SqlReferencia.h"
 
 namespace vut {
 
@@ -38,6 +39,17 @@ bool CodigosProdutoIguais(const QString& a, const QString& b)
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada)
 {
     return escolhida == armazenada;
+}
+
+bool NCMsIguais(const QString& digitada, const QString& armazenada)
+{
+    return digitada.trimmed() == armazenada.trimmed();
+}
+
+QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo)
+{
+    return QStringLiteral("A NCM informada deve ser igual a %1, que foi informada em outro(s) registro(s) deste %2.")
+        .arg(FormataNCM(ncm.trimmed()), substantivo);
 }
 
 QString MensagemUnidadeDiferente(const QString& unidade, const QString& substantivo)

@@ -19,8 +19,13 @@ bool CodigosProdutoIguais(const QString& a, const QString& b);
 QString AliquotaComparavel(const QString& aliquota);
 bool AliquotasIguais(const QString& digitada, const QString& armazenada);
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada);
+// The NCM's digits typed against a stored code, blanks around either aside.
+bool NCMsIguais(const QString& digitada, const QString& armazenada);
 
 // `substantivo` is "produto" or "insumo"; `imposto` "II" or "IPI".
+// "A NCM informada deve ser igual a 1234.56.78, que foi informada em outro(s) registro(s) deste
+// produto." with the stored code written with its points.
+QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo);
 // "A unidade de medida informada deve ser …, que foi informada em outro(s) registro(s) deste produto."
 QString MensagemUnidadeDiferente(const QString& unidade, const QString& substantivo);
 // "A alíquota do II deve ser …%, que foi informada em outro(s) registro(s) deste produto."
