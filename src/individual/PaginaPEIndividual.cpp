@@ -296,6 +296,8 @@ void frmVUTindividualNovo::ConfiguraGridPENFS()
     for (int c = 0; c < COLUNAS_PEI; ++c)
         g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
     g->setRow(0);
+    // The selector column's title is empty, not the view's column number.
+    g->setTextMatrix(0, 0, QString());
     g->setTextMatrix(0, COL_PEI_ITEM, QStringLiteral("Item"));
     g->setTextMatrix(0, COL_PEI_CODIGO, QStringLiteral("Código do Produto"));
     g->setTextMatrix(0, COL_PEI_QT_COMERCIAL, QStringLiteral("Quantidade"));

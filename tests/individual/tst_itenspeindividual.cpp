@@ -4,11 +4,9 @@
 #include "CenarioPEIndividual.h"
 #include "DialogoModal.h"
 
-#include "database/Recordset.h"
 #include "declaration/NumeroItemNota.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "individual/ItensPEIndividual.h"
-#include "reference/DestinosConsulta.h"
 
 #include <QVBoxLayout>
 
@@ -17,34 +15,22 @@ using namespace teste::pei;
 
 namespace {
 
-QStringList Linhas(const QString& sql)
-{
-    Recordset rs;
-    AbreRecordset(cn, Sql(sql), rs);
-    QStringList r;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList c;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            c << (rs.campo(i).isNull() ? QStringLiteral("<null>") : rs.texto(i));
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
+using teste::Consulta;
 
 // The three tables as this page writes them, in key order.
 QStringList Itens()
 {
-    return Linhas(QStringLiteral("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, CD_NCM_PROD, "
+    return Consulta(QStringLiteral("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, CD_NCM_PROD, "
                                  "IND_MOD_INTERNACAO, NM_UNID_MED_PROD FROM ITEM_NFS ORDER BY ID_ITEM"));
 }
 QStringList Valores()
 {
-    return Linhas(QStringLiteral("SELECT ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, VL_INT_UNID_NFS, VL_IPI_DESTACADO "
+    return Consulta(QStringLiteral("SELECT ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, VL_INT_UNID_NFS, VL_IPI_DESTACADO "
                                  "FROM ITEM_NFS_PE ORDER BY ID_ITEM"));
 }
 QStringList Aliquotas()
 {
-    return Linhas(QStringLiteral("SELECT ID_ITEM, JUST_II_DIF_TEC, ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, "
+    return Consulta(QStringLiteral("SELECT ID_ITEM, JUST_II_DIF_TEC, ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, "
                                  "ALIQ_IPI_DIF_TIPI FROM JUST_DIF_ALIQ_PROD_VUT_IND ORDER BY ID_ITEM"));
 }
 
@@ -128,7 +114,7 @@ private slots:
 
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Itens(), QStringList{"40000|007|ABC|" + NOME_ABC + "|12345678|1|UNIDADE"});
-        const QString id = Linhas(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")).value(0);
+        const QString id = Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")).value(0);
         QCOMPARE(Valores(), QStringList{id + "|" + valores});
         QCOMPARE(Aliquotas(), aliquotas.isEmpty() ? QStringList() : QStringList{id + "|" + aliquotas});
         QVERIFY(vHouveAlteracao);
@@ -379,10 +365,10 @@ private slots:
         c.j->registroProvisorio.clear();
         c.clica(c.j->cmdExcluir_tabProdutoEstrangeiro);
         QVERIFY(vHouveAlteracao);
-        QCOMPARE(Linhas(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")), QStringList{"300"});
-        QCOMPARE(Linhas(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS_PE")), QStringList{"300"});
-        QCOMPARE(Linhas(QStringLiteral("SELECT ID_ITEM FROM JUST_DIF_ALIQ_PROD_VUT_IND")), QStringList{"300"});
-        QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM ITEM_DI_PE_IND")), QStringList{"0"});
+        QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")), QStringList{"300"});
+        QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS_PE")), QStringList{"300"});
+        QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM JUST_DIF_ALIQ_PROD_VUT_IND")), QStringList{"300"});
+        QCOMPARE(Consulta(QStringLiteral("SELECT COUNT(*) FROM ITEM_DI_PE_IND")), QStringList{"0"});
         QCOMPARE(c.linhas(), 1);
         QVERIFY(c.listaRecarregada(QStringLiteral("001")));
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);
@@ -498,7 +484,7 @@ private slots:
         c.mensagens.limpa();
         c.mensagens.responde(plat::Resposta::Sim);
         c.clica(c.j->cmdExcluir_tabProdutoEstrangeiro);
-        QCOMPARE(Linhas(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")), QStringList{"300"});
+        QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")), QStringList{"300"});
     }
 
     // Both lookups under the caller key "produtoPE", answered into this page's fields; nothing
