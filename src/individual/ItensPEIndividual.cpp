@@ -88,11 +88,6 @@ Sql SqlAliquotasDaNotaPE(qint64 idItem)
     return Sql(QStringLiteral("SELECT ID_ITEM FROM JUST_DIF_ALIQ_PROD_VUT_IND WHERE ID_ITEM = ?"), {idItem});
 }
 
-Sql SqlExcluiItemNotaPE(qint64 idItem)
-{
-    return Sql(QStringLiteral("DELETE FROM ITEM_NFS WHERE ID_ITEM = ?"), {idItem});
-}
-
 Sql SqlPrimeiroItemDoProdutoPE(const QString& idMicro, const QString& codigo, qint64 fora)
 {
     return Sql(QStringLiteral(

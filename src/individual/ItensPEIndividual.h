@@ -66,8 +66,6 @@ Sql SqlAlteraAliquotasNotaPE(qint64 idItem, const ItemNotaPE& item);
 Sql SqlExcluiAliquotasNotaPE(qint64 idItem);
 // The item's rate row, if it has one.
 Sql SqlAliquotasDaNotaPE(qint64 idItem);
-// The PE row, the rate row and the item's documents go with it by the schema's cascades.
-Sql SqlExcluiItemNotaPE(qint64 idItem);
 
 // The product rule: every PE item of a product in one declaration has the NCM, the unit and,
 // where one of them has a rate row, the rates of the product's first item (the lowest key).

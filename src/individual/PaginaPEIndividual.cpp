@@ -7,7 +7,6 @@
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
-#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
@@ -16,8 +15,8 @@
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Kit.h"
+#include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
-#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "reference/ChamadasConsulta.h"
 
@@ -571,16 +570,8 @@ void frmVUTindividualNovo::cmdAlterar_tabProdutoEstrangeiro_Click()
 
 void frmVUTindividualNovo::cmdExcluir_tabProdutoEstrangeiro_Click()
 {
-    if (idItemPE == 0)
+    if (idItemPE == 0 || !ExcluiItemNota(idItemPE))
         return;
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
-        != plat::Resposta::Sim)
-        return;
-
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiItemNotaPE(idItemPE);
-    ExecutaSQL(cn, vSQL);
     encerraEscritaPE();
 }
 
