@@ -46,17 +46,17 @@ bool NCMsIguais(const QString& digitada, const QString& armazenada)
     return digitada.trimmed() == armazenada.trimmed();
 }
 
-QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo)
-{
-    return QStringLiteral("A NCM informada deve ser igual a %1, que foi informada em outro(s) registro(s) deste %2.")
-        .arg(FormataNCM(ncm.trimmed()), substantivo);
-}
-
 QString MensagemUnidadeDiferente(const QString& unidade, const QString& substantivo)
 {
     return QStringLiteral("A unidade de medida informada deve ser %1, que foi informada em outro(s) registro(s) "
                           "deste %2.")
         .arg(unidade, substantivo);
+}
+
+QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo)
+{
+    return QStringLiteral("A NCM informada deve ser igual a %1, que foi informada em outro(s) registro(s) deste %2.")
+        .arg(FormataNCM(ncm), substantivo);
 }
 
 QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquota, const QString& substantivo)
