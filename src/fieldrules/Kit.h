@@ -16,7 +16,9 @@
 // comprimentoCheio and vazioExato. A rate with its justification box:
 // vut::CampoAliquota::Aplica(aliquota, {txtJustificativa, [this] { return vAbrindoMensal; }});
 // a page whose emptied rate also empties its box, or whose rate checks its format on leaving,
-// sets esvaziaJustificativa or verificaFormato in the Ligacao. The invoice's item number:
+// sets esvaziaJustificativa or verificaFormato in the Ligacao. The box in front of such a rate:
+// vut::CaixaAliquota::Aplica({caixa, aliquota, justificativa}) (fieldrules/CaixaAliquota.h),
+// with focaAliquota where ticking sends the user into the rate. The invoice's item number:
 // vut::CampoNumeroItem with ParametrosInteiro::filtraDigitos where only digits may be typed.
 //
 // A rule of the page's own: connect the events and report a failed check with

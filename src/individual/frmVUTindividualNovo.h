@@ -30,6 +30,7 @@ namespace vut {
 
 class EventosGrade;
 struct ItemNota100Nacional;
+struct ItemNotaPE;
 class PaginaPIcomPPBIndividual;
 class ValoresDiferenca;
 
@@ -201,7 +202,8 @@ public:
     // The item entry checked in screen order; the first failure is shown with the item page in
     // front and the focus on its field or lookup button. Writes the stored product name.
     bool ValidaDadosPE();
-    // Stand-ins of the page's commands, row handling, rate boxes and lookups.
+    // Every write goes to the database at once and ends with the grid reloaded, the entry
+    // cleared and idItemPE back to 0; a refusal writes nothing.
     void cmdIncluir_tabProdutoEstrangeiro_Click();
     void cmdAlterar_tabProdutoEstrangeiro_Click();
     void cmdExcluir_tabProdutoEstrangeiro_Click();
@@ -210,13 +212,9 @@ public:
     void cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click();
     void chk_AliquotaTEC_tabPE_Click();
     void chk_AliquotaTIPI_tabPE_Click();
+    // The row load; the grid's other events are the shared family's.
     void grdConsultaNotaFiscalSaida_Click();
-    void grdConsultaNotaFiscalSaida_GotFocus();
-    void grdConsultaNotaFiscalSaida_LostFocus();
-    void grdConsultaNotaFiscalSaida_KeyDown(int& KeyCode, int Shift);
-    void grdConsultaNotaFiscalSaida_KeyPress(int& KeyAscii);
-    void grdConsultaNotaFiscalSaida_MouseUp(int Button, int Shift, int x, int y);
-    void grdConsultaNotaFiscalSaida_RowColChange();
+    EventosGrade* eventosGradePE = nullptr;
     // Stand-ins of the documents sub-page.
     void CarregaComboItemPE();
     void ConfiguraGridPE_DI();
@@ -285,6 +283,14 @@ private:
     QWidget* montaProdutoPE();
     void ligaProdutoPE();
     void habilitaEdicaoPE(bool habilita);
+    ItemNotaPE itemPEDosCampos() const;
+    // The product rule against the product's first item, `fora` left out; on a disagreement
+    // its message, the focus where the user mends it, and false.
+    bool confereProdutoPE(const ItemNotaPE& item, qint64 fora);
+    // Include and alter alike: the item number free in the invoice, or the message.
+    bool confereNumeroItemPE(const ItemNotaPE& item);
+    // After every write: the grid and the documents' item list reloaded, the entry emptied.
+    void encerraEscritaPE();
     QWidget* montaPIcomPPB();
     QWidget* montaPIsemPPB();
     QWidget* montaNacional();
