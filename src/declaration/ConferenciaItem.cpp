@@ -2,6 +2,7 @@
 
 #include "checks/Verificacoes.h"
 #include "core/Decimal.h"
+#include "reference/SqlReferencia.h"
 
 namespace vut {
 
@@ -51,6 +52,12 @@ QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquot
 {
     return QStringLiteral("A alíquota do %1 deve ser %2%, que foi informada em outro(s) registro(s) deste %3.")
         .arg(imposto, AliquotaComparavel(aliquota), substantivo);
+}
+
+QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo)
+{
+    return QStringLiteral("A NCM informada deve ser igual a %1, que foi informada em outro(s) registro(s) deste %2.")
+        .arg(FormataNCM(ncm), substantivo);
 }
 
 } // namespace vut
