@@ -691,12 +691,14 @@ private slots:
     // is written and the old code's documents stay; the justification row follows the boxes.
     void alteraUnicaLinha()
     {
-        Cenario c({{"AB", "I1", "12345678", "CAIXA", {"5,00", "Lei do II", "", ""}}});
+        Cenario c({{"AB", "I1", "12345678", "CAIXA", {"5,00", "Lei do II", "7,00", "Lei do IPI"}}});
         c.produto(QStringLiteral("AB"));
         c.clicaLinha(1);
         c.digita(c.p->mskNumNCMInsumo, QStringLiteral("87654321"));
         c.escolhe(c.p->cboUnidadeInsumo, QStringLiteral("UNIDADE"));
+        // Both boxes unticked: the justification row goes.
         c.marca(c.caixaII());
+        c.marca(c.caixaIPI());
         c.mensagens.limpa();
         c.altera();
         QCOMPARE(c.mensagens.textos(), QStringList());
