@@ -48,6 +48,12 @@ QString MensagemUnidadeDiferente(const QString& unidade, const QString& substant
         .arg(unidade, substantivo);
 }
 
+QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo)
+{
+    return QStringLiteral("A NCM informada deve ser igual a %1, que foi informada em outro(s) registro(s) deste %2.")
+        .arg(FormataNCM(ncm), substantivo);
+}
+
 QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquota, const QString& substantivo)
 {
     return QStringLiteral("A alíquota do %1 deve ser %2%, que foi informada em outro(s) registro(s) deste %3.")

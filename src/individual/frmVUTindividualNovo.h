@@ -30,6 +30,7 @@ namespace vut {
 
 class EventosGrade;
 struct ItemNota100Nacional;
+class PaginaPIcomPPBIndividual;
 class ValoresDiferenca;
 
 // The public variables of the window are members here; the snapshot of the general data,
@@ -134,7 +135,11 @@ public:
     plat::BotaoComando* cmdExcluir_TabPE = nullptr;
     plat::BotaoComando* cmdLimpar_TabPE = nullptr;
 
-    // Page 2: PI com PPB.
+    // Page 2: PI com PPB. The page holds its controls; the window's own steps reach the few
+    // below through these names.
+    PaginaPIcomPPBIndividual* paginaPIcomPPB = nullptr;
+    // The DCR-E number's digits (no "/" nor "-") as last left in its field or validated.
+    QString vNumeroDocReducao;
     plat::BotaoOpcao* optDCRE_tabPIcomPPB_Individual = nullptr;
     plat::BotaoOpcao* optDCR_tabPIcomPPB_Individual = nullptr;
     plat::Grade* grdConsultaDCRE = nullptr;

@@ -8,6 +8,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/FormasGuardadas.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoCodigoMoeda.h"
 #include "fieldrules/CampoNumeroDI.h"
@@ -37,17 +38,6 @@ namespace {
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
-QVariant Indicador(const plat::CaixaMarcacao* caixa) { return marcado(caixa) ? QStringLiteral("S") : QStringLiteral("N"); }
-
-// Stored as the empty text, never as a null.
-QVariant Texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-
-// A decimal field's stored form: comma, exactly `casas` decimals, no grouping; empty stays empty.
-QVariant Guardado(const plat::CampoTexto* campo, int casas)
-{
-    const QString t = campo->texto();
-    return t.trimmed().isEmpty() ? QStringLiteral("") : FormataDec(t, casas);
-}
 
 // The grid's columns that the row load and the alter read.
 enum ColunaDI {
@@ -487,10 +477,7 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
     m_janela.idI288PE = coluna(COL_ID_288);
 
-    EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
+    if (escolheListasDaLinha())
         m_janela.vControleCombo = false;
 
     const QString antiga = coluna(COL_NR_DI_ANTIGA);
@@ -535,22 +522,22 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
 QVariantList PaginaPE::valoresItemDI() const
 {
     const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
-    return {Texto(posterior ? mskNumDI_PE->digitos() : QString()),
-            Texto(posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
-            Texto(txtAdicaoDI_PE->texto()),
-            Texto(txtItemDI_PE->texto()),
-            Indicador(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
-            Indicador(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI),
-            Indicador(chk_Suspensao_DI_TabPE),
-            Guardado(mskPE[5], 5)};
+    return {TextoGuardado(posterior ? mskNumDI_PE->digitos() : QString()),
+            TextoGuardado(posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+            TextoGuardado(txtAdicaoDI_PE->texto()),
+            TextoGuardado(txtItemDI_PE->texto()),
+            IndicadorGuardado(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
+            IndicadorGuardado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI),
+            IndicadorGuardado(chk_Suspensao_DI_TabPE),
+            DecimalGuardado(mskPE[5], 5)};
 }
 
 QVariantList PaginaPE::valoresImport288DI() const
 {
     QVariantList v;
     for (int i = 0; i < 3; ++i)
-        v << Texto(txtMoedaDI_PE[i]->texto()) << Guardado(mskVlUnitMedidaDI_PE[i], 7);
-    v << Guardado(mskPE[7], 2);
+        v << TextoGuardado(txtMoedaDI_PE[i]->texto()) << DecimalGuardado(mskVlUnitMedidaDI_PE[i], 7);
+    v << DecimalGuardado(mskPE[7], 2);
     return v;
 }
 
@@ -581,9 +568,9 @@ bool PaginaPE::DIRepetida(const QString& destino)
                    (posterior ? QStringLiteral("nr_di = ?") : QStringLiteral("nr_di_antiga = ?")) +
                    QStringLiteral(" and nr_adicao_di = ? and nr_item_adicao = ?"),
                {destino.toLongLong(),
-                Texto(posterior ? mskNumDI_PE->digitos()
+                TextoGuardado(posterior ? mskNumDI_PE->digitos()
                                 : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
-                Texto(txtAdicaoDI_PE->texto()), Texto(txtItemDI_PE->texto())});
+                TextoGuardado(txtAdicaoDI_PE->texto()), TextoGuardado(txtItemDI_PE->texto())});
     return AbreRecordset(cn, vSQL, m_janela.recExiste) && !m_janela.recExiste.eof();
 }
 
@@ -701,8 +688,8 @@ void PaginaPE::AlteraPE_DI()
     habilitaBotoesDI(false);
 }
 
-void PaginaPE::excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*limpa)(),
-                               void (PaginaPE::*carrega)())
+void PaginaPE::excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),
+                               void (PaginaPE::*segundo)())
 {
     if (chave.isEmpty()) {
         plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
@@ -715,8 +702,8 @@ void PaginaPE::excluiDocumento(const QString& chave, const QString& sqlExclusao,
     vHouveAlteracao = true;
     vSQL = Sql(sqlExclusao, {chave.toLongLong()});
     ExecutaSQL(cn, vSQL);
-    (this->*limpa)();
-    (this->*carrega)();
+    (this->*primeiro)();
+    (this->*segundo)();
     // The kind's own grid as its reload found it; the other kinds' grids as they stand, not
     // reloaded.
     if (recConsulta.recordCount() != 0)
