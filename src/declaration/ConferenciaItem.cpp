@@ -60,10 +60,4 @@ QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquot
         .arg(imposto, AliquotaComparavel(aliquota), substantivo);
 }
 
-QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo)
-{
-    return QStringLiteral("A NCM informada deve ser igual a %1, que foi informada em outro(s) registro(s) deste %2.")
-        .arg(FormataNCM(ncm), substantivo);
-}
-
 } // namespace vut

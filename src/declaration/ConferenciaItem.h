@@ -29,8 +29,5 @@ QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo);
 // "A alíquota do II deve ser …%, que foi informada em outro(s) registro(s) deste produto."
 // with the stored rate in its comparable form.
 QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquota, const QString& substantivo);
-// "A NCM informada deve ser igual a 1234.56.78, que foi informada em outro(s) registro(s) deste
-// produto." with the stored NCM's eight digits shown "@@@@.@@.@@".
-QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo);
 
 } // namespace vut

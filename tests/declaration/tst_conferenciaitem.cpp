@@ -41,9 +41,6 @@ private slots:
         QCOMPARE(MensagemAliquotaDiferente(QStringLiteral("IPI"), QStringLiteral("7,5"), QStringLiteral("produto")),
                  QStringLiteral("A alíquota do IPI deve ser 7,50%, que foi informada em outro(s) registro(s) deste "
                                 "produto."));
-        QCOMPARE(MensagemNCMDiferente(QStringLiteral("84713012"), QStringLiteral("insumo")),
-                 QStringLiteral("A NCM informada deve ser igual a 8471.30.12, que foi informada em outro(s) "
-                                "registro(s) deste insumo."));
         // A stored text that reads like a placeholder stays as it is.
         QCOMPARE(MensagemUnidadeDiferente(QStringLiteral("%1 UN"), QStringLiteral("produto")),
                  QStringLiteral("A unidade de medida informada deve ser %1 UN, que foi informada em outro(s) "
