@@ -209,7 +209,7 @@ private slots:
         Documentos c;
         c.janela->IdInsumo = QStringLiteral("7");
         c.p->txtDescrProdInsPIsemPPB->defineTexto(QStringLiteral("antigo"));
-        c.p->chamadasProvisorias.clear();
+        c.p->txtCodInsPIsemPPB->defineTexto(QStringLiteral("antigo"));
         teste::ClicaAba(c.p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_INSUMOS);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Documentos::entradas(c.p->cboDocProdutoPIsemPPB, true),
@@ -219,8 +219,9 @@ private slots:
         QCOMPARE(c.p->cboDocProdutoPIsemPPB->listIndex(), -1);
         QVERIFY(c.p->txtDescrProdInsPIsemPPB->texto().isEmpty());
         QVERIFY(c.janela->IdInsumo.isEmpty());
-        QCOMPARE(c.p->chamadasProvisorias,
-                 (QStringList{"LimpaCamposInsumoPIsemPPB", "CarregaGridPIsemPPBInsumo True"}));
+        // The insumo entry emptied and its grid listing nothing.
+        QVERIFY(c.p->txtCodInsPIsemPPB->texto().isEmpty());
+        QCOMPARE(c.p->grdConsultaInsumo_fraCCI->rows(), 1);
         QCOMPARE(c.foco(), c.p->cboDocProdutoPIsemPPB);
 
         // Entered again, the list is read afresh, not appended to.
