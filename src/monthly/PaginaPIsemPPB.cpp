@@ -92,6 +92,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
     tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();
     connect(cboDocProdutoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click);
