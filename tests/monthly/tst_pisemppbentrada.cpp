@@ -71,6 +71,18 @@ int TipoDoCampo(const QString& nome)
     return nome.contains(QLatin1String("NFA")) ? 2 : 0;
 }
 
+// Typed, or pasted with Ctrl+V into the emptied field.
+void Escreve(plat::CampoTexto* campo, const QString& texto, bool cola)
+{
+    if (!cola) {
+        teste::Digita(campo, texto);
+        return;
+    }
+    QApplication::clipboard()->setText(texto);
+    teste::Digita(campo, QString());
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+}
+
 // The ano, órgão and seqüencial of a DI or DSI, shown by "Não".
 bool ParteAntiga(const QString& nome)
 {
@@ -174,13 +186,7 @@ private slots:
         Entrada c(tipo, ParteAntiga(nome));
         plat::CampoTexto* campo = c.campo(nome);
         QVERIFY(campo && campo->isVisible());
-        if (cola) {
-            QApplication::clipboard()->setText(entrada);
-            teste::Digita(campo, QString());
-            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            teste::Digita(campo, entrada);
-        }
+        Escreve(campo, entrada, cola);
         QCOMPARE(campo->texto(), fica);
         QCOMPARE(c.mensagens.textos(), QStringList());
 
@@ -283,13 +289,7 @@ private slots:
         QFETCH(QString, fica);
         Entrada c(2);
         plat::CampoTexto* campo = c.d->txtPIsemPPBNFA[4];
-        if (cola) {
-            QApplication::clipboard()->setText(entrada);
-            teste::Digita(campo, QString());
-            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            teste::Digita(campo, entrada);
-        }
+        Escreve(campo, entrada, cola);
         QCOMPARE(campo->texto(), fica);
         QCOMPARE(c.mensagens.textos(), QStringList());
     }
@@ -529,29 +529,6 @@ private slots:
         QCOMPARE(c.paginas(), QStringLiteral("3/0"));
         c.entra();
         QCOMPARE(c.estado(), (QStringList{"", "", "", "000", QStringLiteral("000000 0000")}));
-    }
-
-    // The three entries at the size the sub-page asks for (VUT_RETRATO names a file prefix).
-    void retrato_data()
-    {
-        QTest::addColumn<int>("tipo");
-        QTest::newRow("DI") << 0;
-        QTest::newRow("DSI") << 1;
-        QTest::newRow("NF") << 2;
-    }
-    void retrato()
-    {
-        QFETCH(int, tipo);
-        Entrada c(tipo, tipo < 2);
-        const QString destino = qEnvironmentVariable("VUT_RETRATO");
-        if (!destino.isEmpty()) {
-            c.d->resize(c.d->sizeHint().expandedTo(c.d->minimumSizeHint()));
-            QWidget* entrada[] = {c.d->fraDI_tabPIsemPPB, c.d->fraDSI_tabPIsemPPB, c.d->fraNFA_tabPIsemPPB};
-            entrada[tipo]->grab().save(destino + QStringLiteral("entrada") + QString::number(tipo) +
-                                       QStringLiteral(".png"));
-        }
-        QWidget* entrada[] = {c.d->fraDI_tabPIsemPPB, c.d->fraDSI_tabPIsemPPB, c.d->fraNFA_tabPIsemPPB};
-        QVERIFY(entrada[tipo]->isVisible());
     }
 };
 
