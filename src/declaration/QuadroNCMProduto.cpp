@@ -12,7 +12,7 @@ namespace vut {
 using plat::nomeado;
 using plat::rotulo;
 
-void MontaNCMEProduto(QGridLayout* grade, const CamposNCMProduto& c)
+QGridLayout* MontaNCMEProduto(QGridLayout* grade, const CamposNCMProduto& c)
 {
     auto* ncm = new QHBoxLayout;
     ncm->addWidget(c.ncm);
@@ -33,6 +33,7 @@ void MontaNCMEProduto(QGridLayout* grade, const CamposNCMProduto& c)
     lp->addWidget(c.descricao, 1, 1);
     lp->setColumnStretch(1, 1);
     grade->addWidget(produto, 2, 0, 1, 2);
+    return lp;
 }
 
 } // namespace vut

@@ -17,7 +17,8 @@ struct CamposNCMProduto {
     QWidget* descricao;
 };
 
-// Lays the block into rows 0 to 2 of `grade`, two columns wide.
-void MontaNCMEProduto(QGridLayout* grade, const CamposNCMProduto& c);
+// Lays the block into rows 0 to 2 of `grade`, two columns wide. Returns the frame's layout
+// (code and description in rows 0 and 1, two columns), where a page adds rows of its own.
+QGridLayout* MontaNCMEProduto(QGridLayout* grade, const CamposNCMProduto& c);
 
 } // namespace vut

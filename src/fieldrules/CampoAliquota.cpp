@@ -3,6 +3,8 @@
 #include "fieldrules/CampoDecimal.h"
 #include "platform/CampoMascarado.h"
 
+#include <QLineEdit>
+
 namespace vut {
 namespace CampoAliquota {
 namespace {
@@ -31,9 +33,22 @@ void Change(plat::CampoTexto* campo, const Ligacao& l)
     const QString aparado = campo->texto().trimmed();
     if (aparado.size() == 4 && !aparado.contains(QLatin1Char(',')))
         campo->apagaAntesDoCursor();
-    // Also after an undo; only the empty text closes the justification, and the box keeps its
-    // text either way.
-    HabilitaControle(l.justificativa, !campo->texto().isEmpty());
+    // Also after an undo; only the empty text closes the justification, which keeps its text
+    // unless the binding empties it.
+    const bool vazia = campo->texto().isEmpty();
+    HabilitaControle(l.justificativa, !vazia);
+    if (vazia && l.esvaziaJustificativa) {
+        if (auto* texto = qobject_cast<plat::CampoTexto*>(l.justificativa))
+            texto->defineTexto(QString());
+        else if (auto* linha = qobject_cast<QLineEdit*>(l.justificativa))
+            linha->clear();
+    }
+}
+
+bool LostFocus(plat::CampoTexto* campo, const Ligacao& l)
+{
+    // The set has no zero message: only the comma's place is checked.
+    return !l.verificaFormato || CampoDecimal::LostFocus(campo, Taxa());
 }
 
 void Formata(plat::CampoMascarado* campo)
@@ -48,6 +63,8 @@ void Aplica(plat::CampoMascarado* campo, const Ligacao& l)
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [campo](int& codigo) { KeyPress(campo, codigo); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, l] { Change(campo, l); });
+    if (l.verificaFormato)
+        QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, l] { LostFocus(campo, l); });
 }
 
 } // namespace CampoAliquota

@@ -1,7 +1,8 @@
 #pragma once
 // Tax rates with a legal justification: at most 3 integer and 2 decimal digits, and a
-// justification box that is open exactly while the rate holds a text. Nothing is checked on
-// leaving; whether the rate and its justification must be filled is the page's validator's.
+// justification box that is open exactly while the rate holds a text. Unless a binding asks
+// for the format check, nothing is checked on leaving; whether the rate and its justification
+// must be filled is the page's validator's.
 #include <functional>
 
 class QWidget;
@@ -13,13 +14,21 @@ namespace CampoAliquota {
 struct Ligacao {
     QWidget* justificativa = nullptr;  // the rate's legal-justification box
     std::function<bool()> carregando; // loading guard, as ParametrosDecimal::carregando
+    // An emptied rate also empties its justification, which would otherwise keep a text that
+    // no rate stands behind. Off: the closed box keeps its text.
+    bool esvaziaJustificativa = false;
+    // Leaving checks the three integers ("Formato inválido! Devem ser no máximo 3 inteiros e 2
+    // decimais!", focus back, no page brought forward). Off: leaving checks nothing.
+    bool verificaFormato = false;
 };
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, int& codigo);
 void Change(plat::CampoTexto* campo, const Ligacao& l);
+// False when it reported a failure.
+bool LostFocus(plat::CampoTexto* campo, const Ligacao& l);
 // Sets the field's format ("##0.00") and length (6) without wiring any step.
 void Formata(plat::CampoMascarado* campo);
-// The same, and wires the three steps.
+// The same, and wires the steps (the leave step only with verificaFormato).
 void Aplica(plat::CampoMascarado* campo, const Ligacao& l);
 } // namespace CampoAliquota
 

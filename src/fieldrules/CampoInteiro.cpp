@@ -74,6 +74,8 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
 void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p)
 {
     Liga(campo, p);
+    if (p.filtraDigitos)
+        QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { FiltraDigitos(codigo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }
 

@@ -15,6 +15,9 @@ struct ParametrosInteiro {
     QString formato;            // "000" or "00"; its width is also the field's length
     QString mensagem;           // the zero message (the item number: also for no number)
     QList<plat::Pagina> paginas; // brought forward after a failure
+    // The item number only (CampoInteiro always filters): only digits and Backspace are typed.
+    // Off: the undo alone keeps the text a number.
+    bool filtraDigitos = false;
 };
 
 namespace CampoInteiro {
@@ -27,7 +30,8 @@ void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p);
 } // namespace CampoInteiro
 
 namespace CampoNumeroItem {
-// No key filter: the undo alone keeps the text a number. One message for zero and no number.
+// The key filter only with filtraDigitos; the undo keeps the text a number either way. One
+// message for zero and no number.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p);
 } // namespace CampoNumeroItem

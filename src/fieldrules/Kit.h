@@ -14,7 +14,10 @@
 // Fields a window fills from a stored declaration name its loading flag:
 // .guardaCarga([this] { return vAbrindoMensal; }); rows of other checks set virgulaDoFim,
 // comprimentoCheio and vazioExato. A rate with its justification box:
-// vut::CampoAliquota::Aplica(aliquota, {txtJustificativa, [this] { return vAbrindoMensal; }}).
+// vut::CampoAliquota::Aplica(aliquota, {txtJustificativa, [this] { return vAbrindoMensal; }});
+// a page whose emptied rate also empties its box, or whose rate checks its format on leaving,
+// sets esvaziaJustificativa or verificaFormato in the Ligacao. The invoice's item number:
+// vut::CampoNumeroItem with ParametrosInteiro::filtraDigitos where only digits may be typed.
 //
 // A rule of the page's own: connect the events and report a failed check with
 // vut::FalhaCampo(campo, mensagem, {{abasExternas, p}, {abasInternas, q}}) (one message, pages

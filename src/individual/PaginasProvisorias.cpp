@@ -34,9 +34,6 @@ void preparaGradePIcomPPB(plat::Grade* grade)
 
 } // namespace
 
-void frmVUTindividualNovo::ConfiguraGridPENFS() { provisorio("ConfiguraGridPENFS"); }
-void frmVUTindividualNovo::CarregaGridPENFS() { provisorio("CarregaGridPENFS"); }
-void frmVUTindividualNovo::LimpaCamposPE() { provisorio("LimpaCamposPE"); }
 void frmVUTindividualNovo::CarregaComboItemPE() { provisorio("CarregaComboItemPE"); }
 void frmVUTindividualNovo::ConfiguraGridPE_DI() { provisorio("ConfiguraGridPE_DI"); }
 void frmVUTindividualNovo::LimpaCamposPE_DI() { provisorio("LimpaCamposPE_DI"); }

@@ -30,6 +30,7 @@ namespace vut {
 
 class EventosGrade;
 struct ItemNota100Nacional;
+class PaginaPIcomPPBIndividual;
 class ValoresDiferenca;
 
 // The public variables of the window are members here; the snapshot of the general data,
@@ -98,7 +99,25 @@ public:
 
     // Page 1: foreign products.
     plat::Abas* tabProdutoEstrangeiro = nullptr;
+    // Sub-page "Produto": one PE item of the invoice. The arrays keep their element numbers:
+    // txtProdutoEstrangeiroNFS 0 (item number), 4 and 5 (the II and IPI justifications), 6 (NCM
+    // description); mskProdutoEstrangeiroNFS 0 (NCM), 1 and 3 (quantities), 2 (unit value),
+    // 5 (IPI destacado), 6 and 7 (the II and IPI rates).
+    plat::CampoTexto* txtProdutoEstrangeiroNFS[7] = {};
+    plat::CampoMascarado* mskProdutoEstrangeiroNFS[8] = {};
+    plat::CampoTexto* txtCodProdPE = nullptr;
+    plat::CampoTexto* txtDescrProdPE = nullptr;
+    plat::CampoTexto* txtdisplayPE = nullptr;
     plat::Lista* cboUnidadePE = nullptr;
+    plat::BotaoComando* cmdAssistenteNCM_tabProdutoEstrangeiro_NFS = nullptr;
+    plat::BotaoComando* cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS = nullptr;
+    plat::CaixaMarcacao* chk_AliquotaTEC_tabPE = nullptr;
+    plat::CaixaMarcacao* chk_AliquotaTIPI_tabPE = nullptr;
+    plat::BotaoComando* cmdIncluir_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoComando* cmdAlterar_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoComando* cmdExcluir_tabProdutoEstrangeiro = nullptr;
+    plat::BotaoComando* cmdLimpar_tabProdutoEstrangeiro = nullptr;
+    plat::Grade* grdConsultaNotaFiscalSaida = nullptr;
     plat::Lista* cboItem = nullptr;
     plat::CampoTexto* txtCodigoControleInternoProduto = nullptr;
     plat::CampoTexto* txtQuantidadeTotalProduto = nullptr;
@@ -116,7 +135,11 @@ public:
     plat::BotaoComando* cmdExcluir_TabPE = nullptr;
     plat::BotaoComando* cmdLimpar_TabPE = nullptr;
 
-    // Page 2: PI com PPB.
+    // Page 2: PI com PPB. The page holds its controls; the window's own steps reach the few
+    // below through these names.
+    PaginaPIcomPPBIndividual* paginaPIcomPPB = nullptr;
+    // The DCR-E number's digits (no "/" nor "-") as last left in its field or validated.
+    QString vNumeroDocReducao;
     plat::BotaoOpcao* optDCRE_tabPIcomPPB_Individual = nullptr;
     plat::BotaoOpcao* optDCR_tabPIcomPPB_Individual = nullptr;
     plat::Grade* grdConsultaDCRE = nullptr;
@@ -171,10 +194,30 @@ public:
     void ConfiguraGridValoresRetificacao() { valores->ConfiguraGridValoresRetificacao(); }
     void CarregaGridValoresMandado() { valores->CarregaGridValoresMandado(); }
     void CarregaGridValoresRetificacao() { valores->CarregaGridValoresRetificacao(); }
-    // Stand-ins of the foreign-products page.
+    // The foreign-products page, sub-page "Produto": the invoice's PE items and their entry.
     void ConfiguraGridPENFS();
     void CarregaGridPENFS();
     void LimpaCamposPE();
+    // The item entry checked in screen order; the first failure is shown with the item page in
+    // front and the focus on its field or lookup button. Writes the stored product name.
+    bool ValidaDadosPE();
+    // Stand-ins of the page's commands, row handling, rate boxes and lookups.
+    void cmdIncluir_tabProdutoEstrangeiro_Click();
+    void cmdAlterar_tabProdutoEstrangeiro_Click();
+    void cmdExcluir_tabProdutoEstrangeiro_Click();
+    void cmdLimpar_tabProdutoEstrangeiro_Click();
+    void cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click();
+    void cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click();
+    void chk_AliquotaTEC_tabPE_Click();
+    void chk_AliquotaTIPI_tabPE_Click();
+    void grdConsultaNotaFiscalSaida_Click();
+    void grdConsultaNotaFiscalSaida_GotFocus();
+    void grdConsultaNotaFiscalSaida_LostFocus();
+    void grdConsultaNotaFiscalSaida_KeyDown(int& KeyCode, int Shift);
+    void grdConsultaNotaFiscalSaida_KeyPress(int& KeyAscii);
+    void grdConsultaNotaFiscalSaida_MouseUp(int Button, int Shift, int x, int y);
+    void grdConsultaNotaFiscalSaida_RowColChange();
+    // Stand-ins of the documents sub-page.
     void CarregaComboItemPE();
     void ConfiguraGridPE_DI();
     void LimpaCamposPE_DI();
@@ -238,6 +281,10 @@ private:
     void ligaCamposDadosGerais();
     QWidget* montaValores();
     QWidget* montaProdutoEstrangeiro();
+    // Sub-page "Produto" of the foreign-products page, its fields bound to their rules.
+    QWidget* montaProdutoPE();
+    void ligaProdutoPE();
+    void habilitaEdicaoPE(bool habilita);
     QWidget* montaPIcomPPB();
     QWidget* montaPIsemPPB();
     QWidget* montaNacional();

@@ -31,7 +31,6 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPENFS",
     "ConfiguraGridPE_DI",          "ConfiguraGridPE_DSI",             "ConfiguraGridPE_NFA",
     "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBProduto",
     "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
@@ -281,8 +280,7 @@ private slots:
 
         // The loads in their order, the PI com PPB option last but two.
         QCOMPARE(depoisDaCarga(j),
-                 QStringList({"CarregaGridPENFS",
-                              "CarregaComboItemPE", "CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
+                 QStringList({"CarregaComboItemPE", "CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
                               "optDCRE_tabPIcomPPB_Individual_Click", "CarregaGridPIsemPPBProduto"}));
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         // Restitution ticked while opening drops the retificação values: that counts as a change.
@@ -643,16 +641,15 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList valoresPE = {"CarregaGridPENFS", "LimpaCamposPE"};
         const QStringList documentosPE = {"CarregaComboItemPE", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
         const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
                                       "LimpaCamposDCRPIcomPPB", "CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
-        QTest::newRow("primeiras abas") << 0 << 0 << valoresPE + piComPPB;
-        QTest::newRow("documentos PE, insumos") << 1 << 1 << valoresPE + documentosPE + piComPPB + insumos;
+        QTest::newRow("primeiras abas") << 0 << 0 << piComPPB;
+        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE + piComPPB + insumos;
         QTest::newRow("documentos PE e do insumo")
-            << 1 << 2 << valoresPE + documentosPE + piComPPB + documentosInsumo;
+            << 1 << 2 << documentosPE + piComPPB + documentosInsumo;
     }
     void salvarRecarrega()
     {

@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <tuple>
+
 namespace teste {
 
 using namespace vut;
@@ -73,6 +75,24 @@ void AmbienteIndividual::preencheDadosGerais(frmVUTindividualNovo* j)
     for (int i = 0; i < j->cboUF->listCount(); ++i)
         if (j->cboUF->list(i) == QLatin1String("SP"))
             j->cboUF->setListIndex(i);
+}
+
+void AmbienteIndividual::gravaDeclaracaoComNota(const QString& id, qint64 idNfs)
+{
+    ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO, NR_CNPJ_INTERNADOR, NR_INSCRICAO_EST, NR_BANCO_ARREC, "
+                       "NR_AG_BCO_ARREC, NR_CC_AG_BCO_ARREC, CD_TIPO_VUT) VALUES (?, '11222333000181', "
+                       "'12345678901234', '001', '1234', '12345X', '1')",
+                       {id}));
+    ExecutaSQL(cn, Sql("INSERT INTO VUT_INDIVIDUAL (ID_VUT_MICRO, IN_SAIDA_ALC_AO) VALUES (?, 'N')", {id}));
+    ExecutaSQL(cn, Sql("INSERT INTO NOTA_FISCAL_SAIDA (ID_NFS, ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, "
+                       "DT_EMISS_NF_SAIDA, DT_SAIDA_NF_SAIDA, CD_OP_FISCAL, CD_TIPO_DESTINAT, NR_DESTINAT, "
+                       "CD_UF_DESTINO) VALUES (?, ?, '1234', 'AB', '05032009', '06032009', '5101', '1', "
+                       "'11444777000161', 'SP')",
+                       {idNfs, id}));
+    for (const auto& [codigo, descricao, unidade] :
+         {std::tuple{"12345678", "Parafusos de aço", "KG"}, std::tuple{"87654321", "Porcas de aço", "UN"}})
+        ExecutaSQL(cn, Sql("INSERT INTO NCM_ITEM VALUES (?, ?, ?)",
+                           {QString::fromUtf8(codigo), QString::fromUtf8(descricao), QString::fromUtf8(unidade)}));
 }
 
 QWidget* AmbienteIndividual::campo(frmVUTindividualNovo* j, const QString& nome)

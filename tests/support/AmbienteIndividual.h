@@ -29,6 +29,10 @@ struct AmbienteIndividual {
     // Writes a valid page 0 into a window's fields (as the program sets them): a company, an
     // invoice of March 2009 to a company recipient in SP, a bank account.
     static void preencheDadosGerais(vut::frmVUTindividualNovo* j);
+    // A stored declaration `id` (company 11222333000181) with its outgoing invoice `idNfs`
+    // (number 1234, série AB, of 05/03/2009, to a company in SP), and the NCM codes 12345678
+    // ("Parafusos de aço", KG) and 87654321 ("Porcas de aço", UN): what the item pages open on.
+    static void gravaDeclaracaoComNota(const QString& id, qint64 idNfs);
     // A field of page 0 by a short name: numeroVUT, cnpj, inscricao, processo, banco, agencia,
     // conta, emissao, saida, destinatario, numero, serie, cfop, uf.
     static QWidget* campo(vut::frmVUTindividualNovo* j, const QString& nome);

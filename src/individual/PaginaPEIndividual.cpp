@@ -1,0 +1,421 @@
+// The "Produto" sub-page of the individual window's foreign-products page: one PE item of the
+// outgoing invoice typed in, checked, and the invoice's PE items listed. Its commands, row
+// handling, rate boxes and lookups are stand-ins until the page stores items.
+#include "individual/frmVUTindividualNovo.h"
+#include "individual/ItensPEIndividual.h"
+
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
+#include "declaration/QuadroNCMProduto.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/Kit.h"
+#include "individual/Itens100NacionalIndividual.h"
+#include "platform/Nomeado.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vut {
+
+using plat::botaoConsulta;
+using plat::elemento;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+constexpr int PAGINA_PE = 1;
+constexpr int SUBPAGINA_PRODUTO = 0;
+
+bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+
+// The page's action buttons: Enter in a field must not press one of them.
+plat::BotaoComando* botao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+QWidget* frmVUTindividualNovo::montaProdutoPE()
+{
+    auto* pagina = new QWidget;
+    for (int i : {0, 4, 5, 6})
+        txtProdutoEstrangeiroNFS[i] = elemento(new plat::CampoTexto, "txtProdutoEstrangeiroNFS", i);
+    for (int i : {0, 1, 2, 3, 5, 6, 7})
+        mskProdutoEstrangeiroNFS[i] = elemento(new plat::CampoMascarado, "mskProdutoEstrangeiroNFS", i);
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
+    cmdAssistenteNCM_tabProdutoEstrangeiro_NFS = botaoConsulta("cmdAssistenteNCM_tabProdutoEstrangeiro_NFS", pagina);
+    txtCodProdPE = nomeado(new plat::CampoTexto, "txtCodProdPE");
+    cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS =
+        botaoConsulta("cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS", pagina);
+    txtDescrProdPE = nomeado(new plat::CampoTexto, "txtDescrProdPE");
+    cboUnidadePE = nomeado(new plat::Lista, "cboUnidadePE");
+    txtdisplayPE = nomeado(new plat::CampoTexto, "txtdisplayPE");
+    chk_AliquotaTEC_tabPE = nomeado(
+        new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TEC")), "chk_AliquotaTEC_tabPE");
+    chk_AliquotaTIPI_tabPE = nomeado(
+        new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TIPI")), "chk_AliquotaTIPI_tabPE");
+    cmdIncluir_tabProdutoEstrangeiro = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
+    cmdAlterar_tabProdutoEstrangeiro = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
+    cmdExcluir_tabProdutoEstrangeiro = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
+    cmdLimpar_tabProdutoEstrangeiro = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    grdConsultaNotaFiscalSaida = nomeado(new plat::Grade, "grdConsultaNotaFiscalSaida");
+
+    t[6]->defineComprimentoMaximo(80);
+    txtDescrProdPE->defineComprimentoMaximo(80);
+    txtdisplayPE->defineComprimentoMaximo(20);
+    for (int i : {4, 5})
+        t[i]->defineComprimentoMaximo(253);
+    // Display boxes only the rules fill; the rates and their justifications wait for their box.
+    for (QWidget* w : std::initializer_list<QWidget*>{t[6], txtDescrProdPE, txtdisplayPE, m[6], t[4], m[7], t[5]})
+        HabilitaControle(w, false);
+    habilitaEdicaoPE(false);
+
+    plat::larguraEmCaracteres(t[0], 4);
+    plat::larguraEmCaracteres(m[0], 10);
+    plat::larguraEmCaracteres(txtCodProdPE, 15);
+    plat::larguraEmCaracteres(txtdisplayPE, 14);
+    cboUnidadePE->setMinimumContentsLength(14);
+
+    // The item number sits with the invoice it numbers.
+    auto* nota = new QHBoxLayout;
+    nota->addLayout(montaRotulosNota(1, "lblNumero_tabProdutoEstrangeiro_NFS", "lblSerie_tabProdutoEstrangeiro_NFS",
+                                     "lblData_tabProdutoEstrangeiro_NFS"));
+    nota->addSpacing(24);
+    nota->addWidget(rotulo(QStringLiteral("Item:"), t[0]));
+    nota->addWidget(t[0]);
+
+    auto* grade = new QGridLayout;
+    QGridLayout* produto = MontaNCMEProduto(
+        grade, {m[0], cmdAssistenteNCM_tabProdutoEstrangeiro_NFS, t[6], "fraProduto_tabProdutoEstrangeiro_NFS",
+                txtCodProdPE, cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS, txtDescrProdPE});
+    grade->setColumnStretch(1, 1);
+
+    // Inside the frame, below the product: the commercial unit with its quantity and value,
+    // then the statistical quantity, its unit and the IPI shown on the invoice.
+    auto* valores = new QGridLayout;
+    const struct {
+        const char* texto;
+        QWidget* campo;
+        int linha;
+    } campos[] = {
+        {"Unidade de medida comercial", cboUnidadePE, 0},
+        {"Quant. Comercial", m[1], 0},
+        {"Valor unit. na unid. med. comercial", m[2], 0},
+        {"Quant. Estatística", m[3], 2},
+        {"Unidade estatística", txtdisplayPE, 2},
+        {"IPI destacado", m[5], 2},
+    };
+    int coluna = 0;
+    for (const auto& c : campos) {
+        if (c.linha == 2 && coluna > 2)
+            coluna = 0;
+        valores->addWidget(rotulo(QString::fromUtf8(c.texto), c.campo), c.linha, coluna);
+        valores->addWidget(c.campo, c.linha + 1, coluna);
+        ++coluna;
+    }
+    valores->setColumnStretch(3, 1);
+    produto->addLayout(valores, 2, 0, 1, 2);
+
+    // Outside the frame each box heads its own rate and legal ground.
+    const struct {
+        plat::CaixaMarcacao* caixa;
+        const char* nomeGrupo;
+        const char* rotuloAliquota;
+        plat::CampoMascarado* aliquota;
+        plat::CampoTexto* justificativa;
+    } impostos[] = {
+        {chk_AliquotaTEC_tabPE, "fraAliquotaII_tabProdutoEstrangeiro", "Alíquota II", m[6], t[4]},
+        {chk_AliquotaTIPI_tabPE, "fraAliquotaIPI_tabProdutoEstrangeiro", "Alíquota IPI", m[7], t[5]},
+    };
+    auto* aliquotas = new QVBoxLayout;
+    for (const auto& i : impostos) {
+        auto* grupo = nomeado(new QGroupBox, i.nomeGrupo);
+        auto* lg = new QGridLayout(grupo);
+        lg->setVerticalSpacing(2);
+        lg->addWidget(i.caixa, 0, 0, 1, 5);
+        lg->addWidget(rotulo(QString::fromUtf8(i.rotuloAliquota), i.aliquota), 1, 0);
+        lg->addWidget(i.aliquota, 1, 1);
+        lg->addWidget(new QLabel(QStringLiteral("%")), 1, 2);
+        lg->addWidget(rotulo(QStringLiteral("Fundamentação legal"), i.justificativa), 1, 3);
+        lg->addWidget(i.justificativa, 1, 4);
+        lg->setColumnStretch(4, 1);
+        aliquotas->addWidget(grupo);
+    }
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (plat::BotaoComando* b : {cmdIncluir_tabProdutoEstrangeiro, cmdAlterar_tabProdutoEstrangeiro,
+                                  cmdExcluir_tabProdutoEstrangeiro, cmdLimpar_tabProdutoEstrangeiro})
+        botoes->addWidget(b);
+
+    auto* l = new QVBoxLayout(pagina);
+    l->addLayout(nota);
+    l->addLayout(grade);
+    l->addLayout(aliquotas);
+    l->addLayout(botoes);
+    l->addWidget(grdConsultaNotaFiscalSaida, 1);
+
+    QWidget* ordem[] = {t[0],
+                        m[0],
+                        cmdAssistenteNCM_tabProdutoEstrangeiro_NFS,
+                        txtCodProdPE,
+                        cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS,
+                        cboUnidadePE,
+                        m[1],
+                        m[2],
+                        m[3],
+                        m[5],
+                        chk_AliquotaTEC_tabPE,
+                        m[6],
+                        t[4],
+                        chk_AliquotaTIPI_tabPE,
+                        m[7],
+                        t[5],
+                        cmdIncluir_tabProdutoEstrangeiro,
+                        cmdAlterar_tabProdutoEstrangeiro,
+                        cmdExcluir_tabProdutoEstrangeiro,
+                        cmdLimpar_tabProdutoEstrangeiro,
+                        grdConsultaNotaFiscalSaida};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+
+    ligaProdutoPE();
+    return pagina;
+}
+
+void frmVUTindividualNovo::ligaProdutoPE()
+{
+    const QList<plat::Pagina> paginas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}};
+    const auto carregando = [this] { return vAbrindoIndividual; };
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
+
+    ParametrosInteiro item;
+    item.formato = QStringLiteral("000");
+    item.mensagem = msg::MAIOR_QUE_ZERO;
+    item.paginas = paginas;
+    item.filtraDigitos = true;
+    CampoNumeroItem::Aplica(t[0], item);
+
+    ParametrosNCM ncm;
+    ncm.descricao = t[6];
+    ncm.unidade = txtdisplayPE;
+    ncm.devolveFoco = true;
+    ncm.carregando = carregando;
+    CampoNCM::Aplica(m[0], ncm);
+
+    CampoCodigoProduto::Aplica(txtCodProdPE, txtDescrProdPE);
+
+    // Zero is refused with the item page brought forward; the format message brings no page.
+    for (int i : {1, 3})
+        CampoDecimal::Aplica(m[i], ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, paginas)
+                                       .guardaCarga(carregando));
+    CampoDecimal::Aplica(m[2], ParametrosDecimal::Conjunto13_7().recusaZero(msg::MAIOR_QUE_ZERO, paginas)
+                                   .guardaCarga(carregando));
+    CampoDecimal::Aplica(m[5], ParametrosDecimal::Conjunto13_2().guardaCarga(carregando));
+
+    for (const auto& [aliquota, justificativa] : {std::pair{m[6], t[4]}, std::pair{m[7], t[5]}}) {
+        CampoAliquota::Ligacao l;
+        l.justificativa = justificativa;
+        l.carregando = carregando;
+        l.esvaziaJustificativa = true;
+        l.verificaFormato = true;
+        CampoAliquota::Aplica(aliquota, l);
+        CampoTextoLivre::Aplica(justificativa);
+    }
+
+    connect(cmdIncluir_tabProdutoEstrangeiro, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdIncluir_tabProdutoEstrangeiro_Click);
+    connect(cmdAlterar_tabProdutoEstrangeiro, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdAlterar_tabProdutoEstrangeiro_Click);
+    connect(cmdExcluir_tabProdutoEstrangeiro, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdExcluir_tabProdutoEstrangeiro_Click);
+    connect(cmdLimpar_tabProdutoEstrangeiro, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdLimpar_tabProdutoEstrangeiro_Click);
+    connect(cmdAssistenteNCM_tabProdutoEstrangeiro_NFS, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click);
+    connect(cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS, &QPushButton::clicked, this,
+            &frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click);
+    connect(chk_AliquotaTEC_tabPE, &plat::CaixaMarcacao::Click, this, &frmVUTindividualNovo::chk_AliquotaTEC_tabPE_Click);
+    connect(chk_AliquotaTIPI_tabPE, &plat::CaixaMarcacao::Click, this,
+            &frmVUTindividualNovo::chk_AliquotaTIPI_tabPE_Click);
+
+    plat::Grade* g = grdConsultaNotaFiscalSaida;
+    connect(g, &plat::Grade::Click, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click);
+    connect(g, &plat::Grade::GotFocus, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_GotFocus);
+    connect(g, &plat::Grade::LostFocus, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_LostFocus);
+    connect(g, &plat::Grade::KeyDown, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyDown);
+    connect(g, &plat::Grade::KeyPress, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyPress);
+    connect(g, &plat::Grade::MouseUp, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_MouseUp);
+    connect(g, &plat::Grade::RowColChange, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_RowColChange);
+}
+
+void frmVUTindividualNovo::habilitaEdicaoPE(bool habilita)
+{
+    cmdAlterar_tabProdutoEstrangeiro->setEnabled(habilita);
+    cmdExcluir_tabProdutoEstrangeiro->setEnabled(habilita);
+    cmdLimpar_tabProdutoEstrangeiro->setEnabled(habilita);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+void frmVUTindividualNovo::ConfiguraGridPENFS()
+{
+    plat::Grade* g = grdConsultaNotaFiscalSaida;
+    g->clear();
+    g->setRows(1);
+    g->setCols(COLUNAS_PEI);
+    const int larguras[] = {300, 629, 2000, 1600, 1600};
+    for (int c = 0; c < COLUNAS_PEI; ++c)
+        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
+    g->setRow(0);
+    g->setTextMatrix(0, COL_PEI_ITEM, QStringLiteral("Item"));
+    g->setTextMatrix(0, COL_PEI_CODIGO, QStringLiteral("Código do Produto"));
+    g->setTextMatrix(0, COL_PEI_QT_COMERCIAL, QStringLiteral("Quantidade"));
+    g->setTextMatrix(0, COL_PEI_NCM, QStringLiteral("NCM"));
+    // The quantity as stored and the NCM code with its points: their widest forms always show.
+    g->defineTextoMaisLargo(COL_PEI_QT_COMERCIAL, ParametrosDecimal::Conjunto9_5().maiorValor());
+    g->defineTextoMaisLargo(COL_PEI_NCM, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));
+}
+
+void frmVUTindividualNovo::CarregaGridPENFS()
+{
+    plat::Grade* g = grdConsultaNotaFiscalSaida;
+    g->setRows(1);
+    vSQL = SqlGridPENFS(idNfs);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        for (; !recConsulta.eof(); recConsulta.moveNext())
+            g->addItem(LinhaGridPENFS(recConsulta));
+        // A row change: its handling loads the row before the buttons are closed below.
+        g->setRow(1);
+    }
+    recConsulta.fecha();
+    habilitaEdicaoPE(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry
+
+void frmVUTindividualNovo::LimpaCamposPE()
+{
+    // Every write runs the field's rule: the NCM empties its boxes, a rate its justification.
+    for (int i : {0, 4, 5, 6})
+        txtProdutoEstrangeiroNFS[i]->defineTexto(QString());
+    for (int i : {0, 1, 2, 3, 5, 6, 7})
+        mskProdutoEstrangeiroNFS[i]->defineTexto(QString());
+    txtCodProdPE->defineTexto(QString());
+    txtDescrProdPE->defineTexto(QString());
+    txtdisplayPE->defineTexto(QString());
+    cboUnidadePE->setListIndex(-1);
+    chk_AliquotaTEC_tabPE->setValue(plat::DESMARCADO);
+    chk_AliquotaTIPI_tabPE->setValue(plat::DESMARCADO);
+}
+
+bool frmVUTindividualNovo::ValidaDadosPE()
+{
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
+    QWidget* consultaNCM = cmdAssistenteNCM_tabProdutoEstrangeiro_NFS;
+    QWidget* consultaProduto = cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS;
+    // A disabled justification takes no focus; the pages still come forward.
+    auto falha = [this](QWidget* foco, const QString& mensagem) {
+        FalhaCampo(foco, mensagem, {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}});
+        return false;
+    };
+    auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
+
+    if (vazio(t[0]))
+        return falha(t[0], msg::ITEM_VAZIO_PEI);
+    if (m[0]->digitos().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_VAZIO_PEI);
+    if (vazio(t[6]))
+        return falha(consultaNCM, msg::NCM_INVALIDO_PEI);
+    if (vazio(txtCodProdPE))
+        return falha(consultaProduto, msg::PRODUTO_VAZIO_PEI);
+    const QString nome = NomeProdutoExato(txtCodProdPE->texto());
+    if (nome.trimmed().isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PEI);
+    // What is stored is the name of the product whose code is stored.
+    txtDescrProdPE->defineTexto(nome);
+    if (cboUnidadePE->listIndex() < 0)
+        return falha(cboUnidadePE, msg::UNIDADE_VAZIA_PEI);
+    if (vazio(m[1]))
+        return falha(m[1], msg::QUANTIDADE_VAZIA_PEI);
+    if (vazio(m[2]))
+        return falha(m[2], msg::VALOR_VAZIO_PEI);
+    if (vazio(m[3]))
+        return falha(m[3], msg::QUANTIDADE_VAZIA_PEI);
+    if (marcado(chk_AliquotaTEC_tabPE)) {
+        if (vazio(m[6]))
+            return falha(m[6], msg::ALIQUOTA_II_VAZIA_PEI);
+        if (vazio(t[4]))
+            return falha(t[4], msg::JUSTIFICATIVA_II_VAZIA_PEI);
+    }
+    if (marcado(chk_AliquotaTIPI_tabPE)) {
+        if (vazio(m[7]))
+            return falha(m[7], msg::ALIQUOTA_IPI_VAZIA_PEI);
+        if (vazio(t[5]))
+            return falha(t[5], msg::JUSTIFICATIVA_IPI_VAZIA_PEI);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stand-ins: the page's commands, row handling, rate boxes and lookups come with the storing
+// of items.
+
+void frmVUTindividualNovo::cmdIncluir_tabProdutoEstrangeiro_Click() { provisorio("cmdIncluir_tabProdutoEstrangeiro_Click"); }
+void frmVUTindividualNovo::cmdAlterar_tabProdutoEstrangeiro_Click() { provisorio("cmdAlterar_tabProdutoEstrangeiro_Click"); }
+void frmVUTindividualNovo::cmdExcluir_tabProdutoEstrangeiro_Click() { provisorio("cmdExcluir_tabProdutoEstrangeiro_Click"); }
+void frmVUTindividualNovo::cmdLimpar_tabProdutoEstrangeiro_Click() { provisorio("cmdLimpar_tabProdutoEstrangeiro_Click"); }
+
+void frmVUTindividualNovo::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click()
+{
+    provisorio("cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click");
+}
+
+void frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click()
+{
+    provisorio("cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click");
+}
+
+void frmVUTindividualNovo::chk_AliquotaTEC_tabPE_Click() { provisorio("chk_AliquotaTEC_tabPE_Click"); }
+void frmVUTindividualNovo::chk_AliquotaTIPI_tabPE_Click() { provisorio("chk_AliquotaTIPI_tabPE_Click"); }
+
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click() { provisorio("grdConsultaNotaFiscalSaida_Click"); }
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_GotFocus() { provisorio("grdConsultaNotaFiscalSaida_GotFocus"); }
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_LostFocus() { provisorio("grdConsultaNotaFiscalSaida_LostFocus"); }
+
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyDown(int&, int)
+{
+    provisorio("grdConsultaNotaFiscalSaida_KeyDown");
+}
+
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyPress(int&)
+{
+    provisorio("grdConsultaNotaFiscalSaida_KeyPress");
+}
+
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_MouseUp(int, int, int, int)
+{
+    provisorio("grdConsultaNotaFiscalSaida_MouseUp");
+}
+
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_RowColChange()
+{
+    provisorio("grdConsultaNotaFiscalSaida_RowColChange");
+}
+
+} // namespace vut
