@@ -37,6 +37,7 @@ void HabilitaValoresDIInsumo(const ParesValorDI& areas, const plat::CaixaMarcaca
 struct LimpezaDocumentoInsumo {
     plat::BotaoOpcao* anterior = nullptr;  // "Não": numbered before 1997
     plat::BotaoOpcao* posterior = nullptr; // "Sim": the electronic number
+    // The two number forms' frames, which a DSI's clearing swaps itself as well.
     QWidget* quadroAnterior = nullptr;
     QWidget* quadroPosterior = nullptr;
     QList<plat::CampoTexto*> campos;       // emptied in this order
