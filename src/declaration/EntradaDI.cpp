@@ -71,10 +71,14 @@ void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolesc
     }
 }
 
-void HabilitaParesDI(const ParesValorDI& pares, bool habilita)
+void HabilitaParesDI(const ParesValorDI& pares, bool habilita, std::array<size_t, 3> ordem, bool quadrosPrimeiro)
 {
-    for (size_t i = 0; i < 3; ++i) {
-        pares.frames[i]->setEnabled(habilita);
+    if (quadrosPrimeiro)
+        for (size_t i : ordem)
+            pares.frames[i]->setEnabled(habilita);
+    for (size_t i : ordem) {
+        if (!quadrosPrimeiro)
+            pares.frames[i]->setEnabled(habilita);
         pares.moedas[i]->defineTexto(QString());
         HabilitaControle(pares.moedas[i], habilita);
         pares.valores[i]->defineTexto(QString());

@@ -30,7 +30,10 @@ bool ValoresDIAbertos(bool decretoLei, bool obsolescencia, bool suspensao);
 // Opening keeps what the pairs hold; greying empties them.
 void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolescencia, bool suspensao);
 // Empties the six fields and opens or greys them with their frames, whatever the boxes hold.
-void HabilitaParesDI(const ParesValorDI& pares, bool habilita);
+// The pairs are switched in `ordem`, each frame with its two fields, or all three frames
+// before the fields when `quadrosPrimeiro` is set; the end state is the same either way.
+void HabilitaParesDI(const ParesValorDI& pares, bool habilita, std::array<size_t, 3> ordem = {0, 1, 2},
+                     bool quadrosPrimeiro = false);
 
 struct FormasNumeroDI {
     QGroupBox* anterior = nullptr;  // ano, órgão, seqüencial

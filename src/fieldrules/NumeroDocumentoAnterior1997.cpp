@@ -19,7 +19,13 @@ bool ForaDosAnos(const QString& texto, const ParametrosAnterior1997& p)
 
 void KeyPress(int& codigo) { FiltraDigitos(codigo); }
 
-void Change(plat::CampoTexto* campo) { DesfazAteInteiroSeNaoBranco(campo); }
+void Change(plat::CampoTexto* campo, bool desfazBranco)
+{
+    if (desfazBranco)
+        DesfazAteInteiro(campo);
+    else
+        DesfazAteInteiroSeNaoBranco(campo);
+}
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
 {
@@ -49,7 +55,7 @@ void Aplica(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
             campo->deselect();
     });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
-    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p.desfazBranco); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }
 

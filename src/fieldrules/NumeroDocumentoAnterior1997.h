@@ -19,11 +19,14 @@ struct ParametrosAnterior1997 {
     // The ano's two digits allowed, inclusive; both negative: no range.
     int anoMinimo = -1;
     int anoMaximo = -1;
+    // The undo also takes back a text of blanks (a pasted blank), as it does any text that is
+    // no number; otherwise a blank text is left alone.
+    bool desfazBranco = false;
 };
 
 namespace NumeroDocumentoAnterior1997 {
 void KeyPress(int& codigo);
-void Change(plat::CampoTexto* campo);
+void Change(plat::CampoTexto* campo, bool desfazBranco = false);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosAnterior1997& p);

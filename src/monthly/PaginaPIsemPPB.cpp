@@ -83,6 +83,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
     tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();
     ligaProduto();
