@@ -11,6 +11,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/ListasReferencia.h"
+#include "declaration/QuadrosValorDocumento.h"
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCodigoMoeda.h"
 #include "fieldrules/CampoInteiro.h"
@@ -243,35 +244,23 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
     linhaQuantidade->addStretch();
 
     // Product, freight and insurance, each currency with its lookup and its unit value.
-    QGroupBox** frames[] = {&fraProduto_tabProdutoEstrangeiro_DI, &fraFreteInternacional_tabProdutoEstrangeiro_DI,
-                            &fraSeguroInternacional_tabProdutoEstrangeiro_DI};
-    const char* nomes[] = {"fraProduto_tabProdutoEstrangeiro_DI", "fraFreteInternacional_tabProdutoEstrangeiro_DI",
-                           "fraSeguroInternacional_tabProdutoEstrangeiro_DI"};
-    const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
-    auto* valores = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        *frames[i] = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])), nomes[i]);
-        txtMoedaDI_PE[i] = elemento(new plat::CampoTexto, "txtMoedaDI_PE", i);
-        mskVlUnitMedidaDI_PE[i] = elemento(new plat::CampoMascarado, "mskVlUnitMedidaDI_PE", i);
-        // Inside its frame, so a closed frame disables its button too.
-        cmdAssistenteMoeda[i] = elemento(plat::botaoConsulta("cmdAssistenteMoeda", *frames[i]), "cmdAssistenteMoeda", i);
-        larguraEmCaracteres(txtMoedaDI_PE[i], 3);
-        larguraEmCaracteres(mskVlUnitMedidaDI_PE[i], 25);
-        auto* g = new QGridLayout(*frames[i]);
-        g->setContentsMargins(6, 2, 6, 4);
-        g->setVerticalSpacing(2);
-        g->addWidget(rotulo(QStringLiteral("Moeda"), txtMoedaDI_PE[i]), 0, 0);
-        auto* moeda = new QHBoxLayout;
-        moeda->setSpacing(2);
-        moeda->addWidget(txtMoedaDI_PE[i]);
-        moeda->addWidget(cmdAssistenteMoeda[i]);
-        moeda->addStretch();
-        g->addLayout(moeda, 0, 1);
-        g->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), mskVlUnitMedidaDI_PE[i]), 1, 0, 1, 2);
-        g->addWidget(mskVlUnitMedidaDI_PE[i], 2, 0, 1, 2);
-        valores->addWidget(*frames[i]);
+    ParesValorDI pares;
+    std::array<plat::BotaoComando*, 3> botoes{};
+    QHBoxLayout* valores = MontaQuadrosValor({{"fraProduto_tabProdutoEstrangeiro_DI",
+                                                "fraFreteInternacional_tabProdutoEstrangeiro_DI",
+                                                "fraSeguroInternacional_tabProdutoEstrangeiro_DI"},
+                                               "txtMoedaDI_PE",
+                                               "mskVlUnitMedidaDI_PE",
+                                               0},
+                                              pares, botoes);
+    fraProduto_tabProdutoEstrangeiro_DI = pares.frames[0];
+    fraFreteInternacional_tabProdutoEstrangeiro_DI = pares.frames[1];
+    fraSeguroInternacional_tabProdutoEstrangeiro_DI = pares.frames[2];
+    for (size_t i = 0; i < 3; ++i) {
+        txtMoedaDI_PE[i] = pares.moedas[i];
+        mskVlUnitMedidaDI_PE[i] = pares.valores[i];
+        cmdAssistenteMoeda[i] = botoes[i];
     }
-    valores->addStretch();
 
     auto* l = new QVBoxLayout(entrada);
     l->setContentsMargins(0, 0, 0, 0);
