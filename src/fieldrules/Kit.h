@@ -18,6 +18,8 @@
 // a page whose emptied rate also empties its box, or whose rate checks its format on leaving,
 // sets esvaziaJustificativa or verificaFormato in the Ligacao. The invoice's item number:
 // vut::CampoNumeroItem with ParametrosInteiro::filtraDigitos where only digits may be typed.
+// A part of a pre-1997 document number whose length is judged before its zero sets
+// ParametrosAnterior1997::zeroAposComprimento; the ano's years are anoMinimo and anoMaximo.
 //
 // A rule of the page's own: connect the events and report a failed check with
 // vut::FalhaCampo(campo, mensagem, {{abasExternas, p}, {abasInternas, q}}) (one message, pages

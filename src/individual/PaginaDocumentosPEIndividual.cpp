@@ -167,18 +167,6 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
     auto* entrada = new QWidget;
     plat::CampoTexto** t = txtProdutoEstrangeiroDI;
 
-    fraEletronica_tabProdutoEstrangeiro_DI =
-        nomeado(new QGroupBox(QStringLiteral("Eletrônica")), "fraEletronica_tabProdutoEstrangeiro_DI");
-    optPosterior1997_tabProdutoEstrangeiro_DI =
-        nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), "optPosterior1997_tabProdutoEstrangeiro_DI");
-    optAnterior1997_tabProdutoEstrangeiro_DI =
-        nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), "optAnterior1997_tabProdutoEstrangeiro_DI");
-    auto* eletronica = new QHBoxLayout(fraEletronica_tabProdutoEstrangeiro_DI);
-    eletronica->setContentsMargins(6, 0, 6, 0);
-    eletronica->addWidget(optPosterior1997_tabProdutoEstrangeiro_DI);
-    eletronica->addWidget(optAnterior1997_tabProdutoEstrangeiro_DI);
-    optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
-
     mskNumDI_PE = nomeado(new plat::CampoMascarado, "mskNumDI_PE");
     mskNumDI_PE->defineMascara(QStringLiteral("##/#######-#"));
     larguraEmCaracteres(mskNumDI_PE, 12);
@@ -190,29 +178,11 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
     larguraEmCaracteres(t[4], 3);
     larguraEmCaracteres(t[5], 2);
 
-    // The two number forms lie at one place; only the chosen one is shown.
-    fraPosterior1997_tabProdutoEstrangeiro_DI = nomeado(new QGroupBox, "fraPosterior1997_tabProdutoEstrangeiro_DI");
-    auto* posterior = new QHBoxLayout(fraPosterior1997_tabProdutoEstrangeiro_DI);
-    posterior->addWidget(rotulo(QStringLiteral("Número"), mskNumDI_PE));
-    posterior->addWidget(mskNumDI_PE);
-    posterior->addStretch();
-    fraAnterior1997_tabProdutoEstrangeiro_DI = nomeado(new QGroupBox, "fraAnterior1997_tabProdutoEstrangeiro_DI");
-    auto* anterior = new QHBoxLayout(fraAnterior1997_tabProdutoEstrangeiro_DI);
-    for (auto [texto, i] : {std::pair{"Ano", 0}, std::pair{"Órgão", 1}, std::pair{"Seqüencial", 2}}) {
-        anterior->addWidget(rotulo(QString::fromUtf8(texto), t[i]));
-        anterior->addWidget(t[i]);
-    }
-    anterior->addStretch();
-    fraAnterior1997_tabProdutoEstrangeiro_DI->setVisible(false);
-    for (QGroupBox* f : {fraPosterior1997_tabProdutoEstrangeiro_DI, fraAnterior1997_tabProdutoEstrangeiro_DI}) {
-        f->setFlat(true);
-        f->layout()->setContentsMargins(0, 0, 0, 0);
-    }
-
-    auto* linhaNumero = new QHBoxLayout;
-    linhaNumero->addWidget(fraEletronica_tabProdutoEstrangeiro_DI);
-    linhaNumero->addWidget(fraPosterior1997_tabProdutoEstrangeiro_DI);
-    linhaNumero->addWidget(fraAnterior1997_tabProdutoEstrangeiro_DI);
+    auto* linhaNumero = MontaFormasNumero(
+        QStringLiteral("_tabProdutoEstrangeiro_DI"), mskNumDI_PE, {t[0], t[1], t[2]},
+        {fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+         optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
+         fraAnterior1997_tabProdutoEstrangeiro_DI});
     linhaNumero->addSpacing(12);
     linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
     linhaNumero->addWidget(t[4]);
@@ -244,23 +214,11 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
     linhaQuantidade->addStretch();
 
     // Product, freight and insurance, each currency with its lookup and its unit value.
-    ParesValorDI pares;
-    std::array<plat::BotaoComando*, 3> botoes{};
-    QHBoxLayout* valores = MontaQuadrosValor({{"fraProduto_tabProdutoEstrangeiro_DI",
-                                                "fraFreteInternacional_tabProdutoEstrangeiro_DI",
-                                                "fraSeguroInternacional_tabProdutoEstrangeiro_DI"},
-                                               "txtMoedaDI_PE",
-                                               "mskVlUnitMedidaDI_PE",
-                                               0},
-                                              pares, botoes);
-    fraProduto_tabProdutoEstrangeiro_DI = pares.frames[0];
-    fraFreteInternacional_tabProdutoEstrangeiro_DI = pares.frames[1];
-    fraSeguroInternacional_tabProdutoEstrangeiro_DI = pares.frames[2];
-    for (size_t i = 0; i < 3; ++i) {
-        txtMoedaDI_PE[i] = pares.moedas[i];
-        mskVlUnitMedidaDI_PE[i] = pares.valores[i];
-        cmdAssistenteMoeda[i] = botoes[i];
-    }
+    QHBoxLayout* valores = MontaQuadrosValor(QUADROS_VALOR_DI,
+                                             {&fraProduto_tabProdutoEstrangeiro_DI,
+                                              &fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                                              &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
+                                             txtMoedaDI_PE, mskVlUnitMedidaDI_PE, cmdAssistenteMoeda);
 
     auto* l = new QVBoxLayout(entrada);
     l->setContentsMargins(0, 0, 0, 0);
@@ -518,16 +476,9 @@ bool frmVUTindividualNovo::ValidaDadosPE_DI()
         return false;
     };
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
-    // Its own shown state: the window itself may not be on screen.
-    if (!fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden()) {
-        const QString numero = mskNumDI_PE->digitos().trimmed();
-        if (numero.isEmpty())
-            return falha(mskNumDI_PE, QStringLiteral("O campo número da DI deve ser preenchido."));
-        if (numero.size() < 10)
-            return falha(mskNumDI_PE, QStringLiteral("DI incorreta."));
-    } else if (vazio(t[0]) || vazio(t[1]) || vazio(t[2])) {
-        return falha(t[0], QStringLiteral("Os campos ano, órgão e seqüencial devem ser preenchidos."));
-    }
+    // The number form by its frame's own shown state: the window itself may not be on screen.
+    if (!ConfereNumeroDI(formasDI(), true))
+        return false;
     if (vazio(t[4]))
         return falha(t[4], msg::ADICAO_VAZIA_PEI);
     if (vazio(t[5]))

@@ -71,17 +71,6 @@ enum ColunaDI {
 
 void PaginaPE::montaEntradaDI(QGridLayout* campos)
 {
-    fraEletronica_tabProdutoEstrangeiro_DI =
-        nomeado(new QGroupBox(QStringLiteral("Eletrônica")), "fraEletronica_tabProdutoEstrangeiro_DI");
-    optPosterior1997_tabProdutoEstrangeiro_DI =
-        nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), "optPosterior1997_tabProdutoEstrangeiro_DI");
-    optAnterior1997_tabProdutoEstrangeiro_DI =
-        nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), "optAnterior1997_tabProdutoEstrangeiro_DI");
-    auto* eletronica = new QHBoxLayout(fraEletronica_tabProdutoEstrangeiro_DI);
-    eletronica->addWidget(optPosterior1997_tabProdutoEstrangeiro_DI);
-    eletronica->addWidget(optAnterior1997_tabProdutoEstrangeiro_DI);
-    optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
-
     mskNumDI_PE = nomeado(new plat::CampoMascarado, "mskNumDI_PE");
     txtAnoDI_PE = nomeado(new plat::CampoTexto, "txtAnoDI_PE");
     txtOrgaoDI_PE = nomeado(new plat::CampoTexto, "txtOrgaoDI_PE");
@@ -95,29 +84,11 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
     larguraEmCaracteres(txtAdicaoDI_PE, 3);
     larguraEmCaracteres(txtItemDI_PE, 2);
 
-    // The two number forms lie at one place; only the chosen one is shown.
-    fraPosterior1997_tabProdutoEstrangeiro_DI = nomeado(new QGroupBox, "fraPosterior1997_tabProdutoEstrangeiro_DI");
-    auto* posterior = new QHBoxLayout(fraPosterior1997_tabProdutoEstrangeiro_DI);
-    posterior->addWidget(rotulo(QStringLiteral("Número"), mskNumDI_PE));
-    posterior->addWidget(mskNumDI_PE);
-    posterior->addStretch();
-    fraAnterior1997_tabProdutoEstrangeiro_DI = nomeado(new QGroupBox, "fraAnterior1997_tabProdutoEstrangeiro_DI");
-    auto* anterior = new QHBoxLayout(fraAnterior1997_tabProdutoEstrangeiro_DI);
-    for (auto [texto, campo] : {std::pair{"Ano", txtAnoDI_PE}, std::pair{"Órgão", txtOrgaoDI_PE},
-                                std::pair{"Seqüencial", txtSequencialDI_PE}}) {
-        anterior->addWidget(rotulo(QString::fromUtf8(texto), campo));
-        anterior->addWidget(campo);
-    }
-    anterior->addStretch();
-    fraAnterior1997_tabProdutoEstrangeiro_DI->setVisible(false);
-    for (QGroupBox* f : {fraPosterior1997_tabProdutoEstrangeiro_DI, fraAnterior1997_tabProdutoEstrangeiro_DI}) {
-        f->setFlat(true);
-        f->layout()->setContentsMargins(0, 0, 0, 0);
-    }
-    auto* numero = new QVBoxLayout;
-    numero->setContentsMargins(0, 0, 0, 0);
-    numero->addWidget(fraPosterior1997_tabProdutoEstrangeiro_DI);
-    numero->addWidget(fraAnterior1997_tabProdutoEstrangeiro_DI);
+    QHBoxLayout* formas = MontaFormasNumero(
+        QStringLiteral("_tabProdutoEstrangeiro_DI"), mskNumDI_PE, {txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE},
+        {fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+         optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
+         fraAnterior1997_tabProdutoEstrangeiro_DI});
 
     auto* adicao = new QHBoxLayout;
     adicao->addWidget(rotulo(QStringLiteral("Adição"), txtAdicaoDI_PE));
@@ -151,30 +122,19 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
     obsolescencia->addStretch();
 
     // Product, freight and insurance, each currency with its lookup and its unit value.
-    ParesValorDI pares;
-    std::array<plat::BotaoComando*, 3> botoes{};
-    QHBoxLayout* valores = MontaQuadrosValor({{"fraProduto_tabProdutoEstrangeiro_DI",
-                                                "fraFreteInternacional_tabProdutoEstrangeiro_DI",
-                                                "fraSeguroInternacional_tabProdutoEstrangeiro_DI"},
-                                               "txtMoedaDI_PE",
-                                               "mskVlUnitMedidaDI_PE",
-                                               0},
-                                              pares, botoes);
-    fraProduto_tabProdutoEstrangeiro_DI = pares.frames[0];
-    fraFreteInternacional_tabProdutoEstrangeiro_DI = pares.frames[1];
-    fraSeguroInternacional_tabProdutoEstrangeiro_DI = pares.frames[2];
-    for (size_t i = 0; i < 3; ++i) {
-        txtMoedaDI_PE[i] = pares.moedas[i];
-        mskVlUnitMedidaDI_PE[i] = pares.valores[i];
-        cmdAssistenteMoeda[i] = botoes[i];
+    QHBoxLayout* valores = MontaQuadrosValor(QUADROS_VALOR_DI,
+                                             {&fraProduto_tabProdutoEstrangeiro_DI,
+                                              &fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                                              &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
+                                             txtMoedaDI_PE, mskVlUnitMedidaDI_PE, cmdAssistenteMoeda);
+    for (QGroupBox* f : paresDI().frames) {
         // The sub-page shares its height with the grid: the pairs are never squeezed.
-        pares.frames[i]->setMinimumHeight(pares.frames[i]->sizeHint().height());
-        pares.frames[i]->setEnabled(false);
+        f->setMinimumHeight(f->sizeHint().height());
+        f->setEnabled(false);
     }
 
     auto* linha = new QHBoxLayout;
-    linha->addWidget(fraEletronica_tabProdutoEstrangeiro_DI);
-    linha->addLayout(numero);
+    linha->addLayout(formas);
     linha->addLayout(adicao);
     linha->addStretch();
     campos->addLayout(linha, 0, 0);
@@ -353,16 +313,8 @@ bool PaginaPE::ValidaDadosPE_DI()
         FalhaCampo(campo, QString::fromUtf8(mensagem), paginas);
         return false;
     };
-    if (!fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden()) {
-        const QString numero = mskNumDI_PE->digitos().trimmed();
-        if (numero.isEmpty())
-            return falha(mskNumDI_PE, "O campo número da DI deve ser preenchido.");
-        if (numero.size() < CampoNumeroDI::DIGITOS)
-            return falha(mskNumDI_PE, "DI incorreta.");
-    } else if (txtAnoDI_PE->texto().isEmpty() || txtOrgaoDI_PE->texto().isEmpty() ||
-               txtSequencialDI_PE->texto().isEmpty()) {
-        return falha(txtAnoDI_PE, "Os campos ano, órgão e seqüencial devem ser preenchidos.");
-    }
+    if (!ConfereNumeroDI(formasDI(), false))
+        return false;
     if (txtAdicaoDI_PE->texto().trimmed().isEmpty())
         return falha(txtAdicaoDI_PE, "O campo adição não pode ser nulo.", subPagina);
     if (txtItemDI_PE->texto().trimmed().isEmpty())

@@ -379,6 +379,27 @@ private slots:
         }
     }
 
+    // Every part, currency and value takes its whole text as the selection on entry.
+    void selecionaAoEntrar()
+    {
+        Cenario c([] { Item(300, QStringLiteral("001")); });
+        c.ateDI();
+        c.j->HabilitaValoresDI_PE();
+        c.clica(c.j->optAnterior1997_tabProdutoEstrangeiro_DI);
+        QList<std::pair<plat::CampoTexto*, QString>> campos = {
+            {c.t(0), "96"}, {c.t(1), "1234567"}, {c.t(2), "123456"}, {c.t(4), "001"}, {c.t(5), "01"}};
+        for (int i = 0; i < 3; ++i)
+            campos << std::pair<plat::CampoTexto*, QString>{c.moeda(i), "220"}
+                   << std::pair<plat::CampoTexto*, QString>{c.valor(i), "1,5"};
+        for (const auto& [campo, texto] : campos) {
+            campo->defineTexto(texto);
+            campo->setFocus(Qt::TabFocusReason);
+            QVERIFY2(campo->selStart() == 0 && campo->selLength() == campo->text().size() && campo->selLength() > 0,
+                     qPrintable(campo->objectName()));
+        }
+        QCOMPARE(c.mensagens.quantidade(), 0);
+    }
+
     // Which pages a failure brings forward, the field left while "Dados Gerais" and the item
     // sub-page are shown: the parts both, a unit value's zero the PE page only, its format none.
     void paginasDaFalha_data()
