@@ -214,9 +214,21 @@ void frmAssistenteVUT::mskNumVUT_LostFocus()
     CampoNumeroVUT::LostFocusEsvaziaZero(mskNumVUT);
 }
 
-void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
+bool frmAssistenteVUT::Form_QueryUnload()
 {
-    emit copiaProvisoria(QStringLiteral("Individual"));
+    // The copy's transaction is open: closing now would lose it halfway.
+    return !m_copiando;
+}
+
+CopiaDeclaracao::Quadro frmAssistenteVUT::quadroDaCopia()
+{
+    return {lblCopiaAnd, ProgBarCopia, cmdOKCopia, cmdCancelaCopia, &m_copiando};
+}
+
+frmAssistenteVUT::QuadroLido frmAssistenteVUT::leQuadroCopia()
+{
+    idMicro = txtIdentificadorNovaVUT->texto().trimmed();
+    return {txtIdentificador->texto().trimmed(), OptRetificacao->value(), mskNumVUT->digitos().trimmed()};
 }
 
 } // namespace vut

@@ -1,4 +1,5 @@
 #pragma once
+#include "assistant/CopiaDeclaracao.h"
 #include "assistant/ListaDeclaracoes.h"
 #include "core/JanelaTrabalho.h"
 #include "database/Recordset.h"
@@ -52,11 +53,10 @@ public:
 
     // The copies of a monthly and of an individual declaration, run by the copy frame's OK
     // once the user confirmed; they read the source and new identifiers from the frame.
-    // The individual one is a stand-in until it is built: it copies nothing.
     void ExecutaCopiaVUTMensal();
     void ExecutaCopiaVUTIndividual();
 
-    // The copy's new identifier and the last new keys it wrote, as text.
+    // The copy's new identifier and the last new keys the monthly copy wrote, as text.
     QString idMicro;
     QString iditem;
     QString idDestino;
@@ -100,11 +100,6 @@ public slots:
     void mskNumVUT_Change();
     void mskNumVUT_LostFocus();
 
-signals:
-    // Raised by the stand-in copy ("Individual"), so that what starts them can be
-    // watched while they copy nothing; it goes with them.
-    void copiaProvisoria(const QString& tipo);
-
 private:
     // Runs the list query in `ordem`, fills the grid from it and makes the first row current.
     void consultaLista(const QString& ordem);
@@ -116,6 +111,16 @@ private:
     // Back from the copy frame to the list; after the copy's OK (`aposCopia`) the progress is
     // reset and the list re-queried, after Cancela the list stays as it was.
     void voltaParaLista(bool aposCopia);
+    // What both copies take from the frame: the progress and buttons for the shared frame of
+    // work; then, once it numbered, the new identifier into `idMicro`, and the source, the kind
+    // of copy and the number typed.
+    CopiaDeclaracao::Quadro quadroDaCopia();
+    struct QuadroLido {
+        QString origem;
+        bool retificadora = false;
+        QString numero;
+    };
+    QuadroLido leQuadroCopia();
     void defineBotoes(plat::BotaoComando* padrao, plat::BotaoComando* cancela);
     void teclaBotao(bool cancela);
     // The frame just shown takes the focus on its first control, so Enter and Esc reach it.

@@ -2,6 +2,7 @@
 
 #include "checks/Verificacoes.h"
 #include "core/Decimal.h"
+#include "reference/SqlReferencia.h"
 
 namespace vut {
 
@@ -45,6 +46,12 @@ QString MensagemUnidadeDiferente(const QString& unidade, const QString& substant
     return QStringLiteral("A unidade de medida informada deve ser %1, que foi informada em outro(s) registro(s) "
                           "deste %2.")
         .arg(unidade, substantivo);
+}
+
+QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo)
+{
+    return QStringLiteral("A NCM informada deve ser igual a %1, que foi informada em outro(s) registro(s) deste %2.")
+        .arg(FormataNCM(ncm), substantivo);
 }
 
 QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquota, const QString& substantivo)

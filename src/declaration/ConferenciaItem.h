@@ -23,6 +23,9 @@ bool UnidadesIguais(const QString& escolhida, const QString& armazenada);
 // `substantivo` is "produto" or "insumo"; `imposto` "II" or "IPI".
 // "A unidade de medida informada deve ser …, que foi informada em outro(s) registro(s) deste produto."
 QString MensagemUnidadeDiferente(const QString& unidade, const QString& substantivo);
+// "A NCM informada deve ser igual a dddd.dd.dd, que foi informada em outro(s) registro(s) deste produto."
+// with the stored code as the lists show it.
+QString MensagemNCMDiferente(const QString& ncm, const QString& substantivo);
 // "A alíquota do II deve ser …%, que foi informada em outro(s) registro(s) deste produto."
 // with the stored rate in its comparable form.
 QString MensagemAliquotaDiferente(const QString& imposto, const QString& aliquota, const QString& substantivo);

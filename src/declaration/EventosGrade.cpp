@@ -94,4 +94,15 @@ void EscolheNaLista(plat::Lista* lista, const QString& texto)
     }
 }
 
+bool EscolhePorChave(plat::Lista* lista, qint64 chave)
+{
+    for (int i = 0; i < lista->listCount(); ++i)
+        if (lista->itemData(i) == chave) {
+            if (lista->listIndex() != i)
+                lista->setListIndex(i);
+            return true;
+        }
+    return false;
+}
+
 } // namespace vut

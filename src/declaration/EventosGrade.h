@@ -54,4 +54,8 @@ private:
 // in turn on the way (each choice is a click), and with no match the last one stays chosen.
 void EscolheNaLista(plat::Lista* lista, const QString& texto);
 
+// A row load choosing the first list entry whose item data is `chave`; true when one has it.
+// The entry already chosen is not chosen again: the list's Click would run its rule anew.
+bool EscolhePorChave(plat::Lista* lista, qint64 chave);
+
 } // namespace vut

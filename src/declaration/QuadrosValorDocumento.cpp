@@ -13,80 +13,93 @@
 
 namespace vut {
 
+using plat::larguraEmCaracteres;
 using plat::nomeado;
 using plat::rotulo;
 
-QHBoxLayout* MontaFormasNumero(const QString& sufixo, QWidget* numero, const std::array<plat::CampoTexto*, 3>& partes,
-                               const FormasNumeroDocumento& f)
+QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
+                               plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
+                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes)
 {
-    f.eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")), QStringLiteral("fraEletronica") + sufixo);
-    f.posterior1997 = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
-    f.anterior1997 = nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), QStringLiteral("optAnterior1997") + sufixo);
-    auto* eletronica = new QHBoxLayout(f.eletronica);
-    eletronica->addWidget(f.posterior1997);
-    eletronica->addWidget(f.anterior1997);
-    f.posterior1997->setValue(true);
+    const QString sufixo = QStringLiteral("_tabProdutoEstrangeiro_") + tipo;
+    eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")), QStringLiteral("fraEletronica") + sufixo);
+    sim = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
+    nao = nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), QStringLiteral("optAnterior1997") + sufixo);
+    auto* opcoes = new QHBoxLayout(eletronica);
+    opcoes->addWidget(sim);
+    opcoes->addWidget(nao);
+    sim->setValue(true);
 
-    // The two forms lie at one place; only the chosen one is shown.
-    f.posterior = nomeado(new QGroupBox, QStringLiteral("fraPosterior1997") + sufixo);
-    auto* posterior = new QHBoxLayout(f.posterior);
-    posterior->addWidget(rotulo(QStringLiteral("Número"), numero));
-    posterior->addWidget(numero);
-    posterior->addStretch();
-    f.anterior = nomeado(new QGroupBox, QStringLiteral("fraAnterior1997") + sufixo);
-    auto* anterior = new QHBoxLayout(f.anterior);
-    const char* rotulos[] = {"Ano", "Órgão", "Seqüencial"};
+    larguraEmCaracteres(numero, 12);
+    const int comprimentos[] = {2, 7, 6};
+    for (size_t i = 0; i < 3; ++i)
+        larguraEmCaracteres(partes[i], comprimentos[i]);
+
+    // The two number forms lie at one place; only the chosen one is shown.
+    posterior = nomeado(new QGroupBox, QStringLiteral("fraPosterior1997") + sufixo);
+    auto* atual = new QHBoxLayout(posterior);
+    atual->addWidget(rotulo(QStringLiteral("Número"), numero));
+    atual->addWidget(numero);
+    atual->addStretch();
+    anterior = nomeado(new QGroupBox, QStringLiteral("fraAnterior1997") + sufixo);
+    auto* antiga = new QHBoxLayout(anterior);
+    const char* const legendas[] = {"Ano", "Órgão", "Seqüencial"};
     for (size_t i = 0; i < 3; ++i) {
-        anterior->addWidget(rotulo(QString::fromUtf8(rotulos[i]), partes[i]));
-        anterior->addWidget(partes[i]);
+        antiga->addWidget(rotulo(QString::fromUtf8(legendas[i]), partes[i]));
+        antiga->addWidget(partes[i]);
     }
-    anterior->addStretch();
-    f.anterior->setVisible(false);
-    for (QGroupBox* q : {f.posterior, f.anterior}) {
-        q->setFlat(true);
-        q->layout()->setContentsMargins(0, 0, 0, 0);
+    antiga->addStretch();
+    anterior->setVisible(false);
+    for (QGroupBox* f : {posterior, anterior}) {
+        f->setFlat(true);
+        f->layout()->setContentsMargins(0, 0, 0, 0);
     }
-    auto* formas = new QVBoxLayout;
-    formas->setContentsMargins(0, 0, 0, 0);
-    formas->addWidget(f.posterior);
-    formas->addWidget(f.anterior);
+    auto* lugar = new QVBoxLayout;
+    lugar->setContentsMargins(0, 0, 0, 0);
+    lugar->addWidget(posterior);
+    lugar->addWidget(anterior);
 
     auto* linha = new QHBoxLayout;
-    linha->addWidget(f.eletronica);
-    linha->addLayout(formas);
+    linha->addWidget(eletronica);
+    linha->addLayout(lugar);
     return linha;
 }
 
-QHBoxLayout* MontaQuadrosValor(const QuadrosValor& nomes, const std::array<QGroupBox**, 3>& frames,
-                               plat::CampoTexto** moedas, plat::CampoMascarado** valores, plat::BotaoComando** botoes)
+QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
+                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao)
 {
+    const char* nomes[] = {"fraProduto", "fraFreteInternacional", "fraSeguroInternacional"};
     const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
-    auto* linha = new QHBoxLayout;
+    auto* pares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        QGroupBox* frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])), nomes.frames[size_t(i)]);
-        *frames[size_t(i)] = frame;
-        moedas[i] = plat::elemento(new plat::CampoTexto, nomes.moeda, i);
-        valores[i] = plat::elemento(new plat::CampoMascarado, nomes.valor, i);
-        botoes[i] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", frame), "cmdAssistenteMoeda",
-                                   nomes.primeiroBotao + i);
-        plat::larguraEmCaracteres(moedas[i], 3);
-        plat::larguraEmCaracteres(valores[i], 25);
+        QGroupBox*& frame = *frames[size_t(i)];
+        frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])),
+                        QLatin1String(nomes[i]) + QStringLiteral("_tabProdutoEstrangeiro_") + tipo);
+        moedas[i] = new plat::CampoTexto;
+        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + QStringLiteral("_PE"), i);
+        valores[i] = new plat::CampoMascarado;
+        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + tipo + QStringLiteral("_PE"), i);
+        // Inside its frame, so a greyed frame greys its button too.
+        const int b = primeiroBotao + i;
+        botoes[b] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", frame), "cmdAssistenteMoeda", b);
+        larguraEmCaracteres(moedas[i], 3);
+        larguraEmCaracteres(valores[i], 25);
         auto* g = new QGridLayout(frame);
-        g->setContentsMargins(6, 2, 6, 4);
-        g->setVerticalSpacing(2);
         g->addWidget(rotulo(QStringLiteral("Moeda"), moedas[i]), 0, 0);
-        auto* codigo = new QHBoxLayout;
-        codigo->setSpacing(2);
-        codigo->addWidget(moedas[i]);
-        codigo->addWidget(botoes[i]);
-        codigo->addStretch();
-        g->addLayout(codigo, 0, 1);
+        auto* moeda = new QHBoxLayout;
+        moeda->setSpacing(2);
+        moeda->addWidget(moedas[i]);
+        moeda->addWidget(botoes[b]);
+        moeda->addStretch();
+        g->addLayout(moeda, 0, 1);
         g->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), valores[i]), 1, 0, 1, 2);
         g->addWidget(valores[i], 2, 0, 1, 2);
-        linha->addWidget(frame);
+        // A sub-page shares its height with its grid: the pairs are never squeezed.
+        frame->setMinimumHeight(frame->sizeHint().height());
+        pares->addWidget(frame);
     }
-    linha->addStretch();
-    return linha;
+    pares->addStretch();
+    return pares;
 }
 
 } // namespace vut

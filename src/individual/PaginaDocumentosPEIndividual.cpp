@@ -169,20 +169,15 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
 
     mskNumDI_PE = nomeado(new plat::CampoMascarado, "mskNumDI_PE");
     mskNumDI_PE->defineMascara(QStringLiteral("##/#######-#"));
-    larguraEmCaracteres(mskNumDI_PE, 12);
     for (int i : {0, 1, 2, 4, 5})
         t[i] = elemento(new plat::CampoTexto, "txtProdutoEstrangeiroDI", i);
-    larguraEmCaracteres(t[0], 2);
-    larguraEmCaracteres(t[1], 7);
-    larguraEmCaracteres(t[2], 6);
     larguraEmCaracteres(t[4], 3);
     larguraEmCaracteres(t[5], 2);
 
-    auto* linhaNumero = MontaFormasNumero(
-        QStringLiteral("_tabProdutoEstrangeiro_DI"), mskNumDI_PE, {t[0], t[1], t[2]},
-        {fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
-         optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
-         fraAnterior1997_tabProdutoEstrangeiro_DI});
+    QHBoxLayout* linhaNumero = MontaFormasNumero(
+        QStringLiteral("DI"), fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+        optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
+        fraAnterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE, {t[0], t[1], t[2]});
     linhaNumero->addSpacing(12);
     linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
     linhaNumero->addWidget(t[4]);
@@ -214,11 +209,11 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
     linhaQuantidade->addStretch();
 
     // Product, freight and insurance, each currency with its lookup and its unit value.
-    QHBoxLayout* valores = MontaQuadrosValor(QUADROS_VALOR_DI,
-                                             {&fraProduto_tabProdutoEstrangeiro_DI,
-                                              &fraFreteInternacional_tabProdutoEstrangeiro_DI,
-                                              &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
-                                             txtMoedaDI_PE, mskVlUnitMedidaDI_PE, cmdAssistenteMoeda);
+    QHBoxLayout* valores = MontaParesValor(QStringLiteral("DI"),
+                                           {&fraProduto_tabProdutoEstrangeiro_DI,
+                                            &fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                                            &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
+                                           txtMoedaDI_PE, mskVlUnitMedidaDI_PE, cmdAssistenteMoeda, 0);
 
     auto* l = new QVBoxLayout(entrada);
     l->setContentsMargins(0, 0, 0, 0);

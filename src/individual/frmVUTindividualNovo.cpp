@@ -11,6 +11,7 @@
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
+#include "individual/PaginaPIcomPPBIndividual.h"
 #include "platform/Opcoes.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -297,33 +298,15 @@ QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
 
 QWidget* frmVUTindividualNovo::montaPIcomPPB()
 {
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    l->addLayout(montaRotulosNota(2, "lblNumero_tabPIcomPPB_Individual", "lblSerie_tabPIcomPPB_Individual",
-                                  "lblData_tabPIcomPPB_Individual"));
-    auto* grupo = new QWidget;
-    auto* lo = new QHBoxLayout(grupo);
-    lo->setContentsMargins(0, 0, 0, 0);
-    optDCRE_tabPIcomPPB_Individual =
-        nomeado(new plat::BotaoOpcao(QStringLiteral("DCR-E")), "optDCRE_tabPIcomPPB_Individual");
-    optDCR_tabPIcomPPB_Individual = nomeado(new plat::BotaoOpcao(QStringLiteral("DCR")), "optDCR_tabPIcomPPB_Individual");
-    lo->addWidget(optDCRE_tabPIcomPPB_Individual);
-    lo->addWidget(optDCR_tabPIcomPPB_Individual);
-    lo->addStretch();
-    l->addWidget(grupo);
-
-    cboUnidadeDCR = nomeado(new plat::Lista, "cboUnidadeDCR");
-    auto* unidade = new QHBoxLayout;
-    unidade->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadeDCR));
-    unidade->addWidget(cboUnidadeDCR);
-    unidade->addStretch();
-    l->addLayout(unidade);
-
-    grdConsultaDCRE = nomeado(new plat::Grade, "grdConsultaDCRE");
-    grdConsultaDCR = nomeado(new plat::Grade, "grdConsultaDCR");
-    l->addWidget(grdConsultaDCRE, 1);
-    l->addWidget(grdConsultaDCR, 1);
-    return pagina;
+    paginaPIcomPPB = new PaginaPIcomPPBIndividual(
+        *this, montaRotulosNota(2, "lblNumero_tabPIcomPPB_Individual", "lblSerie_tabPIcomPPB_Individual",
+                                "lblData_tabPIcomPPB_Individual"));
+    optDCRE_tabPIcomPPB_Individual = paginaPIcomPPB->optDCRE_tabPIcomPPB_Individual;
+    optDCR_tabPIcomPPB_Individual = paginaPIcomPPB->optDCR_tabPIcomPPB_Individual;
+    grdConsultaDCRE = paginaPIcomPPB->grdConsultaDCRE;
+    grdConsultaDCR = paginaPIcomPPB->grdConsultaDCR;
+    cboUnidadeDCR = paginaPIcomPPB->cboUnidadeDCR;
+    return paginaPIcomPPB;
 }
 
 QWidget* frmVUTindividualNovo::montaPIsemPPB()

@@ -31,6 +31,7 @@ namespace vut {
 
 class EventosGrade;
 struct ItemNota100Nacional;
+class PaginaPIcomPPBIndividual;
 class ValoresDiferenca;
 
 // The public variables of the window are members here; the snapshot of the general data,
@@ -162,7 +163,11 @@ public:
     plat::BotaoComando* cmdAssistenteMoeda[12] = {};
     plat::Grade* grdConsultaDI_tabProdutoEstrangeiro = nullptr;
 
-    // Page 2: PI com PPB.
+    // Page 2: PI com PPB. The page holds its controls; the window's own steps reach the few
+    // below through these names.
+    PaginaPIcomPPBIndividual* paginaPIcomPPB = nullptr;
+    // The DCR-E number's digits (no "/" nor "-") as last left in its field or validated.
+    QString vNumeroDocReducao;
     plat::BotaoOpcao* optDCRE_tabPIcomPPB_Individual = nullptr;
     plat::BotaoOpcao* optDCR_tabPIcomPPB_Individual = nullptr;
     plat::Grade* grdConsultaDCRE = nullptr;

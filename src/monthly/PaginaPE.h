@@ -5,9 +5,11 @@
 // On the document sub-page the user chooses one of the declaration's products, one of its
 // destinations and a kind of document; the kinds' own entries fill their frames.
 #include "declaration/EntradaDI.h"
+#include "declaration/EntradaDSI.h"
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <QStringList>
 #include <QVariantList>
@@ -15,6 +17,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 namespace plat {
 class Abas;
@@ -85,21 +88,30 @@ public:
     void optAnterior1997_tabProdutoEstrangeiro_DI_Click();
     void optPosterior1997_tabProdutoEstrangeiro_DI_Click();
     void grdConsultaDI_tabProdutoEstrangeiro_Click();
+    // Elements 0 to 2 serve the DI's pairs, 3 to 5 the DSI's.
     void cmdAssistenteMoeda_Click(int Index);
 
-    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
-    // their call (with " limpando" while the clearing flag is set) in chamadasProvisorias.
+    // The DSI kind.
     void LimpaCamposPE_DSI();
     void CarregaGridPEDSI();
     void IncluiPE_DSI();
     void AlteraPE_DSI();
     void ExcluiPE_DSI();
+    bool ValidaDadosPE_DSI();
+    void HabilitaSuspensaoDSI_PE(bool Habilita);
+    void chk_Suspensao_DSI_TabPE_Click();
+    void optAnterior1997_tabProdutoEstrangeiro_DSI_Click();
+    void optPosterior1997_tabProdutoEstrangeiro_DSI_Click();
+    void grdConsultaDSI_tabProdutoEstrangeiro_Click();
+
+    // The NF kind.
     void LimpaCamposPE_NFA();
     void CarregaGridPENFA();
     void IncluiPE_NFA();
     void AlteraPE_NFA();
     void ExcluiPE_NFA();
-    QStringList chamadasProvisorias;
+    void grdConsultaNFA_tabProdutoEstrangeiro_Click();
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
 
     void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
     void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
@@ -176,8 +188,43 @@ public:
     QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DI = nullptr;
     plat::CampoTexto* txtMoedaDI_PE[3] = {};
     plat::CampoMascarado* mskVlUnitMedidaDI_PE[3] = {};
-    plat::BotaoComando* cmdAssistenteMoeda[3] = {};
+    // Elements 0 to 2 in the DI's value frames, 3 to 5 in the DSI's.
+    plat::BotaoComando* cmdAssistenteMoeda[6] = {};
     EventosGrade* eventosGradeDI = nullptr;
+
+    // The DSI entry.
+    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::CampoMascarado* txtNumDSI_PE = nullptr;
+    plat::CampoTexto* txtAnoDSI_PE = nullptr;
+    plat::CampoTexto* txtOrgaoDSI_PE = nullptr;
+    plat::CampoTexto* txtSequencialDSI_PE = nullptr;
+    plat::CampoTexto* txtNumBemDSI_PE = nullptr;
+    plat::CampoMascarado* mskQtUnidMedComDSI_PE = nullptr;
+    plat::CaixaMarcacao* chk_Suspensao_DSI_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::CampoTexto* txtMoedaDSI_PE[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDSI_PE[3] = {};
+    EventosGrade* eventosGradeDSI = nullptr;
+
+    // The NF entry. The number is element 4 of mskPIsemPPBNFA, an array whose element 0 is the
+    // PI sem PPB insumo invoice's number.
+    plat::CampoMascarado* mskPIsemPPBNFA4 = nullptr;
+    plat::CampoTexto* txtSerieNFA_PE = nullptr;
+    plat::CampoTexto* txtItemNFA_PE = nullptr;
+    plat::CampoMascarado* mskPEDocOrigemMensal = nullptr;
+    plat::CampoTexto* txtCFOP_NFA_PE = nullptr;
+    plat::CampoMascarado* mskCNPJEmissorNFA_PE = nullptr;
+    plat::CampoMascarado* mskQtUnidMedComNFA_PE = nullptr;
+    plat::CampoMascarado* mskVlUnitMedComNFA_PE = nullptr;
+    plat::CampoMascarado* mskVlTotalVendaProdObsNFA_PE = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA = nullptr;
+    EventosGrade* eventosGradeNFA = nullptr;
 
 private:
     QWidget* montaProduto();
@@ -186,6 +233,53 @@ private:
     // The DI frame's fields, placed in its layout; then their rules and handlers.
     void montaEntradaDI(QGridLayout* campos);
     void ligaEntradaDI();
+    // What the DI and DSI frames share, named after `tipo` ("DI", "DSI"): the "Eletrônica"
+    // frame with "Sim" (chosen) and "Não" beside the place of the two number forms, of which
+    // the older one starts hidden; and the three value frames, each a currency with its lookup
+    // button (from element `primeiroBotao` on) over a unit value, all greyed.
+    QHBoxLayout* montaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
+                                   plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
+                                   plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes);
+    QHBoxLayout* montaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames,
+                                 plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao);
+    // The pairs' rules: unit values refusing zero, known currencies, the lookup buttons.
+    void ligaParesValor(plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao);
+    // Ano, órgão and seqüencial of 2, 7 and 6 digits, each refusing zero with its message (an
+    // empty one lets zero pass).
+    void ligaPartesAnterior1997(const std::array<plat::CampoTexto*, 3>& partes,
+                                const std::array<QString, 3>& mensagensZero, bool selecionaNaEntrada);
+    // A kind's grid reload: emptied, then the destination's documents by the statement (its
+    // three values the declaration, the destination's name and the product's code), row 1
+    // loaded by the grid's own handling; Alterar, Excluir and Limpar disabled at the end.
+    void carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,
+                               const std::function<void(QStringList&)>& ajusta = {});
+    // A kind's row load: the row's product (iditemPEDoc), then, after painting only, its
+    // destination (idDestinoPEDoc), each chosen only when not already; true when the
+    // destination was found.
+    bool escolheListasDaLinha();
+    // A row load's number: its form chosen first (which empties the other form's fields), then
+    // the number, or the parts at their fixed positions.
+    void carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
+                            bool formaAntiga, const QString& numero, const QString& antiga);
+    void montaEntradaDSI(QGridLayout* campos);
+    void ligaEntradaDSI();
+    CamposDSI camposDSI() const;
+    // The duplicate query of the form shown, into recExiste; true when it opened.
+    bool abreDSIRepetida();
+    // The kind's Excluir: the question, the row deleted, then the kind's clear and grid reload
+    // in the kind's order (the DI and DSI clear first, the NF reloads first); with no document
+    // of any kind left in the grids the sub-page has no kind again.
+    void excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),
+                         void (PaginaPE::*segundo)());
+    // The NF frame's fields, placed in its layout; then their rules and handlers.
+    void montaEntradaNFA(QGridLayout* campos);
+    void ligaEntradaNFA();
+    // The checks before an NF is written, in the include's or the alter's order.
+    bool ConfereNFA(bool altera);
+    // The duplicate query; true when it found a row.
+    bool NFARepetida();
+    // The columns both the insert and the update write, in their stored forms.
+    QVariantList valoresNFA() const;
     ParesValorDI paresDI() const;
     FormasNumeroDI formasDI() const;
     // The duplicate query of the form shown; true when it found a row.
@@ -196,6 +290,7 @@ private:
     void insereImport288DI();
     // Alterar, Excluir and Limpar: open only while a grid row is loaded.
     void habilitaBotoesDI(bool habilita);
+    void habilitaBotoesDocumento(bool habilita) { habilitaBotoesDI(habilita); }
     // What entering the sub-page, a product change and a product list cleared by code share:
     // no destination, no quantity, no keys, no kind, its frames and the buttons hidden.
     void zeraEscolhaDocumento();
@@ -203,7 +298,6 @@ private:
     void mostraFramesTipo(const QGroupBox* entrada);
     void escolheTipo(plat::BotaoOpcao* opcao);
     void mostraBotoesDocumento(bool mostra);
-    void chamadaProvisoria(const char* nome);
     void ligaProduto();
     ItemPE itemDosCampos() const;
     void habilitaEdicao(bool habilita);

@@ -8,6 +8,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/FormasGuardadas.h"
 #include "declaration/QuadrosValorDocumento.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoCodigoMoeda.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace vut {
 
@@ -37,17 +39,6 @@ namespace {
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
-QVariant Indicador(const plat::CaixaMarcacao* caixa) { return marcado(caixa) ? QStringLiteral("S") : QStringLiteral("N"); }
-
-// Stored as the empty text, never as a null.
-QVariant Texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-
-// A decimal field's stored form: comma, exactly `casas` decimals, no grouping; empty stays empty.
-QVariant Guardado(const plat::CampoTexto* campo, int casas)
-{
-    const QString t = campo->texto();
-    return t.trimmed().isEmpty() ? QStringLiteral("") : FormataDec(t, casas);
-}
 
 // The grid's columns that the row load and the alter read.
 enum ColunaDI {
@@ -69,6 +60,22 @@ enum ColunaDI {
 
 } // namespace
 
+QHBoxLayout* PaginaPE::montaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
+                                         plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
+                                         plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes)
+{
+    return MontaFormasNumero(tipo, eletronica, sim, nao, posterior, anterior, numero, partes);
+}
+
+QHBoxLayout* PaginaPE::montaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames,
+                                       plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao)
+{
+    QHBoxLayout* pares = MontaParesValor(tipo, frames, moedas, valores, cmdAssistenteMoeda, primeiroBotao);
+    for (QGroupBox** frame : frames)
+        (*frame)->setEnabled(false);
+    return pares;
+}
+
 void PaginaPE::montaEntradaDI(QGridLayout* campos)
 {
     mskNumDI_PE = nomeado(new plat::CampoMascarado, "mskNumDI_PE");
@@ -77,18 +84,12 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
     txtSequencialDI_PE = nomeado(new plat::CampoTexto, "txtSequencialDI_PE");
     txtAdicaoDI_PE = nomeado(new plat::CampoTexto, "txtAdicaoDI_PE");
     txtItemDI_PE = nomeado(new plat::CampoTexto, "txtItemDI_PE");
-    larguraEmCaracteres(mskNumDI_PE, 12);
-    larguraEmCaracteres(txtAnoDI_PE, 2);
-    larguraEmCaracteres(txtOrgaoDI_PE, 7);
-    larguraEmCaracteres(txtSequencialDI_PE, 6);
     larguraEmCaracteres(txtAdicaoDI_PE, 3);
     larguraEmCaracteres(txtItemDI_PE, 2);
-
-    QHBoxLayout* formas = MontaFormasNumero(
-        QStringLiteral("_tabProdutoEstrangeiro_DI"), mskNumDI_PE, {txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE},
-        {fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
-         optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
-         fraAnterior1997_tabProdutoEstrangeiro_DI});
+    QHBoxLayout* linha = montaFormasNumero(
+        QStringLiteral("DI"), fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+        optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
+        fraAnterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE, {txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE});
 
     auto* adicao = new QHBoxLayout;
     adicao->addWidget(rotulo(QStringLiteral("Adição"), txtAdicaoDI_PE));
@@ -121,20 +122,11 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
     obsolescencia->addWidget(mskPE[7]);
     obsolescencia->addStretch();
 
-    // Product, freight and insurance, each currency with its lookup and its unit value.
-    QHBoxLayout* valores = MontaQuadrosValor(QUADROS_VALOR_DI,
-                                             {&fraProduto_tabProdutoEstrangeiro_DI,
-                                              &fraFreteInternacional_tabProdutoEstrangeiro_DI,
-                                              &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
-                                             txtMoedaDI_PE, mskVlUnitMedidaDI_PE, cmdAssistenteMoeda);
-    for (QGroupBox* f : paresDI().frames) {
-        // The sub-page shares its height with the grid: the pairs are never squeezed.
-        f->setMinimumHeight(f->sizeHint().height());
-        f->setEnabled(false);
-    }
+    QHBoxLayout* valores = montaParesValor(QStringLiteral("DI"),
+                                           {&fraProduto_tabProdutoEstrangeiro_DI, &fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                                            &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
+                                           txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
-    auto* linha = new QHBoxLayout;
-    linha->addLayout(formas);
     linha->addLayout(adicao);
     linha->addStretch();
     campos->addLayout(linha, 0, 0);
@@ -153,6 +145,37 @@ void PaginaPE::montaEntradaDI(QGridLayout* campos)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
+void PaginaPE::ligaParesValor(plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao)
+{
+    for (int i = 0; i < 3; ++i) {
+        // The unit values bring the PE page forward but leave its inner tab alone.
+        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
+        valor.recusaZero(ZERO, {{m_janela.tabDeclaracao, PAGINA}});
+        valor.virgulaDoFim = 13;
+        valor.comprimentoCheio = 22;
+        CampoDecimal::Aplica(valores[i], valor);
+        CampoCodigoMoeda::Aplica(moedas[i]);
+        const int botao = primeiroBotao + i;
+        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
+    }
+}
+
+void PaginaPE::ligaPartesAnterior1997(const std::array<plat::CampoTexto*, 3>& partes,
+                                      const std::array<QString, 3>& mensagensZero, bool selecionaNaEntrada)
+{
+    const int comprimentos[] = {2, 7, 6};
+    const char* const mensagens[] = {"Campo inválido.", "Campo inválido.", "Informe número de 6 dígitos."};
+    for (size_t i = 0; i < 3; ++i) {
+        ParametrosAnterior1997 p;
+        p.comprimento = comprimentos[i];
+        p.mensagemComprimento = QString::fromUtf8(mensagens[i]);
+        p.mensagemZero = mensagensZero[i];
+        p.selecionaNaEntrada = selecionaNaEntrada;
+        p.paginas = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+        NumeroDocumentoAnterior1997::Aplica(partes[i], p);
+    }
+}
+
 void PaginaPE::ligaEntradaDI()
 {
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
@@ -168,34 +191,10 @@ void PaginaPE::ligaEntradaDI()
     total.virgulaDoFim = 13;
     total.comprimentoCheio = 17;
     CampoDecimal::Aplica(mskPE[7], total);
-    for (int i = 0; i < 3; ++i) {
-        // The unit values bring the PE page forward but leave its inner tab alone.
-        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
-        valor.recusaZero(ZERO, {{m_janela.tabDeclaracao, PAGINA}});
-        valor.virgulaDoFim = 13;
-        valor.comprimentoCheio = 22;
-        CampoDecimal::Aplica(mskVlUnitMedidaDI_PE[i], valor);
-        CampoCodigoMoeda::Aplica(txtMoedaDI_PE[i]);
-        connect(cmdAssistenteMoeda[i], &QPushButton::clicked, this, [this, i] { cmdAssistenteMoeda_Click(i); });
-    }
+    ligaParesValor(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
     CampoNumeroDI::Aplica(mskNumDI_PE, ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
-    const struct {
-        plat::CampoTexto* campo;
-        int comprimento;
-        const char* mensagem;
-    } partes[] = {{txtAnoDI_PE, 2, "Campo inválido."},
-                  {txtOrgaoDI_PE, 7, "Campo inválido."},
-                  {txtSequencialDI_PE, 6, "Informe número de 6 dígitos."}};
-    for (const auto& parte : partes) {
-        ParametrosAnterior1997 p;
-        p.comprimento = parte.comprimento;
-        p.mensagemComprimento = QString::fromUtf8(parte.mensagem);
-        p.mensagemZero = ZERO;
-        p.selecionaNaEntrada = false;
-        p.paginas = subPagina;
-        NumeroDocumentoAnterior1997::Aplica(parte.campo, p);
-    }
+    ligaPartesAnterior1997({txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE}, {ZERO, ZERO, ZERO}, false);
     CampoInteiro::Aplica(txtAdicaoDI_PE, {QStringLiteral("000"), ZERO, subPagina});
     CampoInteiro::Aplica(txtItemDI_PE, {QStringLiteral("00"), ZERO, subPagina});
 
@@ -348,37 +347,44 @@ void PaginaPE::ConfiguraGridPEDI()
         g->setColAlignment(c, plat::ALINHA_DIREITA);
 }
 
-void PaginaPE::CarregaGridPEDI()
+void PaginaPE::carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,
+                                     const std::function<void(QStringList&)>& ajusta)
 {
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    eventosGradeDI->esvazia();
+    eventos->esvazia();
     // The product code may hold an apostrophe: every value travels bound.
-    vSQL = Sql(QStringLiteral(
-                   "SELECT D.ID_ITEM_DI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, D.NR_DI, D.NR_DI_ANTIGA, "
-                   "D.NR_ADICAO_DI, D.NR_ITEM_ADICAO, D.QT_PROD_UNID_PROD, D.ID_DEST_PRODUTO, D.IND_DL_288_67, "
-                   "D.IND_OBSOLE_RESIDUO, D.QT_PROD_UNID_EST, M.ID_ITEM_IMP_288, M.CD_MOEDA_NEG, M.VL_PROD_UNID_PROD, "
-                   "M.VL_PROD_UNID_EST, M.CD_MOEDA_FRETE, M.VL_FRETE_UNID_INT, M.VL_FRETE_UNID_EST, M.CD_MOEDA_SEGURO, "
-                   "M.VL_SEGURO_UNID_INT, M.VL_SEGURO_UNID_EST, M.VL_TOT_PROD_OBSOLE, I.ID_ITEM_VUT, "
-                   "D.IND_SUSP_PIS_COFINS "
-                   "FROM ((ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DI_PE_MEN D "
-                   "ON T.ID_DEST_PRODUTO = D.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                   "LEFT JOIN ITEM_IMPORT_288_PE_MEN M ON D.ID_ITEM_DI = M.ID_ITEM_DI) "
-                   "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                   "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                   "AND I.CD_INT_PRODUTO = ? ORDER BY D.ID_ITEM_DI"),
-               {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
+    vSQL = Sql(consulta, {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
         for (; !recConsulta.eof(); recConsulta.moveNext()) {
             QStringList linha{QString()};
-            for (int c = 0; c < COLUNAS_DI - 1; ++c)
+            for (int c = 0; c < colunas - 1; ++c)
                 linha << recConsulta.texto(c);
-            linha[COL_NR_DI] = FormataNumeroDI(linha[COL_NR_DI]);
+            if (ajusta)
+                ajusta(linha);
             g->addItem(linha.join(QLatin1Char('\t')));
         }
         g->setRow(1);
     }
-    habilitaBotoesDI(false);
+    habilitaBotoesDocumento(false);
+}
+
+void PaginaPE::CarregaGridPEDI()
+{
+    carregaGradeDocumento(
+        grdConsultaDI_tabProdutoEstrangeiro, eventosGradeDI,
+        QStringLiteral("SELECT D.ID_ITEM_DI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, D.NR_DI, D.NR_DI_ANTIGA, "
+                       "D.NR_ADICAO_DI, D.NR_ITEM_ADICAO, D.QT_PROD_UNID_PROD, D.ID_DEST_PRODUTO, D.IND_DL_288_67, "
+                       "D.IND_OBSOLE_RESIDUO, D.QT_PROD_UNID_EST, M.ID_ITEM_IMP_288, M.CD_MOEDA_NEG, M.VL_PROD_UNID_PROD, "
+                       "M.VL_PROD_UNID_EST, M.CD_MOEDA_FRETE, M.VL_FRETE_UNID_INT, M.VL_FRETE_UNID_EST, M.CD_MOEDA_SEGURO, "
+                       "M.VL_SEGURO_UNID_INT, M.VL_SEGURO_UNID_EST, M.VL_TOT_PROD_OBSOLE, I.ID_ITEM_VUT, "
+                       "D.IND_SUSP_PIS_COFINS "
+                       "FROM ((ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DI_PE_MEN D "
+                       "ON T.ID_DEST_PRODUTO = D.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
+                       "LEFT JOIN ITEM_IMPORT_288_PE_MEN M ON D.ID_ITEM_DI = M.ID_ITEM_DI) "
+                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
+                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
+                       "AND I.CD_INT_PRODUTO = ? ORDER BY D.ID_ITEM_DI"),
+        COLUNAS_DI, [](QStringList& linha) { linha[COL_NR_DI] = FormataNumeroDI(linha[COL_NR_DI]); });
 }
 
 void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
@@ -394,37 +400,12 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
     m_janela.idI288PE = coluna(COL_ID_288);
 
-    // Choosing the entry already chosen is no change: the lists' rules stay quiet.
-    auto escolhe = [](plat::Lista* lista, qint64 chave) {
-        for (int i = 0; i < lista->listCount(); ++i)
-            if (lista->itemData(i) == chave) {
-                if (lista->listIndex() != i)
-                    lista->setListIndex(i);
-                return true;
-            }
-        return false;
-    };
-    escolhe(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (escolhe(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong()))
+    if (escolheListasDaLinha())
         m_janela.vControleCombo = false;
 
     const QString antiga = coluna(COL_NR_DI_ANTIGA);
-    if (!antiga.trimmed().isEmpty()) {
-        optAnterior1997_tabProdutoEstrangeiro_DI->setValue(true);
-        // Fixed positions, as the entry's lengths give them.
-        txtAnoDI_PE->defineTexto(antiga.mid(0, 2));
-        txtOrgaoDI_PE->defineTexto(antiga.mid(2, 7));
-        txtSequencialDI_PE->defineTexto(antiga.mid(9, 6));
-        mskNumDI_PE->defineTexto(QString());
-    } else {
-        optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
-        mskNumDI_PE->defineTexto(coluna(COL_NR_DI));
-        txtAnoDI_PE->defineTexto(QString());
-        txtOrgaoDI_PE->defineTexto(QString());
-        txtSequencialDI_PE->defineTexto(QString());
-    }
+    carregaFormaNumero(formasDI(), optAnterior1997_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+                       !antiga.trimmed().isEmpty(), coluna(COL_NR_DI), antiga);
     txtAdicaoDI_PE->defineTexto(coluna(COL_ADICAO));
     txtItemDI_PE->defineTexto(coluna(COL_ITEM));
     mskPE[5]->defineTexto(coluna(COL_QUANTIDADE));
@@ -464,23 +445,42 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
 QVariantList PaginaPE::valoresItemDI() const
 {
     const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
-    return {Texto(posterior ? mskNumDI_PE->digitos() : QString()),
-            Texto(posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
-            Texto(txtAdicaoDI_PE->texto()),
-            Texto(txtItemDI_PE->texto()),
-            Indicador(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
-            Indicador(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI),
-            Indicador(chk_Suspensao_DI_TabPE),
-            Guardado(mskPE[5], 5)};
+    return {TextoGuardado(posterior ? mskNumDI_PE->digitos() : QString()),
+            TextoGuardado(posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+            TextoGuardado(txtAdicaoDI_PE->texto()),
+            TextoGuardado(txtItemDI_PE->texto()),
+            IndicadorGuardado(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
+            IndicadorGuardado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI),
+            IndicadorGuardado(chk_Suspensao_DI_TabPE),
+            DecimalGuardado(mskPE[5], 5)};
 }
 
 QVariantList PaginaPE::valoresImport288DI() const
 {
     QVariantList v;
     for (int i = 0; i < 3; ++i)
-        v << Texto(txtMoedaDI_PE[i]->texto()) << Guardado(mskVlUnitMedidaDI_PE[i], 7);
-    v << Guardado(mskPE[7], 2);
+        v << TextoGuardado(txtMoedaDI_PE[i]->texto()) << DecimalGuardado(mskVlUnitMedidaDI_PE[i], 7);
+    v << DecimalGuardado(mskPE[7], 2);
     return v;
+}
+
+void PaginaPE::carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
+                                  bool formaAntiga, const QString& numero, const QString& antiga)
+{
+    if (formaAntiga) {
+        anterior->setValue(true);
+        // Fixed positions, as the entry's lengths give them.
+        f.ano->defineTexto(antiga.mid(0, 2));
+        f.orgao->defineTexto(antiga.mid(2, 7));
+        f.sequencial->defineTexto(antiga.mid(9, 6));
+        f.numero->defineTexto(QString());
+        return;
+    }
+    posterior->setValue(true);
+    f.numero->defineTexto(numero);
+    f.ano->defineTexto(QString());
+    f.orgao->defineTexto(QString());
+    f.sequencial->defineTexto(QString());
 }
 
 bool PaginaPE::DIRepetida(const QString& destino)
@@ -491,9 +491,9 @@ bool PaginaPE::DIRepetida(const QString& destino)
                    (posterior ? QStringLiteral("nr_di = ?") : QStringLiteral("nr_di_antiga = ?")) +
                    QStringLiteral(" and nr_adicao_di = ? and nr_item_adicao = ?"),
                {destino.toLongLong(),
-                Texto(posterior ? mskNumDI_PE->digitos()
+                TextoGuardado(posterior ? mskNumDI_PE->digitos()
                                 : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
-                Texto(txtAdicaoDI_PE->texto()), Texto(txtItemDI_PE->texto())});
+                TextoGuardado(txtAdicaoDI_PE->texto()), TextoGuardado(txtItemDI_PE->texto())});
     return AbreRecordset(cn, vSQL, m_janela.recExiste) && !m_janela.recExiste.eof();
 }
 
@@ -611,9 +611,10 @@ void PaginaPE::AlteraPE_DI()
     habilitaBotoesDI(false);
 }
 
-void PaginaPE::ExcluiPE_DI()
+void PaginaPE::excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),
+                               void (PaginaPE::*segundo)())
 {
-    if (m_janela.idDIPE.isEmpty()) {
+    if (chave.isEmpty()) {
         plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
                      TITULO_SISTEMA);
         return;
@@ -622,18 +623,28 @@ void PaginaPE::ExcluiPE_DI()
                      TITULO_SISTEMA) != plat::Resposta::Sim)
         return;
     vHouveAlteracao = true;
-    // Its Decreto-Lei 288/67 row goes with it, by the tables' relation.
-    vSQL = Sql(QStringLiteral("delete from item_di_pe_men where id_item_di = ?"), {m_janela.idDIPE.toLongLong()});
+    vSQL = Sql(sqlExclusao, {chave.toLongLong()});
     ExecutaSQL(cn, vSQL);
-    LimpaCamposPE_DI();
-    CarregaGridPEDI();
-    // The other kinds' grids are read as they stand, not reloaded.
-    if (recConsulta.recordCount() == 0 && grdConsultaDSI_tabProdutoEstrangeiro->rows() <= 1 &&
-        grdConsultaNFA_tabProdutoEstrangeiro->rows() <= 1) {
-        m_tipos->desmarca();
-        mostraFramesTipo(nullptr);
-        mostraBotoesDocumento(false);
-    }
+    (this->*primeiro)();
+    (this->*segundo)();
+    // The kind's own grid as its reload found it; the other kinds' grids as they stand, not
+    // reloaded.
+    if (recConsulta.recordCount() != 0)
+        return;
+    for (const plat::Grade* g : {grdConsultaDI_tabProdutoEstrangeiro, grdConsultaDSI_tabProdutoEstrangeiro,
+                                 grdConsultaNFA_tabProdutoEstrangeiro})
+        if (g->rows() > 1)
+            return;
+    m_tipos->desmarca();
+    mostraFramesTipo(nullptr);
+    mostraBotoesDocumento(false);
+}
+
+void PaginaPE::ExcluiPE_DI()
+{
+    // Its Decreto-Lei 288/67 row goes with it, by the tables' relation.
+    excluiDocumento(m_janela.idDIPE, QStringLiteral("delete from item_di_pe_men where id_item_di = ?"),
+                    &PaginaPE::LimpaCamposPE_DI, &PaginaPE::CarregaGridPEDI);
 }
 
 } // namespace vut

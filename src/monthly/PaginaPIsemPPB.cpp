@@ -4,7 +4,13 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
+#include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
+#include "fieldrules/Kit.h"
+#include "monthly/Itens100Nacional.h"
+#include "monthly/ItensPE.h"
+#include "monthly/ItensPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
@@ -15,8 +21,11 @@
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Nomeado.h"
+#include "reference/ChamadasConsulta.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +40,29 @@ namespace {
 
 const QString MSG_ZERO = QStringLiteral("Este campo não pode ser zero.");
 const QString MSG_DSI = QStringLiteral("Número da DSI inválido.");
+const QString CHAVE_CONSULTA = QStringLiteral("produtoPIsemPPBMensal");
+const QString PRODUTO = QStringLiteral("produto");
+
+// The page's action buttons: Enter in a field must not press one of them.
+plat::BotaoComando* botao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The product grid's columns: the row load reads each value from its own column.
+enum ColunaProduto {
+    COL_ID_ITEM = 1,
+    COL_CODIGO = 2,
+    COL_NOME = 3,
+    COL_LOCAL = 4,
+    COL_QUANTIDADE = 5,
+    COL_NCM = 6,
+    COL_ID_DESTINO = 7,
+    COL_UNIDADE = 9,
+    COLUNAS_PRODUTO = 12,
+};
 
 } // namespace
 
@@ -46,20 +78,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     tabPIsemPPB = nomeado(new plat::Abas(this), "tabPIsemPPB");
     layout->addWidget(tabPIsemPPB);
 
-    auto* produto = new QWidget;
-    auto* formProduto = new QFormLayout(produto);
-    formProduto->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    cboLocalPIsemPPB = nomeado(new plat::Lista, "cboLocalPIsemPPB");
-    cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
-    cmdAssistenteNCM_tabPIsemPPB_CCI = plat::botaoConsulta("cmdAssistenteNCM_tabPIsemPPB_CCI", this);
-    formProduto->addRow(rotulo(QStringLiteral("NCM"), cmdAssistenteNCM_tabPIsemPPB_CCI),
-                        cmdAssistenteNCM_tabPIsemPPB_CCI);
-    formProduto->addRow(QStringLiteral("Local de destino"), cboLocalPIsemPPB);
-    formProduto->addRow(QStringLiteral("Unidade"), cboUnidadePIsemPPB);
-    formProduto->addRow(rotulo(QStringLiteral("Quantidade comercial"), mskPIsemPPB[3]), mskPIsemPPB[3]);
-    grdConsultaProduto_fraPIsemPPB = nomeado(new plat::Grade, "grdConsultaProduto_fraPIsemPPB");
-    formProduto->addRow(grdConsultaProduto_fraPIsemPPB);
-    tabPIsemPPB->addTab(produto, QStringLiteral("Produto"));
+    tabPIsemPPB->addTab(montaProduto(), QStringLiteral("Produto"));
 
     auto* insumos = new QWidget;
     auto* formInsumos = new QFormLayout(insumos);
@@ -73,6 +92,9 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     produtoInsumo->addWidget(cboDocProdutoPIsemPPB);
     produtoInsumo->addWidget(txtDescrProdInsPIsemPPB);
     formInsumos->addRow(rotulo(QStringLiteral("Produto"), cboDocProdutoPIsemPPB), produtoInsumo);
+    txtCodInsPIsemPPB = nomeado(new plat::CampoTexto, "txtCodInsPIsemPPB");
+    plat::larguraEmCaracteres(txtCodInsPIsemPPB, 15);
+    formInsumos->addRow(rotulo(QStringLiteral("Código do insumo"), txtCodInsPIsemPPB), txtCodInsPIsemPPB);
     formInsumos->addRow(QStringLiteral("Unidade"), cboUnidadeInsumo);
     formInsumos->addRow(rotulo(QStringLiteral("Quantidade p/ uma unid. produto"), mskPIsemPPB[4]), mskPIsemPPB[4]);
     fraJustificativaLegal = new QGroupBox(QStringLiteral("Justificativa Legal"));
@@ -84,7 +106,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     formJustificativa->addRow(txtJustifLegalAliqIPIPIsemPPB);
     formInsumos->addRow(fraJustificativaLegal);
     // The form keeps its fields at their own widths (the value fields' rules set theirs).
-    for (plat::Lista* lista : {cboLocalPIsemPPB, cboUnidadePIsemPPB, cboDocProdutoPIsemPPB, cboUnidadeInsumo})
+    for (plat::Lista* lista : {cboDocProdutoPIsemPPB, cboUnidadeInsumo})
         lista->setMinimumContentsLength(30);
     grdConsultaInsumo_fraCCI = nomeado(new plat::Grade, "grdConsultaInsumo_fraCCI");
     formInsumos->addRow(grdConsultaInsumo_fraCCI);
@@ -94,6 +116,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
 
     ligaValores();
+    ligaProduto();
     connect(cboDocProdutoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click);
     connect(tabPIsemPPB, &plat::Abas::Click, this, &PaginaPIsemPPB::tabPIsemPPB_Click);
 }
@@ -148,19 +171,7 @@ void PaginaPIsemPPB::ligaValores()
     }
 }
 
-void PaginaPIsemPPB::ConfiguraGridPIsemPPBProdutos() { grdConsultaProduto_fraPIsemPPB->setRows(1); }
 void PaginaPIsemPPB::ConfiguraGridPIsemPPBInsumo() { grdConsultaInsumo_fraCCI->setRows(1); }
-
-// The page's rows come with the page; until then the grid shows none.
-void PaginaPIsemPPB::CarregaGridPIsemPPBProdutos() { grdConsultaProduto_fraPIsemPPB->setRows(1); }
-
-void PaginaPIsemPPB::LimpaCamposPIsemPPB()
-{
-    m_janela.vControleCombo = true;
-    cboLocalPIsemPPB->setListIndex(-1);
-    cboUnidadePIsemPPB->setListIndex(-1);
-    m_janela.vControleCombo = false;
-}
 
 void PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click()
 {
@@ -215,6 +226,11 @@ void PaginaPIsemPPB::tabPIsemPPB_Click(int PreviousTab)
     }
 }
 
+void PaginaPIsemPPB::TestaDocOrigemInsumo()
+{
+    chamadasProvisorias << QStringLiteral("TestaDocOrigemInsumo ") + txtCodInsPIsemPPB->texto();
+}
+
 void PaginaPIsemPPB::LimpaCamposInsumoPIsemPPB() { chamadasProvisorias << QStringLiteral("LimpaCamposInsumoPIsemPPB"); }
 
 void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
@@ -222,6 +238,458 @@ void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
     chamadasProvisorias << QStringLiteral("CarregaGridPIsemPPBInsumo ") + (Limpa ? QStringLiteral("True")
                                                                                  : QStringLiteral("False"));
     grdConsultaInsumo_fraCCI->setRows(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The product sub-page
+
+QWidget* PaginaPIsemPPB::montaProduto()
+{
+    auto* pagina = new QWidget;
+    cboLocalPIsemPPB = nomeado(new plat::Lista, "cboLocalPIsemPPB");
+    cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
+    cmdAssistenteNCM_tabPIsemPPB_CCI = plat::botaoConsulta("cmdAssistenteNCM_tabPIsemPPB_CCI", this);
+    mskNumNCM_TabPIsemPPB = nomeado(new plat::CampoMascarado, "mskNumNCM_TabPIsemPPB");
+    txtDescrNCM_tabPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrNCM_tabPIsemPPB");
+    txtCodProdPIsemPPB = nomeado(new plat::CampoTexto, "txtCodProdPIsemPPB");
+    cmdAssistenteCClProduto_tabPIsemPPB_CCI = plat::botaoConsulta("cmdAssistenteCClProduto_tabPIsemPPB_CCI", this);
+    txtDescrProdPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrProdPIsemPPB");
+    txtDescrNCM_tabPIsemPPB->defineComprimentoMaximo(80);
+    txtDescrProdPIsemPPB->defineComprimentoMaximo(80);
+    HabilitaControle(txtDescrNCM_tabPIsemPPB, false);
+    HabilitaControle(txtDescrProdPIsemPPB, false);
+    plat::larguraEmCaracteres(mskNumNCM_TabPIsemPPB, 10);
+    plat::larguraEmCaracteres(txtCodProdPIsemPPB, 15);
+    plat::larguraEmCaracteres(mskPIsemPPB[3], 17);
+    cboUnidadePIsemPPB->setMinimumContentsLength(14);
+    cboLocalPIsemPPB->setMinimumContentsLength(26);
+
+    cmdIncluir_tabPIsemPPB_CCI = botao("Incluir", "cmdIncluir_tabPIsemPPB_CCI");
+    cmdAlterar_tabPIsemPPB_CCI = botao("Alterar", "cmdAlterar_tabPIsemPPB_CCI");
+    cmdExcluir_tabPIsemPPB_CCI = botao("Excluir", "cmdExcluir_tabPIsemPPB_CCI");
+    cmdLimpar_tabPIsemPPB_CCI = botao("Limpar", "cmdLimpar_tabPIsemPPB_CCI");
+    habilitaEdicao(false);
+    grdConsultaProduto_fraPIsemPPB = nomeado(new plat::Grade, "grdConsultaProduto_fraPIsemPPB");
+
+    // NCM and product, each with its lookup beside it and its description to the right; then
+    // the unit, the destination and this destination's quantity.
+    auto* entrada = nomeado(new QGroupBox(QStringLiteral("Produto")), "fraProduto_tabPIsemPPB");
+    auto* campos = new QGridLayout(entrada);
+    auto comConsulta = [](QWidget* campo, QWidget* consulta) {
+        auto* l = new QHBoxLayout;
+        l->setSpacing(2);
+        l->addWidget(campo);
+        l->addWidget(consulta);
+        l->addStretch();
+        return l;
+    };
+    campos->addWidget(rotulo(QStringLiteral("NCM"), mskNumNCM_TabPIsemPPB), 0, 0);
+    campos->addLayout(comConsulta(mskNumNCM_TabPIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI), 0, 1);
+    campos->addWidget(rotulo(QStringLiteral("Descrição NCM"), txtDescrNCM_tabPIsemPPB), 0, 2);
+    campos->addWidget(txtDescrNCM_tabPIsemPPB, 0, 3);
+    campos->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProdPIsemPPB), 1, 0);
+    campos->addLayout(comConsulta(txtCodProdPIsemPPB, cmdAssistenteCClProduto_tabPIsemPPB_CCI), 1, 1);
+    campos->addWidget(rotulo(QStringLiteral("Descrição"), txtDescrProdPIsemPPB), 1, 2);
+    campos->addWidget(txtDescrProdPIsemPPB, 1, 3);
+    campos->addWidget(rotulo(QStringLiteral("Unidade de medida comercial"), cboUnidadePIsemPPB), 2, 0);
+    campos->addWidget(cboUnidadePIsemPPB, 2, 1, Qt::AlignLeft);
+    campos->addWidget(rotulo(QStringLiteral("Local de destino"), cboLocalPIsemPPB), 2, 2);
+    campos->addWidget(cboLocalPIsemPPB, 2, 3, Qt::AlignLeft);
+    campos->addWidget(rotulo(QStringLiteral("Quantidade comercial"), mskPIsemPPB[3]), 3, 0);
+    campos->addWidget(mskPIsemPPB[3], 3, 1, Qt::AlignLeft);
+    campos->setColumnStretch(3, 1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabPIsemPPB_CCI, cmdAlterar_tabPIsemPPB_CCI,
+                                                      cmdExcluir_tabPIsemPPB_CCI, cmdLimpar_tabPIsemPPB_CCI})
+        botoes->addWidget(b);
+
+    auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Produto")), "fraPIsemPPB");
+    (new QVBoxLayout(consulta))->addWidget(grdConsultaProduto_fraPIsemPPB);
+
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(entrada);
+    l->addLayout(botoes);
+    l->addWidget(consulta, 1);
+
+    QWidget* ordem[] = {mskNumNCM_TabPIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI, txtCodProdPIsemPPB,
+                        cmdAssistenteCClProduto_tabPIsemPPB_CCI, cboUnidadePIsemPPB, cboLocalPIsemPPB, mskPIsemPPB[3],
+                        cmdIncluir_tabPIsemPPB_CCI, cmdAlterar_tabPIsemPPB_CCI, cmdExcluir_tabPIsemPPB_CCI,
+                        cmdLimpar_tabPIsemPPB_CCI, grdConsultaProduto_fraPIsemPPB};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    return pagina;
+}
+
+void PaginaPIsemPPB::ligaProduto()
+{
+    CampoCodigoProduto::Aplica(txtCodProdPIsemPPB, txtDescrProdPIsemPPB);
+    // No loading guard: a stored declaration whose first row has lost its NCM says so once
+    // while it opens, pointing at the row to mend.
+    ParametrosNCM ncm;
+    ncm.descricao = txtDescrNCM_tabPIsemPPB;
+    CampoNCM::Aplica(mskNumNCM_TabPIsemPPB, ncm);
+
+    connect(cmdIncluir_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click);
+    connect(cmdAlterar_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click);
+    connect(cmdExcluir_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdExcluir_tabPIsemPPB_CCI_Click);
+    connect(cmdLimpar_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdLimpar_tabPIsemPPB_CCI_Click);
+    connect(cmdAssistenteCClProduto_tabPIsemPPB_CCI, &QPushButton::clicked, this,
+            &PaginaPIsemPPB::cmdAssistenteCClProduto_tabPIsemPPB_CCI_Click);
+    connect(cmdAssistenteNCM_tabPIsemPPB_CCI, &QPushButton::clicked, this,
+            &PaginaPIsemPPB::cmdAssistenteNCM_tabPIsemPPB_CCI_Click);
+
+    DiferencasGrade grade;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaProduto_fraPIsemPPB_Click(); };
+    eventosGradeProduto = new EventosGrade(grdConsultaProduto_fraPIsemPPB, grade);
+}
+
+void PaginaPIsemPPB::habilitaEdicao(bool habilita)
+{
+    cmdAlterar_tabPIsemPPB_CCI->setEnabled(habilita);
+    cmdExcluir_tabPIsemPPB_CCI->setEnabled(habilita);
+    cmdLimpar_tabPIsemPPB_CCI->setEnabled(habilita);
+}
+
+ItemPIsemPPB PaginaPIsemPPB::itemDosCampos() const
+{
+    ItemPIsemPPB item;
+    item.codigo = txtCodProdPIsemPPB->texto();
+    item.nome = txtDescrProdPIsemPPB->texto();
+    item.ncm = mskNumNCM_TabPIsemPPB->digitos();
+    item.unidade = cboUnidadePIsemPPB->texto();
+    const int destino = cboLocalPIsemPPB->listIndex();
+    item.destino = destino < 0 ? QString() : QString::number(cboLocalPIsemPPB->itemData(destino));
+    item.quantidade = mskPIsemPPB[3]->texto();
+    return item;
+}
+
+void PaginaPIsemPPB::ConfiguraGridPIsemPPBProdutos()
+{
+    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
+    g->clear();
+    g->setRows(1);
+    g->setCols(COLUNAS_PRODUTO);
+    const int larguras[] = {300, 0, 1800, 2610, 1800, 1604, 1275};
+    for (int c = 0; c < COLUNAS_PRODUTO; ++c)
+        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
+    g->setRow(0);
+    g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
+    g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
+    g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
+    g->setTextMatrix(0, COL_QUANTIDADE, QStringLiteral("Quantidade"));
+    g->setTextMatrix(0, COL_NCM, QStringLiteral("NCM"));
+    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
+    g->setColAlignment(COL_QUANTIDADE, plat::ALINHA_DIREITA);
+    g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
+}
+
+void PaginaPIsemPPB::CarregaGridPIsemPPBProdutos()
+{
+    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
+    eventosGradeProduto->esvazia();
+    vSQL = SqlGridPIsemPPB(m_janela.idMicro);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        for (; !recConsulta.eof(); recConsulta.moveNext())
+            g->addItem(LinhaGridPE(recConsulta));
+        // Making row 1 current loads it (the row change handling).
+        g->setRow(1);
+    }
+    habilitaEdicao(false);
+}
+
+void PaginaPIsemPPB::grdConsultaProduto_fraPIsemPPB_Click()
+{
+    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
+    const int r = g->row();
+    if (!eventosGradeProduto->podeCarregar() || r < 1)
+        return;
+    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
+
+    habilitaEdicao(true);
+    m_janela.idItemPIsemPPB = coluna(COL_ID_ITEM);
+    m_janela.idDestinoPIsemPPB = coluna(COL_ID_DESTINO);
+    txtCodProdPIsemPPB->defineTexto(coluna(COL_CODIGO));
+    txtDescrProdPIsemPPB->defineTexto(coluna(COL_NOME));
+    EscolheNaLista(cboLocalPIsemPPB, coluna(COL_LOCAL));
+    mskPIsemPPB[3]->defineTexto(coluna(COL_QUANTIDADE));
+    mskNumNCM_TabPIsemPPB->defineTexto(coluna(COL_NCM));
+    EscolheNaLista(cboUnidadePIsemPPB, coluna(COL_UNIDADE));
+}
+
+void PaginaPIsemPPB::LimpaCamposPIsemPPB()
+{
+    mskNumNCM_TabPIsemPPB->defineTexto(QString());
+    txtCodProdPIsemPPB->defineTexto(QString());
+    txtDescrProdPIsemPPB->defineTexto(QString());
+    cboUnidadePIsemPPB->setListIndex(-1);
+    cboLocalPIsemPPB->setListIndex(-1);
+    mskPIsemPPB[3]->defineTexto(QString());
+}
+
+bool PaginaPIsemPPB::falha(QWidget* foco, const QString& mensagem)
+{
+    FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}, {tabPIsemPPB, SUBPAGINA_PRODUTO}});
+    return false;
+}
+
+bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
+{
+    QWidget* consultaNCM = cmdAssistenteNCM_tabPIsemPPB_CCI;
+    QWidget* consultaProduto = cmdAssistenteCClProduto_tabPIsemPPB_CCI;
+
+    if (mskNumNCM_TabPIsemPPB->digitos().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_VAZIO_PE);
+    if (txtDescrNCM_tabPIsemPPB->texto().trimmed().isEmpty())
+        return falha(consultaNCM, msg::NCM_INVALIDO_PE);
+    if (txtCodProdPIsemPPB->texto().trimmed().isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_VAZIO_PE);
+    const QString nome = NomeProdutoExato(txtCodProdPIsemPPB->texto());
+    if (nome.trimmed().isEmpty())
+        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PE);
+    txtDescrProdPIsemPPB->defineTexto(nome);
+    if (cboUnidadePIsemPPB->listIndex() < 0)
+        return falha(cboUnidadePIsemPPB, msg::UNIDADE_VAZIA_PE);
+    if (cboLocalPIsemPPB->listIndex() < 0)
+        return falha(cboLocalPIsemPPB, msg::DESTINO_VAZIO_PE);
+    if (mskPIsemPPB[3]->texto().trimmed().isEmpty())
+        return falha(mskPIsemPPB[3], msg::QT_LOCAL_VAZIA_PISEMPPB);
+    return true;
+}
+
+bool PaginaPIsemPPB::confereDestinoNovo(const ItemPIsemPPB& item)
+{
+    Recordset& existe = m_janela.recExiste;
+    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    if (!UnidadesIguais(item.unidade, unidade)) {
+        existe.fecha();
+        FalhaCampo(cboUnidadePIsemPPB, MensagemUnidadeDiferente(unidade, PRODUTO));
+        return false;
+    }
+    // The item's key goes into idItemPIsemPPB only once the destination passes: a refusal
+    // leaves both keys naming the row last chosen, which a following Excluir deletes.
+    const QString idItem = existe.texto(QStringLiteral("ID_ITEM_VUT"));
+    vSQL = SqlDestinoDoItemPE(idItem, item.destino);
+    if (!AbreRecordset(cn, vSQL, existe))
+        return false;
+    if (!existe.eof()) {
+        existe.fecha();
+        FalhaCampo(cmdIncluir_tabPIsemPPB_CCI, msg::DESTINO_JA_INCLUIDO_PE);
+        return false;
+    }
+    m_janela.idItemPIsemPPB = idItem;
+    return true;
+}
+
+void PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click()
+{
+    if (!ValidaDadosPIsemPPB())
+        return;
+    const ItemPIsemPPB item = itemDosCampos();
+    Recordset& existe = m_janela.recExiste;
+
+    vSQL = SqlItemDoProdutoPIsemPPB(m_janela.idMicro, item.codigo);
+    if (!AbreRecordset(cn, vSQL, existe))
+        return;
+    const bool novo = existe.eof();
+    if (novo) {
+        vHouveAlteracao = true;
+        vSQL = SqlInsereItemPIsemPPB(m_janela.idMicro, item);
+        ExecutaSQL(cn, vSQL);
+        vSQL = SqlNovoIdItemPE();
+        AbreRecordset(cn, vSQL, m_janela.recValorItem);
+        m_janela.idItemPIsemPPB = m_janela.recValorItem.texto(QStringLiteral("IdItemVut"));
+        m_janela.recValorItem.fecha();
+        vSQL = SqlNCMDaDeclaracaoPIsemPPB(m_janela.idMicro, item.ncm);
+        AbreRecordset(cn, vSQL, existe);
+        if (existe.eof()) {
+            vSQL = SqlInsereNCMPIsemPPB(m_janela.idMicro, item.ncm);
+            ExecutaSQL(cn, vSQL);
+        }
+    } else {
+        // A further destination of a product already declared: only the destination row is
+        // written; the item keeps its name, NCM and unit.
+        if (!confereDestinoNovo(item))
+            return;
+        vHouveAlteracao = true;
+    }
+
+    vSQL = SqlInsereDestinoPIsemPPB(m_janela.idItemPIsemPPB, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlNovoIdDestinoPE();
+    AbreRecordset(cn, vSQL, m_janela.recValorItemDestino);
+    m_janela.idDestinoPIsemPPB = m_janela.recValorItemDestino.texto(QStringLiteral("IdItemDest"));
+    m_janela.recValorItemDestino.fecha();
+
+    CarregaGridPIsemPPBProdutos();
+    if (novo)
+        LimpaCamposPIsemPPB();
+    existe.fecha();
+}
+
+bool PaginaPIsemPPB::confereAlteracao(const ItemPIsemPPB& item, int linha)
+{
+    Recordset& existe = m_janela.recExiste;
+    vSQL = SqlDestinosDoProdutoPIsemPPB(m_janela.idMicro, item.codigo);
+    if (!AbreRecordset(cn, vSQL, existe))
+        return false;
+    if (existe.recordCount() > 1) {
+        const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+        if (!UnidadesIguais(item.unidade, unidade)) {
+            existe.fecha();
+            FalhaCampo(cboUnidadePIsemPPB, MensagemUnidadeDiferente(unidade, PRODUTO));
+            return false;
+        }
+    }
+    existe.fecha();
+
+    // Whole names compared: a name cut short would make every long name a change of
+    // destination, refused for a product with several destinations.
+    if (grdConsultaProduto_fraPIsemPPB->textMatrix(linha, COL_LOCAL) == cboLocalPIsemPPB->texto())
+        return true;
+    vSQL = SqlDestinosDoItemPE(m_janela.idItemPIsemPPB);
+    if (!AbreRecordset(cn, vSQL, existe))
+        return false;
+    if (existe.recordCount() > 1) {
+        for (; !existe.eof(); existe.moveNext()) {
+            if (existe.texto(QStringLiteral("CD_LOCAL_DESTINO")).toLongLong() == item.destino.toLongLong()) {
+                existe.fecha();
+                FalhaCampo(cboLocalPIsemPPB, msg::DESTINO_JA_INFORMADO_PE);
+                return false;
+            }
+        }
+    }
+    existe.fecha();
+    return true;
+}
+
+void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
+{
+    if (m_janela.idDestinoPIsemPPB.isEmpty() || m_janela.idItemPIsemPPB.isEmpty()) {
+        MensagemCampo(msg::SELECIONE_PRODUTO);
+        return;
+    }
+    if (!ValidaDadosPIsemPPB())
+        return;
+    const ItemPIsemPPB item = itemDosCampos();
+    const int linha = grdConsultaProduto_fraPIsemPPB->row();
+    if (item.codigo != grdConsultaProduto_fraPIsemPPB->textMatrix(linha, COL_CODIGO)) {
+        FalhaCampo(cmdAlterar_tabPIsemPPB_CCI, msg::PRODUTO_NAO_ALTERAVEL);
+        return;
+    }
+    // Set before the unit and destination rules, and kept when one of them refuses.
+    vHouveAlteracao = true;
+    if (!confereAlteracao(item, linha))
+        return;
+
+    vSQL = SqlAlteraItemPIsemPPB(m_janela.idItemPIsemPPB, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlAlteraDestinoPIsemPPB(m_janela.idDestinoPIsemPPB, item);
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGridPIsemPPBProdutos();
+    // Painting only, so no click lands between the reload and the clear.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LimpaCamposPIsemPPB();
+    cmdAssistenteCClProduto_tabPIsemPPB_CCI->setFocus(Qt::OtherFocusReason);
+    habilitaEdicao(false);
+}
+
+bool PaginaPIsemPPB::excluiUltimoDestino()
+{
+    // The insumos are walked in a record set of this procedure's own: the document check run
+    // for each one reuses the shared ones.
+    Recordset insumos;
+    vSQL = SqlInsumosDoItemPIsemPPB(m_janela.idMicro, m_janela.idItemPIsemPPB);
+    if (!AbreRecordset(cn, vSQL, insumos))
+        return false;
+    if (!insumos.eof()) {
+        if (plat::MsgBox(msg::INSUMOS_CADASTRADOS, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA)
+            != plat::Resposta::Sim)
+            return false;
+        for (; !insumos.eof(); insumos.moveNext()) {
+            m_janela.IdInsumo = insumos.texto(QStringLiteral("ID_INSUMO_ITEM"));
+            txtCodInsPIsemPPB->defineTexto(insumos.texto(QStringLiteral("CD_INT_INSUMO")));
+            vSQL = SqlExcluiInsumoPIsemPPB(m_janela.IdInsumo);
+            ExecutaSQL(cn, vSQL);
+            TestaDocOrigemInsumo();
+        }
+        txtCodInsPIsemPPB->defineTexto(QString());
+    }
+
+    // The NCM whose row may have to go is the item's own, not whatever the NCM field holds
+    // by now: the user may have typed another code since choosing the row.
+    Recordset& existe = m_janela.recExiste;
+    vSQL = SqlItemPIsemPPB(m_janela.idItemPIsemPPB);
+    AbreRecordset(cn, vSQL, existe);
+    const QString ncm = existe.eof() ? mskNumNCM_TabPIsemPPB->digitos() : existe.texto(QStringLiteral("CD_NCM_PRODUTO"));
+
+    vSQL = SqlExcluiDestinoPE(m_janela.idDestinoPIsemPPB);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlDestinosDoItemPE(m_janela.idItemPIsemPPB);
+    AbreRecordset(cn, vSQL, existe);
+    if (existe.eof()) {
+        vSQL = SqlExcluiItemPE(m_janela.idItemPIsemPPB);
+        ExecutaSQL(cn, vSQL);
+        vSQL = SqlItensDoNCMPIsemPPB(m_janela.idMicro, ncm);
+        AbreRecordset(cn, vSQL, existe);
+        if (existe.eof()) {
+            vSQL = SqlExcluiNCMPIsemPPB(m_janela.idMicro, ncm);
+            ExecutaSQL(cn, vSQL);
+        }
+    }
+    existe.fecha();
+    return true;
+}
+
+void PaginaPIsemPPB::cmdExcluir_tabPIsemPPB_CCI_Click()
+{
+    if (m_janela.idDestinoPIsemPPB.isEmpty() || m_janela.idItemPIsemPPB.isEmpty()) {
+        MensagemCampo(msg::SELECIONE_PRODUTO);
+        return;
+    }
+    if (plat::MsgBox(msg::CONFIRMA_EXCLUSAO, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA)
+        != plat::Resposta::Sim)
+        return;
+    vHouveAlteracao = true;
+
+    Recordset& existe = m_janela.recExiste;
+    vSQL = SqlDestinosDoItemPE(m_janela.idItemPIsemPPB);
+    if (!AbreRecordset(cn, vSQL, existe))
+        return;
+    if (existe.recordCount() >= 2) {
+        existe.fecha();
+        vSQL = SqlExcluiDestinoPE(m_janela.idDestinoPIsemPPB);
+        ExecutaSQL(cn, vSQL);
+        CarregaGridPIsemPPBProdutos();
+        return;
+    }
+    existe.fecha();
+    if (!excluiUltimoDestino())
+        return;
+    LimpaCamposPIsemPPB();
+    CarregaGridPIsemPPBProdutos();
+}
+
+void PaginaPIsemPPB::cmdLimpar_tabPIsemPPB_CCI_Click()
+{
+    LimpaCamposPIsemPPB();
+    CarregaGridPIsemPPBProdutos();
+}
+
+// The lookups write the chosen code and its name straight into this sub-page's fields.
+
+void PaginaPIsemPPB::cmdAssistenteCClProduto_tabPIsemPPB_CCI_Click()
+{
+    ChamaAssistenteCCI(CHAVE_CONSULTA, txtCodProdPIsemPPB->texto().trimmed(), cmdAssistenteCClProduto_tabPIsemPPB_CCI);
+}
+
+void PaginaPIsemPPB::cmdAssistenteNCM_tabPIsemPPB_CCI_Click()
+{
+    ChamaAssistNCM(CHAVE_CONSULTA, mskNumNCM_TabPIsemPPB->digitos().trimmed(), cmdAssistenteNCM_tabPIsemPPB_CCI);
 }
 
 // ---------------------------------------------------------------------------------------------

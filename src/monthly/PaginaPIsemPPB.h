@@ -1,9 +1,10 @@
 #pragma once
 // The "PI sem PPB" page of the monthly declaration: inner tab control with "Produto",
 // "Insumos" and "Documentos de Origem" (the last one is PaginaPIsemPPBDocumentos).
-// It holds the grids of the product and insumo sub-pages with their set-up and reload, the
-// lists the frame fills or clears, the clearing of the product fields, and the array of
-// quantity, rate, value and DSI number fields of all three sub-pages with their handlers.
+// It holds the product sub-page (its entry, lookups, grid and the include, alter, delete and
+// clear of a product's destinations, written at once inside the window's transaction), the
+// insumo sub-page's grid, the lists the frame fills or clears, and the array of quantity, rate,
+// value and DSI number fields of all three sub-pages with their handlers.
 #include "declaration/MatrizValores.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/CampoQuantidadeTotalInsumo.h"
@@ -16,8 +17,10 @@ namespace plat { class Abas; class BotaoComando; class CampoMascarado; class Cam
 
 namespace vut {
 
+class EventosGrade;
 class frmVUTmensalNovo;
 class PaginaPIsemPPBDocumentos;
+struct ItemPIsemPPB;
 
 class PaginaPIsemPPB : public QWidget {
     Q_OBJECT
@@ -36,6 +39,15 @@ public:
     void ConfiguraGridPIsemPPBInsumo();
     void CarregaGridPIsemPPBProdutos();
     void LimpaCamposPIsemPPB();
+    bool ValidaDadosPIsemPPB();
+
+    void cmdIncluir_tabPIsemPPB_CCI_Click();
+    void cmdAlterar_tabPIsemPPB_CCI_Click();
+    void cmdExcluir_tabPIsemPPB_CCI_Click();
+    void cmdLimpar_tabPIsemPPB_CCI_Click();
+    void cmdAssistenteCClProduto_tabPIsemPPB_CCI_Click();
+    void cmdAssistenteNCM_tabPIsemPPB_CCI_Click();
+    void grdConsultaProduto_fraPIsemPPB_Click();
 
     void cboDocProdutoPIsemPPB_Click();
     void tabPIsemPPB_Click(int PreviousTab);
@@ -44,6 +56,9 @@ public:
     // with its argument) in chamadasProvisorias, and the grid load leaves its grid empty.
     void LimpaCamposInsumoPIsemPPB();
     void CarregaGridPIsemPPBInsumo(bool Limpa);
+    // Stand-in until the insumo documents are built: notes its call with the insumo code it
+    // reads from txtCodInsPIsemPPB, and removes nothing.
+    void TestaDocOrigemInsumo();
     QStringList chamadasProvisorias;
 
     void mskPIsemPPB_Change(int Index);
@@ -52,7 +67,23 @@ public:
     void mskPIsemPPB_LostFocus(int Index);
 
     plat::Abas* tabPIsemPPB = nullptr;
+
+    // Product sub-page.
+    plat::CampoMascarado* mskNumNCM_TabPIsemPPB = nullptr;
     plat::BotaoComando* cmdAssistenteNCM_tabPIsemPPB_CCI = nullptr;
+    plat::CampoTexto* txtDescrNCM_tabPIsemPPB = nullptr;
+    plat::CampoTexto* txtCodProdPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCClProduto_tabPIsemPPB_CCI = nullptr;
+    plat::CampoTexto* txtDescrProdPIsemPPB = nullptr;
+    plat::BotaoComando* cmdIncluir_tabPIsemPPB_CCI = nullptr;
+    plat::BotaoComando* cmdAlterar_tabPIsemPPB_CCI = nullptr;
+    plat::BotaoComando* cmdExcluir_tabPIsemPPB_CCI = nullptr;
+    plat::BotaoComando* cmdLimpar_tabPIsemPPB_CCI = nullptr;
+    EventosGrade* eventosGradeProduto = nullptr;
+
+    // Insumo sub-page: the insumo's code, written by the product delete for each insumo it
+    // removes (and by the insumo lookup).
+    plat::CampoTexto* txtCodInsPIsemPPB = nullptr;
     plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
     plat::Grade* grdConsultaProduto_fraPIsemPPB = nullptr;
     plat::Grade* grdConsultaInsumo_fraCCI = nullptr;
@@ -73,6 +104,20 @@ public:
 private:
     void montaValores();
     void ligaValores();
+    QWidget* montaProduto();
+    void ligaProduto();
+    ItemPIsemPPB itemDosCampos() const;
+    void habilitaEdicao(bool habilita);
+    // A failed check of ValidaDadosPIsemPPB: message, this page and its product sub-page, focus.
+    bool falha(QWidget* foco, const QString& mensagem);
+    // Include steps for a product the declaration already holds (its item in recExiste);
+    // false when refused.
+    bool confereDestinoNovo(const ItemPIsemPPB& item);
+    // Alter steps of the unit and destination rules; false when refused.
+    bool confereAlteracao(const ItemPIsemPPB& item, int linha);
+    // The last destination's delete: the item's insumos (after the question), the destination,
+    // the item and its NCM_VUT row; false when the insumo question is answered No.
+    bool excluiUltimoDestino();
     frmVUTmensalNovo& m_janela;
     MatrizValores m_valores;
     ParametrosQuantidadeTotalInsumo m_totalInsumo;

@@ -8,7 +8,6 @@
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Opcoes.h"
-#include "recordfile/GravaArquivoVUT.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,8 +16,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -85,36 +82,25 @@ void insereFixture()
     Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_NF_AQUIS", "F2"}});
 }
 
-void escolhe(plat::BotaoOpcao* opcao)
+// A declaration without PI sem PPB items: one PE DI and one insumo DI with the flags given, each
+// with an import row, and the insumo's DSI and invoice.
+void insereSemPIsemPPB(const QString& dl, const QString& suspensao)
 {
-    QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
+    insere(mensal(ORIGEM, QStringLiteral("2026-02-03")));
+    const qint64 pe = Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", "P"},
+                                              {"IND_MOD_INTERNACAO", "1"}});
+    const qint64 dest = Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"CD_LOCAL_DESTINO", "2"}});
+    const qint64 di = Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", dest}, {"NR_DI", "A"}, {"IND_DL_288_67", dl},
+                                                {"IND_SUSP_PIS_COFINS", suspensao}});
+    Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di}, {"CD_MOEDA_NEG", "220"}, {"VL_TOT_PROD_OBSOLE", "7,00"}});
+    const qint64 diIns = Insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"},
+                                                    {"CD_LOCAL_DESTINO", "3"}, {"IND_DL_288_67", dl},
+                                                    {"IND_SUSP_PIS_COFINS", suspensao}});
+    Insere("ITEM_IMPORT_288_INS_MEN", {{"ID_ITEM_DI", diIns}, {"CD_MOEDA_NEG", "790"}});
+    Insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_DSI", "S2"}});
+    Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"}, {"NR_NF_AQUIS", "F2"}});
 }
 
-// The copy of the only declaration listed, by the frame's OK, the confirmation answered Yes.
-frmAssistenteVUT* copiaPrimeira(Ambiente& amb, bool retificadora, const QString& numero = {})
-{
-    frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
-    if (!a)
-        return nullptr;
-    clicaLinha(a, 0);
-    QTest::mouseClick(a->cmdOk, Qt::LeftButton);
-    escolhe(a->OptRetificacao);
-    if (!numero.isEmpty()) {
-        QTest::mouseClick(a->mskNumVUT, Qt::LeftButton);
-        QTest::keyClicks(a->mskNumVUT, numero);
-    }
-    if (!retificadora)
-        escolhe(a->OptNormal);
-    amb.mensagens.responde(plat::Resposta::Sim);
-    QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
-    return a;
-}
-
-QString umValor(const QString& sql)
-{
-    const QStringList linhas = Consulta(sql);
-    return linhas.join(u';');
-}
 
 } // namespace
 
@@ -250,19 +236,9 @@ private slots:
         Executa(QStringLiteral("UPDATE ITEM_DI_PE_MEN SET IND_DL_288_67 = 'S', IND_SUSP_PIS_COFINS = 'N' WHERE NR_DI = 'A'"));
         frmAssistenteVUT* a = copiaPrimeira(amb, true, QStringLiteral("2600000128"));
         QVERIFY(a);
-        QTemporaryDir pasta;
-        vDiretorioGravacao = pasta.path() + u'/';
-        GravaArquivoVUT(ORIGEM);
-        GravaArquivoVUT(QStringLiteral("00001/26"));
-        auto itens = [&](const QString& nome) {
-            QList<QByteArray> linhas = ConteudoArquivo(pasta.filePath(nome)).split('\n');
-            while (!linhas.isEmpty() && QByteArrayList{"00", "01", "02", "03"}.contains(linhas.first().left(2)))
-                linhas.removeFirst();
-            return linhas;
-        };
-        const QList<QByteArray> origem = itens(QStringLiteral("0000726"));
-        QVERIFY2(origem.size() > 5, qPrintable(amb.mensagens.textos().join(u';') + QDir(pasta.path()).entryList().join(u',')));
-        QCOMPARE(itens(QStringLiteral("0000126")), origem);
+        const QList<QByteArray> origem = registrosDeItens(ORIGEM);
+        QVERIFY2(origem.size() > 5, qPrintable(amb.mensagens.textos().join(u';')));
+        QCOMPARE(registrosDeItens(QStringLiteral("00001/26")), origem);
     }
 
     // The progress in five steps; at the first event point a second OK, a close of the
@@ -273,11 +249,8 @@ private slots:
         Ambiente amb;
         RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
         insereFixture();
-        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        frmAssistenteVUT* a = preparaCopia(amb, false);
         QVERIFY(a);
-        clicaLinha(a, 0);
-        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
-        escolhe(a->OptNormal);
         QList<int> valores;
         QStringList rotulos;
         connect(a->ProgBarCopia, &QProgressBar::valueChanged, a, [&](int v) {
@@ -327,6 +300,122 @@ private slots:
         QVERIFY(!cn->emTransacao());
     }
 
+    // A DI's import values go with it when either flag, trimmed, is "S", and only then; the
+    // insumo documents hang from the declaration, so they go with it without PI sem PPB items.
+    void marcasDI_data()
+    {
+        QTest::addColumn<QString>("dl");
+        QTest::addColumn<QString>("suspensao");
+        QTest::addColumn<QString>("importacao"); // the PE's and the insumo's currency in the copy
+        QTest::newRow("decreto-lei S, suspensao N") << "S" << "N" << "220|7,00;790";
+        QTest::newRow("decreto-lei N, suspensao S") << "N" << "S" << "220|7,00;790";
+        QTest::newRow("N e N com importacao na origem") << "N" << "N" << "";
+        QTest::newRow("S com branco a frente, suspensao vazia") << " S" << "" << "220|7,00;790";
+    }
+    void marcasDI()
+    {
+        QFETCH(QString, dl);
+        QFETCH(QString, suspensao);
+        QFETCH(QString, importacao);
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereSemPIsemPPB(dl, suspensao);
+        QVERIFY(copiaPrimeira(amb, false));
+        QCOMPARE(amb.mensagens.textos().last(), QStringLiteral("VUT Mensal copiada com sucesso!"));
+        QCOMPARE(umValor(QStringLiteral(
+                     "SELECT m.CD_MOEDA_NEG || '|' || m.VL_TOT_PROD_OBSOLE FROM ITEM_VUT_MEN i "
+                     "JOIN DESTINO_ITEM_VUT_MEN d USING (ID_ITEM_VUT) JOIN ITEM_DI_PE_MEN di USING (ID_DEST_PRODUTO) "
+                     "JOIN ITEM_IMPORT_288_PE_MEN m USING (ID_ITEM_DI) WHERE i.ID_VUT_MICRO = '00001/26' "
+                     "UNION ALL SELECT m.CD_MOEDA_NEG FROM ITEM_DI_INS_MEN di JOIN ITEM_IMPORT_288_INS_MEN m "
+                     "USING (ID_ITEM_DI) WHERE di.ID_VUT_MICRO = '00001/26'")),
+                 importacao);
+        // The DIs themselves, their flags as stored, and the insumo's other documents, always.
+        QCOMPARE(umValor(QStringLiteral(
+                     "SELECT di.IND_DL_288_67 || '|' || di.IND_SUSP_PIS_COFINS FROM ITEM_VUT_MEN i "
+                     "JOIN DESTINO_ITEM_VUT_MEN d USING (ID_ITEM_VUT) JOIN ITEM_DI_PE_MEN di USING (ID_DEST_PRODUTO) "
+                     "WHERE i.ID_VUT_MICRO = '00001/26' UNION ALL "
+                     "SELECT IND_DL_288_67 || '|' || IND_SUSP_PIS_COFINS || '|' || CD_INT_INSUMO || '|' || "
+                     "CD_LOCAL_DESTINO FROM ITEM_DI_INS_MEN WHERE ID_VUT_MICRO = '00001/26' UNION ALL "
+                     "SELECT NR_DSI FROM ITEM_DSI_INS_MEN WHERE ID_VUT_MICRO = '00001/26' UNION ALL "
+                     "SELECT NR_NF_AQUIS FROM ITEM_NFA_INS_MEN WHERE ID_VUT_MICRO = '00001/26'")),
+                 QStringLiteral("%1|%2;%1|%2|X1|3;S2;F2").arg(dl, suspensao));
+    }
+
+    // Input thrown at the copy while it runs (an Enter and a click, posted and sent, at an event
+    // point) reaches nothing, so the success message, a real box here, stays up until its own
+    // answer comes.
+    void entradaDescartada()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        frmAssistenteVUT* a = preparaCopia(amb, false);
+        QVERIFY(a);
+        const EntradaNaCopia r = CopiaSobEntrada(a, QStringLiteral("VUT Mensal copiada com sucesso!"));
+        QVERIFY(r.noPonto);
+        QVERIFY(r.respondidaPeloTeste);
+        QCOMPARE(r.resposta, plat::Resposta::OK);
+        QCOMPARE(r.vistas, QStringList{});
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringLiteral("2"));
+        QVERIFY(!cn->emTransacao());
+    }
+
+    // Afterwards the list is read again in ascending order of identifier, the copy among the
+    // others with its source's creation date.
+    void listaAposCopia()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        insere(mensal(QStringLiteral("00003/25"), QStringLiteral("2025-12-30")));
+        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        QVERIFY(a);
+        QCOMPARE(coluna(a, 0), QStringLiteral("00007/26,00003/25"));
+        clicaLinha(a, 0);
+        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+        escolhe(a->OptNormal);
+        amb.mensagens.responde(plat::Resposta::Sim);
+        QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+        QCOMPARE(coluna(a, 0), QStringLiteral("00001/26,00003/25,00007/26"));
+        QCOMPARE(coluna(a, 2), QStringLiteral("03/02/2026,30/12/2025,03/02/2026"));
+        QCOMPARE(linhaAtual(a), 0);
+    }
+
+    // The copy's lookups of the totals it already wrote, and the copies they guard, reach the
+    // tables' keys instead of reading them whole.
+    void totaisPorIndice_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::newRow("NCM_VUT: existe") << "SELECT CD_NCM_PRODUTO FROM NCM_VUT WHERE ID_VUT_MICRO = ? "
+                                            "AND CD_NCM_PRODUTO = ? AND IN_MOD_INTERNACAO = '3'";
+        QTest::newRow("NCM_VUT: copia")
+            << "INSERT INTO NCM_VUT (ID_VUT_MICRO, IN_MOD_INTERNACAO, CD_NCM_PRODUTO, QT_TOTAL_NCM) SELECT ?, "
+               "IN_MOD_INTERNACAO, CD_NCM_PRODUTO, QT_TOTAL_NCM FROM NCM_VUT WHERE ID_VUT_MICRO = ? "
+               "AND CD_NCM_PRODUTO = ? AND IN_MOD_INTERNACAO = '3' ORDER BY rowid";
+        QTest::newRow("INSUMO_VUT: existe") << "SELECT CD_INT_INSUMO FROM INSUMO_VUT WHERE ID_VUT_MICRO = ? "
+                                               "AND CD_INT_INSUMO = ?";
+        QTest::newRow("INSUMO_VUT: copia")
+            << "INSERT INTO INSUMO_VUT (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST) SELECT ?, CD_INT_INSUMO, "
+               "QT_TOT_INS_EST FROM INSUMO_VUT WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ? ORDER BY rowid";
+        QTest::newRow("INSUMO_VUT_IND: existe") << "SELECT CD_INT_INSUMO FROM INSUMO_VUT_IND WHERE ID_VUT_MICRO = ? "
+                                                   "AND CD_INT_INSUMO = ?";
+        QTest::newRow("INSUMO_VUT_IND: copia")
+            << "INSERT INTO INSUMO_VUT_IND (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS) SELECT ?, CD_INT_INSUMO, "
+               "QT_TOT_INS FROM INSUMO_VUT_IND WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ? ORDER BY rowid";
+    }
+    void totaisPorIndice()
+    {
+        QFETCH(QString, consulta);
+        BancoTeste banco;
+        // Literal values stand for the bound ones: the plan is the same for an equality.
+        consulta.replace(u'?', QStringLiteral("'X'"));
+        const QString plano = Consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + consulta).join(u'\n');
+        QVERIFY2(plano.contains(QStringLiteral("USING INDEX sqlite_autoindex_"))
+                     || plano.contains(QStringLiteral("USING COVERING INDEX sqlite_autoindex_")),
+                 qPrintable(plano));
+        QVERIFY2(!plano.contains(QStringLiteral("SCAN")), qPrintable(plano));
+    }
+
     // An insert refused halfway: the error routine, nothing committed, the numerator
     // untouched, no announcement, the pointer and the buttons back.
     void recusada()
@@ -336,11 +425,8 @@ private slots:
         insereFixture();
         Executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON ITEM_DI_PE_MEN WHEN NEW.NR_DI = 'B' "
                                "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-        frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+        frmAssistenteVUT* a = preparaCopia(amb, false);
         QVERIFY(a);
-        clicaLinha(a, 0);
-        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
-        escolhe(a->OptNormal);
         amb.mensagens.responde(plat::Resposta::Sim);
         QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, a->cmdOKCopia_Click());
         QVERIFY(amb.mensagens.textos().last().contains(QStringLiteral("recusado")));

@@ -67,14 +67,17 @@ QColor corSistema(QPalette::ColorRole papel)
     return QApplication::palette().color(QPalette::Active, papel);
 }
 
-// The three declarations listed in the copy mode, the copy frame opened on a row.
+// The three declarations listed in the copy mode, the copy frame opened on a row. The numerator
+// stands at 3 in the clock's year, so that a copy made here is 00004/26.
 struct QuadroAberto {
     Ambiente amb;
+    RelogioFixo relogio{QDateTime(QDate(2026, 4, 1), QTime(10, 0))};
     frmAssistenteVUT* a = nullptr;
 
     explicit QuadroAberto(int linha)
     {
         insereTres();
+        Insere("ARQUIVO_NUMERADOR", {{"NUM_ULTIMA_VUT", 3}, {"ANO", 26}});
         a = abreCopia(amb);
         if (a)
             copiaLinha(a, linha);
@@ -120,16 +123,19 @@ void verificaListaDeVolta(frmAssistenteVUT* a)
     QVERIFY(!a->cmdOKCopia->isDefault());
 }
 
-// Records the stand-in copies started, with the pointer each one found.
+// Records the copies started (the kind the frame shows), with the pointer each one found at its
+// first step.
 struct CopiasObservadas {
     QStringList tipos;
     QList<Qt::CursorShape> ponteiros;
-    std::function<void()> durante; // what the test makes the copy do
+    std::function<void()> durante; // what the test makes happen there
 
     void observa(frmAssistenteVUT* a)
     {
-        QObject::connect(a, &frmAssistenteVUT::copiaProvisoria, a, [this](const QString& tipo) {
-            tipos << tipo;
+        QObject::connect(a->ProgBarCopia, &QProgressBar::valueChanged, a, [this, a](int valor) {
+            if (valor != 20)
+                return;
+            tipos << a->txtTipo->texto();
             const QCursor* c = QApplication::overrideCursor();
             ponteiros << (c ? c->shape() : Qt::ArrowCursor);
             if (durante)
@@ -147,11 +153,6 @@ QString descreve(const plat::PedidoMensagem& p)
     return QStringList{p.texto, TextoIcone(p.icone), botoes, p.titulo, QString::number(p.botaoPadrao)}.join(u'|');
 }
 
-// A click on the option's circle: a radio button takes clicks on its circle and caption only.
-void escolhe(plat::BotaoOpcao* opcao)
-{
-    QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
-}
 
 void digitaNumero(frmAssistenteVUT* a, const QString& digitos)
 {
@@ -366,7 +367,7 @@ private slots:
         QTest::addColumn<int>("linha");
         QTest::addColumn<QString>("opcao");
         QTest::addColumn<bool>("sim");
-        QTest::addColumn<QString>("copia"); // the stand-in expected, empty for none
+        QTest::addColumn<QString>("copia"); // the kind of copy expected, empty for none
         QTest::newRow("nao") << 0 << "OptNormal" << false << "";
         QTest::newRow("sim, individual original") << 1 << "OptNormal" << true << "Individual";
         QTest::newRow("sim, individual retificadora") << 1 << "OptRetificacao" << true << "Individual";
@@ -383,15 +384,6 @@ private slots:
         QVERIFY(a);
         CopiasObservadas copias;
         copias.observa(a);
-        // As a copy does: its own connection, a new declaration, the progress shown.
-        copias.durante = [a] {
-            AbreConexao(CaminhoBanco(), cn);
-            insere(mensal(QStringLiteral("00004/26")));
-            a->lblCopiaAnd->setText(QStringLiteral("Copiando itens"));
-            a->lblCopiaAnd->show();
-            a->ProgBarCopia->show();
-            a->ProgBarCopia->setValue(60);
-        };
         escolhe(a->FraAssistenteVUT_Copia->findChild<plat::BotaoOpcao*>(opcao));
         if (opcao == QLatin1String("OptRetificacao"))
             digitaNumero(a, QStringLiteral("2600000128"));
@@ -400,9 +392,12 @@ private slots:
         amb.mensagens.responde(sim ? plat::Resposta::Sim : plat::Resposta::Nao);
         QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
 
-        QCOMPARE(amb.mensagens.quantidade(), 1);
-        QCOMPARE(descreve(amb.mensagens.ultima()),
+        QCOMPARE(amb.mensagens.quantidade(), sim ? 2 : 1);
+        QCOMPARE(descreve(amb.mensagens.lista().first()),
                  QStringLiteral("Deseja realmente copiar essa VUT ?|pergunta|sim-nao|Copiar VUT|1"));
+        if (sim)
+            QCOMPARE(descreve(amb.mensagens.ultima()),
+                     QStringLiteral("VUT Individual copiada com sucesso!|informacao|ok|VUT - Vutaneira|1"));
         QCOMPARE(copias.tipos, copia.isEmpty() ? QStringList{} : QStringList{copia});
         QCOMPARE(copias.ponteiros, copia.isEmpty() ? QList<Qt::CursorShape>{} : QList<Qt::CursorShape>{Qt::WaitCursor});
         QVERIFY(!QApplication::overrideCursor());

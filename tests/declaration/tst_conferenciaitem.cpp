@@ -45,6 +45,9 @@ private slots:
         QCOMPARE(MensagemUnidadeDiferente(QStringLiteral("%1 UN"), QStringLiteral("produto")),
                  QStringLiteral("A unidade de medida informada deve ser %1 UN, que foi informada em outro(s) "
                                 "registro(s) deste produto."));
+        QCOMPARE(MensagemNCMDiferente(QStringLiteral("84713012"), QStringLiteral("insumo")),
+                 QStringLiteral("A NCM informada deve ser igual a 8471.30.12, que foi informada em outro(s) "
+                                "registro(s) deste insumo."));
     }
 };
 

@@ -1,16 +1,27 @@
 #include "AssistenteTeste.h"
+#include "DialogoModal.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "database/AcessoDados.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Opcoes.h"
+#include "recordfile/GravaArquivoVUT.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vut;
@@ -134,6 +145,109 @@ void duploClique(frmAssistenteVUT* a, int l)
 int linhaAtual(frmAssistenteVUT* a)
 {
     return grade(a)->currentIndex().row();
+}
+
+void escolhe(plat::BotaoOpcao* opcao)
+{
+    QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
+}
+
+frmAssistenteVUT* preparaCopia(Ambiente& amb, bool retificadora, const QString& numero)
+{
+    frmAssistenteVUT* a = amb.abre("mnuDeclaracaoCopiarDeclaracao");
+    if (!a)
+        return nullptr;
+    clicaLinha(a, 0);
+    QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+    escolhe(a->OptRetificacao);
+    if (!numero.isEmpty()) {
+        QTest::mouseClick(a->mskNumVUT, Qt::LeftButton);
+        QTest::keyClicks(a->mskNumVUT, numero);
+    }
+    if (!retificadora)
+        escolhe(a->OptNormal);
+    return a;
+}
+
+frmAssistenteVUT* copiaPrimeira(Ambiente& amb, bool retificadora, const QString& numero)
+{
+    frmAssistenteVUT* a = preparaCopia(amb, retificadora, numero);
+    if (!a)
+        return nullptr;
+    amb.mensagens.responde(plat::Resposta::Sim);
+    QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+    return a;
+}
+
+QString umValor(const QString& sql)
+{
+    return Consulta(sql).join(u';');
+}
+
+QList<QByteArray> registrosDeItens(const QString& id)
+{
+    QTemporaryDir pasta;
+    vDiretorioGravacao = pasta.path() + u'/';
+    GravaArquivoVUT(id);
+    QString nome = id;
+    nome.remove(u'/');
+    QList<QByteArray> linhas = ConteudoArquivo(pasta.filePath(nome)).split('\n');
+    while (!linhas.isEmpty() && QByteArrayList{"00", "01", "02", "03"}.contains(linhas.first().left(2)))
+        linhas.removeFirst();
+    return linhas;
+}
+
+ContaEntrada::ContaEntrada()
+{
+    qApp->installEventFilter(this);
+}
+
+ContaEntrada::~ContaEntrada()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool ContaEntrada::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (contando && (dynamic_cast<QKeyEvent*>(e) || dynamic_cast<QMouseEvent*>(e)))
+        vistas << alvo->objectName() + u':' + QString::number(int(e->type()));
+    return false;
+}
+
+EntradaNaCopia CopiaSobEntrada(frmAssistenteVUT* a, const QString& sucesso)
+{
+    EntradaNaCopia r;
+    ContaEntrada entrada;
+    QTimer::singleShot(0, a, [&] {
+        r.noPonto = true;
+        entrada.contando = true;
+        for (QWidget* alvo : {static_cast<QWidget*>(a->cmdOKCopia), static_cast<QWidget*>(a)}) {
+            QCoreApplication::postEvent(alvo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            QCoreApplication::postEvent(alvo, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        }
+        const QPointF centro = QPointF(a->cmdOKCopia->rect().center());
+        const QPointF global = QPointF(a->cmdOKCopia->mapToGlobal(centro.toPoint()));
+        QCoreApplication::postEvent(a->cmdOKCopia, new QMouseEvent(QEvent::MouseButtonPress, centro, global,
+                                                                   Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(a->cmdOKCopia, new QMouseEvent(QEvent::MouseButtonRelease, centro, global,
+                                                                   Qt::LeftButton, Qt::NoButton, {}));
+        QTest::keyClick(a, Qt::Key_Return);
+    });
+    const plat::Respondedor anterior = plat::DefineRespondedor([&](const plat::PedidoMensagem& p) {
+        if (p.texto != sucesso)
+            return plat::Resposta::Sim;
+        QuandoModalAbrir([&](QWidget* caixa) {
+            r.vistas = entrada.vistas;
+            entrada.contando = false;
+            r.respondidaPeloTeste = true;
+            static_cast<QMessageBox*>(caixa)->buttons().first()->click();
+        });
+        r.resposta = plat::MostraCaixaMensagem(p);
+        return r.resposta;
+    });
+    QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+    plat::DefineRespondedor(anterior);
+    return r;
 }
 
 } // namespace teste

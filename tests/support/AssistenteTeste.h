@@ -5,11 +5,14 @@
 
 #include "core/frmVUTKOR.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class QTableView;
 
+namespace plat { class BotaoOpcao; }
 namespace vut { class frmAssistenteVUT; }
 
 namespace teste {
@@ -59,5 +62,44 @@ void clicaLinha(vut::frmAssistenteVUT* a, int l);
 // As the mouse gives it: press and release, then the second press as a double click, and its release.
 void duploClique(vut::frmAssistenteVUT* a, int l);
 int linhaAtual(vut::frmAssistenteVUT* a);
+
+// A click on an option's circle: a radio button takes clicks on its circle and caption only.
+void escolhe(plat::BotaoOpcao* opcao);
+// "Copiar Declaração" on the first declaration listed, its frame opened and the kind of copy
+// chosen, after `numero` was typed under "Retificadora" when given.
+vut::frmAssistenteVUT* preparaCopia(Ambiente& amb, bool retificadora, const QString& numero = {});
+// The same, then the frame's OK with the confirmation answered Yes.
+vut::frmAssistenteVUT* copiaPrimeira(Ambiente& amb, bool retificadora, const QString& numero = {});
+// The rows of a query, as Consulta gives them, joined by ";".
+QString umValor(const QString& sql);
+// The record file of a stored declaration, written into a folder of its own, from its first item
+// record to its end, line by line.
+QList<QByteArray> registrosDeItens(const QString& id);
+
+// Counts the key and mouse input that reaches any object while `contando` is set, as
+// "objectName:event type". Installed on the application before what it watches, it sees what
+// later filters let through.
+class ContaEntrada : public QObject {
+public:
+    ContaEntrada();
+    ~ContaEntrada() override;
+    bool contando = false;
+    QStringList vistas;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+};
+
+// The copy frame's OK pressed on a frame filled for a copy, the confirmation answered Yes. At the
+// copy's first event point an Enter and a click are posted to the frame's OK and the assistant
+// and an Enter sent; the success message `sucesso` shows as the real box, answered by the test
+// once it is up. What the copy let through of that input is in `vistas`.
+struct EntradaNaCopia {
+    bool noPonto = false;
+    bool respondidaPeloTeste = false;
+    plat::Resposta resposta = plat::Resposta::Cancela;
+    QStringList vistas;
+};
+EntradaNaCopia CopiaSobEntrada(vut::frmAssistenteVUT* a, const QString& sucesso);
 
 } // namespace teste

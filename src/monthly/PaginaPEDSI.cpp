@@ -1,0 +1,364 @@
+// The DSI kind of the "Produto Estrangeiro" page's document sub-page: its entry, its grid and
+// its include, alter and delete.
+#include "monthly/PaginaPE.h"
+
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/EventosGrade.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroDI.h"
+#include "fieldrules/Kit.h"
+#include "monthly/frmVUTmensalNovo.h"
+#include "platform/Nomeado.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace vut {
+
+using plat::larguraEmCaracteres;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
+
+// The grid's columns, each the stored text of its column, unformatted.
+enum ColunaDSI {
+    COL_ID_DSI = 1,
+    COL_NR_DSI = 4,
+    COL_NR_DSI_ANTIGA = 5,
+    COL_BEM = 6,
+    COL_QUANTIDADE = 7,
+    COL_ID_DESTINO = 8,
+    COL_ID_ITEM = 9,
+    COL_MOEDA_PRODUTO = 11, // then its value; freight and insurance follow in pairs
+    COL_SUSPENSAO = 17,
+    COLUNAS_DSI = 18,
+};
+
+// The values of both statements, in the order of their columns.
+QVariantList Valores(const DSIGuardada& d)
+{
+    QVariantList v{d.numero, d.numeroAntigo, d.bem, d.quantidade, d.suspensao};
+    for (size_t i = 0; i < 3; ++i)
+        v << d.moedas[i] << d.valores[i];
+    return v;
+}
+
+} // namespace
+
+void PaginaPE::montaEntradaDSI(QGridLayout* campos)
+{
+    txtNumDSI_PE = nomeado(new plat::CampoMascarado, "txtNumDSI_PE");
+    txtAnoDSI_PE = nomeado(new plat::CampoTexto, "txtAnoDSI_PE");
+    txtOrgaoDSI_PE = nomeado(new plat::CampoTexto, "txtOrgaoDSI_PE");
+    txtSequencialDSI_PE = nomeado(new plat::CampoTexto, "txtSequencialDSI_PE");
+    txtNumBemDSI_PE = nomeado(new plat::CampoTexto, "txtNumBemDSI_PE");
+    mskQtUnidMedComDSI_PE = nomeado(new plat::CampoMascarado, "mskQtUnidMedComDSI_PE");
+    larguraEmCaracteres(txtNumBemDSI_PE, 3);
+    larguraEmCaracteres(mskQtUnidMedComDSI_PE, 17);
+    QHBoxLayout* linha = montaFormasNumero(
+        QStringLiteral("DSI"), fraEletronica_tabProdutoEstrangeiro_DSI, optPosterior1997_tabProdutoEstrangeiro_DSI,
+        optAnterior1997_tabProdutoEstrangeiro_DSI, fraPosterior1997_tabProdutoEstrangeiro_DSI,
+        fraAnterior1997_tabProdutoEstrangeiro_DSI, txtNumDSI_PE, {txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE});
+    linha->addWidget(rotulo(QStringLiteral("Número do bem"), txtNumBemDSI_PE));
+    linha->addWidget(txtNumBemDSI_PE);
+    linha->addStretch();
+
+    auto* quantidade = new QHBoxLayout;
+    Label1.value(58)->setBuddy(mskQtUnidMedComDSI_PE);
+    quantidade->addWidget(Label1.value(58));
+    quantidade->addWidget(mskQtUnidMedComDSI_PE);
+    quantidade->addStretch();
+
+    chk_Suspensao_DSI_TabPE = nomeado(
+        new plat::CaixaMarcacao(QStringLiteral("DSI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
+        "chk_Suspensao_DSI_TabPE");
+    QHBoxLayout* valores = montaParesValor(
+        QStringLiteral("DSI"),
+        {&fraProduto_tabProdutoEstrangeiro_DSI, &fraFreteInternacional_tabProdutoEstrangeiro_DSI,
+         &fraSeguroInternacional_tabProdutoEstrangeiro_DSI},
+        txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
+    // The pairs start greyed and empty, as the cleared entry holds them.
+    for (int i = 0; i < 3; ++i) {
+        HabilitaControle(txtMoedaDSI_PE[i], false);
+        HabilitaControle(mskVlUnitMedidaDSI_PE[i], false);
+    }
+
+    campos->addLayout(linha, 0, 0);
+    campos->addLayout(quantidade, 1, 0);
+    campos->addWidget(chk_Suspensao_DSI_TabPE, 2, 0);
+    campos->addLayout(valores, 3, 0);
+
+    QWidget* ordem[] = {optPosterior1997_tabProdutoEstrangeiro_DSI, txtNumDSI_PE, txtAnoDSI_PE, txtOrgaoDSI_PE,
+                        txtSequencialDSI_PE, txtNumBemDSI_PE, mskQtUnidMedComDSI_PE, chk_Suspensao_DSI_TabPE,
+                        txtMoedaDSI_PE[0], cmdAssistenteMoeda[3], mskVlUnitMedidaDSI_PE[0], txtMoedaDSI_PE[1],
+                        cmdAssistenteMoeda[4], mskVlUnitMedidaDSI_PE[1], txtMoedaDSI_PE[2], cmdAssistenteMoeda[5],
+                        mskVlUnitMedidaDSI_PE[2]};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void PaginaPE::ligaEntradaDSI()
+{
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+
+    CampoNumeroDI::Aplica(txtNumDSI_PE, ParametrosNumeroDI::DSI(QStringLiteral("Número da DSI inválido.")));
+    // A zero ano passes.
+    ligaPartesAnterior1997({txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE},
+                           {QString(), QStringLiteral("O campo orgão não pode ser igual a zero."),
+                            QStringLiteral("O campo seqüencial não pode ser igual a zeros.")},
+                           true);
+    CampoInteiro::Aplica(txtNumBemDSI_PE, {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina});
+
+    // Neither the quantity nor the values are filled while a stored declaration loads: no
+    // loading guard.
+    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
+    quantidade.recusaZero(ZERO, subPagina);
+    quantidade.virgulaDoFim = 9;
+    quantidade.comprimentoCheio = 15;
+    CampoDecimal::Aplica(mskQtUnidMedComDSI_PE, quantidade);
+    ligaParesValor(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
+
+    connect(chk_Suspensao_DSI_TabPE, &plat::CaixaMarcacao::Click, this, &PaginaPE::chk_Suspensao_DSI_TabPE_Click);
+    connect(optAnterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
+            &PaginaPE::optAnterior1997_tabProdutoEstrangeiro_DSI_Click);
+    connect(optPosterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
+            &PaginaPE::optPosterior1997_tabProdutoEstrangeiro_DSI_Click);
+
+    // The entry comes first; the grid takes what height is left.
+    grdConsultaDSI_tabProdutoEstrangeiro->setMinimumHeight(60);
+    fraConsultaDSI_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+
+    // The clearing flag is the row load's own guard here, not the row change's.
+    DiferencasGrade grade;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
+    eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabProdutoEstrangeiro, grade);
+}
+
+CamposDSI PaginaPE::camposDSI() const
+{
+    CamposDSI c;
+    c.formas = {fraAnterior1997_tabProdutoEstrangeiro_DSI, fraPosterior1997_tabProdutoEstrangeiro_DSI, txtNumDSI_PE,
+                txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE, chk_Suspensao_DSI_TabPE};
+    c.bem = txtNumBemDSI_PE;
+    c.quantidade = mskQtUnidMedComDSI_PE;
+    c.pares = {{fraProduto_tabProdutoEstrangeiro_DSI, fraFreteInternacional_tabProdutoEstrangeiro_DSI,
+                fraSeguroInternacional_tabProdutoEstrangeiro_DSI},
+               {txtMoedaDSI_PE[0], txtMoedaDSI_PE[1], txtMoedaDSI_PE[2]},
+               {mskVlUnitMedidaDSI_PE[0], mskVlUnitMedidaDSI_PE[1], mskVlUnitMedidaDSI_PE[2]}};
+    c.paginasBem = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry rules
+
+void PaginaPE::HabilitaSuspensaoDSI_PE(bool Habilita) { HabilitaParesDI(camposDSI().pares, Habilita); }
+
+void PaginaPE::chk_Suspensao_DSI_TabPE_Click()
+{
+    HabilitaSuspensaoDSI_PE(chk_Suspensao_DSI_TabPE->value() == plat::MARCADO);
+}
+
+void PaginaPE::optAnterior1997_tabProdutoEstrangeiro_DSI_Click() { MostraAnterior1997(camposDSI().formas); }
+
+void PaginaPE::optPosterior1997_tabProdutoEstrangeiro_DSI_Click() { MostraPosterior1997(camposDSI().formas); }
+
+void PaginaPE::LimpaCamposPE_DSI()
+{
+    optAnterior1997_tabProdutoEstrangeiro_DSI->setValue(false);
+    optPosterior1997_tabProdutoEstrangeiro_DSI->setValue(true);
+    fraPosterior1997_tabProdutoEstrangeiro_DSI->setVisible(true);
+    fraAnterior1997_tabProdutoEstrangeiro_DSI->setVisible(false);
+    txtNumDSI_PE->defineTexto(QString());
+    for (plat::CampoTexto* c : {txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE, txtNumBemDSI_PE})
+        c->defineTexto(QString());
+    mskQtUnidMedComDSI_PE->defineTexto(QString());
+    chk_Suspensao_DSI_TabPE->setValue(plat::DESMARCADO);
+    HabilitaSuspensaoDSI_PE(false);
+}
+
+bool PaginaPE::ValidaDadosPE_DSI() { return ValidaDadosDSI(camposDSI()); }
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+void PaginaPE::ConfiguraGridPEDSI()
+{
+    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
+    g->clear();
+    g->setCols(COLUNAS_DSI);
+    g->setRows(1);
+    const int larguras[] = {300, 0, 2220, 1800, 1049, 1500, 900, 1620};
+    for (int c = 0; c < COLUNAS_DSI; ++c)
+        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
+    g->setRow(0);
+    const char* titulos[] = {"Código do produto", "Local de destino", "Nº DSI", "Nº DSI Antiga", "Nº do Bem",
+                             "Quantidade"};
+    for (int c = 2; c <= COL_QUANTIDADE; ++c)
+        g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - 2]));
+    g->setColAlignment(2, plat::ALINHA_ESQUERDA);
+    for (int c : {COL_NR_DSI, COL_NR_DSI_ANTIGA, COL_BEM, COL_QUANTIDADE})
+        g->setColAlignment(c, plat::ALINHA_DIREITA);
+}
+
+void PaginaPE::CarregaGridPEDSI()
+{
+    // The columns come in the grid's order, each cell the stored text.
+    carregaGradeDocumento(
+        grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI,
+        QStringLiteral("SELECT S.ID_ITEM_DSI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, S.NR_DSI, S.NR_DSI_ANTIGA, S.NR_BEM, "
+                       "S.QT_PROD_UNID_PROD, T.ID_DEST_PRODUTO, I.ID_ITEM_VUT, S.QT_PROD_UNID_EST, S.CD_MOEDA_NEG, "
+                       "S.VL_PROD_UNID_PROD, S.CD_MOEDA_FRETE, S.VL_FRETE_UNID_INT, S.CD_MOEDA_SEGURO, "
+                       "S.VL_SEGURO_UNID_INT, S.IND_SUSP_PIS_COFINS "
+                       "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DSI_PE_MEN S "
+                       "ON T.ID_DEST_PRODUTO = S.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
+                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
+                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
+                       "AND I.CD_INT_PRODUTO = ? ORDER BY S.ID_ITEM_DSI"),
+        COLUNAS_DSI);
+}
+
+void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
+{
+    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
+    const int r = g->row();
+    if (!eventosGradeDSI->podeCarregar() || m_janela.vControleLimpar || r < 1)
+        return;
+    habilitaBotoesDocumento(true);
+    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
+    m_janela.idDSIPE = coluna(COL_ID_DSI);
+    m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
+    m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
+
+    escolheListasDaLinha();
+
+    txtNumBemDSI_PE->defineTexto(coluna(COL_BEM));
+    // A blank electronic number is an older DSI.
+    carregaFormaNumero(camposDSI().formas, optAnterior1997_tabProdutoEstrangeiro_DSI,
+                       optPosterior1997_tabProdutoEstrangeiro_DSI, coluna(COL_NR_DSI).trimmed().isEmpty(),
+                       coluna(COL_NR_DSI), coluna(COL_NR_DSI_ANTIGA));
+    mskQtUnidMedComDSI_PE->defineTexto(coluna(COL_QUANTIDADE));
+    // The box before the pairs: its rule opens or greys them emptied.
+    chk_Suspensao_DSI_TabPE->setValue(coluna(COL_SUSPENSAO).trimmed() == QLatin1String("S") ? plat::MARCADO
+                                                                                           : plat::DESMARCADO);
+    for (int i = 0; i < 3; ++i) {
+        txtMoedaDSI_PE[i]->defineTexto(coluna(COL_MOEDA_PRODUTO + 2 * i));
+        // A blank stored value is not written: the field keeps what it held.
+        const QString valor = coluna(COL_MOEDA_PRODUTO + 2 * i + 1);
+        if (!valor.trimmed().isEmpty())
+            mskVlUnitMedidaDSI_PE[i]->defineTexto(valor);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Include, alter, delete
+
+bool PaginaPE::abreDSIRepetida()
+{
+    const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
+    const DSIGuardada d = DSIDosCampos(camposDSI());
+    m_janela.recExiste = Recordset();
+    vSQL = Sql(QStringLiteral("select * from item_dsi_pe_men where id_dest_produto = ? and nr_bem = ? and ") +
+                   (eletronica ? QStringLiteral("nr_dsi = ?") : QStringLiteral("nr_dsi_antiga = ?")),
+               {m_janela.idDestinoPEDoc.toLongLong(), d.bem, eletronica ? d.numero : d.numeroAntigo});
+    return AbreRecordset(cn, vSQL, m_janela.recExiste);
+}
+
+void PaginaPE::IncluiPE_DSI()
+{
+    if (!ValidaDadosPE_DSI())
+        return;
+    const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
+    Recordset& existe = m_janela.recExiste;
+    if (!abreDSIRepetida()) {
+        existe.fecha();
+        return;
+    }
+    if (!existe.eof()) {
+        if (eletronica)
+            FalhaCampo(txtNumDSI_PE, QStringLiteral("O conjunto Número/Número do Bem da DSI eletrônica já foi incluído."));
+        else
+            FalhaCampo(txtAnoDSI_PE, QStringLiteral("O conjunto Ano/Orgão/Seqüencial/Número do Bem da DSI já foi incluído."));
+        existe.fecha();
+        return;
+    }
+
+    vHouveAlteracao = true;
+    vSQL = Sql(QStringLiteral("Insert into item_dsi_pe_men ( id_dest_produto, nr_dsi, nr_dsi_antiga, nr_bem, "
+                              "qt_prod_unid_prod, ind_susp_pis_cofins, cd_moeda_neg, vl_prod_unid_prod, cd_moeda_frete, "
+                              "vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int) "
+                              "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
+               QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + Valores(DSIDosCampos(camposDSI())));
+    ExecutaSQL(cn, vSQL);
+    m_janela.recValorItemDSI = Recordset();
+    vSQL = Sql(QStringLiteral("select max(id_item_dsi) as IdItemDSI from item_dsi_pe_men"));
+    if (AbreRecordset(cn, vSQL, m_janela.recValorItemDSI) && !m_janela.recValorItemDSI.eof())
+        m_janela.idDSIPE = m_janela.recValorItemDSI.texto(QStringLiteral("iditemdsi"));
+    m_janela.recValorItemDSI.fecha();
+    CarregaGridPEDSI();
+    LimpaCamposPE_DSI();
+    existe.fecha();
+}
+
+void PaginaPE::AlteraPE_DSI()
+{
+    if (!ValidaDadosPE_DSI())
+        return;
+    const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
+    m_janela.recExiste = Recordset();
+    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
+    const int r = g->row();
+    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+    bool mudou = txtNumBemDSI_PE->texto().trimmed() != celula(COL_BEM);
+    if (eletronica) {
+        mudou = mudou || txtNumDSI_PE->digitos().trimmed() != celula(COL_NR_DSI);
+    } else {
+        const QString antiga = g->textMatrix(r, COL_NR_DSI_ANTIGA);
+        mudou = mudou || txtAnoDSI_PE->texto().trimmed() != antiga.mid(0, 2).trimmed() ||
+                txtOrgaoDSI_PE->texto().trimmed() != antiga.mid(2, 7).trimmed() ||
+                txtSequencialDSI_PE->texto().trimmed() != antiga.mid(9, 6).trimmed();
+    }
+    // An unchanged key would find the DSI itself.
+    if (mudou) {
+        const bool repetida = abreDSIRepetida() && !m_janela.recExiste.eof();
+        m_janela.recExiste.fecha();
+        m_janela.recExiste = Recordset();
+        if (repetida) {
+            FalhaCampo(eletronica ? static_cast<QWidget*>(txtNumDSI_PE) : txtAnoDSI_PE, QStringLiteral("DSI já incluída."));
+            return;
+        }
+    }
+
+    vHouveAlteracao = true;
+    vSQL = Sql(QStringLiteral("Update item_dsi_pe_men set nr_dsi = ?, nr_dsi_antiga = ?, nr_bem = ?, "
+                              "qt_prod_unid_prod = ?, ind_susp_pis_cofins = ?, cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
+                              "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, vl_seguro_unid_int = ? "
+                              "where id_item_dsi = ?"),
+               Valores(DSIDosCampos(camposDSI())) << m_janela.idDSIPE.toLongLong());
+    ExecutaSQL(cn, vSQL);
+
+    CarregaGridPEDSI();
+    // Painting only: user input waits until the alter has ended.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LimpaCamposPE_DSI();
+    optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
+    habilitaBotoesDocumento(false);
+}
+
+void PaginaPE::ExcluiPE_DSI()
+{
+    excluiDocumento(m_janela.idDSIPE, QStringLiteral("delete from item_dsi_pe_men where id_item_dsi = ?"),
+                    &PaginaPE::LimpaCamposPE_DSI, &PaginaPE::CarregaGridPEDSI);
+}
+
+} // namespace vut
