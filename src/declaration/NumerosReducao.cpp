@@ -2,6 +2,8 @@
 
 #include "checks/CamposArquivo.h"
 
+#include <algorithm>
+
 namespace vut {
 
 QString NumeroDCREExibido(const QVariant& armazenado)
@@ -55,27 +57,37 @@ bool SoZeros(const QString& parte)
     return true;
 }
 
+// A sequence that is no number cannot be compared with zero: read as a number, it fails.
+bool SequenciaRecusada(const QString& sequencia, bool numerica)
+{
+    if (numerica && !std::all_of(sequencia.cbegin(), sequencia.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    return SoZeros(sequencia);
+}
+
 } // namespace
 
-QString RecusaNumeroDCRE(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido)
+QString RecusaNumeroDCRE(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido,
+                         bool sequenciaNumerica)
 {
     if (digitos.size() != 9 && digitos.size() != 10)
         return mensagemInvalido;
     if (ComoNumero(digitos.left(4)) < 2001)
         return mensagemAno;
-    if (SoZeros(digitos.right(digitos.size() == 10 ? 6 : 5)))
+    if (SequenciaRecusada(digitos.right(digitos.size() == 10 ? 6 : 5), sequenciaNumerica))
         return mensagemInvalido;
     return QString();
 }
 
-QString RecusaNumeroDCR(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido)
+QString RecusaNumeroDCR(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido,
+                        bool sequenciaNumerica)
 {
     if (digitos.size() != 9)
         return mensagemInvalido;
     const int ano = ComoNumero(digitos.right(4));
     if (ano > 2001 || ano < 1990)
         return mensagemAno;
-    if (SoZeros(digitos.left(5)))
+    if (SequenciaRecusada(digitos.left(5), sequenciaNumerica))
         return mensagemInvalido;
     return QString();
 }

@@ -5,6 +5,12 @@
 
 namespace vut {
 
+namespace msg {
+// The year messages of both windows' DCR-E and DCR numbers.
+inline const QString DCRE_ANO = QStringLiteral("Ano deve ser maior ou igual a 2001.");
+inline const QString DCR_ANO = QStringLiteral("Ano deve ser menor ou igual a 2001 e maior ou igual a 1990.");
+} // namespace msg
+
 // A DCR-E number without its leading zeros: nine characters as "####/#####", ten as
 // "####/#####-#"; any other length shows nothing (the row still lists, so it can be mended).
 QString NumeroDCREExibido(const QVariant& armazenado);
@@ -21,9 +27,13 @@ QString NumeroDCRMensagem(const QString& armazenado);
 // The rules a DCR-E number's digits obey before an item is written: the year (first four,
 // from 2001), then a sequence not all zero (the last five of nine, the last six of ten);
 // any other length is invalid. The refusal's message, or empty when the number passes.
-QString RecusaNumeroDCRE(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido);
+// A year that is no number fails its test. `sequenciaNumerica`: a sequence holding anything
+// but digits fails as well (otherwise only its zeros are looked at).
+QString RecusaNumeroDCRE(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido,
+                         bool sequenciaNumerica = false);
 // The same for a DCR number: nine digits, the year (last four) from 1990 to 2001, then a
 // sequence (first five) not all zero.
-QString RecusaNumeroDCR(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido);
+QString RecusaNumeroDCR(const QString& digitos, const QString& mensagemAno, const QString& mensagemInvalido,
+                        bool sequenciaNumerica = false);
 
 } // namespace vut

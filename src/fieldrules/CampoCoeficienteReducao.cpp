@@ -25,7 +25,12 @@ void KeyPress(plat::CampoTexto* campo, const ParametrosCoeficiente& p, int& codi
     CampoDecimal::KeyPress(campo, d, codigo);
 }
 
-void Change(plat::CampoTexto* campo) { CampoDecimal::Change(campo, Coeficiente()); }
+void Change(plat::CampoTexto* campo, const ParametrosCoeficiente& p)
+{
+    if (p.carregando && p.carregando())
+        return;
+    CampoDecimal::Change(campo, Coeficiente());
+}
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosCoeficiente& p)
 {
@@ -53,7 +58,7 @@ void Aplica(plat::CampoMascarado* campo, const ParametrosCoeficiente& p)
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo,
                      [campo, p](int& codigo) { KeyPress(campo, p, codigo); });
-    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace plat { class CampoMascarado; class CampoTexto; }
 
 namespace vut {
@@ -17,12 +19,15 @@ struct ParametrosCoeficiente {
     // A full field (three integers, the comma and two decimals) takes only Backspace, even
     // with its whole text selected. Without it, the field's length of 6 alone ends the typing.
     bool bloqueiaCheio = false;
+    // Loading guard: while it answers true (the window filling its fields from a stored
+    // declaration) the change step leaves the text alone. Empty: no guard.
+    std::function<bool()> carregando = {};
 };
 
 namespace CampoCoeficienteReducao {
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, const ParametrosCoeficiente& p, int& codigo);
-void Change(plat::CampoTexto* campo);
+void Change(plat::CampoTexto* campo, const ParametrosCoeficiente& p = {});
 // False when it reported a failure. One message per leave: a value out of range is not
 // looked at for its format until the next leave.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosCoeficiente& p);

@@ -53,11 +53,6 @@ Sql SqlAlteraItemNotaPIsemPPBValores(qint64 idItem, const ItemNotaPIsemPPB& item
                 FormataDec(item.valor.trimmed(), 7), idItem});
 }
 
-Sql SqlExcluiItemNotaPIsemPPB(qint64 idItem)
-{
-    return Sql(QStringLiteral("DELETE FROM ITEM_NFS WHERE ID_ITEM = ?"), {idItem});
-}
-
 Sql SqlContaInsumosItemNota(qint64 idItem)
 {
     return Sql(QStringLiteral("SELECT COUNT(*) FROM INSUMO_ITEM_NFS WHERE ID_ITEM = ?"), {idItem});

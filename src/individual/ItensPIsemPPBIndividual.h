@@ -17,7 +17,6 @@ inline const QString VALOR_VAZIO_PISI =
     QStringLiteral("O campo valor unit. na unid. med. comercial deve ser preenchido.");
 inline const QString EXCLUI_COM_INSUMOS_PISI =
     QStringLiteral("Existem insumos para este produto, que serão excluídos automaticamente. Confirma?");
-inline const QString EXCLUI_PISI = QStringLiteral("Deseja realmente excluir?");
 } // namespace msg
 
 // What the "Produto" sub-page's fields give for one item.
@@ -43,8 +42,6 @@ Sql SqlInsereItemNotaPIsemPPBValores(qint64 idItem, const ItemNotaPIsemPPB& item
 // Neither the invoice key nor the modality changes.
 Sql SqlAlteraItemNotaPIsemPPB(qint64 idItem, const ItemNotaPIsemPPB& item);
 Sql SqlAlteraItemNotaPIsemPPBValores(qint64 idItem, const ItemNotaPIsemPPB& item);
-// The ITEM_NFS row only: the rest goes by the cascades.
-Sql SqlExcluiItemNotaPIsemPPB(qint64 idItem);
 // How many insumos the item has.
 Sql SqlContaInsumosItemNota(qint64 idItem);
 

@@ -7,7 +7,6 @@
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
-#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
@@ -16,8 +15,8 @@
 #include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Kit.h"
+#include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
-#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "reference/ChamadasConsulta.h"
 
@@ -426,14 +425,8 @@ void frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_NFS_Click()
     AbreRecordset(cn, SqlContaInsumosItemNota(idProdutoPIsemPPB), rs);
     const bool comInsumos = !rs.eof() && rs.campo(0).toLongLong() > 0;
     rs.fecha();
-    if (plat::MsgBox(comInsumos ? msg::EXCLUI_COM_INSUMOS_PISI : msg::EXCLUI_PISI, plat::Icone::Informacao,
-                     plat::Botoes::SimNao, TITULO_SISTEMA)
-        != plat::Resposta::Sim)
+    if (!ExcluiItemNota(idProdutoPIsemPPB, comInsumos ? msg::EXCLUI_COM_INSUMOS_PISI : msg::EXCLUI_ITEM_NOTA))
         return;
-
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiItemNotaPIsemPPB(idProdutoPIsemPPB);
-    ExecutaSQL(cn, vSQL);
     // The other sub-pages must not go on with an item that is gone.
     if (idItemPIsemPPB == idProdutoPIsemPPB)
         idItemPIsemPPB = 0;

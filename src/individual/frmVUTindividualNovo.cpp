@@ -11,6 +11,7 @@
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
+#include "individual/PaginaPIcomPPBIndividual.h"
 #include "platform/Opcoes.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -291,97 +292,21 @@ QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
     l->addWidget(tabProdutoEstrangeiro, 1);
     tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
 
-    auto* documento = new QWidget;
-    auto* ld = new QVBoxLayout(documento);
-    cboItem = nomeado(new plat::Lista, "cboItem");
-    txtCodigoControleInternoProduto = nomeado(new plat::CampoTexto, "txtCodigoControleInternoProduto");
-    txtQuantidadeTotalProduto = nomeado(new plat::CampoTexto, "txtQuantidadeTotalProduto");
-    for (plat::CampoTexto* c : {txtCodigoControleInternoProduto, txtQuantidadeTotalProduto}) {
-        c->setReadOnly(true);
-        c->setFocusPolicy(Qt::NoFocus);
-    }
-    auto* item = new QGridLayout;
-    item->addWidget(rotulo(QStringLiteral("Item"), cboItem), 0, 0);
-    item->addWidget(cboItem, 1, 0);
-    item->addWidget(rotulo(QStringLiteral("Código de controle interno"), txtCodigoControleInternoProduto), 0, 1);
-    item->addWidget(txtCodigoControleInternoProduto, 1, 1);
-    item->addWidget(rotulo(QStringLiteral("Quantidade total"), txtQuantidadeTotalProduto), 0, 2);
-    item->addWidget(txtQuantidadeTotalProduto, 1, 2);
-    ld->addLayout(item);
-
-    auto* grupo = new QWidget;
-    auto* lo = new QHBoxLayout(grupo);
-    lo->setContentsMargins(0, 0, 0, 0);
-    optDI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabProdutoEstrangeiro");
-    optDSI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabProdutoEstrangeiro");
-    optNFA_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("NFA")), "optNFA_tabProdutoEstrangeiro");
-    lo->addWidget(optDI_tabProdutoEstrangeiro);
-    lo->addWidget(optDSI_tabProdutoEstrangeiro);
-    lo->addWidget(optNFA_tabProdutoEstrangeiro);
-    lo->addStretch();
-    ld->addWidget(grupo);
-
-    fraDI_tabProdutoEstrangeiro = quadro("fraDI_tabProdutoEstrangeiro", QStringLiteral("DI"));
-    fraConsultaDI_tabProdutoEstrangeiro = quadro("fraConsultaDI_tabProdutoEstrangeiro", QString());
-    fraDSI_tabProdutoEstrangeiro = quadro("fraDSI_tabProdutoEstrangeiro", QStringLiteral("DSI"));
-    fraConsultaDSI_tabProdutoEstrangeiro = quadro("fraConsultaDSI_tabProdutoEstrangeiro", QString());
-    fraNFA_tabProdutoEstrangeiro = quadro("fraNFA_tabProdutoEstrangeiro", QStringLiteral("NFA"));
-    fraConsultaNFA_tabProdutoEstrangeiro = quadro("fraConsultaNFA_tabProdutoEstrangeiro", QString());
-    for (QGroupBox* q : {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro,
-                         fraConsultaDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro,
-                         fraConsultaNFA_tabProdutoEstrangeiro}) {
-        q->hide();
-        ld->addWidget(q);
-    }
-    ld->addStretch();
-
-    auto* botoes = new QHBoxLayout;
-    cmdIncluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_TabPE");
-    cmdAlterar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_TabPE");
-    cmdExcluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_TabPE");
-    cmdLimpar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_TabPE");
-    botoes->addStretch();
-    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}) {
-        b->hide();
-        botoes->addWidget(b);
-    }
-    // Until a grid row is loaded there is nothing to alter or delete.
-    cmdAlterar_TabPE->setEnabled(false);
-    cmdExcluir_TabPE->setEnabled(false);
-    ld->addLayout(botoes);
-    tabProdutoEstrangeiro->addTab(documento, QStringLiteral("&Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
     return pagina;
 }
 
 QWidget* frmVUTindividualNovo::montaPIcomPPB()
 {
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    l->addLayout(montaRotulosNota(2, "lblNumero_tabPIcomPPB_Individual", "lblSerie_tabPIcomPPB_Individual",
-                                  "lblData_tabPIcomPPB_Individual"));
-    auto* grupo = new QWidget;
-    auto* lo = new QHBoxLayout(grupo);
-    lo->setContentsMargins(0, 0, 0, 0);
-    optDCRE_tabPIcomPPB_Individual =
-        nomeado(new plat::BotaoOpcao(QStringLiteral("DCR-E")), "optDCRE_tabPIcomPPB_Individual");
-    optDCR_tabPIcomPPB_Individual = nomeado(new plat::BotaoOpcao(QStringLiteral("DCR")), "optDCR_tabPIcomPPB_Individual");
-    lo->addWidget(optDCRE_tabPIcomPPB_Individual);
-    lo->addWidget(optDCR_tabPIcomPPB_Individual);
-    lo->addStretch();
-    l->addWidget(grupo);
-
-    cboUnidadeDCR = nomeado(new plat::Lista, "cboUnidadeDCR");
-    auto* unidade = new QHBoxLayout;
-    unidade->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadeDCR));
-    unidade->addWidget(cboUnidadeDCR);
-    unidade->addStretch();
-    l->addLayout(unidade);
-
-    grdConsultaDCRE = nomeado(new plat::Grade, "grdConsultaDCRE");
-    grdConsultaDCR = nomeado(new plat::Grade, "grdConsultaDCR");
-    l->addWidget(grdConsultaDCRE, 1);
-    l->addWidget(grdConsultaDCR, 1);
-    return pagina;
+    paginaPIcomPPB = new PaginaPIcomPPBIndividual(
+        *this, montaRotulosNota(2, "lblNumero_tabPIcomPPB_Individual", "lblSerie_tabPIcomPPB_Individual",
+                                "lblData_tabPIcomPPB_Individual"));
+    optDCRE_tabPIcomPPB_Individual = paginaPIcomPPB->optDCRE_tabPIcomPPB_Individual;
+    optDCR_tabPIcomPPB_Individual = paginaPIcomPPB->optDCR_tabPIcomPPB_Individual;
+    grdConsultaDCRE = paginaPIcomPPB->grdConsultaDCRE;
+    grdConsultaDCR = paginaPIcomPPB->grdConsultaDCR;
+    cboUnidadeDCR = paginaPIcomPPB->cboUnidadeDCR;
+    return paginaPIcomPPB;
 }
 
 QWidget* frmVUTindividualNovo::montaPIsemPPB()

@@ -4,15 +4,14 @@
 // forms and messages, apart from any window. Item and destination keys read back, the
 // destination lookups and the deletes are those of the foreign products (ItensPE.h).
 #include "database/Conexao.h"
+#include "declaration/NumerosReducao.h"
 
 #include <QString>
 
 namespace vut {
 
 namespace msg {
-inline const QString DCRE_ANO = QStringLiteral("Ano deve ser maior ou igual a 2001.");
 inline const QString DCRE_INVALIDO = QStringLiteral("Número DCR-E inválido !");
-inline const QString DCR_ANO = QStringLiteral("Ano deve ser menor ou igual a 2001 e maior ou igual a 1990.");
 inline const QString DCR_INVALIDO = QStringLiteral("Número DCR inválido !");
 inline const QString SELECIONE_DCRE = QStringLiteral("Inclua uma DCR-E ou selecione no grid");
 inline const QString SELECIONE_DCR = QStringLiteral("Inclua uma DCR ou selecione no grid");

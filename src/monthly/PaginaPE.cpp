@@ -85,8 +85,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     ligaDocumento();
     ligaEntradaDI();
     ligaEntradaDSI();
-    connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
-            &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
+    ligaEntradaNFA();
 }
 
 QWidget* PaginaPE::montaProduto()
@@ -297,10 +296,7 @@ QWidget* PaginaPE::montaDocumento()
         } else if (t.entrada == fraDSI_tabProdutoEstrangeiro) {
             montaEntradaDSI(campos);
         } else {
-            campos->addWidget(rotuloQuantidade, 0, 0);
-            if (t.caixa)
-                campos->addWidget(t.caixa, 1, 0);
-            campos->setColumnStretch(1, 1);
+            montaEntradaNFA(campos);
         }
         t.consulta = nomeado(new QGroupBox(QString::fromUtf8(t.tituloConsulta)), t.nomeConsulta);
         (new QVBoxLayout(t.consulta))->addWidget(t.grade);
@@ -425,7 +421,6 @@ void PaginaPE::ConfiguraGridPE()
     g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
 }
 
-void PaginaPE::ConfiguraGridPENFA() { grdConsultaNFA_tabProdutoEstrangeiro->setRows(1); }
 
 void PaginaPE::CarregaGridPE()
 {
@@ -846,6 +841,15 @@ void PaginaPE::mostraBotoesDocumento(bool mostra)
         b->setVisible(mostra);
 }
 
+bool PaginaPE::escolheListasDaLinha()
+{
+    // The product first: choosing one refills the destinations.
+    EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
+    // Painting only: a click now would act on a half-loaded entry.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong());
+}
+
 void PaginaPE::zeraEscolhaDocumento()
 {
     txtQuantLocalPEDocOrigem->defineTexto(QString());
@@ -976,18 +980,5 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click() { m_tipos->inclui(); }
 void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click() { m_tipos->altera(); }
 void PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click() { m_tipos->exclui(); }
 void PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click() { m_tipos->limpa(m_janela.vControleLimpar); }
-
-void PaginaPE::chamadaProvisoria(const char* nome)
-{
-    chamadasProvisorias << QLatin1String(nome) + (m_janela.vControleLimpar ? QStringLiteral(" limpando") : QString());
-}
-
-void PaginaPE::LimpaCamposPE_NFA() { chamadaProvisoria("LimpaCamposPE_NFA"); }
-void PaginaPE::CarregaGridPENFA() { chamadaProvisoria("CarregaGridPENFA"); }
-void PaginaPE::IncluiPE_NFA() { chamadaProvisoria("IncluiPE_NFA"); }
-void PaginaPE::AlteraPE_NFA() { chamadaProvisoria("AlteraPE_NFA"); }
-void PaginaPE::ExcluiPE_NFA() { chamadaProvisoria("ExcluiPE_NFA"); }
-
-void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click() {}
 
 } // namespace vut

@@ -104,14 +104,14 @@ public:
     void optPosterior1997_tabProdutoEstrangeiro_DSI_Click();
     void grdConsultaDSI_tabProdutoEstrangeiro_Click();
 
-    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
-    // their call (with " limpando" while the clearing flag is set) in chamadasProvisorias.
+    // The NF kind.
     void LimpaCamposPE_NFA();
     void CarregaGridPENFA();
     void IncluiPE_NFA();
     void AlteraPE_NFA();
     void ExcluiPE_NFA();
-    QStringList chamadasProvisorias;
+    void grdConsultaNFA_tabProdutoEstrangeiro_Click();
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
 
     void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
     void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
@@ -212,6 +212,20 @@ public:
     plat::CampoMascarado* mskVlUnitMedidaDSI_PE[3] = {};
     EventosGrade* eventosGradeDSI = nullptr;
 
+    // The NF entry. The number is element 4 of mskPIsemPPBNFA, an array whose element 0 is the
+    // PI sem PPB insumo invoice's number.
+    plat::CampoMascarado* mskPIsemPPBNFA4 = nullptr;
+    plat::CampoTexto* txtSerieNFA_PE = nullptr;
+    plat::CampoTexto* txtItemNFA_PE = nullptr;
+    plat::CampoMascarado* mskPEDocOrigemMensal = nullptr;
+    plat::CampoTexto* txtCFOP_NFA_PE = nullptr;
+    plat::CampoMascarado* mskCNPJEmissorNFA_PE = nullptr;
+    plat::CampoMascarado* mskQtUnidMedComNFA_PE = nullptr;
+    plat::CampoMascarado* mskVlUnitMedComNFA_PE = nullptr;
+    plat::CampoMascarado* mskVlTotalVendaProdObsNFA_PE = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA = nullptr;
+    EventosGrade* eventosGradeNFA = nullptr;
+
 private:
     QWidget* montaProduto();
     QWidget* montaDocumento();
@@ -239,6 +253,10 @@ private:
     // loaded by the grid's own handling; Alterar, Excluir and Limpar disabled at the end.
     void carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,
                                const std::function<void(QStringList&)>& ajusta = {});
+    // A kind's row load: the row's product (iditemPEDoc), then, after painting only, its
+    // destination (idDestinoPEDoc), each chosen only when not already; true when the
+    // destination was found.
+    bool escolheListasDaLinha();
     // A row load's number: its form chosen first (which empties the other form's fields), then
     // the number, or the parts at their fixed positions.
     void carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
@@ -248,10 +266,20 @@ private:
     CamposDSI camposDSI() const;
     // The duplicate query of the form shown, into recExiste; true when it opened.
     bool abreDSIRepetida();
-    // The kind's Excluir: the question, the row deleted, the entry cleared before its grid is
-    // reloaded; with no document of any kind left in the grids the sub-page has no kind again.
-    void excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*limpa)(),
-                         void (PaginaPE::*carrega)());
+    // The kind's Excluir: the question, the row deleted, then the kind's clear and grid reload
+    // in the kind's order (the DI and DSI clear first, the NF reloads first); with no document
+    // of any kind left in the grids the sub-page has no kind again.
+    void excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),
+                         void (PaginaPE::*segundo)());
+    // The NF frame's fields, placed in its layout; then their rules and handlers.
+    void montaEntradaNFA(QGridLayout* campos);
+    void ligaEntradaNFA();
+    // The checks before an NF is written, in the include's or the alter's order.
+    bool ConfereNFA(bool altera);
+    // The duplicate query; true when it found a row.
+    bool NFARepetida();
+    // The columns both the insert and the update write, in their stored forms.
+    QVariantList valoresNFA() const;
     ParesValorDI paresDI() const;
     FormasNumeroDI formasDI() const;
     // The duplicate query of the form shown; true when it found a row.
@@ -270,7 +298,6 @@ private:
     void mostraFramesTipo(const QGroupBox* entrada);
     void escolheTipo(plat::BotaoOpcao* opcao);
     void mostraBotoesDocumento(bool mostra);
-    void chamadaProvisoria(const char* nome);
     void ligaProduto();
     ItemPE itemDosCampos() const;
     void habilitaEdicao(bool habilita);

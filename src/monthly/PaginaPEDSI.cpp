@@ -240,11 +240,7 @@ void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
 
-    // The product first: choosing one refills the destinations.
-    EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong());
+    escolheListasDaLinha();
 
     txtNumBemDSI_PE->defineTexto(coluna(COL_BEM));
     // A blank electronic number is an older DSI.

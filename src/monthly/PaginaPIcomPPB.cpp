@@ -35,7 +35,9 @@
 namespace vut {
 
 using plat::botaoConsulta;
+using plat::CodigoComBotao;
 using plat::larguraEmCaracteres;
+using plat::Linha;
 using plat::nomeado;
 using plat::rotulo;
 
@@ -103,40 +105,6 @@ void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QString& titul
     g->defineTextoMaisLargo(COL_QUANTIDADE, ParametrosDecimal::Conjunto9_5().maiorValor());
     for (int c : {pis, cofins})
         g->defineTextoMaisLargo(c, ParametrosDecimal::Conjunto13_7().maiorValor());
-}
-
-// Fields of an entry frame, each under its caption: a row of the frame's grid holds the
-// captions, the next one the fields. A null field leaves its column empty.
-struct Celula {
-    const char* legenda;
-    QWidget* campo;
-    int colunas = 1;
-    bool estica = false;          // takes the width of its columns
-    QWidget* rotulado = nullptr;  // the field the caption names, when not `campo` itself
-};
-
-void Linha(QGridLayout* grade, int linha, std::initializer_list<Celula> celulas)
-{
-    int coluna = 0;
-    for (const Celula& c : celulas) {
-        if (c.campo) {
-            QWidget* rotulado = c.rotulado ? c.rotulado : c.campo;
-            grade->addWidget(rotulo(QString::fromUtf8(c.legenda), rotulado), linha, coluna, 1, c.colunas);
-            grade->addWidget(c.campo, linha + 1, coluna, 1, c.colunas, c.estica ? Qt::Alignment() : Qt::AlignLeft);
-        }
-        coluna += c.colunas;
-    }
-}
-
-// The code box with its lookup button beside it, as one cell.
-QWidget* CodigoComBotao(plat::CampoTexto* codigo, QWidget* botao)
-{
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(codigo);
-    l->addWidget(botao);
-    return w;
 }
 
 plat::BotaoComando* Botao(const char* texto, const char* nome)

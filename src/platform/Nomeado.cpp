@@ -1,7 +1,10 @@
 #include "platform/Nomeado.h"
 
 #include "platform/BotaoComando.h"
+#include "platform/CampoTexto.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QVariant>
@@ -42,6 +45,29 @@ BotaoComando* botaoAcao(const char* texto, const char* nome)
     auto* b = nomeado(new BotaoComando(QString::fromUtf8(texto)), nome);
     b->setAutoDefault(false);
     return b;
+}
+
+void Linha(QGridLayout* grade, int linha, std::initializer_list<Celula> celulas)
+{
+    int coluna = 0;
+    for (const Celula& c : celulas) {
+        if (c.campo) {
+            QWidget* rotulado = c.rotulado ? c.rotulado : c.campo;
+            grade->addWidget(rotulo(QString::fromUtf8(c.legenda), rotulado), linha, coluna, 1, c.colunas);
+            grade->addWidget(c.campo, linha + 1, coluna, 1, c.colunas, c.estica ? Qt::Alignment() : Qt::AlignLeft);
+        }
+        coluna += c.colunas;
+    }
+}
+
+QWidget* CodigoComBotao(CampoTexto* codigo, QWidget* botao)
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(codigo);
+    l->addWidget(botao);
+    return w;
 }
 
 } // namespace plat

@@ -4,12 +4,16 @@
 // the picture button that opens a lookup.
 #include <QString>
 
+#include <initializer_list>
+
+class QGridLayout;
 class QLabel;
 class QWidget;
 
 namespace plat {
 
 class BotaoComando;
+class CampoTexto;
 
 // The dynamic property holding a control-array element's number.
 inline constexpr const char* PROPRIEDADE_INDICE = "Index";
@@ -50,5 +54,19 @@ BotaoComando* botaoConsulta(const char* nome, QWidget* pai);
 
 // A page's action button (Incluir, Alterar...): Enter in a field must not press it.
 BotaoComando* botaoAcao(const char* texto, const char* nome);
+
+// Fields of an entry frame, each under its caption: a row of the frame's grid holds the
+// captions, the next one the fields. A null field leaves its column empty.
+struct Celula {
+    const char* legenda;
+    QWidget* campo;
+    int colunas = 1;
+    bool estica = false;          // takes the width of its columns
+    QWidget* rotulado = nullptr;  // the field the caption names, when not `campo` itself
+};
+void Linha(QGridLayout* grade, int linha, std::initializer_list<Celula> celulas);
+
+// The code box with its lookup button beside it, as one cell.
+QWidget* CodigoComBotao(CampoTexto* codigo, QWidget* botao);
 
 } // namespace plat

@@ -31,7 +31,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPE_DI",          "ConfiguraGridPE_DSI",             "ConfiguraGridPE_NFA",
+    "ConfiguraGridPE_DSI",         "ConfiguraGridPE_NFA",
     "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBInsumo",
     "ConfiguraGridPIsemPPB_DI",    "ConfiguraGridPIsemPPB_DSI",       "ConfiguraGridPIsemPPB_NFA",
 };
@@ -210,7 +210,9 @@ private slots:
         frmAssistenteVUT::idVutMicro = ID;
         QVERIFY(AbreFormulario(frmCodVUTindividualNovo));
         frmVUTindividualNovo* j = a.janela();
-        // Pages left elsewhere before the mode comes.
+        // Pages left elsewhere before the mode comes (a PE item listed, so the documents
+        // sub-page keeps the user).
+        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
         j->tabProdutoEstrangeiro->setTab(1);
         j->tabPIsemPPB->setTab(2);
         j->FuncaoForm(modo);
@@ -279,7 +281,7 @@ private slots:
 
         // The loads in their order, the PI com PPB option last.
         QCOMPARE(depoisDaCarga(j),
-                 QStringList({"CarregaComboItemPE", "CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
+                 QStringList({"CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
                               "optDCRE_tabPIcomPPB_Individual_Click"}));
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         // Restitution ticked while opening drops the retificação values: that counts as a change.
@@ -640,7 +642,7 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList documentosPE = {"CarregaComboItemPE", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
+        const QStringList documentosPE = {"cboItem_Click", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
         const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
                                       "LimpaCamposDCRPIcomPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
@@ -663,6 +665,8 @@ private slots:
         j->cmbCodigoControleInternoInsumo->addItem(QStringLiteral("INS"));
         j->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
         j->tabDeclaracao->setTab(1);
+        // A PE item listed, so the documents sub-page keeps the user.
+        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
         j->tabProdutoEstrangeiro->setTab(abaPE);
         j->tabPIsemPPB->setTab(abaPIsemPPB);
         // The state a user leaves behind: rows chosen, a document kind of each sub-page shown.

@@ -9,6 +9,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/NumeroItemNota.h"
+#include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "individual/ItensPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -574,7 +575,7 @@ private slots:
         QTest::addColumn<QString>("pergunta");
         QTest::newRow("com insumos, lista vazia") << 1 << false << msg::EXCLUI_COM_INSUMOS_PISI;
         QTest::newRow("com insumos, lista de outro item") << 1 << true << msg::EXCLUI_COM_INSUMOS_PISI;
-        QTest::newRow("sem insumos, lista de outro item") << 2 << true << msg::EXCLUI_PISI;
+        QTest::newRow("sem insumos, lista de outro item") << 2 << true << msg::EXCLUI_ITEM_NOTA;
     }
     void exclusao()
     {
@@ -651,7 +652,7 @@ private slots:
         teste::ClicaLinha(c.grade(), 1);
         c.mensagens.responde(plat::Resposta::Sim);
         c.clica(c.j->cmdExcluir_tabPIsemPPB_NFS);
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::EXCLUI_PISI});
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::EXCLUI_ITEM_NOTA});
         QCOMPARE(Itens(), QStringList{"40000|002|ABC|Nome de ABC|12345678|3|METRO"});
         QCOMPARE(Conta("INSUMO_ITEM_NFS"), 1);
         QCOMPARE(c.j->idItemPIsemPPB, 301);

@@ -150,9 +150,6 @@ struct Documentos : teste::MensalAberta {
 };
 
 const char* const SUFIXO[] = {"PE_DI", "PE_DSI", "PE_NFA"};
-const char* const GRADE[] = {"PEDI", "PEDSI", "PENFA"};
-QString Limpa(int tipo) { return QStringLiteral("LimpaCampos") + QLatin1String(SUFIXO[tipo]); }
-QString Carrega(int tipo) { return QStringLiteral("CarregaGrid") + QLatin1String(GRADE[tipo]); }
 const QString NENHUM = QStringLiteral("000000 0000");
 
 } // namespace
@@ -198,7 +195,6 @@ private slots:
 
         c.destino(DEMAIS);
         QCOMPARE(c.estado(), (QStringList{"P2", DEMAIS, "2,00000", c.destinos["P2 2"], "000", NENHUM}));
-        QVERIFY(c.p->chamadasProvisorias.isEmpty()); // no kind: no grid reloaded
 
         // A DSI of the other destination, listed once that destination is chosen.
         teste::Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", c.destinos["P2 1"].toLongLong()},
@@ -223,17 +219,14 @@ private slots:
         QCOMPARE(c.estado(), (QStringList{"P2", AMAZONIA, "1.234.567,50000", c.destinos["P2 1"], "010", "001100 1111"}));
         QCOMPARE(c.p->grdConsultaDSI_tabProdutoEstrangeiro->rows(), 2);
         QCOMPARE(c.p->txtNumBemDSI_PE->texto(), QStringLiteral("001"));
-        QVERIFY(c.p->chamadasProvisorias.isEmpty());
 
         // Another product drops destination and kind; ABC has no destination: its list stays
         // empty and the captions keep P2's unit.
-        c.p->chamadasProvisorias.clear();
         c.p->cboDocProdutoPE->setFocus(Qt::TabFocusReason);
         QTest::keyClick(c.p->cboDocProdutoPE, Qt::Key_Up);
         QCOMPARE(c.estado(), (QStringList{"ABC", "", "", "", "000", NENHUM}));
         QCOMPARE(c.p->cboLocalDestinoProduto->listCount(), 0);
         QCOMPARE(c.legendas(), QStringList(3, QStringLiteral("Quant. comercial em UNIDADE")));
-        QVERIFY(c.p->chamadasProvisorias.isEmpty());
 
         c.mensagens.limpa();
         c.clica(c.p->optNFA_tabProdutoEstrangeiro);
@@ -295,7 +288,6 @@ private slots:
         QCOMPARE(c.tipos(), QStringLiteral("000"));
         QCOMPARE(c.vistos(), NENHUM);
         QCOMPARE(c.foco(), produto.isEmpty() ? c.p->cboDocProdutoPE : c.p->cboLocalDestinoProduto);
-        QVERIFY(c.p->chamadasProvisorias.isEmpty());
     }
 
     // While a stored declaration loads, a kind needs neither product nor destination.
@@ -310,7 +302,8 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(c.tipos(), QStringLiteral("001"));
         QCOMPARE(c.vistos(), QStringLiteral("000011 1111"));
-        QCOMPARE(c.p->chamadasProvisorias, (QStringList{"LimpaCamposPE_NFA", "CarregaGridPENFA"}));
+        // The NF entry cleared: its Decreto-Lei box ticked.
+        QCOMPARE(c.p->chkDecretoLei28867_tabProdutoEstrangeiro_NFA->value(), int(plat::MARCADO));
     }
 
     // A kind changed for another, then the product changed: the kind goes and the next kind
@@ -324,8 +317,6 @@ private slots:
         QCOMPARE(c.vistos(), QStringLiteral("000011 1111"));
         QTest::keyClick(c.p->cboDocProdutoPE, Qt::Key_Up);
         QCOMPARE(c.estado(), (QStringList{"ABC", "", "", "", "000", NENHUM}));
-        // The DI kind is built: only the NF stand-ins note their calls.
-        QCOMPARE(c.p->chamadasProvisorias, (QStringList{"LimpaCamposPE_NFA", "CarregaGridPENFA"}));
     }
 
     // Leaving for "Produto" and coming back drops every choice and reloads the products,
@@ -360,46 +351,6 @@ private slots:
         QVERIFY(c.janela->iditemPEDoc.isEmpty());
     }
 
-    // The shared buttons run the chosen kind's procedure only; Limpar clears and reloads with
-    // the clearing flag set, and leaves it unset.
-    void despacho_data()
-    {
-        QTest::addColumn<int>("tipo");
-        QTest::addColumn<QString>("botao");
-        QTest::addColumn<QStringList>("chamadas");
-        // The DI and DSI kinds' own procedures are driven by their own tests.
-        for (int tipo : {2}) {
-            const QString s = QLatin1String(SUFIXO[tipo]);
-            const QByteArray nome = s.mid(3).toLatin1();
-            QTest::addRow("%s Incluir", nome.constData()) << tipo << "cmdIncluir_tabProdutoEstrangeiro"
-                                                          << QStringList{"Inclui" + s};
-            QTest::addRow("%s Alterar", nome.constData()) << tipo << "cmdAlterar_tabProdutoEstrangeiro"
-                                                          << QStringList{"Altera" + s};
-            QTest::addRow("%s Excluir", nome.constData()) << tipo << "cmdExcluir_tabProdutoEstrangeiro"
-                                                          << QStringList{"Exclui" + s};
-            QTest::addRow("%s Limpar", nome.constData())
-                << tipo << "cmdLimpar_tabProdutoEstrangeiro"
-                << QStringList{Limpa(tipo) + " limpando", Carrega(tipo) + " limpando"};
-        }
-    }
-    void despacho()
-    {
-        QFETCH(int, tipo);
-        QFETCH(QString, botao);
-        QFETCH(QStringList, chamadas);
-        Documentos c;
-        c.ateTipo(c.opcao(tipo));
-        QCOMPARE(c.p->chamadasProvisorias, (QStringList{Limpa(tipo), Carrega(tipo)}));
-        c.p->chamadasProvisorias.clear();
-        auto* b = c.p->findChild<plat::BotaoComando*>(botao);
-        // A row click on the kind's grid enables Alterar, Excluir and Limpar; the kinds bring it.
-        b->setEnabled(true);
-        c.clica(b);
-        QCOMPARE(c.p->chamadasProvisorias, chamadas);
-        QVERIFY(!c.janela->vControleLimpar);
-        QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(tipo, 1, QLatin1Char('1')));
-    }
-
     // With no kind chosen the buttons are hidden and their handlers run nothing.
     void despachoSemTipo()
     {
@@ -409,7 +360,6 @@ private slots:
         c.p->cmdAlterar_tabProdutoEstrangeiro_Click();
         c.p->cmdExcluir_tabProdutoEstrangeiro_Click();
         c.p->cmdLimpar_tabProdutoEstrangeiro_Click();
-        QVERIFY(c.p->chamadasProvisorias.isEmpty());
         QVERIFY(!c.janela->vControleLimpar);
     }
 
@@ -426,7 +376,6 @@ private slots:
         CampoDecimal::Aplica(campo, parametros);
         c.ateTipo(c.p->optDSI_tabProdutoEstrangeiro);
         const QStringList escolhido = c.estado();
-        c.p->chamadasProvisorias.clear();
 
         // The user's click on "Produto".
         c.mensagens.limpa();
@@ -452,7 +401,6 @@ private slots:
         QCOMPARE(c.estado(), escolhido);
         QCOMPARE(campo->texto(), QStringLiteral("0"));
         QCOMPARE(c.foco(), campo);
-        QVERIFY(c.p->chamadasProvisorias.isEmpty());
 
         // Code leaving the sub-page while the field holds the zero: the field fails as its page
         // hides and comes back with everything chosen.
@@ -460,7 +408,6 @@ private slots:
         QCOMPARE(c.p->tabProdutoEstrangeiro->tab(), PaginaPE::SUBPAGINA_DOCUMENTO);
         QCOMPARE(c.estado(), escolhido);
         QCOMPARE(campo->texto(), QStringLiteral("0"));
-        QVERIFY(c.p->chamadasProvisorias.isEmpty());
 
         // The user's own way to "Produto" and back still starts the sub-page afresh.
         teste::Digita(campo, QStringLiteral("5"));

@@ -1,0 +1,417 @@
+#include "individual/PaginaPIcomPPBIndividual.h"
+
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "declaration/ConferenciaItem.h"
+#include "declaration/NumerosReducao.h"
+#include "fieldrules/CampoCodigoProduto.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/Convencoes.h"
+#include "individual/frmVUTindividualNovo.h"
+#include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Nomeado.h"
+#include "platform/Opcoes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vut {
+
+using plat::CodigoComBotao;
+using plat::larguraEmCaracteres;
+using plat::Linha;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+const QString MAIOR_QUE_ZERO = QStringLiteral("Campo deve ser maior que zero.");
+
+enum Elemento { NUMERO_DCRE = 0, QT_DCRE = 1, NUMERO_DCR = 2, QT_DCR = 3, II_DCR = 4, COEFICIENTE = 5 };
+
+bool Branco(const QString& texto) { return texto.trimmed().isEmpty(); }
+
+QString SemSeparadores(QString numero)
+{
+    numero.remove(QLatin1Char('/'));
+    numero.remove(QLatin1Char('-'));
+    return numero;
+}
+
+plat::BotaoComando* Botao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+PaginaPIcomPPBIndividual::PaginaPIcomPPBIndividual(frmVUTindividualNovo& janela, QLayout* rotulosNota,
+                                                   QWidget* parent)
+    : QWidget(parent)
+    , m_janela(janela)
+{
+    montaControles(rotulosNota);
+    ligaEventos();
+    // Entering the page chooses DCR-E, so the page waits in the state that choice leaves;
+    // until a kind is chosen both pairs of frames would stand on one place.
+    fraDCR_tabPIcomPPB_Individual->hide();
+    fraConsultaDCR->hide();
+}
+
+void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
+{
+    txtPIcomPPBIndividual[0] = plat::elemento(new plat::CampoTexto, "txtPIcomPPBIndividual", 0);
+    for (int i = 0; i < 6; ++i)
+        mskPIcomPPBIndividual[i] = plat::elemento(new plat::CampoMascarado, "mskPIcomPPBIndividual", i);
+    plat::CampoMascarado* const* m = mskPIcomPPBIndividual;
+
+    optDCRE_tabPIcomPPB_Individual =
+        nomeado(new plat::BotaoOpcao(QStringLiteral("DCR-E")), "optDCRE_tabPIcomPPB_Individual");
+    optDCR_tabPIcomPPB_Individual = nomeado(new plat::BotaoOpcao(QStringLiteral("DCR")), "optDCR_tabPIcomPPB_Individual");
+
+    txtCodProdDCREPIcomPPB = nomeado(new plat::CampoTexto, "txtCodProdDCREPIcomPPB");
+    txtDescrProdDCREPIcomPPB = nomeado(new plat::CampoTexto, "txtDescrProdDCREPIcomPPB");
+    cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual =
+        plat::botaoConsulta("cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual", this);
+    mskVlPisDCRE = nomeado(new plat::CampoMascarado, "mskVlPisDCRE");
+    mskVlCofinsDCRE = nomeado(new plat::CampoMascarado, "mskVlCofinsDCRE");
+
+    txtCodProdDCRPIcomPPB = nomeado(new plat::CampoTexto, "txtCodProdDCRPIcomPPB");
+    txtDescrProdDCRPIcomPPB = nomeado(new plat::CampoTexto, "txtDescrProdDCRPIcomPPB");
+    cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual =
+        plat::botaoConsulta("cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual", this);
+    cboUnidadeDCR = nomeado(new plat::Lista, "cboUnidadeDCR");
+    mskVlPisDCR = nomeado(new plat::CampoMascarado, "mskVlPisDCR");
+    mskVlCofinsDCR = nomeado(new plat::CampoMascarado, "mskVlCofinsDCR");
+
+    grdConsultaDCRE = nomeado(new plat::Grade, "grdConsultaDCRE");
+    grdConsultaDCR = nomeado(new plat::Grade, "grdConsultaDCR");
+
+    cmdIncluir_tabPIcomPPB_Individual = Botao("Incluir", "cmdIncluir_tabPIcomPPB_Individual");
+    cmdAlterar_tabPIcomPPB_Individual = Botao("Alterar", "cmdAlterar_tabPIcomPPB_Individual");
+    cmdExcluir_tabPIcomPPB_Individual = Botao("Excluir", "cmdExcluir_tabPIcomPPB_Individual");
+    cmdLimpar_TabPIcomPPB_Individual = Botao("Limpar", "cmdLimpar_TabPIcomPPB_Individual");
+
+    // The names are filled by the code fields and the validator, never typed.
+    for (plat::CampoTexto* descricao : {txtDescrProdDCREPIcomPPB, txtDescrProdDCRPIcomPPB}) {
+        descricao->defineComprimentoMaximo(80);
+        HabilitaControle(descricao, false);
+    }
+
+    // Widths after what each field holds, so that a whole value shows.
+    larguraEmCaracteres(txtPIcomPPBIndividual[0], 4);
+    larguraEmCaracteres(m[NUMERO_DCRE], CampoNumeroDCRE::COMPRIMENTO);
+    larguraEmCaracteres(m[NUMERO_DCR], 10);
+    for (QWidget* codigo : {txtCodProdDCREPIcomPPB, txtCodProdDCRPIcomPPB})
+        larguraEmCaracteres(codigo, CampoCodigoProduto::COMPRIMENTO);
+    for (QWidget* quantidade : {m[QT_DCRE], m[QT_DCR]})
+        larguraEmCaracteres(quantidade, 17);
+    for (QWidget* valor : {m[II_DCR], mskVlPisDCRE, mskVlCofinsDCRE, mskVlPisDCR, mskVlCofinsDCR})
+        larguraEmCaracteres(valor, 25);
+    larguraEmCaracteres(m[COEFICIENTE], 6);
+    cboUnidadeDCR->setMinimumContentsLength(16);
+
+    // The item number sits with the invoice it numbers; below them, the kind of document.
+    fraNotaFiscalSaida_tabPIcomPPB =
+        nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Saída")), "fraNotaFiscalSaida_tabPIcomPPB");
+    auto* ln = new QHBoxLayout(fraNotaFiscalSaida_tabPIcomPPB);
+    ln->addLayout(rotulosNota);
+    ln->addSpacing(24);
+    ln->addWidget(rotulo(QStringLiteral("Item:"), txtPIcomPPBIndividual[0]));
+    ln->addWidget(txtPIcomPPBIndividual[0]);
+
+    fraDocReducao_tabPIcomPPB = nomeado(new QGroupBox(QStringLiteral("Doc. de Redução")), "fraDocReducao_tabPIcomPPB");
+    auto* lo = new QHBoxLayout(fraDocReducao_tabPIcomPPB);
+    lo->addWidget(optDCRE_tabPIcomPPB_Individual);
+    lo->addSpacing(24);
+    lo->addWidget(optDCR_tabPIcomPPB_Individual);
+    lo->addStretch();
+
+    fraDCRE_tabPIcomPPB_Individual =
+        nomeado(new QGroupBox(QStringLiteral("Produto com DCR-E")), "fraDCRE_tabPIcomPPB_Individual");
+    auto* le = new QGridLayout(fraDCRE_tabPIcomPPB_Individual);
+    Linha(le, 0,
+          {{"Número DCR-E", m[NUMERO_DCRE]},
+           {"Código do produto",
+            CodigoComBotao(txtCodProdDCREPIcomPPB, cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual), 1,
+            false, txtCodProdDCREPIcomPPB},
+           {"Descrição do produto", txtDescrProdDCREPIcomPPB, 2, true}});
+    Linha(le, 2,
+          {{"Quant. na unidade do DCR-E", m[QT_DCRE]},
+           {"Valor PIS/PASEP", mskVlPisDCRE},
+           {"Valor COFINS", mskVlCofinsDCRE}});
+    le->setColumnStretch(3, 1);
+
+    fraDCR_tabPIcomPPB_Individual =
+        nomeado(new QGroupBox(QStringLiteral("Produto com DCR")), "fraDCR_tabPIcomPPB_Individual");
+    auto* ld = new QGridLayout(fraDCR_tabPIcomPPB_Individual);
+    Linha(ld, 0,
+          {{"Número DCR", m[NUMERO_DCR]},
+           {"Código do produto",
+            CodigoComBotao(txtCodProdDCRPIcomPPB, cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual), 1,
+            false, txtCodProdDCRPIcomPPB},
+           {"Descrição do produto", txtDescrProdDCRPIcomPPB, 2, true}});
+    Linha(ld, 2,
+          {{"Unidade do produto", cboUnidadeDCR},
+           {"Quantidade internada", m[QT_DCR]},
+           {"II unitário Sem Redução em US$", m[II_DCR]},
+           {"Coef. redução", m[COEFICIENTE]}});
+    Linha(ld, 4, {{"Valor PIS/PASEP", mskVlPisDCR}, {"Valor COFINS", mskVlCofinsDCR}});
+    ld->setColumnStretch(3, 1);
+
+    fraConsultaDCRE = nomeado(new QGroupBox(QStringLiteral("Consulta DCR-E")), "fraConsultaDCRE");
+    (new QVBoxLayout(fraConsultaDCRE))->addWidget(grdConsultaDCRE);
+    fraConsultaDCR = nomeado(new QGroupBox(QStringLiteral("Consulta DCR")), "fraConsultaDCR");
+    (new QVBoxLayout(fraConsultaDCR))->addWidget(grdConsultaDCR);
+
+    auto* botoes = new QVBoxLayout;
+    for (plat::BotaoComando* b : {cmdIncluir_tabPIcomPPB_Individual, cmdAlterar_tabPIcomPPB_Individual,
+                                  cmdExcluir_tabPIcomPPB_Individual, cmdLimpar_TabPIcomPPB_Individual})
+        botoes->addWidget(b);
+    botoes->addStretch();
+
+    // Each pair of frames shares one cell: only the pair of the chosen kind is shown.
+    auto* pagina = new QGridLayout(this);
+    pagina->addWidget(fraNotaFiscalSaida_tabPIcomPPB, 0, 0, 1, 2);
+    pagina->addWidget(fraDocReducao_tabPIcomPPB, 1, 0, 1, 2);
+    pagina->addWidget(fraDCRE_tabPIcomPPB_Individual, 2, 0, 1, 2);
+    pagina->addWidget(fraDCR_tabPIcomPPB_Individual, 2, 0, 1, 2);
+    pagina->addWidget(fraConsultaDCRE, 3, 0);
+    pagina->addWidget(fraConsultaDCR, 3, 0);
+    pagina->addLayout(botoes, 3, 1);
+    pagina->setColumnStretch(0, 1);
+    pagina->setRowStretch(3, 1);
+
+    QWidget* ordem[] = {txtPIcomPPBIndividual[0],
+                        optDCRE_tabPIcomPPB_Individual,
+                        optDCR_tabPIcomPPB_Individual,
+                        m[NUMERO_DCRE],
+                        txtCodProdDCREPIcomPPB,
+                        cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual,
+                        txtDescrProdDCREPIcomPPB,
+                        m[QT_DCRE],
+                        mskVlPisDCRE,
+                        mskVlCofinsDCRE,
+                        m[NUMERO_DCR],
+                        txtCodProdDCRPIcomPPB,
+                        cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual,
+                        txtDescrProdDCRPIcomPPB,
+                        cboUnidadeDCR,
+                        m[QT_DCR],
+                        m[II_DCR],
+                        m[COEFICIENTE],
+                        mskVlPisDCR,
+                        mskVlCofinsDCR,
+                        grdConsultaDCRE,
+                        grdConsultaDCR,
+                        cmdIncluir_tabPIcomPPB_Individual,
+                        cmdAlterar_tabPIcomPPB_Individual,
+                        cmdExcluir_tabPIcomPPB_Individual,
+                        cmdLimpar_TabPIcomPPB_Individual};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void PaginaPIcomPPBIndividual::ligaEventos()
+{
+    const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PAGINA}};
+    const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
+
+    plat::CampoTexto* item = txtPIcomPPBIndividual[0];
+    CampoNumeroItem::Aplica(item, {QStringLiteral("000"), MAIOR_QUE_ZERO, pagina});
+    connect(item, &plat::CampoTexto::KeyPress, item, [](int& codigo) { FiltraDigitos(codigo); });
+
+    CampoCodigoProduto::Aplica(txtCodProdDCREPIcomPPB, txtDescrProdDCREPIcomPPB);
+    CampoCodigoProduto::Aplica(txtCodProdDCRPIcomPPB, txtDescrProdDCRPIcomPPB);
+
+    m_dcre.mensagemAno = msg::DCRE_ANO;
+    m_dcre.mensagemSequencia = msg::DCRE_INVALIDO_PIcomPPBI;
+    m_dcre.mensagemComprimento = msg::DCRE_COMPRIMENTO_PIcomPPBI;
+    m_dcre.paginas = pagina;
+    m_dcre.digitos = &m_janela.vNumeroDocReducao;
+    m_dcre.filtraTeclas = true;
+
+    m_dcr.mensagemAno = msg::DCR_ANO;
+    m_dcr.mensagemInvalido = msg::DCR_INVALIDO_PIcomPPBI;
+    m_dcr.mensagemZero = MAIOR_QUE_ZERO;
+    m_dcr.incompletoInvalido = false;
+    m_dcr.paginas = pagina;
+    m_dcr.filtraTeclas = true;
+
+    m_quantidade = ParametrosDecimal::Conjunto9_5().recusaZero(MAIOR_QUE_ZERO, pagina).guardaCarga(carregando);
+    m_valorII = ParametrosDecimal::Conjunto13_7().recusaZero(MAIOR_QUE_ZERO, pagina).guardaCarga(carregando);
+    m_coeficiente.mensagemFaixa = msg::COEFICIENTE_FAIXA_PIcomPPBI;
+    m_coeficiente.paginasFaixa = pagina;
+    m_coeficiente.bloqueiaCheio = true;
+    m_coeficiente.carregando = carregando;
+
+    plat::CampoMascarado* const* m = mskPIcomPPBIndividual;
+    m[NUMERO_DCRE]->defineComprimentoMaximo(CampoNumeroDCRE::COMPRIMENTO);
+    m[NUMERO_DCR]->defineMascara(QLatin1String(CampoNumeroDCR::MASCARA));
+    CampoDecimal::Formata(m[QT_DCRE], m_quantidade);
+    CampoDecimal::Formata(m[QT_DCR], m_quantidade);
+    CampoDecimal::Formata(m[II_DCR], m_valorII);
+    CampoDecimal::Formata(m[COEFICIENTE], ParametrosDecimal::Conjunto3_2());
+    for (int i = 0; i < 6; ++i) {
+        plat::CampoMascarado* campo = m[i];
+        connect(campo, &plat::CampoTexto::Change, this, [this, i] { mskPIcomPPBIndividual_Change(i); });
+        connect(campo, &plat::CampoTexto::KeyPress, this,
+                [this, i](int& codigo) { mskPIcomPPBIndividual_KeyPress(i, codigo); });
+        connect(campo, &plat::CampoTexto::GotFocus, this, [this, i] { mskPIcomPPBIndividual_GotFocus(i); });
+        connect(campo, &plat::CampoTexto::LostFocus, this, [this, i] { mskPIcomPPBIndividual_LostFocus(i); });
+    }
+
+    // PIS/PASEP and COFINS: zero is a value here, and a value written by code is always
+    // checked as typed (no loading guard).
+    for (plat::CampoMascarado* campo : {mskVlPisDCRE, mskVlCofinsDCRE, mskVlPisDCR, mskVlCofinsDCR})
+        CampoDecimal::Aplica(campo, ParametrosDecimal::Conjunto13_7());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The array's handlers
+
+void PaginaPIcomPPBIndividual::mskPIcomPPBIndividual_Change(int Index)
+{
+    plat::CampoMascarado* campo = mskPIcomPPBIndividual[Index];
+    switch (Index) {
+    case QT_DCRE:
+    case QT_DCR:
+        CampoDecimal::Change(campo, m_quantidade);
+        break;
+    case II_DCR:
+        CampoDecimal::Change(campo, m_valorII);
+        break;
+    case COEFICIENTE:
+        CampoCoeficienteReducao::Change(campo, m_coeficiente);
+        break;
+    default: // the two numbers are checked on leaving only
+        break;
+    }
+}
+
+void PaginaPIcomPPBIndividual::mskPIcomPPBIndividual_KeyPress(int Index, int& KeyAscii)
+{
+    plat::CampoMascarado* campo = mskPIcomPPBIndividual[Index];
+    switch (Index) {
+    case NUMERO_DCRE:
+        CampoNumeroDCRE::KeyPress(m_dcre, KeyAscii);
+        break;
+    case NUMERO_DCR:
+        CampoNumeroDCR::KeyPress(m_dcr, KeyAscii);
+        break;
+    case COEFICIENTE:
+        CampoCoeficienteReducao::KeyPress(campo, m_coeficiente, KeyAscii);
+        break;
+    default:
+        CampoDecimal::KeyPress(campo, Index == II_DCR ? m_valorII : m_quantidade, KeyAscii);
+        break;
+    }
+}
+
+void PaginaPIcomPPBIndividual::mskPIcomPPBIndividual_GotFocus(int Index)
+{
+    SelecionaTudo(mskPIcomPPBIndividual[Index]);
+}
+
+void PaginaPIcomPPBIndividual::mskPIcomPPBIndividual_LostFocus(int Index)
+{
+    plat::CampoMascarado* campo = mskPIcomPPBIndividual[Index];
+    switch (Index) {
+    case NUMERO_DCRE:
+        CampoNumeroDCRE::LostFocus(campo, m_dcre);
+        break;
+    case NUMERO_DCR:
+        CampoNumeroDCR::LostFocus(campo, m_dcr);
+        break;
+    case COEFICIENTE:
+        CampoCoeficienteReducao::LostFocus(campo, m_coeficiente);
+        break;
+    default:
+        CampoDecimal::LostFocus(campo, Index == II_DCR ? m_valorII : m_quantidade);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation
+
+bool PaginaPIcomPPBIndividual::falha(QWidget* foco, const QString& mensagem, bool pagina)
+{
+    if (pagina)
+        FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}});
+    else
+        FalhaCampo(foco, mensagem);
+    return false;
+}
+
+bool PaginaPIcomPPBIndividual::confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* descricao,
+                                              QWidget* consulta)
+{
+    if (Branco(codigo->texto()))
+        return falha(consulta, msg::PRODUTO_VAZIO_PIcomPPBI, true);
+    // Exact, letter case ignored: a code with blanks around it names no product here, so no
+    // item is stored under a padded second code of one product.
+    const QString nome = NomeProdutoExato(codigo->texto());
+    if (nome.isEmpty())
+        return falha(consulta, msg::PRODUTO_INVALIDO_PIcomPPBI, true);
+    descricao->defineTexto(nome);
+    return true;
+}
+
+bool PaginaPIcomPPBIndividual::ValidaDadosPIcomPPB()
+{
+    plat::CampoMascarado* const* m = mskPIcomPPBIndividual;
+    m_janela.vNumeroDocReducao = SemSeparadores(m[NUMERO_DCRE]->texto());
+
+    if (Branco(txtPIcomPPBIndividual[0]->texto()))
+        return falha(txtPIcomPPBIndividual[0], msg::ITEM_VAZIO_PIcomPPBI, false);
+
+    if (optDCRE_tabPIcomPPB_Individual->value()) {
+        const QString& digitos = m_janela.vNumeroDocReducao;
+        if (Branco(digitos))
+            return falha(m[NUMERO_DCRE], msg::DCRE_VAZIO_PIcomPPBI, false);
+        const QString recusa = RecusaNumeroDCRE(digitos, msg::DCRE_ANO, msg::DCRE_INVALIDO_PIcomPPBI, true);
+        if (!recusa.isEmpty())
+            return falha(m[NUMERO_DCRE], recusa, false);
+        if (!confereProduto(txtCodProdDCREPIcomPPB, txtDescrProdDCREPIcomPPB,
+                            cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual))
+            return false;
+        if (Branco(m[QT_DCRE]->texto()))
+            return falha(m[QT_DCRE], msg::QT_DCRE_VAZIA_PIcomPPBI, true);
+        return true;
+    }
+
+    if (optDCR_tabPIcomPPB_Individual->value()) {
+        const QString digitos = m[NUMERO_DCR]->digitos();
+        if (Branco(digitos))
+            return falha(m[NUMERO_DCR], msg::DCR_VAZIO_PIcomPPBI, false);
+        // A number of other than nine digits (only a row written by code can hold one) has no
+        // year or number to test: it is refused as invalid rather than stored.
+        const QString recusa = RecusaNumeroDCR(digitos, msg::DCR_ANO, msg::DCR_INVALIDO_PIcomPPBI, true);
+        if (!recusa.isEmpty())
+            return falha(m[NUMERO_DCR], recusa, false);
+        if (!confereProduto(txtCodProdDCRPIcomPPB, txtDescrProdDCRPIcomPPB,
+                            cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual))
+            return false;
+        if (Branco(m[QT_DCR]->texto()))
+            return falha(m[QT_DCR], msg::QT_DCR_VAZIA_PIcomPPBI, true);
+        if (Branco(m[II_DCR]->texto()))
+            return falha(m[II_DCR], msg::II_VAZIO_PIcomPPBI, true);
+        if (Branco(m[COEFICIENTE]->texto()))
+            return falha(m[COEFICIENTE], msg::COEFICIENTE_VAZIO_PIcomPPBI, true);
+        if (cboUnidadeDCR->listIndex() < 0)
+            return falha(cboUnidadeDCR, msg::UNIDADE_VAZIA_PIcomPPBI, true);
+    }
+    return true;
+}
+
+} // namespace vut
