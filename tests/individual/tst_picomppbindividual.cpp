@@ -44,16 +44,7 @@ struct Cenario : teste::AmbienteIndividual {
 
     Cenario()
     {
-        Executa(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, NR_CNPJ_INTERNADOR, NR_INSCRICAO_EST, NR_BANCO_ARREC, "
-                               "NR_AG_BCO_ARREC, NR_CC_AG_BCO_ARREC, CD_TIPO_VUT) VALUES (?, '11222333000181', "
-                               "'12345678901234', '001', '1234', '12345X', '1')"),
-                {ID});
-        Executa(QStringLiteral("INSERT INTO VUT_INDIVIDUAL (ID_VUT_MICRO, IN_SAIDA_ALC_AO) VALUES (?, 'N')"), {ID});
-        Executa(QStringLiteral("INSERT INTO NOTA_FISCAL_SAIDA (ID_NFS, ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, "
-                               "DT_EMISS_NF_SAIDA, DT_SAIDA_NF_SAIDA, CD_OP_FISCAL, CD_TIPO_DESTINAT, NR_DESTINAT, "
-                               "CD_UF_DESTINO) VALUES (?, ?, '1234', 'AB', '05032009', '06032009', '5101', '1', "
-                               "'11444777000161', 'SP')"),
-                {NFS, ID});
+        gravaDeclaracaoComNota(ID, NFS);
         for (const auto& [codigo, nome] :
              {std::pair{"AB", NOME_AB}, std::pair{"ABC", NOME_ABC}, std::pair{"D'AGUA", NOME_AGUA}})
             Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {QString::fromUtf8(codigo), nome});
@@ -68,15 +59,10 @@ struct Cenario : teste::AmbienteIndividual {
         mensagens.limpa();
     }
 
-    // The DCR kind as its option will show it once the switch is built: its frames in the
-    // place of the DCR-E ones.
+    // The DCR kind chosen by its option: its frames in the place of the DCR-E ones.
     void mostraDCR()
     {
-        p->optDCR_tabPIcomPPB_Individual->setValue(true);
-        p->fraDCRE_tabPIcomPPB_Individual->hide();
-        p->fraConsultaDCRE->hide();
-        p->fraDCR_tabPIcomPPB_Individual->show();
-        p->fraConsultaDCR->show();
+        QTest::mouseClick(p->optDCR_tabPIcomPPB_Individual, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
