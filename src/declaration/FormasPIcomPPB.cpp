@@ -12,6 +12,11 @@ QString TributoArmazenadoPIcomPPB(const QString& digitado)
     return FormataDec(t == QLatin1String(",") ? QStringLiteral("0") : t, 7);
 }
 
+QString TributoOpcionalPIcomPPB(const QString& digitado)
+{
+    return digitado.trimmed().isEmpty() ? QStringLiteral("") : TributoArmazenadoPIcomPPB(digitado);
+}
+
 QString ValorIIArmazenadoPIcomPPB(const QString& digitado) { return FormataDec(digitado.trimmed(), 7); }
 
 QString CoeficienteArmazenadoPIcomPPB(const QString& digitado) { return FormataDec(digitado.trimmed(), 2); }

@@ -182,11 +182,12 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
     fraConsultaDCR = nomeado(new QGroupBox(QStringLiteral("Consulta DCR")), "fraConsultaDCR");
     (new QVBoxLayout(fraConsultaDCR))->addWidget(grdConsultaDCR);
 
-    auto* botoes = new QVBoxLayout;
+    // The buttons under the grids, so that the DCR grid's columns all show at the window's size.
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
     for (plat::BotaoComando* b : {cmdIncluir_tabPIcomPPB_Individual, cmdAlterar_tabPIcomPPB_Individual,
                                   cmdExcluir_tabPIcomPPB_Individual, cmdLimpar_TabPIcomPPB_Individual})
         botoes->addWidget(b);
-    botoes->addStretch();
 
     // Each pair of frames shares one cell: only the pair of the chosen kind is shown.
     auto* pagina = new QGridLayout(this);
@@ -194,9 +195,9 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
     pagina->addWidget(fraDocReducao_tabPIcomPPB, 1, 0, 1, 2);
     pagina->addWidget(fraDCRE_tabPIcomPPB_Individual, 2, 0, 1, 2);
     pagina->addWidget(fraDCR_tabPIcomPPB_Individual, 2, 0, 1, 2);
-    pagina->addWidget(fraConsultaDCRE, 3, 0);
-    pagina->addWidget(fraConsultaDCR, 3, 0);
-    pagina->addLayout(botoes, 3, 1);
+    pagina->addWidget(fraConsultaDCRE, 3, 0, 1, 2);
+    pagina->addWidget(fraConsultaDCR, 3, 0, 1, 2);
+    pagina->addLayout(botoes, 4, 0, 1, 2);
     pagina->setColumnStretch(0, 1);
     pagina->setRowStretch(3, 1);
 
@@ -457,6 +458,7 @@ void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QList<std::pai
     for (int c = 0; c < larguras.size(); ++c)
         g->setColWidth(c, larguras.at(c));
     g->setRow(0);
+    g->setTextMatrix(0, 0, QString());
     for (const auto& [coluna, titulo] : titulos)
         g->setTextMatrix(0, coluna, QString::fromUtf8(titulo));
 }
