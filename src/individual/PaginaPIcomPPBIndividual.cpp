@@ -494,28 +494,13 @@ void PaginaPIcomPPBIndividual::habilitaComandos(bool habilita)
 
 void PaginaPIcomPPBIndividual::CarregaGridPIcomPPB_DCRE()
 {
-    eventosGradeDCRE->esvazia();
-    vSQL = SqlGridPIcomPPB_DCRE(m_janela.idNfs);
-    AbreRecordset(cn, vSQL, recConsulta);
-    for (; !recConsulta.eof(); recConsulta.moveNext())
-        grdConsultaDCRE->addItem(LinhaGridPIcomPPB_DCRE(recConsulta));
-    recConsulta.fecha();
-    // Making row 1 current loads it (the row change handling).
-    if (grdConsultaDCRE->rows() > 1)
-        grdConsultaDCRE->setRow(1);
+    eventosGradeDCRE->recarrega(SqlGridPIcomPPB_DCRE(m_janela.idNfs), LinhaGridPIcomPPB_DCRE);
     habilitaComandos(false);
 }
 
 void PaginaPIcomPPBIndividual::CarregaGridPIcomPPB_DCR()
 {
-    eventosGradeDCR->esvazia();
-    vSQL = SqlGridPIcomPPB_DCR(m_janela.idNfs);
-    AbreRecordset(cn, vSQL, recConsulta);
-    for (; !recConsulta.eof(); recConsulta.moveNext())
-        grdConsultaDCR->addItem(LinhaGridPIcomPPB_DCR(recConsulta));
-    recConsulta.fecha();
-    if (grdConsultaDCR->rows() > 1)
-        grdConsultaDCR->setRow(1);
+    eventosGradeDCR->recarrega(SqlGridPIcomPPB_DCR(m_janela.idNfs), LinhaGridPIcomPPB_DCR);
     habilitaComandos(false);
 }
 

@@ -8,7 +8,6 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
-#include "database/Recordset.h"
 #include "declaration/NumeroItemNota.h"
 #include "declaration/NumerosReducao.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
@@ -42,39 +41,25 @@ const QString DV_DCRE = QStringLiteral("Número de Registro DCR-E com DV Inváli
 
 void Executa(const QString& sql, const QVariantList& valores = {}) { ExecutaSQL(cn, Sql(sql, valores)); }
 
-QStringList Linhas(const QString& sql)
-{
-    Recordset rs;
-    AbreRecordset(cn, Sql(sql), rs);
-    QStringList r;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList c;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            c << (rs.campo(i).isNull() ? QStringLiteral("<null>") : rs.texto(i));
-        r << c.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 // The PI com PPB items of every invoice as the page stores them, in key order: the four tables.
 QStringList Itens()
 {
-    return Linhas(QStringLiteral("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, IND_MOD_INTERNACAO, "
+    return teste::Consulta(QStringLiteral("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, IND_MOD_INTERNACAO, "
                                  "NM_UNID_MED_PROD FROM ITEM_NFS WHERE IND_MOD_INTERNACAO = '2' ORDER BY ID_ITEM"));
 }
 QStringList Valores()
 {
-    return Linhas(QStringLiteral("SELECT CD_TIPO_COEF_REDUCAO, VL_PIS, VL_COFINS FROM ITEM_NFS_PI_COM_PPB "
+    return teste::Consulta(QStringLiteral("SELECT CD_TIPO_COEF_REDUCAO, VL_PIS, VL_COFINS FROM ITEM_NFS_PI_COM_PPB "
                                  "ORDER BY ID_ITEM"));
 }
-QStringList DCREs() { return Linhas(QStringLiteral("SELECT NR_DCRE, QT_PRODUTO FROM DCRE ORDER BY ID_ITEM")); }
+QStringList DCREs() { return teste::Consulta(QStringLiteral("SELECT NR_DCRE, QT_PRODUTO FROM DCRE ORDER BY ID_ITEM")); }
 QStringList DCRs()
 {
-    return Linhas(QStringLiteral("SELECT NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, VL_II_UNIT_DOLAR FROM DCR "
+    return teste::Consulta(QStringLiteral("SELECT NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, VL_II_UNIT_DOLAR FROM DCR "
                                  "ORDER BY ID_ITEM"));
 }
 QStringList Tudo() { return Itens() + Valores() + DCREs() + DCRs(); }
-qint64 UltimoItem() { return Linhas(QStringLiteral("SELECT MAX(ID_ITEM) FROM ITEM_NFS")).value(0).toLongLong(); }
+qint64 UltimoItem() { return teste::Consulta(QStringLiteral("SELECT MAX(ID_ITEM) FROM ITEM_NFS")).value(0).toLongLong(); }
 
 // Products the conflict tests name: each one's name is "Nome de " and its code.
 const QStringList PRODUTOS = {"P9", "P10", "PD", "PO", "PN", "PS"};
@@ -960,15 +945,15 @@ private slots:
         QVERIFY(vHouveAlteracao);
         QCOMPARE(c.j->idItemPIcomPPB, 0);
         const QString chave = QString::number(id);
-        QCOMPARE(Linhas("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, IND_MOD_INTERNACAO, "
+        QCOMPARE(teste::Consulta("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, IND_MOD_INTERNACAO, "
                         "NM_UNID_MED_PROD FROM ITEM_NFS WHERE ID_ITEM = " + chave),
                  QStringList{depois[0]});
-        QCOMPARE(Linhas(dcr ? "SELECT NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, VL_II_UNIT_DOLAR FROM DCR WHERE ID_ITEM = "
+        QCOMPARE(teste::Consulta(dcr ? "SELECT NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, VL_II_UNIT_DOLAR FROM DCR WHERE ID_ITEM = "
                                   + chave
                             : "SELECT NR_DCRE, QT_PRODUTO FROM DCRE WHERE ID_ITEM = " + chave),
                  QStringList{depois[1]});
         // The kind stays; the values are rewritten in their stored form.
-        QCOMPARE(Linhas("SELECT CD_TIPO_COEF_REDUCAO, VL_PIS, VL_COFINS FROM ITEM_NFS_PI_COM_PPB WHERE ID_ITEM = "
+        QCOMPARE(teste::Consulta("SELECT CD_TIPO_COEF_REDUCAO, VL_PIS, VL_COFINS FROM ITEM_NFS_PI_COM_PPB WHERE ID_ITEM = "
                         + chave),
                  QStringList{dcr ? QStringLiteral("2|0,3000000|0,4000000") : QStringLiteral("1|0,1000000|0,2000000")});
         QCOMPARE(c.botoes(), QStringLiteral("000"));
@@ -1019,7 +1004,7 @@ private slots:
         }
         const QString chave = QString::number(id);
         for (const char* tabela : {"ITEM_NFS", "ITEM_NFS_PI_COM_PPB", "DCRE", "DCR"})
-            QCOMPARE(Linhas(QStringLiteral("SELECT * FROM %1 WHERE ID_ITEM = ").arg(QLatin1String(tabela)) + chave),
+            QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM %1 WHERE ID_ITEM = ").arg(QLatin1String(tabela)) + chave),
                      QStringList());
         QCOMPARE(Itens().size(), 3);
         QVERIFY(vHouveAlteracao);
