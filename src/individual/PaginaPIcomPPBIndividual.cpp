@@ -520,7 +520,10 @@ void PaginaPIcomPPBIndividual::grdConsultaDCRE_Click()
     mskPIcomPPBIndividual[QT_DCRE]->defineTexto(g->textMatrix(r, COL_DCREI_QUANTIDADE));
     mskVlPisDCRE->defineTexto(g->textMatrix(r, COL_DCREI_PIS));
     mskVlCofinsDCRE->defineTexto(g->textMatrix(r, COL_DCREI_COFINS));
-    txtPIcomPPBIndividual[0]->setFocus(Qt::OtherFocusReason);
+    // Not into a page out of sight (a reload while another page is in front): what the user
+    // types next would land in a field nobody sees.
+    if (txtPIcomPPBIndividual[0]->isVisible())
+        txtPIcomPPBIndividual[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void PaginaPIcomPPBIndividual::grdConsultaDCR_Click()

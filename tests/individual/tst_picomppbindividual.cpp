@@ -1212,6 +1212,21 @@ private slots:
         QVERIFY(c.grade(true)->isVisible());
         QVERIFY(!c.grade(true)->horizontalScrollBar()->isVisible());
     }
+    // A reload while another page is in front (the save's) loads row 1 but leaves the focus
+    // where the user is: keys typed next go to the field in sight.
+    void recargaComOutraPaginaNaFrente()
+    {
+        Cenario c([] { ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345")); });
+        teste::ClicaAba(c.j->tabDeclaracao, 0);
+        plat::CampoTexto* conta = c.j->txtDadosGerais[3];
+        conta->setFocus(Qt::TabFocusReason);
+        vHouveAlteracao = true;
+        c.salva();
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(c.principal.focusWidget(), conta);
+        QCOMPARE(c.grade(false)->rows(), 2);
+        QCOMPARE(c.j->idItemPIcomPPB, 101);
+    }
 };
 
 QTEST_MAIN(TestePIcomPPBIndividual)
