@@ -24,8 +24,11 @@
 
 namespace {
 
-// The NCM codes the seeds name.
-const char* const NCMS[] = {"12345678", "87654321", "84713012", "85171231", "39269090"};
+// The NCM codes the seeds name, the writer's golden files among them, so that their items and
+// insumos are read past their NCM test.
+const char* const NCMS[] = {"12345678", "87654321", "84713012", "85171231", "39269090", "09012100", "19059010",
+                            "91021100", "85287200", "84733049", "73181500", "85423190", "00000000", "17019900",
+                            "87141000", "87149100", "85000000", "84529099", "87112010", "72085100", "32089010"};
 
 struct Ambiente {
     std::unique_ptr<QApplication> app;

@@ -41,6 +41,11 @@ bool UnidadesIguais(const QString& escolhida, const QString& armazenada)
     return escolhida == armazenada;
 }
 
+bool NCMsIguais(const QString& digitada, const QString& armazenada)
+{
+    return digitada.trimmed() == armazenada.trimmed();
+}
+
 QString MensagemUnidadeDiferente(const QString& unidade, const QString& substantivo)
 {
     return QStringLiteral("A unidade de medida informada deve ser %1, que foi informada em outro(s) registro(s) "

@@ -19,6 +19,8 @@ bool CodigosProdutoIguais(const QString& a, const QString& b);
 QString AliquotaComparavel(const QString& aliquota);
 bool AliquotasIguais(const QString& digitada, const QString& armazenada);
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada);
+// The NCM's digits typed against a stored code, blanks around either aside.
+bool NCMsIguais(const QString& digitada, const QString& armazenada);
 
 // `substantivo` is "produto" or "insumo"; `imposto` "II" or "IPI".
 // "A unidade de medida informada deve ser …, que foi informada em outro(s) registro(s) deste produto."

@@ -30,7 +30,10 @@ bool ValoresDIAbertos(bool decretoLei, bool obsolescencia, bool suspensao);
 // Opening keeps what the pairs hold; greying empties them.
 void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolescencia, bool suspensao);
 // Empties the six fields and opens or greys them with their frames, whatever the boxes hold.
-void HabilitaParesDI(const ParesValorDI& pares, bool habilita);
+// The pairs are switched in `ordem`, each frame with its two fields, or all three frames
+// before the fields when `quadrosPrimeiro` is set; the end state is the same either way.
+void HabilitaParesDI(const ParesValorDI& pares, bool habilita, std::array<size_t, 3> ordem = {0, 1, 2},
+                     bool quadrosPrimeiro = false);
 
 struct FormasNumeroDI {
     QGroupBox* anterior = nullptr;  // ano, órgão, seqüencial
@@ -45,6 +48,13 @@ struct FormasNumeroDI {
 // suspension, so its box is unticked (its rule runs) and disabled; the newer form frees it.
 void MostraAnterior1997(const FormasNumeroDI& f);
 void MostraPosterior1997(const FormasNumeroDI& f);
+
+// The number of the form shown (the newer form while its frame is not hidden): the ten digits
+// ("O campo número da DI deve ser preenchido.", "DI incorreta.", focus on the number), or the
+// three parts of an older DI, all given ("Os campos ano, órgão e seqüencial devem ser
+// preenchidos.", focus on the ano), a part of blanks counting as given unless
+// `partesAparadas`. One critical message and false at the first failure; no page switched.
+bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas);
 
 // A stored DI number as the grids show it: "@@/@@@@@@@-@", placeholders filled from the
 // right, so ten digits read dd/ddddddd-d and a short or empty number leaves blanks in front.

@@ -10,6 +10,8 @@ void Click(const Ligacao& l)
 {
     if (l.caixa->value() == plat::MARCADO) {
         HabilitaControle(l.aliquota, true);
+        if (l.focaAliquota && l.aliquota->isVisible())
+            l.aliquota->setFocus(Qt::OtherFocusReason);
         return;
     }
     l.aliquota->defineTexto(QString());

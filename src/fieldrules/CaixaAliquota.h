@@ -15,6 +15,9 @@ struct Ligacao {
     // Unticking leaves the justification's text in the closed box (the next write stores it);
     // off, the text is emptied with the rate.
     bool mantemJustificativa = false;
+    // Ticking also puts the focus into the rate, so the user types it next. Only while the
+    // rate is on screen: a box ticked by code on a page not shown leaves the focus alone.
+    bool focaAliquota = false;
 };
 void Click(const Ligacao& l);
 // Wires Click to the box.

@@ -71,9 +71,12 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p)
         FalhaCampo(campo, invalido, p.paginas);
         return false;
     }
-    const QString data = p.data ? p.data->digitos().trimmed() : QString();
-    if (!data.isEmpty()) {
-        const QString mensagem = MensagemAno(cfop.size(), AnoDaData(data));
+    // The year is the date's last four characters: a date still being typed has no year to
+    // hold the CFOP to, and the first-digit test decides alone.
+    const QString data = p.data ? p.data->texto() : QString();
+    const QString ano = data.right(4);
+    if (!data.trimmed().isEmpty() && EhNumeroInteiro(ano)) {
+        const QString mensagem = MensagemAno(cfop.size(), ano.toInt());
         if (!mensagem.isEmpty()) {
             FalhaCampo(campo, mensagem, p.paginas);
             return false;

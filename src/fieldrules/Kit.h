@@ -16,8 +16,12 @@
 // comprimentoCheio and vazioExato. A rate with its justification box:
 // vut::CampoAliquota::Aplica(aliquota, {txtJustificativa, [this] { return vAbrindoMensal; }});
 // a page whose emptied rate also empties its box, or whose rate checks its format on leaving,
-// sets esvaziaJustificativa or verificaFormato in the Ligacao. The invoice's item number:
+// sets esvaziaJustificativa or verificaFormato in the Ligacao. The box in front of such a rate:
+// vut::CaixaAliquota::Aplica({caixa, aliquota, justificativa}) (fieldrules/CaixaAliquota.h),
+// with focaAliquota where ticking sends the user into the rate. The invoice's item number:
 // vut::CampoNumeroItem with ParametrosInteiro::filtraDigitos where only digits may be typed.
+// A part of a pre-1997 document number whose length is judged before its zero sets
+// ParametrosAnterior1997::zeroAposComprimento; the ano's years are anoMinimo and anoMaximo.
 //
 // A rule of the page's own: connect the events and report a failed check with
 // vut::FalhaCampo(campo, mensagem, {{abasExternas, p}, {abasInternas, q}}) (one message, pages

@@ -19,18 +19,26 @@ bool ForaDosAnos(const QString& texto, const ParametrosAnterior1997& p)
 
 void KeyPress(int& codigo) { FiltraDigitos(codigo); }
 
-void Change(plat::CampoTexto* campo) { DesfazAteInteiroSeNaoBranco(campo); }
+void Change(plat::CampoTexto* campo, bool desfazBranco)
+{
+    if (desfazBranco)
+        DesfazAteInteiro(campo);
+    else
+        DesfazAteInteiroSeNaoBranco(campo);
+}
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
 {
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
         return true;
-    if (!p.mensagemZero.isEmpty() && EhZeroInteiro(texto)) {
+    const bool zero = !p.mensagemZero.isEmpty() && EhZeroInteiro(texto);
+    const bool comprimento = !EhNumeroInteiro(texto) || texto.size() != p.comprimento || ForaDosAnos(texto, p);
+    if (zero && !(comprimento && p.zeroAposComprimento)) {
         FalhaCampo(campo, p.mensagemZero, p.paginas);
         return false;
     }
-    if (!EhNumeroInteiro(texto) || texto.size() != p.comprimento || ForaDosAnos(texto, p)) {
+    if (comprimento) {
         FalhaCampo(campo, p.mensagemComprimento, p.paginas);
         return false;
     }
@@ -49,7 +57,7 @@ void Aplica(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
             campo->deselect();
     });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
-    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
+    QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p.desfazBranco); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }
 

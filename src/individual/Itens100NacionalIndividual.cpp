@@ -53,11 +53,6 @@ Sql SqlAlteraItemNota100Valores(qint64 idItem, const ItemNota100Nacional& item)
                 idItem});
 }
 
-Sql SqlExcluiItemNota100(qint64 idItem)
-{
-    return Sql(QStringLiteral("DELETE FROM ITEM_NFS WHERE ID_ITEM = ?"), {idItem});
-}
-
 Sql SqlGrid100NacionalIndividual(qint64 idNfs)
 {
     return Sql(QStringLiteral(

@@ -45,8 +45,6 @@ Sql SqlInsereItemNota100Valores(qint64 idItem, const ItemNota100Nacional& item);
 // Neither the invoice key nor the modality changes.
 Sql SqlAlteraItemNota100(qint64 idItem, const ItemNota100Nacional& item);
 Sql SqlAlteraItemNota100Valores(qint64 idItem, const ItemNota100Nacional& item);
-// The ITEM_NFS_100 row goes with it by the schema's cascade.
-Sql SqlExcluiItemNota100(qint64 idItem);
 
 // Every item of the invoice with an ITEM_NFS_100 row, in key order (as they were included).
 // No reference table is joined: an item whose NCM code is not in NCM_ITEM is listed too.

@@ -1,8 +1,8 @@
 #pragma once
 // The foreign-product (PE) items of an individual declaration's outgoing invoice: an ITEM_NFS
 // row of modality "1" with its ITEM_NFS_PE row and, for an own II or IPI rate, its
-// JUST_DIF_ALIQ_PROD_VUT_IND row; apart from any window: the messages of the item check and
-// the grid's statement and rows.
+// JUST_DIF_ALIQ_PROD_VUT_IND row; apart from any window: the messages of the item check, the
+// statements, the product rule and the grid's rows.
 #include "database/Conexao.h"
 
 #include <QString>
@@ -28,6 +28,69 @@ inline const QString ALIQUOTA_IPI_VAZIA_PEI = QStringLiteral("É obrigatório o 
 inline const QString JUSTIFICATIVA_IPI_VAZIA_PEI =
     QStringLiteral("O campo fundamentação legal para a alíquota de IPI deve ser preenchido.");
 } // namespace msg
+
+// What the sub-page's fields give for one item, each as it stands (nothing trimmed).
+struct ItemNotaPE {
+    QString numero;          // txtProdutoEstrangeiroNFS(0)
+    QString codigo;          // txtCodProdPE
+    QString nome;            // txtDescrProdPE
+    QString ncm;             // the NCM field's digits
+    QString unidade;         // name of the unit chosen
+    QString qtComercial;     // mskProdutoEstrangeiroNFS(1)
+    QString valor;           // (2), in the commercial unit
+    QString qtEstatistica;   // (3)
+    QString ipiDestacado;    // (5)
+    QString aliquotaII;      // (6)
+    QString justificativaII; // txtProdutoEstrangeiroNFS(4)
+    QString aliquotaIPI;     // (7)
+    QString justificativaIPI; // txtProdutoEstrangeiroNFS(5)
+
+    // Whether the item carries an own rate row: either rate not blank.
+    bool temAliquota() const;
+};
+
+// A decimal field's stored form: comma, exactly `casas` decimals, no grouping; a lone comma is
+// zero; a blank field the empty text.
+QString DecimalGuardadoPEI(const QString& digitado, int casas);
+
+// The ITEM_NFS row of modality "1"; its key comes back through the connection's last
+// inserted key.
+Sql SqlInsereItemNotaPE(qint64 idNfs, const ItemNotaPE& item);
+Sql SqlInsereValoresNotaPE(qint64 idItem, const ItemNotaPE& item);
+// A blank rate goes in with its justification as empty texts.
+Sql SqlInsereAliquotasNotaPE(qint64 idItem, const ItemNotaPE& item);
+// Neither the invoice key nor the modality changes.
+Sql SqlAlteraItemNotaPE(qint64 idItem, const ItemNotaPE& item);
+Sql SqlAlteraValoresNotaPE(qint64 idItem, const ItemNotaPE& item);
+Sql SqlAlteraAliquotasNotaPE(qint64 idItem, const ItemNotaPE& item);
+Sql SqlExcluiAliquotasNotaPE(qint64 idItem);
+// The item's rate row, if it has one.
+Sql SqlAliquotasDaNotaPE(qint64 idItem);
+
+// The product rule: every PE item of a product in one declaration has the NCM, the unit and,
+// where one of them has a rate row, the rates of the product's first item (the lowest key).
+// That item, the code compared with letter case ignored as the product lookup ignores it (or
+// "abc" would escape the rule of a stored "ABC"), `fora` left out (0: none), with its rate
+// row's columns (NULL without one).
+Sql SqlPrimeiroItemDoProdutoPE(const QString& idMicro, const QString& codigo, qint64 fora);
+
+// The first item as that statement reads it.
+struct PrimeiroItemPE {
+    QString ncm;
+    QString unidade;
+    bool temAliquotas = false;
+    QString aliquotaII;
+    QString aliquotaIPI;
+};
+PrimeiroItemPE PrimeiroItemDoRegistro(const Recordset& rs);
+
+// The first disagreement of an entry with that item, in the rule's order, and its message.
+enum class DivergenciaPE { Nenhuma, NCM, Unidade, AliquotaII, AliquotaIPI };
+struct ConferenciaProdutoPE {
+    DivergenciaPE divergencia = DivergenciaPE::Nenhuma;
+    QString mensagem;
+};
+ConferenciaProdutoPE ConfereProdutoPE(const ItemNotaPE& item, const PrimeiroItemPE& primeiro);
 
 // The grid's columns; the row load reads each value by its position.
 enum ColunaPENFS {

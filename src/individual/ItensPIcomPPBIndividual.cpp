@@ -169,9 +169,4 @@ Sql SqlAlteraDocumentoPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndivi
                 QuantidadeArmazenadaPIcomPPB(item.quantidade), ValorIIArmazenadoPIcomPPB(item.ii), idItem});
 }
 
-Sql SqlExcluiItemPIcomPPBIndividual(qint64 idItem)
-{
-    return Sql(QStringLiteral("DELETE FROM ITEM_NFS WHERE ID_ITEM = ?"), {idItem});
-}
-
 } // namespace vut

@@ -87,7 +87,5 @@ Sql SqlInsereDocumentoPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndivi
 Sql SqlAlteraItemPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividual& item);
 Sql SqlAlteraValoresPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividual& item);
 Sql SqlAlteraDocumentoPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividual& item);
-// The PI com PPB and DCRE or DCR rows go with it by the schema's cascades.
-Sql SqlExcluiItemPIcomPPBIndividual(qint64 idItem);
 
 } // namespace vut

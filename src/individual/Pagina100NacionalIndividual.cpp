@@ -2,6 +2,7 @@
 // an ITEM_NFS row with its ITEM_NFS_100 row. Every include, alter and delete writes at once
 // inside the window's transaction.
 #include "individual/frmVUTindividualNovo.h"
+#include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
 
 #include "core/Estado.h"
@@ -19,7 +20,6 @@
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
-#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "reference/ChamadasConsulta.h"
 #include "reference/DestinosConsulta.h"
@@ -393,16 +393,8 @@ void frmVUTindividualNovo::cmdAlterar_tab100NacionalIndividual_Click()
 
 void frmVUTindividualNovo::cmdExcluir_tab100NacionalIndividual_Click()
 {
-    if (idItem100Nacional == 0)
+    if (idItem100Nacional == 0 || !ExcluiItemNota(idItem100Nacional))
         return;
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
-        != plat::Resposta::Sim)
-        return;
-
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiItemNota100(idItem100Nacional);
-    ExecutaSQL(cn, vSQL);
 
     CarregaGrid100NacionalIndividual();
     LimpaCampos100Nacional();

@@ -1,6 +1,7 @@
 // The "Produto" sub-page of the individual window's foreign-products page: one PE item of the
-// outgoing invoice typed in, checked, and the invoice's PE items listed. Its commands, row
-// handling, rate boxes and lookups are stand-ins until the page stores items.
+// outgoing invoice typed in, checked and stored (ITEM_NFS, ITEM_NFS_PE and the own-rate row),
+// altered or deleted, and the invoice's PE items listed. Every write goes to the database at
+// once inside the window's transaction.
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/ItensPEIndividual.h"
 
@@ -8,11 +9,16 @@
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/NumeroItemNota.h"
 #include "declaration/QuadroNCMProduto.h"
+#include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Kit.h"
+#include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "platform/Nomeado.h"
+#include "reference/ChamadasConsulta.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +37,7 @@ namespace {
 
 constexpr int PAGINA_PE = 1;
 constexpr int SUBPAGINA_PRODUTO = 0;
+const QString CHAVE_CONSULTA_PE = QStringLiteral("produtoPE");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
@@ -40,6 +47,18 @@ plat::BotaoComando* botao(const char* texto, const char* nome)
     auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
     b->setAutoDefault(false);
     return b;
+}
+
+// The rate box's rule: unticked, the rate and its legal ground are emptied and closed.
+CaixaAliquota::Ligacao ligacaoCaixa(plat::CaixaMarcacao* caixa, plat::CampoMascarado* aliquota,
+                                    plat::CampoTexto* justificativa)
+{
+    CaixaAliquota::Ligacao l;
+    l.caixa = caixa;
+    l.aliquota = aliquota;
+    l.justificativa = justificativa;
+    l.focaAliquota = true;
+    return l;
 }
 
 } // namespace
@@ -250,14 +269,10 @@ void frmVUTindividualNovo::ligaProdutoPE()
     connect(chk_AliquotaTIPI_tabPE, &plat::CaixaMarcacao::Click, this,
             &frmVUTindividualNovo::chk_AliquotaTIPI_tabPE_Click);
 
-    plat::Grade* g = grdConsultaNotaFiscalSaida;
-    connect(g, &plat::Grade::Click, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click);
-    connect(g, &plat::Grade::GotFocus, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_GotFocus);
-    connect(g, &plat::Grade::LostFocus, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_LostFocus);
-    connect(g, &plat::Grade::KeyDown, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyDown);
-    connect(g, &plat::Grade::KeyPress, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyPress);
-    connect(g, &plat::Grade::MouseUp, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_MouseUp);
-    connect(g, &plat::Grade::RowColChange, this, &frmVUTindividualNovo::grdConsultaNotaFiscalSaida_RowColChange);
+    DiferencasGrade grade;
+    grade.focoGrade = &vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaNotaFiscalSaida_Click(); };
+    eventosGradePE = new EventosGrade(grdConsultaNotaFiscalSaida, grade);
 }
 
 void frmVUTindividualNovo::habilitaEdicaoPE(bool habilita)
@@ -280,6 +295,8 @@ void frmVUTindividualNovo::ConfiguraGridPENFS()
     for (int c = 0; c < COLUNAS_PEI; ++c)
         g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
     g->setRow(0);
+    // The selector column's title is empty, not the view's column number.
+    g->setTextMatrix(0, 0, QString());
     g->setTextMatrix(0, COL_PEI_ITEM, QStringLiteral("Item"));
     g->setTextMatrix(0, COL_PEI_CODIGO, QStringLiteral("Código do Produto"));
     g->setTextMatrix(0, COL_PEI_QT_COMERCIAL, QStringLiteral("Quantidade"));
@@ -292,7 +309,7 @@ void frmVUTindividualNovo::ConfiguraGridPENFS()
 void frmVUTindividualNovo::CarregaGridPENFS()
 {
     plat::Grade* g = grdConsultaNotaFiscalSaida;
-    g->setRows(1);
+    eventosGradePE->esvazia();
     vSQL = SqlGridPENFS(idNfs);
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
@@ -373,49 +390,223 @@ bool frmVUTindividualNovo::ValidaDadosPE()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Stand-ins: the page's commands, row handling, rate boxes and lookups come with the storing
-// of items.
+// Rows
 
-void frmVUTindividualNovo::cmdIncluir_tabProdutoEstrangeiro_Click() { provisorio("cmdIncluir_tabProdutoEstrangeiro_Click"); }
-void frmVUTindividualNovo::cmdAlterar_tabProdutoEstrangeiro_Click() { provisorio("cmdAlterar_tabProdutoEstrangeiro_Click"); }
-void frmVUTindividualNovo::cmdExcluir_tabProdutoEstrangeiro_Click() { provisorio("cmdExcluir_tabProdutoEstrangeiro_Click"); }
-void frmVUTindividualNovo::cmdLimpar_tabProdutoEstrangeiro_Click() { provisorio("cmdLimpar_tabProdutoEstrangeiro_Click"); }
+void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click()
+{
+    plat::Grade* g = grdConsultaNotaFiscalSaida;
+    const int r = g->row();
+    if (!eventosGradePE->podeCarregar() || r < 1)
+        return;
+    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
 
+    idItemPE = coluna(COL_PEI_ID_ITEM).toLongLong();
+    habilitaEdicaoPE(true);
+    txtCodProdPE->defineTexto(coluna(COL_PEI_CODIGO));
+    m[0]->defineTexto(coluna(COL_PEI_NCM));
+    txtDescrProdPE->defineTexto(coluna(COL_PEI_NOME));
+    EscolheNaLista(cboUnidadePE, coluna(COL_PEI_UNIDADE));
+    t[0]->defineTexto(coluna(COL_PEI_ITEM));
+    m[3]->defineTexto(coluna(COL_PEI_QT_ESTATISTICA));
+    m[1]->defineTexto(coluna(COL_PEI_QT_COMERCIAL));
+    m[2]->defineTexto(coluna(COL_PEI_VALOR));
+    m[5]->defineTexto(coluna(COL_PEI_IPI_DESTACADO));
+
+    const struct {
+        plat::CaixaMarcacao* caixa;
+        plat::CampoMascarado* aliquota;
+        plat::CampoTexto* justificativa;
+        int colunaAliquota;
+        int colunaJustificativa;
+    } impostos[] = {{chk_AliquotaTEC_tabPE, m[6], t[4], COL_PEI_ALIQ_II, COL_PEI_JUST_II},
+                    {chk_AliquotaTIPI_tabPE, m[7], t[5], COL_PEI_ALIQ_IPI, COL_PEI_JUST_IPI}};
+    for (const auto& i : impostos) {
+        if (coluna(i.colunaAliquota).trimmed().isEmpty()) {
+            i.caixa->setValue(plat::DESMARCADO);
+            continue;
+        }
+        i.caixa->setValue(plat::MARCADO);
+        i.aliquota->defineTexto(coluna(i.colunaAliquota));
+        // Opened here and not by the rate's own rule, which stays quiet while a declaration loads.
+        if (!i.aliquota->texto().trimmed().isEmpty()) {
+            HabilitaControle(i.justificativa, true);
+            i.justificativa->defineTexto(coluna(i.colunaJustificativa));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Include, alter, delete, clear
+
+ItemNotaPE frmVUTindividualNovo::itemPEDosCampos() const
+{
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
+    ItemNotaPE item;
+    item.numero = t[0]->texto();
+    item.codigo = txtCodProdPE->texto();
+    item.nome = txtDescrProdPE->texto();
+    item.ncm = m[0]->digitos();
+    item.unidade = cboUnidadePE->texto();
+    item.qtComercial = m[1]->texto();
+    item.valor = m[2]->texto();
+    item.qtEstatistica = m[3]->texto();
+    item.ipiDestacado = m[5]->texto();
+    item.aliquotaII = m[6]->texto();
+    item.justificativaII = t[4]->texto();
+    item.aliquotaIPI = m[7]->texto();
+    item.justificativaIPI = t[5]->texto();
+    return item;
+}
+
+bool frmVUTindividualNovo::confereProdutoPE(const ItemNotaPE& item, qint64 fora)
+{
+    vSQL = SqlPrimeiroItemDoProdutoPE(idMicro, item.codigo, fora);
+    recVerifica = Recordset();
+    AbreRecordset(cn, vSQL, recVerifica);
+    if (recVerifica.eof()) {
+        recVerifica.fecha();
+        return true;
+    }
+    const ConferenciaProdutoPE conferencia = ConfereProdutoPE(item, PrimeiroItemDoRegistro(recVerifica));
+    recVerifica.fecha();
+
+    switch (conferencia.divergencia) {
+    case DivergenciaPE::Nenhuma:
+        return true;
+    case DivergenciaPE::NCM:
+        FalhaCampo(cmdAssistenteNCM_tabProdutoEstrangeiro_NFS, conferencia.mensagem);
+        return false;
+    case DivergenciaPE::Unidade:
+        FalhaCampo(cboUnidadePE, conferencia.mensagem);
+        return false;
+    case DivergenciaPE::AliquotaII:
+    case DivergenciaPE::AliquotaIPI:
+        break;
+    }
+    const bool ii = conferencia.divergencia == DivergenciaPE::AliquotaII;
+    plat::CaixaMarcacao* caixa = ii ? chk_AliquotaTEC_tabPE : chk_AliquotaTIPI_tabPE;
+    plat::CampoMascarado* aliquota = mskProdutoEstrangeiroNFS[ii ? 6 : 7];
+    plat::ReporteFalha reporte;
+    MensagemCampo(conferencia.mensagem);
+    // Ticking opens the rate and sends the user into it; a box ticked already raises no click,
+    // and the user belongs in the rate all the same.
+    caixa->setValue(plat::MARCADO);
+    plat::DevolveFoco(aliquota);
+    return false;
+}
+
+bool frmVUTindividualNovo::confereNumeroItemPE(const ItemNotaPE& item)
+{
+    if (!NumeroItemOcupado(idNfs, item.numero.trimmed()))
+        return true;
+    FalhaCampo(txtProdutoEstrangeiroNFS[0], msg::ITEM_JA_INCLUIDO);
+    return false;
+}
+
+void frmVUTindividualNovo::encerraEscritaPE()
+{
+    CarregaGridPENFS();
+    CarregaComboItemPE();
+    LimpaCamposPE();
+    idItemPE = 0;
+}
+
+void frmVUTindividualNovo::cmdIncluir_tabProdutoEstrangeiro_Click()
+{
+    if (!ValidaDadosPE())
+        return;
+    const ItemNotaPE item = itemPEDosCampos();
+    if (!confereProdutoPE(item, 0) || !confereNumeroItemPE(item))
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereItemNotaPE(idNfs, item);
+    ExecutaSQL(cn, vSQL);
+    idItemPE = cn->ultimoIdInserido();
+    vSQL = SqlInsereValoresNotaPE(idItemPE, item);
+    ExecutaSQL(cn, vSQL);
+    if (item.temAliquota()) {
+        vSQL = SqlInsereAliquotasNotaPE(idItemPE, item);
+        ExecutaSQL(cn, vSQL);
+    }
+    encerraEscritaPE();
+}
+
+void frmVUTindividualNovo::cmdAlterar_tabProdutoEstrangeiro_Click()
+{
+    if (idItemPE == 0)
+        return;
+    if (!ValidaDadosPE())
+        return;
+    const ItemNotaPE item = itemPEDosCampos();
+    if (!confereProdutoPE(item, idItemPE))
+        return;
+    plat::Grade* g = grdConsultaNotaFiscalSaida;
+    if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), COL_PEI_ITEM)) && !confereNumeroItemPE(item))
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraItemNotaPE(idItemPE, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlAlteraValoresNotaPE(idItemPE, item);
+    ExecutaSQL(cn, vSQL);
+
+    vSQL = SqlAliquotasDaNotaPE(idItemPE);
+    recVerifica = Recordset();
+    AbreRecordset(cn, vSQL, recVerifica);
+    const bool temLinha = !recVerifica.eof();
+    recVerifica.fecha();
+    if (temLinha)
+        vSQL = item.temAliquota() ? SqlAlteraAliquotasNotaPE(idItemPE, item) : SqlExcluiAliquotasNotaPE(idItemPE);
+    else if (item.temAliquota())
+        vSQL = SqlInsereAliquotasNotaPE(idItemPE, item);
+    if (temLinha || item.temAliquota())
+        ExecutaSQL(cn, vSQL);
+    encerraEscritaPE();
+}
+
+void frmVUTindividualNovo::cmdExcluir_tabProdutoEstrangeiro_Click()
+{
+    if (idItemPE == 0 || !ExcluiItemNota(idItemPE))
+        return;
+    encerraEscritaPE();
+}
+
+void frmVUTindividualNovo::cmdLimpar_tabProdutoEstrangeiro_Click()
+{
+    // idItemPE stays: the reload loads row 1 with its key, and the buttons wait for a click.
+    LimpaCamposPE();
+    CarregaGridPENFS();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rate boxes and lookups
+
+void frmVUTindividualNovo::chk_AliquotaTEC_tabPE_Click()
+{
+    CaixaAliquota::Click(ligacaoCaixa(chk_AliquotaTEC_tabPE, mskProdutoEstrangeiroNFS[6], txtProdutoEstrangeiroNFS[4]));
+}
+
+void frmVUTindividualNovo::chk_AliquotaTIPI_tabPE_Click()
+{
+    CaixaAliquota::Click(ligacaoCaixa(chk_AliquotaTIPI_tabPE, mskProdutoEstrangeiroNFS[7], txtProdutoEstrangeiroNFS[5]));
+}
+
+// The dialogs write the chosen code and its name straight into this page's fields; nothing is
+// stored until Incluir or Alterar.
 void frmVUTindividualNovo::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click()
 {
-    provisorio("cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click");
+    ChamaAssistNCM(CHAVE_CONSULTA_PE, mskProdutoEstrangeiroNFS[0]->digitos().trimmed(),
+                   cmdAssistenteNCM_tabProdutoEstrangeiro_NFS);
 }
 
 void frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click()
 {
-    provisorio("cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click");
-}
-
-void frmVUTindividualNovo::chk_AliquotaTEC_tabPE_Click() { provisorio("chk_AliquotaTEC_tabPE_Click"); }
-void frmVUTindividualNovo::chk_AliquotaTIPI_tabPE_Click() { provisorio("chk_AliquotaTIPI_tabPE_Click"); }
-
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click() { provisorio("grdConsultaNotaFiscalSaida_Click"); }
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_GotFocus() { provisorio("grdConsultaNotaFiscalSaida_GotFocus"); }
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_LostFocus() { provisorio("grdConsultaNotaFiscalSaida_LostFocus"); }
-
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyDown(int&, int)
-{
-    provisorio("grdConsultaNotaFiscalSaida_KeyDown");
-}
-
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_KeyPress(int&)
-{
-    provisorio("grdConsultaNotaFiscalSaida_KeyPress");
-}
-
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_MouseUp(int, int, int, int)
-{
-    provisorio("grdConsultaNotaFiscalSaida_MouseUp");
-}
-
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_RowColChange()
-{
-    provisorio("grdConsultaNotaFiscalSaida_RowColChange");
+    ChamaAssistenteCCI(CHAVE_CONSULTA_PE, txtCodProdPE->texto().trimmed(),
+                       cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS);
 }
 
 } // namespace vut

@@ -2,7 +2,6 @@
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
-#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
@@ -11,6 +10,7 @@
 #include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Convencoes.h"
+#include "individual/ExclusaoItemNota.h"
 #include "individual/ItensPIcomPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
@@ -19,7 +19,6 @@
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Nomeado.h"
-#include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 #include "reference/ChamadasConsulta.h"
 
@@ -719,14 +718,8 @@ void PaginaPIcomPPBIndividual::cmdExcluir_tabPIcomPPB_Individual_Click()
     qint64& id = m_janela.idItemPIcomPPB;
     if (id == 0)
         return;
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
-        != plat::Resposta::Sim)
+    if (!ExcluiItemNota(id))
         return;
-
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiItemPIcomPPBIndividual(id);
-    ExecutaSQL(cn, vSQL);
     // Reloaded first, then emptied: the row 1 the reload loads does not stay in the fields.
     if (dcrEscolhida()) {
         CarregaGridPIcomPPB_DCR();

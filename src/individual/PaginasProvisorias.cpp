@@ -4,10 +4,6 @@
 
 namespace vut {
 
-void frmVUTindividualNovo::CarregaComboItemPE() { provisorio("CarregaComboItemPE"); }
-void frmVUTindividualNovo::ConfiguraGridPE_DI() { provisorio("ConfiguraGridPE_DI"); }
-void frmVUTindividualNovo::LimpaCamposPE_DI() { provisorio("LimpaCamposPE_DI"); }
-void frmVUTindividualNovo::CarregaGridPE_DI() { provisorio("CarregaGridPE_DI"); }
 void frmVUTindividualNovo::ConfiguraGridPE_DSI() { provisorio("ConfiguraGridPE_DSI"); }
 void frmVUTindividualNovo::LimpaCamposPE_DSI() { provisorio("LimpaCamposPE_DSI"); }
 void frmVUTindividualNovo::CarregaGridPE_DSI() { provisorio("CarregaGridPE_DSI"); }

@@ -292,65 +292,7 @@ QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
     l->addWidget(tabProdutoEstrangeiro, 1);
     tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
 
-    auto* documento = new QWidget;
-    auto* ld = new QVBoxLayout(documento);
-    cboItem = nomeado(new plat::Lista, "cboItem");
-    txtCodigoControleInternoProduto = nomeado(new plat::CampoTexto, "txtCodigoControleInternoProduto");
-    txtQuantidadeTotalProduto = nomeado(new plat::CampoTexto, "txtQuantidadeTotalProduto");
-    for (plat::CampoTexto* c : {txtCodigoControleInternoProduto, txtQuantidadeTotalProduto}) {
-        c->setReadOnly(true);
-        c->setFocusPolicy(Qt::NoFocus);
-    }
-    auto* item = new QGridLayout;
-    item->addWidget(rotulo(QStringLiteral("Item"), cboItem), 0, 0);
-    item->addWidget(cboItem, 1, 0);
-    item->addWidget(rotulo(QStringLiteral("Código de controle interno"), txtCodigoControleInternoProduto), 0, 1);
-    item->addWidget(txtCodigoControleInternoProduto, 1, 1);
-    item->addWidget(rotulo(QStringLiteral("Quantidade total"), txtQuantidadeTotalProduto), 0, 2);
-    item->addWidget(txtQuantidadeTotalProduto, 1, 2);
-    ld->addLayout(item);
-
-    auto* grupo = new QWidget;
-    auto* lo = new QHBoxLayout(grupo);
-    lo->setContentsMargins(0, 0, 0, 0);
-    optDI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabProdutoEstrangeiro");
-    optDSI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabProdutoEstrangeiro");
-    optNFA_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("NFA")), "optNFA_tabProdutoEstrangeiro");
-    lo->addWidget(optDI_tabProdutoEstrangeiro);
-    lo->addWidget(optDSI_tabProdutoEstrangeiro);
-    lo->addWidget(optNFA_tabProdutoEstrangeiro);
-    lo->addStretch();
-    ld->addWidget(grupo);
-
-    fraDI_tabProdutoEstrangeiro = quadro("fraDI_tabProdutoEstrangeiro", QStringLiteral("DI"));
-    fraConsultaDI_tabProdutoEstrangeiro = quadro("fraConsultaDI_tabProdutoEstrangeiro", QString());
-    fraDSI_tabProdutoEstrangeiro = quadro("fraDSI_tabProdutoEstrangeiro", QStringLiteral("DSI"));
-    fraConsultaDSI_tabProdutoEstrangeiro = quadro("fraConsultaDSI_tabProdutoEstrangeiro", QString());
-    fraNFA_tabProdutoEstrangeiro = quadro("fraNFA_tabProdutoEstrangeiro", QStringLiteral("NFA"));
-    fraConsultaNFA_tabProdutoEstrangeiro = quadro("fraConsultaNFA_tabProdutoEstrangeiro", QString());
-    for (QGroupBox* q : {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro,
-                         fraConsultaDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro,
-                         fraConsultaNFA_tabProdutoEstrangeiro}) {
-        q->hide();
-        ld->addWidget(q);
-    }
-    ld->addStretch();
-
-    auto* botoes = new QHBoxLayout;
-    cmdIncluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_TabPE");
-    cmdAlterar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_TabPE");
-    cmdExcluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_TabPE");
-    cmdLimpar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_TabPE");
-    botoes->addStretch();
-    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}) {
-        b->hide();
-        botoes->addWidget(b);
-    }
-    // Until a grid row is loaded there is nothing to alter or delete.
-    cmdAlterar_TabPE->setEnabled(false);
-    cmdExcluir_TabPE->setEnabled(false);
-    ld->addLayout(botoes);
-    tabProdutoEstrangeiro->addTab(documento, QStringLiteral("&Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
     return pagina;
 }
 

@@ -8,6 +8,7 @@
 // nothing and only note that they ran (registroProvisorio), so that the window's own order of
 // calls can be seen. Each later piece replaces its stand-ins and controls in place.
 #include "core/JanelaDeclaracao.h"
+#include "declaration/EntradaDI.h"
 #include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
 
@@ -30,6 +31,7 @@ namespace vut {
 
 class EventosGrade;
 struct ItemNota100Nacional;
+struct ItemNotaPE;
 class PaginaPIcomPPBIndividual;
 class ValoresDiferenca;
 
@@ -134,6 +136,33 @@ public:
     plat::BotaoComando* cmdAlterar_TabPE = nullptr;
     plat::BotaoComando* cmdExcluir_TabPE = nullptr;
     plat::BotaoComando* cmdLimpar_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraDocumentoEntrada_tabProdutoEstrangeiro = nullptr;
+    // Each kind's commercial quantity caption, in its entry frame.
+    QLabel* lblQuantidadeDI_PE = nullptr;
+    QLabel* lblQuantidadeDSI_PE = nullptr;
+    QLabel* lblQuantidadeNFA_PE = nullptr;
+    // The DI entry. txtProdutoEstrangeiroDI: 0 ano, 1 órgão, 2 seqüencial, 4 adição, 5 item
+    // (no 3); mskProdutoEstrangeiroDI 0 the quantity; each value frame holds its currency,
+    // its unit value and cmdAssistenteMoeda of the same element (3 to 5 are the DSI's).
+    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DI = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CampoMascarado* mskNumDI_PE = nullptr;
+    plat::CampoTexto* txtProdutoEstrangeiroDI[6] = {};
+    plat::CampoMascarado* mskProdutoEstrangeiroDI[1] = {};
+    plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CaixaMarcacao* chk_Suspensao_DI_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CampoTexto* txtMoedaDI_PE[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDI_PE[3] = {};
+    plat::BotaoComando* cmdAssistenteMoeda[12] = {};
+    plat::Grade* grdConsultaDI_tabProdutoEstrangeiro = nullptr;
 
     // Page 2: PI com PPB. The page holds its controls; the window's own steps reach the few
     // below through these names.
@@ -201,7 +230,8 @@ public:
     // The item entry checked in screen order; the first failure is shown with the item page in
     // front and the focus on its field or lookup button. Writes the stored product name.
     bool ValidaDadosPE();
-    // Stand-ins of the page's commands, row handling, rate boxes and lookups.
+    // Every write goes to the database at once and ends with the grid reloaded, the entry
+    // cleared and idItemPE back to 0; a refusal writes nothing.
     void cmdIncluir_tabProdutoEstrangeiro_Click();
     void cmdAlterar_tabProdutoEstrangeiro_Click();
     void cmdExcluir_tabProdutoEstrangeiro_Click();
@@ -210,18 +240,54 @@ public:
     void cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click();
     void chk_AliquotaTEC_tabPE_Click();
     void chk_AliquotaTIPI_tabPE_Click();
+    // The row load; the grid's other events are the shared family's.
     void grdConsultaNotaFiscalSaida_Click();
-    void grdConsultaNotaFiscalSaida_GotFocus();
-    void grdConsultaNotaFiscalSaida_LostFocus();
-    void grdConsultaNotaFiscalSaida_KeyDown(int& KeyCode, int Shift);
-    void grdConsultaNotaFiscalSaida_KeyPress(int& KeyAscii);
-    void grdConsultaNotaFiscalSaida_MouseUp(int Button, int Shift, int x, int y);
-    void grdConsultaNotaFiscalSaida_RowColChange();
-    // Stand-ins of the documents sub-page.
+    EventosGrade* eventosGradePE = nullptr;
+    // The foreign-products page, sub-page "Documento de Origem": the invoice's PE items to
+    // choose from, the document kinds and the DI entry with its grid.
     void CarregaComboItemPE();
+    void tabProdutoEstrangeiro_Click(int PreviousTab);
+    void optDI_tabProdutoEstrangeiro_Click();
+    void optDSI_tabProdutoEstrangeiro_Click();
+    void optNFA_tabProdutoEstrangeiro_Click();
+    void optPosterior1997_tabProdutoEstrangeiro_DI_Click();
+    void optAnterior1997_tabProdutoEstrangeiro_DI_Click();
+    void txtQuantidadeTotalProduto_GotFocus();
     void ConfiguraGridPE_DI();
     void LimpaCamposPE_DI();
     void CarregaGridPE_DI();
+    void HabilitaValoresDI_PE();
+    // The DI entry checked in its order; the first failure is shown with the focus on its
+    // field, no page brought forward. The freight and insurance values may become "0".
+    bool ValidaDadosPE_DI();
+    // Stand-ins of the sub-page's commands, item choice, DI grid events, DI number and quantity
+    // handlers and DI boxes.
+    void cboItem_Click();
+    void cmdIncluir_TabPE_Click();
+    void cmdAlterar_TabPE_Click();
+    void cmdExcluir_TabPE_Click();
+    void cmdLimpar_TabPE_Click();
+    void IncluiPE_DI();
+    void AlteraPE_DI();
+    void ExcluiPE_DI();
+    void grdConsultaDI_tabProdutoEstrangeiro_Click();
+    void grdConsultaDI_tabProdutoEstrangeiro_GotFocus();
+    void grdConsultaDI_tabProdutoEstrangeiro_LostFocus();
+    void grdConsultaDI_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
+    void grdConsultaDI_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
+    void grdConsultaDI_tabProdutoEstrangeiro_MouseUp(int Button, int Shift, int x, int y);
+    void grdConsultaDI_tabProdutoEstrangeiro_RowColChange();
+    void mskNumDI_PE_GotFocus() {}
+    void mskNumDI_PE_KeyPress(int&) {}
+    void mskNumDI_PE_Change() {}
+    void mskNumDI_PE_LostFocus() {}
+    void mskProdutoEstrangeiroDI_GotFocus(int) {}
+    void mskProdutoEstrangeiroDI_KeyPress(int, int&) {}
+    void mskProdutoEstrangeiroDI_Change(int) {}
+    void mskProdutoEstrangeiroDI_LostFocus(int) {}
+    void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click();
+    void chk_Suspensao_DI_TabPE_Click();
     void ConfiguraGridPE_DSI();
     void LimpaCamposPE_DSI();
     void CarregaGridPE_DSI();
@@ -284,7 +350,22 @@ private:
     // Sub-page "Produto" of the foreign-products page, its fields bound to their rules.
     QWidget* montaProdutoPE();
     void ligaProdutoPE();
+    // Sub-page "Documento de Origem" and its DI entry, bound to their rules.
+    QWidget* montaDocumentoPE();
+    QWidget* montaEntradaDI();
+    void ligaDocumentoPE();
+    ParesValorDI paresDI() const;
+    FormasNumeroDI formasDI() const;
+    void escolheTipoPE(plat::BotaoOpcao* opcao);
     void habilitaEdicaoPE(bool habilita);
+    ItemNotaPE itemPEDosCampos() const;
+    // The product rule against the product's first item, `fora` left out; on a disagreement
+    // its message, the focus where the user mends it, and false.
+    bool confereProdutoPE(const ItemNotaPE& item, qint64 fora);
+    // Include and alter alike: the item number free in the invoice, or the message.
+    bool confereNumeroItemPE(const ItemNotaPE& item);
+    // After every write: the grid and the documents' item list reloaded, the entry emptied.
+    void encerraEscritaPE();
     QWidget* montaPIcomPPB();
     QWidget* montaPIsemPPB();
     QWidget* montaNacional();

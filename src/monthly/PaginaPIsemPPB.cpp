@@ -24,7 +24,6 @@
 #include "reference/ChamadasConsulta.h"
 
 #include <QCoreApplication>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,44 +79,15 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
 
     tabPIsemPPB->addTab(montaProduto(), QStringLiteral("Produto"));
 
-    auto* insumos = new QWidget;
-    auto* formInsumos = new QFormLayout(insumos);
-    formInsumos->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    cboDocProdutoPIsemPPB = nomeado(new plat::Lista, "cboDocProdutoPIsemPPB");
-    cboUnidadeInsumo = nomeado(new plat::Lista, "cboUnidadeInsumo");
-    txtDescrProdInsPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrProdInsPIsemPPB");
-    HabilitaControle(txtDescrProdInsPIsemPPB, false);
-    plat::larguraEmCaracteres(txtDescrProdInsPIsemPPB, 40);
-    auto* produtoInsumo = new QHBoxLayout;
-    produtoInsumo->addWidget(cboDocProdutoPIsemPPB);
-    produtoInsumo->addWidget(txtDescrProdInsPIsemPPB);
-    formInsumos->addRow(rotulo(QStringLiteral("Produto"), cboDocProdutoPIsemPPB), produtoInsumo);
-    txtCodInsPIsemPPB = nomeado(new plat::CampoTexto, "txtCodInsPIsemPPB");
-    plat::larguraEmCaracteres(txtCodInsPIsemPPB, 15);
-    formInsumos->addRow(rotulo(QStringLiteral("Código do insumo"), txtCodInsPIsemPPB), txtCodInsPIsemPPB);
-    formInsumos->addRow(QStringLiteral("Unidade"), cboUnidadeInsumo);
-    formInsumos->addRow(rotulo(QStringLiteral("Quantidade p/ uma unid. produto"), mskPIsemPPB[4]), mskPIsemPPB[4]);
-    fraJustificativaLegal = new QGroupBox(QStringLiteral("Justificativa Legal"));
-    auto* formJustificativa = new QFormLayout(fraJustificativaLegal);
-    formJustificativa->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    formJustificativa->addRow(rotulo(QStringLiteral("Alíquota II"), mskPIsemPPB[5]), mskPIsemPPB[5]);
-    formJustificativa->addRow(txtJustifLegalAliqIIPIsemPPB);
-    formJustificativa->addRow(rotulo(QStringLiteral("Alíquota IPI"), mskPIsemPPB[6]), mskPIsemPPB[6]);
-    formJustificativa->addRow(txtJustifLegalAliqIPIPIsemPPB);
-    formInsumos->addRow(fraJustificativaLegal);
-    // The form keeps its fields at their own widths (the value fields' rules set theirs).
-    for (plat::Lista* lista : {cboDocProdutoPIsemPPB, cboUnidadeInsumo})
-        lista->setMinimumContentsLength(30);
-    grdConsultaInsumo_fraCCI = nomeado(new plat::Grade, "grdConsultaInsumo_fraCCI");
-    formInsumos->addRow(grdConsultaInsumo_fraCCI);
-    tabPIsemPPB->addTab(insumos, QStringLiteral("Insumos"));
+    tabPIsemPPB->addTab(montaInsumos(), QStringLiteral("Insumos"));
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
     tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();
     ligaProduto();
-    connect(cboDocProdutoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click);
+    ligaInsumos();
     connect(tabPIsemPPB, &plat::Abas::Click, this, &PaginaPIsemPPB::tabPIsemPPB_Click);
 }
 
@@ -171,15 +141,6 @@ void PaginaPIsemPPB::ligaValores()
     }
 }
 
-void PaginaPIsemPPB::ConfiguraGridPIsemPPBInsumo() { grdConsultaInsumo_fraCCI->setRows(1); }
-
-void PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click()
-{
-    if (m_janela.vControleCombo)
-        return;
-    grdConsultaInsumo_fraCCI->setRows(1);
-}
-
 void PaginaPIsemPPB::tabPIsemPPB_Click(int PreviousTab)
 {
     // A change of page made by code while a field of the page being hidden fails its check
@@ -229,15 +190,6 @@ void PaginaPIsemPPB::tabPIsemPPB_Click(int PreviousTab)
 void PaginaPIsemPPB::TestaDocOrigemInsumo()
 {
     chamadasProvisorias << QStringLiteral("TestaDocOrigemInsumo ") + txtCodInsPIsemPPB->texto();
-}
-
-void PaginaPIsemPPB::LimpaCamposInsumoPIsemPPB() { chamadasProvisorias << QStringLiteral("LimpaCamposInsumoPIsemPPB"); }
-
-void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
-{
-    chamadasProvisorias << QStringLiteral("CarregaGridPIsemPPBInsumo ") + (Limpa ? QStringLiteral("True")
-                                                                                 : QStringLiteral("False"));
-    grdConsultaInsumo_fraCCI->setRows(1);
 }
 
 // ---------------------------------------------------------------------------------------------

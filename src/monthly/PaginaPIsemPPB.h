@@ -3,8 +3,9 @@
 // "Insumos" and "Documentos de Origem" (the last one is PaginaPIsemPPBDocumentos).
 // It holds the product sub-page (its entry, lookups, grid and the include, alter, delete and
 // clear of a product's destinations, written at once inside the window's transaction), the
-// insumo sub-page's grid, the lists the frame fills or clears, and the array of quantity, rate,
-// value and DSI number fields of all three sub-pages with their handlers.
+// insumo sub-page (PaginaPIsemPPBInsumos.cpp: a product's insumos, written the same way), the
+// lists the frame fills or clears, and the array of quantity, rate, value and DSI number
+// fields of all three sub-pages with their handlers.
 #include "declaration/MatrizValores.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/CampoQuantidadeTotalInsumo.h"
@@ -13,13 +14,14 @@
 #include <QWidget>
 
 class QGroupBox;
-namespace plat { class Abas; class BotaoComando; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
+namespace plat { class Abas; class BotaoComando; class CaixaMarcacao; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
 
 namespace vut {
 
 class EventosGrade;
 class frmVUTmensalNovo;
 class PaginaPIsemPPBDocumentos;
+struct InsumoPIsemPPB;
 struct ItemPIsemPPB;
 
 class PaginaPIsemPPB : public QWidget {
@@ -52,10 +54,19 @@ public:
     void cboDocProdutoPIsemPPB_Click();
     void tabPIsemPPB_Click(int PreviousTab);
 
-    // Stand-ins until the insumo entry is built: they only note their call (the grid load
-    // with its argument) in chamadasProvisorias, and the grid load leaves its grid empty.
+    // Insumo sub-page.
     void LimpaCamposInsumoPIsemPPB();
+    // True lists nothing; every load ends with Alterar, Excluir and Limpar disabled.
     void CarregaGridPIsemPPBInsumo(bool Limpa);
+    bool ValidaDadosInsPIsemPPB();
+    void cmdIncluirInsumo_Click();
+    void cmdAlterarInsumo_Click();
+    void cmdExcluirInsumo_Click();
+    void cmdLimparInsumo_Click();
+    void grdConsultaInsumo_fraCCI_Click();
+    void cmdAssistenteCCIInsumo_tabPIsemPPB_CCI_Click();
+    void cmdAssistenteNCMInsumo_tabPIsemPPB_CCI_Click();
+
     // Stand-in until the insumo documents are built: notes its call with the insumo code it
     // reads from txtCodInsPIsemPPB, and removes nothing.
     void TestaDocOrigemInsumo();
@@ -81,9 +92,21 @@ public:
     plat::BotaoComando* cmdLimpar_tabPIsemPPB_CCI = nullptr;
     EventosGrade* eventosGradeProduto = nullptr;
 
-    // Insumo sub-page: the insumo's code, written by the product delete for each insumo it
-    // removes (and by the insumo lookup).
+    // Insumo sub-page. The insumo's code is also written by the product delete for each
+    // insumo it removes.
     plat::CampoTexto* txtCodInsPIsemPPB = nullptr;
+    plat::CampoTexto* txtDescrInsPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCCIInsumo_tabPIsemPPB_CCI = nullptr;
+    plat::CampoMascarado* mskNumNCMInsumo = nullptr;
+    plat::CampoTexto* txtDescrNCMInsumo_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteNCMInsumo_tabPIsemPPB_CCI = nullptr;
+    plat::CaixaMarcacao* chk_Aliquota_tabPIsemPPB = nullptr;
+    plat::CaixaMarcacao* chk_Aliquota_tabPIsemPPBTIPI = nullptr;
+    plat::BotaoComando* cmdIncluirInsumo = nullptr;
+    plat::BotaoComando* cmdAlterarInsumo = nullptr;
+    plat::BotaoComando* cmdExcluirInsumo = nullptr;
+    plat::BotaoComando* cmdLimparInsumo = nullptr;
+    EventosGrade* eventosGradeInsumo = nullptr;
     plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
     plat::Grade* grdConsultaProduto_fraPIsemPPB = nullptr;
     plat::Grade* grdConsultaInsumo_fraCCI = nullptr;
@@ -118,6 +141,17 @@ private:
     // The last destination's delete: the item's insumos (after the question), the destination,
     // the item and its NCM_VUT row; false when the insumo question is answered No.
     bool excluiUltimoDestino();
+    QWidget* montaInsumos();
+    void ligaInsumos();
+    InsumoPIsemPPB insumoDosCampos() const;
+    void habilitaEdicaoInsumo(bool habilita);
+    // A failed check of ValidaDadosInsPIsemPPB: message, this page and its insumo sub-page, focus.
+    bool falhaInsumo(QWidget* foco, const QString& mensagem);
+    // Include and alter, from the duplicate test on; `codigoMudou` only for an alter.
+    void gravaInsumo(bool alterando, bool codigoMudou);
+    // The agreement with the code's rows in the declaration; false when refused. `codigo`
+    // becomes the spelling those rows store.
+    bool confereInsumo(bool alterando, bool codigoMudou, QString& codigo);
     frmVUTmensalNovo& m_janela;
     MatrizValores m_valores;
     ParametrosQuantidadeTotalInsumo m_totalInsumo;

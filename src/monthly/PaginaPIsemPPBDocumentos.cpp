@@ -6,10 +6,18 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "database/TotalInsumo.h"
+#include "declaration/DocumentosInsumo.h"
 #include "declaration/ListasReferencia.h"
+#include "fieldrules/CampoCFOP.h"
 #include "fieldrules/CampoCNPJ.h"
+#include "fieldrules/CampoCodigoMoeda.h"
+#include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoDataNotaFiscal.h"
 #include "fieldrules/CampoNumeroDI.h"
+#include "fieldrules/CampoNumeroNotaFiscal.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
+#include "fieldrules/NumeroDocumentoAnterior1997.h"
+#include "monthly/PaginaPIsemPPB.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -110,7 +118,10 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     : QWidget(parent)
     , m_janela(janela)
     , m_totalEstatistico(mskPIsemPPB[0])
+    , m_quantidadeDI(mskPIsemPPB[7])
+    , m_quantidadeNFA(mskPIsemPPB[15])
     , m_valorUnitarioNFA(mskPIsemPPB[17])
+    , m_quantidadeDSI(mskPIsemPPB[19])
     , m_numeroDSI(mskPIsemPPB[21])
 {
     grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
@@ -524,6 +535,69 @@ QGroupBox* PaginaPIsemPPBDocumentos::montaNFA(plat::CampoMascarado* const* mskPI
     return fraNFA_tabPIsemPPB;
 }
 
+void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
+{
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA},
+                                           {tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS}};
+    const QString zero = QStringLiteral("Este campo não pode ser igual a zero.");
+    const QString invalido = QStringLiteral("Campo inválido.");
+    const QString seisDigitos = QStringLiteral("Informe número de 6 dígitos.");
+
+    // The pre-1997 parts of both kinds; a DSI's ano may be zero.
+    const struct {
+        plat::CampoTexto* campo;
+        int comprimento;
+        QString mensagemComprimento;
+        QString mensagemZero;
+    } partes[] = {
+        {txtPIsemPPBDI[1], 2, invalido, zero},
+        {txtPIsemPPBDI[2], 7, invalido, zero},
+        {txtPIsemPPBDI[3], 6, seisDigitos, zero},
+        {txtPIsemPPBDSI[1], 2, invalido, QString()},
+        {txtPIsemPPBDSI[2], 7, invalido, QStringLiteral("O número do orgão não pode ser zero.")},
+        {txtPIsemPPBDSI[3], 6, seisDigitos, QStringLiteral("O número do seqüencial não pode ser zero.")},
+    };
+    for (const auto& parte : partes) {
+        ParametrosAnterior1997 p;
+        p.comprimento = parte.comprimento;
+        p.mensagemComprimento = parte.mensagemComprimento;
+        p.mensagemZero = parte.mensagemZero;
+        p.selecionaNaEntrada = true;
+        p.desfazBranco = true;
+        p.paginas = subPagina;
+        NumeroDocumentoAnterior1997::Aplica(parte.campo, p);
+    }
+    CampoInteiro::Aplica(txtPIsemPPBDI[4], {QStringLiteral("000"), zero, subPagina});
+    CampoInteiro::Aplica(txtPIsemPPBDI[5], {QStringLiteral("00"), zero, subPagina});
+    CampoInteiro::Aplica(txtPIsemPPBDSI[4],
+                         {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina});
+    for (int i = 0; i < 3; ++i) {
+        CampoCodigoMoeda::Aplica(txtMoedaDI_PIsemPPB[i]);
+        CampoCodigoMoeda::Aplica(txtMoedaDSI_PIsemPPB[i]);
+    }
+
+    CampoNumeroNotaFiscal::Aplica(mskPIsemPPBNFA0,
+                                  {QStringLiteral("Número da nota fiscal de entrada inválido."), subPagina, {}});
+    // The six digits come from the change rule; the field itself keeps a masked field's usual limit.
+    mskPIsemPPBNFA0->defineComprimentoMaximo(64);
+    ParametrosSerieNotaFiscal serie;
+    serie.paginas = subPagina;
+    CampoSerieNotaFiscal::Aplica(txtPIsemPPBNFA[1], serie);
+    CampoNumeroItem::Aplica(txtPIsemPPBNFA[3],
+                            {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina});
+    CampoCFOP::Aplica(txtPIsemPPBNFA[4], {mskEmissaoNFA_PIsemPPB, QStringLiteral("12356"), subPagina});
+}
+
+void PaginaPIsemPPBDocumentos::txtMoedaDI_PIsemPPB_GotFocus(int Index)
+{
+    CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[Index]);
+}
+
+void PaginaPIsemPPBDocumentos::txtMoedaDSI_PIsemPPB_GotFocus(int Index)
+{
+    CampoCodigoMoeda::GotFocus(txtMoedaDSI_PIsemPPB[Index]);
+}
+
 void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDI() { grdConsultaDI_tabPIsemPPB->setRows(1); }
 void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDSI() { grdConsultaDSI_tabPIsemPPB->setRows(1); }
 void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBNFA() { grdConsultaNFA_tabPIsemPPB->setRows(1); }
@@ -725,6 +799,83 @@ void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Value areas and starting states
+
+ParesValorDI PaginaPIsemPPBDocumentos::areasDI() const
+{
+    return {{fraValoresDI[0], fraValoresDI[1], fraValoresDI[2]},
+            {txtMoedaDI_PIsemPPB[0], txtMoedaDI_PIsemPPB[1], txtMoedaDI_PIsemPPB[2]},
+            {mskVlUnitMedidaDI_PIsemPPB[0], mskVlUnitMedidaDI_PIsemPPB[1], mskVlUnitMedidaDI_PIsemPPB[2]}};
+}
+
+ParesValorDI PaginaPIsemPPBDocumentos::areasDSI() const
+{
+    return {{fraValoresDSI[0], fraValoresDSI[1], fraValoresDSI[2]},
+            {txtMoedaDSI_PIsemPPB[0], txtMoedaDSI_PIsemPPB[1], txtMoedaDSI_PIsemPPB[2]},
+            {mskVlUnitMedidaDSI_PIsemPPB[0], mskVlUnitMedidaDSI_PIsemPPB[1], mskVlUnitMedidaDSI_PIsemPPB[2]}};
+}
+
+void PaginaPIsemPPBDocumentos::HabilitaDecretoLei28867DI_PIsemPPB(bool Habilita)
+{
+    HabilitaDecretoLei28867DIInsumo(areasDI(), chk_Suspensao_DI_TabPIsemPPB, Habilita);
+}
+
+void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDI_PIsemPPB(bool Habilita)
+{
+    HabilitaSuspensaoDIInsumo(areasDI(), chkDecretoLei28867_tabPIsemPPB_DI, Habilita);
+}
+
+void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDSI_PIsemPPB(bool Habilita)
+{
+    HabilitaSuspensaoDSIInsumo(areasDSI(), Habilita);
+}
+
+void PaginaPIsemPPBDocumentos::HabilitaValoresDI_PIsemPPB()
+{
+    HabilitaValoresDIInsumo(areasDI(), chkDecretoLei28867_tabPIsemPPB_DI, chk_Suspensao_DI_TabPIsemPPB);
+}
+
+void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DI()
+{
+    LimpezaDocumentoInsumo di;
+    di.anterior = optAnterior1997_tabPIsemPPB_DI;
+    di.posterior = optPosterior1997_tabPIsemPPB_DI;
+    di.quadroAnterior = fraAnterior1997_tabPIsemPPB_DI;
+    di.quadroPosterior = fraPosterior1997_tabPIsemPPB_DI;
+    di.campos = {mskNumDI_PIsemPPBDI, txtPIsemPPBDI[4], txtPIsemPPBDI[5], txtPIsemPPBDI[1],
+                 txtPIsemPPBDI[2],    txtPIsemPPBDI[3], m_quantidadeDI};
+    di.decretoLei = chkDecretoLei28867_tabPIsemPPB_DI;
+    di.suspensao = chk_Suspensao_DI_TabPIsemPPB;
+    di.habilitaAreas = [this] { HabilitaDecretoLei28867DI_PIsemPPB(true); };
+    LimpaDIInsumo(di);
+}
+
+void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DSI()
+{
+    LimpezaDocumentoInsumo dsi;
+    dsi.anterior = optAnterior1997_tabPIsemPPB_DSI;
+    dsi.posterior = optPosterior1997_tabPIsemPPB_DSI;
+    dsi.quadroAnterior = fraAnterior1997_tabPIsemPPB_DSI;
+    dsi.quadroPosterior = fraPosterior1997_tabPIsemPPB_DSI;
+    dsi.campos = {m_numeroDSI, txtPIsemPPBDSI[1], txtPIsemPPBDSI[2], txtPIsemPPBDSI[3], txtPIsemPPBDSI[4],
+                  m_quantidadeDSI};
+    dsi.suspensao = chk_Suspensao_DSI_TabPIsemPPB;
+    dsi.habilitaAreas = [this] { HabilitaSuspensaoDSI_PIsemPPB(false); };
+    LimpaDSIInsumo(dsi);
+}
+
+void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA()
+{
+    LimpezaNotaInsumo nf;
+    nf.decretoLei = chkDecretoLei28867_tabPIsemPPB_NFA;
+    nf.campos = {mskPIsemPPBNFA0, txtPIsemPPBNFA[1], mskEmissaoNFA_PIsemPPB, txtPIsemPPBNFA[3], txtPIsemPPBNFA[4]};
+    nf.cnpj = mskCNPJEmissorNFA_PIsemPPB;
+    nf.valores = {m_quantidadeNFA, m_valorUnitarioNFA};
+    nf.valorUnitario = m_valorUnitarioNFA;
+    LimpaNotaInsumo(nf);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Stand-ins
 
 void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome) { chamadasProvisorias << QLatin1String(nome); }
@@ -739,26 +890,6 @@ int PaginaPIsemPPBDocumentos::gradeProvisoria(const char* nome, plat::Grade* gra
     return 0;
 }
 
-void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DI() { chamadaProvisoria("LimpaCamposPIsemPPB_DI"); }
-void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DSI() { chamadaProvisoria("LimpaCamposPIsemPPB_DSI"); }
-void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA() { chamadaProvisoria("LimpaCamposPIsemPPB_NFA"); }
-void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome, bool Habilita)
-{
-    chamadasProvisorias << QLatin1String(nome) + (Habilita ? QStringLiteral(" True") : QStringLiteral(" False"));
-}
-
-void PaginaPIsemPPBDocumentos::HabilitaDecretoLei28867DI_PIsemPPB(bool Habilita)
-{
-    chamadaProvisoria("HabilitaDecretoLei28867DI_PIsemPPB", Habilita);
-}
-void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDI_PIsemPPB(bool Habilita)
-{
-    chamadaProvisoria("HabilitaSuspensaoDI_PIsemPPB", Habilita);
-}
-void PaginaPIsemPPBDocumentos::HabilitaSuspensaoDSI_PIsemPPB(bool Habilita)
-{
-    chamadaProvisoria("HabilitaSuspensaoDSI_PIsemPPB", Habilita);
-}
 int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDI()
 {
     return gradeProvisoria("CarregaGridPIsemPPBDI", grdConsultaDI_tabPIsemPPB);

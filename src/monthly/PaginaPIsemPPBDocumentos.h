@@ -15,6 +15,7 @@
 class QGroupBox;
 class QLabel;
 namespace plat {
+class Abas;
 class BotaoComando;
 class BotaoOpcao;
 class CaixaMarcacao;
@@ -60,15 +61,26 @@ public:
     void chkDecretoLei28867_tabPIsemPPB_DI_Click();
     void chkDecretoLei28867_tabPIsemPPB_NFA_Click();
 
-    // Stand-ins of each kind's procedures until the kind's entry is built: they only note
-    // their call in chamadasProvisorias (an enabling procedure with its argument, "True" or
-    // "False"); a grid load leaves its grid empty and disables Alterar, Excluir and Limpar.
+    // The entry rules of the three kinds' typed fields, bound once the page's inner tab exists:
+    // a field refusing its value brings this sub-page forward.
+    void ligaCampos(plat::Abas* tabPIsemPPB);
+    // The validators put the focus back on a currency field, then select its code through this.
+    void txtMoedaDI_PIsemPPB_GotFocus(int Index);
+    void txtMoedaDSI_PIsemPPB_GotFocus(int Index);
+
+    // Each kind's starting state, and the value areas following the entries' boxes.
     void LimpaCamposPIsemPPB_DI();
     void LimpaCamposPIsemPPB_DSI();
     void LimpaCamposPIsemPPB_NFA();
     void HabilitaDecretoLei28867DI_PIsemPPB(bool Habilita);
     void HabilitaSuspensaoDI_PIsemPPB(bool Habilita);
     void HabilitaSuspensaoDSI_PIsemPPB(bool Habilita);
+    // A stored DI's row load, after setting both boxes: the areas opened or closed, empty.
+    void HabilitaValoresDI_PIsemPPB();
+
+    // Stand-ins of each kind's grid and operations until they are built: they only note their
+    // call in chamadasProvisorias; a grid load leaves its grid empty and disables Alterar,
+    // Excluir and Limpar.
     int CarregaGridPIsemPPBDI();
     int CarregaGridPIsemPPBDSI();
     int CarregaGridPIsemPPBNFA();
@@ -164,14 +176,18 @@ private:
     void escolheTipo(plat::BotaoOpcao* opcao);
     FormasNumeroDI formasDI() const;
     FormasNumeroDI formasDSI() const;
+    ParesValorDI areasDI() const;
+    ParesValorDI areasDSI() const;
     void chamadaProvisoria(const char* nome);
-    void chamadaProvisoria(const char* nome, bool Habilita);
     int gradeProvisoria(const char* nome, plat::Grade* grade);
     QString codigoInsumo() const;
 
     frmVUTmensalNovo& m_janela;
     plat::CampoMascarado* m_totalEstatistico = nullptr; // element 0 of mskPIsemPPB
+    plat::CampoMascarado* m_quantidadeDI = nullptr;     // element 7
+    plat::CampoMascarado* m_quantidadeNFA = nullptr;    // element 15
     plat::CampoMascarado* m_valorUnitarioNFA = nullptr; // element 17
+    plat::CampoMascarado* m_quantidadeDSI = nullptr;    // element 19
     plat::CampoMascarado* m_numeroDSI = nullptr;        // element 21
     std::unique_ptr<TiposDocumento> m_tipos;
 };

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "reference/ImportaTabela.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -66,8 +67,16 @@ public:
     // The destination of a monthly declaration's latest record 11, parent of the documents after
     // it; 0 until this file gives one.
     qint64 idDestinoImportacao = 0;
-    // The name of the latest insumo record, which the insumo's record 33 registers it under.
+    // The name of the latest insumo record 32 as read: an individual record 33 registers its
+    // insumo under it, a monthly record 35 stores it.
     QString vNomeInsumo;
+    // The latest product or insumo name a record read (records 11, 21, 31, 32, 41), which a
+    // monthly record 33 registers its insumo under.
+    QString vNomeProduto;
+    // A monthly insumo's documents belong to the declaration, the insumo code and the
+    // destination, and the writer repeats them under every product sharing the insumo there:
+    // each document line stored in this run, with the insumo row it was stored under.
+    QHash<QString, qint64> documentosInsumoMensal;
 
     // --- What the record readers use ---
 

@@ -61,10 +61,71 @@ bool exigeDestino(ContextoRestauracao& ctx)
     return ctx.idDestinoImportacao != 0 || ctx.paraRegistroInesperado();
 }
 
+bool exigeInsumo(ContextoRestauracao& ctx)
+{
+    return ctx.idInsumoImportacao != 0 || ctx.paraRegistroInesperado();
+}
+
+namespace {
+
+bool existe(ContextoRestauracao& ctx, const QString& texto, const QVariantList& valores)
+{
+    Recordset rs;
+    ctx.consultaPreparada(texto, valores, rs);
+    return rs.recordCount() > 0;
+}
+
+} // namespace
+
+bool leInsumoRegistro32(ContextoRestauracao& ctx)
+{
+    const QString tipo = QStringLiteral("32");
+    if (!exigeItem(ctx) || !tamanhoExato(ctx, tipo, 122))
+        return false;
+    const QString& l = ctx.vArqLinha;
+    // Products are stored under their trimmed code, and the file pads it with blanks.
+    if (!ExisteProduto(ctx, AparaBrancos(campo(l, 6, 15))))
+        return paraErroRegistro(ctx, tipo, QStringLiteral("Insumo não cadastrado!"));
+    const QString nome = campo(l, 44, 45);
+    CadastraProduto(ctx, campo(l, 21, 15), nome);
+    ctx.vNomeProduto = nome;
+    ctx.vNomeInsumo = nome;
+    return exigeNCM(ctx, tipo, campo(l, 36, 8));
+}
+
+void gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const QString& nome)
+{
+    const QString& l = ctx.vArqLinha;
+    const QString codigo = campo(l, 6, 15);
+    CadastraProduto(ctx, codigo, nome);
+
+    // Both lookups go through the tables' primary keys.
+    const JustificativasAliquota j = leJustificativas(l, 36, 289, 294, 547);
+    if ((j.alguma || !t.justificativaSoInformada)
+        && !existe(ctx, QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(t.justificativa, t.chaveJustificativa),
+                   {ctx.idInsumoImportacao}))
+        ctx.executaPreparado(QStringLiteral("INSERT INTO %1 (%2, JUST_II_DIF_TEC, ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, "
+                                            "ALIQ_IPI_DIF_TIPI) VALUES (?, ?, ?, ?, ?)")
+                                 .arg(t.justificativa, t.chaveJustificativa),
+                             {ctx.idInsumoImportacao, j.vArqJustII, j.vArqAliqII, j.vArqJustIPI, j.vArqAliqIPI});
+
+    // The first record 33 of a code that carries a total decides it for the declaration.
+    const QString total = campo(l, 21, 14);
+    const QString codigoAparado = AparaBrancos(codigo);
+    if (AparaBrancos(total) != QLatin1String("00000000000000")
+        && !existe(ctx,
+                   QStringLiteral("SELECT CD_INT_INSUMO FROM %1 WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ?").arg(t.total),
+                   {ctx.idMicroImportacao, codigoAparado}))
+        ctx.executaPreparado(
+            QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, CD_INT_INSUMO, %2) VALUES (?, ?, ?)").arg(t.total, t.colunaTotal),
+            {ctx.idMicroImportacao, codigoAparado, decimalArquivo(total, 5)});
+}
+
 void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
                              const QString& unidade)
 {
     CadastraProduto(ctx, codigo, nome);
+    ctx.vNomeProduto = nome;
     QString vUnidadeMedida = unidade;
     CadastraUnidadeMedida(ctx, vUnidadeMedida);
 }
@@ -108,6 +169,37 @@ QVariantList camposDSIRegistro14(const QString& l)
     return {semZeros(campo(l, 3, 10), 10),       semZeros(campo(l, 13, 15), 15), decimalArquivo(campo(l, 45, 20), 7),
             semZeros(campo(l, 65, 3), 3),        decimalArquivo(campo(l, 68, 20), 7), semZeros(campo(l, 88, 3), 3),
             decimalArquivo(campo(l, 91, 20), 7), semZeros(campo(l, 111, 3), 3),  campo(l, 114, 1),
+            decimalArquivo(campo(l, 31, 14), 5)};
+}
+
+QVariantList camposRegistro34(const QString& l, bool valorSoSobDecreto)
+{
+    const QString indicador = campo(l, 43, 1);
+    const bool comValor = !valorSoSobDecreto || indicador == QLatin1String("S");
+    return {campo(l, 22, 6),  campo(l, 17, 5), campo(l, 28, 3),
+            dataArquivo(campo(l, 31, 8)), semZerosEsquerda(campo(l, 39, 4)), campo(l, 3, 14), indicador,
+            comValor ? decimalArquivo(campo(l, 58, 20), 7) : QStringLiteral(""), decimalArquivo(campo(l, 44, 14), 5)};
+}
+
+QVariantList camposDIRegistro35(const QString& l)
+{
+    return {semZeros(campo(l, 3, 10), 10), campo(l, 28, 3), campo(l, 31, 2), semZeros(campo(l, 13, 15), 15),
+            campo(l, 33, 1), campo(l, 133, 1), decimalArquivo(campo(l, 34, 14), 5)};
+}
+
+QVariantList valoresRegistro35(const QString& l)
+{
+    return {decimalArquivo(campo(l, 48, 20), 7), semZeros(campo(l, 68, 3), 3), decimalArquivo(campo(l, 71, 20), 7),
+            semZeros(campo(l, 91, 3), 3),        decimalArquivo(campo(l, 94, 20), 7), semZeros(campo(l, 114, 3), 3)};
+}
+
+QVariantList camposDSIRegistro36(const QString& l)
+{
+    return {semZeros(campo(l, 3, 10), 10),      campo(l, 28, 3),
+            semZeros(campo(l, 13, 15), 15),     campo(l, 130, 1),
+            decimalArquivo(campo(l, 61, 20), 7), semZeros(campo(l, 81, 3), 3),
+            decimalArquivo(campo(l, 84, 20), 7), semZeros(campo(l, 104, 3), 3),
+            decimalArquivo(campo(l, 107, 20), 7), semZeros(campo(l, 127, 3), 3),
             decimalArquivo(campo(l, 31, 14), 5)};
 }
 

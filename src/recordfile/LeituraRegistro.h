@@ -25,9 +25,13 @@ bool exigeNCM(ContextoRestauracao& ctx, const QString& tipo, const QString& ncm)
 bool exigeItem(ContextoRestauracao& ctx);
 // The same for a monthly document record: it needs a destination of this file's records 11.
 bool exigeDestino(ContextoRestauracao& ctx);
+// Records 33 to 36 need an insumo of this file's records 32 before them: a key left by an
+// earlier restore would attach them to another declaration's insumo.
+bool exigeInsumo(ContextoRestauracao& ctx);
 
 // Product and unit as the file names them: the registered unit loses its blanks, while the
-// item keeps the unit as the record shows it, only trimmed.
+// item keeps the unit as the record shows it, only trimmed. The name becomes the latest one read
+// (vNomeProduto).
 void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
                              const QString& unidade);
 
@@ -54,6 +58,45 @@ QVariantList valoresRegistro13(const QString& linha);
 // insurance and currency, suspension flag, quantity. The good's number is apart: the two kinds
 // keep it differently.
 QVariantList camposDSIRegistro14(const QString& linha);
+
+// The insumo document records have one layout in both kinds of declaration too; the fields in
+// the order both kinds' statements name them.
+// Record 34: invoice number, série, item, date, CFOP, supplier CNPJ, Decreto-Lei flag, unit
+// value, quantity. `valorSoSobDecreto`: the unit value counts only beside a flag "S", else it is
+// empty text.
+QVariantList camposRegistro34(const QString& linha, bool valorSoSobDecreto);
+// Record 35's DI: number, addition, the addition's item, old number, Decreto-Lei and suspension
+// flags, quantity.
+QVariantList camposDIRegistro35(const QString& linha);
+// Record 35's Decreto-Lei 288/67 values: unit value and currency, freight and currency,
+// insurance and currency.
+QVariantList valoresRegistro35(const QString& linha);
+// Record 36's DSI: number, good's number as read, old number, suspension flag, unit value and
+// currency, freight and currency, insurance and currency, quantity.
+QVariantList camposDSIRegistro36(const QString& linha);
+
+// Record 32's steps before its rows, in their order: an item of this file before it, the length,
+// the owning product found by its trimmed code ("Insumo não cadastrado!"), the insumo registered
+// as a product under the record's name (the latest name read, and the insumo's), then its NCM.
+// The registration comes before the NCM test, so a missing NCM leaves it to the run's rollback.
+// False: the run stopped.
+bool leInsumoRegistro32(ContextoRestauracao& ctx);
+
+// Where each kind keeps what record 33 carries: the insumo row's justification row and the
+// declaration's total per insumo code.
+struct TabelasRegistro33 {
+    QString justificativa;      // table keyed by the insumo row
+    QString chaveJustificativa; // its key column
+    QString total;              // table keyed by declaration and insumo code
+    QString colunaTotal;
+    // The individual row is made only by a record carrying a justification; the monthly one by
+    // the first record 33 after its record 32, empty values included.
+    bool justificativaSoInformada;
+};
+// Record 33 after its length test: the insumo registered again under `nome`, then the
+// justification row of the current insumo row and the declaration's total of the code, each
+// inserted only where none exists yet.
+void gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& tabelas, const QString& nome);
 
 // The two justifications of differing II and IPI rates and their rates, as records 11 and 33
 // carry them: a rate counts only beside its justification, whatever digits the file has for it.

@@ -32,7 +32,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPE_DI",          "ConfiguraGridPE_DSI",             "ConfiguraGridPE_NFA",
+    "ConfiguraGridPE_DSI",         "ConfiguraGridPE_NFA",
     "ConfiguraGridPIsemPPBProduto",
     "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
     "ConfiguraGridPIsemPPB_NFA",
@@ -212,7 +212,9 @@ private slots:
         frmAssistenteVUT::idVutMicro = ID;
         QVERIFY(AbreFormulario(frmCodVUTindividualNovo));
         frmVUTindividualNovo* j = a.janela();
-        // Pages left elsewhere before the mode comes.
+        // Pages left elsewhere before the mode comes (a PE item listed, so the documents
+        // sub-page keeps the user).
+        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
         j->tabProdutoEstrangeiro->setTab(1);
         j->tabPIsemPPB->setTab(2);
         j->FuncaoForm(modo);
@@ -280,7 +282,7 @@ private slots:
                                            "11444777000161", "1", "S", "S", "S"}));
 
         // The loads in their order; with no PI com PPB item the DCR-E option is chosen.
-        QCOMPARE(depoisDaCarga(j), QStringList({"CarregaComboItemPE", "CarregaGridPIsemPPBProduto"}));
+        QCOMPARE(depoisDaCarga(j), QStringList({"CarregaGridPIsemPPBProduto"}));
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         QVERIFY(!j->paginaPIcomPPB->fraDCRE_tabPIcomPPB_Individual->isHidden());
         // Restitution ticked while opening drops the retificação values: that counts as a change.
@@ -643,7 +645,7 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList documentosPE = {"CarregaComboItemPE", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
+        const QStringList documentosPE = {"cboItem_Click", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
         const QStringList piComPPB = {"CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
@@ -665,6 +667,8 @@ private slots:
         j->cmbCodigoControleInternoInsumo->addItem(QStringLiteral("INS"));
         j->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
         j->tabDeclaracao->setTab(1);
+        // A PE item listed, so the documents sub-page keeps the user.
+        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
         j->tabProdutoEstrangeiro->setTab(abaPE);
         j->tabPIsemPPB->setTab(abaPIsemPPB);
         // The state a user leaves behind: rows chosen, a document kind of each sub-page shown.

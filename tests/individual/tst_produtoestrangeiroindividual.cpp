@@ -1,8 +1,7 @@
 // The "Produto" sub-page of the individual declaration's foreign-products page, driven as a
 // user drives it: a stored declaration opened in its window, the page chosen by its tab,
 // fields typed and left; the item check run as the page's buttons will run it.
-#include "AmbienteIndividual.h"
-#include "MensalTeste.h"
+#include "CenarioPEIndividual.h"
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
@@ -24,130 +23,14 @@
 #include <QVBoxLayout>
 
 using namespace vut;
+using namespace teste::pei;
 
 namespace {
 
-const QString ID = QStringLiteral("00007/09");
-constexpr qint64 NFS = 40000;
-const QString NOME_AB = QStringLiteral("Parafuso curto");
-const QString NOME_ABC = QStringLiteral("Parafuso comprido");
-const QString NOME_APOSTROFO = QStringLiteral("Caixa d'água");
 const QString FORMATO_9_5 = QStringLiteral("Formato inválido! Devem ser no máximo 9 inteiros e 5 decimais!");
 const QString FORMATO_13_7 = QStringLiteral("Formato inválido! Devem ser no máximo 13 inteiros e 7 decimais!");
 const QString FORMATO_13_2 = QStringLiteral("Formato inválido! Devem ser no máximo 13 inteiros e 2 decimais!");
 const QString FORMATO_3_2 = QStringLiteral("Formato inválido! Devem ser no máximo 3 inteiros e 2 decimais!");
-
-void Executa(const QString& sql, const QVariantList& valores = {}) { ExecutaSQL(cn, Sql(sql, valores)); }
-
-// Enabled with the window background, or disabled with the button face.
-bool Aberta(const QWidget* caixa)
-{
-    const QColor fundo = QApplication::palette().color(QPalette::Active, caixa->isEnabled() ? QPalette::Base : QPalette::Button);
-    return caixa->isEnabled() && caixa->palette().color(QPalette::Active, QPalette::Base) == fundo;
-}
-
-// A stored declaration with its invoice 40000 and reference data; `antes` stores the items the
-// test needs; then it is opened in its window on "Produto Estrangeiro", sub-page "Produto".
-struct Cenario : teste::AmbienteIndividual {
-    frmVUTindividualNovo* j = nullptr;
-
-    explicit Cenario(const std::function<void()>& antes = {})
-    {
-        gravaDeclaracaoComNota(ID, NFS);
-        for (const auto& [codigo, nome] :
-             {std::pair{"AB", NOME_AB}, std::pair{"ABC", NOME_ABC}, std::pair{"A'B", NOME_APOSTROFO}})
-            Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {QString::fromUtf8(codigo), nome});
-        if (antes)
-            antes();
-        j = abre(ID);
-        teste::ClicaAba(j->tabDeclaracao, 1);
-        mensagens.limpa();
-        vHouveAlteracao = false;
-    }
-
-    // A PE item of the invoice `nfs`; `aliquotas`: its own-rate row with both rates.
-    static void itemPE(qint64 id, const QString& numero, const QString& ncm, bool aliquotas, qint64 nfs = NFS)
-    {
-        Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
-                               "CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, ?, ?, 'AB', ?, ?, '1', "
-                               "'METRO')"),
-                {id, nfs, numero, NOME_AB, ncm});
-        Executa(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS, QT_INT_UNID_EST, "
-                               "VL_INT_UNID_EST, VL_IPI_DESTACADO) VALUES (?, '3,00000', '5,0000000', '4,00000', NULL, "
-                               "'0,00')"),
-                {id});
-        if (aliquotas)
-            Executa(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_IND (ID_ITEM, ALIQ_II_DIF_TEC, JUST_II_DIF_TEC, "
-                                   "ALIQ_IPI_DIF_TIPI, JUST_IPI_DIF_TIPI) VALUES (?, '2,50', 'Ex II', '', '')"),
-                    {id});
-    }
-    // An item of the same invoice on the 100% nacional page.
-    static void item100(qint64 id)
-    {
-        Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, IND_MOD_INTERNACAO) "
-                               "VALUES (?, ?, '009', '4')"),
-                {id, NFS});
-        Executa(QStringLiteral("INSERT INTO ITEM_NFS_100 (ID_ITEM, QT_INT_UNID_NFS) VALUES (?, '1,00000')"), {id});
-    }
-
-    plat::CampoTexto* t(int i) const { return j->txtProdutoEstrangeiroNFS[i]; }
-    plat::CampoMascarado* m(int i) const { return j->mskProdutoEstrangeiroNFS[i]; }
-    plat::CampoTexto* campo(const QString& nome) const
-    {
-        return qobject_cast<plat::CampoTexto*>(teste::Controle(j, nome));
-    }
-    plat::Grade* grade() const { return j->grdConsultaNotaFiscalSaida; }
-    int linhas() const { return grade()->rows() - 1; }
-    void digita(plat::CampoTexto* c, const QString& texto) { teste::Digita(c, texto); }
-    QWidget* foco() const { return QApplication::focusWidget(); }
-    QString paginas() const
-    {
-        return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabProdutoEstrangeiro->tab());
-    }
-    // What the rate boxes' clicks will do: here by hand.
-    void marca(plat::CaixaMarcacao* caixa, plat::CampoMascarado* aliquota)
-    {
-        caixa->setValue(plat::MARCADO);
-        HabilitaControle(aliquota, true);
-    }
-    QString botoes() const
-    {
-        QString r;
-        for (QPushButton* b : {j->cmdIncluir_tabProdutoEstrangeiro, j->cmdAlterar_tabProdutoEstrangeiro,
-                               j->cmdExcluir_tabProdutoEstrangeiro, j->cmdLimpar_tabProdutoEstrangeiro})
-            r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return r;
-    }
-
-    // An entry that passes the check: item 7, NCM 1234.56.78, product ABC, UNIDADE, 12, 1234,5
-    // and 8,5, IPI destacado 1,5, both rates with their legal grounds.
-    void preencheValido(const QString& codigo = QStringLiteral("ABC"))
-    {
-        digita(t(0), QStringLiteral("7"));
-        digita(m(0), QStringLiteral("12345678"));
-        digita(txtCodProdPE(), codigo);
-        teste::Escolhe(j->cboUnidadePE, QStringLiteral("UNIDADE"));
-        digita(m(1), QStringLiteral("12"));
-        digita(m(2), QStringLiteral("1234,5"));
-        digita(m(3), QStringLiteral("8,5"));
-        digita(m(5), QStringLiteral("1,5"));
-        marca(j->chk_AliquotaTEC_tabPE, m(6));
-        digita(m(6), QStringLiteral("5,5"));
-        digita(t(4), QStringLiteral("Ex-tarifario II"));
-        marca(j->chk_AliquotaTIPI_tabPE, m(7));
-        digita(m(7), QStringLiteral("10"));
-        digita(t(5), QStringLiteral("Ex-tarifario IPI"));
-    }
-    plat::CampoTexto* txtCodProdPE() const { return j->txtCodProdPE; }
-    QStringList entrada() const
-    {
-        return {t(0)->texto(),          m(0)->digitos(),          t(6)->texto(),
-                j->txtCodProdPE->texto(), j->txtDescrProdPE->texto(), j->cboUnidadePE->texto(),
-                m(1)->texto(),          m(2)->texto(),            m(3)->texto(),
-                j->txtdisplayPE->texto(), m(5)->texto(),            m(6)->texto(),
-                t(4)->texto(),          m(7)->texto(),            t(5)->texto()};
-    }
-};
 
 } // namespace
 
@@ -312,7 +195,8 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, valor);
         QFETCH(QString, paginas);
-        Cenario c;
+        // An item listed: the documents sub-page keeps the user.
+        Cenario c([] { Cenario::itemPE(300, QStringLiteral("001"), QStringLiteral("12345678"), false); });
         plat::CampoTexto* w = c.campo(campo);
         w->defineTexto(valor);
         QCOMPARE(w->texto(), valor);
@@ -669,10 +553,9 @@ private slots:
         c.preencheValido(codigo);
         QCOMPARE(c.j->txtDescrProdPE->texto(), aoDigitar);
         if (soII) {
-            // Unticked by code here, the IPI fields keep what a stand-in click left behind:
-            // the check does not look at them.
+            // Unticked, the box empties and closes the IPI fields.
             c.j->chk_AliquotaTIPI_tabPE->setValue(plat::DESMARCADO);
-            c.digita(c.m(7), QString());
+            QCOMPARE(c.m(7)->texto(), QString());
         }
         c.mensagens.limpa();
         QVERIFY(c.j->ValidaDadosPE());
@@ -736,11 +619,11 @@ private slots:
             b->setEnabled(true);
         QStringList naMudanca;
         QObject::connect(g, &plat::Grade::RowColChange, g, [&] { naMudanca << c.botoes() + QString::number(g->row()); });
-        c.j->registroProvisorio.clear();
+        c.j->idItemPE = 0;
         c.j->CarregaGridPENFS();
         QCOMPARE(c.linhas(), 2);
         QCOMPARE(naMudanca.last(), QStringLiteral("11111"));
-        QVERIFY(c.j->registroProvisorio.contains(QStringLiteral("grdConsultaNotaFiscalSaida_RowColChange")));
+        QCOMPARE(c.j->idItemPE, 300); // row 1 loaded by the row change
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
 
         // No invoice yet: nothing listed, no row made current.

@@ -3,6 +3,7 @@
 // with the keys, a field failure brought back to the sub-page.
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
+#include "DocumentosInsumoTeste.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -34,150 +35,14 @@
 #include <QTest>
 
 using namespace vut;
+using namespace insumoteste;
 
 namespace {
-
-const QString AMAZONIA = QStringLiteral("Amazônia Ocidental");        // code 1
-const QString DEMAIS = QStringLiteral("Demais localidades do País"); // code 2
-const QString DAGUA = QStringLiteral("D'AGUA");
-
-void Executa(const QString& sql, const QVariantList& valores = {})
-{
-    ExecutaSQL(cn, Sql(sql, valores));
-}
-
-// A PI sem PPB product with its destinations (code, quantity) and insumos (code, unit,
-// quantity per unit of product); returns its key.
-qint64 Armazena(const QString& id, const QString& codigo, const QList<std::pair<QString, QString>>& destinos,
-                const QList<QStringList>& insumos)
-{
-    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, CD_NCM_PRODUTO, "
-                           "NM_UNID_MED_PROD, IND_MOD_INTERNACAO) VALUES (?, ?, ?, '12345678', 'UNIDADE', '3')"),
-            {id, codigo, QStringLiteral("Nome de ") + codigo});
-    const qint64 item = cn->ultimoIdInserido();
-    for (const auto& [destino, quantidade] : destinos)
-        Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, QT_PROD_LOC_DEST) "
-                               "VALUES (?, ?, ?)"),
-                {item, destino, quantidade});
-    for (const QStringList& i : insumos)
-        Executa(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_INT_INSUMO, NM_INT_INSUMO, "
-                               "NM_UNID_MED_INSUMO, QT_INSUMO_POR_PROD) VALUES (?, ?, ?, ?, ?)"),
-                {item, i[0], QStringLiteral("Insumo ") + i[0], i[1], i[2]});
-    return item;
-}
-
-// P1 (Amazônia 2, Demais 3) uses IB (KG, 1,5 each) and D'AGUA (LITRO, 0,5 each); P0
-// (Amazônia, the largest quantity) uses IB at the largest rate; P9, with no destination,
-// uses IC; a PE item of code P5 is no PI sem PPB product. IB's total statistical quantity
-// is stored, D'AGUA's never was.
-struct Documentos : teste::MensalAberta {
-    PaginaPIsemPPB* p = nullptr;
-    PaginaPIsemPPBDocumentos* d = nullptr;
-    QHash<QString, qint64> itens;
-
-    explicit Documentos(bool comProdutos = true)
-        : MensalAberta(PaginaPIsemPPB::PAGINA, [comProdutos](const QString& id) {
-            if (!comProdutos)
-                return;
-            Armazena(id, QStringLiteral("P1"), {{"1", "2,00000"}, {"2", "3,00000"}},
-                         {{"IB", "KG", "1,50000"}, {DAGUA, "LITRO", "0,50000"}});
-            Armazena(id, QStringLiteral("P9"), {}, {{"IC", "UN", "1,00000"}});
-            Armazena(id, QStringLiteral("P0"), {{"1", "999999999,99999"}}, {{"IB", "KG", "99999999,99999"}});
-            Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, IND_MOD_INTERNACAO) "
-                                   "VALUES (?, 'P5', '1')"),
-                    {id});
-            Executa(QStringLiteral("INSERT INTO INSUMO_VUT (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST) "
-                                   "VALUES (?, 'IB', '123,45000')"),
-                    {id});
-        })
-    {
-        p = janela->paginaPIsemPPB;
-        d = p->documentos;
-        for (const QString& linha : teste::Consulta(QStringLiteral(
-                 "SELECT CD_INT_PRODUTO || '|' || ID_ITEM_VUT FROM ITEM_VUT_MEN WHERE IND_MOD_INTERNACAO = '3'")))
-            itens[linha.section(QLatin1Char('|'), 0, 0)] = linha.section(QLatin1Char('|'), 1).toLongLong();
-    }
-
-    void entra() { teste::ClicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS); }
-    void insumo(const QString& codigo) { teste::Escolhe(d->cboCCIInsumoPIsemPPB, codigo); }
-    void destino(const QString& nome) { teste::Escolhe(d->cboLocalDestinoInsumo, nome); }
-    // A kind chosen with a click on its option.
-    void poeTipo(int tipo) { clica(opcao(tipo)); }
-    plat::BotaoOpcao* opcao(int tipo) const
-    {
-        plat::BotaoOpcao* o[] = {d->optDI_tabPIsemPPB, d->optDSI_tabPIsemPPB, d->optNFA_tabPIsemPPB};
-        return o[tipo];
-    }
-    // An option or a box clicked beside its indicator, a button in its middle.
-    static void clica(QAbstractButton* b)
-    {
-        if (qobject_cast<QPushButton*>(b))
-            QTest::mouseClick(b, Qt::LeftButton);
-        else
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-    }
-    // Insumo IB, Amazônia Ocidental and the kind, the stand-ins' notes cleared.
-    void ateTipo(int tipo)
-    {
-        entra();
-        insumo(QStringLiteral("IB"));
-        destino(AMAZONIA);
-        poeTipo(tipo);
-        d->chamadasProvisorias.clear();
-        mensagens.limpa();
-        // The test screen is smaller than a clerk's: the window takes the room the entry needs,
-        // so that every control of it can be clicked.
-        janela->resize(janela->size() + (d->minimumSizeHint() - d->size()).expandedTo(QSize(0, 0)));
-    }
-
-    static QStringList entradas(const plat::Lista* l, bool comChave)
-    {
-        QStringList r;
-        for (int i = 0; i < l->listCount(); ++i)
-            r << l->list(i) + (comChave ? QLatin1Char('=') + QString::number(l->itemData(i)) : QString());
-        return r;
-    }
-    // Which of the DI, DSI, NF options are set, as "010".
-    QString tipos() const
-    {
-        QString r;
-        for (int t = 0; t < 3; ++t)
-            r += opcao(t)->value() ? QLatin1Char('1') : QLatin1Char('0');
-        return r;
-    }
-    // Which of the six kind frames are shown, entry then grid, DI DSI NF; then the four buttons.
-    QString vistos() const
-    {
-        QString r;
-        for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 d->fraDI_tabPIsemPPB, d->fraConsultaDI_tabPIsemPPB, d->fraDSI_tabPIsemPPB, d->fraConsultaDSI_tabPIsemPPB,
-                 d->fraNFA_tabPIsemPPB, d->fraConsultaNFA_tabPIsemPPB})
-            r += w->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
-        r += QLatin1Char(' ');
-        for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 d->cmdIncluir_tabPIsemPPB, d->cmdAlterar_tabPIsemPPB, d->cmdExcluir_tabPIsemPPB,
-                 d->cmdLimpar_TabPIsemPPB})
-            r += w->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
-        return r;
-    }
-    QStringList legendas() const
-    {
-        return {d->Label1.value(146)->text(), d->Label1.value(171)->text(), d->Label1.value(165)->text()};
-    }
-    // The sub-page's state: insumo, destination, total, kinds, frames and buttons.
-    QStringList estado() const
-    {
-        return {d->cboCCIInsumoPIsemPPB->texto(), d->cboLocalDestinoInsumo->texto(),
-                d->txtQuantidadeTotalInsumo->texto(), tipos(), vistos()};
-    }
-    QWidget* foco() const { return QApplication::focusWidget(); }
-};
 
 const QString NENHUM = QStringLiteral("000000 0000");
 const QString SEM_INSUMO = QStringLiteral("Selecione um código de produto antes");
 const QString SEM_DESTINO = QStringLiteral("Selecione um local de destino antes");
 const char* const SUFIXO[] = {"DI", "DSI", "NFA"};
-QString Limpa(int tipo) { return QStringLiteral("LimpaCamposPIsemPPB_") + QLatin1String(SUFIXO[tipo]); }
 QString Carrega(int tipo) { return QStringLiteral("CarregaGridPIsemPPB") + QLatin1String(SUFIXO[tipo]); }
 // Which frames and buttons a chosen kind shows.
 const QString VISTOS[] = {QStringLiteral("110000 1111"), QStringLiteral("001100 1111"), QStringLiteral("000011 1111")};
@@ -209,7 +74,7 @@ private slots:
         Documentos c;
         c.janela->IdInsumo = QStringLiteral("7");
         c.p->txtDescrProdInsPIsemPPB->defineTexto(QStringLiteral("antigo"));
-        c.p->chamadasProvisorias.clear();
+        c.p->txtCodInsPIsemPPB->defineTexto(QStringLiteral("antigo"));
         teste::ClicaAba(c.p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_INSUMOS);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Documentos::entradas(c.p->cboDocProdutoPIsemPPB, true),
@@ -219,8 +84,9 @@ private slots:
         QCOMPARE(c.p->cboDocProdutoPIsemPPB->listIndex(), -1);
         QVERIFY(c.p->txtDescrProdInsPIsemPPB->texto().isEmpty());
         QVERIFY(c.janela->IdInsumo.isEmpty());
-        QCOMPARE(c.p->chamadasProvisorias,
-                 (QStringList{"LimpaCamposInsumoPIsemPPB", "CarregaGridPIsemPPBInsumo True"}));
+        // The insumo entry emptied and its grid listing nothing.
+        QVERIFY(c.p->txtCodInsPIsemPPB->texto().isEmpty());
+        QCOMPARE(c.p->grdConsultaInsumo_fraCCI->rows(), 1);
         QCOMPARE(c.foco(), c.p->cboDocProdutoPIsemPPB);
 
         // Entered again, the list is read afresh, not appended to.
@@ -409,7 +275,7 @@ private slots:
         QCOMPARE(c.p->tabPIsemPPB->tab(), PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
         QCOMPARE(c.estado(), escolhido);
         QCOMPARE(campo->texto(), QStringLiteral("0"));
-        QCOMPARE(c.d->txtPIsemPPBDI[4]->texto(), QStringLiteral("12"));
+        QCOMPARE(c.d->txtPIsemPPBDI[4]->texto(), QStringLiteral("012"));
         QCOMPARE(c.foco(), campo);
 
         // The failure reported while "Produto" is shown brings the sub-page forward as it was.
@@ -422,7 +288,7 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{zero});
         QCOMPARE(c.p->tabPIsemPPB->tab(), PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
         QCOMPARE(c.estado(), escolhido);
-        QCOMPARE(c.d->txtPIsemPPBDI[4]->texto(), QStringLiteral("12"));
+        QCOMPARE(c.d->txtPIsemPPBDI[4]->texto(), QStringLiteral("012"));
         QCOMPARE(c.foco(), campo);
 
         // The user's own way to "Produto" and back starts the sub-page afresh.
@@ -476,9 +342,12 @@ private slots:
         c.insumo(QStringLiteral("IB"));
         c.destino(AMAZONIA);
         c.poeTipo(botao < 9 ? 0 : 1);
-        QVERIFY(b->isVisible());
-        moeda->defineTexto(QStringLiteral("978"));
+        // A DSI's areas open with its suspension.
+        if (botao >= 9)
+            Documentos::clica(c.d->chk_Suspensao_DSI_TabPIsemPPB);
+        QVERIFY(b->isVisible() && b->isEnabled());
         Executa(QStringLiteral("INSERT OR IGNORE INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES ('978', 'EURO')"));
+        moeda->defineTexto(QStringLiteral("978"));
         vOrigemMoeda.clear();
         vCodigoPesquisa.clear();
         QStringList listados;
@@ -544,8 +413,9 @@ private slots:
         QCOMPARE(c.vistos(), VISTOS[tipo]);
     }
 
-    // A kind chosen: its clearing, then its grid loaded, its two frames and the four buttons
-    // shown, its grid on the window's background; another kind puts its own in their place.
+    // A kind chosen: its entry in its starting state, then its grid loaded, its two frames and
+    // the four buttons shown, its grid on the window's background; another kind puts its own
+    // in their place.
     void tipoEscolhido_data()
     {
         QTest::addColumn<int>("tipo");
@@ -576,7 +446,8 @@ private slots:
         c.poeTipo(tipo);
         c.janela->vAbrindoMensal = false;
         QCOMPARE(c.mensagens.textos(), QStringList());
-        QCOMPARE(c.d->chamadasProvisorias, (QStringList{Limpa(tipo), Carrega(tipo)}));
+        QCOMPARE(c.d->chamadasProvisorias, QStringList{Carrega(tipo)});
+        QCOMPARE(c.entrada(tipo), Inicio(tipo));
         QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(tipo, 1, QLatin1Char('1')));
         QCOMPARE(c.vistos(), VISTOS[tipo]);
         QCOMPARE(grades[tipo]->palette().color(QPalette::Base),
@@ -592,7 +463,8 @@ private slots:
         const int outro = (tipo + 1) % 3;
         c.d->chamadasProvisorias.clear();
         c.poeTipo(outro);
-        QCOMPARE(c.d->chamadasProvisorias, (QStringList{Limpa(outro), Carrega(outro)}));
+        QCOMPARE(c.d->chamadasProvisorias, QStringList{Carrega(outro)});
+        QCOMPARE(c.entrada(outro), Inicio(outro));
         QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(outro, 1, QLatin1Char('1')));
         QCOMPARE(c.vistos(), VISTOS[outro]);
     }
@@ -621,7 +493,7 @@ private slots:
         for (int tipo : {0, 1, 2}) {
             const QString s = QLatin1String(SUFIXO[tipo]);
             const QStringList chamadas[] = {{"IncluiPIsemPPB_" + s}, {"AlteraPIsemPPB_" + s}, {"ExcluiPIsemPPB_" + s},
-                                            {Limpa(tipo), Carrega(tipo)}};
+                                            {Carrega(tipo)}};
             for (int b = 0; b < 4; ++b)
                 QTest::addRow("%s %s", SUFIXO[tipo], nomes[b]) << tipo << b << chamadas[b];
         }
@@ -640,6 +512,8 @@ private slots:
             b->setEnabled(true);
         Documentos::clica(botoes[botao]);
         QCOMPARE(c.d->chamadasProvisorias, chamadas);
+        if (botao == 3)
+            QCOMPARE(c.entrada(tipo), Inicio(tipo));
         QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(tipo, 1, QLatin1Char('1')));
     }
 
@@ -686,8 +560,6 @@ private slots:
         plat::CampoMascarado* numero = di ? c.d->mskNumDI_PIsemPPBDI : c.p->mskPIsemPPB[21];
         plat::CampoTexto* const* partes = di ? c.d->txtPIsemPPBDI : c.d->txtPIsemPPBDSI;
         plat::CaixaMarcacao* suspensao = di ? c.d->chk_Suspensao_DI_TabPIsemPPB : c.d->chk_Suspensao_DSI_TabPIsemPPB;
-        const QString habilita = di ? QStringLiteral("HabilitaSuspensaoDI_PIsemPPB")
-                                    : QStringLiteral("HabilitaSuspensaoDSI_PIsemPPB");
         QVERIFY(sim->value());
         QVERIFY(posterior->isVisible() && !anterior->isVisible());
 
@@ -701,7 +573,8 @@ private slots:
         QVERIFY(anterior->isVisible() && !posterior->isVisible());
         QCOMPARE(suspensao->value(), plat::DESMARCADO);
         QVERIFY(!suspensao->isEnabled());
-        QCOMPARE(c.d->chamadasProvisorias, suspensa ? QStringList{habilita + " False"} : QStringList());
+        // Unticking the suspension closes a DSI's areas; a new DI's stay open under the Decreto-Lei.
+        QCOMPARE(c.areas(di), di ? QStringLiteral("áreas ligado") : QStringLiteral("áreas desligado"));
 
         // The old form's parts typed, back to the electronic number.
         teste::Digita(partes[1], QStringLiteral("96"));
@@ -719,34 +592,38 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList());
     }
 
-    // The suspension boxes and the DI's Decreto-Lei box pass their new state to their
-    // enabling procedure, at every tick and untick.
+    // Each of the boxes, ticked and unticked from its kind's starting state, opens or closes
+    // the areas by the rule (a DI's stay open while the other box is ticked).
     void caixas_data()
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("caixa");
-        QTest::addColumn<QString>("procedimento");
-        QTest::newRow("suspensão da DI") << 0 << "chk_Suspensao_DI_TabPIsemPPB" << "HabilitaSuspensaoDI_PIsemPPB";
+        QTest::addColumn<QStringList>("areas"); // after the first click, then the second
+        const QString ligado = QStringLiteral("áreas ligado");
+        const QString desligado = QStringLiteral("áreas desligado");
+        QTest::newRow("suspensão da DI") << 0 << "chk_Suspensao_DI_TabPIsemPPB" << QStringList{ligado, ligado};
         QTest::newRow("Decreto-Lei da DI") << 0 << "chkDecretoLei28867_tabPIsemPPB_DI"
-                                           << "HabilitaDecretoLei28867DI_PIsemPPB";
-        QTest::newRow("suspensão da DSI") << 1 << "chk_Suspensao_DSI_TabPIsemPPB" << "HabilitaSuspensaoDSI_PIsemPPB";
+                                           << QStringList{desligado, ligado};
+        QTest::newRow("suspensão da DSI") << 1 << "chk_Suspensao_DSI_TabPIsemPPB" << QStringList{ligado, desligado};
     }
     void caixas()
     {
         QFETCH(int, tipo);
         QFETCH(QString, caixa);
-        QFETCH(QString, procedimento);
+        QFETCH(QStringList, areas);
         Documentos c;
         c.ateTipo(tipo);
         auto* b = c.d->findChild<plat::CaixaMarcacao*>(caixa);
         QVERIFY(b && b->isVisible());
         const int antes = b->value();
+        QStringList depois;
         Documentos::clica(b);
+        depois << c.areas(tipo == 0);
         Documentos::clica(b);
-        const QString primeiro = antes == plat::MARCADO ? QStringLiteral(" False") : QStringLiteral(" True");
-        const QString segundo = antes == plat::MARCADO ? QStringLiteral(" True") : QStringLiteral(" False");
-        QCOMPARE(c.d->chamadasProvisorias, (QStringList{procedimento + primeiro, procedimento + segundo}));
+        depois << c.areas(tipo == 0);
+        QCOMPARE(depois, areas);
         QCOMPARE(b->value(), antes);
+        QVERIFY(c.d->chamadasProvisorias.isEmpty());
     }
 
     // The NF's Decreto-Lei box opens the unit value with the window's background when ticked
@@ -771,8 +648,8 @@ private slots:
         QVERIFY(c.d->chamadasProvisorias.isEmpty());
     }
 
-    // A new declaration ticks both Decreto-Lei boxes, and their rules run: the DI's enabling
-    // procedure with True, the NF's unit value open and empty.
+    // A new declaration ticks both Decreto-Lei boxes, and their rules run: the DI's value areas
+    // open, the NF's unit value open and empty.
     void novaDeclaracao()
     {
         Documentos c;
@@ -784,7 +661,11 @@ private slots:
         PaginaPIsemPPBDocumentos* d = j->paginaPIsemPPB->documentos;
         QCOMPARE(d->chkDecretoLei28867_tabPIsemPPB_DI->value(), plat::MARCADO);
         QCOMPARE(d->chkDecretoLei28867_tabPIsemPPB_NFA->value(), plat::MARCADO);
-        QCOMPARE(d->chamadasProvisorias, QStringList{"HabilitaDecretoLei28867DI_PIsemPPB True"});
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(d->fraValoresDI[i]->isEnabled());
+            QVERIFY(d->txtMoedaDI_PIsemPPB[i]->isEnabled());
+            QVERIFY(d->mskVlUnitMedidaDI_PIsemPPB[i]->isEnabled());
+        }
         plat::CampoMascarado* valor = j->paginaPIsemPPB->mskPIsemPPB[17];
         QVERIFY(valor->isEnabled());
         QVERIFY(valor->texto().isEmpty());

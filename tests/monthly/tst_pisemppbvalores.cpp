@@ -450,6 +450,8 @@ private slots:
         QFETCH(QString, total);
         QFETCH(bool, alterado);
         Cenario c;
+        // The element's sub-page first: entering the insumos sub-page empties element 0.
+        c.mostra(deixado);
         c.e(0)->defineTexto(total);
         c.digita(deixado, deixado == 0 ? total : QStringLiteral("1"));
         c.sai();

@@ -3,6 +3,9 @@
 // and its fuzz seeds.
 #include "ArquivoTeste.h"
 
+#include <QString>
+#include <QStringList>
+
 namespace teste::arquivo {
 
 inline QByteArray zeros(int n) { return QByteArray(n, '0'); }
@@ -148,6 +151,22 @@ struct Reg36 {
                + campo(moedaSeguro, 3) + campo(suspensao, 1);
     }
 };
+
+// The import report of a run that read `registros` lines.
+inline QString relatorio(int registros, int incluidos, int alterados, int unidades, const QString& id)
+{
+    QStringList l{QStringLiteral("Relatório da importação:"), QString(),
+                  QStringLiteral("- %1 registros importados.").arg(registros)};
+    if (incluidos)
+        l << QStringLiteral("- %1 produtos cadastrados.").arg(incluidos);
+    if (alterados)
+        l << QStringLiteral("- %1 produtos alterados.").arg(alterados);
+    if (unidades)
+        l << QStringLiteral("- %1 unidades de medida cadastradas.").arg(unidades);
+    l << QString() << QStringLiteral("O arquivo foi importado com sucesso! ")
+      << QStringLiteral("Número de identificação: ") + id;
+    return l.join(QLatin1Char('\r'));
+}
 
 // The records before the items of an individual declaration, and its file with the items given.
 inline QList<QByteArray> inicioIndividual(const QByteArray& numeroNota = "000123")

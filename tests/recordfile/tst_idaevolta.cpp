@@ -8,6 +8,7 @@
 #include "database/AcessoDados.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "recordfile/GravaArquivoVUT.h"
+#include "recordfile/RegistroGravacao.h"
 #include "recordfile/RestauraArquivoVUT.h"
 #include "reference/ImportaTabela.h"
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vut;
@@ -25,6 +27,7 @@ namespace Modo = vut::ModoManipulaArquivo;
 
 namespace {
 
+using teste::Campos;
 using teste::Insere;
 
 // A row as column -> value; a null QString is a NULL.
@@ -64,6 +67,13 @@ const Ordem TABELAS[] = {
     {"ITEM_DI_PE_MEN", "ID_ITEM_DI"},
     {"ITEM_IMPORT_288_PE_MEN", "ID_ITEM_DI"},
     {"ITEM_DSI_PE_MEN", "ID_ITEM_DSI"},
+    {"INSUMO_ITEM_VUT_MEN", "ID_INSUMO_ITEM"},
+    {"JUST_DIF_ALIQ_INS_VUT_MEN", "ID_INSUMO_ITEM"},
+    {"INSUMO_VUT", "CD_INT_INSUMO"},
+    {"ITEM_NFA_INS_MEN", "ID_ITEM_NFA"},
+    {"ITEM_DI_INS_MEN", "ID_ITEM_DI"},
+    {"ITEM_IMPORT_288_INS_MEN", "ID_ITEM_DI"},
+    {"ITEM_DSI_INS_MEN", "ID_ITEM_DSI"},
     {"ITEM_NFS_PI_SEM_PPB", "ID_ITEM"},
     {"INSUMO_ITEM_NFS", "ID_INSUMO"},
     {"JUST_DIF_ALIQ_INS_VUT_IND", "ID_INSUMO"},
@@ -115,6 +125,8 @@ struct Contexto {
     QString idNovo;
     const struct Chaves* chaves = nullptr;
     const Banco* origem = nullptr;
+    // The source laid out as the file brings it back (items in the writer's order).
+    const Banco* esperado = nullptr;
 };
 
 // One accepted difference: where it may appear, why, and the test that the value read is the
@@ -182,12 +194,30 @@ Linha linhaDe(const Contexto& ctx, const char* t, const char* col, const QString
 }
 
 // A column of a monthly DI's import values read back empty, where `escrito` says the writer
-// left it out for that DI.
-A vazioSeDI(std::function<bool(const Linha& di)> escrito)
+// left it out for that DI (of the table `tabelaDI`).
+A vazioSeDI(std::function<bool(const Linha& di)> escrito, const char* tabelaDI = "ITEM_DI_PE_MEN")
 {
-    return [escrito](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
-        return vazio(l.value(col)) && !escrito(linhaDe(ctx, "ITEM_DI_PE_MEN", "ID_ITEM_DI", c(o, "ID_ITEM_DI")));
+    return [escrito, tabelaDI](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+        return vazio(l.value(col)) && !escrito(linhaDe(ctx, tabelaDI, "ID_ITEM_DI", c(o, "ID_ITEM_DI")));
     };
+}
+
+// The insumo row a monthly insumo document is read under: the first, in the writer's order, of
+// the rows of its insumo code whose product has its destination.
+QString primeiroInsumo(const Contexto& ctx, const QString& codigo, const QString& local)
+{
+    const Banco& b = *ctx.esperado;
+    for (const Linha& item : b.value(QStringLiteral("ITEM_VUT_MEN"))) {
+        bool temDestino = false;
+        for (const Linha& d : b.value(QStringLiteral("DESTINO_ITEM_VUT_MEN")))
+            temDestino = temDestino || (c(d, "ID_ITEM_VUT") == c(item, "ID_ITEM_VUT") && c(d, "CD_LOCAL_DESTINO") == local);
+        if (!temDestino)
+            continue;
+        for (const Linha& insumo : b.value(QStringLiteral("INSUMO_ITEM_VUT_MEN")))
+            if (c(insumo, "ID_ITEM_VUT") == c(item, "ID_ITEM_VUT") && c(insumo, "CD_INT_INSUMO") == codigo)
+                return c(insumo, "ID_INSUMO_ITEM");
+    }
+    return {};
 }
 
 const QList<Diferenca>& diferencas()
@@ -217,6 +247,14 @@ const QList<Diferenca>& diferencas()
                        formaArquivo([](const QString& s) { return zerosEsquerda(s, 10); })};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"), QStringLiteral("the process number in its 17 digits"),
                        formaArquivo([](const QString& s) { return zerosEsquerda(s, 17); })};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"), QStringLiteral("a blank process number is written as zeros"),
+                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return o.value(col).trimmed().isEmpty() && l.value(col) == QString(17, QLatin1Char('0'));
+                       }};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RETIFICACAO"), QStringLiteral("a rectified number in record 03 reads as rectifying"),
+                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return !vazio(c(o, "NR_VUT")) && l.value(col) == QLatin1String("S");
+                       }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RESTITUICAO"), QStringLiteral("no record carries it: \"N\""),
                        [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return l.value(col) == QLatin1String("N"); }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RETIFICACAO"), QStringLiteral("not rectifying reads as \"N\""),
@@ -259,8 +297,9 @@ const QList<Diferenca>& diferencas()
         for (const char* col : {"VL_PROD_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST"})
             r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE_MEN"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
         r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QStringLiteral("NM_UNID_MED_EST"), QStringLiteral("no record carries it: its default"), nulo()};
-        r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QStringLiteral("NM_INT_PRODUTO"), QStringLiteral("the name in its 45 characters"),
-                       formaArquivo([](const QString& s) { return s.leftJustified(45, QLatin1Char(' ')); })};
+        r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QStringLiteral("NM_INT_PRODUTO"),
+                       QStringLiteral("the name in its 45 characters, a longer one cut"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(45, QLatin1Char(' '), true); })};
         for (const char* col : {"CD_NCM_PRODUTO", "NM_UNID_MED_PROD"})
             r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QString::fromLatin1(col),
                            QStringLiteral("a PI com PPB item's record carries neither the NCM nor the item's unit"),
@@ -366,6 +405,97 @@ const QList<Diferenca>& diferencas()
             r << Diferenca{QStringLiteral("ITEM_DSI_PE_MEN"), QString::fromLatin1(col),
                            QStringLiteral("a DSI's values are written only under its own suspension \"S\""),
                            vazioSe([S](const Linha& o) { return c(o, "IND_SUSP_PIS_COFINS") != S; })};
+        for (const char* col : {"QT_PROD_UNID_PROD", "QT_PROD_UNID_EST", "VL_PROD_UNID_PROD"})
+            r << Diferenca{QStringLiteral("ITEM_VUT_MEN"), QString::fromLatin1(col),
+                           QStringLiteral("the records of PE, PI com PPB and PI sem PPB products carry no item quantity or value, "
+                                          "but for a PE product's statistical quantity"),
+                           [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                               const QString m = c(o, "IND_MOD_INTERNACAO");
+                               const bool levado = m == QLatin1String("1") && col == QLatin1String("QT_PROD_UNID_EST");
+                               return (m == QLatin1String("2") || m == QLatin1String("3") || (m == QLatin1String("1") && !levado))
+                                      && l.value(col).isNull();
+                           }};
+        for (const char* col : {"VL_II_UNIT_DOLAR", "PC_COEF_REDUCAO_II"})
+            r << Diferenca{QStringLiteral("DESTINO_ITEM_VUT_MEN"), QString::fromLatin1(col),
+                           QStringLiteral("a destination's DCR values are written only for a DCR item"),
+                           [](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+                               for (const Linha& ppb : ctx.esperado->value(QStringLiteral("ITEM_VUT_MEN_PI_COM_PPB")))
+                                   if (c(ppb, "ID_ITEM_VUT") == c(o, "ID_ITEM_VUT"))
+                                       return vazio(l.value(col)) && c(ppb, "CD_TIPO_COEF_REDUCAO") != QLatin1String("2");
+                               return false;
+                           }};
+        // Monthly PI sem PPB products, insumos and insumo documents.
+        r << Diferenca{QStringLiteral("INSUMO_ITEM_VUT_MEN"), QStringLiteral("NM_INT_INSUMO"), QStringLiteral("the name in its 45 characters"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(45, QLatin1Char(' '), true); })};
+        r << Diferenca{QStringLiteral("INSUMO_ITEM_VUT_MEN"), QStringLiteral("NR_ORDEM"), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const auto& [just, aliq] : {std::pair{"JUST_II_DIF_TEC", "ALIQ_II_DIF_TEC"}, std::pair{"JUST_IPI_DIF_TIPI", "ALIQ_IPI_DIF_TIPI"}}) {
+            r << Diferenca{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_MEN"), QString::fromLatin1(just),
+                           QStringLiteral("beside a null or single-blank rate the justification is written blank"),
+                           vazioSe([aliq](const Linha& o) { return o.value(QString::fromLatin1(aliq)).isNull() || c(o, aliq) == QLatin1String(" "); })};
+            r << Diferenca{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_MEN"), QString::fromLatin1(aliq),
+                           QStringLiteral("a single-blank rate is written as zeros"),
+                           vazioSe([aliq](const Linha& o) { return c(o, aliq) == QLatin1String(" "); })};
+        }
+        for (const char* t : {"ITEM_NFA_INS_MEN", "ITEM_DI_INS_MEN", "ITEM_DSI_INS_MEN"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("ID_INSUMO_ITEM"),
+                           QStringLiteral("a document belongs to the declaration, insumo code and destination: it comes back once, "
+                                          "under the insumo row of the first product written with that code at that destination"),
+                           [](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+                               return l.value(col) == primeiroInsumo(ctx, c(o, "CD_INT_INSUMO"), c(o, "CD_LOCAL_DESTINO"));
+                           }};
+        r << Diferenca{QStringLiteral("ITEM_NFA_INS_MEN"), QStringLiteral("NR_NF_AQUIS"), QStringLiteral("the invoice number in its 6 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 6); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_INS_MEN"), QStringLiteral("NR_SERIE_NF_AQUIS"), QStringLiteral("the série with its blanks"),
+                       formaArquivo([](const QString& s) { return s.leftJustified(5, QLatin1Char(' ')); })};
+        r << Diferenca{QStringLiteral("ITEM_NFA_INS_MEN"), QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("the item number in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        for (const char* t : {"ITEM_NFA_INS_MEN", "ITEM_NFA_PE_MEN"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("DT_EMISS_NF_AQUIS"), QStringLiteral("no date is written as eight zeros"),
+                           [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                               return vazio(o.value(col)) && l.value(col) == QLatin1String("00000000");
+                           }};
+        r << Diferenca{QStringLiteral("ITEM_NFA_INS_MEN"), QStringLiteral("VL_INSUMO_UNID_INS"),
+                       QStringLiteral("the unit value is read only beside the Decreto-Lei flag \"S\""),
+                       vazioSe([S](const Linha& o) { return c(o, "IND_DL_288_67") != S; })};
+        for (const char* t : {"ITEM_NFA_INS_MEN", "ITEM_DI_INS_MEN"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("IND_DL_288_67"), QStringLiteral("a flag other than \"S\" is written \"N\""),
+                           [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                               return o.value(col) != S && l.value(col) == QLatin1String("N");
+                           }};
+        for (const char* col : {"VL_TOT_PROD_INT", "VL_INSUMO_UNID_EST", "QT_INSUMO_UNID_EST"})
+            r << Diferenca{QStringLiteral("ITEM_NFA_INS_MEN"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        r << Diferenca{QStringLiteral("ITEM_DI_INS_MEN"), QStringLiteral("NM_INT_INSUMO"),
+                       QStringLiteral("the name of the insumo's record 32, in its 45 characters"),
+                       [](const Linha&, const Linha& l, const QString& col, const Contexto& ctx) {
+                           for (const Linha& insumo : ctx.esperado->value(QStringLiteral("INSUMO_ITEM_VUT_MEN")))
+                               if (c(insumo, "ID_INSUMO_ITEM") == c(l, "ID_INSUMO_ITEM"))
+                                   return l.value(col) == c(insumo, "NM_INT_INSUMO").leftJustified(45, QLatin1Char(' '), true);
+                           return false;
+                       }};
+        for (const char* col : {"NR_DI", "NR_DI_ANTIGA"})
+            r << Diferenca{QStringLiteral("ITEM_DI_INS_MEN"), QString::fromLatin1(col), QStringLiteral("a number of a single blank is written as zeros"),
+                           vazioSe([col](const Linha& o) { return c(o, col) == QLatin1String(" "); })};
+        r << Diferenca{QStringLiteral("ITEM_DI_INS_MEN"), QStringLiteral("NR_ADICAO_DI"), QStringLiteral("the addition in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        r << Diferenca{QStringLiteral("ITEM_DI_INS_MEN"), QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("the addition's item in its 2 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 2); })};
+        for (const char* t : {"ITEM_DI_INS_MEN", "ITEM_DSI_INS_MEN"})
+            r << Diferenca{QString::fromLatin1(t), QStringLiteral("QT_INSUMO_UNID_EST"), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* col : {"VL_INSUMO_UNID_EST", "VL_FRETE_UNID_EST", "VL_SEGURO_UNID_EST"})
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS_MEN"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
+        for (const char* col : {"VL_INSUMO_UNID_INS", "CD_MOEDA_NEG", "VL_FRETE_UNID_INT", "CD_MOEDA_FRETE", "VL_SEGURO_UNID_INT",
+                                "CD_MOEDA_SEGURO"})
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS_MEN"), QString::fromLatin1(col),
+                           QStringLiteral("a DI's values are written only with Decreto-Lei \"S\" or suspension \"S\""),
+                           vazioSeDI([S](const Linha& di) { return c(di, "IND_DL_288_67") == S || c(di, "IND_SUSP_PIS_COFINS") == S; },
+                                     "ITEM_DI_INS_MEN")};
+        r << Diferenca{QStringLiteral("ITEM_DSI_INS_MEN"), QStringLiteral("NR_BEM"), QStringLiteral("the good's number in its 3 digits"),
+                       formaArquivo([](const QString& s) { return zerosEsquerda(s, 3); })};
+        for (const char* col : {"VL_PROD_UNID_PROD", "CD_MOEDA_NEG", "VL_FRETE_UNID_INT", "CD_MOEDA_FRETE", "VL_SEGURO_UNID_INT",
+                                "CD_MOEDA_SEGURO"})
+            r << Diferenca{QStringLiteral("ITEM_DSI_INS_MEN"), QString::fromLatin1(col),
+                           QStringLiteral("a DSI's values are written only under its own suspension \"S\""),
+                           vazioSe([S](const Linha& o) { return c(o, "IND_SUSP_PIS_COFINS") != S; })};
         // Everywhere.
         r << Diferenca{{}, {}, QStringLiteral("an absent value reads back as empty text"),
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
@@ -388,6 +518,12 @@ QString paiDasLinhasAMais(const QString& tabela)
         return QStringLiteral("ID_ITEM_DI");
     if (tabela == QLatin1String("JUST_DIF_ALIQ_PROD_VUT_MEN"))
         return QStringLiteral("ID_ITEM_VUT");
+    // Every DI of an insumo gets its import-values row, and every insumo row its justification
+    // row from its first record 33.
+    if (tabela == QLatin1String("ITEM_IMPORT_288_INS_MEN"))
+        return QStringLiteral("ID_ITEM_DI");
+    if (tabela == QLatin1String("JUST_DIF_ALIQ_INS_VUT_MEN"))
+        return QStringLiteral("ID_INSUMO_ITEM");
     return QString();
 }
 
@@ -400,14 +536,18 @@ bool linhaAMais(const QString& pai, const Linha& lido)
     return true;
 }
 
-// A PI com PPB product at n destinations comes back as n items of one destination each: the
-// source laid out so, its item keys renumbered in the order the reader makes them.
-Banco umItemPorDestino(Banco b)
+// The monthly items as the file brings them back: in the writer's order (by modality, then by
+// key), a PI com PPB product at n destinations as n items of one destination each, the item
+// keys renumbered in the order the reader makes them and followed into the rows under them.
+Banco itensComoLidos(Banco b)
 {
     const QString ID = QStringLiteral("ID_ITEM_VUT");
-    const Tabela itens = b.value(QStringLiteral("ITEM_VUT_MEN"));
+    Tabela itens = b.value(QStringLiteral("ITEM_VUT_MEN"));
     if (itens.isEmpty())
         return b;
+    std::stable_sort(itens.begin(), itens.end(), [](const Linha& x, const Linha& y) {
+        return c(x, "IND_MOD_INTERNACAO") < c(y, "IND_MOD_INTERNACAO");
+    });
     Tabela& destinos = b[QStringLiteral("DESTINO_ITEM_VUT_MEN")];
     QMap<QString, Linha> ppbDe;
     for (const Linha& l : b.value(QStringLiteral("ITEM_VUT_MEN_PI_COM_PPB")))
@@ -415,7 +555,7 @@ Banco umItemPorDestino(Banco b)
     QMap<QString, QString> novo;
     QMap<qsizetype, QString> itemDoDestino;
     Tabela novosItens, novosPpb;
-    qint64 proximo = itens.first().value(ID).toLongLong();
+    qint64 proximo = b.value(QStringLiteral("ITEM_VUT_MEN")).first().value(ID).toLongLong();
     for (const Linha& item : itens) {
         const QString id = item.value(ID);
         const bool dividido = c(item, "IND_MOD_INTERNACAO") == QLatin1String("2");
@@ -444,8 +584,12 @@ Banco umItemPorDestino(Banco b)
     }
     for (qsizetype i = 0; i < destinos.size(); ++i)
         destinos[i][ID] = itemDoDestino.contains(i) ? itemDoDestino.value(i) : novo.value(destinos[i].value(ID));
-    for (Linha& l : b[QStringLiteral("JUST_DIF_ALIQ_PROD_VUT_MEN")])
-        l[ID] = novo.value(l.value(ID));
+    for (const char* t : {"JUST_DIF_ALIQ_PROD_VUT_MEN", "INSUMO_ITEM_VUT_MEN"})
+        for (Linha& l : b[QString::fromLatin1(t)])
+            l[ID] = novo.value(l.value(ID));
+    Tabela& justificativas = b[QStringLiteral("JUST_DIF_ALIQ_PROD_VUT_MEN")];
+    std::sort(justificativas.begin(), justificativas.end(),
+              [&ID](const Linha& x, const Linha& y) { return x.value(ID).toLongLong() < y.value(ID).toLongLong(); });
     b.insert(QStringLiteral("ITEM_VUT_MEN"), novosItens);
     b.insert(QStringLiteral("ITEM_VUT_MEN_PI_COM_PPB"), novosPpb);
     return b;
@@ -753,6 +897,48 @@ void mensalComItens()
         teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN SET VL_PROD_UNID_PROD = '3,12', QT_PROD_UNID_PROD = '2,50000', "
                                       "QT_PROD_UNID_EST = '1,25000' WHERE ID_ITEM_VUT = %1").arg(nac));
     }
+
+    // Two PI sem PPB products sharing an insumo at destination 1; its documents, kept once for
+    // the declaration, point at the second product's row or at none.
+    const qint64 kit = itemMensal("00013/09", "3", "KIT-1", QStringLiteral("Kit de montagem"), "UN", "12345678");
+    destinoMensal(kit, "1", "2,00000");
+    const qint64 kit2 = itemMensal("00013/09", "3", "KIT-2", QStringLiteral("Kit reserva"), "CX", "87654321");
+    destinoMensal(kit2, "1", "1,00000");
+    const auto insumo = [](qint64 item, const char* quantidade) {
+        return Insere("INSUMO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", item}, {"NR_ORDEM", "1"}, {"CD_INT_INSUMO", "PARAF"},
+                                              {"NM_INT_INSUMO", QStringLiteral("Parafuso M6")}, {"CD_NCM_INSUMO", "87654321"},
+                                              {"NM_UNID_MED_INSUMO", "CENTO"}, {"QT_INSUMO_POR_PROD", quantidade}});
+    };
+    insumo(kit, "0,50000");
+    const qint64 segundo = insumo(kit2, "1,25000");
+    Insere("INSUMO_VUT", {{"ID_VUT_MICRO", "00013/09"}, {"CD_INT_INSUMO", "PARAF"}, {"QT_TOT_INS_EST", "2,25000"}});
+    const Campos documento{{"ID_VUT_MICRO", "00013/09"}, {"ID_INSUMO_ITEM", segundo}, {"CD_INT_INSUMO", "PARAF"},
+                           {"CD_LOCAL_DESTINO", "1"}};
+    Insere("ITEM_NFA_INS_MEN", documento + Campos{{"NR_CNPJ_FORNECEDOR", "11222333000181"}, {"NR_SERIE_NF_AQUIS", "C"},
+                                                  {"NR_NF_AQUIS", "12"}, {"NR_ITEM_NF_AQUIS", "1"},
+                                                  {"DT_EMISS_NF_AQUIS", "01022009"}, {"CD_CFOP_NF_AQUIS", "6101"},
+                                                  {"IND_DL_288_67", QVariant()}, {"QT_INSUMO_UNID_INS", "1,00000"},
+                                                  {"VL_TOT_PROD_INT", "3,00"}});
+    // Under flags "N" the import values are not written; under Decreto-Lei "S" they are.
+    for (const char* dl : {"N", "S"}) {
+        const qint64 di = Insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", "00013/09"}, {"ID_INSUMO_ITEM", QVariant()},
+                                                     {"CD_INT_INSUMO", "PARAF"}, {"CD_LOCAL_DESTINO", "1"},
+                                                     {"NM_INT_INSUMO", "Outro nome"}, {"NR_DI", "0900000009"},
+                                                     {"NR_ADICAO_DI", "1"}, {"NR_ITEM_ADICAO", "1"}, {"IND_DL_288_67", dl},
+                                                     {"QT_INSUMO_UNID_INS", "1,00000"}, {"QT_INSUMO_UNID_EST", "2,00000"},
+                                                     {"IND_SUSP_PIS_COFINS", "N"}});
+        Insere("ITEM_IMPORT_288_INS_MEN", {{"ID_ITEM_DI", di}, {"CD_MOEDA_NEG", "220"}, {"VL_INSUMO_UNID_INS", "4,0000000"},
+                                           {"VL_INSUMO_UNID_EST", "2,0000000"}, {"CD_MOEDA_FRETE", "220"},
+                                           {"VL_FRETE_UNID_INT", "0,5000000"}});
+    }
+    for (const char* suspensao : {"N", "S"})
+        Insere("ITEM_DSI_INS_MEN", documento + Campos{{"NR_DSI", "0988888888"}, {"NR_BEM", "7"}, {"QT_INSUMO_UNID_INS", "1,00000"},
+                                                      {"CD_MOEDA_NEG", "220"}, {"VL_PROD_UNID_PROD", "8,0000000"},
+                                                      {"IND_SUSP_PIS_COFINS", suspensao}});
+    // Destination rows the record does not carry: a zero quantity, a code outside 1 to 4. Laid
+    // down last, so leaving them out renumbers nothing.
+    destinoMensal(kit, "2", "0,00000");
+    destinoMensal(kit, "5", "1,00000");
 }
 
 // A monthly product's rate kept beside a blank justification: written in record 11, not read back.
@@ -807,9 +993,100 @@ void retiraNaoGravados()
     teste::Executa(QStringLiteral("DELETE FROM ITEM_NFS WHERE (IND_MOD_INTERNACAO = '4' AND ID_ITEM NOT IN "
                                   "(SELECT ID_ITEM FROM ITEM_NFS_100)) OR (IND_MOD_INTERNACAO = '2' AND ID_ITEM NOT IN "
                                   "(SELECT ID_ITEM FROM ITEM_NFS_PI_COM_PPB)) OR IND_MOD_INTERNACAO NOT IN ('1', '2', '3', '4')"));
+    teste::Executa(QStringLiteral("DELETE FROM ITEM_VUT_MEN WHERE IND_MOD_INTERNACAO NOT IN ('1', '2', '3', '4')"));
+    // Tax difference values without a slot in records 02 and 03.
+    for (const auto& [tabela, mod, tipo, slot] :
+         {std::tuple{"VALORES_DIVER_MANDADO", "CD_MOD_MANDADO", "CD_TIPO_DIVER_MANDADO", &SlotMandado},
+          std::tuple{"VALORES_DIVER_RETIF", "CD_MOD_RETIF", "CD_TIPO_DIVER_RETIF", &SlotRetificacao}})
+        for (const QString& par : teste::Consulta(QStringLiteral("SELECT %1 || '|' || %2 FROM %3").arg(QLatin1String(mod), QLatin1String(tipo), QLatin1String(tabela)))) {
+            const QStringList p = par.split(QLatin1Char('|'));
+            if (slot(p.value(0).toInt(), p.value(1).toInt()) == 0)
+                teste::Executa(QStringLiteral("DELETE FROM %1 WHERE %2 = '%3' AND %4 = '%5'")
+                                   .arg(QLatin1String(tabela), QLatin1String(mod), p.value(0), QLatin1String(tipo), p.value(1)));
+        }
+    // A PI sem PPB product's record carries its destinations in four slots, each with a quantity.
+    teste::Executa(QStringLiteral("DELETE FROM DESTINO_ITEM_VUT_MEN WHERE ID_ITEM_VUT IN (SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN "
+                                  "WHERE IND_MOD_INTERNACAO = '3') AND (CD_LOCAL_DESTINO NOT IN ('1', '2', '3', '4') "
+                                  "OR REPLACE(COALESCE(QT_PROD_LOC_DEST, ''), ',', '.') * 1.0 = 0)"));
 }
 
 void dourada() { teste::dourada::declaracaoIndividual(); }
+void douradaMensal() { teste::dourada::declaracaoMensal(); }
+
+// What a monthly file's record 31 brings back of its destinations: the slots under their own
+// number with a quantity. The records 33 of the other destinations of its insumos are not
+// written again.
+QByteArray semRegistros33ForaDosDestinosLidos(const QByteArray& arquivo)
+{
+    QList<QByteArray> linhas;
+    QByteArray lidos;
+    for (const QByteArray& l : arquivo.split('\n')) {
+        if (l.startsWith("31") && l.size() >= 187) {
+            lidos.clear();
+            for (int k = 0; k < 4; ++k) {
+                const int c = 127 + 15 * k;
+                const QByteArray qt = l.mid(c + 1, 14);
+                bool quantidade = false;
+                for (const char d : qt) {
+                    if (d < '0' || d > '9')
+                        break;
+                    quantidade = quantidade || d != '0';
+                }
+                if (l.at(c) == '1' + k && quantidade)
+                    lidos += char('1' + k);
+            }
+        } else if (l.startsWith("33") && l.size() >= 35 && !lidos.contains(l.at(34))) {
+            continue;
+        }
+        linhas << l;
+    }
+    return linhas.join('\n');
+}
+
+QByteArray douradoDe(const QString& nome)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/") + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("golden file %s missing", qPrintable(nome));
+    return f.readAll();
+}
+
+// Every table's rows as sorted lines, keys included, each declaration identifier replaced by
+// its mark.
+using Linhas = QMap<QString, QStringList>;
+Linhas linhasMarcadas(const Banco& b, const QMap<QString, QString>& marcas)
+{
+    Linhas r;
+    for (auto [t, tabela] : b.asKeyValueRange()) {
+        QStringList& linhas = r[t];
+        for (const Linha& l : tabela) {
+            QStringList campos;
+            for (auto [col, v] : l.asKeyValueRange())
+                campos << col + QLatin1Char('=') + (v.isNull() ? QStringLiteral("<NULL>") : marcas.value(v, v));
+            linhas << campos.join(QLatin1Char('|'));
+        }
+        linhas.sort();
+    }
+    return r;
+}
+
+// What the reader does not read of a monthly file: the unit value of a record 34 whose flag
+// is not "S" comes back as zeros. The lines changed are counted into `mudadas`.
+QByteArray semValorNFAInsumoForaDoDecreto(const QByteArray& arquivo, int* mudadas = nullptr)
+{
+    QList<QByteArray> linhas = arquivo.split('\n');
+    int n = 0;
+    if (arquivo.size() > 15 && arquivo.at(15) != '2') // an individual file: its value is read
+        linhas.clear();
+    for (QByteArray& l : linhas)
+        if (l.startsWith("34") && l.size() >= 77 && l.at(42) != 'S' && l.mid(57, 20) != QByteArray(20, '0')) {
+            l.replace(57, 20, QByteArray(20, '0'));
+            ++n;
+        }
+    if (mudadas)
+        *mudadas = n;
+    return linhas.isEmpty() ? arquivo : linhas.join('\n');
+}
 
 } // namespace
 
@@ -853,6 +1130,7 @@ private slots:
         QTest::newRow("individual com itens") << QStringLiteral("00345/11") << 2;
         QTest::newRow("individual do arquivo dourado") << QStringLiteral("00345/11") << 3;
         QTest::newRow("mensal com itens") << QStringLiteral("00013/09") << 4;
+        QTest::newRow("mensal do arquivo dourado") << QStringLiteral("00012/09") << 5;
     }
     // The declaration laid down by `cria` written as a backup into a database of its own: its
     // rows and the file.
@@ -896,7 +1174,8 @@ private slots:
         QFETCH(int, declaracao);
         Banco origem;
         QByteArray arquivo;
-        const Criador criadores[] = {mensalSemItens, individualSemItens, individualComItens, dourada, mensalComItens};
+        const Criador criadores[] = {mensalSemItens, individualSemItens, individualComItens, dourada, mensalComItens,
+                                     douradaMensal};
         fonte(criadores[declaracao], id, origem, arquivo);
 
         teste::BancoTeste banco;
@@ -904,42 +1183,83 @@ private slots:
         ctx.idNovo = restaura(banco, arquivo);
         QVERIFY2(!ctx.idNovo.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
         // A PI com PPB product at n destinations is laid out as the n items it comes back as.
-        const Banco esperado = umItemPorDestino(origem);
+        const Banco esperado = itensComoLidos(origem);
         const Banco lido = retrato();
         const Chaves chaves = chavesPareadas(esperado, lido);
         // Monthly keys are compared as they stand: the writer leaves none of their rows out, and
         // a pairing by position would excuse a document read under another destination.
-        ctx.chaves = declaracao == 4 ? nullptr : &chaves;
+        const bool mensal = declaracao >= 4;
+        ctx.chaves = mensal ? nullptr : &chaves;
         ctx.origem = &origem;
+        ctx.esperado = &esperado;
         const QStringList sobra = naoExplicadas(esperado, lido, ctx);
         QVERIFY2(sobra.isEmpty(), qPrintable(sobra.join(QLatin1Char('\n'))));
 
-        // Written again from what was read: the same bytes.
+        // Written again from what was read: the same bytes, but for what the reader leaves unread.
         QTemporaryDir segunda;
-        QCOMPARE(grava(ctx.idNovo, segunda.path()), arquivo);
+        QCOMPARE(grava(ctx.idNovo, segunda.path()),
+                 mensal ? semValorNFAInsumoForaDoDecreto(semRegistros33ForaDosDestinosLidos(arquivo)) : arquivo);
     }
 
-    // The writer's golden file, read into an empty database and written again for transmission:
-    // the same bytes, as it holds nothing the reader leaves unread (no rate beside a blank
-    // justification, no slots under a record 03 of ten zeros).
+    // The writer's golden files, read into an empty database and written again for transmission:
+    // the same bytes, but for what the reader leaves unread. The individual one holds nothing of
+    // that; the monthly one a record 34 whose unit value stands beside a flag other than "S".
     void douradoLidoEGravado_data()
     {
         QTest::addColumn<QString>("operacao");
-        QTest::newRow("restaurado") << QString(Modo::RestaurarBackup);
-        QTest::newRow("importado") << QString(Modo::ImportarVUT);
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("naoLidas");
+        for (const auto& [nome, naoLidas] : {std::pair{"individual-0034511", 0}, std::pair{"mensal-0001209", 1}}) {
+            QTest::addRow("%s restaurado", nome) << QString(Modo::RestaurarBackup) << QString::fromLatin1(nome) << naoLidas;
+            QTest::addRow("%s importado", nome) << QString(Modo::ImportarVUT) << QString::fromLatin1(nome) << naoLidas;
+        }
     }
     void douradoLidoEGravado()
     {
         QFETCH(QString, operacao);
-        QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/individual-0034511"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray dourado = f.readAll();
+        QFETCH(QString, nome);
+        QFETCH(int, naoLidas);
+        const QByteArray dourado = douradoDe(nome);
+        int mudadas = 0;
+        const QByteArray esperado = semValorNFAInsumoForaDoDecreto(dourado, &mudadas);
+        QCOMPARE(mudadas, naoLidas);
         teste::BancoTeste banco;
         const QString id = restaura(banco, dourado, operacao);
         QVERIFY2(!id.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
-        QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM INSUMO_ITEM_NFS")), QStringList{QStringLiteral("2")});
         QTemporaryDir saida;
-        QCOMPARE(grava(id, saida.path(), Modo::GravarTransmissao), dourado);
+        QCOMPARE(grava(id, saida.path(), Modo::GravarTransmissao), esperado);
+    }
+
+    // Both golden files read one after the other in one run of the program: each stored as it
+    // is when read alone, neither attached to the other's rows.
+    void douradosNumaSoExecucao_data()
+    {
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<QString>("segundo");
+        QTest::newRow("individual, depois mensal") << QStringLiteral("individual-0034511") << QStringLiteral("mensal-0001209");
+        QTest::newRow("mensal, depois individual") << QStringLiteral("mensal-0001209") << QStringLiteral("individual-0034511");
+    }
+    void douradosNumaSoExecucao()
+    {
+        QFETCH(QString, primeiro);
+        QFETCH(QString, segundo);
+        const auto sozinho = [this](const QString& nome, const QString& marca) {
+            teste::BancoTeste banco;
+            const QString id = restaura(banco, douradoDe(nome));
+            return linhasMarcadas(retrato(), {{id, marca}});
+        };
+        Linhas esperado = sozinho(primeiro, QStringLiteral("@1"));
+        for (auto [t, linhas] : sozinho(segundo, QStringLiteral("@2")).asKeyValueRange()) {
+            esperado[t] += linhas;
+            esperado[t].sort();
+        }
+
+        teste::BancoTeste banco;
+        const QString id1 = restaura(banco, douradoDe(primeiro));
+        QVERIFY(!id1.isEmpty());
+        const QString id2 = restaura(banco, douradoDe(segundo), Modo::RestaurarBackup, false);
+        QVERIFY2(!id2.isEmpty() && id2 != id1, qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        QCOMPARE(linhasMarcadas(retrato(), {{id1, QStringLiteral("@1")}, {id2, QStringLiteral("@2")}}), esperado);
     }
 
     // Restored, written as a backup and restored again over itself: the same rows, keys aside.
@@ -959,6 +1279,39 @@ private slots:
         QVERIFY2(m_msg->textos().first().endsWith(QStringLiteral("deseja substituí-la?")), qPrintable(m_msg->textos().first()));
         QCOMPARE(semChaves(retrato()), semChaves(primeira));
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM ITEM_DSI_INS_IND")), QStringList{QStringLiteral("1")});
+    }
+
+    // A monthly declaration whose products share an insumo, restored, written as a backup and
+    // restored over itself three times: the same document rows every time, each listed once by
+    // the documents page's selection (declaration, insumo code, destination).
+    void douradoMensalRestauradoTresVezes()
+    {
+        Banco origem;
+        QByteArray arquivo;
+        fonte(douradaMensal, QStringLiteral("00012/09"), origem, arquivo);
+        teste::BancoTeste banco;
+        const QString id = restaura(banco, arquivo);
+        QVERIFY(!id.isEmpty());
+        const Banco primeira = semChaves(retrato());
+        for (int vez = 1; vez <= 3; ++vez) {
+            QTemporaryDir saida;
+            const QByteArray backup = grava(id, saida.path());
+            m_msg->responde(plat::Resposta::Sim);
+            QCOMPARE(restaura(banco, backup, Modo::RestaurarBackup, false), id);
+            QCOMPARE(semChaves(retrato()), primeira);
+            for (const char* t : {"ITEM_NFA_INS_MEN", "ITEM_DI_INS_MEN", "ITEM_DSI_INS_MEN"})
+                for (const Linha& doc : origem.value(QString::fromLatin1(t))) {
+                    QMap<QString, int> daOrigem;
+                    for (const Linha& o : origem.value(QString::fromLatin1(t)))
+                        if (c(o, "CD_INT_INSUMO") == c(doc, "CD_INT_INSUMO") && c(o, "CD_LOCAL_DESTINO") == c(doc, "CD_LOCAL_DESTINO"))
+                            ++daOrigem[QString()];
+                    const QStringList pagina = teste::Consulta(
+                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_VUT_MICRO = '%2' AND CD_INT_INSUMO = '%3' "
+                                       "AND CD_LOCAL_DESTINO = '%4'")
+                            .arg(QLatin1String(t), id, c(doc, "CD_INT_INSUMO"), c(doc, "CD_LOCAL_DESTINO")));
+                    QCOMPARE(pagina, QStringList{QString::number(daOrigem.value(QString()))});
+                }
+        }
     }
 
     // What the reader does not read is written back as the writer's zeros.

@@ -125,20 +125,6 @@ QString item41(int id)
     return QStringLiteral("%1|1|<NULL>|<NULL>|003|PROD3|%2|PC|87654321|4").arg(id).arg(n45(QStringLiteral("PRODUTO TRES")));
 }
 
-QString relatorio(int registros, int incluidos, int alterados, int unidades, const QString& id)
-{
-    QStringList l{QStringLiteral("Relatório da importação:"), QString(),
-                  QStringLiteral("- %1 registros importados.").arg(registros)};
-    if (incluidos)
-        l << QStringLiteral("- %1 produtos cadastrados.").arg(incluidos);
-    if (alterados)
-        l << QStringLiteral("- %1 produtos alterados.").arg(alterados);
-    if (unidades)
-        l << QStringLiteral("- %1 unidades de medida cadastradas.").arg(unidades);
-    l << QString() << QStringLiteral("O arquivo foi importado com sucesso! ")
-      << QStringLiteral("Número de identificação: ") + id;
-    return l.join(QLatin1Char('\r'));
-}
 
 } // namespace
 

@@ -19,10 +19,12 @@ namespace Modo = vut::ModoManipulaArquivo;
 
 namespace {
 
-const char* const TABELAS_ITEM[] = {"ITEM_VUT_MEN",    "DESTINO_ITEM_VUT_MEN",   "JUST_DIF_ALIQ_PROD_VUT_MEN",
-                                    "ITEM_NFA_PE_MEN", "ITEM_DI_PE_MEN",         "ITEM_IMPORT_288_PE_MEN",
-                                    "ITEM_DSI_PE_MEN", "ITEM_VUT_MEN_PI_COM_PPB", "PRODUTO",
-                                    "UNIDADE_MEDIDA"};
+const char* const TABELAS_ITEM[] = {"ITEM_VUT_MEN",     "DESTINO_ITEM_VUT_MEN",      "JUST_DIF_ALIQ_PROD_VUT_MEN",
+                                    "ITEM_NFA_PE_MEN",  "ITEM_DI_PE_MEN",            "ITEM_IMPORT_288_PE_MEN",
+                                    "ITEM_DSI_PE_MEN",  "ITEM_VUT_MEN_PI_COM_PPB",   "INSUMO_ITEM_VUT_MEN",
+                                    "JUST_DIF_ALIQ_INS_VUT_MEN", "INSUMO_VUT",       "ITEM_NFA_INS_MEN",
+                                    "ITEM_DI_INS_MEN",  "ITEM_IMPORT_288_INS_MEN",   "ITEM_DSI_INS_MEN",
+                                    "PRODUTO",          "UNIDADE_MEDIDA"};
 
 // Every row of the item and reference tables, each table's name before its rows; the
 // declaration's identifier shown as "@".
@@ -31,7 +33,8 @@ QStringList retratoItens(const QString& id = QString())
     QStringList r;
     for (const char* t : TABELAS_ITEM) {
         r << QString::fromLatin1(t);
-        for (QString l : teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(t))))
+        // Rows sharing their first column (the insumo totals of one declaration) in insertion order.
+        for (QString l : teste::Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1, rowid").arg(QLatin1String(t))))
             r << (id.isEmpty() ? l : l.replace(id, QStringLiteral("@")));
     }
     return r;
@@ -137,6 +140,108 @@ QString nacional(int id, const QString& codigo = QStringLiteral("PROD3"))
 {
     return QStringLiteral("%1|@|%2|%3|87654321|PC|<NULL>|4|4,00000||123,45").arg(id).arg(codigo, n45(QStringLiteral("PRODUTO TRES")));
 }
+// PI sem PPB products and insumos: the individual records' fields, with the monthly tails.
+// Record 31's four destination slots, each code and quantity as given.
+QByteArray vagas(const QList<QPair<QByteArray, QByteArray>>& s)
+{
+    QByteArray r;
+    for (const auto& [codigo, quantidade] : s)
+        r += campo(codigo, 1) + campo(quantidade, 14);
+    return r;
+}
+const QByteArray Q1 = "00000000100000"; // 1,00000
+const QByteArray Q2 = "00000000250000"; // 2,50000
+const QByteArray Z14 = zeros(14);
+
+QByteArray m31(const QByteArray& destinos, const QByteArray& codigo = "PSP1")
+{
+    Reg31 r;
+    r.item = "000";
+    r.codigo = codigo;
+    r.qtNfs = zeros(14);
+    r.vlNfs = zeros(20);
+    r.destinos = destinos;
+    return r.bytes();
+}
+QByteArray m31() { return m31(vagas({{"1", Q1}, {"2", Z14}, {"3", Z14}, {"4", Z14}})); }
+
+QByteArray m32(const QByteArray& dono = "PSP1", const QByteArray& codigo = "INS1", const QByteArray& nome = "INSUMO UM")
+{
+    Reg32 r;
+    r.item = "000";
+    r.dono = dono;
+    r.codigo = codigo;
+    r.nome = nome;
+    return r.bytes();
+}
+QByteArray m33(const QByteArray& destino = "1", const QByteArray& total = "00000001000000",
+               const QByteArray& codigo = "INS1")
+{
+    Reg33 r;
+    r.item = "000";
+    r.codigo = codigo;
+    r.destino = destino;
+    r.total = total;
+    return r.bytes();
+}
+QByteArray fimDocumento(const QByteArray& codigo, const QByteArray& destino) { return campo(codigo, 15) + campo(destino, 1); }
+QByteArray m34(Reg34 r = {}, const QByteArray& destino = "1", const QByteArray& codigo = "INS1")
+{
+    r.resto = fimDocumento(codigo, destino);
+    return r.bytes();
+}
+QByteArray m35(Reg35 r = {}, const QByteArray& destino = "1", const QByteArray& codigo = "INS1")
+{
+    r.resto = fimDocumento(codigo, destino);
+    return r.bytes();
+}
+QByteArray m36(Reg36 r = {}, const QByteArray& destino = "1", const QByteArray& codigo = "INS1")
+{
+    r.resto = fimDocumento(codigo, destino);
+    return r.bytes();
+}
+
+QString itemSemPPB(int id, const QString& codigo = QStringLiteral("PSP1"))
+{
+    return QStringLiteral("%1|@|%2|%3|12345678|UN|<NULL>|3|<NULL>|<NULL>|<NULL>")
+        .arg(id)
+        .arg(codigo, n45(QStringLiteral("PRODUTO SEM PPB")));
+}
+QString destinoSemPPB(int id, int item, const QString& local, const QString& quantidade = QStringLiteral("1,00000"))
+{
+    return QStringLiteral("%1|%2|%3|%4|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>").arg(id).arg(item).arg(local, quantidade);
+}
+QString insumo(int id, int item, const QString& codigo = QStringLiteral("INS1"), const QString& nome = QStringLiteral("INSUMO UM"))
+{
+    return QStringLiteral("%1|<NULL>|%2|%3|%4|87654321|1,50000|KG").arg(id).arg(item).arg(codigo, n45(nome));
+}
+QString totalInsumo(const QString& total = QStringLiteral("10,00000"), const QString& codigo = QStringLiteral("INS1"))
+{
+    return QStringLiteral("@|%1|%2").arg(codigo, total);
+}
+QString nfaInsumo(int id, int ins, const QString& local = QStringLiteral("1"), const QString& valor = QStringLiteral("0,1000000"))
+{
+    return QStringLiteral("%1|@|%2|INS1|%3|000789|B    |001|01062009|102|11222333000144|S|<NULL>|<NULL>|%4|1,00000|<NULL>")
+        .arg(id).arg(ins).arg(local, valor);
+}
+QString diInsumo(int id, int ins, const QString& nome = QStringLiteral("INSUMO UM"), const QString& suspensao = QStringLiteral("S"))
+{
+    return QStringLiteral("%1|@|INS1|%2|1|%3|0911111111||002|03|S|2,00000|<NULL>|%4").arg(id).arg(n45(nome)).arg(ins).arg(suspensao);
+}
+QString impInsumo(int id, int di)
+{
+    return QStringLiteral("%1|%2|220|0,0100000|<NULL>|220|0,0020000|<NULL>|978|0,0003000|<NULL>").arg(id).arg(di);
+}
+QString dsiInsumo(int id, int ins, const QString& suspensao = QStringLiteral("N"))
+{
+    return QStringLiteral("%1|@|%2|INS1|1|0922222222||004|3,00000|<NULL>|220|0,0400000|220|0,0050000|220|0,0006000|%3")
+        .arg(id).arg(ins).arg(suspensao);
+}
+const QString PRODUTO_PSP1 = QStringLiteral("PSP1|PRODUTO SEM PPB");
+const QString PRODUTO_INS1 = QStringLiteral("INS1|INSUMO UM");
+const QString UNIDADES_UN_KG[] = {QStringLiteral("01|UN"), QStringLiteral("02|KG")};
+
+
 const QString PRODUTO1 = QStringLiteral("PROD1|PRODUTO UM");
 const QString PRODUTO2 = QStringLiteral("PROD2|PRODUTO DOIS");
 const QString PRODUTO3 = QStringLiteral("PROD3|PRODUTO TRES");
@@ -398,6 +503,201 @@ private slots:
         QCOMPARE(retratoItens(idDeclaracao()), esperado(tabelas));
     }
 
+    // PI sem PPB products, their insumos and the insumos' documents, every column.
+    void registrosPIsemPPB_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("itens");
+        QTest::addColumn<Tabelas>("tabelas");
+
+        const QStringList UN_KG{UNIDADES_UN_KG[0], UNIDADES_UN_KG[1]};
+        const QStringList PRODUTOS{PRODUTO_INS1, PRODUTO_PSP1};
+        QTest::newRow("31 com destinos 1 e 3")
+            << QList<QByteArray>{m31(vagas({{"1", Q1}, {"2", Z14}, {"3", Q2}, {"4", Z14}}))}
+            << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                       {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1"), destinoSemPPB(2, 1, "3", "2,50000")}},
+                       {"PRODUTO", {PRODUTO_PSP1}},
+                       {"UNIDADE_MEDIDA", {UNIDADES_UN_KG[0]}}};
+        // Another slot's number, a blank, a quantity of letters: no row and no message.
+        QTest::newRow("31: codigo de outro slot, branco, letras")
+            << QList<QByteArray>{m31(vagas({{"2", Q1}, {" ", Q2}, {"3", "ABC00000000100"}, {"4", Q2}}))}
+            << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                       {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "4", "2,50000")}},
+                       {"PRODUTO", {PRODUTO_PSP1}},
+                       {"UNIDADE_MEDIDA", {UNIDADES_UN_KG[0]}}};
+        QTest::newRow("31 sem destinos, e cada 31 um item")
+            << QList<QByteArray>{m31(vagas({{"1", Z14}, {"1", Q1}, {"0", Q1}, {"4", "              "}})), m31()}
+            << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1), itemSemPPB(2)}},
+                       {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 2, "1")}},
+                       {"PRODUTO", {PRODUTO_PSP1}},
+                       {"UNIDADE_MEDIDA", {UNIDADES_UN_KG[0]}}};
+        // The owner's code is shorter than its field: found trimmed.
+        QTest::newRow("31 a 36")
+            << QList<QByteArray>{m31(), m32(), m33(), m34(), m35(), m36()}
+            << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                       {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1")}},
+                       {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1)}},
+                       {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1||||")}},
+                       {"INSUMO_VUT", {totalInsumo()}},
+                       {"ITEM_NFA_INS_MEN", {nfaInsumo(1, 1)}},
+                       {"ITEM_DI_INS_MEN", {diInsumo(1, 1)}},
+                       {"ITEM_IMPORT_288_INS_MEN", {impInsumo(1, 1)}},
+                       {"ITEM_DSI_INS_MEN", {dsiInsumo(1, 1)}},
+                       {"PRODUTO", PRODUTOS},
+                       {"UNIDADE_MEDIDA", UN_KG}};
+        QTest::newRow("32 depois de 21: sob o item PI com PPB")
+            << QList<QByteArray>{r21().bytes(), m32("PROD2")}
+            << Tabelas{{"ITEM_VUT_MEN", {pi(1)}},
+                       {"DESTINO_ITEM_VUT_MEN", {destinoPI(1, 1)}},
+                       {"ITEM_VUT_MEN_PI_COM_PPB", {QStringLiteral("1|1234|1")}},
+                       {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1)}},
+                       {"PRODUTO", {PRODUTO_INS1, PRODUTO2}},
+                       {"UNIDADE_MEDIDA", {QStringLiteral("01|KG")}}};
+        {
+            // One justification row, from the first record 33 even when empty; one total, from
+            // the first that carries one.
+            Reg33 comJust;
+            comJust.destino = "2";
+            comJust.total = "00000009900000";
+            comJust.justII = "OUTRA";
+            comJust.aliqII = "01000";
+            QTest::newRow("tres 33 de um insumo")
+                << QList<QByteArray>{m31(vagas({{"1", Q1}, {"2", Q1}, {"3", Q1}, {"4", Z14}})), m32(), m33("1"),
+                                     comJust.bytes(), m33("3")}
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                           {"DESTINO_ITEM_VUT_MEN",
+                            {destinoSemPPB(1, 1, "1"), destinoSemPPB(2, 1, "2"), destinoSemPPB(3, 1, "3")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1)}},
+                           {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1||||")}},
+                           {"INSUMO_VUT", {totalInsumo()}},
+                           {"PRODUTO", PRODUTOS},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+            // The rate goes only beside its justification.
+            Reg33 primeira;
+            primeira.item = "000";
+            primeira.justIPI = "  IPI DIFERENTE ";
+            primeira.aliqIPI = "00700";
+            primeira.aliqII = "01500";
+            Reg33 comTotal = primeira;
+            comTotal.total = "00000000420000";
+            QTest::newRow("33: total de zeros, depois outro com total; justificativa do primeiro")
+                << QList<QByteArray>{m31(), m32(), m33("1", Z14), comTotal.bytes(), m33("2", "00000000990000")}
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1)}},
+                           {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1||||")}},
+                           {"INSUMO_VUT", {totalInsumo(QStringLiteral("4,20000"))}},
+                           {"PRODUTO", PRODUTOS},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+            QTest::newRow("33 com justificativa primeiro")
+                << QList<QByteArray>{m31(), m32(), primeira.bytes(), m33()}
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1)}},
+                           {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1|||IPI DIFERENTE|7,00")}},
+                           {"INSUMO_VUT", {totalInsumo()}},
+                           {"PRODUTO", PRODUTOS},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+        }
+        {
+            // The unit value only under "S"; the name of the latest record 32 in its 45
+            // characters, the code and destination from the document itself; short lines end
+            // in a blank; zeros in the bem stay.
+            Reg34 n;
+            n.dl288 = "N";
+            Reg34 branco;
+            branco.dl288 = " ";
+            Reg35 outro;
+            outro.suspensao = "N";
+            Reg36 zeros36;
+            zeros36.dsi = zeros(10);
+            zeros36.dsiAntiga = "000000000000077";
+            zeros36.bem = "000";
+            QTest::newRow("34 sob N, 35 com o nome do ultimo 32, 35 de 132, 36 de 129, bem zero")
+                << QList<QByteArray>{m31(), m32(), m32("PSP1", "INS2", "SEGUNDO INSUMO"), m34(n), m34(branco, "2"),
+                                     m35(outro), m35().left(132), m36().left(129), m36(zeros36)}
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1), insumo(2, 1, QStringLiteral("INS2"), QStringLiteral("SEGUNDO INSUMO"))}},
+                           {"ITEM_NFA_INS_MEN",
+                            {QString(nfaInsumo(1, 2, QStringLiteral("1"), QString())).replace(QStringLiteral("|S|"), QStringLiteral("|N|")),
+                             QString(nfaInsumo(2, 2, QStringLiteral("2"), QString())).replace(QStringLiteral("|S|"), QStringLiteral("| |"))}},
+                           {"ITEM_DI_INS_MEN",
+                            {diInsumo(1, 2, QStringLiteral("SEGUNDO INSUMO"), QStringLiteral("N")),
+                             diInsumo(2, 2, QStringLiteral("SEGUNDO INSUMO"), QStringLiteral(" "))}},
+                           {"ITEM_IMPORT_288_INS_MEN", {impInsumo(1, 1), impInsumo(2, 2)}},
+                           {"ITEM_DSI_INS_MEN",
+                            {dsiInsumo(1, 2, QStringLiteral(" ")),
+                             QStringLiteral("2|@|2|INS1|1||000000000000077|000|3,00000|<NULL>|220|0,0400000|220|0,0050000|220|0,0006000|N")}},
+                           {"PRODUTO", {PRODUTO_INS1, QStringLiteral("INS2|SEGUNDO INSUMO"), PRODUTO_PSP1}},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+        }
+        {
+            // The writer repeats an insumo's documents under every product sharing it at their
+            // destination: stored once, under the first product's insumo row. A document that
+            // differs is stored; equal documents under one insumo row are all stored.
+            Reg34 diferente;
+            diferente.numero = "000790";
+            const QList<QByteArray> documentos{m34(), m34(), m35(), m36()};
+            QTest::newRow("documentos compartilhados entre produtos")
+                << (QList<QByteArray>{m31(), m32(), m33()} + documentos
+                    + QList<QByteArray>{m31(vagas({{"1", Q1}, {"2", Z14}, {"3", Z14}, {"4", Z14}}), "PSP2"), m32("PSP2"), m33()}
+                    + documentos + QList<QByteArray>{m34(diferente)})
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1), itemSemPPB(2, QStringLiteral("PSP2"))}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1"), destinoSemPPB(2, 2, "1")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1), insumo(2, 2)}},
+                           {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1||||"), QStringLiteral("2||||")}},
+                           {"INSUMO_VUT", {totalInsumo()}},
+                           {"ITEM_NFA_INS_MEN",
+                            {nfaInsumo(1, 1), nfaInsumo(2, 1), QString(nfaInsumo(3, 2)).replace(QStringLiteral("000789"), QStringLiteral("000790"))}},
+                           {"ITEM_DI_INS_MEN", {diInsumo(1, 1)}},
+                           {"ITEM_IMPORT_288_INS_MEN", {impInsumo(1, 1)}},
+                           {"ITEM_DSI_INS_MEN", {dsiInsumo(1, 1)}},
+                           {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1, QStringLiteral("PSP2|PRODUTO SEM PPB")}},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+            // Another destination or another insumo code is another document.
+            QTest::newRow("documentos iguais em outro destino ou de outro codigo")
+                << QList<QByteArray>{m31(vagas({{"1", Q1}, {"2", Q1}, {"3", Z14}, {"4", Z14}})), m32(), m33(), m36(),
+                                     m31(vagas({{"1", Q1}, {"2", Q1}, {"3", Z14}, {"4", Z14}}), "PSP2"), m32("PSP2"),
+                                     m36({}, "2"), m36({}, "1", "INS9")}
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1), itemSemPPB(2, QStringLiteral("PSP2"))}},
+                           {"DESTINO_ITEM_VUT_MEN",
+                            {destinoSemPPB(1, 1, "1"), destinoSemPPB(2, 1, "2"), destinoSemPPB(3, 2, "1"), destinoSemPPB(4, 2, "2")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1), insumo(2, 2)}},
+                           {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1||||")}},
+                           {"INSUMO_VUT", {totalInsumo()}},
+                           {"ITEM_DSI_INS_MEN",
+                            {dsiInsumo(1, 1), QString(dsiInsumo(2, 2)).replace(QStringLiteral("|INS1|1|"), QStringLiteral("|INS1|2|")),
+                             QString(dsiInsumo(3, 2)).replace(QStringLiteral("|INS1|"), QStringLiteral("|INS9|"))}},
+                           {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1, QStringLiteral("PSP2|PRODUTO SEM PPB")}},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+        }
+        {
+            // Apostrophes reach the statements as values, never as SQL, also in the lookups of
+            // the insumo's justification and total.
+            Reg33 j;
+            j.item = "000";
+            j.codigo = "I'NS";
+            j.justII = "D'AGUA";
+            j.aliqII = "00100";
+            QTest::newRow("apostrofos")
+                << QList<QByteArray>{m31(vagas({{"1", Q1}, {"2", Z14}, {"3", Z14}, {"4", Z14}}), "P'SP"),
+                                     m32("P'SP", "I'NS", "D'AGUA"), j.bytes(), j.bytes(), m34({}, "1", "I'NS"),
+                                     m35({}, "1", "I'NS")}
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1, QStringLiteral("P'SP"))}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1, QStringLiteral("I'NS"), QStringLiteral("D'AGUA"))}},
+                           {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1|D'AGUA|1,00||")}},
+                           {"INSUMO_VUT", {totalInsumo(QStringLiteral("10,00000"), QStringLiteral("I'NS"))}},
+                           {"ITEM_NFA_INS_MEN", {QString(nfaInsumo(1, 1)).replace(QStringLiteral("|INS1|"), QStringLiteral("|I'NS|"))}},
+                           {"ITEM_DI_INS_MEN",
+                            {QString(diInsumo(1, 1, QStringLiteral("D'AGUA"))).replace(QStringLiteral("|INS1|"), QStringLiteral("|I'NS|"))}},
+                           {"ITEM_IMPORT_288_INS_MEN", {impInsumo(1, 1)}},
+                           {"PRODUTO", {QStringLiteral("I'NS|D'AGUA"), QStringLiteral("P'SP|PRODUTO SEM PPB")}},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+        }
+    }
+    void registrosPIsemPPB() { registros(); }
+
     // A record that fails stops the run with its message and leaves nothing of the file.
     void falhas_data()
     {
@@ -442,6 +742,52 @@ private slots:
             QTest::newRow(("documento " + documento.left(2) + " depois de 21 e 41").constData())
                 << QList<QByteArray>{r21().bytes(), m41(), documento} << QStringLiteral("Registro inesperado") << false;
         }
+        // PI sem PPB: the item of line 5 owns the insumos (PROD1 is registered).
+        {
+            const auto erroNa = [](int linha, const char* texto) {
+                return QStringLiteral("Erro no %1º registro ").arg(linha) + QString::fromUtf8(texto);
+            };
+            Reg31 semNcm31;
+            semNcm31.ncm = "99999999";
+            const QByteArray ins = m32("PROD1");
+            QTest::newRow("31 com 186") << QList<QByteArray>{antes, m31().left(186)}
+                                        << erro("(registro 31) - Tamanho inválido!") << true;
+            QTest::newRow("31 com 188") << QList<QByteArray>{antes, m31() + "0"}
+                                        << erro("(registro 31) - Tamanho inválido!") << true;
+            QTest::newRow("31 sem NCM") << QList<QByteArray>{antes, semNcm31.bytes()}
+                                        << erro("(registro 31) - NCM não cadastrada!") << true;
+            QTest::newRow("32 com 121") << QList<QByteArray>{antes, ins.left(121)}
+                                        << erro("(registro 32) - Tamanho inválido!") << true;
+            QTest::newRow("32 sem dono") << QList<QByteArray>{antes, m32("NINGUEM", "NOVO")}
+                                         << erro("(registro 32) - Insumo não cadastrado!") << true;
+            // The insumo is registered before its NCM is tested: the stop takes it back too.
+            Reg32 semNcm32;
+            semNcm32.dono = "PROD1";
+            semNcm32.codigo = "NOVO";
+            semNcm32.ncm = "99999999";
+            semNcm32.unidade = "NOVA";
+            QTest::newRow("32 sem NCM") << QList<QByteArray>{antes, semNcm32.bytes()}
+                                        << erro("(registro 32) - NCM não cadastrada!") << true;
+            QTest::newRow("33 com 564") << QList<QByteArray>{antes, ins, m33().left(564)}
+                                        << erroNa(7, "(registro 33) - Tamanho inválido!") << true;
+            QTest::newRow("34 com 92") << QList<QByteArray>{antes, ins, m34().left(92)}
+                                       << erroNa(7, "(registro 34) - Tamanho inválido!") << true;
+            QTest::newRow("34 com 94") << QList<QByteArray>{antes, ins, m34() + " "}
+                                       << erroNa(7, "(registro 34) - Tamanho inválido!") << true;
+            QTest::newRow("35 com 134") << QList<QByteArray>{antes, ins, m35() + " "}
+                                        << erroNa(7, "(registro 35) - Tamanho inválido!") << true;
+            QTest::newRow("36 com 131") << QList<QByteArray>{antes, ins, m36() + " "}
+                                        << erroNa(7, "(registro 36) - Tamanho inválido!") << true;
+            // An insumo needs an item of this file before it (a record 41 gives none), and its
+            // records need an insumo of this file.
+            QTest::newRow("32 primeiro") << QList<QByteArray>{m32("PROD1"), antes} << QStringLiteral("Registro inesperado")
+                                         << false;
+            QTest::newRow("32 depois de 41 apenas") << QList<QByteArray>{m41(), m41(), m32("PROD3")}
+                                                    << QStringLiteral("Registro inesperado") << false;
+            for (const QByteArray& registro : {m33(), m34(), m35(), m36()})
+                QTest::newRow(("registro " + registro.left(2) + " depois de 31 sem 32").constData())
+                    << QList<QByteArray>{m31(), registro} << QStringLiteral("Registro inesperado") << false;
+        }
     }
     void falhas()
     {
@@ -482,6 +828,53 @@ private slots:
         QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Relatório da importação:")));
     }
 
+    // A second file in the same run of the program: its insumo records cannot reach the first
+    // file's item or insumo rows.
+    void segundoArquivoSemInsumo_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("segundo");
+        QTest::newRow("35 depois de 31") << QList<QByteArray>{m31(), m35()};
+        QTest::newRow("33 depois de 31") << QList<QByteArray>{m31(), m33()};
+        QTest::newRow("32 depois de 41") << QList<QByteArray>{m41(), m32()};
+    }
+    void segundoArquivoSemInsumo()
+    {
+        QFETCH(QList<QByteArray>, segundo);
+        restaura(mensalCom({m31(), m32(), m33(), m34(), m35(), m36()}));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        const QStringList depoisDoPrimeiro = retratoTudo();
+        m_mensagens->limpa();
+        restaura(mensalCom(segundo, "200908"));
+        verificaParada(QStringLiteral("Registro inesperado"), plat::Icone::Nenhum, QString());
+        QCOMPARE(retratoTudo(), depoisDoPrimeiro);
+    }
+
+    // Every record 33 registers its insumo again, counted among the altered products; the
+    // insumo's unit is registered by its record 32.
+    void insumoNoRelatorio()
+    {
+        restaura(mensalCom({m31(vagas({{"1", Q1}, {"2", Q1}, {"3", Q1}, {"4", Z14}})), m32(), m33("1"), m33("2"), m33("3")}));
+        QCOMPARE(m_mensagens->textos(), QStringList{relatorio(9, 2, 3, 2, idDeclaracao())});
+    }
+
+    // The insumo's justification and total are found through their tables' primary keys.
+    void consultasDoRegistro33PelasChaves_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("plano");
+        QTest::newRow("justificativa") << QStringLiteral("SELECT ID_INSUMO_ITEM FROM JUST_DIF_ALIQ_INS_VUT_MEN WHERE ID_INSUMO_ITEM = 1")
+                                       << QStringLiteral("INTEGER PRIMARY KEY");
+        QTest::newRow("total") << QStringLiteral("SELECT CD_INT_INSUMO FROM INSUMO_VUT WHERE ID_VUT_MICRO = 'X' AND CD_INT_INSUMO = 'A'")
+                               << QStringLiteral("sqlite_autoindex_INSUMO_VUT_1");
+    }
+    void consultasDoRegistro33PelasChaves()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, plano);
+        const QString obtido = teste::Consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + consulta).join(QLatin1Char('\n'));
+        QVERIFY2(obtido.contains(plano) && obtido.contains(QStringLiteral("SEARCH")), qPrintable(obtido));
+    }
+
     // Record 11 finds its item through an index, which lets one code repeat in a declaration.
     void itemPorCodigoIndexado()
     {
@@ -509,6 +902,22 @@ private slots:
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_DI FROM ITEM_IMPORT_288_PE_MEN")),
                  QStringList{QStringLiteral("40001")});
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_VUT FROM JUST_DIF_ALIQ_PROD_VUT_MEN")),
+                 QStringList{QStringLiteral("40001")});
+    }
+
+    void contadoresAltosInsumos()
+    {
+        for (const char* t : {"ITEM_VUT_MEN", "INSUMO_ITEM_VUT_MEN", "ITEM_DI_INS_MEN", "ITEM_IMPORT_288_INS_MEN"})
+            teste::Executa(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', 40000)").arg(QLatin1String(t)));
+        restaura(mensalCom({m31(), m32(), m32("PSP1", "INS2"), m33(), m34(), m35(), m36()}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_INSUMO_ITEM, ID_ITEM_VUT FROM INSUMO_ITEM_VUT_MEN ORDER BY 1")),
+                 (QStringList{QStringLiteral("40001|40001"), QStringLiteral("40002|40001")}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_INSUMO_ITEM FROM JUST_DIF_ALIQ_INS_VUT_MEN")),
+                 QStringList{QStringLiteral("40002")});
+        for (const char* t : {"ITEM_NFA_INS_MEN", "ITEM_DI_INS_MEN", "ITEM_DSI_INS_MEN"})
+            QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_INSUMO_ITEM FROM %1").arg(QLatin1String(t))),
+                     QStringList{QStringLiteral("40002")});
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_ITEM_DI FROM ITEM_IMPORT_288_INS_MEN")),
                  QStringList{QStringLiteral("40001")});
     }
 };

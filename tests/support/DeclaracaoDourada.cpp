@@ -204,12 +204,298 @@ void declaracaoIndividual(qint64 chaveNota, qint64 chaveItens)
 }
 
 
+
+void mandado(const char* id, const char* mod, const char* tipo, const QVariant& valor)
+{
+    teste::Insere("VALORES_DIVER_MANDADO",
+           {{"ID_VUT_MICRO", id}, {"CD_MOD_MANDADO", mod}, {"CD_TIPO_DIVER_MANDADO", tipo}, {"VL_TOTAL_DIVER_MANDADO", valor}});
+}
+
+void retificacao(const char* id, const char* mod, const char* tipo, const QVariant& valor)
+{
+    teste::Insere("VALORES_DIVER_RETIF",
+           {{"ID_VUT_MICRO", id}, {"CD_MOD_RETIF", mod}, {"CD_TIPO_DIVER_RETIF", tipo}, {"VL_TOTAL_DIVER_RETIF", valor}});
+}
+
+qint64 itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const QString& codigo, const QString& nome,
+                  const char* ncm, const QVariant& unidade, const char* qtProd, const char* qtEst, const char* valor)
+{
+    return teste::Insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave(chaveItem)},
+                            {"ID_VUT_MICRO", id},
+                            {"IND_MOD_INTERNACAO", modalidade},
+                            {"CD_INT_PRODUTO", codigo},
+                            {"NM_INT_PRODUTO", nome},
+                            {"CD_NCM_PRODUTO", ncm},
+                            {"NM_UNID_MED_PROD", unidade},
+                            {"QT_PROD_UNID_PROD", qtProd},
+                            {"QT_PROD_UNID_EST", qtEst},
+                            {"VL_PROD_UNID_PROD", valor}});
+}
+
+qint64 destino(qint64 item, qint64 chaveDestino, const char* local, const QVariant& quantidade,
+               const QVariant& valorII, const QVariant& coeficiente, const QVariant& unidade,
+               const QVariant& pis, const QVariant& cofins)
+{
+    return teste::Insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", chave(chaveDestino)},
+                                           {"ID_ITEM_VUT", item},
+                                           {"CD_LOCAL_DESTINO", local},
+                                           {"QT_PROD_LOC_DEST", quantidade},
+                                           {"VL_II_UNIT_DOLAR", valorII},
+                                           {"PC_COEF_REDUCAO_II", coeficiente},
+                                           {"NM_UNID_MED_DEST", unidade},
+                                           {"VL_PIS", pis},
+                                           {"VL_COFINS", cofins}});
+}
+
+namespace {
+
+// The PE product of the monthly golden file: two destinations, each with an acquisition
+// invoice, a DI with and one without import values, and a DSI with suspension and one without.
+void produtoPEMensal(qint64 item, qint64 chaveDestinos)
+{
+    teste::Insere("JUST_DIF_ALIQ_PROD_VUT_MEN", {{"ID_ITEM_VUT", item},
+                                          {"JUST_II_DIF_TEC", QStringLiteral("Ex-tarifário")},
+                                          {"ALIQ_II_DIF_TEC", "12,50"},
+                                          {"JUST_IPI_DIF_TIPI", ""},
+                                          {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    const auto chaveDestino = [chaveDestinos](int n) { return chaveDestinos ? chaveDestinos + n : 0; };
+    const qint64 d1 = destino(item, chaveDestino(0), "1", "2,50000");
+    const qint64 d2 = destino(item, chaveDestino(1), "3", "0,75000");
+
+    teste::Insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", d1},          {"NR_CNPJ_FORNECEDOR", "11222333000181"},
+                               {"NR_SERIE_NF_AQUIS", "A1"},      {"NR_NF_AQUIS", "123"},
+                               {"NR_ITEM_NF_AQUIS", "2"},        {"DT_EMISS_NF_AQUIS", "05032008"},
+                               {"CD_CFOP_NF_AQUIS", "612"},      {"IND_DL_288_67", "S"},
+                               {"IND_OBSOLE_RESIDUO", "N"},      {"QT_PROD_UNID_PROD", "1,50000"},
+                               {"VL_PROD_UNID_PROD", "10,0000000"}, {"VL_TOT_PROD_OBSOLE", "99,99"}});
+    const qint64 di1 = teste::Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d1},     {"NR_DI", "0812345678"},
+                                                 {"NR_ADICAO_DI", "1"},       {"NR_ITEM_ADICAO", "3"},
+                                                 {"IND_DL_288_67", "S"},      {"IND_OBSOLE_RESIDUO", "S"},
+                                                 {"QT_PROD_UNID_PROD", "2,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    teste::Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di1},
+                                      {"CD_MOEDA_NEG", "220"},
+                                      {"VL_PROD_UNID_PROD", "5,1234567"},
+                                      {"CD_MOEDA_FRETE", "220"},
+                                      {"VL_FRETE_UNID_INT", "0,5000000"},
+                                      {"CD_MOEDA_SEGURO", "978"},
+                                      {"VL_SEGURO_UNID_INT", "0,0100000"},
+                                      {"VL_TOT_PROD_OBSOLE", "7,50"}});
+    teste::Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d1},      {"NR_DI_ANTIGA", "123456789012345"},
+                              {"NR_ADICAO_DI", "2"},        {"NR_ITEM_ADICAO", "1"},
+                              {"IND_DL_288_67", "S"},       {"IND_OBSOLE_RESIDUO", "N"},
+                              {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    teste::Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d1},         {"NR_DSI", "0912345678"},
+                               {"NR_BEM", "5"},                 {"QT_PROD_UNID_PROD", "3,00000"},
+                               {"CD_MOEDA_NEG", "220"},         {"VL_PROD_UNID_PROD", "1,5000000"},
+                               {"CD_MOEDA_FRETE", "790"},       {"VL_FRETE_UNID_INT", "0,2500000"},
+                               {"IND_SUSP_PIS_COFINS", "S"}});
+    teste::Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d1},
+                               {"NR_DSI", "0911111111"},
+                               {"NR_BEM", "1"},
+                               {"QT_PROD_UNID_PROD", "1,00000"},
+                               {"CD_MOEDA_NEG", "220"},
+                               {"VL_PROD_UNID_PROD", "9,0000000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+
+    teste::Insere("ITEM_NFA_PE_MEN", {{"ID_DEST_PRODUTO", d2},     {"NR_CNPJ_FORNECEDOR", "44555666000199"},
+                               {"NR_NF_AQUIS", "9"},        {"NR_ITEM_NF_AQUIS", "1"},
+                               {"CD_CFOP_NF_AQUIS", "5102"}, {"IND_DL_288_67", "S"},
+                               {"IND_OBSOLE_RESIDUO", "S"}, {"VL_PROD_UNID_PROD", "3,0000000"},
+                               {"VL_TOT_PROD_OBSOLE", "1234,56"}});
+    const qint64 di3 = teste::Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d2},     {"NR_DI", "0800000001"},
+                                                 {"NR_ADICAO_DI", "1"},       {"NR_ITEM_ADICAO", "1"},
+                                                 {"IND_DL_288_67", "N"},      {"IND_OBSOLE_RESIDUO", "N"},
+                                                 {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "N"}});
+    teste::Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di3},
+                                      {"CD_MOEDA_NEG", "220"},
+                                      {"VL_PROD_UNID_PROD", "2,0000000"},
+                                      {"VL_TOT_PROD_OBSOLE", "5,00"}});
+    teste::Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", d2},      {"NR_DI", "0800000002"},
+                              {"NR_ADICAO_DI", "1"},        {"NR_ITEM_ADICAO", "2"},
+                              {"IND_DL_288_67", "N"},       {"IND_OBSOLE_RESIDUO", "S"},
+                              {"QT_PROD_UNID_PROD", "1,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    teste::Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d2},
+                               {"NR_DSI_ANTIGA", "999888777666555"},
+                               {"NR_BEM", "2"},
+                               {"QT_PROD_UNID_PROD", "4,00000"},
+                               {"CD_MOEDA_NEG", "220"},
+                               {"VL_PROD_UNID_PROD", "0,1000000"},
+                               {"IND_SUSP_PIS_COFINS", "S"}});
+    teste::Insere("ITEM_DSI_PE_MEN", {{"ID_DEST_PRODUTO", d2},
+                               {"NR_DSI", "0900000003"},
+                               {"NR_BEM", "3"},
+                               {"QT_PROD_UNID_PROD", "1,00000"},
+                               {"VL_PROD_UNID_PROD", "8,0000000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+}
+
+// The PI com PPB products of the monthly golden file: a DCR at two destinations and a DCR-E
+// whose destination rows hold DCR values.
+void produtoPIcomPPBMensal(qint64 dcr, qint64 chaveDestinosDcr, qint64 dcre, qint64 chaveDestinosDcre)
+{
+    const auto chaveDestino = [](qint64 base, int n) { return base ? base + n : 0; };
+    teste::Insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcr}, {"NR_DCRE_DCR", "123456789"}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    destino(dcr, chaveDestino(chaveDestinosDcr, 0), "2", "10,00000", "12,3456789", "45,50", QStringLiteral("UNIDADE"),
+            "0,0000123", "1,2345678");
+    destino(dcr, chaveDestino(chaveDestinosDcr, 1), "4", "5,00000", "1,0000000", "10,00", QStringLiteral("PEÇA"),
+            "0,0000000", QVariant());
+    teste::Insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", dcre}, {"NR_DCRE_DCR", "1234567890"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
+    destino(dcre, chaveDestino(chaveDestinosDcre, 0), "1", "3,00000", "9,9999999", "12,00", QStringLiteral("CAIXA"),
+            "0,5000000", "2,0000000");
+    destino(dcre, chaveDestino(chaveDestinosDcre, 1), "2", "1,00000", "1,0000000", QVariant(), QVariant(), QVariant(),
+            "0,1000000");
+}
+
+// The PI sem PPB products of the monthly golden file: the first with insumos A and B at
+// destinations 1 and 2, the second sharing A at destination 2, so A's documents there are
+// written under both. `chaves` numbers destinations and insumos (0: the counters').
+void produtosPIsemPPBMensal(qint64 chassi, qint64 garfo, qint64 chaves)
+{
+    const auto k = [chaves](int n) { return chaves ? chaves + n : 0; };
+    destino(chassi, k(0), "1", "100,00000");
+    destino(chassi, k(1), "2", "20,50000");
+    destino(garfo, k(2), "2", "3,00000");
+    const auto insumo = [](qint64 item, qint64 chave, const char* codigo, const QString& nome, const char* ncm,
+                           const QVariant& unidade, const char* quantidade) {
+        return teste::Insere("INSUMO_ITEM_VUT_MEN", {{"ID_INSUMO_ITEM", chave ? QVariant(chave) : QVariant()},
+                                              {"ID_ITEM_VUT", item},
+                                              {"NR_ORDEM", "1"},
+                                              {"CD_INT_INSUMO", codigo},
+                                              {"NM_INT_INSUMO", nome},
+                                              {"CD_NCM_INSUMO", ncm},
+                                              {"NM_UNID_MED_INSUMO", unidade},
+                                              {"QT_INSUMO_POR_PROD", quantidade}});
+    };
+    const qint64 aChassi = insumo(chassi, k(10), "ACO-01", QStringLiteral("Chapa de aço"), "72085100",
+                                  QStringLiteral("QUILOGRAMA"), "2,50000");
+    insumo(chassi, k(11), "TINTA-7", QStringLiteral("Tinta epóxi"), "32089010", QStringLiteral("LITRO"), "0,33333");
+    const qint64 aGarfo = insumo(garfo, k(12), "ACO-01", QStringLiteral("Chapa de aço"), "72085100",
+                                 QStringLiteral("QUILOGRAMA"), "1,25000");
+    // A rate beside its justification, and a single-blank rate hiding its own.
+    teste::Insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", aChassi},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Insumo sem similar")},
+                                         {"ALIQ_II_DIF_TEC", "2,00"},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Redução")},
+                                         {"ALIQ_IPI_DIF_TIPI", " "}});
+    // An empty rate lets its justification through; a null one does not.
+    teste::Insere("JUST_DIF_ALIQ_INS_VUT_MEN", {{"ID_INSUMO_ITEM", aGarfo},
+                                         {"JUST_II_DIF_TEC", QStringLiteral("Sem alíquota")},
+                                         {"ALIQ_II_DIF_TEC", ""},
+                                         {"JUST_IPI_DIF_TIPI", QStringLiteral("Não vai")},
+                                         {"ALIQ_IPI_DIF_TIPI", QVariant()}});
+    teste::Insere("INSUMO_VUT", {{"ID_VUT_MICRO", "00012/09"}, {"CD_INT_INSUMO", "ACO-01"}, {"QT_TOT_INS_EST", "255,12345"}});
+
+    teste::Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},    {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},     {"CD_LOCAL_DESTINO", "1"},
+                                {"NR_CNPJ_FORNECEDOR", "11222333000181"}, {"NR_SERIE_NF_AQUIS", "B"},
+                                {"NR_NF_AQUIS", "77"},           {"NR_ITEM_NF_AQUIS", "1"},
+                                {"DT_EMISS_NF_AQUIS", "05032009"}, {"CD_CFOP_NF_AQUIS", "6101"},
+                                {"IND_DL_288_67", "S"},          {"QT_INSUMO_UNID_INS", "10,00000"},
+                                {"VL_INSUMO_UNID_INS", "1,2345678"}, {"VL_TOT_PROD_INT", "12,35"}});
+    // Monthly: the import values go under suspension alone.
+    const qint64 di = teste::Insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"}, {"ID_INSUMO_ITEM", aChassi},
+                                                 {"CD_INT_INSUMO", "ACO-01"},  {"CD_LOCAL_DESTINO", "1"},
+                                                 {"NR_DI", "0901234567"},      {"NR_ADICAO_DI", "1"},
+                                                 {"NR_ITEM_ADICAO", "2"},      {"IND_DL_288_67", "N"},
+                                                 {"QT_INSUMO_UNID_INS", "5,00000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    teste::Insere("ITEM_IMPORT_288_INS_MEN", {{"ID_ITEM_DI", di},
+                                       {"CD_MOEDA_NEG", "220"},
+                                       {"VL_INSUMO_UNID_INS", "3,0000000"},
+                                       {"CD_MOEDA_FRETE", "220"},
+                                       {"VL_FRETE_UNID_INT", "0,1000000"},
+                                       {"CD_MOEDA_SEGURO", "978"},
+                                       {"VL_SEGURO_UNID_INT", "0,0500000"}});
+    teste::Insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},   {"ID_INSUMO_ITEM", aChassi},
+                               {"CD_INT_INSUMO", "ACO-01"},    {"CD_LOCAL_DESTINO", "1"},
+                               {"NR_DI", " "},                 {"NR_DI_ANTIGA", "123456789012345"},
+                               {"NR_ADICAO_DI", "3"},          {"NR_ITEM_ADICAO", "1"},
+                               {"IND_DL_288_67", "S"},         {"QT_INSUMO_UNID_INS", "1,50000"},
+                               {"IND_SUSP_PIS_COFINS", "N"}});
+    teste::Insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},   {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},    {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_DSI", "0998765432"},       {"NR_BEM", "4"},
+                                {"QT_INSUMO_UNID_INS", "2,00000"}, {"CD_MOEDA_NEG", "220"},
+                                {"VL_PROD_UNID_PROD", "4,5000000"}, {"CD_MOEDA_FRETE", "220"},
+                                {"VL_FRETE_UNID_INT", "0,2000000"}, {"CD_MOEDA_SEGURO", "978"},
+                                {"VL_SEGURO_UNID_INT", "0,1000000"}, {"IND_SUSP_PIS_COFINS", "S"}});
+    teste::Insere("ITEM_DSI_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},
+                                {"ID_INSUMO_ITEM", aChassi},
+                                {"CD_INT_INSUMO", "ACO-01"},
+                                {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_DSI_ANTIGA", "555444333222111"},
+                                {"NR_BEM", "1"},
+                                {"QT_INSUMO_UNID_INS", "1,00000"},
+                                {"CD_MOEDA_NEG", "220"},
+                                {"VL_PROD_UNID_PROD", "9,9000000"},
+                                {"IND_SUSP_PIS_COFINS", "N"}});
+    teste::Insere("ITEM_NFA_INS_MEN", {{"ID_VUT_MICRO", "00012/09"},
+                                {"CD_INT_INSUMO", "TINTA-7"},
+                                {"CD_LOCAL_DESTINO", "2"},
+                                {"NR_CNPJ_FORNECEDOR", "44555666000199"},
+                                {"NR_NF_AQUIS", "5"},
+                                {"NR_ITEM_NF_AQUIS", "3"},
+                                {"CD_CFOP_NF_AQUIS", "5101"},
+                                {"IND_DL_288_67", QVariant()},
+                                {"QT_INSUMO_UNID_INS", "6,83327"},
+                                {"VL_INSUMO_UNID_INS", "20,0000000"}});
+}
+
+const QString NOME_LONGO = QStringLiteral("Conjunto de peças de reposição para máquinas de costura industrial");
+
+} // namespace
+
+// The monthly declaration of the golden file "mensal-0001209".
+void declaracaoMensal(qint64 chaveItens)
+{
+    teste::Insere("VUT", {{"ID_VUT_MICRO", "00012/09"},
+                   {"CD_TIPO_VUT", "2"},
+                   {"NR_CNPJ_INTERNADOR", "12345678000195"},
+                   {"NR_INSCRICAO_EST", "999"}, // not carried by a monthly declaration
+                   {"NR_BANCO_ARREC", "1"},
+                   {"NR_AG_BCO_ARREC", "23"},
+                   {"NR_CC_AG_BCO_ARREC", "4567"},
+                   {"IND_MANDADO_JUDIC", "S"},
+                   {"NR_VUT", "1234567"},
+                   {"NR_PROC_ADM_FISCAL", " "}});
+    teste::Insere("VUT_MENSAL", {{"ID_VUT_MICRO", "00012/09"}, {"DT_REFERENCIA_VUT", "072009"}});
+    mandado("00012/09", "1", "5", "12,34");  // PE, multa de mora II: slot 2
+    mandado("00012/09", "2", "3", "100,00"); // PI com PPB, II: slot 13
+    mandado("00012/09", "9", "2", "0,00");   // Multa por Atraso: slot 34, a zero value
+    mandado("00012/09", "9", "1", "55,10");  // Taxa de Utilização: slot 35
+    retificacao("00012/09", "1", "2", "7,00");  // PE, II: slot 1
+    retificacao("00012/09", "9", "1", "99,99"); // no slot
+    retificacao("00012/09", "3", "13", "1,23"); // PI sem PPB, juros de mora COFINS: slot 33
+    const auto k = [chaveItens](int n) { return chaveItens ? chaveItens + n : 0; };
+    // Stored 100% nacional, PI sem PPB, PE, PI com PPB; written PE, PI com PPB, PI sem PPB,
+    // 100% nacional.
+    itemMensal("00012/09", k(0), "4", QStringLiteral("PROD-A"), QStringLiteral("Açúcar refinado"), "17019900",
+               QStringLiteral("QUILOGRAMA LÍQUIDO"), "10,00000", "10,00000", "12,50");
+    const qint64 chassi = itemMensal("00012/09", k(1), "3", QStringLiteral("CHASSI-01"), QStringLiteral("Chassi soldado"),
+                                     "87141000", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    const qint64 garfo = itemMensal("00012/09", k(2), "3", QStringLiteral("GARFO-02"), QStringLiteral("Garfo dianteiro"),
+                                    "87149100", QStringLiteral("PEÇA"), "1,00000", "1,00000", "1,00");
+    const qint64 pe = itemMensal("00012/09", k(3), "1", QStringLiteral("PE-1"), QStringLiteral("Importado"), "85000000",
+               QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    itemMensal("00012/09", k(4), "4", QStringLiteral("PECAS-01"), NOME_LONGO, "84529099", QStringLiteral("JOGO"),
+               "3,00000", "1,50000", "987,65");
+    itemMensal("00012/09", k(5), "7", QStringLiteral("X"), QStringLiteral("Modalidade desconhecida"), "00000000",
+               QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    const qint64 dcr = itemMensal("00012/09", k(6), "2", QStringLiteral("MOTO-150"), QStringLiteral("Motocicleta 150 cc"),
+                                  "87112010", QStringLiteral("UN"), "2,00000", "2,00000", "1,00");
+    const qint64 dcre = itemMensal("00012/09", k(7), "2", QStringLiteral("CELULAR-X"), QStringLiteral("Telefone celular"),
+                                   "85171231", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
+    produtoPEMensal(pe, k(100));
+    produtoPIcomPPBMensal(dcr, k(110), dcre, k(120));
+    produtosPIsemPPBMensal(chassi, garfo, k(130));
+}
+
 } // namespace teste::dourada
 
 namespace teste::dourada {
 
-const char* const NCMS_DOURADA[] = {"09012100", "19059010", "91021100", "85287200", "84713012",
-                                    "84733049", "73181500", "85423190", "00000000"};
+const char* const NCMS_DOURADA[] = {"09012100", "19059010", "91021100", "85287200", "84713012", "84733049",
+                                    "73181500", "85423190", "00000000", "17019900", "87141000", "87149100",
+                                    "85000000", "84529099", "87112010", "85171231", "72085100", "32089010"};
 const int QTD_NCMS_DOURADA = int(std::size(NCMS_DOURADA));
 
 } // namespace teste::dourada

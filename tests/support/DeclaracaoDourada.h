@@ -1,6 +1,7 @@
 #pragma once
-// The individual declaration the writer's golden file "individual-0034511" is written from,
-// laid down on the shared connection; the writer's and the reader's tests both start from it.
+// The declarations the writer's golden files "individual-0034511" and "mensal-0001209" are
+// written from, laid down on the shared connection; the writer's and the reader's tests both
+// start from them.
 #include <QString>
 #include <QVariant>
 
@@ -20,7 +21,21 @@ void vutIndividual(const char* id);
 // invoice and items (0: the counters').
 void declaracaoIndividual(qint64 chaveNota = 0, qint64 chaveItens = 0);
 
-// The NCM codes its items and insumos name.
+// Rows of a monthly declaration.
+void mandado(const char* id, const char* mod, const char* tipo, const QVariant& valor);
+void retificacao(const char* id, const char* mod, const char* tipo, const QVariant& valor);
+qint64 itemMensal(const char* id, qint64 chaveItem, const char* modalidade, const QString& codigo, const QString& nome,
+                  const char* ncm, const QVariant& unidade, const char* qtProd, const char* qtEst, const char* valor);
+qint64 destino(qint64 item, qint64 chaveDestino, const char* local, const QVariant& quantidade,
+               const QVariant& valorII = {}, const QVariant& coeficiente = {}, const QVariant& unidade = {},
+               const QVariant& pis = {}, const QVariant& cofins = {});
+
+// The declaration "00012/09": items of every modality, among them two PI sem PPB products
+// sharing an insumo at a destination; `chaveItens` keys its items, destinations and insumos
+// (0: the counters').
+void declaracaoMensal(qint64 chaveItens = 0);
+
+// The NCM codes the two declarations' items and insumos name.
 extern const char* const NCMS_DOURADA[];
 extern const int QTD_NCMS_DOURADA;
 
