@@ -266,17 +266,7 @@ void frmVUTindividualNovo::ConfiguraGrid100NacionalIndividual()
 
 void frmVUTindividualNovo::CarregaGrid100NacionalIndividual()
 {
-    plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
-    eventosGrade100Individual->esvazia();
-
-    vSQL = SqlGrid100NacionalIndividual(idNfs);
-    AbreRecordset(cn, vSQL, recConsulta);
-    for (; !recConsulta.eof(); recConsulta.moveNext())
-        g->addItem(LinhaGrid100NacionalIndividual(recConsulta));
-    recConsulta.fecha();
-    // Making row 1 current loads it into the entry fields (the row change handling).
-    if (g->rows() > 1)
-        g->setRow(1);
+    eventosGrade100Individual->recarrega(SqlGrid100NacionalIndividual(idNfs), LinhaGrid100NacionalIndividual);
     habilita100Nacional(false);
 }
 

@@ -316,7 +316,7 @@ public:
     void ConfiguraGridPE_NFA();
     void LimpaCamposPE_NFA();
     void CarregaGridPE_NFA();
-    // Stand-ins of the PI com PPB page; the two loaders list the invoice's items of their kind.
+    // The PI com PPB page's steps the window runs (the page holds them).
     void ConfiguraGridPIcomPPB_DCRE();
     void ConfiguraGridPIcomPPB_DCR();
     void CarregaGridPIcomPPB_DCRE();
