@@ -124,11 +124,9 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
         quadroComQuantidade("fraDSI_tabProdutoEstrangeiro", "DSI de Entrada", lblQuantidadeDSI_PE, "lblQuantidadeDSI_PE");
     fraConsultaDSI_tabProdutoEstrangeiro =
         nomeado(new QGroupBox(QStringLiteral("Consulta DSI")), "fraConsultaDSI_tabProdutoEstrangeiro");
-    fraNFA_tabProdutoEstrangeiro =
-        quadroComQuantidade("fraNFA_tabProdutoEstrangeiro", "Nota Fiscal", lblQuantidadeNFA_PE, "lblQuantidadeNFA_PE");
-    fraConsultaNFA_tabProdutoEstrangeiro =
-        nomeado(new QGroupBox(QStringLiteral("Consulta NF")), "fraConsultaNFA_tabProdutoEstrangeiro");
-    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro})
+    fraNFA_tabProdutoEstrangeiro = montaEntradaNFA();
+    fraConsultaNFA_tabProdutoEstrangeiro = montaConsultaNFA();
+    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro})
         new QVBoxLayout(q);
 
     auto* l = new QVBoxLayout(pagina);
