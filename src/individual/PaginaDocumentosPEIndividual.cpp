@@ -1,8 +1,8 @@
 // The "Documento de Origem" sub-page of the individual window's foreign-products page: one PE
 // item of the invoice chosen by its number, one kind of entry document, and the DI entry with
 // its value frames, its check and the item's DIs listed. Choosing an item and storing documents
-// are stand-ins until the page's commands are built; the DSI and NF entries fill their frames
-// later.
+// are stand-ins until the page's commands are built; the DSI entry fills its frame later, the
+// NF entry is built on its own (PaginaNFAPEIndividual).
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosPEIndividual.h"
 
@@ -124,11 +124,9 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
         quadroComQuantidade("fraDSI_tabProdutoEstrangeiro", "DSI de Entrada", lblQuantidadeDSI_PE, "lblQuantidadeDSI_PE");
     fraConsultaDSI_tabProdutoEstrangeiro =
         nomeado(new QGroupBox(QStringLiteral("Consulta DSI")), "fraConsultaDSI_tabProdutoEstrangeiro");
-    fraNFA_tabProdutoEstrangeiro =
-        quadroComQuantidade("fraNFA_tabProdutoEstrangeiro", "Nota Fiscal", lblQuantidadeNFA_PE, "lblQuantidadeNFA_PE");
-    fraConsultaNFA_tabProdutoEstrangeiro =
-        nomeado(new QGroupBox(QStringLiteral("Consulta NF")), "fraConsultaNFA_tabProdutoEstrangeiro");
-    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro})
+    fraNFA_tabProdutoEstrangeiro = montaEntradaNFA();
+    fraConsultaNFA_tabProdutoEstrangeiro = montaConsultaNFA();
+    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro})
         new QVBoxLayout(q);
 
     auto* l = new QVBoxLayout(pagina);

@@ -316,6 +316,25 @@ public:
     void ConfiguraGridPE_NFA();
     void LimpaCamposPE_NFA();
     void CarregaGridPE_NFA();
+    // The NF entry, its controls in tab order: the two boxes ("Decreto-Lei 288/67" ticked when
+    // the window opens), then the arrays by element: mskProdutoEstrangeiroNFA 7 number,
+    // txtProdutoEstrangeiroNFA 1 série, msk 0 emission date, txt 2 item, txt 3 CFOP, msk 1
+    // issuer's CNPJ, msk 2 quantity, msk 3 unit value, msk 6 total value (never shown, filled or
+    // stored). There are no elements txt 0, msk 4 and msk 5.
+    plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_NFA = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA = nullptr;
+    plat::CampoTexto* txtProdutoEstrangeiroNFA[4] = {};
+    plat::CampoMascarado* mskProdutoEstrangeiroNFA[8] = {};
+    plat::Grade* grdConsultaNFA_tabProdutoEstrangeiro = nullptr;
+    // Stand-ins of the NF grid's row handling and of the two boxes' rules.
+    void grdConsultaNFA_tabProdutoEstrangeiro_Click();
+    void grdConsultaNFA_tabProdutoEstrangeiro_GotFocus();
+    void grdConsultaNFA_tabProdutoEstrangeiro_LostFocus();
+    void grdConsultaNFA_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
+    void grdConsultaNFA_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
+    void grdConsultaNFA_tabProdutoEstrangeiro_RowColChange();
+    void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
     // The PI com PPB page's steps the window runs (the page holds them).
     void ConfiguraGridPIcomPPB_DCRE();
     void ConfiguraGridPIcomPPB_DCR();
@@ -422,6 +441,9 @@ private:
     void abreDeclaracao();
     void escolheUF(const QString& codigo);
     void provisorio(const char* nome) { registroProvisorio << QString::fromLatin1(nome); }
+    // The NF entry's frame and the frame of its grid, each control bound to its rule.
+    QGroupBox* montaEntradaNFA();
+    QGroupBox* montaConsultaNFA();
 
     int m_modo = -1;
     MatrizValores m_matrizPIsemPPB{[this] { return vAbrindoIndividual; }};

@@ -32,7 +32,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPE_DSI",         "ConfiguraGridPE_NFA",
+    "ConfiguraGridPE_DSI",
     "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
     "ConfiguraGridPIsemPPB_NFA",
 };
