@@ -78,12 +78,15 @@ public:
     // A stored DI's row load, after setting both boxes: the areas opened or closed, empty.
     void HabilitaValoresDI_PIsemPPB();
 
-    // Stand-ins of each kind's grid and operations until they are built: they only note their
-    // call in chamadasProvisorias; a grid load leaves its grid empty and disables Alterar,
-    // Excluir and Limpar.
+    // Each kind's grid reloaded with the documents of the chosen insumo (the list's text as it
+    // stands) at the chosen destination, unsaved ones included; Alterar, Excluir and Limpar end
+    // disabled, also after the row load that making row 1 current runs. Returns the number
+    // of documents listed, for a delete that must know whether any is left.
     int CarregaGridPIsemPPBDI();
     int CarregaGridPIsemPPBDSI();
     int CarregaGridPIsemPPBNFA();
+    // Stand-ins of each kind's operations until they are built: they only note their call in
+    // chamadasProvisorias.
     void IncluiPIsemPPB_DI();
     void AlteraPIsemPPB_DI();
     void ExcluiPIsemPPB_DI();
@@ -179,7 +182,9 @@ private:
     ParesValorDI areasDI() const;
     ParesValorDI areasDSI() const;
     void chamadaProvisoria(const char* nome);
-    int gradeProvisoria(const char* nome, plat::Grade* grade);
+    // The item data of the chosen destination as text; none chosen: empty, which lists nothing.
+    QString destinoEscolhido() const;
+    void desabilitaBotoesDocumento();
     QString codigoInsumo() const;
 
     frmVUTmensalNovo& m_janela;
