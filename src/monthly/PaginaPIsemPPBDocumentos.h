@@ -5,12 +5,15 @@
 // document; the kind's entry frame and grid frame then share one place with the other kinds'.
 // Every control of the sub-page is laid out here once; the kinds' entries give them behaviour.
 #include "declaration/EntradaDI.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -185,6 +188,9 @@ private:
     // The item data of the chosen destination as text; none chosen: empty, which lists nothing.
     QString destinoEscolhido() const;
     void desabilitaBotoesDocumento();
+    using ConsultaGrade = Sql (*)(const QString& idMicro, const QString& insumo, const QString& destino);
+    int carregaGrade(plat::Grade* grade, ConsultaGrade consulta, std::span<const ColunaGrade> colunas,
+                     const std::function<void(int, QString&)>& formata = {});
     QString codigoInsumo() const;
 
     frmVUTmensalNovo& m_janela;

@@ -43,37 +43,33 @@ void PaginaPIsemPPBDocumentos::desabilitaBotoesDocumento()
 }
 
 // The insumo code is the list's text as it stands: the documents were stored under it.
-int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDI()
+int PaginaPIsemPPBDocumentos::carregaGrade(plat::Grade* grade, ConsultaGrade consulta,
+                                           std::span<const ColunaGrade> colunas,
+                                           const std::function<void(int, QString&)>& formata)
 {
     const int linhas = CarregaGradeColunas(
-        grdConsultaDI_tabPIsemPPB,
-        SqlGradeDIInsumoMensal(m_janela.idMicro, cboCCIInsumoPIsemPPB->texto(), destinoEscolhido()),
-        COLUNAS_DI_INSUMO_MENSAL, [](int coluna, QString& texto) {
-            if (coluna == COL_NR_DI_INSUMO_MENSAL)
-                texto = FormataNumeroDI(texto);
-        });
+        grade, consulta(m_janela.idMicro, cboCCIInsumoPIsemPPB->texto(), destinoEscolhido()), colunas, formata);
     desabilitaBotoesDocumento();
     return linhas;
+}
+
+int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDI()
+{
+    return carregaGrade(grdConsultaDI_tabPIsemPPB, SqlGradeDIInsumoMensal, COLUNAS_DI_INSUMO_MENSAL,
+                        [](int coluna, QString& texto) {
+                            if (coluna == COL_NR_DI_INSUMO_MENSAL)
+                                texto = FormataNumeroDI(texto);
+                        });
 }
 
 int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDSI()
 {
-    const int linhas = CarregaGradeColunas(
-        grdConsultaDSI_tabPIsemPPB,
-        SqlGradeDSIInsumoMensal(m_janela.idMicro, cboCCIInsumoPIsemPPB->texto(), destinoEscolhido()),
-        COLUNAS_DSI_INSUMO_MENSAL);
-    desabilitaBotoesDocumento();
-    return linhas;
+    return carregaGrade(grdConsultaDSI_tabPIsemPPB, SqlGradeDSIInsumoMensal, COLUNAS_DSI_INSUMO_MENSAL);
 }
 
 int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBNFA()
 {
-    const int linhas = CarregaGradeColunas(
-        grdConsultaNFA_tabPIsemPPB,
-        SqlGradeNFAInsumoMensal(m_janela.idMicro, cboCCIInsumoPIsemPPB->texto(), destinoEscolhido()),
-        COLUNAS_NFA_INSUMO_MENSAL);
-    desabilitaBotoesDocumento();
-    return linhas;
+    return carregaGrade(grdConsultaNFA_tabPIsemPPB, SqlGradeNFAInsumoMensal, COLUNAS_NFA_INSUMO_MENSAL);
 }
 
 } // namespace vut
