@@ -70,9 +70,6 @@ void frmVUTindividualNovo::LimpaCamposDCRPIcomPPB() { provisorio("LimpaCamposDCR
 void frmVUTindividualNovo::optDCRE_tabPIcomPPB_Individual_Click() { provisorio("optDCRE_tabPIcomPPB_Individual_Click"); }
 void frmVUTindividualNovo::optDCR_tabPIcomPPB_Individual_Click() { provisorio("optDCR_tabPIcomPPB_Individual_Click"); }
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPBInsumo() { provisorio("ConfiguraGridPIsemPPBInsumo"); }
-void frmVUTindividualNovo::CarregaGridPIsemPPBInsumo() { provisorio("CarregaGridPIsemPPBInsumo"); }
-void frmVUTindividualNovo::LimpaCamposInsumoPIsemPPB() { provisorio("LimpaCamposInsumoPIsemPPB"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { provisorio("ConfiguraGridPIsemPPB_DI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI() { provisorio("ConfiguraGridPIsemPPB_DSI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA() { provisorio("ConfiguraGridPIsemPPB_NFA"); }
