@@ -32,7 +32,7 @@ const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
     "ConfiguraGridPE_DSI",         "ConfiguraGridPE_NFA",
-    "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBInsumo",
+    "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",
     "ConfiguraGridPIsemPPB_DI",    "ConfiguraGridPIsemPPB_DSI",       "ConfiguraGridPIsemPPB_NFA",
 };
 
@@ -645,10 +645,9 @@ private slots:
         const QStringList documentosPE = {"cboItem_Click", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
         const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
                                       "LimpaCamposDCRPIcomPPB"};
-        const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
         QTest::newRow("primeiras abas") << 0 << 0 << piComPPB;
-        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE + piComPPB + insumos;
+        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE + piComPPB;
         QTest::newRow("documentos PE e do insumo")
             << 1 << 2 << documentosPE + piComPPB + documentosInsumo;
     }
@@ -659,6 +658,9 @@ private slots:
         QFETCH(QStringList, chamadas);
         Ambiente a;
         Declaracao().grava();
+        // A PI sem PPB item, so the insumo sub-page keeps the user.
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, IND_MOD_INTERNACAO) "
+                           "VALUES (7, 40000, '001', 'P2', '3')"));
         frmVUTindividualNovo* j = a.abre();
         j->cboItem->addItem(QStringLiteral("001"));
         j->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
