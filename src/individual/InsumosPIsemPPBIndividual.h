@@ -5,6 +5,7 @@
 // with the declaration's first row of its code. Codes match without regard to letter case, as
 // the product lookup that accepted them does, so one insumo never splits under two spellings.
 #include "database/Conexao.h"
+#include "declaration/ConferenciaItem.h"
 
 #include <QString>
 
@@ -16,13 +17,11 @@ namespace msg {
 inline const QString SEM_PRODUTOS_PISI = QStringLiteral("Não existem produtos cadastrados!");
 inline const QString INCONSISTENCIA_BANCO = QStringLiteral("Existe inconsistência no banco de dados!");
 inline const QString PRODUTO_NAO_ESCOLHIDO_PISI = QStringLiteral("O produto deve ser selecionado.");
-inline const QString INSUMO_VAZIO_PISI = QStringLiteral("O campo código do insumo deve ser selecionado.");
 inline const QString UNIDADE_INSUMO_VAZIA_PISI = QStringLiteral("A unidade de medida deve ser selecionada!");
 inline const QString ALIQUOTA_II_INSUMO_VAZIA =
     QStringLiteral("Os campos alíquota II e justificativa legal devem ser preenchidos.");
 inline const QString ALIQUOTA_IPI_INSUMO_VAZIA =
     QStringLiteral("Os campos alíquota IPI e justificativa legal devem ser preenchidos.");
-inline const QString INSUMO_REPETIDO_PISI = QStringLiteral("Insumo já incluído.");
 inline const QString ALIQUOTA_II_INDEVIDA = QStringLiteral("Alíquota II não deve ser informada.");
 inline const QString ALIQUOTA_IPI_INDEVIDA = QStringLiteral("Alíquota IPI não deve ser informada.");
 } // namespace msg

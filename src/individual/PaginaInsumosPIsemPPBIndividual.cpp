@@ -298,6 +298,7 @@ void frmVUTindividualNovo::ConfiguraGridPIsemPPBInsumo()
     for (int c = 0; c < COLUNAS_INS; ++c)
         g->setColWidth(c, larguras[c]);
     g->setRow(0);
+    g->setTextMatrix(0, 0, QString());
     g->setTextMatrix(0, COL_INS_CODIGO, QStringLiteral("Código do Insumo"));
     g->setTextMatrix(0, COL_INS_NOME, QStringLiteral("Descrição"));
 }
@@ -402,7 +403,7 @@ bool frmVUTindividualNovo::ValidaDadosInsPIsemPPB()
     if (txtPIsemPPBNFS[5]->texto().trimmed().isEmpty())
         return falha(consultaNCM, msg::NCM_INVALIDO_NOTA);
     if (txtCodInsPIsemPPB->texto().trimmed().isEmpty())
-        return falha(consultaCodigo, msg::INSUMO_VAZIO_PISI);
+        return falha(consultaCodigo, msg::INSUMO_VAZIO);
     const QString nome = NomeProdutoExato(txtCodInsPIsemPPB->texto());
     if (nome.isEmpty())
         return falha(consultaCodigo, msg::PRODUTO_INVALIDO_NOTA, {{tabDeclaracao, PAGINA_PI_SEM_PPB}});
@@ -482,6 +483,17 @@ bool frmVUTindividualNovo::confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insum
     return false;
 }
 
+bool frmVUTindividualNovo::insumoRepetido(qint64 item, const QString& codigo)
+{
+    Recordset rs;
+    AbreRecordset(cn, SqlInsumoNoItemPIsemPPB(item, codigo), rs);
+    const bool repetido = !rs.eof();
+    rs.fecha();
+    if (repetido)
+        FalhaCampo(cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS, msg::INSUMO_JA_INCLUIDO);
+    return repetido;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
@@ -496,16 +508,8 @@ void frmVUTindividualNovo::cmdIncluirInsumo_Click()
     if (!ValidaDadosInsPIsemPPB())
         return;
     InsumoPIsemPPBIndividual insumo = InsumoDosCampos(*this);
-    if (!confereInsumoPIsemPPB(insumo, 0))
+    if (!confereInsumoPIsemPPB(insumo, 0) || insumoRepetido(item, insumo.codigo))
         return;
-    Recordset rs;
-    AbreRecordset(cn, SqlInsumoNoItemPIsemPPB(item, insumo.codigo), rs);
-    const bool repetido = !rs.eof();
-    rs.fecha();
-    if (repetido) {
-        FalhaCampo(cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS, msg::INSUMO_REPETIDO_PISI);
-        return;
-    }
 
     vHouveAlteracao = true;
     vSQL = SqlInsereInsumoPIsemPPBIndividual(item, insumo);
@@ -533,18 +537,10 @@ void frmVUTindividualNovo::cmdAlterarInsumo_Click()
     const bool codigoMudou = !CodigosProdutoIguais(insumo.codigo, listado);
     if (!confereInsumoPIsemPPB(insumo, IdInsumo))
         return;
-    if (!codigoMudou) {
+    if (!codigoMudou)
         insumo.codigo = listado;
-    } else {
-        Recordset rs;
-        AbreRecordset(cn, SqlInsumoNoItemPIsemPPB(itemEscolhidoInsumo(), insumo.codigo), rs);
-        const bool repetido = !rs.eof();
-        rs.fecha();
-        if (repetido) {
-            FalhaCampo(cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS, msg::INSUMO_REPETIDO_PISI);
-            return;
-        }
-    }
+    else if (insumoRepetido(itemEscolhidoInsumo(), insumo.codigo))
+        return;
 
     vHouveAlteracao = true;
     vSQL = SqlAlteraInsumoPIsemPPBIndividual(IdInsumo, insumo);

@@ -455,6 +455,8 @@ private:
     // The agreement with the declaration's first other row of the code (`exceto` left out);
     // on a refusal its message and false. `codigo` becomes the declaration's spelling.
     bool confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto);
+    // The item already has an insumo of the code (letter case aside): its message, and true.
+    bool insumoRepetido(qint64 item, const QString& codigo);
     QWidget* montaNacional();
     void liga100Nacional();
     ItemNota100Nacional item100DosCampos() const;

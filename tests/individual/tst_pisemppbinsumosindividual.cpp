@@ -273,6 +273,7 @@ private slots:
         });
         c.entra();
         c.escolhe(QStringLiteral("001"));
+        // AB begins ABC too: its name waits for the entry check's exact lookup.
         QCOMPARE(c.entrada(), (QStringList{"AB", "", "12345678", "Parafusos de aço", "METRO", "2,50000", "2,00",
                                            "Lei II", "3,00", "Lei IPI"}));
         QCOMPARE(c.caixas(), QStringLiteral("11"));
