@@ -8,9 +8,6 @@ void frmVUTindividualNovo::ConfiguraGridPE_DSI() { provisorio("ConfiguraGridPE_D
 void frmVUTindividualNovo::LimpaCamposPE_DSI() { provisorio("LimpaCamposPE_DSI"); }
 void frmVUTindividualNovo::CarregaGridPE_DSI() { provisorio("CarregaGridPE_DSI"); }
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPBInsumo() { provisorio("ConfiguraGridPIsemPPBInsumo"); }
-void frmVUTindividualNovo::CarregaGridPIsemPPBInsumo() { provisorio("CarregaGridPIsemPPBInsumo"); }
-void frmVUTindividualNovo::LimpaCamposInsumoPIsemPPB() { provisorio("LimpaCamposInsumoPIsemPPB"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { provisorio("ConfiguraGridPIsemPPB_DI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI() { provisorio("ConfiguraGridPIsemPPB_DSI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA() { provisorio("ConfiguraGridPIsemPPB_NFA"); }

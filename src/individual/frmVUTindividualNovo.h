@@ -33,6 +33,7 @@ namespace vut {
 class EventosGrade;
 struct ItemNota100Nacional;
 struct ItemNotaPIsemPPB;
+struct InsumoPIsemPPBIndividual;
 struct ItemNotaPE;
 class PaginaPIcomPPBIndividual;
 class ValoresDiferenca;
@@ -201,10 +202,22 @@ public:
     plat::BotaoComando* cmdLimpar_tabPIsemPPB_NFS = nullptr;
     plat::Grade* grdConsultaProduto = nullptr;
     EventosGrade* eventosGradeProdutoPIsemPPB = nullptr;
+    // Sub-page "Insumos": the item chosen by its number, its product, its insumos' entry.
     plat::Lista* cboItem_PIsemPPB_Insumo = nullptr;
     plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
+    plat::CampoTexto* txtCodInsPIsemPPB = nullptr;
+    plat::CampoTexto* txtDescrInsPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdAssistenteNCMInsumo_tabPIsemPPB_NFS = nullptr;
     plat::Lista* cboUnidadeInsumo = nullptr;
+    plat::CaixaMarcacao* chk_AliquotaTEC_tabPIsemPPB = nullptr;
+    plat::CaixaMarcacao* chk_AliquotaTIPI_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdIncluirInsumo = nullptr;
+    plat::BotaoComando* cmdAlterarInsumo = nullptr;
+    plat::BotaoComando* cmdExcluirInsumo = nullptr;
+    plat::BotaoComando* cmdLimparInsumo = nullptr;
     plat::Grade* grdConsultaInsumo = nullptr;
+    EventosGrade* eventosGradeInsumo = nullptr;
     plat::Lista* cmdItem_TabPIsemPPB_Documento = nullptr;
     plat::Lista* cmbCodigoControleInternoInsumo = nullptr;
     plat::CampoMascarado* mskPIsemPPB = nullptr;
@@ -363,10 +376,29 @@ public:
     void mskPIsemPPBNFS_GotFocus(int Index);
     void mskPIsemPPBNFS_KeyPress(int Index, int& KeyAscii);
     void mskPIsemPPBNFS_LostFocus(int Index);
-    // Stand-ins of the PI sem PPB insumos and documents.
+    // The sub-page switch of the PI sem PPB page: entering "Insumos" lists the invoice's
+    // PI sem PPB items to choose from.
+    void tabPIsemPPB_Click(int PreviousTab);
+    // The PI sem PPB page, sub-page "Insumos": the item choice, its insumos' list and entry.
+    void cboItem_PIsemPPB_Insumo_Click();
     void ConfiguraGridPIsemPPBInsumo();
+    // The insumos of the item chosen in cboItem_PIsemPPB_Insumo; none while no entry is chosen.
     void CarregaGridPIsemPPBInsumo();
+    void CarregaComboInsumo();
     void LimpaCamposInsumoPIsemPPB();
+    // The entry checked in screen order; the first failure is shown with the focus on its
+    // field or lookup button; only the code's check brings the PI sem PPB page forward.
+    // Writes the stored name of the code.
+    bool ValidaDadosInsPIsemPPB();
+    void cmdIncluirInsumo_Click();
+    void cmdAlterarInsumo_Click();
+    void cmdExcluirInsumo_Click();
+    void cmdLimparInsumo_Click();
+    void cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click();
+    void cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click();
+    // The row load; the grid's other events are the shared family's.
+    void grdConsultaInsumo_Click();
+    // Stand-ins of the PI sem PPB documents.
     void ConfiguraGridPIsemPPB_DI();
     void ConfiguraGridPIsemPPB_DSI();
     void ConfiguraGridPIsemPPB_NFA();
@@ -433,6 +465,17 @@ private:
     // The include's and alter's agreement with the declaration's other PI sem PPB items of
     // the code (`exceto` left out); false when refused.
     bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
+    // Sub-page "Insumos" of the PI sem PPB page, with its own controls bound to their rules.
+    QWidget* montaInsumosPIsemPPB();
+    void ligaInsumosPIsemPPB();
+    void habilitaEdicaoInsumo(bool habilita);
+    // The item chosen in cboItem_PIsemPPB_Insumo (its item data), 0 with none.
+    qint64 itemEscolhidoInsumo() const;
+    // The agreement with the declaration's first other row of the code (`exceto` left out);
+    // on a refusal its message and false. `codigo` becomes the declaration's spelling.
+    bool confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto);
+    // The item already has an insumo of the code (letter case aside): its message, and true.
+    bool insumoRepetido(qint64 item, const QString& codigo);
     QWidget* montaNacional();
     void liga100Nacional();
     ItemNota100Nacional item100DosCampos() const;

@@ -33,8 +33,7 @@ const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
     "ConfiguraGridPE_DSI",
-    "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
-    "ConfiguraGridPIsemPPB_NFA",
+    "ConfiguraGridPIsemPPB_DI",    "ConfiguraGridPIsemPPB_DSI",       "ConfiguraGridPIsemPPB_NFA",
 };
 
 // A stored individual declaration, as the tests write it; every column can be changed.
@@ -645,10 +644,9 @@ private slots:
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
         const QStringList documentosPE = {"cboItem_Click", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
-        const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
         QTest::newRow("primeiras abas") << 0 << 0 << QStringList();
-        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE + insumos;
+        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE;
         QTest::newRow("documentos PE e do insumo")
             << 1 << 2 << documentosPE + documentosInsumo;
     }
@@ -659,6 +657,9 @@ private slots:
         QFETCH(QStringList, chamadas);
         Ambiente a;
         Declaracao().grava();
+        // A PI sem PPB item, so the insumo sub-page keeps the user.
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, IND_MOD_INTERNACAO) "
+                           "VALUES (7, 40000, '001', 'P2', '3')"));
         frmVUTindividualNovo* j = a.abre();
         j->cboItem->addItem(QStringLiteral("001"));
         j->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
