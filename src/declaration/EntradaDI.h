@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QGroupBox;
 namespace plat {
@@ -60,7 +61,10 @@ bool MoedaCadastrada(const QString& codigo);
 // The pairs' checks, each pair only while its value field is enabled: the product needs a
 // known currency and a value other than zero; freight and insurance are optional (both empty:
 // the value becomes "0", kept even when a later check fails), but a currency needs a value and
-// a value above zero needs a currency. One message and false at the first failure.
-bool ConfereValoresDI(const ParesValorDI& pares);
+// a value above zero needs a currency. One message and false at the first failure. Values are
+// read exactly, display grouping allowed. An unknown code is selected whole once the focus is
+// back in its box, by `selecionaMoeda` with the pair's element where the window has its own
+// entry selection for it.
+bool ConfereValoresDI(const ParesValorDI& pares, const std::function<void(size_t)>& selecionaMoeda = {});
 
 } // namespace vut
