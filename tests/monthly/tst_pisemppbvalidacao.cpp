@@ -157,70 +157,65 @@ private slots:
         QTest::addColumn<QString>("foco");
         QTest::addColumn<QString>("paginas");
 
-        auto di = [](const char* nome, const QStringList& passos, const QString& mensagem, const char* foco,
-                     int fora = -1, const char* paginas = "3/2") {
-            QTest::addRow("DI %s", nome) << 0 << passos << fora << mensagem << foco << paginas;
+        // One entry of kind `tipo` failing; `fora`: the page of the window in sight before the call.
+        auto caso = [](int tipo, const char* nome, const QStringList& passos, const QString& mensagem, const char* foco,
+                        int fora = -1, const char* paginas = "3/2") {
+            QTest::addRow("%s %s", NOMES_TIPO[tipo], nome) << tipo << passos << fora << mensagem << foco << paginas;
         };
-        di("número vazio", {"mskNumDI_PIsemPPBDI="}, NUMERO_DI_VAZIO, "mskNumDI_PIsemPPBDI");
-        di("número de nove dígitos", {"mskNumDI_PIsemPPBDI=071234567"}, QStringLiteral("Di incorreta!"),
-           "mskNumDI_PIsemPPBDI");
-        di("Não, nada nas partes", {"Não"}, PARTES, "txtPIsemPPBDI(1)");
-        di("Não, órgão vazio", {"Não", "txtPIsemPPBDI(1)=96", "txtPIsemPPBDI(3)=123456"}, PARTES, "txtPIsemPPBDI(1)");
-        di("Não, seqüencial vazio", {"Não", "txtPIsemPPBDI(1)=96", "txtPIsemPPBDI(2)=1234567"}, PARTES,
-           "txtPIsemPPBDI(1)");
-        di("adição vazia", {"txtPIsemPPBDI(4)="}, QStringLiteral("O campo adição não pode ser nulo."),
-           "txtPIsemPPBDI(4)", 1, "3/2");
-        di("item vazio", {"txtPIsemPPBDI(5)="}, QStringLiteral("O campo item não pode ser nulo."), "txtPIsemPPBDI(5)", 4,
-           "3/2");
-        di("quantidade vazia", {"mskPIsemPPB(7)="}, QUANTIDADE, "mskPIsemPPB(7)", 4, "4/2");
-        di("moeda vazia", {"txtMoedaDI_PIsemPPB(0)="}, MOEDA_NULA, "txtMoedaDI_PIsemPPB(0)");
-        di("moeda desconhecida", {"txtMoedaDI_PIsemPPB(0)=999"}, NAO_ENCONTRADA, "txtMoedaDI_PIsemPPB(0)");
+        caso(0, "número vazio", {"mskNumDI_PIsemPPBDI="}, NUMERO_DI_VAZIO, "mskNumDI_PIsemPPBDI");
+        caso(0, "número de nove dígitos", {"mskNumDI_PIsemPPBDI=071234567"}, QStringLiteral("Di incorreta!"),
+            "mskNumDI_PIsemPPBDI");
+        caso(0, "Não, nada nas partes", {"Não"}, PARTES, "txtPIsemPPBDI(1)");
+        caso(0, "Não, órgão vazio", {"Não", "txtPIsemPPBDI(1)=96", "txtPIsemPPBDI(3)=123456"}, PARTES,
+            "txtPIsemPPBDI(1)");
+        caso(0, "Não, seqüencial vazio", {"Não", "txtPIsemPPBDI(1)=96", "txtPIsemPPBDI(2)=1234567"}, PARTES,
+            "txtPIsemPPBDI(1)");
+        caso(0, "adição vazia", {"txtPIsemPPBDI(4)="}, QStringLiteral("O campo adição não pode ser nulo."),
+            "txtPIsemPPBDI(4)", 1, "3/2");
+        caso(0, "item vazio", {"txtPIsemPPBDI(5)="}, QStringLiteral("O campo item não pode ser nulo."),
+            "txtPIsemPPBDI(5)", 4, "3/2");
+        caso(0, "quantidade vazia", {"mskPIsemPPB(7)="}, QUANTIDADE, "mskPIsemPPB(7)", 4, "4/2");
+        caso(0, "moeda vazia", {"txtMoedaDI_PIsemPPB(0)="}, MOEDA_NULA, "txtMoedaDI_PIsemPPB(0)");
+        caso(0, "moeda desconhecida", {"txtMoedaDI_PIsemPPB(0)=999"}, NAO_ENCONTRADA, "txtMoedaDI_PIsemPPB(0)");
         // The field found the code when it was typed; the check asks MOEDA again.
-        di("moeda tirada de MOEDA", {"-978"}, NAO_ENCONTRADA, "txtMoedaDI_PIsemPPB(0)");
-        di("valor vazio", {"mskVlUnitMedidaDI_PIsemPPB(0)="}, VALOR_NULO, "mskVlUnitMedidaDI_PIsemPPB(0)");
+        caso(0, "moeda tirada de MOEDA", {"-978"}, NAO_ENCONTRADA, "txtMoedaDI_PIsemPPB(0)");
+        caso(0, "valor vazio", {"mskVlUnitMedidaDI_PIsemPPB(0)="}, VALOR_NULO, "mskVlUnitMedidaDI_PIsemPPB(0)");
         for (const char* zero : {"0", "0,00", ",", "0.000,0000000"})
-            di(qPrintable(QStringLiteral("valor \"%1\"").arg(QLatin1String(zero))),
-               {QStringLiteral("mskVlUnitMedidaDI_PIsemPPB(0)=") + QLatin1String(zero)}, VALOR_NULO,
-               "mskVlUnitMedidaDI_PIsemPPB(0)");
+            caso(0, qPrintable(QStringLiteral("valor \"%1\"").arg(QLatin1String(zero))),
+                {QStringLiteral("mskVlUnitMedidaDI_PIsemPPB(0)=") + QLatin1String(zero)}, VALOR_NULO,
+                "mskVlUnitMedidaDI_PIsemPPB(0)");
         // The suspension alone holds the areas open: they were emptied by the Decreto-Lei.
-        di("só suspensão, moeda vazia", {"DL", "S"}, MOEDA_NULA, "txtMoedaDI_PIsemPPB(0)");
+        caso(0, "só suspensão, moeda vazia", {"DL", "S"}, MOEDA_NULA, "txtMoedaDI_PIsemPPB(0)");
 
-        auto dsi = [](const char* nome, const QStringList& passos, const QString& mensagem, const char* foco,
-                      int fora = -1, const char* paginas = "3/2") {
-            QTest::addRow("DSI %s", nome) << 1 << passos << fora << mensagem << foco << paginas;
-        };
-        dsi("número vazio", {"mskPIsemPPB(21)="}, NUMERO_DSI_VAZIO, "mskPIsemPPB(21)");
-        dsi("número de nove dígitos", {"mskPIsemPPB(21)=091234567"}, QStringLiteral("DSI incorreta."),
+        caso(1, "número vazio", {"mskPIsemPPB(21)="}, NUMERO_DSI_VAZIO, "mskPIsemPPB(21)");
+        caso(1, "número de nove dígitos", {"mskPIsemPPB(21)=091234567"}, QStringLiteral("DSI incorreta."),
             "mskPIsemPPB(21)");
-        dsi("Não, ano vazio", {"Não", "txtPIsemPPBDSI(2)=1234567", "txtPIsemPPBDSI(3)=123456"}, PARTES,
+        caso(1, "Não, ano vazio", {"Não", "txtPIsemPPBDSI(2)=1234567", "txtPIsemPPBDSI(3)=123456"}, PARTES,
             "txtPIsemPPBDSI(1)");
-        dsi("bem vazio", {"txtPIsemPPBDSI(4)="}, QStringLiteral("O campo número do bem não pode ser nulo."),
+        caso(1, "bem vazio", {"txtPIsemPPBDSI(4)="}, QStringLiteral("O campo número do bem não pode ser nulo."),
             "txtPIsemPPBDSI(4)");
         // No page is brought forward.
-        dsi("quantidade vazia", {"mskPIsemPPB(19)="}, QUANTIDADE, "mskPIsemPPB(19)", 4, "4/2");
-        dsi("suspensão, moeda vazia", {"S"}, MOEDA_NULA, "txtMoedaDSI_PIsemPPB(0)");
-        dsi("suspensão, moeda desconhecida", {"S", "txtMoedaDSI_PIsemPPB(0)=999", "mskVlUnitMedidaDSI_PIsemPPB(0)=2"},
-            NAO_ENCONTRADA, "txtMoedaDSI_PIsemPPB(0)");
-        dsi("suspensão, valor vazio", {"S", "txtMoedaDSI_PIsemPPB(0)=978"}, VALOR_NULO,
+        caso(1, "quantidade vazia", {"mskPIsemPPB(19)="}, QUANTIDADE, "mskPIsemPPB(19)", 4, "4/2");
+        caso(1, "suspensão, moeda vazia", {"S"}, MOEDA_NULA, "txtMoedaDSI_PIsemPPB(0)");
+        caso(1, "suspensão, moeda desconhecida",
+            {"S", "txtMoedaDSI_PIsemPPB(0)=999", "mskVlUnitMedidaDSI_PIsemPPB(0)=2"}, NAO_ENCONTRADA,
+            "txtMoedaDSI_PIsemPPB(0)");
+        caso(1, "suspensão, valor vazio", {"S", "txtMoedaDSI_PIsemPPB(0)=978"}, VALOR_NULO,
             "mskVlUnitMedidaDSI_PIsemPPB(0)");
-        dsi("suspensão, valor zero", {"S", "txtMoedaDSI_PIsemPPB(0)=978", "mskVlUnitMedidaDSI_PIsemPPB(0)=0,0"},
+        caso(1, "suspensão, valor zero", {"S", "txtMoedaDSI_PIsemPPB(0)=978", "mskVlUnitMedidaDSI_PIsemPPB(0)=0,0"},
             VALOR_NULO, "mskVlUnitMedidaDSI_PIsemPPB(0)");
 
-        auto nf = [](const char* nome, const QStringList& passos, const QString& mensagem, const char* foco,
-                     int fora = -1, const char* paginas = "3/2") {
-            QTest::addRow("NF %s", nome) << 2 << passos << fora << mensagem << foco << paginas;
-        };
-        nf("número vazio", {"mskPIsemPPBNFA(0)="}, QStringLiteral("O campo número da NF de entrada deve ser preenchido."),
-           "mskPIsemPPBNFA(0)");
-        nf("número zero", {"mskPIsemPPBNFA(0)=000000"},
-           QStringLiteral("O campo número da NF de entrada não pode ser zero."), "mskPIsemPPBNFA(0)");
-        nf("item vazio", {"txtPIsemPPBNFA(3)="}, QStringLiteral("O campo item da NF não pode ser nulo."),
-           "txtPIsemPPBNFA(3)");
-        nf("data vazia", {"mskEmissaoNFA_PIsemPPB="}, QStringLiteral("Data de emissão ausente."),
-           "mskEmissaoNFA_PIsemPPB");
-        nf("quantidade vazia", {"mskPIsemPPB(15)="}, QUANTIDADE, "mskPIsemPPB(15)", 4, "4/2");
-        nf("valor unitário vazio", {"mskPIsemPPB(17)="},
-           QStringLiteral("O campo campo valor unitário não pode ser nulo."), "mskPIsemPPB(17)");
+        caso(2, "número vazio", {"mskPIsemPPBNFA(0)="},
+            QStringLiteral("O campo número da NF de entrada deve ser preenchido."), "mskPIsemPPBNFA(0)");
+        caso(2, "número zero", {"mskPIsemPPBNFA(0)=000000"},
+            QStringLiteral("O campo número da NF de entrada não pode ser zero."), "mskPIsemPPBNFA(0)");
+        caso(2, "item vazio", {"txtPIsemPPBNFA(3)="}, QStringLiteral("O campo item da NF não pode ser nulo."),
+            "txtPIsemPPBNFA(3)");
+        caso(2, "data vazia", {"mskEmissaoNFA_PIsemPPB="}, QStringLiteral("Data de emissão ausente."),
+            "mskEmissaoNFA_PIsemPPB");
+        caso(2, "quantidade vazia", {"mskPIsemPPB(15)="}, QUANTIDADE, "mskPIsemPPB(15)", 4, "4/2");
+        caso(2, "valor unitário vazio", {"mskPIsemPPB(17)="},
+            QStringLiteral("O campo campo valor unitário não pode ser nulo."), "mskPIsemPPB(17)");
     }
     void falhas()
     {
