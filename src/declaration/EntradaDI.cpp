@@ -4,6 +4,7 @@
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
+#include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
@@ -108,6 +109,30 @@ void MostraPosterior1997(const FormasNumeroDI& f)
     f.anterior->setVisible(false);
     f.posterior->setVisible(true);
     f.suspensao->setEnabled(true);
+}
+
+bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas)
+{
+    if (!f.posterior->isHidden()) {
+        const QString numero = f.numero->digitos().trimmed();
+        if (numero.isEmpty()) {
+            FalhaCampo(f.numero, QStringLiteral("O campo número da DI deve ser preenchido."));
+            return false;
+        }
+        if (numero.size() < CampoNumeroDI::DIGITOS) {
+            FalhaCampo(f.numero, QStringLiteral("DI incorreta."));
+            return false;
+        }
+        return true;
+    }
+    auto vazia = [partesAparadas](const plat::CampoTexto* parte) {
+        return (partesAparadas ? parte->texto().trimmed() : parte->texto()).isEmpty();
+    };
+    if (vazia(f.ano) || vazia(f.orgao) || vazia(f.sequencial)) {
+        FalhaCampo(f.ano, QStringLiteral("Os campos ano, órgão e seqüencial devem ser preenchidos."));
+        return false;
+    }
+    return true;
 }
 
 QString FormataNumeroDI(const QString& numero)

@@ -1,6 +1,8 @@
 #include "declaration/TiposDocumento.h"
 
+#include "core/frmVUTKOR.h"
 #include "fieldrules/Convencoes.h"
+#include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 
 #include <QWidget>
@@ -73,14 +75,23 @@ bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<Escol
     for (const EscolhaPrevia& p : previas)
         if (p.falta) {
             opcao->setValue(false);
-            FalhaCampo(p.lista, p.mensagem);
+            plat::ReporteFalha reporte;
+            plat::MsgBox(p.mensagem, p.icone, plat::Botoes::OK, TITULO_SISTEMA);
+            plat::DevolveFoco(p.lista);
             return false;
         }
     return true;
 }
 
-void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada)
+void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada, bool naOrdem)
 {
+    if (naOrdem) {
+        for (const auto& [e, c] : pares) {
+            e->setVisible(e == entrada);
+            c->setVisible(e == entrada);
+        }
+        return;
+    }
     // Shown first, hidden after, so the sub-page never shows an empty place between the two.
     for (const auto& [e, c] : pares)
         if (e == entrada) {

@@ -2,6 +2,8 @@
 // The three kinds of import document a documents sub-page works on (DI, DSI, NF de aquisição):
 // one option each, tested always in that order, and the kind's own procedures, to which the
 // sub-page's shared Incluir, Alterar, Excluir and Limpar buttons pass their action.
+#include "platform/MessageBox.h"
+
 #include <QString>
 
 #include <array>
@@ -11,6 +13,7 @@
 
 class QWidget;
 namespace plat { class BotaoOpcao; }
+
 
 namespace vut {
 
@@ -55,15 +58,19 @@ struct EscolhaPrevia {
     bool falta = false;
     QWidget* lista = nullptr;
     QString mensagem;
+    plat::Icone icone = plat::Icone::Critico;
 };
 
-// A kind just chosen through `opcao`: with a previous choice missing, the first one's critical
-// message, the option unset again (no option's handler runs) and the focus on its list, and
-// false; nothing else changes, so what was chosen and typed stays.
+// A kind just chosen through `opcao`: with a previous choice missing, the first one's message
+// (OK only, the system's title, its icon), the option unset again (no option's handler runs)
+// and the focus on its list, and false; nothing else changes, so what was chosen and typed
+// stays.
 bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<EscolhaPrevia> previas);
 
 // The kinds' frames, entry and grid, DI DSI NF: shows the pair whose entry frame is `entrada`
-// (none for null) and hides the others'.
-void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada);
+// (none for null) and hides the others'; the shown pair first, or, `naOrdem`, each pair in
+// the order given.
+void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada,
+                      bool naOrdem = false);
 
 } // namespace vut

@@ -32,11 +32,13 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
         return true;
-    if (!p.mensagemZero.isEmpty() && EhZeroInteiro(texto)) {
+    const bool zero = !p.mensagemZero.isEmpty() && EhZeroInteiro(texto);
+    const bool comprimento = !EhNumeroInteiro(texto) || texto.size() != p.comprimento || ForaDosAnos(texto, p);
+    if (zero && !(comprimento && p.zeroAposComprimento)) {
         FalhaCampo(campo, p.mensagemZero, p.paginas);
         return false;
     }
-    if (!EhNumeroInteiro(texto) || texto.size() != p.comprimento || ForaDosAnos(texto, p)) {
+    if (comprimento) {
         FalhaCampo(campo, p.mensagemComprimento, p.paginas);
         return false;
     }

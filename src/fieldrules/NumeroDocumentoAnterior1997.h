@@ -1,7 +1,8 @@
 #pragma once
 // One part (ano, órgão or seqüencial) of a DI or DSI number registered before 1997: digits
 // only, exactly N of them, nothing padded. Where the binding has a zero message, zero is
-// refused before the length is looked at; a binding may also hold the ano to a range.
+// refused before the length is looked at, or after it where the binding says so; a binding
+// may also hold the ano to a range.
 #include "platform/Foco.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ struct ParametrosAnterior1997 {
     // The undo also takes back a text of blanks (a pasted blank), as it does any text that is
     // no number; otherwise a blank text is left alone.
     bool desfazBranco = false;
+    // The length (L) tested before zero (Z): a short run of zeros is then L, not Z.
+    bool zeroAposComprimento = false;
 };
 
 namespace NumeroDocumentoAnterior1997 {

@@ -292,65 +292,7 @@ QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
     l->addWidget(tabProdutoEstrangeiro, 1);
     tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
 
-    auto* documento = new QWidget;
-    auto* ld = new QVBoxLayout(documento);
-    cboItem = nomeado(new plat::Lista, "cboItem");
-    txtCodigoControleInternoProduto = nomeado(new plat::CampoTexto, "txtCodigoControleInternoProduto");
-    txtQuantidadeTotalProduto = nomeado(new plat::CampoTexto, "txtQuantidadeTotalProduto");
-    for (plat::CampoTexto* c : {txtCodigoControleInternoProduto, txtQuantidadeTotalProduto}) {
-        c->setReadOnly(true);
-        c->setFocusPolicy(Qt::NoFocus);
-    }
-    auto* item = new QGridLayout;
-    item->addWidget(rotulo(QStringLiteral("Item"), cboItem), 0, 0);
-    item->addWidget(cboItem, 1, 0);
-    item->addWidget(rotulo(QStringLiteral("Código de controle interno"), txtCodigoControleInternoProduto), 0, 1);
-    item->addWidget(txtCodigoControleInternoProduto, 1, 1);
-    item->addWidget(rotulo(QStringLiteral("Quantidade total"), txtQuantidadeTotalProduto), 0, 2);
-    item->addWidget(txtQuantidadeTotalProduto, 1, 2);
-    ld->addLayout(item);
-
-    auto* grupo = new QWidget;
-    auto* lo = new QHBoxLayout(grupo);
-    lo->setContentsMargins(0, 0, 0, 0);
-    optDI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabProdutoEstrangeiro");
-    optDSI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabProdutoEstrangeiro");
-    optNFA_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("NFA")), "optNFA_tabProdutoEstrangeiro");
-    lo->addWidget(optDI_tabProdutoEstrangeiro);
-    lo->addWidget(optDSI_tabProdutoEstrangeiro);
-    lo->addWidget(optNFA_tabProdutoEstrangeiro);
-    lo->addStretch();
-    ld->addWidget(grupo);
-
-    fraDI_tabProdutoEstrangeiro = quadro("fraDI_tabProdutoEstrangeiro", QStringLiteral("DI"));
-    fraConsultaDI_tabProdutoEstrangeiro = quadro("fraConsultaDI_tabProdutoEstrangeiro", QString());
-    fraDSI_tabProdutoEstrangeiro = quadro("fraDSI_tabProdutoEstrangeiro", QStringLiteral("DSI"));
-    fraConsultaDSI_tabProdutoEstrangeiro = quadro("fraConsultaDSI_tabProdutoEstrangeiro", QString());
-    fraNFA_tabProdutoEstrangeiro = quadro("fraNFA_tabProdutoEstrangeiro", QStringLiteral("NFA"));
-    fraConsultaNFA_tabProdutoEstrangeiro = quadro("fraConsultaNFA_tabProdutoEstrangeiro", QString());
-    for (QGroupBox* q : {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro,
-                         fraConsultaDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro,
-                         fraConsultaNFA_tabProdutoEstrangeiro}) {
-        q->hide();
-        ld->addWidget(q);
-    }
-    ld->addStretch();
-
-    auto* botoes = new QHBoxLayout;
-    cmdIncluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_TabPE");
-    cmdAlterar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_TabPE");
-    cmdExcluir_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_TabPE");
-    cmdLimpar_TabPE = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_TabPE");
-    botoes->addStretch();
-    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}) {
-        b->hide();
-        botoes->addWidget(b);
-    }
-    // Until a grid row is loaded there is nothing to alter or delete.
-    cmdAlterar_TabPE->setEnabled(false);
-    cmdExcluir_TabPE->setEnabled(false);
-    ld->addLayout(botoes);
-    tabProdutoEstrangeiro->addTab(documento, QStringLiteral("&Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
     return pagina;
 }
 
@@ -371,18 +313,9 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
-    l->addLayout(montaRotulosNota(3, "lblNumero_tabPIsemPPB_NFS", "lblSerie_tabPIsemPPB_NFS", "lblData_tabPIsemPPB_NFS"));
     tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
     l->addWidget(tabPIsemPPB, 1);
-
-    auto* produto = new QWidget;
-    auto* lp = new QGridLayout(produto);
-    cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
-    lp->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadePIsemPPB), 0, 0);
-    lp->addWidget(cboUnidadePIsemPPB, 1, 0);
-    lp->setColumnStretch(1, 1);
-    lp->setRowStretch(2, 1);
-    tabPIsemPPB->addTab(produto, QStringLiteral("Produto"));
+    tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
 
     auto* insumos = new QWidget;
     auto* li = new QGridLayout(insumos);
@@ -399,8 +332,32 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     li->addWidget(txtDescrProdInsPIsemPPB, 1, 2);
     li->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadeInsumo), 2, 0);
     li->addWidget(cboUnidadeInsumo, 3, 0);
-    li->addWidget(grdConsultaInsumo, 4, 0, 1, 3);
-    li->setRowStretch(4, 1);
+    // The insumo's elements of the page's two arrays, in a plain row until the sub-page is
+    // laid out with its entry.
+    for (int i : {5, 6, 7, 8})
+        mskPIsemPPBNFS[i] = elemento(new plat::CampoMascarado, "mskPIsemPPBNFS", i);
+    for (int i : {5, 8, 9})
+        txtPIsemPPBNFS[i] = elemento(new plat::CampoTexto, "txtPIsemPPBNFS", i);
+    // The chosen item's product code and the insumo's NCM description only show values.
+    for (int i : {1, 5}) {
+        txtPIsemPPBNFS[i]->defineComprimentoMaximo(80);
+        HabilitaControle(txtPIsemPPBNFS[i], false);
+    }
+    auto* entradaInsumo = new QGridLayout;
+    const std::pair<const char*, QWidget*> camposInsumo[] = {
+        {"NCM", mskPIsemPPBNFS[5]},         {"Descrição NCM", txtPIsemPPBNFS[5]},
+        {"Quantidade", mskPIsemPPBNFS[6]},  {"Alíquota II", mskPIsemPPBNFS[7]},
+        {"Fundamentação legal", txtPIsemPPBNFS[8]}, {"Alíquota IPI", mskPIsemPPBNFS[8]},
+        {"Fundamentação legal", txtPIsemPPBNFS[9]},
+    };
+    int colunaInsumo = 0;
+    for (const auto& [texto, campo] : camposInsumo) {
+        entradaInsumo->addWidget(rotulo(QString::fromUtf8(texto), campo), 0, colunaInsumo);
+        entradaInsumo->addWidget(campo, 1, colunaInsumo++);
+    }
+    li->addLayout(entradaInsumo, 4, 0, 1, 3);
+    li->addWidget(grdConsultaInsumo, 5, 0, 1, 3);
+    li->setRowStretch(5, 1);
     li->setColumnStretch(2, 1);
     tabPIsemPPB->addTab(insumos, QStringLiteral("Insumos"));
 
@@ -456,6 +413,7 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     }
     ld->addLayout(botoes);
     tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    ligaPIsemPPB();
     return pagina;
 }
 
@@ -639,7 +597,8 @@ void frmVUTindividualNovo::tabDeclaracao_Click(int PreviousTab)
 void frmVUTindividualNovo::RepopulaGrids()
 {
     for (qint64* id : {&idItemPE, &idItemDOCPE, &idDIPE, &idDSIPE, &idNFAPE, &idItemPIcomPPB, &idItemPIsemPPB,
-                       &IdInsumo, &idInsumoDOC, &idDIPIsemPPB, &idDSIPIsemPPB, &idNFAPIsemPPB, &idItem100Nacional})
+                       &idProdutoPIsemPPB, &IdInsumo, &idInsumoDOC, &idDIPIsemPPB, &idDSIPIsemPPB, &idNFAPIsemPPB,
+                       &idItem100Nacional})
         *id = 0;
 
     CarregaGridValoresMandado();

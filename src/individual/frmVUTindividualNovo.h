@@ -8,6 +8,8 @@
 // nothing and only note that they ran (registroProvisorio), so that the window's own order of
 // calls can be seen. Each later piece replaces its stand-ins and controls in place.
 #include "core/JanelaDeclaracao.h"
+#include "declaration/MatrizValores.h"
+#include "declaration/EntradaDI.h"
 #include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
 
@@ -30,6 +32,7 @@ namespace vut {
 
 class EventosGrade;
 struct ItemNota100Nacional;
+struct ItemNotaPIsemPPB;
 struct ItemNotaPE;
 class PaginaPIcomPPBIndividual;
 class ValoresDiferenca;
@@ -73,6 +76,10 @@ public:
     qint64 idItemPE = 0, idItemDOCPE = 0, idDIPE = 0, idDSIPE = 0, idNFAPE = 0, idItemPIcomPPB = 0,
            idItemPIsemPPB = 0, IdInsumo = 0, idInsumoDOC = 0, idDIPIsemPPB = 0, idDSIPIsemPPB = 0,
            idNFAPIsemPPB = 0, idItem100Nacional = 0;
+    // The PI sem PPB item the "Produto" sub-page's list loaded (or its include wrote): what
+    // its Alterar and Excluir act on. The item chosen on the insumo and document sub-pages is
+    // idItemPIsemPPB, which the product list leaves alone.
+    qint64 idProdutoPIsemPPB = 0;
     bool vAbrindoIndividual = false;
     bool vControleFocoGrid = false;
     // True only while Limpar of the values area moves a grid's current row.
@@ -135,6 +142,33 @@ public:
     plat::BotaoComando* cmdAlterar_TabPE = nullptr;
     plat::BotaoComando* cmdExcluir_TabPE = nullptr;
     plat::BotaoComando* cmdLimpar_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro = nullptr;
+    QGroupBox* fraDocumentoEntrada_tabProdutoEstrangeiro = nullptr;
+    // Each kind's commercial quantity caption, in its entry frame.
+    QLabel* lblQuantidadeDI_PE = nullptr;
+    QLabel* lblQuantidadeDSI_PE = nullptr;
+    QLabel* lblQuantidadeNFA_PE = nullptr;
+    // The DI entry. txtProdutoEstrangeiroDI: 0 ano, 1 órgão, 2 seqüencial, 4 adição, 5 item
+    // (no 3); mskProdutoEstrangeiroDI 0 the quantity; each value frame holds its currency,
+    // its unit value and cmdAssistenteMoeda of the same element (3 to 5 are the DSI's).
+    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DI = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CampoMascarado* mskNumDI_PE = nullptr;
+    plat::CampoTexto* txtProdutoEstrangeiroDI[6] = {};
+    plat::CampoMascarado* mskProdutoEstrangeiroDI[1] = {};
+    plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CaixaMarcacao* chk_Suspensao_DI_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DI = nullptr;
+    plat::CampoTexto* txtMoedaDI_PE[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDI_PE[3] = {};
+    plat::BotaoComando* cmdAssistenteMoeda[12] = {};
+    plat::Grade* grdConsultaDI_tabProdutoEstrangeiro = nullptr;
 
     // Page 2: PI com PPB. The page holds its controls; the window's own steps reach the few
     // below through these names.
@@ -149,9 +183,25 @@ public:
 
     // Page 3: PI sem PPB, its insumos and their documents.
     plat::Abas* tabPIsemPPB = nullptr;
+    // The arrays keep their element numbers. mskPIsemPPBNFS: 0 the product's NCM, 1 its
+    // quantity, 2 its unit value (sub-page "Produto"); 5 the insumo's NCM, 6 its quantity per
+    // product, 7 and 8 its own II and IPI rates ("Insumos"). txtPIsemPPBNFS: 0 the item number,
+    // 4 the product's NCM description; 1 the chosen item's product code, 5 the insumo's NCM
+    // description, 8 and 9 the rates' legal grounds.
+    plat::CampoMascarado* mskPIsemPPBNFS[9] = {};
+    plat::CampoTexto* txtPIsemPPBNFS[10] = {};
+    plat::CampoTexto* txtCodProdPIsemPPB = nullptr;
+    plat::CampoTexto* txtDescrProdPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdAssistenteNCM_tabPIsemPPB_NFS = nullptr;
     plat::Lista* cboUnidadePIsemPPB = nullptr;
+    plat::BotaoComando* cmdIncluir_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdAlterar_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdExcluir_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdLimpar_tabPIsemPPB_NFS = nullptr;
+    plat::Grade* grdConsultaProduto = nullptr;
+    EventosGrade* eventosGradeProdutoPIsemPPB = nullptr;
     plat::Lista* cboItem_PIsemPPB_Insumo = nullptr;
-    plat::CampoTexto* txtPIsemPPBNFS[6] = {};
     plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
     plat::Lista* cboUnidadeInsumo = nullptr;
     plat::Grade* grdConsultaInsumo = nullptr;
@@ -215,18 +265,58 @@ public:
     // The row load; the grid's other events are the shared family's.
     void grdConsultaNotaFiscalSaida_Click();
     EventosGrade* eventosGradePE = nullptr;
-    // Stand-ins of the documents sub-page.
+    // The foreign-products page, sub-page "Documento de Origem": the invoice's PE items to
+    // choose from, the document kinds and the DI entry with its grid.
     void CarregaComboItemPE();
+    void tabProdutoEstrangeiro_Click(int PreviousTab);
+    void optDI_tabProdutoEstrangeiro_Click();
+    void optDSI_tabProdutoEstrangeiro_Click();
+    void optNFA_tabProdutoEstrangeiro_Click();
+    void optPosterior1997_tabProdutoEstrangeiro_DI_Click();
+    void optAnterior1997_tabProdutoEstrangeiro_DI_Click();
+    void txtQuantidadeTotalProduto_GotFocus();
     void ConfiguraGridPE_DI();
     void LimpaCamposPE_DI();
     void CarregaGridPE_DI();
+    void HabilitaValoresDI_PE();
+    // The DI entry checked in its order; the first failure is shown with the focus on its
+    // field, no page brought forward. The freight and insurance values may become "0".
+    bool ValidaDadosPE_DI();
+    // Stand-ins of the sub-page's commands, item choice, DI grid events, DI number and quantity
+    // handlers and DI boxes.
+    void cboItem_Click();
+    void cmdIncluir_TabPE_Click();
+    void cmdAlterar_TabPE_Click();
+    void cmdExcluir_TabPE_Click();
+    void cmdLimpar_TabPE_Click();
+    void IncluiPE_DI();
+    void AlteraPE_DI();
+    void ExcluiPE_DI();
+    void grdConsultaDI_tabProdutoEstrangeiro_Click();
+    void grdConsultaDI_tabProdutoEstrangeiro_GotFocus();
+    void grdConsultaDI_tabProdutoEstrangeiro_LostFocus();
+    void grdConsultaDI_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
+    void grdConsultaDI_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
+    void grdConsultaDI_tabProdutoEstrangeiro_MouseUp(int Button, int Shift, int x, int y);
+    void grdConsultaDI_tabProdutoEstrangeiro_RowColChange();
+    void mskNumDI_PE_GotFocus() {}
+    void mskNumDI_PE_KeyPress(int&) {}
+    void mskNumDI_PE_Change() {}
+    void mskNumDI_PE_LostFocus() {}
+    void mskProdutoEstrangeiroDI_GotFocus(int) {}
+    void mskProdutoEstrangeiroDI_KeyPress(int, int&) {}
+    void mskProdutoEstrangeiroDI_Change(int) {}
+    void mskProdutoEstrangeiroDI_LostFocus(int) {}
+    void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click();
+    void chk_Suspensao_DI_TabPE_Click();
     void ConfiguraGridPE_DSI();
     void LimpaCamposPE_DSI();
     void CarregaGridPE_DSI();
     void ConfiguraGridPE_NFA();
     void LimpaCamposPE_NFA();
     void CarregaGridPE_NFA();
-    // Stand-ins of the PI com PPB page; the two loaders list the invoice's items of their kind.
+    // The PI com PPB page's steps the window runs (the page holds them).
     void ConfiguraGridPIcomPPB_DCRE();
     void ConfiguraGridPIcomPPB_DCR();
     void CarregaGridPIcomPPB_DCRE();
@@ -235,10 +325,26 @@ public:
     void LimpaCamposDCRPIcomPPB();
     void optDCRE_tabPIcomPPB_Individual_Click();
     void optDCR_tabPIcomPPB_Individual_Click();
-    // Stand-ins of the PI sem PPB page.
+    // The PI sem PPB page, sub-page "Produto": the invoice's PI sem PPB items and their entry.
     void ConfiguraGridPIsemPPBProduto();
     void CarregaGridPIsemPPBProduto();
     void LimpaCamposPIsemPPB();
+    // The entry checked in screen order; the first failure is shown with the focus on its
+    // field or lookup button, no page switched. Writes the stored product name.
+    bool ValidaDadosPIsemPPB();
+    void cmdIncluir_tabPIsemPPB_NFS_Click();
+    void cmdAlterar_tabPIsemPPB_NFS_Click();
+    void cmdExcluir_tabPIsemPPB_NFS_Click();
+    void cmdLimpar_tabPIsemPPB_NFS_Click();
+    void cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click();
+    void cmdAssistenteNCM_tabPIsemPPB_NFS_Click();
+    // The row load; the grid's other events are the shared family's.
+    void grdConsultaProduto_Click();
+    void mskPIsemPPBNFS_Change(int Index);
+    void mskPIsemPPBNFS_GotFocus(int Index);
+    void mskPIsemPPBNFS_KeyPress(int Index, int& KeyAscii);
+    void mskPIsemPPBNFS_LostFocus(int Index);
+    // Stand-ins of the PI sem PPB insumos and documents.
     void ConfiguraGridPIsemPPBInsumo();
     void CarregaGridPIsemPPBInsumo();
     void LimpaCamposInsumoPIsemPPB();
@@ -282,6 +388,13 @@ private:
     // Sub-page "Produto" of the foreign-products page, its fields bound to their rules.
     QWidget* montaProdutoPE();
     void ligaProdutoPE();
+    // Sub-page "Documento de Origem" and its DI entry, bound to their rules.
+    QWidget* montaDocumentoPE();
+    QWidget* montaEntradaDI();
+    void ligaDocumentoPE();
+    ParesValorDI paresDI() const;
+    FormasNumeroDI formasDI() const;
+    void escolheTipoPE(plat::BotaoOpcao* opcao);
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
     // The product rule against the product's first item, `fora` left out; on a disagreement
@@ -293,6 +406,14 @@ private:
     void encerraEscritaPE();
     QWidget* montaPIcomPPB();
     QWidget* montaPIsemPPB();
+    // Sub-page "Produto" of the PI sem PPB page, and the masked and text arrays of the
+    // product and insumo sub-pages bound to their rules.
+    QWidget* montaProdutoPIsemPPB();
+    void ligaPIsemPPB();
+    void habilitaEdicaoPIsemPPB(bool habilita);
+    // The include's and alter's agreement with the declaration's other PI sem PPB items of
+    // the code (`exceto` left out); false when refused.
+    bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
     QWidget* montaNacional();
     void liga100Nacional();
     ItemNota100Nacional item100DosCampos() const;
@@ -303,6 +424,7 @@ private:
     void provisorio(const char* nome) { registroProvisorio << QString::fromLatin1(nome); }
 
     int m_modo = -1;
+    MatrizValores m_matrizPIsemPPB{[this] { return vAbrindoIndividual; }};
 };
 
 } // namespace vut

@@ -9,6 +9,7 @@
 #include "database/AcessoDados.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/FormasGuardadas.h"
+#include "declaration/QuadrosValorDocumento.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoCodigoMoeda.h"
 #include "fieldrules/CampoNumeroDI.h"
@@ -63,85 +64,15 @@ QHBoxLayout* PaginaPE::montaFormasNumero(const QString& tipo, QGroupBox*& eletro
                                          plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
                                          plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes)
 {
-    const QString sufixo = QStringLiteral("_tabProdutoEstrangeiro_") + tipo;
-    eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")), QStringLiteral("fraEletronica") + sufixo);
-    sim = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
-    nao = nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), QStringLiteral("optAnterior1997") + sufixo);
-    auto* opcoes = new QHBoxLayout(eletronica);
-    opcoes->addWidget(sim);
-    opcoes->addWidget(nao);
-    sim->setValue(true);
-
-    larguraEmCaracteres(numero, 12);
-    const int comprimentos[] = {2, 7, 6};
-    for (size_t i = 0; i < 3; ++i)
-        larguraEmCaracteres(partes[i], comprimentos[i]);
-
-    // The two number forms lie at one place; only the chosen one is shown.
-    posterior = nomeado(new QGroupBox, QStringLiteral("fraPosterior1997") + sufixo);
-    auto* atual = new QHBoxLayout(posterior);
-    atual->addWidget(rotulo(QStringLiteral("Número"), numero));
-    atual->addWidget(numero);
-    atual->addStretch();
-    anterior = nomeado(new QGroupBox, QStringLiteral("fraAnterior1997") + sufixo);
-    auto* antiga = new QHBoxLayout(anterior);
-    const char* const legendas[] = {"Ano", "Órgão", "Seqüencial"};
-    for (size_t i = 0; i < 3; ++i) {
-        antiga->addWidget(rotulo(QString::fromUtf8(legendas[i]), partes[i]));
-        antiga->addWidget(partes[i]);
-    }
-    antiga->addStretch();
-    anterior->setVisible(false);
-    for (QGroupBox* f : {posterior, anterior}) {
-        f->setFlat(true);
-        f->layout()->setContentsMargins(0, 0, 0, 0);
-    }
-    auto* lugar = new QVBoxLayout;
-    lugar->setContentsMargins(0, 0, 0, 0);
-    lugar->addWidget(posterior);
-    lugar->addWidget(anterior);
-
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(eletronica);
-    linha->addLayout(lugar);
-    return linha;
+    return MontaFormasNumero(tipo, eletronica, sim, nao, posterior, anterior, numero, partes);
 }
 
 QHBoxLayout* PaginaPE::montaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames,
                                        plat::CampoTexto** moedas, plat::CampoMascarado** valores, int primeiroBotao)
 {
-    const char* nomes[] = {"fraProduto", "fraFreteInternacional", "fraSeguroInternacional"};
-    const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
-    auto* pares = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        QGroupBox*& frame = *frames[size_t(i)];
-        frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])),
-                        QLatin1String(nomes[i]) + QStringLiteral("_tabProdutoEstrangeiro_") + tipo);
-        moedas[i] = new plat::CampoTexto;
-        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + QStringLiteral("_PE"), i);
-        valores[i] = new plat::CampoMascarado;
-        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + tipo + QStringLiteral("_PE"), i);
-        // Inside its frame, so a greyed frame greys its button too.
-        const int b = primeiroBotao + i;
-        cmdAssistenteMoeda[b] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", frame), "cmdAssistenteMoeda", b);
-        larguraEmCaracteres(moedas[i], 3);
-        larguraEmCaracteres(valores[i], 25);
-        auto* g = new QGridLayout(frame);
-        g->addWidget(rotulo(QStringLiteral("Moeda"), moedas[i]), 0, 0);
-        auto* moeda = new QHBoxLayout;
-        moeda->setSpacing(2);
-        moeda->addWidget(moedas[i]);
-        moeda->addWidget(cmdAssistenteMoeda[b]);
-        moeda->addStretch();
-        g->addLayout(moeda, 0, 1);
-        g->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), valores[i]), 1, 0, 1, 2);
-        g->addWidget(valores[i], 2, 0, 1, 2);
-        // The sub-page shares its height with the grid: the pairs are never squeezed.
-        frame->setMinimumHeight(frame->sizeHint().height());
-        frame->setEnabled(false);
-        pares->addWidget(frame);
-    }
-    pares->addStretch();
+    QHBoxLayout* pares = MontaParesValor(tipo, frames, moedas, valores, cmdAssistenteMoeda, primeiroBotao);
+    for (QGroupBox** frame : frames)
+        (*frame)->setEnabled(false);
     return pares;
 }
 
@@ -381,16 +312,8 @@ bool PaginaPE::ValidaDadosPE_DI()
         FalhaCampo(campo, QString::fromUtf8(mensagem), paginas);
         return false;
     };
-    if (!fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden()) {
-        const QString numero = mskNumDI_PE->digitos().trimmed();
-        if (numero.isEmpty())
-            return falha(mskNumDI_PE, "O campo número da DI deve ser preenchido.");
-        if (numero.size() < CampoNumeroDI::DIGITOS)
-            return falha(mskNumDI_PE, "DI incorreta.");
-    } else if (txtAnoDI_PE->texto().isEmpty() || txtOrgaoDI_PE->texto().isEmpty() ||
-               txtSequencialDI_PE->texto().isEmpty()) {
-        return falha(txtAnoDI_PE, "Os campos ano, órgão e seqüencial devem ser preenchidos.");
-    }
+    if (!ConfereNumeroDI(formasDI(), false))
+        return false;
     if (txtAdicaoDI_PE->texto().trimmed().isEmpty())
         return falha(txtAdicaoDI_PE, "O campo adição não pode ser nulo.", subPagina);
     if (txtItemDI_PE->texto().trimmed().isEmpty())

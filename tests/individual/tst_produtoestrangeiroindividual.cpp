@@ -195,7 +195,8 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, valor);
         QFETCH(QString, paginas);
-        Cenario c;
+        // An item listed: the documents sub-page keeps the user.
+        Cenario c([] { Cenario::itemPE(300, QStringLiteral("001"), QStringLiteral("12345678"), false); });
         plat::CampoTexto* w = c.campo(campo);
         w->defineTexto(valor);
         QCOMPARE(w->texto(), valor);

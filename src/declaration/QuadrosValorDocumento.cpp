@@ -1,0 +1,105 @@
+#include "declaration/QuadrosValorDocumento.h"
+
+#include "platform/BotaoComando.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Nomeado.h"
+#include "platform/Opcoes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vut {
+
+using plat::larguraEmCaracteres;
+using plat::nomeado;
+using plat::rotulo;
+
+QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
+                               plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
+                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes)
+{
+    const QString sufixo = QStringLiteral("_tabProdutoEstrangeiro_") + tipo;
+    eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")), QStringLiteral("fraEletronica") + sufixo);
+    sim = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
+    nao = nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), QStringLiteral("optAnterior1997") + sufixo);
+    auto* opcoes = new QHBoxLayout(eletronica);
+    opcoes->addWidget(sim);
+    opcoes->addWidget(nao);
+    sim->setValue(true);
+
+    larguraEmCaracteres(numero, 12);
+    const int comprimentos[] = {2, 7, 6};
+    for (size_t i = 0; i < 3; ++i)
+        larguraEmCaracteres(partes[i], comprimentos[i]);
+
+    // The two number forms lie at one place; only the chosen one is shown.
+    posterior = nomeado(new QGroupBox, QStringLiteral("fraPosterior1997") + sufixo);
+    auto* atual = new QHBoxLayout(posterior);
+    atual->addWidget(rotulo(QStringLiteral("Número"), numero));
+    atual->addWidget(numero);
+    atual->addStretch();
+    anterior = nomeado(new QGroupBox, QStringLiteral("fraAnterior1997") + sufixo);
+    auto* antiga = new QHBoxLayout(anterior);
+    const char* const legendas[] = {"Ano", "Órgão", "Seqüencial"};
+    for (size_t i = 0; i < 3; ++i) {
+        antiga->addWidget(rotulo(QString::fromUtf8(legendas[i]), partes[i]));
+        antiga->addWidget(partes[i]);
+    }
+    antiga->addStretch();
+    anterior->setVisible(false);
+    for (QGroupBox* f : {posterior, anterior}) {
+        f->setFlat(true);
+        f->layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    auto* lugar = new QVBoxLayout;
+    lugar->setContentsMargins(0, 0, 0, 0);
+    lugar->addWidget(posterior);
+    lugar->addWidget(anterior);
+
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(eletronica);
+    linha->addLayout(lugar);
+    return linha;
+}
+
+QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
+                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao)
+{
+    const char* nomes[] = {"fraProduto", "fraFreteInternacional", "fraSeguroInternacional"};
+    const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
+    auto* pares = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        QGroupBox*& frame = *frames[size_t(i)];
+        frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])),
+                        QLatin1String(nomes[i]) + QStringLiteral("_tabProdutoEstrangeiro_") + tipo);
+        moedas[i] = new plat::CampoTexto;
+        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + QStringLiteral("_PE"), i);
+        valores[i] = new plat::CampoMascarado;
+        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + tipo + QStringLiteral("_PE"), i);
+        // Inside its frame, so a greyed frame greys its button too.
+        const int b = primeiroBotao + i;
+        botoes[b] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", frame), "cmdAssistenteMoeda", b);
+        larguraEmCaracteres(moedas[i], 3);
+        larguraEmCaracteres(valores[i], 25);
+        auto* g = new QGridLayout(frame);
+        g->addWidget(rotulo(QStringLiteral("Moeda"), moedas[i]), 0, 0);
+        auto* moeda = new QHBoxLayout;
+        moeda->setSpacing(2);
+        moeda->addWidget(moedas[i]);
+        moeda->addWidget(botoes[b]);
+        moeda->addStretch();
+        g->addLayout(moeda, 0, 1);
+        g->addWidget(rotulo(QStringLiteral("Valor unitário na medida comercial"), valores[i]), 1, 0, 1, 2);
+        g->addWidget(valores[i], 2, 0, 1, 2);
+        // A sub-page shares its height with its grid: the pairs are never squeezed.
+        frame->setMinimumHeight(frame->sizeHint().height());
+        pares->addWidget(frame);
+    }
+    pares->addStretch();
+    return pares;
+}
+
+} // namespace vut

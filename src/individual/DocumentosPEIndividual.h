@@ -1,0 +1,45 @@
+#pragma once
+// The documents of the individual declaration's foreign-product (PE) items, apart from any
+// window: the statements of the documents sub-page (the invoice's PE items to choose from, an
+// item's DIs) and the grid rows they give, and the messages of the DI check.
+#include "database/Conexao.h"
+
+#include <QString>
+
+namespace vut {
+
+class Recordset;
+
+namespace msg {
+inline const QString SELECIONE_PRODUTO_PEI = QStringLiteral("Selecione um produto antes.");
+inline const QString SEM_PRODUTOS_PEI = QStringLiteral("Não existem produtos cadastrados.");
+inline const QString ADICAO_VAZIA_PEI = QStringLiteral("O campo número da adição deve ser preenchido.");
+inline const QString ITEM_ADICAO_VAZIO_PEI = QStringLiteral("O campo número do item da adição deve ser preenchido.");
+inline const QString QUANTIDADE_NULA_DI_PEI = QStringLiteral("O campo quantidade comercial não pode ser nulo.");
+} // namespace msg
+
+// The DI grid's columns; the row load reads the two keys by their position.
+enum ColunaPEDI {
+    COL_PEI_DI_ID_ITEM = 1,
+    COL_PEI_DI_ITEM = 2,
+    COL_PEI_DI_CODIGO = 3,
+    COL_PEI_DI_NUMERO = 4,
+    COL_PEI_DI_ANTIGA = 5,
+    COL_PEI_DI_ADICAO = 6,
+    COL_PEI_DI_ITEM_ADICAO = 7,
+    COL_PEI_DI_ID_DI = 8,
+    COLUNAS_PEI_DI = 9,
+};
+
+// The PE items (modality "1") of the invoice: ID_ITEM and NR_ITEM_NF_SAIDA, by the item
+// number compared as text.
+Sql SqlItensDocumentoPE(qint64 idNfs);
+// The DIs of the invoice's item numbered `numeroItem` (as the list shows it), in key order:
+// ID_ITEM, NR_ITEM_NF_SAIDA, CD_INT_PROD, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, NR_ITEM_ADICAO,
+// ID_ITEM_DI.
+Sql SqlGridPEDI(qint64 idNfs, const QString& numeroItem);
+// The current row of that query as the grid's nine tab-separated cells: an empty selector
+// cell, then the values as stored, the DI number in its grid form.
+QString LinhaGridPEDI(const Recordset& rs);
+
+} // namespace vut

@@ -1,0 +1,582 @@
+// The "Documento de Origem" sub-page of the individual window's foreign-products page: one PE
+// item of the invoice chosen by its number, one kind of entry document, and the DI entry with
+// its value frames, its check and the item's DIs listed. Choosing an item and storing documents
+// are stand-ins until the page's commands are built; the DSI and NF entries fill their frames
+// later.
+#include "individual/frmVUTindividualNovo.h"
+#include "individual/DocumentosPEIndividual.h"
+
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/ListasReferencia.h"
+#include "declaration/QuadrosValorDocumento.h"
+#include "declaration/TiposDocumento.h"
+#include "fieldrules/CampoCodigoMoeda.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/Kit.h"
+#include "fieldrules/NumeroDocumentoAnterior1997.h"
+#include "individual/Itens100NacionalIndividual.h"
+#include "platform/Foco.h"
+#include "platform/MessageBox.h"
+#include "platform/Nomeado.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vut {
+
+using plat::elemento;
+using plat::larguraEmCaracteres;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+constexpr int PAGINA_PE = 1;
+constexpr int SUBPAGINA_PRODUTO = 0;
+constexpr int SUBPAGINA_DOCUMENTO = 1;
+
+bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+bool vazio(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
+
+// The sub-page's buttons: Enter in a field must not press one of them.
+plat::BotaoComando* botao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A frame of a kind not built yet: its quantity caption has its place already.
+QGroupBox* quadroComQuantidade(const char* nome, const char* titulo, QLabel*& quantidade, const char* nomeRotulo)
+{
+    auto* q = nomeado(new QGroupBox(QString::fromUtf8(titulo)), nome);
+    auto* l = new QVBoxLayout(q);
+    quantidade = nomeado(new QLabel(QStringLiteral("Quant. comercial")), nomeRotulo);
+    l->addWidget(quantidade);
+    return q;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+QWidget* frmVUTindividualNovo::montaDocumentoPE()
+{
+    auto* pagina = new QWidget;
+    cboItem = nomeado(new plat::Lista, "cboItem");
+    txtCodigoControleInternoProduto = nomeado(new plat::CampoTexto, "txtCodigoControleInternoProduto");
+    txtQuantidadeTotalProduto = nomeado(new plat::CampoTexto, "txtQuantidadeTotalProduto");
+    for (plat::CampoTexto* c : {txtCodigoControleInternoProduto, txtQuantidadeTotalProduto}) {
+        c->defineComprimentoMaximo(15);
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+        larguraEmCaracteres(c, 15);
+    }
+    cboItem->setMinimumContentsLength(5);
+
+    fraProduto_tabProdutoEstrangeiro = nomeado(new QGroupBox(QStringLiteral("Produto")), "fraProduto_tabProdutoEstrangeiro");
+    auto* item = new QGridLayout(fraProduto_tabProdutoEstrangeiro);
+    item->addWidget(rotulo(QStringLiteral("Item"), cboItem), 0, 0);
+    item->addWidget(cboItem, 1, 0);
+    item->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodigoControleInternoProduto), 0, 1);
+    item->addWidget(txtCodigoControleInternoProduto, 1, 1);
+    item->addWidget(rotulo(QStringLiteral("Quantidade Comercial"), txtQuantidadeTotalProduto), 0, 2);
+    item->addWidget(txtQuantidadeTotalProduto, 1, 2);
+    item->setColumnStretch(3, 1);
+
+    fraDocumentoEntrada_tabProdutoEstrangeiro =
+        nomeado(new QGroupBox(QStringLiteral("Documento de Entrada")), "fraDocumentoEntrada_tabProdutoEstrangeiro");
+    auto* lo = new QHBoxLayout(fraDocumentoEntrada_tabProdutoEstrangeiro);
+    optDI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabProdutoEstrangeiro");
+    optDSI_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabProdutoEstrangeiro");
+    optNFA_tabProdutoEstrangeiro = nomeado(new plat::BotaoOpcao(QStringLiteral("NF")), "optNFA_tabProdutoEstrangeiro");
+    for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro}) {
+        // Until an item is chosen in this window.
+        o->setEnabled(false);
+        lo->addWidget(o);
+    }
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(fraProduto_tabProdutoEstrangeiro, 1);
+    topo->addWidget(fraDocumentoEntrada_tabProdutoEstrangeiro);
+
+    fraDI_tabProdutoEstrangeiro = nomeado(new QGroupBox(QStringLiteral("DI de Entrada")), "fraDI_tabProdutoEstrangeiro");
+    auto* entrada = new QVBoxLayout(fraDI_tabProdutoEstrangeiro);
+    entrada->setContentsMargins(6, 2, 6, 4);
+    entrada->addWidget(montaEntradaDI());
+
+    fraConsultaDI_tabProdutoEstrangeiro =
+        nomeado(new QGroupBox(QStringLiteral("Consulta DI")), "fraConsultaDI_tabProdutoEstrangeiro");
+    grdConsultaDI_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaDI_tabProdutoEstrangeiro");
+    auto* consulta = new QVBoxLayout(fraConsultaDI_tabProdutoEstrangeiro);
+    consulta->setContentsMargins(4, 2, 4, 4);
+    consulta->addWidget(grdConsultaDI_tabProdutoEstrangeiro);
+    grdConsultaDI_tabProdutoEstrangeiro->setMinimumHeight(70);
+
+    fraDSI_tabProdutoEstrangeiro =
+        quadroComQuantidade("fraDSI_tabProdutoEstrangeiro", "DSI de Entrada", lblQuantidadeDSI_PE, "lblQuantidadeDSI_PE");
+    fraConsultaDSI_tabProdutoEstrangeiro =
+        nomeado(new QGroupBox(QStringLiteral("Consulta DSI")), "fraConsultaDSI_tabProdutoEstrangeiro");
+    fraNFA_tabProdutoEstrangeiro =
+        quadroComQuantidade("fraNFA_tabProdutoEstrangeiro", "Nota Fiscal", lblQuantidadeNFA_PE, "lblQuantidadeNFA_PE");
+    fraConsultaNFA_tabProdutoEstrangeiro =
+        nomeado(new QGroupBox(QStringLiteral("Consulta NF")), "fraConsultaNFA_tabProdutoEstrangeiro");
+    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro})
+        new QVBoxLayout(q);
+
+    auto* l = new QVBoxLayout(pagina);
+    l->addLayout(topo);
+    for (QGroupBox* q : {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro,
+                         fraConsultaDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro,
+                         fraConsultaNFA_tabProdutoEstrangeiro}) {
+        q->hide();
+        // The entry keeps its height; the list takes what is left.
+        l->addWidget(q, q == fraConsultaDI_tabProdutoEstrangeiro ? 1 : 0);
+    }
+    l->addStretch(0);
+
+    auto* botoes = new QHBoxLayout;
+    cmdIncluir_TabPE = botao("Incluir", "cmdIncluir_TabPE");
+    cmdAlterar_TabPE = botao("Alterar", "cmdAlterar_TabPE");
+    cmdExcluir_TabPE = botao("Excluir", "cmdExcluir_TabPE");
+    cmdLimpar_TabPE = botao("Limpar", "cmdLimpar_TabPE");
+    botoes->addStretch();
+    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}) {
+        b->hide();
+        botoes->addWidget(b);
+    }
+    // Until a grid row is loaded there is nothing to alter, delete or put back.
+    cmdAlterar_TabPE->setEnabled(false);
+    cmdExcluir_TabPE->setEnabled(false);
+    cmdLimpar_TabPE->setEnabled(false);
+    l->addLayout(botoes);
+
+    ligaDocumentoPE();
+    return pagina;
+}
+
+QWidget* frmVUTindividualNovo::montaEntradaDI()
+{
+    auto* entrada = new QWidget;
+    plat::CampoTexto** t = txtProdutoEstrangeiroDI;
+
+    mskNumDI_PE = nomeado(new plat::CampoMascarado, "mskNumDI_PE");
+    mskNumDI_PE->defineMascara(QStringLiteral("##/#######-#"));
+    for (int i : {0, 1, 2, 4, 5})
+        t[i] = elemento(new plat::CampoTexto, "txtProdutoEstrangeiroDI", i);
+    larguraEmCaracteres(t[4], 3);
+    larguraEmCaracteres(t[5], 2);
+
+    QHBoxLayout* linhaNumero = MontaFormasNumero(
+        QStringLiteral("DI"), fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+        optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
+        fraAnterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE, {t[0], t[1], t[2]});
+    linhaNumero->addSpacing(12);
+    linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
+    linhaNumero->addWidget(t[4]);
+    linhaNumero->addWidget(rotulo(QStringLiteral("Item"), t[5]));
+    linhaNumero->addWidget(t[5]);
+    linhaNumero->addStretch();
+
+    mskProdutoEstrangeiroDI[0] = elemento(new plat::CampoMascarado, "mskProdutoEstrangeiroDI", 0);
+    larguraEmCaracteres(mskProdutoEstrangeiroDI[0], 17);
+    lblQuantidadeDI_PE = nomeado(new QLabel(QStringLiteral("Quant. comercial")), "lblQuantidadeDI_PE");
+    lblQuantidadeDI_PE->setBuddy(mskProdutoEstrangeiroDI[0]);
+    chkDecretoLei28867_tabProdutoEstrangeiro_DI = nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")),
+                                                          "chkDecretoLei28867_tabProdutoEstrangeiro_DI");
+    chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Obsolescência, Resíduo ou Sucata")),
+                "chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI");
+    chk_Suspensao_DI_TabPE = nomeado(
+        new plat::CaixaMarcacao(QStringLiteral("DI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
+        "chk_Suspensao_DI_TabPE");
+    // The entry as its clearing leaves it: the window opens on a DI ready to be typed.
+    chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
+
+    auto* linhaQuantidade = new QHBoxLayout;
+    linhaQuantidade->addWidget(lblQuantidadeDI_PE);
+    linhaQuantidade->addWidget(mskProdutoEstrangeiroDI[0]);
+    linhaQuantidade->addSpacing(12);
+    linhaQuantidade->addWidget(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
+    linhaQuantidade->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
+    linhaQuantidade->addStretch();
+
+    // Product, freight and insurance, each currency with its lookup and its unit value.
+    QHBoxLayout* valores = MontaParesValor(QStringLiteral("DI"),
+                                           {&fraProduto_tabProdutoEstrangeiro_DI,
+                                            &fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                                            &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
+                                           txtMoedaDI_PE, mskVlUnitMedidaDI_PE, cmdAssistenteMoeda, 0);
+
+    auto* l = new QVBoxLayout(entrada);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    l->addLayout(linhaNumero);
+    l->addLayout(linhaQuantidade);
+    l->addWidget(chk_Suspensao_DI_TabPE);
+    l->addLayout(valores);
+
+    QWidget* ordem[] = {optPosterior1997_tabProdutoEstrangeiro_DI,
+                        optAnterior1997_tabProdutoEstrangeiro_DI,
+                        mskNumDI_PE,
+                        t[0],
+                        t[1],
+                        t[2],
+                        t[4],
+                        t[5],
+                        mskProdutoEstrangeiroDI[0],
+                        chkDecretoLei28867_tabProdutoEstrangeiro_DI,
+                        chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI,
+                        chk_Suspensao_DI_TabPE,
+                        txtMoedaDI_PE[0],
+                        cmdAssistenteMoeda[0],
+                        mskVlUnitMedidaDI_PE[0],
+                        txtMoedaDI_PE[1],
+                        cmdAssistenteMoeda[1],
+                        mskVlUnitMedidaDI_PE[1],
+                        txtMoedaDI_PE[2],
+                        cmdAssistenteMoeda[2],
+                        mskVlUnitMedidaDI_PE[2]};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    return entrada;
+}
+
+void frmVUTindividualNovo::ligaDocumentoPE()
+{
+    const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
+
+    // Length before zero: six zeros in the órgão are a wrong length, not a zero.
+    const struct {
+        int elemento;
+        int comprimento;
+        const char* mensagem;
+        bool recusaZero;
+    } partes[] = {{0, 2, "Campo inválido.", false},
+                  {1, 7, "Campo inválido.", true},
+                  {2, 6, "Informe número de 6 dígitos.", true}};
+    for (const auto& parte : partes) {
+        ParametrosAnterior1997 p;
+        p.comprimento = parte.comprimento;
+        p.mensagemComprimento = QString::fromUtf8(parte.mensagem);
+        p.mensagemZero = parte.recusaZero ? msg::MAIOR_QUE_ZERO : QString();
+        p.zeroAposComprimento = true;
+        p.paginas = subPagina;
+        if (parte.elemento == 0) {
+            p.anoMinimo = 50;
+            p.anoMaximo = 96;
+        }
+        NumeroDocumentoAnterior1997::Aplica(t[parte.elemento], p);
+    }
+    CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
+    CampoInteiro::Aplica(t[5], {QStringLiteral("00"), msg::MAIOR_QUE_ZERO, subPagina});
+
+    for (int i = 0; i < 3; ++i) {
+        // The PE page comes forward, its inner tab stays; no loading guard.
+        CampoDecimal::Aplica(mskVlUnitMedidaDI_PE[i],
+                             ParametrosDecimal::Conjunto13_7().recusaZero(
+                                 QStringLiteral("Este campo não pode ser igual a zero."), {{tabDeclaracao, PAGINA_PE}}));
+        CampoCodigoMoeda::Aplica(txtMoedaDI_PE[i]);
+        connect(cmdAssistenteMoeda[i], &QPushButton::clicked, this, [this, i] { cmdAssistenteMoeda_Click(i); });
+    }
+
+    // The number's and the quantity's rules come with the page's commands: here only their
+    // forms and their events' places.
+    plat::CampoMascarado* quantidade = mskProdutoEstrangeiroDI[0];
+    CampoDecimal::Formata(quantidade, ParametrosDecimal::Conjunto9_5());
+    connect(mskNumDI_PE, &plat::CampoTexto::GotFocus, this, &frmVUTindividualNovo::mskNumDI_PE_GotFocus);
+    connect(mskNumDI_PE, &plat::CampoTexto::KeyPress, this, &frmVUTindividualNovo::mskNumDI_PE_KeyPress);
+    connect(mskNumDI_PE, &plat::CampoTexto::Change, this, &frmVUTindividualNovo::mskNumDI_PE_Change);
+    connect(mskNumDI_PE, &plat::CampoTexto::LostFocus, this, &frmVUTindividualNovo::mskNumDI_PE_LostFocus);
+    connect(quantidade, &plat::CampoTexto::GotFocus, this, [this] { mskProdutoEstrangeiroDI_GotFocus(0); });
+    connect(quantidade, &plat::CampoTexto::KeyPress, this, [this](int& codigo) { mskProdutoEstrangeiroDI_KeyPress(0, codigo); });
+    connect(quantidade, &plat::CampoTexto::Change, this, [this] { mskProdutoEstrangeiroDI_Change(0); });
+    connect(quantidade, &plat::CampoTexto::LostFocus, this, [this] { mskProdutoEstrangeiroDI_LostFocus(0); });
+
+    connect(tabProdutoEstrangeiro, &plat::Abas::Click, this, &frmVUTindividualNovo::tabProdutoEstrangeiro_Click);
+    connect(cboItem, &plat::Lista::Click, this, &frmVUTindividualNovo::cboItem_Click);
+    connect(txtQuantidadeTotalProduto, &plat::CampoTexto::GotFocus, this,
+            &frmVUTindividualNovo::txtQuantidadeTotalProduto_GotFocus);
+    connect(optDI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optDI_tabProdutoEstrangeiro_Click);
+    connect(optDSI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optDSI_tabProdutoEstrangeiro_Click);
+    connect(optNFA_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optNFA_tabProdutoEstrangeiro_Click);
+    connect(optPosterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optPosterior1997_tabProdutoEstrangeiro_DI_Click);
+    connect(optAnterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optAnterior1997_tabProdutoEstrangeiro_DI_Click);
+    connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
+            &frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
+    connect(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
+            &frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click);
+    connect(chk_Suspensao_DI_TabPE, &plat::CaixaMarcacao::Click, this,
+            &frmVUTindividualNovo::chk_Suspensao_DI_TabPE_Click);
+    connect(cmdIncluir_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdIncluir_TabPE_Click);
+    connect(cmdAlterar_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdAlterar_TabPE_Click);
+    connect(cmdExcluir_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdExcluir_TabPE_Click);
+    connect(cmdLimpar_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdLimpar_TabPE_Click);
+
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    connect(g, &plat::Grade::Click, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click);
+    connect(g, &plat::Grade::GotFocus, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_GotFocus);
+    connect(g, &plat::Grade::LostFocus, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_LostFocus);
+    connect(g, &plat::Grade::KeyDown, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyDown);
+    connect(g, &plat::Grade::KeyPress, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyPress);
+    connect(g, &plat::Grade::MouseUp, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_MouseUp);
+    connect(g, &plat::Grade::RowColChange, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_RowColChange);
+}
+
+ParesValorDI frmVUTindividualNovo::paresDI() const
+{
+    return {{fraProduto_tabProdutoEstrangeiro_DI, fraFreteInternacional_tabProdutoEstrangeiro_DI,
+             fraSeguroInternacional_tabProdutoEstrangeiro_DI},
+            {txtMoedaDI_PE[0], txtMoedaDI_PE[1], txtMoedaDI_PE[2]},
+            {mskVlUnitMedidaDI_PE[0], mskVlUnitMedidaDI_PE[1], mskVlUnitMedidaDI_PE[2]}};
+}
+
+FormasNumeroDI frmVUTindividualNovo::formasDI() const
+{
+    return {fraAnterior1997_tabProdutoEstrangeiro_DI,
+            fraPosterior1997_tabProdutoEstrangeiro_DI,
+            mskNumDI_PE,
+            txtProdutoEstrangeiroDI[0],
+            txtProdutoEstrangeiroDI[1],
+            txtProdutoEstrangeiroDI[2],
+            chk_Suspensao_DI_TabPE};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sub-page, the item list and the kinds
+
+void frmVUTindividualNovo::CarregaComboItemPE()
+{
+    vSQL = SqlItensDocumentoPE(idNfs);
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta)) {
+        cboItem->clear();
+        // Filling raises no Click: the list's own clear and add are quiet.
+        bool enchendo = false;
+        EncheListaComChaves(cboItem, recConsulta, QStringLiteral("NR_ITEM_NF_SAIDA"), QStringLiteral("ID_ITEM"),
+                            enchendo);
+    }
+    recConsulta.fecha();
+}
+
+void frmVUTindividualNovo::tabProdutoEstrangeiro_Click(int PreviousTab)
+{
+    // A page change by code while a field of the hidden page fails its check ends with the
+    // field's return announced from this sub-page to itself: nothing was entered.
+    if (tabProdutoEstrangeiro->tab() != SUBPAGINA_DOCUMENTO || PreviousTab == SUBPAGINA_DOCUMENTO)
+        return;
+    // A field of this sub-page that failed its check brings the sub-page back by code: what
+    // the user chose and typed here stays for the correction.
+    if (plat::ReportandoFalha())
+        return;
+
+    cboItem->setListIndex(-1);
+    txtCodigoControleInternoProduto->defineTexto(QString());
+    txtQuantidadeTotalProduto->defineTexto(QString());
+    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
+        b->hide();
+    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
+                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
+                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
+                     nullptr, true);
+    for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro})
+        o->setValue(false);
+
+    // The item grid of "Produto" judges, not the list: both mirror the invoice's PE items.
+    if (grdConsultaNotaFiscalSaida->rows() == 1) {
+        plat::MsgBox(msg::SEM_PRODUTOS_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+        tabProdutoEstrangeiro->setTab(SUBPAGINA_PRODUTO);
+    }
+}
+
+void frmVUTindividualNovo::escolheTipoPE(plat::BotaoOpcao* opcao)
+{
+    if (!ConfereEscolhasPrevias(opcao, {{cboItem->listIndex() < 0, cboItem, msg::SELECIONE_PRODUTO_PEI,
+                                         plat::Icone::Nenhum}}))
+        return;
+    if (opcao == optDI_tabProdutoEstrangeiro) {
+        LimpaCamposPE_DI();
+        CarregaGridPE_DI();
+    } else if (opcao == optDSI_tabProdutoEstrangeiro) {
+        CarregaGridPE_DSI();
+        LimpaCamposPE_DSI();
+    } else {
+        CarregaGridPE_NFA();
+        LimpaCamposPE_NFA();
+    }
+    const QWidget* entrada = opcao == optDI_tabProdutoEstrangeiro    ? fraDI_tabProdutoEstrangeiro
+                             : opcao == optDSI_tabProdutoEstrangeiro ? fraDSI_tabProdutoEstrangeiro
+                                                                      : fraNFA_tabProdutoEstrangeiro;
+    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
+                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro},
+                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro}}},
+                     entrada, true);
+    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
+        b->show();
+}
+
+void frmVUTindividualNovo::optDI_tabProdutoEstrangeiro_Click() { escolheTipoPE(optDI_tabProdutoEstrangeiro); }
+void frmVUTindividualNovo::optDSI_tabProdutoEstrangeiro_Click() { escolheTipoPE(optDSI_tabProdutoEstrangeiro); }
+void frmVUTindividualNovo::optNFA_tabProdutoEstrangeiro_Click() { escolheTipoPE(optNFA_tabProdutoEstrangeiro); }
+
+void frmVUTindividualNovo::optPosterior1997_tabProdutoEstrangeiro_DI_Click() { MostraPosterior1997(formasDI()); }
+void frmVUTindividualNovo::optAnterior1997_tabProdutoEstrangeiro_DI_Click() { MostraAnterior1997(formasDI()); }
+
+void frmVUTindividualNovo::txtQuantidadeTotalProduto_GotFocus() { SelecionaTudo(txtQuantidadeTotalProduto); }
+
+// ---------------------------------------------------------------------------------------------
+// The DI entry
+
+void frmVUTindividualNovo::HabilitaValoresDI_PE()
+{
+    HabilitaValoresDI(paresDI(), marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
+                      marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI), marcado(chk_Suspensao_DI_TabPE));
+}
+
+void frmVUTindividualNovo::LimpaCamposPE_DI()
+{
+    // Every write runs the control's own rule, as the boxes' and the options' clicks do.
+    mskNumDI_PE->defineTexto(QString());
+    for (int i : {0, 1, 2, 4, 5})
+        txtProdutoEstrangeiroDI[i]->defineTexto(QString());
+    mskProdutoEstrangeiroDI[0]->defineTexto(QString());
+    for (int i = 0; i < 3; ++i) {
+        txtMoedaDI_PE[i]->defineTexto(QString());
+        mskVlUnitMedidaDI_PE[i]->defineTexto(QString());
+    }
+    chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
+    chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
+    chk_Suspensao_DI_TabPE->setValue(plat::DESMARCADO);
+    optAnterior1997_tabProdutoEstrangeiro_DI->setValue(false);
+    optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
+}
+
+bool frmVUTindividualNovo::ValidaDadosPE_DI()
+{
+    auto falha = [](QWidget* campo, const QString& mensagem) {
+        FalhaCampo(campo, mensagem);
+        return false;
+    };
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
+    // The number form by its frame's own shown state: the window itself may not be on screen.
+    if (!ConfereNumeroDI(formasDI(), true))
+        return false;
+    if (vazio(t[4]))
+        return falha(t[4], msg::ADICAO_VAZIA_PEI);
+    if (vazio(t[5]))
+        return falha(t[5], msg::ITEM_ADICAO_VAZIO_PEI);
+    if (vazio(mskProdutoEstrangeiroDI[0]))
+        return falha(mskProdutoEstrangeiroDI[0], msg::QUANTIDADE_NULA_DI_PEI);
+    return ConfereValoresDI(paresDI());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The DI grid
+
+void frmVUTindividualNovo::ConfiguraGridPE_DI()
+{
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    g->clear();
+    g->setRows(1);
+    g->setCols(COLUNAS_PEI_DI);
+    const int larguras[COLUNAS_PEI_DI] = {300, 0, 950, 2000, 2000, 2000, 1200, 1150, 0};
+    for (int c = 0; c < COLUNAS_PEI_DI; ++c)
+        g->setColWidth(c, larguras[c]);
+    g->setRow(0);
+    const char* titulos[] = {"Item", "Código do Produto", "Núm. DI", "Núm. DI Antiga", "Adição", "Item DI"};
+    for (int c = COL_PEI_DI_ITEM; c <= COL_PEI_DI_ITEM_ADICAO; ++c)
+        g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - COL_PEI_DI_ITEM]));
+}
+
+void frmVUTindividualNovo::CarregaGridPE_DI()
+{
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    g->setRows(1);
+    vSQL = SqlGridPEDI(idNfs, cboItem->texto());
+    recConsulta = Recordset();
+    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        for (; !recConsulta.eof(); recConsulta.moveNext())
+            g->addItem(LinhaGridPEDI(recConsulta));
+        // A row change: its handling loads the row before the buttons are closed below.
+        g->setRow(1);
+    }
+    recConsulta.fecha();
+    cmdAlterar_TabPE->setEnabled(false);
+    cmdExcluir_TabPE->setEnabled(false);
+    cmdLimpar_TabPE->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stand-ins: choosing an item, the commands, the DI grid's row handling and the DI boxes come
+// with the storing of documents.
+
+void frmVUTindividualNovo::cboItem_Click() { provisorio("cboItem_Click"); }
+void frmVUTindividualNovo::cmdIncluir_TabPE_Click() { provisorio("cmdIncluir_TabPE_Click"); }
+void frmVUTindividualNovo::cmdAlterar_TabPE_Click() { provisorio("cmdAlterar_TabPE_Click"); }
+void frmVUTindividualNovo::cmdExcluir_TabPE_Click() { provisorio("cmdExcluir_TabPE_Click"); }
+void frmVUTindividualNovo::cmdLimpar_TabPE_Click() { provisorio("cmdLimpar_TabPE_Click"); }
+void frmVUTindividualNovo::IncluiPE_DI() { provisorio("IncluiPE_DI"); }
+void frmVUTindividualNovo::AlteraPE_DI() { provisorio("AlteraPE_DI"); }
+void frmVUTindividualNovo::ExcluiPE_DI() { provisorio("ExcluiPE_DI"); }
+
+void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click()
+{
+    provisorio("grdConsultaDI_tabProdutoEstrangeiro_Click");
+}
+
+void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_GotFocus()
+{
+    provisorio("grdConsultaDI_tabProdutoEstrangeiro_GotFocus");
+}
+
+void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_LostFocus()
+{
+    provisorio("grdConsultaDI_tabProdutoEstrangeiro_LostFocus");
+}
+
+void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyDown(int&, int)
+{
+    provisorio("grdConsultaDI_tabProdutoEstrangeiro_KeyDown");
+}
+
+void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyPress(int&)
+{
+    provisorio("grdConsultaDI_tabProdutoEstrangeiro_KeyPress");
+}
+
+void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_MouseUp(int, int, int, int)
+{
+    provisorio("grdConsultaDI_tabProdutoEstrangeiro_MouseUp");
+}
+
+void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_RowColChange()
+{
+    provisorio("grdConsultaDI_tabProdutoEstrangeiro_RowColChange");
+}
+
+void frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()
+{
+    provisorio("chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click");
+}
+
+void frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click()
+{
+    provisorio("chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click");
+}
+
+void frmVUTindividualNovo::chk_Suspensao_DI_TabPE_Click() { provisorio("chk_Suspensao_DI_TabPE_Click"); }
+
+} // namespace vut
