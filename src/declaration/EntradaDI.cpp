@@ -111,16 +111,16 @@ void MostraPosterior1997(const FormasNumeroDI& f)
     f.suspensao->setEnabled(true);
 }
 
-bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas)
+bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const MensagensNumeroDI& mensagens)
 {
     if (!f.posterior->isHidden()) {
         const QString numero = f.numero->digitos().trimmed();
         if (numero.isEmpty()) {
-            FalhaCampo(f.numero, QStringLiteral("O campo número da DI deve ser preenchido."));
+            FalhaCampo(f.numero, mensagens.vazio);
             return false;
         }
         if (numero.size() < CampoNumeroDI::DIGITOS) {
-            FalhaCampo(f.numero, QStringLiteral("DI incorreta."));
+            FalhaCampo(f.numero, mensagens.incompleto);
             return false;
         }
         return true;

@@ -2,12 +2,9 @@
 
 #include "core/Decimal.h"
 #include "declaration/NotaAquisicao.h"
-#include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
-
-#include <QGroupBox>
 
 namespace vut {
 
@@ -25,17 +22,10 @@ bool Branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isE
 
 bool ValidaDocumentoImportacaoInsumo(const DocumentoImportacaoInsumo& d)
 {
-    const FormasNumeroDI& f = d.formas;
-    if (!f.posterior->isHidden()) {
-        // An untouched masked number has neither text nor digits, so either reading serves.
-        const QString digitos = f.numero->digitos();
-        if (digitos.isEmpty())
-            return Falha(f.numero, d.numeroVazio);
-        if (digitos.size() < CampoNumeroDI::DIGITOS)
-            return Falha(f.numero, d.numeroIncompleto);
-    } else if (f.ano->texto().isEmpty() || f.orgao->texto().isEmpty() || f.sequencial->texto().isEmpty()) {
-        return Falha(f.ano, QStringLiteral("Os campos ano, órgão e seqüencial devem ser preenchidos."));
-    }
+    // An untouched masked number has neither text nor digits, so reading its digits serves
+    // the DSI's "nothing typed" as well.
+    if (!ConfereNumeroDI(d.formas, false, d.numero))
+        return false;
     for (const CampoExigido& e : d.exigidos)
         if (Branco(e.campo))
             return Falha(e.campo, e.mensagem, e.paginas);

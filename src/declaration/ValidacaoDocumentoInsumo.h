@@ -33,8 +33,7 @@ struct CampoExigido {
 // must be whole, the older form needs all three parts.
 struct DocumentoImportacaoInsumo {
     FormasNumeroDI formas;
-    QString numeroVazio;      // no digit typed
-    QString numeroIncompleto; // fewer than ten digits
+    MensagensNumeroDI numero;
     QList<CampoExigido> exigidos; // after the number, in this order
     ParesValorDI areas;           // checked last, each pair only while open
     // The window's entry selection of currency field i, run after an unknown code.

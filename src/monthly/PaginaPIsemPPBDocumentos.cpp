@@ -886,8 +886,7 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DI()
     const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}, subPagina.first()};
     DocumentoImportacaoInsumo di;
     di.formas = formasDI();
-    di.numeroVazio = QStringLiteral("O campo número da DI deve ser preenchido.");
-    di.numeroIncompleto = QStringLiteral("Di incorreta!");
+    di.numero.incompleto = QStringLiteral("Di incorreta!");
     di.exigidos = {{txtPIsemPPBDI[4], QStringLiteral("O campo adição não pode ser nulo."), pagina},
                    {txtPIsemPPBDI[5], QStringLiteral("O campo item não pode ser nulo."), pagina},
                    {m_quantidadeDI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), subPagina}};
@@ -900,8 +899,7 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DSI()
 {
     DocumentoImportacaoInsumo dsi;
     dsi.formas = formasDSI();
-    dsi.numeroVazio = QStringLiteral("O campo número da DSI deve ser preenchido.");
-    dsi.numeroIncompleto = QStringLiteral("DSI incorreta.");
+    dsi.numero = {QStringLiteral("O campo número da DSI deve ser preenchido."), QStringLiteral("DSI incorreta.")};
     dsi.exigidos = {{txtPIsemPPBDSI[4], QStringLiteral("O campo número do bem não pode ser nulo."), {}},
                     {m_quantidadeDSI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), {}}};
     dsi.areas = areasDSI();
