@@ -34,9 +34,6 @@ void preparaGradePIcomPPB(plat::Grade* grade)
 
 } // namespace
 
-void frmVUTindividualNovo::ConfiguraGridPE_DSI() { provisorio("ConfiguraGridPE_DSI"); }
-void frmVUTindividualNovo::LimpaCamposPE_DSI() { provisorio("LimpaCamposPE_DSI"); }
-void frmVUTindividualNovo::CarregaGridPE_DSI() { provisorio("CarregaGridPE_DSI"); }
 void frmVUTindividualNovo::ConfiguraGridPE_NFA() { provisorio("ConfiguraGridPE_NFA"); }
 void frmVUTindividualNovo::LimpaCamposPE_NFA() { provisorio("LimpaCamposPE_NFA"); }
 void frmVUTindividualNovo::CarregaGridPE_NFA() { provisorio("CarregaGridPE_NFA"); }

@@ -31,7 +31,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPE_DSI",         "ConfiguraGridPE_NFA",
+    "ConfiguraGridPE_NFA",
     "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBProduto",
     "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
     "ConfiguraGridPIsemPPB_NFA",
@@ -643,7 +643,7 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList documentosPE = {"cboItem_Click", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
+        const QStringList documentosPE = {"cboItem_Click"};
         const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
                                       "LimpaCamposDCRPIcomPPB", "CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
@@ -677,6 +677,7 @@ private slots:
         j->optDSI_tabProdutoEstrangeiro->setValue(true);
         j->fraDSI_tabProdutoEstrangeiro->show();
         j->fraConsultaDSI_tabProdutoEstrangeiro->show();
+        j->txtProdutoEstrangeiroDSI[3]->defineTexto(QStringLiteral("007"));
         for (plat::BotaoComando* b : {j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE}) {
             b->show();
             b->setEnabled(b != j->cmdIncluir_TabPE);
@@ -727,6 +728,8 @@ private slots:
         QCOMPARE(j->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
         QCOMPARE(j->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
         QCOMPARE(j->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
+        // The shown kind's entry emptied.
+        QCOMPARE(j->txtProdutoEstrangeiroDSI[3]->texto().isEmpty(), documentosPE);
         if (documentosPE) {
             // Hidden until a kind is chosen again, with "Incluir" ready for that moment.
             for (plat::BotaoComando* b :
