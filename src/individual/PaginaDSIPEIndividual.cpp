@@ -207,17 +207,8 @@ bool frmVUTindividualNovo::ValidaDadosPE_DSI()
 
 void frmVUTindividualNovo::ConfiguraGridPE_DSI()
 {
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PEI_DSI);
-    const int larguras[COLUNAS_PEI_DSI] = {300, 0, 950, 2100, 2225, 2225, 1800, 0, 0};
-    for (int c = 0; c < COLUNAS_PEI_DSI; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
-    const char* titulos[] = {"Item", "Código do Produto", "Núm. DSI", "Núm. DSI Antiga", "Número do Bem"};
-    for (int c = COL_PEI_DSI_ITEM; c <= COL_PEI_DSI_BEM; ++c)
-        g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - COL_PEI_DSI_ITEM]));
+    configuraGradeDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, {300, 0, 950, 2100, 2225, 2225, 1800, 0, 0},
+                              {"Item", "Código do Produto", "Núm. DSI", "Núm. DSI Antiga", "Número do Bem"});
 }
 
 void frmVUTindividualNovo::CarregaGridPE_DSI()

@@ -501,17 +501,22 @@ bool frmVUTindividualNovo::ValidaDadosPE_DI()
 
 void frmVUTindividualNovo::ConfiguraGridPE_DI()
 {
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PEI_DI);
-    const int larguras[COLUNAS_PEI_DI] = {300, 0, 950, 2000, 2000, 2000, 1200, 1150, 0};
-    for (int c = 0; c < COLUNAS_PEI_DI; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
-    const char* titulos[] = {"Item", "Código do Produto", "Núm. DI", "Núm. DI Antiga", "Adição", "Item DI"};
-    for (int c = COL_PEI_DI_ITEM; c <= COL_PEI_DI_ITEM_ADICAO; ++c)
-        g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - COL_PEI_DI_ITEM]));
+    configuraGradeDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, {300, 0, 950, 2000, 2000, 2000, 1200, 1150, 0},
+                              {"Item", "Código do Produto", "Núm. DI", "Núm. DI Antiga", "Adição", "Item DI"});
+}
+
+void frmVUTindividualNovo::configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
+                                                     std::initializer_list<const char*> titulos)
+{
+    grade->clear();
+    grade->setRows(1);
+    grade->setCols(int(larguras.size()));
+    for (int c = 0; c < grade->cols(); ++c)
+        grade->setColWidth(c, larguras[size_t(c)]);
+    grade->setRow(0);
+    int c = 2;
+    for (const char* titulo : titulos)
+        grade->setTextMatrix(0, c++, QString::fromUtf8(titulo));
 }
 
 void frmVUTindividualNovo::CarregaGridPE_DI()

@@ -405,6 +405,10 @@ private:
     // element `primeiroBotao` on.
     void ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo);
     void ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores, int primeiroBotao);
+    // A document grid of the sub-page laid out: nine columns of the widths given (twips),
+    // the titles from column 2 on, row 0 current.
+    void configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
+                                   std::initializer_list<const char*> titulos);
     // A document grid of the sub-page reloaded from `consulta`, one row per record as `linha`
     // gives it; row 1 made current when rows came, then Alterar, Excluir and Limpar closed.
     void carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta, QString (*linha)(const Recordset&));

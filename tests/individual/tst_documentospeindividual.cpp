@@ -221,19 +221,7 @@ private slots:
             c.clica(c.j->optAnterior1997_tabProdutoEstrangeiro_DI);
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         QVERIFY(w);
-        teste::Digita(w, digitado);
-        c.mensagens.limpa();
-        QTest::keyClick(w, Qt::Key_Tab);
-        QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-        QCOMPARE(w->texto(), fica);
-        QCOMPARE(c.paginas(), QStringLiteral("1/1"));
-        if (!mensagem.isEmpty()) {
-            QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
-            QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
-            QCOMPARE(c.foco(), w);
-        } else {
-            QVERIFY(c.foco() != w);
-        }
+        c.digitaESai(w, digitado, mensagem, fica);
     }
 
     // Every part, currency and value takes its whole text as the selection on entry.

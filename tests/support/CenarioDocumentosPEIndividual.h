@@ -7,6 +7,7 @@
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
@@ -103,6 +104,25 @@ struct Cenario : teste::AmbienteIndividual {
     QString paginas() const
     {
         return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabProdutoEstrangeiro->tab());
+    }
+    // `digitado` typed into `w` and the field left with Tab: `mensagem` (critical, the
+    // system's title, the focus back) or none and the focus gone on; the text `fica`; the
+    // sub-page still in front.
+    void digitaESai(plat::CampoTexto* w, const QString& digitado, const QString& mensagem, const QString& fica)
+    {
+        teste::Digita(w, digitado);
+        mensagens.limpa();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(w->texto(), fica);
+        QCOMPARE(paginas(), QStringLiteral("1/1"));
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(mensagens.ultima().icone, plat::Icone::Critico);
+            QCOMPARE(mensagens.ultima().titulo, TITULO_SISTEMA);
+            QCOMPARE(foco(), w);
+        } else {
+            QVERIFY(foco() != w);
+        }
     }
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
     void entra() { teste::ClicaAba(j->tabProdutoEstrangeiro, 1); }
