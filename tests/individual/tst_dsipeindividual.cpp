@@ -3,8 +3,7 @@
 // item chosen (by code until the item choice is built), "DSI" clicked, the entry typed and left;
 // its check run as the sub-page's buttons will run it, its grid on stored DSIs.
 #include "CenarioDocumentosPEIndividual.h"
-
-#include "core/frmVUTKOR.h"
+#include "DialogoModal.h"
 
 #include <QLabel>
 
@@ -189,6 +188,8 @@ private slots:
         QTest::newRow("bem") << "txtProdutoEstrangeiroDSI(3)" << "000" << MAIOR_QUE_ZERO << "1/1";
         QTest::newRow("valor zero") << "mskVlUnitMedidaDSI_PE(0)" << "0" << IGUAL_A_ZERO << "1/0";
         QTest::newRow("vírgula longe") << "mskVlUnitMedidaDSI_PE(1)" << "12345678901234,5" << FORMATO_13_7 << "0/0";
+        QTest::newRow("zero de vírgula longe") << "mskVlUnitMedidaDSI_PE(2)" << "00000000000000,0" << IGUAL_A_ZERO
+                                               << "1/0";
     }
     void paginasDaFalha()
     {
@@ -250,6 +251,29 @@ private slots:
         QCOMPARE(c.moedaDSI(2)->selectedText(), QStringLiteral("123"));
         teste::Digita(c.moedaDSI(0), QStringLiteral("2x2"));
         QCOMPARE(c.moedaDSI(0)->texto(), QStringLiteral("22"));
+    }
+
+    // Each value frame's lookup button opens the currency list for its own pair and writes
+    // the chosen code into it.
+    void botoesDeMoeda()
+    {
+        CenarioDSI c([] { Item(300, QStringLiteral("001")); });
+        c.ateDSI();
+        c.suspende();
+        const char* chaves[] = {"produtoPEDSIProd", "produtoPEDSIFI", "produtoPEDSISI"};
+        for (int i = 0; i < 3; ++i) {
+            QString chave;
+            teste::QuandoModalAbrir([&](QWidget* d) {
+                chave = vOrigemMoeda;
+                d->findChild<plat::Grade*>(QStringLiteral("grdAssistMoeda"))->setRow(2);
+                d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+            });
+            c.clica(c.j->cmdAssistenteMoeda[3 + i]);
+            QCOMPARE(chave, QLatin1String(chaves[i]));
+            QCOMPARE(c.moedaDSI(i)->texto(), QStringLiteral("978"));
+        }
+        QCOMPARE(c.valoresDSI(), (QStringList{"978", "", "978", "", "978", ""}));
+        QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
     // "Não": the number emptied, the parts shown, the box unticked (its click runs) and
