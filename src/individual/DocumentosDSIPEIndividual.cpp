@@ -4,7 +4,7 @@ namespace vut {
 
 Sql SqlGridPEDSI(qint64 idNfs, const QString& numeroItem)
 {
-    // No order of its own is asked for: the key gives the order in which the DSIs were stored.
+    // By key: the order in which the DSIs were stored, whatever order the database keeps.
     return Sql(QStringLiteral("SELECT ITEM_NFS.ID_ITEM, ITEM_NFS.NR_ITEM_NF_SAIDA, ITEM_NFS.CD_INT_PROD, "
                               "ITEM_DSI_PE_IND.NR_DSI, ITEM_DSI_PE_IND.NR_DSI_ANTIGA, ITEM_DSI_PE_IND.NR_BEM, "
                               "ITEM_DSI_PE_IND.ID_ITEM_DSI, ITEM_NFS.ID_NFS "

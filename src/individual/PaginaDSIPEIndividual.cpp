@@ -77,7 +77,7 @@ QGroupBox* frmVUTindividualNovo::montaEntradaDSI()
                                            txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, cmdAssistenteMoeda, 3);
     // Closed and empty, as the entry's clearing leaves them: without the suspension there are
     // no values to give.
-    HabilitaParesDI(camposDSI().pares, false, {0, 1, 2}, true);
+    HabilitaSuspensaoDSI_PE(false);
 
     auto* l = new QVBoxLayout(quadro);
     l->setContentsMargins(6, 2, 6, 4);
