@@ -1,8 +1,8 @@
 // The "Documento de Origem" sub-page of the individual window's foreign-products page: one PE
 // item of the invoice chosen by its number, one kind of entry document, and the DI entry with
 // its value frames, its check and the item's DIs listed. Choosing an item and storing documents
-// are stand-ins until the page's commands are built; the DSI entry has its own file, the NF
-// entry fills its frame later.
+// are stand-ins until the page's commands are built; the DSI and NF entries are built on their
+// own (PaginaDSIPEIndividual, PaginaNFAPEIndividual).
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosPEIndividual.h"
 
@@ -50,16 +50,6 @@ plat::BotaoComando* botao(const char* texto, const char* nome)
     auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
     b->setAutoDefault(false);
     return b;
-}
-
-// A frame of a kind not built yet: its quantity caption has its place already.
-QGroupBox* quadroComQuantidade(const char* nome, const char* titulo, QLabel*& quantidade, const char* nomeRotulo)
-{
-    auto* q = nomeado(new QGroupBox(QString::fromUtf8(titulo)), nome);
-    auto* l = new QVBoxLayout(q);
-    quantidade = nomeado(new QLabel(QStringLiteral("Quant. comercial")), nomeRotulo);
-    l->addWidget(quantidade);
-    return q;
 }
 
 } // namespace
@@ -128,11 +118,8 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
     consultaDSI->setContentsMargins(4, 2, 4, 4);
     consultaDSI->addWidget(grdConsultaDSI_tabProdutoEstrangeiro);
     grdConsultaDSI_tabProdutoEstrangeiro->setMinimumHeight(70);
-    fraNFA_tabProdutoEstrangeiro =
-        quadroComQuantidade("fraNFA_tabProdutoEstrangeiro", "Nota Fiscal", lblQuantidadeNFA_PE, "lblQuantidadeNFA_PE");
-    fraConsultaNFA_tabProdutoEstrangeiro =
-        nomeado(new QGroupBox(QStringLiteral("Consulta NF")), "fraConsultaNFA_tabProdutoEstrangeiro");
-    new QVBoxLayout(fraConsultaNFA_tabProdutoEstrangeiro);
+    fraNFA_tabProdutoEstrangeiro = montaEntradaNFA();
+    fraConsultaNFA_tabProdutoEstrangeiro = montaConsultaNFA();
 
     auto* l = new QVBoxLayout(pagina);
     l->addLayout(topo);

@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("DI") << "optDI_tabProdutoEstrangeiro" << QStringList{"limpa DI", "carrega DI"} << "110000 eddd";
         QTest::newRow("DSI") << "optDSI_tabProdutoEstrangeiro" << QStringList{"carrega DSI", "limpa DSI"}
                              << "001100 eddd";
-        QTest::newRow("NF") << "optNFA_tabProdutoEstrangeiro" << QStringList{"CarregaGridPE_NFA", "LimpaCamposPE_NFA"}
+        QTest::newRow("NF") << "optNFA_tabProdutoEstrangeiro" << QStringList{"carrega NF", "limpa NF"}
                             << "000011 eddd";
     }
     void tipoEscolhido()
@@ -146,16 +146,19 @@ private slots:
             Item(300, QStringLiteral("001"));
             DI(10, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
             DSI(20, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"));
+            Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM_NFA, ID_ITEM) VALUES (20, 300)"));
         });
         frmVUTindividualNovo* j = c.j;
         c.entra();
         c.escolheItem(0);
-        // A kind's clearing empties its number; its loading makes a row current.
+        // Each kind's clearing empties its number; its loading makes a row current.
         QStringList feito;
         for (auto [tipo, numero, grade] : {std::tuple{"DI", j->mskNumDI_PE, j->grdConsultaDI_tabProdutoEstrangeiro},
                                            std::tuple{"DSI", j->mskProdutoEstrangeiroDSI[0],
-                                                      j->grdConsultaDSI_tabProdutoEstrangeiro}}) {
-            numero->defineTexto(QStringLiteral("0812345678"));
+                                                      j->grdConsultaDSI_tabProdutoEstrangeiro},
+                                           std::tuple{"NF", j->mskProdutoEstrangeiroNFA[7],
+                                                      j->grdConsultaNFA_tabProdutoEstrangeiro}}) {
+            numero->defineTexto(QStringLiteral("123"));
             const QString t = QLatin1String(tipo);
             connect(numero, &plat::CampoTexto::Change, j, [&feito, t] { feito << QStringLiteral("limpa ") + t; });
             connect(grade, &plat::Grade::RowColChange, j, [&feito, t, g = grade] {
@@ -163,11 +166,9 @@ private slots:
                     feito << QStringLiteral("carrega ") + t;
             });
         }
-        // The DI's and DSI's loaders close the three buttons, whatever they were (the NF's is
-        // not built yet).
-        if (opcao != QLatin1String("optNFA_tabProdutoEstrangeiro"))
-            for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
-                b->setEnabled(true);
+        // Each kind's loader closes the three buttons, whatever they were.
+        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+            b->setEnabled(true);
         j->registroProvisorio.clear();
         c.clica(qobject_cast<plat::BotaoOpcao*>(teste::Controle(j, opcao)));
         for (const QString& r : j->registroProvisorio)
