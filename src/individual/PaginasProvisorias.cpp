@@ -4,10 +4,6 @@
 
 namespace vut {
 
-void frmVUTindividualNovo::ConfiguraGridPE_DSI() { provisorio("ConfiguraGridPE_DSI"); }
-void frmVUTindividualNovo::LimpaCamposPE_DSI() { provisorio("LimpaCamposPE_DSI"); }
-void frmVUTindividualNovo::CarregaGridPE_DSI() { provisorio("CarregaGridPE_DSI"); }
-
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { provisorio("ConfiguraGridPIsemPPB_DI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI() { provisorio("ConfiguraGridPIsemPPB_DSI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA() { provisorio("ConfiguraGridPIsemPPB_NFA"); }
@@ -17,6 +13,5 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_NFA() { provisorio("CarregaGridPI
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_DI() { provisorio("LimpaCamposPIsemPPB_DI"); }
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_DSI() { provisorio("LimpaCamposPIsemPPB_DSI"); }
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA() { provisorio("LimpaCamposPIsemPPB_NFA"); }
-
 
 } // namespace vut

@@ -32,7 +32,6 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPE_DSI",
     "ConfiguraGridPIsemPPB_DI",    "ConfiguraGridPIsemPPB_DSI",       "ConfiguraGridPIsemPPB_NFA",
 };
 
@@ -643,7 +642,7 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList documentosPE = {"cboItem_Click", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
+        const QStringList documentosPE = {"cboItem_Click"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
         QTest::newRow("primeiras abas") << 0 << 0 << QStringList();
         QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE;
@@ -677,6 +676,7 @@ private slots:
         j->optDSI_tabProdutoEstrangeiro->setValue(true);
         j->fraDSI_tabProdutoEstrangeiro->show();
         j->fraConsultaDSI_tabProdutoEstrangeiro->show();
+        j->txtProdutoEstrangeiroDSI[3]->defineTexto(QStringLiteral("007"));
         for (plat::BotaoComando* b : {j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE}) {
             b->show();
             b->setEnabled(b != j->cmdIncluir_TabPE);
@@ -727,6 +727,8 @@ private slots:
         QCOMPARE(j->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
         QCOMPARE(j->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
         QCOMPARE(j->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
+        // The shown kind's entry emptied.
+        QCOMPARE(j->txtProdutoEstrangeiroDSI[3]->texto().isEmpty(), documentosPE);
         if (documentosPE) {
             // Hidden until a kind is chosen again, with "Incluir" ready for that moment.
             for (plat::BotaoComando* b :
