@@ -89,7 +89,6 @@ QWidget* frmVUTindividualNovo::montaDocumentosPIsemPPB()
         quadros->addWidget(q, q == fraConsultaDI_tabPIsemPPB || q == fraConsultaDSI_tabPIsemPPB
                                       || q == fraConsultaNFA_tabPIsemPPB);
     }
-    quadros->addStretch();
 
     cmdIncluir_tabPIsemPPB = plat::botaoAcao("Incluir", "cmdIncluir_tabPIsemPPB");
     cmdAlterar_tabPIsemPPB = plat::botaoAcao("Alterar", "cmdAlterar_tabPIsemPPB");
