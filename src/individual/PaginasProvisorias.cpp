@@ -40,6 +40,12 @@ void frmVUTindividualNovo::CarregaGridPE_DSI() { provisorio("CarregaGridPE_DSI")
 void frmVUTindividualNovo::ConfiguraGridPE_NFA() { provisorio("ConfiguraGridPE_NFA"); }
 void frmVUTindividualNovo::LimpaCamposPE_NFA() { provisorio("LimpaCamposPE_NFA"); }
 void frmVUTindividualNovo::CarregaGridPE_NFA() { provisorio("CarregaGridPE_NFA"); }
+void frmVUTindividualNovo::IncluiPE_DSI() { provisorio("IncluiPE_DSI"); }
+void frmVUTindividualNovo::AlteraPE_DSI() { provisorio("AlteraPE_DSI"); }
+void frmVUTindividualNovo::ExcluiPE_DSI() { provisorio("ExcluiPE_DSI"); }
+void frmVUTindividualNovo::IncluiPE_NFA() { provisorio("IncluiPE_NFA"); }
+void frmVUTindividualNovo::AlteraPE_NFA() { provisorio("AlteraPE_NFA"); }
+void frmVUTindividualNovo::ExcluiPE_NFA() { provisorio("ExcluiPE_NFA"); }
 
 void frmVUTindividualNovo::ConfiguraGridPIcomPPB_DCRE()
 {

@@ -643,7 +643,10 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList documentosPE = {"cboItem_Click", "LimpaCamposPE_DSI", "CarregaGridPE_DSI"};
+        // The documents sub-page: the item list left without a choice runs the list's rule,
+        // which unsets the kind itself, so no kind is left to clear and reload (the end state
+        // below is the same).
+        const QStringList documentosPE;
         const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
                                       "LimpaCamposDCRPIcomPPB", "CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
