@@ -495,6 +495,8 @@ void frmVUTindividualNovo::ConfiguraGridPE_DI()
     for (int c = 0; c < COLUNAS_PEI_DI; ++c)
         g->setColWidth(c, larguras[c]);
     g->setRow(0);
+    // The selector column's title is empty, not the view's column number.
+    g->setTextMatrix(0, 0, QString());
     const char* titulos[] = {"Item", "Código do Produto", "Núm. DI", "Núm. DI Antiga", "Adição", "Item DI"};
     for (int c = COL_PEI_DI_ITEM; c <= COL_PEI_DI_ITEM_ADICAO; ++c)
         g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - COL_PEI_DI_ITEM]));

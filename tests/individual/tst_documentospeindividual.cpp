@@ -405,7 +405,8 @@ private slots:
     }
 
     // Which pages a failure brings forward, the field left while "Dados Gerais" and the item
-    // sub-page are shown: the parts both, a unit value's zero the PE page only, its format none.
+    // sub-page are shown: the parts and the quantity's zero both, a unit value's zero the PE
+    // page only, a format none.
     void paginasDaFalha_data()
     {
         QTest::addColumn<QString>("campo");
@@ -416,6 +417,9 @@ private slots:
         QTest::newRow("adição") << "txtProdutoEstrangeiroDI(4)" << "0" << MAIOR_QUE_ZERO << "1/1";
         QTest::newRow("valor zero") << "mskVlUnitMedidaDI_PE(0)" << "0" << IGUAL_A_ZERO << "1/0";
         QTest::newRow("vírgula longe") << "mskVlUnitMedidaDI_PE(0)" << "12345678901234,5" << FORMATO_13_7 << "0/0";
+        QTest::newRow("quantidade zero") << "mskProdutoEstrangeiroDI(0)" << "0,00" << MAIOR_QUE_ZERO << "1/1";
+        QTest::newRow("quantidade longa") << "mskProdutoEstrangeiroDI(0)" << "1234567890,5"
+                                          << "Formato inválido! Devem ser no máximo 9 inteiros e 5 decimais!" << "0/0";
     }
     void paginasDaFalha()
     {
