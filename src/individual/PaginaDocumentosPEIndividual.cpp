@@ -382,17 +382,11 @@ void frmVUTindividualNovo::tabProdutoEstrangeiro_Click(int PreviousTab)
     if (plat::ReportandoFalha())
         return;
 
+    // The list's rule, run by taking its choice away, already empties and hides all this.
     cboItem->setListIndex(-1);
     txtCodigoControleInternoProduto->defineTexto(QString());
     txtQuantidadeTotalProduto->defineTexto(QString());
-    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
-        b->hide();
-    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
-                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
-                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
-                     nullptr, true);
-    for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro})
-        o->setValue(false);
+    fechaTiposPE();
 
     // The item grid of "Produto" judges, not the list: both mirror the invoice's PE items.
     if (grdConsultaNotaFiscalSaida->rows() == 1) {
@@ -541,15 +535,7 @@ void frmVUTindividualNovo::cboItem_Click()
     if (cboItem->listIndex() < 0) {
         txtCodigoControleInternoProduto->defineTexto(QString());
         txtQuantidadeTotalProduto->defineTexto(QString());
-        MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
-                           {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
-                           {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
-                         nullptr, true);
-        // Unset only: whether they may be chosen again is left as it was.
-        for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro})
-            o->setValue(false);
-        for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
-            b->hide();
+        fechaTiposPE();
         return;
     }
 
@@ -576,6 +562,19 @@ void frmVUTindividualNovo::cboItem_Click()
 
     // Only one kind can be chosen: its entry cleared and its grid reloaded for the new item.
     tiposPE().limpa();
+}
+
+void frmVUTindividualNovo::fechaTiposPE()
+{
+    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
+                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
+                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
+                     nullptr, true);
+    // Unset only: whether they may be chosen again is left as it was.
+    for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro})
+        o->setValue(false);
+    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
+        b->hide();
 }
 
 void frmVUTindividualNovo::cmdIncluir_TabPE_Click() { tiposPE().inclui(); }

@@ -368,6 +368,8 @@ private:
     void escolheTipoPE(plat::BotaoOpcao* opcao);
     // The sub-page's three kinds, DI DSI NF, with their procedures.
     TiposDocumento tiposPE();
+    // No kind chosen: the six frames and the four buttons hidden, the options unset.
+    void fechaTiposPE();
     DocumentoDIPE documentoDIDosCampos() const;
     // After every DI write: the grid reloaded, the entry emptied, no DI loaded.
     void encerraEscritaDI();

@@ -174,30 +174,8 @@ struct Documentos : Cenario {
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }
-    QString opcoes() const
-    {
-        QString r;
-        for (const plat::BotaoOpcao* o :
-             {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
-            r += QString(o->value() ? QLatin1Char('x') : QLatin1Char('-')) + (o->isEnabled() ? 'e' : 'd');
-        return r;
-    }
-    // Visible frames DI, DI grid, DSI, DSI grid, NF, NF grid as 1/0, then the four buttons
-    // hidden (h) or shown.
-    QString quadros() const
-    {
-        QString r;
-        for (const QWidget* f : std::initializer_list<const QWidget*>{
-                 j->fraDI_tabProdutoEstrangeiro, j->fraConsultaDI_tabProdutoEstrangeiro, j->fraDSI_tabProdutoEstrangeiro,
-                 j->fraConsultaDSI_tabProdutoEstrangeiro, j->fraNFA_tabProdutoEstrangeiro,
-                 j->fraConsultaNFA_tabProdutoEstrangeiro})
-            r += f->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
-        r += QLatin1Char(' ');
-        for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE,
-                                                                    j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
-            r += b->isHidden() ? QLatin1Char('h') : QLatin1Char('s');
-        return r;
-    }
+    QString opcoes() const { return OpcoesDocumentoPE(j); }
+    QString quadros() const { return QuadrosDocumentoPE(j); }
     QStringList legendas() const
     {
         return {j->lblQuantidadeDI_PE->text(), j->lblQuantidadeDSI_PE->text(), j->lblQuantidadeNFA_PE->text()};
@@ -251,7 +229,7 @@ private slots:
         QCOMPARE(c.gradeDI()->rows(), 1);
         c.confereLimpa();
         QCOMPARE((QList<qint64>{j->idDIPE, j->idDSIPE, j->idNFAPE}), (QList<qint64>{0, 0, 0}));
-        QCOMPARE(c.quadros(), QStringLiteral("110000 ssss"));
+        QCOMPARE(c.quadros(), QStringLiteral("110000 eddd"));
         QCOMPARE(c.edicao(), QStringLiteral("ddd"));
         // Alterar and Excluir wait for a row (no click reaches them); so run, they refuse.
         for (auto acao : {&frmVUTindividualNovo::cmdAlterar_TabPE_Click, &frmVUTindividualNovo::cmdExcluir_TabPE_Click}) {
@@ -694,7 +672,7 @@ private slots:
         QCOMPARE(j->cboItem->texto(), QStringLiteral("002"));
         QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QStringLiteral("ABC"));
         QCOMPARE(c.opcoes(), QStringLiteral("xe-e-e"));
-        QCOMPARE(c.quadros(), QStringLiteral("110000 ssss"));
+        QCOMPARE(c.quadros(), QStringLiteral("110000 eddd"));
         QCOMPARE(c.entrada(), antes);
         QCOMPARE(c.di(4)->texto(), QStringLiteral("003"));
     }

@@ -3,6 +3,7 @@
 // by its tab, an item chosen with the keys, a kind chosen by a click, the DI entry typed and
 // left; its check run directly where its own refusals are the point.
 #include "AmbienteIndividual.h"
+#include "CenarioPEIndividual.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -114,30 +115,8 @@ struct Cenario : teste::AmbienteIndividual {
         escolheItem(indice);
         clica(j->optDI_tabProdutoEstrangeiro);
     }
-    // Visible frames DI, DI grid, DSI, DSI grid, NF, NF grid as 1/0, then the four buttons as
-    // h (hidden) or e/d.
-    QString estado() const
-    {
-        QString r;
-        for (const QWidget* f : std::initializer_list<const QWidget*>{
-                 j->fraDI_tabProdutoEstrangeiro, j->fraConsultaDI_tabProdutoEstrangeiro, j->fraDSI_tabProdutoEstrangeiro,
-                 j->fraConsultaDSI_tabProdutoEstrangeiro, j->fraNFA_tabProdutoEstrangeiro,
-                 j->fraConsultaNFA_tabProdutoEstrangeiro})
-            r += f->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
-        r += QLatin1Char(' ');
-        for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE,
-                                                                    j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
-            r += b->isHidden() ? QLatin1Char('h') : b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
-        return r;
-    }
-    QString opcoes() const
-    {
-        QString r;
-        for (const plat::BotaoOpcao* o :
-             {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
-            r += QString(o->value() ? QLatin1Char('x') : QLatin1Char('-')) + (o->isEnabled() ? 'e' : 'd');
-        return r;
-    }
+    QString estado() const { return teste::pei::QuadrosDocumentoPE(j); }
+    QString opcoes() const { return teste::pei::OpcoesDocumentoPE(j); }
     QStringList valores() const
     {
         QStringList r;
