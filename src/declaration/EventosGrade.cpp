@@ -1,5 +1,8 @@
 #include "declaration/EventosGrade.h"
 
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
@@ -32,6 +35,18 @@ void EventosGrade::esvazia()
 {
     const QScopedValueRollback<bool> guarda(m_esvaziando, true);
     m_grade->setRows(1);
+}
+
+void EventosGrade::recarrega(const Sql& sql, const std::function<QString(const Recordset&)>& linha)
+{
+    esvazia();
+    vSQL = sql;
+    AbreRecordset(cn, vSQL, recConsulta);
+    for (; !recConsulta.eof(); recConsulta.moveNext())
+        m_grade->addItem(linha(recConsulta));
+    recConsulta.fecha();
+    if (m_grade->rows() > 1)
+        m_grade->setRow(1);
 }
 
 void EventosGrade::GotFocus() { *m_dif.focoGrade = true; }

@@ -3,12 +3,16 @@
 // declaration pages share. The row load (the grid's Click) stays the page's own; what tells
 // one grid from another comes in as parameters.
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
 namespace plat { class Grade; class Lista; }
 
 namespace vut {
+
+class Recordset;
+struct Sql;
 
 struct DiferencasGrade {
     // The window's focus flag (vControleFocoGrid): true from a grid's GotFocus or row change
@@ -36,6 +40,9 @@ public:
     bool podeCarregar() const;
     // Empties the grid to its title row; the rows going away load no row meanwhile.
     void esvazia();
+    // A grid's reload: emptied, one row per record of `sql` (left in vSQL and read through
+    // recConsulta) as `linha` writes it, then row 1 made current when rows came, which loads it.
+    void recarrega(const Sql& sql, const std::function<QString(const Recordset&)>& linha);
 
     void GotFocus();
     void LostFocus();

@@ -24,11 +24,30 @@ void MatrizValores::decimal(int indice, plat::CampoMascarado* campo, const Param
 
 void MatrizValores::aliquota(int indice, plat::CampoMascarado* campo, QWidget* justificativa)
 {
+    CampoAliquota::Ligacao l;
+    l.justificativa = justificativa;
+    aliquota(indice, campo, l);
+}
+
+void MatrizValores::aliquota(int indice, plat::CampoMascarado* campo, const CampoAliquota::Ligacao& l)
+{
     Elemento e;
     e.regra = Regra::Aliquota;
     e.campo = campo;
-    e.justificativa = justificativa;
+    e.aliquota = l;
+    e.aliquota.carregando = m_carregando;
     CampoAliquota::Formata(campo);
+    m_elementos.insert(indice, e);
+}
+
+void MatrizValores::ncm(int indice, plat::CampoMascarado* campo, const ParametrosNCM& p)
+{
+    Elemento e;
+    e.regra = Regra::NCM;
+    e.campo = campo;
+    e.ncm = p;
+    e.ncm.carregando = m_carregando;
+    campo->defineMascara(QString::fromLatin1(CampoNCM::MASCARA));
     m_elementos.insert(indice, e);
 }
 
@@ -55,8 +74,9 @@ void MatrizValores::KeyPress(int indice, int& codigo)
         CampoDecimal::KeyPress(it->campo, it->decimal, codigo);
         break;
     case Regra::Aliquota:
-        CampoAliquota::KeyPress(it->campo, codigo);
+        CampoAliquota::KeyPress(it->campo, codigo, it->aliquota);
         break;
+    case Regra::NCM:
     case Regra::Outro:
         if (codigo == ' ' || codigo == '.' || codigo == '-' || codigo == '+')
             codigo = 0;
@@ -74,16 +94,22 @@ bool MatrizValores::Change(int indice)
     if (it->regra == Regra::Decimal)
         CampoDecimal::Change(it->campo, it->decimal);
     else if (it->regra == Regra::Aliquota)
-        CampoAliquota::Change(it->campo, {it->justificativa, m_carregando});
+        CampoAliquota::Change(it->campo, it->aliquota);
+    else if (it->regra == Regra::NCM)
+        CampoNCM::Change(static_cast<plat::CampoMascarado*>(it->campo), it->ncm);
     return true;
 }
 
 SaidaDecimal MatrizValores::LostFocus(int indice)
 {
     const auto it = m_elementos.constFind(indice);
-    if (it == m_elementos.cend() || it->regra != Regra::Decimal)
+    if (it == m_elementos.cend())
         return SaidaDecimal::Aceita;
-    return CampoDecimal::Sai(it->campo, it->decimal);
+    if (it->regra == Regra::Decimal)
+        return CampoDecimal::Sai(it->campo, it->decimal);
+    if (it->regra == Regra::Aliquota)
+        return CampoAliquota::LostFocus(it->campo, it->aliquota) ? SaidaDecimal::Aceita : SaidaDecimal::Formato;
+    return SaidaDecimal::Aceita;
 }
 
 } // namespace vut

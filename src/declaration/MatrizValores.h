@@ -4,7 +4,9 @@
 // their arrays here with their own loading flag, zero message, emptying and pages (in the
 // element's ParametrosDecimal); what an array does beyond the rules (a write, a check of a
 // sibling element) stays with its page and follows these steps.
+#include "fieldrules/CampoAliquota.h"
 #include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoNCM.h"
 
 #include <QMap>
 
@@ -24,6 +26,12 @@ public:
     void decimal(int indice, plat::CampoMascarado* campo, const ParametrosDecimal& p);
     // Binds element `indice` to the rate rule with its justification box.
     void aliquota(int indice, plat::CampoMascarado* campo, QWidget* justificativa);
+    // The same with the binding's switches (emptying, leave check, full block); the array's
+    // loading flag replaces the binding's.
+    void aliquota(int indice, plat::CampoMascarado* campo, const CampoAliquota::Ligacao& l);
+    // Binds element `indice` to the NCM rule (mask set here); the array's loading flag
+    // replaces the parameters'. Leaving an NCM element checks nothing.
+    void ncm(int indice, plat::CampoMascarado* campo, const ParametrosNCM& p);
     // Any other element (a masked number the page checks itself) gets only the array's common
     // steps: the whole text selected on entry, the blank, point and signs dropped.
     void outro(int indice, plat::CampoTexto* campo);
@@ -34,16 +42,18 @@ public:
     void KeyPress(int indice, int& codigo);
     // False while the window loads: nothing ran, and the page's own change steps must not run.
     bool Change(int indice);
-    // The decimal rule's leave check; the rates and the other elements accept.
+    // The decimal rule's leave check, and a rate's when its binding asks for it (a refusal
+    // there is a Formato); the other elements accept.
     SaidaDecimal LostFocus(int indice);
 
 private:
-    enum class Regra { Decimal, Aliquota, Outro };
+    enum class Regra { Decimal, Aliquota, NCM, Outro };
     struct Elemento {
         Regra regra = Regra::Outro;
         plat::CampoTexto* campo = nullptr;
         ParametrosDecimal decimal;
-        QWidget* justificativa = nullptr;
+        CampoAliquota::Ligacao aliquota;
+        ParametrosNCM ncm;
     };
     std::function<bool()> m_carregando;
     QMap<int, Elemento> m_elementos;

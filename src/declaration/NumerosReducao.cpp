@@ -39,6 +39,16 @@ QString NumeroDCRMensagem(const QString& armazenado)
     return t.left(t.size() - 4) + QLatin1Char('/') + t.right(4);
 }
 
+QString ProdutoRelacionadoDCRE(const QString& inicio, const QVariant& numero)
+{
+    return inicio + QStringLiteral("já foi relacionado no DCR-E ") + NumeroDCREExibido(numero) + QLatin1Char('.');
+}
+
+QString ProdutoRelacionadoDCR(const QString& inicio, const QString& numero)
+{
+    return inicio + QStringLiteral("já foi relacionado no DCR ") + NumeroDCRMensagem(numero) + QLatin1Char('.');
+}
+
 namespace {
 
 // A part of a number taken as a number, as the year tests read it: no number is zero.

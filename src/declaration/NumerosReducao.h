@@ -19,10 +19,16 @@ QString NumeroDCREExibido(const QVariant& armazenado);
 // the slash before the last four. A stored text that is not all digits shows as it stands.
 QString NumeroDCRExibido(const QString& armazenado);
 
-// A DCR number as the messages name it: its characters laid through "@@@@@/@@@@" from the
-// right (a shorter text leaves blanks at the left, a longer one keeps its extra characters
-// in front).
+// A DCR number as the messages (and the individual window's grid) show it: its characters
+// laid through "@@@@@/@@@@" from the right (a shorter text leaves blanks at the left, a longer
+// one keeps its extra characters in front).
 QString NumeroDCRMensagem(const QString& armazenado);
+
+// The product-conflict messages, from the number stored with the item found: `inicio` names
+// the product ("O produto ABC ", as each message has always begun), the number is shown as
+// NumeroDCREExibido or NumeroDCRMensagem show it.
+QString ProdutoRelacionadoDCRE(const QString& inicio, const QVariant& numero);
+QString ProdutoRelacionadoDCR(const QString& inicio, const QString& numero);
 
 // The rules a DCR-E number's digits obey before an item is written: the year (first four,
 // from 2001), then a sequence not all zero (the last five of nine, the last six of ten);

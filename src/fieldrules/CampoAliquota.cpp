@@ -9,9 +9,10 @@ namespace vut {
 namespace CampoAliquota {
 namespace {
 
-const ParametrosDecimal& Taxa()
+ParametrosDecimal Taxa(const Ligacao& l = {})
 {
-    static const ParametrosDecimal p = ParametrosDecimal::Conjunto3_2();
+    ParametrosDecimal p = ParametrosDecimal::Conjunto3_2();
+    p.bloqueiaCheio = l.bloqueiaCheio;
     return p;
 }
 
@@ -19,14 +20,14 @@ const ParametrosDecimal& Taxa()
 
 void GotFocus(plat::CampoTexto* campo) { CampoDecimal::GotFocus(campo); }
 
-void KeyPress(plat::CampoTexto* campo, int& codigo) { CampoDecimal::KeyPress(campo, Taxa(), codigo); }
+void KeyPress(plat::CampoTexto* campo, int& codigo, const Ligacao& l) { CampoDecimal::KeyPress(campo, Taxa(l), codigo); }
 
 void Change(plat::CampoTexto* campo, const Ligacao& l)
 {
     if (l.carregando && l.carregando())
         return;
     // The comma after three characters, the number test and the third decimal.
-    CampoDecimal::Change(campo, Taxa());
+    CampoDecimal::Change(campo, Taxa(l));
     // Four characters without a comma escaped the comma insertion only through blanks pasted
     // or set around them; a rate has three integers at most. An undo above has already run
     // this step for the text it left, so checking that text again finds nothing new.
@@ -48,7 +49,7 @@ void Change(plat::CampoTexto* campo, const Ligacao& l)
 bool LostFocus(plat::CampoTexto* campo, const Ligacao& l)
 {
     // The set has no zero message: only the comma's place is checked.
-    return !l.verificaFormato || CampoDecimal::LostFocus(campo, Taxa());
+    return !l.verificaFormato || CampoDecimal::LostFocus(campo, Taxa(l));
 }
 
 void Formata(plat::CampoMascarado* campo)
@@ -61,7 +62,7 @@ void Aplica(plat::CampoMascarado* campo, const Ligacao& l)
 {
     Formata(campo);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
-    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [campo](int& codigo) { KeyPress(campo, codigo); });
+    QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [campo, l](int& codigo) { KeyPress(campo, codigo, l); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, l] { Change(campo, l); });
     if (l.verificaFormato)
         QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, l] { LostFocus(campo, l); });

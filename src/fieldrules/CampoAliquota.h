@@ -20,9 +20,12 @@ struct Ligacao {
     // Leaving checks the three integers ("Formato inválido! Devem ser no máximo 3 inteiros e 2
     // decimais!", focus back, no page brought forward). Off: leaving checks nothing.
     bool verificaFormato = false;
+    // A full rate (three integers, comma, two decimals) takes only Backspace, and the change
+    // step undoes as for the other number sets. Off: only a third decimal is refused.
+    bool bloqueiaCheio = false;
 };
 void GotFocus(plat::CampoTexto* campo);
-void KeyPress(plat::CampoTexto* campo, int& codigo);
+void KeyPress(plat::CampoTexto* campo, int& codigo, const Ligacao& l = {});
 void Change(plat::CampoTexto* campo, const Ligacao& l);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const Ligacao& l);

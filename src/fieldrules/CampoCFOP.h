@@ -17,8 +17,9 @@ struct ParametrosCFOP {
     QList<plat::Pagina> paginas;
     // The outgoing invoice's order, when this message is set: the first digit (and the text
     // being a number) is tested first with it; then, while the emission date is blank or the
-    // exit date `dataSaida` is earlier than it, nothing more is tested; then the length and
-    // the year. Without it: the length, the year, then the number and first digit.
+    // exit date `dataSaida` (when there is one) is earlier than it, nothing more is tested;
+    // then the length and the year. Without it: the length, the year, then the number and
+    // first digit.
     QString mensagemPrimeiroDigito = {};
     plat::CampoMascarado* dataSaida = nullptr;
     // Digits (and control codes) only on typing, a fifth character taken back on change,

@@ -15,8 +15,9 @@
 // .guardaCarga([this] { return vAbrindoMensal; }); rows of other checks set virgulaDoFim,
 // comprimentoCheio and vazioExato. A rate with its justification box:
 // vut::CampoAliquota::Aplica(aliquota, {txtJustificativa, [this] { return vAbrindoMensal; }});
-// a page whose emptied rate also empties its box, or whose rate checks its format on leaving,
-// sets esvaziaJustificativa or verificaFormato in the Ligacao. The box in front of such a rate:
+// a page whose emptied rate also empties its box, whose rate checks its format on leaving, or
+// whose full rate takes only Backspace, sets esvaziaJustificativa, verificaFormato or
+// bloqueiaCheio in the Ligacao. The box in front of such a rate:
 // vut::CaixaAliquota::Aplica({caixa, aliquota, justificativa}) (fieldrules/CaixaAliquota.h),
 // with focaAliquota where ticking sends the user into the rate. The invoice's item number:
 // vut::CampoNumeroItem with ParametrosInteiro::filtraDigitos where only digits may be typed.
@@ -55,8 +56,8 @@
 // Control arrays. Each element carries the array's name as its object name and its element
 // number in the property "Index": vut::DefineElemento(controle, "mskValor", 1)
 // (reference/DestinosConsulta.h); the lookup dialogs find their caller's fields that way.
-// An array of quantity, value and rate fields with one handler per event: vut::MatrizValores
-// (declaration/MatrizValores.h) dispatches by element; CampoDecimal::Sai tells the page which
+// An array of NCM, quantity, value and rate fields with one handler per event:
+// vut::MatrizValores (declaration/MatrizValores.h) dispatches by element; CampoDecimal::Sai tells the page which
 // leave check refused, and ParametrosDecimal::esvaziaZero takes a refused zero out.
 // Lookup buttons call vut::ChamaAssistenteCCI / ChamaAssistNCM / ChamaAssistMoeda
 // (reference/ChamadasConsulta.h) with their caller key.

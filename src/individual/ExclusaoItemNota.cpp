@@ -7,10 +7,9 @@
 
 namespace vut {
 
-bool ExcluiItemNota(qint64 idItem)
+bool ExcluiItemNota(qint64 idItem, const QString& pergunta)
 {
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
+    if (plat::MsgBox(pergunta, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA)
         != plat::Resposta::Sim)
         return false;
     vHouveAlteracao = true;

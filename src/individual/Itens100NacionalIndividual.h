@@ -3,6 +3,7 @@
 // modality "4" with its ITEM_NFS_100 row, apart from any window: statements, stored forms and
 // the grid's rows.
 #include "database/Conexao.h"
+#include "declaration/CabecaItemNota.h"
 
 #include <QString>
 
@@ -11,12 +12,13 @@ namespace vut {
 class Recordset;
 
 namespace msg {
-inline const QString ITEM_VAZIO_100I = QStringLiteral("O campo item deve ser preenchido.");
-inline const QString NCM_VAZIO_100I = QStringLiteral("O campo número da NCM deve ser preenchido.");
-inline const QString NCM_INVALIDO_100I = QStringLiteral("O campo número da NCM não possui um código válido.");
-inline const QString PRODUTO_VAZIO_100I = QStringLiteral("O campo código do produto deve ser selecionado.");
-inline const QString PRODUTO_INVALIDO_100I = QStringLiteral("O campo código do Produto não possui um código válido.");
-inline const QString UNIDADE_VAZIA_100I = QStringLiteral("O campo unidade de medida comercial deve ser selecionado.");
+// The entry's head is checked by ValidaCabecaItemNota, with its messages.
+inline const QString& ITEM_VAZIO_100I = ITEM_VAZIO_NOTA;
+inline const QString& NCM_VAZIO_100I = NCM_VAZIO_NOTA;
+inline const QString& NCM_INVALIDO_100I = NCM_INVALIDO_NOTA;
+inline const QString& PRODUTO_VAZIO_100I = PRODUTO_VAZIO_NOTA;
+inline const QString& PRODUTO_INVALIDO_100I = PRODUTO_INVALIDO_NOTA;
+inline const QString& UNIDADE_VAZIA_100I = UNIDADE_VAZIA_NOTA;
 inline const QString QT_COMERCIAL_VAZIA_100I = QStringLiteral("O campo quant. comercial deve ser preenchido.");
 inline const QString VALOR_VAZIO_100I = QStringLiteral("O campo valor unit. na unid. med. comercial deve ser preenchido.");
 inline const QString QT_ESTATISTICA_VAZIA_100I = QStringLiteral("O campo quant. estatística deve ser preenchido.");

@@ -4,6 +4,7 @@
 // JUST_DIF_ALIQ_PROD_VUT_IND row; apart from any window: the messages of the item check, the
 // statements, the product rule and the grid's rows.
 #include "database/Conexao.h"
+#include "declaration/CabecaItemNota.h"
 
 #include <QString>
 
@@ -12,12 +13,13 @@ namespace vut {
 class Recordset;
 
 namespace msg {
-inline const QString ITEM_VAZIO_PEI = QStringLiteral("O campo item deve ser preenchido.");
-inline const QString NCM_VAZIO_PEI = QStringLiteral("O campo número da NCM deve ser preenchido.");
-inline const QString NCM_INVALIDO_PEI = QStringLiteral("O campo número da NCM não possui um código válido.");
-inline const QString PRODUTO_VAZIO_PEI = QStringLiteral("O campo código do produto deve ser selecionado.");
-inline const QString PRODUTO_INVALIDO_PEI = QStringLiteral("O campo código do Produto não possui um código válido.");
-inline const QString UNIDADE_VAZIA_PEI = QStringLiteral("O campo unidade de medida comercial deve ser selecionado.");
+// The entry's head is checked by ValidaCabecaItemNota, with its messages.
+inline const QString& ITEM_VAZIO_PEI = ITEM_VAZIO_NOTA;
+inline const QString& NCM_VAZIO_PEI = NCM_VAZIO_NOTA;
+inline const QString& NCM_INVALIDO_PEI = NCM_INVALIDO_NOTA;
+inline const QString& PRODUTO_VAZIO_PEI = PRODUTO_VAZIO_NOTA;
+inline const QString& PRODUTO_INVALIDO_PEI = PRODUTO_INVALIDO_NOTA;
+inline const QString& UNIDADE_VAZIA_PEI = UNIDADE_VAZIA_NOTA;
 // Both quantities: the focus tells which one is meant.
 inline const QString QUANTIDADE_VAZIA_PEI = QStringLiteral("O campo quantidade deve ser preenchido.");
 inline const QString VALOR_VAZIO_PEI = QStringLiteral("O campo valor unitário deve ser preenchido.");

@@ -9,6 +9,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/QuadroNCMProduto.h"
@@ -265,17 +266,7 @@ void frmVUTindividualNovo::ConfiguraGrid100NacionalIndividual()
 
 void frmVUTindividualNovo::CarregaGrid100NacionalIndividual()
 {
-    plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
-    eventosGrade100Individual->esvazia();
-
-    vSQL = SqlGrid100NacionalIndividual(idNfs);
-    AbreRecordset(cn, vSQL, recConsulta);
-    for (; !recConsulta.eof(); recConsulta.moveNext())
-        g->addItem(LinhaGrid100NacionalIndividual(recConsulta));
-    recConsulta.fecha();
-    // Making row 1 current loads it into the entry fields (the row change handling).
-    if (g->rows() > 1)
-        g->setRow(1);
+    eventosGrade100Individual->recarrega(SqlGrid100NacionalIndividual(idNfs), LinhaGrid100NacionalIndividual);
     habilita100Nacional(false);
 }
 
@@ -320,23 +311,17 @@ bool frmVUTindividualNovo::ValidaDados100Nacional()
         return false;
     };
 
-    if (txt100NacionalIndividual[0]->texto().trimmed().isEmpty())
-        return falha(txt100NacionalIndividual[0], msg::ITEM_VAZIO_100I);
-    if (msk100NacionalIndividual[0]->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_100I);
-    if (txt100NacionalIndividual[4]->texto().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_INVALIDO_100I);
-    if (txtCodProd100N->texto().trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_100I);
-    const QString nome = NomeProdutoExato(txtCodProd100N->texto());
-    if (nome.isEmpty()) {
-        FalhaCampo(consultaProduto, msg::PRODUTO_INVALIDO_100I, {{tabDeclaracao, PAGINA_100}});
+    // Only the unknown code brings this page forward.
+    if (!ValidaCabecaItemNota({txt100NacionalIndividual[0], msk100NacionalIndividual[0], consultaNCM,
+                               txt100NacionalIndividual[4], txtCodProd100N, consultaProduto, txtDescrProd100N,
+                               cboUnidade100},
+                              [this](int passo, QWidget* foco, const QString& mensagem) {
+                                  if (passo == 5)
+                                      FalhaCampo(foco, mensagem, {{tabDeclaracao, PAGINA_100}});
+                                  else
+                                      FalhaCampo(foco, mensagem);
+                              }))
         return false;
-    }
-    // What is stored is the name of the product whose code is stored.
-    txtDescrProd100N->defineTexto(nome);
-    if (cboUnidade100->listIndex() < 0)
-        return falha(cboUnidade100, msg::UNIDADE_VAZIA_100I);
     if (msk100NacionalIndividual[1]->texto().trimmed().isEmpty())
         return falha(msk100NacionalIndividual[1], msg::QT_COMERCIAL_VAZIA_100I);
     if (msk100NacionalIndividual[2]->texto().trimmed().isEmpty())

@@ -2,7 +2,8 @@
 // item of the invoice chosen by its number, one kind of entry document to which the four
 // buttons pass their action, and the DI entry with its value frames, its check, the item's DIs
 // listed, and its include, alter and delete. Every write goes to the database at once inside
-// the window's transaction. The DSI and NF entries fill their frames later.
+// the window's transaction. The DSI entry fills its frame later; the NF entry is built on its
+// own (PaginaNFAPEIndividual).
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosPEIndividual.h"
 
@@ -127,11 +128,9 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
         quadroComQuantidade("fraDSI_tabProdutoEstrangeiro", "DSI de Entrada", lblQuantidadeDSI_PE, "lblQuantidadeDSI_PE");
     fraConsultaDSI_tabProdutoEstrangeiro =
         nomeado(new QGroupBox(QStringLiteral("Consulta DSI")), "fraConsultaDSI_tabProdutoEstrangeiro");
-    fraNFA_tabProdutoEstrangeiro =
-        quadroComQuantidade("fraNFA_tabProdutoEstrangeiro", "Nota Fiscal", lblQuantidadeNFA_PE, "lblQuantidadeNFA_PE");
-    fraConsultaNFA_tabProdutoEstrangeiro =
-        nomeado(new QGroupBox(QStringLiteral("Consulta NF")), "fraConsultaNFA_tabProdutoEstrangeiro");
-    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro})
+    fraNFA_tabProdutoEstrangeiro = montaEntradaNFA();
+    fraConsultaNFA_tabProdutoEstrangeiro = montaConsultaNFA();
+    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro})
         new QVBoxLayout(q);
 
     auto* l = new QVBoxLayout(pagina);

@@ -8,6 +8,7 @@
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
+#include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/NumeroItemNota.h"
@@ -40,14 +41,6 @@ constexpr int SUBPAGINA_PRODUTO = 0;
 const QString CHAVE_CONSULTA_PE = QStringLiteral("produtoPE");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
-
-// The page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The rate box's rule: unticked, the rate and its legal ground are emptied and closed.
 CaixaAliquota::Ligacao ligacaoCaixa(plat::CaixaMarcacao* caixa, plat::CampoMascarado* aliquota,
@@ -83,10 +76,10 @@ QWidget* frmVUTindividualNovo::montaProdutoPE()
         new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TEC")), "chk_AliquotaTEC_tabPE");
     chk_AliquotaTIPI_tabPE = nomeado(
         new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TIPI")), "chk_AliquotaTIPI_tabPE");
-    cmdIncluir_tabProdutoEstrangeiro = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
-    cmdAlterar_tabProdutoEstrangeiro = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
-    cmdExcluir_tabProdutoEstrangeiro = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
-    cmdLimpar_tabProdutoEstrangeiro = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    cmdIncluir_tabProdutoEstrangeiro = plat::botaoAcao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
+    cmdAlterar_tabProdutoEstrangeiro = plat::botaoAcao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
+    cmdExcluir_tabProdutoEstrangeiro = plat::botaoAcao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
+    cmdLimpar_tabProdutoEstrangeiro = plat::botaoAcao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
     grdConsultaNotaFiscalSaida = nomeado(new plat::Grade, "grdConsultaNotaFiscalSaida");
 
     t[6]->defineComprimentoMaximo(80);
@@ -353,21 +346,10 @@ bool frmVUTindividualNovo::ValidaDadosPE()
     };
     auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
 
-    if (vazio(t[0]))
-        return falha(t[0], msg::ITEM_VAZIO_PEI);
-    if (m[0]->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_PEI);
-    if (vazio(t[6]))
-        return falha(consultaNCM, msg::NCM_INVALIDO_PEI);
-    if (vazio(txtCodProdPE))
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_PEI);
-    const QString nome = NomeProdutoExato(txtCodProdPE->texto());
-    if (nome.trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PEI);
-    // What is stored is the name of the product whose code is stored.
-    txtDescrProdPE->defineTexto(nome);
-    if (cboUnidadePE->listIndex() < 0)
-        return falha(cboUnidadePE, msg::UNIDADE_VAZIA_PEI);
+    if (!ValidaCabecaItemNota({t[0], m[0], consultaNCM, t[6], txtCodProdPE, consultaProduto, txtDescrProdPE,
+                               cboUnidadePE},
+                              [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
+        return false;
     if (vazio(m[1]))
         return falha(m[1], msg::QUANTIDADE_VAZIA_PEI);
     if (vazio(m[2]))

@@ -2,11 +2,16 @@
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
+#include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/NumeroItemNota.h"
 #include "declaration/NumerosReducao.h"
 #include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Convencoes.h"
+#include "individual/ExclusaoItemNota.h"
+#include "individual/ItensPIcomPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -15,6 +20,7 @@
 #include "platform/Lista.h"
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
+#include "reference/ChamadasConsulta.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +39,8 @@ using plat::rotulo;
 namespace {
 
 const QString MAIOR_QUE_ZERO = QStringLiteral("Campo deve ser maior que zero.");
+const QString CHAVE_DCRE = QStringLiteral("produtoPIcomPPBDCRE");
+const QString CHAVE_DCR = QStringLiteral("produtoPIcomPPBDCR");
 
 enum Elemento { NUMERO_DCRE = 0, QT_DCRE = 1, NUMERO_DCR = 2, QT_DCR = 3, II_DCR = 4, COEFICIENTE = 5 };
 
@@ -173,11 +181,12 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
     fraConsultaDCR = nomeado(new QGroupBox(QStringLiteral("Consulta DCR")), "fraConsultaDCR");
     (new QVBoxLayout(fraConsultaDCR))->addWidget(grdConsultaDCR);
 
-    auto* botoes = new QVBoxLayout;
+    // The buttons under the grids, so that the DCR grid's columns all show at the window's size.
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
     for (plat::BotaoComando* b : {cmdIncluir_tabPIcomPPB_Individual, cmdAlterar_tabPIcomPPB_Individual,
                                   cmdExcluir_tabPIcomPPB_Individual, cmdLimpar_TabPIcomPPB_Individual})
         botoes->addWidget(b);
-    botoes->addStretch();
 
     // Each pair of frames shares one cell: only the pair of the chosen kind is shown.
     auto* pagina = new QGridLayout(this);
@@ -185,9 +194,9 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
     pagina->addWidget(fraDocReducao_tabPIcomPPB, 1, 0, 1, 2);
     pagina->addWidget(fraDCRE_tabPIcomPPB_Individual, 2, 0, 1, 2);
     pagina->addWidget(fraDCR_tabPIcomPPB_Individual, 2, 0, 1, 2);
-    pagina->addWidget(fraConsultaDCRE, 3, 0);
-    pagina->addWidget(fraConsultaDCR, 3, 0);
-    pagina->addLayout(botoes, 3, 1);
+    pagina->addWidget(fraConsultaDCRE, 3, 0, 1, 2);
+    pagina->addWidget(fraConsultaDCR, 3, 0, 1, 2);
+    pagina->addLayout(botoes, 4, 0, 1, 2);
     pagina->setColumnStretch(0, 1);
     pagina->setRowStretch(3, 1);
 
@@ -227,8 +236,7 @@ void PaginaPIcomPPBIndividual::ligaEventos()
     const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
 
     plat::CampoTexto* item = txtPIcomPPBIndividual[0];
-    CampoNumeroItem::Aplica(item, {QStringLiteral("000"), MAIOR_QUE_ZERO, pagina});
-    connect(item, &plat::CampoTexto::KeyPress, item, [](int& codigo) { FiltraDigitos(codigo); });
+    CampoNumeroItem::Aplica(item, {QStringLiteral("000"), MAIOR_QUE_ZERO, pagina, true});
 
     CampoCodigoProduto::Aplica(txtCodProdDCREPIcomPPB, txtDescrProdDCREPIcomPPB);
     CampoCodigoProduto::Aplica(txtCodProdDCRPIcomPPB, txtDescrProdDCRPIcomPPB);
@@ -274,6 +282,28 @@ void PaginaPIcomPPBIndividual::ligaEventos()
     // checked as typed (no loading guard).
     for (plat::CampoMascarado* campo : {mskVlPisDCRE, mskVlCofinsDCRE, mskVlPisDCR, mskVlCofinsDCR})
         CampoDecimal::Aplica(campo, ParametrosDecimal::Conjunto13_7());
+
+    using P = PaginaPIcomPPBIndividual;
+    const std::pair<plat::BotaoComando*, void (P::*)()> botoes[] = {
+        {cmdIncluir_tabPIcomPPB_Individual, &P::cmdIncluir_tabPIcomPPB_Individual_Click},
+        {cmdAlterar_tabPIcomPPB_Individual, &P::cmdAlterar_tabPIcomPPB_Individual_Click},
+        {cmdExcluir_tabPIcomPPB_Individual, &P::cmdExcluir_tabPIcomPPB_Individual_Click},
+        {cmdLimpar_TabPIcomPPB_Individual, &P::cmdLimpar_TabPIcomPPB_Individual_Click},
+        {cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual,
+         &P::cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual_Click},
+        {cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual,
+         &P::cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual_Click},
+    };
+    for (const auto& [botao, acao] : botoes)
+        connect(botao, &QPushButton::clicked, this, acao);
+
+    DiferencasGrade dcre;
+    dcre.focoGrade = &m_janela.vControleFocoGrid;
+    dcre.carregaLinha = [this] { grdConsultaDCRE_Click(); };
+    eventosGradeDCRE = new EventosGrade(grdConsultaDCRE, dcre);
+    DiferencasGrade dcr = dcre;
+    dcr.carregaLinha = [this] { grdConsultaDCR_Click(); };
+    eventosGradeDCR = new EventosGrade(grdConsultaDCR, dcr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,6 +442,313 @@ bool PaginaPIcomPPBIndividual::ValidaDadosPIcomPPB()
             return falha(cboUnidadeDCR, msg::UNIDADE_VAZIA_PIcomPPBI, true);
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids
+
+namespace {
+
+void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QList<std::pair<int, const char*>>& titulos)
+{
+    g->clear();
+    g->setRows(1);
+    g->setCols(int(larguras.size()));
+    for (int c = 0; c < larguras.size(); ++c)
+        g->setColWidth(c, larguras.at(c));
+    g->setRow(0);
+    g->setTextMatrix(0, 0, QString());
+    for (const auto& [coluna, titulo] : titulos)
+        g->setTextMatrix(0, coluna, QString::fromUtf8(titulo));
+}
+
+} // namespace
+
+void PaginaPIcomPPBIndividual::ConfiguraGridPIcomPPB_DCRE()
+{
+    MontaGrade(grdConsultaDCRE, {300, 0, 950, 2500, 2400, 0, 0, 0, 0, 0},
+               {{COL_DCREI_ITEM, "Item"},
+                {COL_DCREI_CODIGO, "Código do Produto"},
+                {COL_DCREI_NUMERO, "Número DCR-E"},
+                {COL_DCREI_PIS, "PIS/PASEP"},
+                {COL_DCREI_COFINS, "COFINS"}});
+}
+
+void PaginaPIcomPPBIndividual::ConfiguraGridPIcomPPB_DCR()
+{
+    MontaGrade(grdConsultaDCR, {300, 0, 950, 3000, 1900, 0, 0, 0, 0, 0, 0, 2000, 2000},
+               {{COL_DCRI_ITEM, "Item"},
+                {COL_DCRI_NOME, "Descrição do Produto"},
+                {COL_DCRI_NUMERO, "Número DCR"},
+                {COL_DCRI_PIS, "PIS/PASEP"},
+                {COL_DCRI_COFINS, "COFINS"}});
+}
+
+void PaginaPIcomPPBIndividual::habilitaComandos(bool habilita)
+{
+    cmdAlterar_tabPIcomPPB_Individual->setEnabled(habilita);
+    cmdExcluir_tabPIcomPPB_Individual->setEnabled(habilita);
+    cmdLimpar_TabPIcomPPB_Individual->setEnabled(habilita);
+}
+
+void PaginaPIcomPPBIndividual::CarregaGridPIcomPPB_DCRE()
+{
+    eventosGradeDCRE->recarrega(SqlGridPIcomPPB_DCRE(m_janela.idNfs), LinhaGridPIcomPPB_DCRE);
+    habilitaComandos(false);
+}
+
+void PaginaPIcomPPBIndividual::CarregaGridPIcomPPB_DCR()
+{
+    eventosGradeDCR->recarrega(SqlGridPIcomPPB_DCR(m_janela.idNfs), LinhaGridPIcomPPB_DCR);
+    habilitaComandos(false);
+}
+
+void PaginaPIcomPPBIndividual::grdConsultaDCRE_Click()
+{
+    plat::Grade* g = grdConsultaDCRE;
+    const int r = g->row();
+    if (!eventosGradeDCRE->podeCarregar() || r < 1)
+        return;
+    m_janela.idItemPIcomPPB = g->textMatrix(r, COL_DCREI_ID).toLongLong();
+    habilitaComandos(true);
+    txtPIcomPPBIndividual[0]->defineTexto(g->textMatrix(r, COL_DCREI_ITEM));
+    // The code's own rule finds a name first; the stored one then takes its place.
+    txtCodProdDCREPIcomPPB->defineTexto(g->textMatrix(r, COL_DCREI_CODIGO));
+    txtDescrProdDCREPIcomPPB->defineTexto(g->textMatrix(r, COL_DCREI_NOME));
+    mskPIcomPPBIndividual[NUMERO_DCRE]->defineTexto(g->textMatrix(r, COL_DCREI_NUMERO));
+    mskPIcomPPBIndividual[QT_DCRE]->defineTexto(g->textMatrix(r, COL_DCREI_QUANTIDADE));
+    mskVlPisDCRE->defineTexto(g->textMatrix(r, COL_DCREI_PIS));
+    mskVlCofinsDCRE->defineTexto(g->textMatrix(r, COL_DCREI_COFINS));
+    // Not into a page out of sight (a reload while another page is in front): what the user
+    // types next would land in a field nobody sees.
+    if (txtPIcomPPBIndividual[0]->isVisible())
+        txtPIcomPPBIndividual[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void PaginaPIcomPPBIndividual::grdConsultaDCR_Click()
+{
+    plat::Grade* g = grdConsultaDCR;
+    const int r = g->row();
+    if (!eventosGradeDCR->podeCarregar() || r < 1)
+        return;
+    m_janela.idItemPIcomPPB = g->textMatrix(r, COL_DCRI_ID).toLongLong();
+    habilitaComandos(true);
+    txtPIcomPPBIndividual[0]->defineTexto(g->textMatrix(r, COL_DCRI_ITEM));
+    mskPIcomPPBIndividual[NUMERO_DCR]->defineTexto(g->textMatrix(r, COL_DCRI_NUMERO));
+    txtCodProdDCRPIcomPPB->defineTexto(g->textMatrix(r, COL_DCRI_CODIGO));
+    txtDescrProdDCRPIcomPPB->defineTexto(g->textMatrix(r, COL_DCRI_NOME));
+    EscolheNaLista(cboUnidadeDCR, g->textMatrix(r, COL_DCRI_UNIDADE));
+    mskPIcomPPBIndividual[QT_DCR]->defineTexto(g->textMatrix(r, COL_DCRI_QUANTIDADE));
+    mskPIcomPPBIndividual[II_DCR]->defineTexto(g->textMatrix(r, COL_DCRI_II));
+    mskPIcomPPBIndividual[COEFICIENTE]->defineTexto(g->textMatrix(r, COL_DCRI_COEFICIENTE));
+    mskVlPisDCR->defineTexto(g->textMatrix(r, COL_DCRI_PIS));
+    mskVlCofinsDCR->defineTexto(g->textMatrix(r, COL_DCRI_COFINS));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Kind, clearing and lookups
+
+void PaginaPIcomPPBIndividual::LimpaCamposDCREPIcomPPB()
+{
+    txtPIcomPPBIndividual[0]->defineTexto(QString());
+    mskPIcomPPBIndividual[NUMERO_DCRE]->defineTexto(QString());
+    mskPIcomPPBIndividual[QT_DCRE]->defineTexto(QString());
+    txtCodProdDCREPIcomPPB->defineTexto(QString());
+    txtDescrProdDCREPIcomPPB->defineTexto(QString());
+    mskVlPisDCRE->defineTexto(QString());
+    mskVlCofinsDCRE->defineTexto(QString());
+}
+
+void PaginaPIcomPPBIndividual::LimpaCamposDCRPIcomPPB()
+{
+    txtPIcomPPBIndividual[0]->defineTexto(QString());
+    for (int i : {NUMERO_DCR, QT_DCR, II_DCR, COEFICIENTE})
+        mskPIcomPPBIndividual[i]->defineTexto(QString());
+    txtCodProdDCRPIcomPPB->defineTexto(QString());
+    txtDescrProdDCRPIcomPPB->defineTexto(QString());
+    cboUnidadeDCR->setListIndex(-1);
+    mskVlPisDCR->defineTexto(QString());
+    mskVlCofinsDCR->defineTexto(QString());
+}
+
+void PaginaPIcomPPBIndividual::optDCRE_tabPIcomPPB_Individual_Click()
+{
+    m_janela.idItemPIcomPPB = 0;
+    fraDCR_tabPIcomPPB_Individual->hide();
+    fraConsultaDCR->hide();
+    fraDCRE_tabPIcomPPB_Individual->show();
+    fraConsultaDCRE->show();
+    LimpaCamposDCREPIcomPPB();
+    CarregaGridPIcomPPB_DCRE();
+}
+
+void PaginaPIcomPPBIndividual::optDCR_tabPIcomPPB_Individual_Click()
+{
+    m_janela.idItemPIcomPPB = 0;
+    fraDCRE_tabPIcomPPB_Individual->hide();
+    fraConsultaDCRE->hide();
+    fraDCR_tabPIcomPPB_Individual->show();
+    fraConsultaDCR->show();
+    LimpaCamposDCRPIcomPPB();
+    CarregaGridPIcomPPB_DCR();
+}
+
+bool PaginaPIcomPPBIndividual::dcrEscolhida() const { return optDCR_tabPIcomPPB_Individual->value(); }
+
+void PaginaPIcomPPBIndividual::limpaERecarrega(bool dcr)
+{
+    if (dcr) {
+        LimpaCamposDCRPIcomPPB();
+        CarregaGridPIcomPPB_DCR();
+    } else {
+        LimpaCamposDCREPIcomPPB();
+        CarregaGridPIcomPPB_DCRE();
+    }
+}
+
+void PaginaPIcomPPBIndividual::cmdLimpar_TabPIcomPPB_Individual_Click() { limpaERecarrega(dcrEscolhida()); }
+
+void PaginaPIcomPPBIndividual::cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual_Click()
+{
+    ChamaAssistenteCCI(CHAVE_DCRE, txtCodProdDCREPIcomPPB->texto().trimmed(),
+                       cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual);
+}
+
+void PaginaPIcomPPBIndividual::cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual_Click()
+{
+    ChamaAssistenteCCI(CHAVE_DCR, txtCodProdDCRPIcomPPB->texto().trimmed(),
+                       cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Include, alter, delete
+
+ItemPIcomPPBIndividual PaginaPIcomPPBIndividual::itemDaEntrada(bool dcr) const
+{
+    plat::CampoMascarado* const* m = mskPIcomPPBIndividual;
+    ItemPIcomPPBIndividual item;
+    item.dcr = dcr;
+    item.numeroItem = txtPIcomPPBIndividual[0]->texto();
+    item.codigo = (dcr ? txtCodProdDCRPIcomPPB : txtCodProdDCREPIcomPPB)->texto();
+    item.descricao = (dcr ? txtDescrProdDCRPIcomPPB : txtDescrProdDCREPIcomPPB)->texto();
+    item.unidade = cboUnidadeDCR->texto();
+    item.numero = dcr ? m[NUMERO_DCR]->digitos().trimmed() : SemSeparadores(m[NUMERO_DCRE]->texto());
+    item.quantidade = m[dcr ? QT_DCR : QT_DCRE]->texto();
+    item.pis = (dcr ? mskVlPisDCR : mskVlPisDCRE)->texto();
+    item.cofins = (dcr ? mskVlCofinsDCR : mskVlCofinsDCRE)->texto();
+    if (dcr) {
+        item.ii = m[II_DCR]->texto();
+        item.coeficiente = m[COEFICIENTE]->texto();
+    }
+    return item;
+}
+
+bool PaginaPIcomPPBIndividual::conferePIcomPPB(const ItemPIcomPPBIndividual& item, bool alterado)
+{
+    const bool dcr = item.dcr;
+    plat::Grade* g = dcr ? grdConsultaDCR : grdConsultaDCRE;
+    const int r = g->row();
+    const QString codigoDaLinha = alterado ? g->textMatrix(r, dcr ? int(COL_DCRI_CODIGO) : int(COL_DCREI_CODIGO)) : QString();
+    // Letter case aside, as the conflict query finds the product.
+    if (!alterado || item.codigo.trimmed().compare(codigoDaLinha.trimmed(), Qt::CaseInsensitive) != 0) {
+        const ItemAlterado proprio{dcr,
+                                   SemSeparadores(g->textMatrix(r, dcr ? int(COL_DCRI_NUMERO) : int(COL_DCREI_NUMERO))).trimmed()};
+        const QString recusa = ConflitoProdutoPIcomPPB(m_janela.idNfs, item.codigo, alterado ? &proprio : nullptr);
+        if (!recusa.isEmpty())
+            return falha(dcr ? cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual
+                             : cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual,
+                         recusa, false);
+    }
+    if (dcr) {
+        const QString recusa = ConflitoNumeroDCR(item.numero, alterado ? m_janela.idItemPIcomPPB : 0);
+        if (!recusa.isEmpty())
+            return falha(mskPIcomPPBIndividual[NUMERO_DCR], recusa, false);
+    }
+    const bool mudouNumero = !alterado || !MesmoNumeroItem(item.numeroItem, g->textMatrix(r, COL_DCREI_ITEM));
+    if (mudouNumero && NumeroItemOcupado(m_janela.idNfs, item.numeroItem))
+        return falha(txtPIcomPPBIndividual[0], msg::ITEM_JA_INCLUIDO, false);
+    return true;
+}
+
+void PaginaPIcomPPBIndividual::cmdIncluir_tabPIcomPPB_Individual_Click()
+{
+    if (!ValidaDadosPIcomPPB())
+        return;
+    const ItemPIcomPPBIndividual item = itemDaEntrada(dcrEscolhida());
+    if (!conferePIcomPPB(item, false))
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereItemPIcomPPBIndividual(m_janela.idNfs, item);
+    ExecutaSQL(cn, vSQL);
+    qint64& id = m_janela.idItemPIcomPPB;
+    id = cn->ultimoIdInserido();
+    vSQL = SqlInsereValoresPIcomPPBIndividual(id, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlInsereDocumentoPIcomPPBIndividual(id, item);
+    ExecutaSQL(cn, vSQL);
+    limpaERecarrega(item.dcr);
+    id = 0;
+}
+
+void PaginaPIcomPPBIndividual::cmdAlterar_tabPIcomPPB_Individual_Click()
+{
+    qint64& id = m_janela.idItemPIcomPPB;
+    if (id == 0)
+        return;
+    if (!ValidaDadosPIcomPPB())
+        return;
+    const ItemPIcomPPBIndividual item = itemDaEntrada(dcrEscolhida());
+    if (!conferePIcomPPB(item, true))
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraItemPIcomPPBIndividual(id, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlAlteraValoresPIcomPPBIndividual(id, item);
+    ExecutaSQL(cn, vSQL);
+    vSQL = SqlAlteraDocumentoPIcomPPBIndividual(id, item);
+    ExecutaSQL(cn, vSQL);
+    limpaERecarrega(item.dcr);
+    id = 0;
+}
+
+void PaginaPIcomPPBIndividual::cmdExcluir_tabPIcomPPB_Individual_Click()
+{
+    qint64& id = m_janela.idItemPIcomPPB;
+    if (id == 0)
+        return;
+    if (!ExcluiItemNota(id))
+        return;
+    // Reloaded first, then emptied: the row 1 the reload loads does not stay in the fields.
+    if (dcrEscolhida()) {
+        CarregaGridPIcomPPB_DCR();
+        LimpaCamposDCRPIcomPPB();
+    } else {
+        CarregaGridPIcomPPB_DCRE();
+        LimpaCamposDCREPIcomPPB();
+    }
+    id = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's names for this page's steps
+
+void frmVUTindividualNovo::ConfiguraGridPIcomPPB_DCRE() { paginaPIcomPPB->ConfiguraGridPIcomPPB_DCRE(); }
+void frmVUTindividualNovo::ConfiguraGridPIcomPPB_DCR() { paginaPIcomPPB->ConfiguraGridPIcomPPB_DCR(); }
+void frmVUTindividualNovo::CarregaGridPIcomPPB_DCRE() { paginaPIcomPPB->CarregaGridPIcomPPB_DCRE(); }
+void frmVUTindividualNovo::CarregaGridPIcomPPB_DCR() { paginaPIcomPPB->CarregaGridPIcomPPB_DCR(); }
+void frmVUTindividualNovo::LimpaCamposDCREPIcomPPB() { paginaPIcomPPB->LimpaCamposDCREPIcomPPB(); }
+void frmVUTindividualNovo::LimpaCamposDCRPIcomPPB() { paginaPIcomPPB->LimpaCamposDCRPIcomPPB(); }
+
+void frmVUTindividualNovo::optDCRE_tabPIcomPPB_Individual_Click()
+{
+    paginaPIcomPPB->optDCRE_tabPIcomPPB_Individual_Click();
+}
+
+void frmVUTindividualNovo::optDCR_tabPIcomPPB_Individual_Click()
+{
+    paginaPIcomPPB->optDCR_tabPIcomPPB_Individual_Click();
 }
 
 } // namespace vut

@@ -1,8 +1,9 @@
 #pragma once
 // The "PI com PPB" page of the individual declaration: one item of the outgoing invoice at a
 // time, covered by a DCR-E or a DCR. The two entry frames share one place and so do the two
-// grid frames; the kind chosen decides which pair shows. The entry rules are the ones both
-// declaration windows share, bound here with this window's messages and page.
+// grid frames; the kind chosen decides which pair shows, and every command acts on that kind.
+// The entry rules are the ones both declaration windows share, bound here with this window's
+// messages and page; the statements and checks are in ItensPIcomPPBIndividual.
 #include "fieldrules/CampoCoeficienteReducao.h"
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/CampoNumeroDCR.h"
@@ -17,6 +18,8 @@ namespace plat { class BotaoComando; class BotaoOpcao; class CampoMascarado; cla
 
 namespace vut {
 
+class EventosGrade;
+struct ItemPIcomPPBIndividual;
 class frmVUTindividualNovo;
 
 namespace msg {
@@ -56,6 +59,28 @@ public:
     // vNumeroDocReducao, and the product table's name in the kind's description.
     bool ValidaDadosPIcomPPB();
 
+    // The grids' layout, made once; each loader refills its own grid from the invoice, makes
+    // row 1 current when rows came (which loads it) and disables Alterar, Excluir and Limpar.
+    void ConfiguraGridPIcomPPB_DCRE();
+    void ConfiguraGridPIcomPPB_DCR();
+    void CarregaGridPIcomPPB_DCRE();
+    void CarregaGridPIcomPPB_DCR();
+    // The item number and one kind's entry fields emptied; neither the key nor a grid changes.
+    void LimpaCamposDCREPIcomPPB();
+    void LimpaCamposDCRPIcomPPB();
+    // The row loads: the current row into the kind's fields, its key into idItemPIcomPPB.
+    void grdConsultaDCRE_Click();
+    void grdConsultaDCR_Click();
+
+    void optDCRE_tabPIcomPPB_Individual_Click();
+    void optDCR_tabPIcomPPB_Individual_Click();
+    void cmdIncluir_tabPIcomPPB_Individual_Click();
+    void cmdAlterar_tabPIcomPPB_Individual_Click();
+    void cmdExcluir_tabPIcomPPB_Individual_Click();
+    void cmdLimpar_TabPIcomPPB_Individual_Click();
+    void cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual_Click();
+    void cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual_Click();
+
     // The six-element array, one handler per event dispatching on the element.
     void mskPIcomPPBIndividual_Change(int Index);
     void mskPIcomPPBIndividual_KeyPress(int Index, int& KeyAscii);
@@ -94,6 +119,8 @@ public:
     QGroupBox* fraConsultaDCR = nullptr;
     plat::Grade* grdConsultaDCRE = nullptr;
     plat::Grade* grdConsultaDCR = nullptr;
+    EventosGrade* eventosGradeDCRE = nullptr;
+    EventosGrade* eventosGradeDCR = nullptr;
 
     plat::BotaoComando* cmdIncluir_tabPIcomPPB_Individual = nullptr;
     plat::BotaoComando* cmdAlterar_tabPIcomPPB_Individual = nullptr;
@@ -107,6 +134,14 @@ private:
     bool falha(QWidget* foco, const QString& mensagem, bool pagina);
     // Steps 5 to 7 (12 to 14): the code typed and known exactly, its stored name written.
     bool confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* descricao, QWidget* consulta);
+    bool dcrEscolhida() const;
+    ItemPIcomPPBIndividual itemDaEntrada(bool dcr) const;
+    // The checks include and alter share before writing: false when one refused (its message
+    // shown, the focus on the control to mend). `alterado`: the row being rewritten.
+    bool conferePIcomPPB(const ItemPIcomPPBIndividual& item, bool alterado);
+    // The chosen kind's clearing and loader, as every command ends.
+    void limpaERecarrega(bool dcr);
+    void habilitaComandos(bool habilita);
 
     frmVUTindividualNovo& m_janela;
     ParametrosNumeroDCRE m_dcre;

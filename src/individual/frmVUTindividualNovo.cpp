@@ -313,18 +313,9 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
-    l->addLayout(montaRotulosNota(3, "lblNumero_tabPIsemPPB_NFS", "lblSerie_tabPIsemPPB_NFS", "lblData_tabPIsemPPB_NFS"));
     tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
     l->addWidget(tabPIsemPPB, 1);
-
-    auto* produto = new QWidget;
-    auto* lp = new QGridLayout(produto);
-    cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
-    lp->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadePIsemPPB), 0, 0);
-    lp->addWidget(cboUnidadePIsemPPB, 1, 0);
-    lp->setColumnStretch(1, 1);
-    lp->setRowStretch(2, 1);
-    tabPIsemPPB->addTab(produto, QStringLiteral("Produto"));
+    tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
 
     auto* insumos = new QWidget;
     auto* li = new QGridLayout(insumos);
@@ -341,8 +332,32 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     li->addWidget(txtDescrProdInsPIsemPPB, 1, 2);
     li->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadeInsumo), 2, 0);
     li->addWidget(cboUnidadeInsumo, 3, 0);
-    li->addWidget(grdConsultaInsumo, 4, 0, 1, 3);
-    li->setRowStretch(4, 1);
+    // The insumo's elements of the page's two arrays, in a plain row until the sub-page is
+    // laid out with its entry.
+    for (int i : {5, 6, 7, 8})
+        mskPIsemPPBNFS[i] = elemento(new plat::CampoMascarado, "mskPIsemPPBNFS", i);
+    for (int i : {5, 8, 9})
+        txtPIsemPPBNFS[i] = elemento(new plat::CampoTexto, "txtPIsemPPBNFS", i);
+    // The chosen item's product code and the insumo's NCM description only show values.
+    for (int i : {1, 5}) {
+        txtPIsemPPBNFS[i]->defineComprimentoMaximo(80);
+        HabilitaControle(txtPIsemPPBNFS[i], false);
+    }
+    auto* entradaInsumo = new QGridLayout;
+    const std::pair<const char*, QWidget*> camposInsumo[] = {
+        {"NCM", mskPIsemPPBNFS[5]},         {"Descrição NCM", txtPIsemPPBNFS[5]},
+        {"Quantidade", mskPIsemPPBNFS[6]},  {"Alíquota II", mskPIsemPPBNFS[7]},
+        {"Fundamentação legal", txtPIsemPPBNFS[8]}, {"Alíquota IPI", mskPIsemPPBNFS[8]},
+        {"Fundamentação legal", txtPIsemPPBNFS[9]},
+    };
+    int colunaInsumo = 0;
+    for (const auto& [texto, campo] : camposInsumo) {
+        entradaInsumo->addWidget(rotulo(QString::fromUtf8(texto), campo), 0, colunaInsumo);
+        entradaInsumo->addWidget(campo, 1, colunaInsumo++);
+    }
+    li->addLayout(entradaInsumo, 4, 0, 1, 3);
+    li->addWidget(grdConsultaInsumo, 5, 0, 1, 3);
+    li->setRowStretch(5, 1);
     li->setColumnStretch(2, 1);
     tabPIsemPPB->addTab(insumos, QStringLiteral("Insumos"));
 
@@ -398,6 +413,7 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     }
     ld->addLayout(botoes);
     tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    ligaPIsemPPB();
     return pagina;
 }
 
@@ -581,7 +597,8 @@ void frmVUTindividualNovo::tabDeclaracao_Click(int PreviousTab)
 void frmVUTindividualNovo::RepopulaGrids()
 {
     for (qint64* id : {&idItemPE, &idItemDOCPE, &idDIPE, &idDSIPE, &idNFAPE, &idItemPIcomPPB, &idItemPIsemPPB,
-                       &IdInsumo, &idInsumoDOC, &idDIPIsemPPB, &idDSIPIsemPPB, &idNFAPIsemPPB, &idItem100Nacional})
+                       &idProdutoPIsemPPB, &IdInsumo, &idInsumoDOC, &idDIPIsemPPB, &idDSIPIsemPPB, &idNFAPIsemPPB,
+                       &idItem100Nacional})
         *id = 0;
 
     CarregaGridValoresMandado();

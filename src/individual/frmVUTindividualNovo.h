@@ -8,6 +8,7 @@
 // nothing and only note that they ran (registroProvisorio), so that the window's own order of
 // calls can be seen. Each later piece replaces its stand-ins and controls in place.
 #include "core/JanelaDeclaracao.h"
+#include "declaration/MatrizValores.h"
 #include "declaration/EntradaDI.h"
 #include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
@@ -32,6 +33,7 @@ namespace vut {
 struct DocumentoDIPE;
 class EventosGrade;
 struct ItemNota100Nacional;
+struct ItemNotaPIsemPPB;
 struct ItemNotaPE;
 class PaginaPIcomPPBIndividual;
 class TiposDocumento;
@@ -76,6 +78,10 @@ public:
     qint64 idItemPE = 0, idItemDOCPE = 0, idDIPE = 0, idDSIPE = 0, idNFAPE = 0, idItemPIcomPPB = 0,
            idItemPIsemPPB = 0, IdInsumo = 0, idInsumoDOC = 0, idDIPIsemPPB = 0, idDSIPIsemPPB = 0,
            idNFAPIsemPPB = 0, idItem100Nacional = 0;
+    // The PI sem PPB item the "Produto" sub-page's list loaded (or its include wrote): what
+    // its Alterar and Excluir act on. The item chosen on the insumo and document sub-pages is
+    // idItemPIsemPPB, which the product list leaves alone.
+    qint64 idProdutoPIsemPPB = 0;
     bool vAbrindoIndividual = false;
     bool vControleFocoGrid = false;
     // True only while Limpar of the values area moves a grid's current row.
@@ -179,9 +185,25 @@ public:
 
     // Page 3: PI sem PPB, its insumos and their documents.
     plat::Abas* tabPIsemPPB = nullptr;
+    // The arrays keep their element numbers. mskPIsemPPBNFS: 0 the product's NCM, 1 its
+    // quantity, 2 its unit value (sub-page "Produto"); 5 the insumo's NCM, 6 its quantity per
+    // product, 7 and 8 its own II and IPI rates ("Insumos"). txtPIsemPPBNFS: 0 the item number,
+    // 4 the product's NCM description; 1 the chosen item's product code, 5 the insumo's NCM
+    // description, 8 and 9 the rates' legal grounds.
+    plat::CampoMascarado* mskPIsemPPBNFS[9] = {};
+    plat::CampoTexto* txtPIsemPPBNFS[10] = {};
+    plat::CampoTexto* txtCodProdPIsemPPB = nullptr;
+    plat::CampoTexto* txtDescrProdPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdAssistenteNCM_tabPIsemPPB_NFS = nullptr;
     plat::Lista* cboUnidadePIsemPPB = nullptr;
+    plat::BotaoComando* cmdIncluir_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdAlterar_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdExcluir_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdLimpar_tabPIsemPPB_NFS = nullptr;
+    plat::Grade* grdConsultaProduto = nullptr;
+    EventosGrade* eventosGradeProdutoPIsemPPB = nullptr;
     plat::Lista* cboItem_PIsemPPB_Insumo = nullptr;
-    plat::CampoTexto* txtPIsemPPBNFS[6] = {};
     plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
     plat::Lista* cboUnidadeInsumo = nullptr;
     plat::Grade* grdConsultaInsumo = nullptr;
@@ -303,7 +325,26 @@ public:
     void ConfiguraGridPE_NFA();
     void LimpaCamposPE_NFA();
     void CarregaGridPE_NFA();
-    // Stand-ins of the PI com PPB page; the two loaders list the invoice's items of their kind.
+    // The NF entry, its controls in tab order: the two boxes ("Decreto-Lei 288/67" ticked when
+    // the window opens), then the arrays by element: mskProdutoEstrangeiroNFA 7 number,
+    // txtProdutoEstrangeiroNFA 1 série, msk 0 emission date, txt 2 item, txt 3 CFOP, msk 1
+    // issuer's CNPJ, msk 2 quantity, msk 3 unit value, msk 6 total value (never shown, filled or
+    // stored). There are no elements txt 0, msk 4 and msk 5.
+    plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_NFA = nullptr;
+    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA = nullptr;
+    plat::CampoTexto* txtProdutoEstrangeiroNFA[4] = {};
+    plat::CampoMascarado* mskProdutoEstrangeiroNFA[8] = {};
+    plat::Grade* grdConsultaNFA_tabProdutoEstrangeiro = nullptr;
+    // Stand-ins of the NF grid's row handling and of the two boxes' rules.
+    void grdConsultaNFA_tabProdutoEstrangeiro_Click();
+    void grdConsultaNFA_tabProdutoEstrangeiro_GotFocus();
+    void grdConsultaNFA_tabProdutoEstrangeiro_LostFocus();
+    void grdConsultaNFA_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
+    void grdConsultaNFA_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
+    void grdConsultaNFA_tabProdutoEstrangeiro_RowColChange();
+    void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
+    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
+    // The PI com PPB page's steps the window runs (the page holds them).
     void ConfiguraGridPIcomPPB_DCRE();
     void ConfiguraGridPIcomPPB_DCR();
     void CarregaGridPIcomPPB_DCRE();
@@ -312,10 +353,26 @@ public:
     void LimpaCamposDCRPIcomPPB();
     void optDCRE_tabPIcomPPB_Individual_Click();
     void optDCR_tabPIcomPPB_Individual_Click();
-    // Stand-ins of the PI sem PPB page.
+    // The PI sem PPB page, sub-page "Produto": the invoice's PI sem PPB items and their entry.
     void ConfiguraGridPIsemPPBProduto();
     void CarregaGridPIsemPPBProduto();
     void LimpaCamposPIsemPPB();
+    // The entry checked in screen order; the first failure is shown with the focus on its
+    // field or lookup button, no page switched. Writes the stored product name.
+    bool ValidaDadosPIsemPPB();
+    void cmdIncluir_tabPIsemPPB_NFS_Click();
+    void cmdAlterar_tabPIsemPPB_NFS_Click();
+    void cmdExcluir_tabPIsemPPB_NFS_Click();
+    void cmdLimpar_tabPIsemPPB_NFS_Click();
+    void cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click();
+    void cmdAssistenteNCM_tabPIsemPPB_NFS_Click();
+    // The row load; the grid's other events are the shared family's.
+    void grdConsultaProduto_Click();
+    void mskPIsemPPBNFS_Change(int Index);
+    void mskPIsemPPBNFS_GotFocus(int Index);
+    void mskPIsemPPBNFS_KeyPress(int Index, int& KeyAscii);
+    void mskPIsemPPBNFS_LostFocus(int Index);
+    // Stand-ins of the PI sem PPB insumos and documents.
     void ConfiguraGridPIsemPPBInsumo();
     void CarregaGridPIsemPPBInsumo();
     void LimpaCamposInsumoPIsemPPB();
@@ -384,6 +441,14 @@ private:
     void encerraEscritaPE();
     QWidget* montaPIcomPPB();
     QWidget* montaPIsemPPB();
+    // Sub-page "Produto" of the PI sem PPB page, and the masked and text arrays of the
+    // product and insumo sub-pages bound to their rules.
+    QWidget* montaProdutoPIsemPPB();
+    void ligaPIsemPPB();
+    void habilitaEdicaoPIsemPPB(bool habilita);
+    // The include's and alter's agreement with the declaration's other PI sem PPB items of
+    // the code (`exceto` left out); false when refused.
+    bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
     QWidget* montaNacional();
     void liga100Nacional();
     ItemNota100Nacional item100DosCampos() const;
@@ -392,8 +457,12 @@ private:
     void abreDeclaracao();
     void escolheUF(const QString& codigo);
     void provisorio(const char* nome) { registroProvisorio << QString::fromLatin1(nome); }
+    // The NF entry's frame and the frame of its grid, each control bound to its rule.
+    QGroupBox* montaEntradaNFA();
+    QGroupBox* montaConsultaNFA();
 
     int m_modo = -1;
+    MatrizValores m_matrizPIsemPPB{[this] { return vAbrindoIndividual; }};
 };
 
 } // namespace vut

@@ -1,7 +1,5 @@
 #include "monthly/ItensPIcomPPB.h"
 
-#include "core/Decimal.h"
-
 namespace vut {
 
 namespace {
@@ -18,18 +16,6 @@ const QString JUNCAO = QStringLiteral(
 const QString PRODUTO = QStringLiteral("idm.cd_int_produto = ? COLLATE NOCASE and ");
 
 } // namespace
-
-QString QuantidadeArmazenadaPIcomPPB(const QString& digitado) { return FormataDec(digitado.trimmed(), 5); }
-
-QString TributoArmazenadoPIcomPPB(const QString& digitado)
-{
-    const QString t = digitado.trimmed();
-    return FormataDec(t == QLatin1String(",") ? QStringLiteral("0") : t, 7);
-}
-
-QString ValorIIArmazenadoPIcomPPB(const QString& digitado) { return FormataDec(digitado.trimmed(), 7); }
-
-QString CoeficienteArmazenadoPIcomPPB(const QString& digitado) { return FormataDec(digitado.trimmed(), 2); }
 
 Sql SqlProdutoNoOutroTipo(const QString& idMicro, const QString& codigo, const QString& tipoOutro)
 {

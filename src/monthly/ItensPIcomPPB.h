@@ -4,6 +4,7 @@
 // forms and messages, apart from any window. Item and destination keys read back, the
 // destination lookups and the deletes are those of the foreign products (ItensPE.h).
 #include "database/Conexao.h"
+#include "declaration/FormasPIcomPPB.h"
 #include "declaration/NumerosReducao.h"
 
 #include <QString>
@@ -19,11 +20,6 @@ inline const QString DCRE_JA_INCLUIDO = QStringLiteral("DCR-E já incluído.");
 inline const QString DCR_JA_INCLUIDO = QStringLiteral("DCR já incluído.");
 } // namespace msg
 
-// Modality of the PI com PPB items, and the two kinds in CD_TIPO_COEF_REDUCAO.
-inline constexpr const char* MODALIDADE_PI_COM_PPB = "2";
-inline constexpr const char* TIPO_DCRE = "1";
-inline constexpr const char* TIPO_DCR = "2";
-
 // What an entry of the page gives for one destination of an item.
 struct ItemPIcomPPB {
     QString tipo;        // TIPO_DCRE or TIPO_DCR
@@ -38,13 +34,6 @@ struct ItemPIcomPPB {
     QString coeficiente; // DCR only
     QString unidade;     // DCR only: the unit's name
 };
-
-// Stored forms, comma, no grouping: quantity "2,50000"; PIS/PASEP and COFINS "0,1250000" with
-// at least one integer digit (a lone comma is zero); import duty "10,0000000"; coefficient "45,00".
-QString QuantidadeArmazenadaPIcomPPB(const QString& digitado);
-QString TributoArmazenadoPIcomPPB(const QString& digitado);
-QString ValorIIArmazenadoPIcomPPB(const QString& digitado);
-QString CoeficienteArmazenadoPIcomPPB(const QString& digitado);
 
 // The product's items of the other kind (`tipoOutro`), with their numbers.
 Sql SqlProdutoNoOutroTipo(const QString& idMicro, const QString& codigo, const QString& tipoOutro);

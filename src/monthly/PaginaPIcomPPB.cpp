@@ -646,10 +646,8 @@ bool PaginaPIcomPPB::confereOutroTipo(const ItemPIcomPPB& item, const QString& p
     const QString codigo = existe.texto(QStringLiteral("cd_int_produto")).trimmed();
     const QString numero = existe.texto(QStringLiteral("nr_dcre_dcr")).trimmed();
     existe.fecha();
-    MensagemCampo(dcr ? QStringLiteral("o produto ") + codigo + QStringLiteral(" já foi relacionado no DCR-E ")
-                            + NumeroDCREExibido(numero) + QLatin1Char('.')
-                      : prefixo + codigo + QStringLiteral(" já foi relacionado no DCR ") + NumeroDCRMensagem(numero)
-                            + QLatin1Char('.'));
+    MensagemCampo(dcr ? ProdutoRelacionadoDCRE(QStringLiteral("o produto ") + codigo + QLatin1Char(' '), numero)
+                      : ProdutoRelacionadoDCR(prefixo + codigo + QLatin1Char(' '), numero));
     return false;
 }
 
@@ -682,8 +680,7 @@ bool PaginaPIcomPPB::confereNumeroDCR(const ItemPIcomPPB& item)
         const QString numero = existe.texto(QStringLiteral("nr_dcre_dcr")).trimmed();
         existe.fecha();
         // The code runs into "já" as the message has always read.
-        MensagemCampo(QStringLiteral("O produto ") + item.codigo + QStringLiteral("já foi relacionado no DCR ")
-                      + NumeroDCRMensagem(numero) + QLatin1Char('.'));
+        MensagemCampo(ProdutoRelacionadoDCR(QStringLiteral("O produto ") + item.codigo, numero));
         return false;
     }
     existe.fecha();

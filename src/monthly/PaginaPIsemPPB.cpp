@@ -10,6 +10,7 @@
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
 #include "monthly/ItensPE.h"
+#include "monthly/DocumentosInsumoMensal.h"
 #include "monthly/ItensPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/frmVUTmensalNovo.h"
@@ -189,7 +190,7 @@ void PaginaPIsemPPB::tabPIsemPPB_Click(int PreviousTab)
 
 void PaginaPIsemPPB::TestaDocOrigemInsumo()
 {
-    chamadasProvisorias << QStringLiteral("TestaDocOrigemInsumo ") + txtCodInsPIsemPPB->texto();
+    RemoveDocumentosInsumoSemUso(cn, m_janela.idMicro, txtCodInsPIsemPPB->texto().trimmed());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -67,10 +67,9 @@ public:
     void cmdAssistenteCCIInsumo_tabPIsemPPB_CCI_Click();
     void cmdAssistenteNCMInsumo_tabPIsemPPB_CCI_Click();
 
-    // Stand-in until the insumo documents are built: notes its call with the insumo code it
-    // reads from txtCodInsPIsemPPB, and removes nothing.
+    // Right after an insumo row's delete: the code in txtCodInsPIsemPPB, once no product of
+    // the declaration uses it, takes its DI, DSI and NF documents at every destination with it.
     void TestaDocOrigemInsumo();
-    QStringList chamadasProvisorias;
 
     void mskPIsemPPB_Change(int Index);
     void mskPIsemPPB_GotFocus(int Index);

@@ -598,10 +598,6 @@ void PaginaPIsemPPBDocumentos::txtMoedaDSI_PIsemPPB_GotFocus(int Index)
     CampoCodigoMoeda::GotFocus(txtMoedaDSI_PIsemPPB[Index]);
 }
 
-void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDI() { grdConsultaDI_tabPIsemPPB->setRows(1); }
-void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBDSI() { grdConsultaDSI_tabPIsemPPB->setRows(1); }
-void PaginaPIsemPPBDocumentos::ConfiguraGridPIsemPPBNFA() { grdConsultaNFA_tabPIsemPPB->setRows(1); }
-
 // ---------------------------------------------------------------------------------------------
 // The choices
 
@@ -880,28 +876,6 @@ void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA()
 
 void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome) { chamadasProvisorias << QLatin1String(nome); }
 
-int PaginaPIsemPPBDocumentos::gradeProvisoria(const char* nome, plat::Grade* grade)
-{
-    chamadaProvisoria(nome);
-    grade->setRows(1);
-    for (QWidget* b :
-         std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
-        b->setEnabled(false);
-    return 0;
-}
-
-int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDI()
-{
-    return gradeProvisoria("CarregaGridPIsemPPBDI", grdConsultaDI_tabPIsemPPB);
-}
-int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDSI()
-{
-    return gradeProvisoria("CarregaGridPIsemPPBDSI", grdConsultaDSI_tabPIsemPPB);
-}
-int PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBNFA()
-{
-    return gradeProvisoria("CarregaGridPIsemPPBNFA", grdConsultaNFA_tabPIsemPPB);
-}
 void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI() { chamadaProvisoria("IncluiPIsemPPB_DI"); }
 void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DI() { chamadaProvisoria("AlteraPIsemPPB_DI"); }
 void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DI() { chamadaProvisoria("ExcluiPIsemPPB_DI"); }

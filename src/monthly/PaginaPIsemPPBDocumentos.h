@@ -5,12 +5,15 @@
 // document; the kind's entry frame and grid frame then share one place with the other kinds'.
 // Every control of the sub-page is laid out here once; the kinds' entries give them behaviour.
 #include "declaration/EntradaDI.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/TiposDocumento.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -78,12 +81,15 @@ public:
     // A stored DI's row load, after setting both boxes: the areas opened or closed, empty.
     void HabilitaValoresDI_PIsemPPB();
 
-    // Stand-ins of each kind's grid and operations until they are built: they only note their
-    // call in chamadasProvisorias; a grid load leaves its grid empty and disables Alterar,
-    // Excluir and Limpar.
+    // Each kind's grid reloaded with the documents of the chosen insumo (the list's text as it
+    // stands) at the chosen destination, unsaved ones included; Alterar, Excluir and Limpar end
+    // disabled, also after the row load that making row 1 current runs. Returns the number
+    // of documents listed, for a delete that must know whether any is left.
     int CarregaGridPIsemPPBDI();
     int CarregaGridPIsemPPBDSI();
     int CarregaGridPIsemPPBNFA();
+    // Stand-ins of each kind's operations until they are built: they only note their call in
+    // chamadasProvisorias.
     void IncluiPIsemPPB_DI();
     void AlteraPIsemPPB_DI();
     void ExcluiPIsemPPB_DI();
@@ -179,7 +185,12 @@ private:
     ParesValorDI areasDI() const;
     ParesValorDI areasDSI() const;
     void chamadaProvisoria(const char* nome);
-    int gradeProvisoria(const char* nome, plat::Grade* grade);
+    // The item data of the chosen destination as text; none chosen: empty, which lists nothing.
+    QString destinoEscolhido() const;
+    void desabilitaBotoesDocumento();
+    using ConsultaGrade = Sql (*)(const QString& idMicro, const QString& insumo, const QString& destino);
+    int carregaGrade(plat::Grade* grade, ConsultaGrade consulta, std::span<const ColunaGrade> colunas,
+                     const std::function<void(int, QString&)>& formata = {});
     QString codigoInsumo() const;
 
     frmVUTmensalNovo& m_janela;

@@ -40,6 +40,13 @@ BotaoComando* botaoConsulta(const char* nome, QWidget* pai)
     return b;
 }
 
+BotaoComando* botaoAcao(const char* texto, const char* nome)
+{
+    auto* b = nomeado(new BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
 void Linha(QGridLayout* grade, int linha, std::initializer_list<Celula> celulas)
 {
     int coluna = 0;

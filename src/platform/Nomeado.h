@@ -52,6 +52,9 @@ QLabel* rotulo(const QString& texto, QWidget* campo);
 // The small picture button beside a code field that opens its lookup.
 BotaoComando* botaoConsulta(const char* nome, QWidget* pai);
 
+// A page's action button (Incluir, Alterar...): Enter in a field must not press it.
+BotaoComando* botaoAcao(const char* texto, const char* nome);
+
 // Fields of an entry frame, each under its caption: a row of the frame's grid holds the
 // captions, the next one the fields. A null field leaves its column empty.
 struct Celula {

@@ -17,7 +17,8 @@ namespace {
 
 const QString MAIOR_QUE_ZERO = QStringLiteral("Campo deve ser maior que zero.");
 
-// A window with a quantity (1), a rate (7) and its ground, wired as a page wires its array.
+// A window with a quantity (1), a rate (7) and its ground, a rate (8) with every switch of its
+// binding on and its ground, wired as a page wires its array.
 struct Janela {
     teste::Mensagens mensagens;
     QWidget w;
@@ -27,19 +28,30 @@ struct Janela {
     plat::CampoMascarado* aliquota = new plat::CampoMascarado;
     plat::CampoTexto* justificativa = new plat::CampoTexto;
     plat::CampoMascarado* outro = new plat::CampoMascarado;
+    plat::CampoMascarado* aliquotaPlena = new plat::CampoMascarado;
+    plat::CampoTexto* justificativaPlena = new plat::CampoTexto;
 
     explicit Janela(bool esvazia)
     {
         auto* l = new QVBoxLayout(&w);
-        for (QWidget* c : std::initializer_list<QWidget*>{quantidade, aliquota, justificativa, outro})
+        for (QWidget* c : std::initializer_list<QWidget*>{quantidade, aliquota, justificativa, outro, aliquotaPlena,
+                                                           justificativaPlena})
             l->addWidget(c);
         ParametrosDecimal p = ParametrosDecimal::Conjunto9_5().recusaZero(MAIOR_QUE_ZERO);
         p.esvaziaZero = esvazia;
         m.decimal(1, quantidade, p);
         m.aliquota(7, aliquota, justificativa);
         m.outro(9, outro);
+        CampoAliquota::Ligacao plena;
+        plena.justificativa = justificativaPlena;
+        plena.esvaziaJustificativa = true;
+        plena.verificaFormato = true;
+        plena.bloqueiaCheio = true;
+        m.aliquota(8, aliquotaPlena, plena);
         HabilitaControle(justificativa, false);
-        const QList<std::pair<int, plat::CampoTexto*>> elementos = {{1, quantidade}, {7, aliquota}, {9, outro}};
+        HabilitaControle(justificativaPlena, false);
+        const QList<std::pair<int, plat::CampoTexto*>> elementos = {
+            {1, quantidade}, {7, aliquota}, {8, aliquotaPlena}, {9, outro}};
         for (const auto& [i, c] : elementos) {
             QObject::connect(c, &plat::CampoTexto::Change, &w, [this, i = i] { m.Change(i); });
             QObject::connect(c, &plat::CampoTexto::KeyPress, &w, [this, i = i](int& k) { m.KeyPress(i, k); });
@@ -78,6 +90,44 @@ private slots:
         j.aliquota->defineTexto(QStringLiteral("0"));
         QCOMPARE(j.m.LostFocus(7), SaidaDecimal::Aceita);
         QCOMPARE(j.m.LostFocus(9), SaidaDecimal::Aceita);
+    }
+
+    // A rate's binding switches: the leave check, the full block and the emptying of its
+    // ground act only where the page asks for them.
+    void aliquotaConformeLigacao_data()
+    {
+        QTest::addColumn<int>("elemento");
+        QTest::addColumn<bool>("ligada");
+        QTest::newRow("sem as opções") << 7 << false;
+        QTest::newRow("com as opções") << 8 << true;
+    }
+    void aliquotaConformeLigacao()
+    {
+        QFETCH(int, elemento);
+        QFETCH(bool, ligada);
+        Janela j(false);
+        plat::CampoMascarado* campo = elemento == 7 ? j.aliquota : j.aliquotaPlena;
+        plat::CampoTexto* fundamento = elemento == 7 ? j.justificativa : j.justificativaPlena;
+
+        campo->defineTexto(QStringLiteral("123,45"));
+        int k = '6';
+        j.m.KeyPress(elemento, k);
+        QCOMPARE(k, ligada ? 0 : int('6'));
+        k = plat::TECLA_BACKSPACE;
+        j.m.KeyPress(elemento, k);
+        QCOMPARE(k, int(plat::TECLA_BACKSPACE));
+
+        QVERIFY(fundamento->isEnabled());
+        fundamento->defineTexto(QStringLiteral("Lei"));
+        campo->defineTexto(QString());
+        QVERIFY(!fundamento->isEnabled());
+        QCOMPARE(fundamento->texto(), ligada ? QString() : QStringLiteral("Lei"));
+
+        campo->setText(QStringLiteral("1234,5"));
+        QCOMPARE(j.m.LostFocus(elemento), ligada ? SaidaDecimal::Formato : SaidaDecimal::Aceita);
+        QCOMPARE(j.mensagens.textos(),
+                 ligada ? QStringList{QStringLiteral("Formato inválido! Devem ser no máximo 3 inteiros e 2 decimais!")}
+                        : QStringList());
     }
 
     // The window's loading flag stops every change step; cleared, the rules act again.

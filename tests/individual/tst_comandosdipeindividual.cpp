@@ -256,32 +256,33 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
-    // Each button passes to the kind chosen, and with none does nothing. The DSI and NF kinds'
-    // grids cannot load a row yet, so their three buttons are opened by code.
+    // Each button passes to the kind chosen, and with none does nothing: what the kind's
+    // procedure shows (a message, an entry field cleared, a stand-in's call). The DSI and NF
+    // kinds' grids cannot load a row yet, so their three buttons are opened by code.
     void despacho_data()
     {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QStringList>("chamadas");
         QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("limpa");
         const QString semDocumento = msg::SEM_DOCUMENTO_PEI;
         QTest::newRow("DI Incluir") << "DI" << "cmdIncluir_TabPE" << QStringList()
-                                    << "O campo número da DI deve ser preenchido.";
-        QTest::newRow("DI Alterar") << "DI" << "cmdAlterar_TabPE" << QStringList() << semDocumento;
-        QTest::newRow("DI Excluir") << "DI" << "cmdExcluir_TabPE" << QStringList() << semDocumento;
-        QTest::newRow("DI Limpar") << "DI" << "cmdLimpar_TabPE" << QStringList() << "";
-        QTest::newRow("DSI Incluir") << "DSI" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_DSI"} << "";
-        QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_DSI"} << "";
-        QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_DSI"} << "";
+                                    << "O campo número da DI deve ser preenchido." << false;
+        QTest::newRow("DI Alterar") << "DI" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
+        QTest::newRow("DI Excluir") << "DI" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
+        QTest::newRow("DI Limpar") << "DI" << "cmdLimpar_TabPE" << QStringList() << "" << true;
+        QTest::newRow("DSI Incluir") << "DSI" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_DSI"} << "" << false;
+        QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_DSI"} << "" << false;
+        QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_DSI"} << "" << false;
         QTest::newRow("DSI Limpar") << "DSI" << "cmdLimpar_TabPE"
-                                    << QStringList{"LimpaCamposPE_DSI", "CarregaGridPE_DSI"} << "";
-        QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_NFA"} << "";
-        QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_NFA"} << "";
-        QTest::newRow("NF Excluir") << "NF" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_NFA"} << "";
-        QTest::newRow("NF Limpar") << "NF" << "cmdLimpar_TabPE"
-                                   << QStringList{"LimpaCamposPE_NFA", "CarregaGridPE_NFA"} << "";
+                                    << QStringList{"LimpaCamposPE_DSI", "CarregaGridPE_DSI"} << "" << false;
+        QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_NFA"} << "" << false;
+        QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_NFA"} << "" << false;
+        QTest::newRow("NF Excluir") << "NF" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_NFA"} << "" << false;
+        QTest::newRow("NF Limpar") << "NF" << "cmdLimpar_TabPE" << QStringList() << "" << true;
         for (const char* b : {"cmdIncluir_TabPE", "cmdAlterar_TabPE", "cmdExcluir_TabPE", "cmdLimpar_TabPE"})
-            QTest::addRow("nenhum %s", b) << "" << b << QStringList() << "";
+            QTest::addRow("nenhum %s", b) << "" << b << QStringList() << "" << false;
     }
     void despacho()
     {
@@ -289,6 +290,7 @@ private slots:
         QFETCH(QString, botao);
         QFETCH(QStringList, chamadas);
         QFETCH(QString, mensagem);
+        QFETCH(bool, limpa);
         Documentos c;
         frmVUTindividualNovo* j = c.j;
         c.entra();
@@ -300,6 +302,10 @@ private slots:
                                                    : j->optNFA_tabProdutoEstrangeiro);
             b->setEnabled(true);
         }
+        // A field of each built kind's entry, holding text until its clearing.
+        plat::CampoTexto* marca = tipo == QLatin1String("NF") ? static_cast<plat::CampoTexto*>(j->mskProdutoEstrangeiroNFA[7])
+                                                              : c.di(4);
+        marca->defineTexto(QStringLiteral("5"));
         j->mskNumDI_PE->setFocus();
         c.mensagens.limpa();
         j->registroProvisorio.clear();
@@ -310,6 +316,7 @@ private slots:
             c.clica(b);
         QCOMPARE(j->registroProvisorio, chamadas);
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(marca->texto().isEmpty(), limpa);
         QVERIFY(DIs().isEmpty());
     }
 

@@ -262,7 +262,7 @@ private slots:
         QTest::newRow("DI") << "optDI_tabProdutoEstrangeiro" << QStringList{"limpa", "carrega"} << "110000 eddd";
         QTest::newRow("DSI") << "optDSI_tabProdutoEstrangeiro" << QStringList{"CarregaGridPE_DSI", "LimpaCamposPE_DSI"}
                              << "001100 eddd";
-        QTest::newRow("NF") << "optNFA_tabProdutoEstrangeiro" << QStringList{"CarregaGridPE_NFA", "LimpaCamposPE_NFA"}
+        QTest::newRow("NF") << "optNFA_tabProdutoEstrangeiro" << QStringList{"carrega NF", "limpa NF"}
                             << "000011 eddd";
     }
     void tipoEscolhido()
@@ -273,13 +273,15 @@ private slots:
         Cenario c([] {
             Item(300, QStringLiteral("001"));
             DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
+            Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM_NFA, ID_ITEM) VALUES (20, 300)"));
         });
         frmVUTindividualNovo* j = c.j;
         c.entra();
         c.escolheItem(0);
-        // The DI's clearing empties the number; its loading makes a row current (whose load
-        // writes the number again).
+        // Each kind's clearing empties its number; its loading makes a row current (whose load
+        // writes the DI number again).
         j->mskNumDI_PE->defineTexto(QStringLiteral("0812345678"));
+        j->mskProdutoEstrangeiroNFA[7]->defineTexto(QStringLiteral("123"));
         QStringList feito;
         connect(j->mskNumDI_PE, &plat::CampoTexto::Change, j, [&] {
             if (j->mskNumDI_PE->digitos().isEmpty())
@@ -289,9 +291,14 @@ private slots:
             if (j->grdConsultaDI_tabProdutoEstrangeiro->row() == 1)
                 feito << QStringLiteral("carrega");
         });
-        // The DI's loader closes the three buttons, whatever they were (the other kinds'
-        // loaders are not built yet).
-        if (opcao == QLatin1String("optDI_tabProdutoEstrangeiro"))
+        connect(j->mskProdutoEstrangeiroNFA[7], &plat::CampoTexto::Change, j, [&] { feito << QStringLiteral("limpa NF"); });
+        connect(j->grdConsultaNFA_tabProdutoEstrangeiro, &plat::Grade::RowColChange, j, [&] {
+            if (j->grdConsultaNFA_tabProdutoEstrangeiro->row() == 1)
+                feito << QStringLiteral("carrega NF");
+        });
+        // The DI's and the NF's loaders close the three buttons, whatever they were (the DSI's
+        // is not built yet).
+        if (opcao != QLatin1String("optDSI_tabProdutoEstrangeiro"))
             for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
                 b->setEnabled(true);
         j->registroProvisorio.clear();

@@ -7,6 +7,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
+#include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -31,8 +32,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPE_DSI",         "ConfiguraGridPE_NFA",
-    "ConfiguraGridPIcomPPB_DCRE",  "ConfiguraGridPIcomPPB_DCR",       "ConfiguraGridPIsemPPBProduto",
+    "ConfiguraGridPE_DSI",
     "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
     "ConfiguraGridPIsemPPB_NFA",
 };
@@ -280,11 +280,10 @@ private slots:
                                            "11222333000181", "", "1234", "AB ", "5101", "SP", "05032009", "06032009",
                                            "11444777000161", "1", "S", "S", "S"}));
 
-        // The loads in their order, the PI com PPB option last but two.
-        QCOMPARE(depoisDaCarga(j),
-                 QStringList({"CarregaGridPIcomPPB_DCRE", "CarregaGridPIcomPPB_DCR",
-                              "optDCRE_tabPIcomPPB_Individual_Click", "CarregaGridPIsemPPBProduto"}));
+        // The loads in their order: none of them is a stand-in any more.
+        QCOMPARE(depoisDaCarga(j), QStringList());
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
+        QVERIFY(!j->paginaPIcomPPB->fraDCRE_tabPIcomPPB_Individual->isHidden());
         // Restitution ticked while opening drops the retificação values: that counts as a change.
         QVERIFY(vHouveAlteracao);
     }
@@ -486,15 +485,17 @@ private slots:
             return j->findChild<QLabel*>(QLatin1String(nome) + prefixo)->text();
         };
         j->registroProvisorio.clear();
+        j->idItemPIcomPPB = 40000;
         clicaPagina(j->tabDeclaracao, pagina);
         QCOMPARE(j->tabDeclaracao->tab(), pagina);
         QCOMPARE(rotulo("lblNumero_"), QStringLiteral("12")); // the value, not its display form
         QCOMPARE(rotulo("lblSerie_"), QStringLiteral("AB"));
         QCOMPARE(rotulo("lblData_"), QStringLiteral("31/12/2008"));
         QCOMPARE(a.mensagens.quantidade(), 0);
-        // Entering the PI com PPB page runs the DCR-E option's rule, even with it chosen already.
-        QCOMPARE(j->registroProvisorio,
-                 pagina == 2 ? QStringList({"optDCRE_tabPIcomPPB_Individual_Click"}) : QStringList());
+        // Entering the PI com PPB page runs the DCR-E option's rule (the key back to 0), even with
+        // it chosen already.
+        QCOMPARE(j->registroProvisorio, QStringList());
+        QCOMPARE(j->idItemPIcomPPB, pagina == 2 ? 0 : 40000);
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
     }
 
@@ -520,11 +521,11 @@ private slots:
         itemPIcomPPB(70000, "DCR");
         frmVUTindividualNovo* j = a.abre();
         QVERIFY(j->optDCR_tabPIcomPPB_Individual->value());
-        j->registroProvisorio.clear();
         clicaPagina(j->tabDeclaracao, 2);
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         QVERIFY(!j->optDCR_tabPIcomPPB_Individual->value());
-        QCOMPARE(j->registroProvisorio, QStringList({"optDCRE_tabPIcomPPB_Individual_Click"}));
+        QVERIFY(j->paginaPIcomPPB->fraConsultaDCRE->isVisible());
+        QVERIFY(!j->paginaPIcomPPB->fraConsultaDCR->isVisible());
     }
 
     void retificacaoSemNumero()
@@ -647,14 +648,12 @@ private slots:
         // which unsets the kind itself, so no kind is left to clear and reload (the end state
         // below is the same).
         const QStringList documentosPE;
-        const QStringList piComPPB = {"CarregaGridPIcomPPB_DCRE", "LimpaCamposDCREPIcomPPB", "CarregaGridPIcomPPB_DCR",
-                                      "LimpaCamposDCRPIcomPPB", "CarregaGridPIsemPPBProduto", "LimpaCamposPIsemPPB"};
         const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
-        QTest::newRow("primeiras abas") << 0 << 0 << piComPPB;
-        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE + piComPPB + insumos;
+        QTest::newRow("primeiras abas") << 0 << 0 << QStringList();
+        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE + insumos;
         QTest::newRow("documentos PE e do insumo")
-            << 1 << 2 << documentosPE + piComPPB + documentosInsumo;
+            << 1 << 2 << documentosPE + documentosInsumo;
     }
     void salvarRecarrega()
     {
@@ -699,7 +698,7 @@ private slots:
             b->setEnabled(true);
         }
         for (qint64* id : {&j->idItemPE, &j->idItemDOCPE, &j->idDIPE, &j->idDSIPE, &j->idNFAPE, &j->idItemPIcomPPB,
-                           &j->idItemPIsemPPB, &j->IdInsumo, &j->idInsumoDOC, &j->idDIPIsemPPB, &j->idDSIPIsemPPB,
+                           &j->idItemPIsemPPB, &j->idProdutoPIsemPPB, &j->IdInsumo, &j->idInsumoDOC, &j->idDIPIsemPPB, &j->idDSIPIsemPPB,
                            &j->idNFAPIsemPPB, &j->idItem100Nacional})
             *id = 40000;
         j->mskDadosGerais[1]->defineTexto(QStringLiteral("11222333000181"));
@@ -712,7 +711,7 @@ private slots:
 
         QCOMPARE(j->registroProvisorio, chamadas);
         for (qint64 id : {j->idItemPE, j->idItemDOCPE, j->idDIPE, j->idDSIPE, j->idNFAPE, j->idItemPIcomPPB,
-                          j->idItemPIsemPPB, j->IdInsumo, j->idInsumoDOC, j->idDIPIsemPPB, j->idDSIPIsemPPB,
+                          j->idItemPIsemPPB, j->idProdutoPIsemPPB, j->IdInsumo, j->idInsumoDOC, j->idDIPIsemPPB, j->idDSIPIsemPPB,
                           j->idNFAPIsemPPB, j->idItem100Nacional})
             QCOMPARE(id, 0);
         QCOMPARE(a.gravado("SELECT CD_MOEDA FROM MOEDA WHERE CD_MOEDA = '978'").size(), 1);

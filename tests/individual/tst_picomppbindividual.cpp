@@ -2,10 +2,13 @@
 // window, the page chosen by its tab, the fields typed and left as a user does, and the check
 // an item passes before it is written.
 #include "AmbienteIndividual.h"
+#include "DialogoModal.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
+#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/NumeroItemNota.h"
 #include "declaration/NumerosReducao.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -20,6 +23,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace vut;
@@ -36,27 +41,78 @@ const QString DV_DCRE = QStringLiteral("Número de Registro DCR-E com DV Inváli
 
 void Executa(const QString& sql, const QVariantList& valores = {}) { ExecutaSQL(cn, Sql(sql, valores)); }
 
+// The PI com PPB items of every invoice as the page stores them, in key order: the four tables.
+QStringList Itens()
+{
+    return teste::Consulta(QStringLiteral("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, IND_MOD_INTERNACAO, "
+                                 "NM_UNID_MED_PROD FROM ITEM_NFS WHERE IND_MOD_INTERNACAO = '2' ORDER BY ID_ITEM"));
+}
+QStringList Valores()
+{
+    return teste::Consulta(QStringLiteral("SELECT CD_TIPO_COEF_REDUCAO, VL_PIS, VL_COFINS FROM ITEM_NFS_PI_COM_PPB "
+                                 "ORDER BY ID_ITEM"));
+}
+QStringList DCREs() { return teste::Consulta(QStringLiteral("SELECT NR_DCRE, QT_PRODUTO FROM DCRE ORDER BY ID_ITEM")); }
+QStringList DCRs()
+{
+    return teste::Consulta(QStringLiteral("SELECT NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, VL_II_UNIT_DOLAR FROM DCR "
+                                 "ORDER BY ID_ITEM"));
+}
+QStringList Tudo() { return Itens() + Valores() + DCREs() + DCRs(); }
+qint64 UltimoItem() { return teste::Consulta(QStringLiteral("SELECT MAX(ID_ITEM) FROM ITEM_NFS")).value(0).toLongLong(); }
+
+// Products the conflict tests name: each one's name is "Nome de " and its code.
+const QStringList PRODUTOS = {"P9", "P10", "PD", "PO", "PN", "PS"};
+
+// Stored PI com PPB items, as the page writes them (names "Nome de " and the code).
+void ItemDCRE(qint64 id, qint64 nfs, const QString& numero, const QString& codigo, const QString& dcre)
+{
+    Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                           "IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, ?, ?, ?, ?, '2', '')"),
+            {id, nfs, numero, codigo, QStringLiteral("Nome de ") + codigo});
+    Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB VALUES (?, '1', '0,1000000', '0,2000000')"), {id});
+    Executa(QStringLiteral("INSERT INTO DCRE (ID_ITEM, NR_DCRE, QT_PRODUTO) VALUES (?, ?, '2,50000')"), {id, dcre});
+}
+void ItemDCR(qint64 id, qint64 nfs, const QString& numero, const QString& codigo, const QString& dcr,
+             const QString& unidade = QStringLiteral("METRO"))
+{
+    Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                           "IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, ?, ?, ?, ?, '2', ?)"),
+            {id, nfs, numero, codigo, QStringLiteral("Nome de ") + codigo, unidade});
+    Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB VALUES (?, '2', '0,3000000', '0,4000000')"), {id});
+    Executa(QStringLiteral("INSERT INTO DCR (ID_ITEM, NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, VL_II_UNIT_DOLAR) "
+                           "VALUES (?, ?, '45,00', '3,00000', '10,0000000')"),
+            {id, dcr});
+}
+// Another declaration with its invoice `nfs`.
+void OutraNota(qint64 nfs)
+{
+    const QString id = QStringLiteral("00008/09");
+    Executa(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, NR_CNPJ_INTERNADOR, CD_TIPO_VUT) VALUES (?, "
+                           "'11222333000181', '1')"),
+            {id});
+    Executa(QStringLiteral("INSERT INTO VUT_INDIVIDUAL (ID_VUT_MICRO, IN_SAIDA_ALC_AO) VALUES (?, 'N')"), {id});
+    Executa(QStringLiteral("INSERT INTO NOTA_FISCAL_SAIDA (ID_NFS, ID_VUT_MICRO, NR_NF_SAIDA) VALUES (?, ?, '99')"),
+            {nfs, id});
+}
+
 // A stored declaration with its invoice 40000 and three products (one with an apostrophe in
 // its code), opened in its window on the "PI com PPB" page.
 struct Cenario : teste::AmbienteIndividual {
     frmVUTindividualNovo* j = nullptr;
     PaginaPIcomPPBIndividual* p = nullptr;
 
-    Cenario()
+    // `antes` stores what the test needs before the window opens.
+    explicit Cenario(const std::function<void()>& antes = {})
     {
-        Executa(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, NR_CNPJ_INTERNADOR, NR_INSCRICAO_EST, NR_BANCO_ARREC, "
-                               "NR_AG_BCO_ARREC, NR_CC_AG_BCO_ARREC, CD_TIPO_VUT) VALUES (?, '11222333000181', "
-                               "'12345678901234', '001', '1234', '12345X', '1')"),
-                {ID});
-        Executa(QStringLiteral("INSERT INTO VUT_INDIVIDUAL (ID_VUT_MICRO, IN_SAIDA_ALC_AO) VALUES (?, 'N')"), {ID});
-        Executa(QStringLiteral("INSERT INTO NOTA_FISCAL_SAIDA (ID_NFS, ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, "
-                               "DT_EMISS_NF_SAIDA, DT_SAIDA_NF_SAIDA, CD_OP_FISCAL, CD_TIPO_DESTINAT, NR_DESTINAT, "
-                               "CD_UF_DESTINO) VALUES (?, ?, '1234', 'AB', '05032009', '06032009', '5101', '1', "
-                               "'11444777000161', 'SP')"),
-                {NFS, ID});
+        gravaDeclaracaoComNota(ID, NFS);
         for (const auto& [codigo, nome] :
              {std::pair{"AB", NOME_AB}, std::pair{"ABC", NOME_ABC}, std::pair{"D'AGUA", NOME_AGUA}})
             Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {QString::fromUtf8(codigo), nome});
+        for (const QString& codigo : PRODUTOS)
+            Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {codigo, QStringLiteral("Nome de ") + codigo});
+        if (antes)
+            antes();
         // A foreign product, so that the PE page's documents sub-page has an item to offer.
         Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
                                "IND_MOD_INTERNACAO) VALUES (900, ?, '001', 'AB', ?, '1')"),
@@ -66,17 +122,71 @@ struct Cenario : teste::AmbienteIndividual {
         p = j->paginaPIcomPPB;
         teste::ClicaAba(j->tabDeclaracao, PaginaPIcomPPBIndividual::PAGINA);
         mensagens.limpa();
+        vHouveAlteracao = false;
     }
 
-    // The DCR kind as its option will show it once the switch is built: its frames in the
-    // place of the DCR-E ones.
+    plat::Grade* grade(bool dcr) const { return dcr ? p->grdConsultaDCR : p->grdConsultaDCRE; }
+    QStringList linha(bool dcr, int r) const { return teste::LinhaDaGrade(grade(dcr), r); }
+    void clica(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Alterar, Excluir and Limpar: "1" enabled.
+    QString botoes() const
+    {
+        QString r;
+        for (QPushButton* b : {p->cmdAlterar_tabPIcomPPB_Individual, p->cmdExcluir_tabPIcomPPB_Individual,
+                               p->cmdLimpar_TabPIcomPPB_Individual})
+            r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return r;
+    }
+
+    // The DCR number typed into its mask from the first place.
+    void digitaDCR(const QString& digitos)
+    {
+        plat::CampoMascarado* dcr = p->mskPIcomPPBIndividual[2];
+        dcr->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dcr, Qt::Key_Home);
+        QTest::keyClicks(dcr, digitos);
+        QTest::keyClick(dcr, Qt::Key_Tab);
+    }
+    // A whole entry of the kind shown, each field typed and left.
+    void preenche(bool dcr, const QString& item, const QString& numero, const QString& codigo,
+                  const QString& pis = QStringLiteral("0,125"), const QString& cofins = QStringLiteral("0,2"))
+    {
+        plat::CampoMascarado* const* m = p->mskPIcomPPBIndividual;
+        digitaESai(p->txtPIcomPPBIndividual[0], item);
+        if (dcr) {
+            digitaDCR(numero);
+            digitaESai(p->txtCodProdDCRPIcomPPB, codigo);
+            teste::Escolhe(p->cboUnidadeDCR, QStringLiteral("METRO"));
+            digitaESai(m[3], QStringLiteral("12,5"));
+            digitaESai(m[4], QStringLiteral("3,25"));
+            digitaESai(m[5], QStringLiteral("88"));
+            digitaESai(p->mskVlPisDCR, pis);
+            digitaESai(p->mskVlCofinsDCR, cofins);
+        } else {
+            digitaESai(m[0], numero);
+            digitaESai(p->txtCodProdDCREPIcomPPB, codigo);
+            digitaESai(m[1], QStringLiteral("12,5"));
+            digitaESai(p->mskVlPisDCRE, pis);
+            digitaESai(p->mskVlCofinsDCRE, cofins);
+        }
+    }
+    // What the entry of a kind holds, in screen order.
+    QStringList entrada(bool dcr) const
+    {
+        plat::CampoMascarado* const* m = p->mskPIcomPPBIndividual;
+        if (dcr)
+            return {p->txtPIcomPPBIndividual[0]->texto(), m[2]->texto(), p->txtCodProdDCRPIcomPPB->texto(),
+                    p->txtDescrProdDCRPIcomPPB->texto(), p->cboUnidadeDCR->texto(), m[3]->texto(), m[4]->texto(),
+                    m[5]->texto(), p->mskVlPisDCR->texto(), p->mskVlCofinsDCR->texto()};
+        return {p->txtPIcomPPBIndividual[0]->texto(), m[0]->texto(), p->txtCodProdDCREPIcomPPB->texto(),
+                p->txtDescrProdDCREPIcomPPB->texto(), m[1]->texto(), p->mskVlPisDCRE->texto(),
+                p->mskVlCofinsDCRE->texto()};
+    }
+
+    // The DCR kind chosen by its option: its frames in the place of the DCR-E ones.
     void mostraDCR()
     {
-        p->optDCR_tabPIcomPPB_Individual->setValue(true);
-        p->fraDCRE_tabPIcomPPB_Individual->hide();
-        p->fraConsultaDCRE->hide();
-        p->fraDCR_tabPIcomPPB_Individual->show();
-        p->fraConsultaDCR->show();
+        QTest::mouseClick(p->optDCR_tabPIcomPPB_Individual, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -575,6 +685,547 @@ private slots:
         QVERIFY(lugares.size() > 10);
         c.j->grab().save(QDir::temp().filePath(dcr ? QStringLiteral("picomppb_individual_dcr.png")
                                                   : QStringLiteral("picomppb_individual_dcre.png")));
+    }
+
+    // ---- the commands
+
+    // The kind's options both ways: frames, key 0, the chosen kind's fields emptied and its grid
+    // reloaded, the other kind's fields as they were (the DCR unit kept while DCR-E is shown).
+    void escolhaDoTipo()
+    {
+        Cenario c([] { ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345")); });
+        PaginaPIcomPPBIndividual* p = c.p;
+        QVERIFY(p->fraDCRE_tabPIcomPPB_Individual->isVisible() && p->fraConsultaDCRE->isVisible());
+        QCOMPARE(c.grade(false)->rows(), 2);
+        // Entering the page reloaded the grid: row 1 stands in the fields, the buttons wait.
+        QCOMPARE(c.entrada(false).mid(0, 3), QStringList({"001", "2001/12345", "P9"}));
+        QCOMPARE(c.botoes(), QStringLiteral("000"));
+
+        c.clica(p->optDCR_tabPIcomPPB_Individual);
+        QVERIFY(!p->fraDCRE_tabPIcomPPB_Individual->isVisible() && !p->fraConsultaDCRE->isVisible());
+        QVERIFY(p->fraDCR_tabPIcomPPB_Individual->isVisible() && p->fraConsultaDCR->isVisible());
+        QCOMPARE(c.j->idItemPIcomPPB, 0);
+        QCOMPARE(c.grade(true)->rows(), 1);
+        QCOMPARE(c.entrada(true), QStringList(10, QString()));
+        // The DCR-E entry was left as it stood, but for the item number both kinds share.
+        QCOMPARE(c.entrada(false).mid(1, 2), QStringList({"2001/12345", "P9"}));
+
+        c.digitaDCR(QStringLiteral("123451995"));
+        teste::Escolhe(p->cboUnidadeDCR, QStringLiteral("METRO"));
+        c.clica(p->optDCRE_tabPIcomPPB_Individual);
+        QVERIFY(p->fraDCRE_tabPIcomPPB_Individual->isVisible() && !p->fraDCR_tabPIcomPPB_Individual->isVisible());
+        QCOMPARE(p->cboUnidadeDCR->texto(), QStringLiteral("METRO"));
+        QCOMPARE(p->mskPIcomPPBIndividual[2]->texto(), QStringLiteral("12345/1995"));
+        // Emptied, then row 1 loaded again by the reload; its key, the buttons disabled.
+        QCOMPARE(c.entrada(false).mid(0, 3), QStringList({"001", "2001/12345", "P9"}));
+        QCOMPARE(c.j->idItemPIcomPPB, 101);
+        QCOMPARE(c.botoes(), QStringLiteral("000"));
+
+        c.clica(p->optDCR_tabPIcomPPB_Individual);
+        QCOMPARE(p->cboUnidadeDCR->listIndex(), -1);
+        QCOMPARE(p->mskPIcomPPBIndividual[2]->texto(), QString());
+        QCOMPARE(c.mensagens.quantidade(), 0);
+        QVERIFY(!vHouveAlteracao);
+    }
+
+    // Includes: the four tables' rows and the grid's row with the number's display form.
+    void inclusao_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("pis");
+        QTest::addColumn<QString>("cofins");
+        QTest::addColumn<bool>("unidadeDCR"); // a DCR unit chosen before the DCR-E entry
+        QTest::addColumn<QString>("valores");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("exibido");
+        QTest::newRow("DCR-E nove") << false << "200112345" << "0,125" << "0,2" << false << "1|0,1250000|0,2000000"
+                                    << "200112345|12,50000" << "2001/12345";
+        QTest::newRow("DCR-E dez, valores vazios")
+            << false << "2005123450" << "" << "" << false << "1||" << "2005123450|12,50000" << "2005/12345-0";
+        QTest::newRow("DCR-E, vírgula só, unidade da DCR")
+            << false << "200112345" << "," << "3" << true << "1|0,0000000|3,0000000" << "200112345|12,50000"
+            << "2001/12345";
+        QTest::newRow("DCR") << true << "123451995" << "0,125" << "0,2" << false << "2|0,1250000|0,2000000"
+                             << "123451995|88,00|12,50000|3,2500000" << "12345/1995";
+        QTest::newRow("DCR, valores vazios") << true << "123451995" << "" << "," << false << "2||0,0000000"
+                                             << "123451995|88,00|12,50000|3,2500000" << "12345/1995";
+    }
+    void inclusao()
+    {
+        QFETCH(bool, dcr);
+        QFETCH(QString, numero);
+        QFETCH(QString, pis);
+        QFETCH(QString, cofins);
+        QFETCH(bool, unidadeDCR);
+        QFETCH(QString, valores);
+        QFETCH(QString, documento);
+        QFETCH(QString, exibido);
+        Cenario c;
+        if (unidadeDCR) {
+            c.mostraDCR();
+            teste::Escolhe(c.p->cboUnidadeDCR, QStringLiteral("LITRO"));
+            c.clica(c.p->optDCRE_tabPIcomPPB_Individual);
+        } else if (dcr) {
+            c.mostraDCR();
+        }
+        c.preenche(dcr, QStringLiteral("7"), numero, QStringLiteral("abc"), pis, cofins);
+        c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);
+
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        const QString unidade = dcr ? QStringLiteral("METRO") : unidadeDCR ? QStringLiteral("LITRO") : QString();
+        // The code as typed, the product table's name.
+        QCOMPARE(Itens(), QStringList({"40000|007|abc|" + NOME_ABC + "|2|" + unidade}));
+        QCOMPARE(Valores(), QStringList{valores});
+        QCOMPARE(dcr ? DCRs() : DCREs(), QStringList{documento});
+        QCOMPARE(dcr ? DCREs() : DCRs(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(c.j->idItemPIcomPPB, 0);
+
+        const QString id = QString::number(UltimoItem());
+        const QStringList v = valores.split(QLatin1Char('|'));
+        const QStringList d = documento.split(QLatin1Char('|'));
+        QCOMPARE(c.grade(dcr)->rows(), 2);
+        if (dcr)
+            QCOMPARE(c.linha(true, 1), QStringList({"", id, "007", NOME_ABC, exibido, d[1], d[2], d[3], "METRO",
+                                                     "40000", "abc", v[1], v[2]}));
+        else
+            QCOMPARE(c.linha(false, 1), QStringList({"", id, "007", "abc", exibido, d[1], "40000", NOME_ABC, v[1], v[2]}));
+        QCOMPARE(c.botoes(), QStringLiteral("000"));
+    }
+
+    // What an include refuses, with its message and focus, writing nothing and keeping the entry;
+    // and what it accepts. The invoice holds P9 (DCR-E nine digits), P10 (ten) and PD (DCR) and
+    // a foreign product numbered "5"; another declaration holds PO's DCR-E and AB's DCR
+    // 54321/1999; a DCR row of 11111/1998 has lost its item.
+    void recusas_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensagem"); // empty: included
+        QTest::addColumn<QString>("foco");
+        const QString lupaE = QStringLiteral("cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual");
+        const QString lupa = QStringLiteral("cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual");
+        QTest::newRow("produto com DCR-E de nove") << false << "8" << "200512345" << "P9"
+                                                   << "O produto P9 já foi relacionado no DCR-E 2001/12345." << lupaE;
+        QTest::newRow("produto com DCR-E de dez") << false << "8" << "200512345" << "P10"
+                                                  << "O produto P10 já foi relacionado no DCR-E 2005/12345-0."
+                                                  << lupaE;
+        QTest::newRow("DCR de produto com DCR-E") << true << "8" << "543211998" << "p9"
+                                                  << "O produto p9 já foi relacionado no DCR-E 2001/12345." << lupa;
+        QTest::newRow("DCR-E de produto com DCR, noutra caixa")
+            << false << "8" << "200512345" << "pd" << "O produto pd já foi relacionado no DCR 12345/1995." << lupaE;
+        QTest::newRow("DCR de outra declaração") << true << "8" << "543211999" << "PN"
+                                                 << "DCR já incluído para o produto AB." << "mskPIcomPPBIndividual(2)";
+        QTest::newRow("número de item de outra modalidade")
+            << false << "005" << "200512345" << "PN" << msg::ITEM_JA_INCLUIDO << "txtPIcomPPBIndividual(0)";
+        QTest::newRow("número de item 5 e 005") << true << "5" << "543211998" << "PN" << msg::ITEM_JA_INCLUIDO
+                                                << "txtPIcomPPBIndividual(0)";
+        QTest::newRow("produto só noutra nota") << false << "8" << "200512345" << "PO" << "" << "";
+        QTest::newRow("DCR-E de outro item") << false << "8" << "200112345" << "PN" << "" << "";
+        QTest::newRow("DCR sem item") << true << "8" << "111111998" << "PN" << "" << "";
+    }
+    void recusas()
+    {
+        QFETCH(bool, dcr);
+        QFETCH(QString, item);
+        QFETCH(QString, numero);
+        QFETCH(QString, codigo);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        Cenario c([] {
+            ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345"));
+            ItemDCRE(102, NFS, QStringLiteral("002"), QStringLiteral("P10"), QStringLiteral("2005123450"));
+            ItemDCR(103, NFS, QStringLiteral("003"), QStringLiteral("PD"), QStringLiteral("123451995"));
+            Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, IND_MOD_INTERNACAO) "
+                                   "VALUES (104, ?, '5', '1')"),
+                    {NFS});
+            OutraNota(41000);
+            ItemDCRE(201, 41000, QStringLiteral("001"), QStringLiteral("PO"), QStringLiteral("200199999"));
+            ItemDCR(202, 41000, QStringLiteral("002"), QStringLiteral("AB"), QStringLiteral("543211999"));
+            Executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            Executa(QStringLiteral("INSERT INTO DCR (ID_ITEM, NR_DCR) VALUES (99999, '111111998')"));
+            Executa(QStringLiteral("PRAGMA foreign_keys = ON"));
+        });
+        if (dcr)
+            c.mostraDCR();
+        c.preenche(dcr, item, numero, codigo);
+        const QStringList entrada = c.entrada(dcr);
+        const QStringList antes = Tudo();
+        c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);
+
+        if (mensagem.isEmpty()) {
+            QCOMPARE(c.mensagens.textos(), QStringList());
+            QCOMPARE(Itens().size(), 6);
+            QCOMPARE(Itens().constLast(), "40000|008|" + codigo + "|Nome de " + codigo + "|2|"
+                                              + (dcr ? QStringLiteral("METRO") : QString()));
+            return;
+        }
+        QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
+        QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
+        QCOMPARE(c.foco(), teste::Controle(c.j, foco));
+        QCOMPARE(Tudo(), antes);
+        QCOMPARE(c.entrada(dcr), entrada);
+        QVERIFY(!vHouveAlteracao);
+    }
+
+    // Alter of a stored item, loaded by a click on its row, one field changed.
+    void alteracao_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem"); // empty: rewritten
+        QTest::addColumn<QStringList>("depois"); // ITEM_NFS of the altered item, its document row
+        QTest::newRow("DCR-E, quantidade") << false << 3 << "mskPIcomPPBIndividual(1)" << "7" << ""
+                                           << QStringList({"40000|006|PS|Nome de PS|2|", "200112345|7,00000"});
+        QTest::newRow("DCR-E para produto com o mesmo número")
+            << false << 3 << "txtCodProdDCREPIcomPPB" << "P9" << ""
+            << QStringList({"40000|006|P9|Nome de P9|2|", "200112345|2,50000"});
+        QTest::newRow("DCR-E para produto com outro número")
+            << false << 2 << "txtCodProdDCREPIcomPPB" << "p9" << "O produto p9 já foi relacionado no DCR-E 2001/12345."
+            << QStringList();
+        QTest::newRow("DCR-E para produto com DCR") << false << 2 << "txtCodProdDCREPIcomPPB" << "PD"
+                                                    << "O produto PD já foi relacionado no DCR 12345/1995."
+                                                    << QStringList();
+        QTest::newRow("número de item ocupado") << false << 1 << "txtPIcomPPBIndividual(0)" << "6"
+                                                << msg::ITEM_JA_INCLUIDO << QStringList();
+        QTest::newRow("número de item, o seu noutra forma")
+            << false << 1 << "txtPIcomPPBIndividual(0)" << "1" << ""
+            << QStringList({"40000|001|P9|Nome de P9|2|", "200112345|2,50000"});
+        QTest::newRow("DCR, o seu número") << true << 1 << "mskPIcomPPBIndividual(3)" << "9" << ""
+                                           << QStringList({"40000|003|PD|Nome de PD|2|METRO",
+                                                           "123451995|45,00|9,00000|10,0000000"});
+        QTest::newRow("DCR, número de outro item") << true << 1 << "mskPIcomPPBIndividual(2)" << "543211999"
+                                                   << "DCR já incluído para o produto PN." << QStringList();
+    }
+    void alteracao()
+    {
+        QFETCH(bool, dcr);
+        QFETCH(int, linha);
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        QFETCH(QStringList, depois);
+        Cenario c([] {
+            ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345"));
+            ItemDCRE(105, NFS, QStringLiteral("006"), QStringLiteral("PS"), QStringLiteral("200112345"));
+            ItemDCRE(102, NFS, QStringLiteral("002"), QStringLiteral("P10"), QStringLiteral("2005123450"));
+            ItemDCR(103, NFS, QStringLiteral("003"), QStringLiteral("PD"), QStringLiteral("123451995"));
+            ItemDCR(106, NFS, QStringLiteral("004"), QStringLiteral("PN"), QStringLiteral("543211999"));
+        });
+        if (dcr)
+            c.mostraDCR();
+        teste::ClicaLinha(c.grade(dcr), linha);
+        const qint64 id = c.grade(dcr)->textMatrix(linha, 1).toLongLong();
+        QCOMPARE(c.j->idItemPIcomPPB, id);
+        QCOMPARE(c.botoes(), QStringLiteral("111"));
+        auto* f = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
+        if (f == c.p->mskPIcomPPBIndividual[2])
+            c.digitaDCR(valor);
+        else
+            c.digitaESai(f, valor);
+        const QStringList entrada = c.entrada(dcr);
+        const QStringList antes = Tudo();
+        c.clica(c.p->cmdAlterar_tabPIcomPPB_Individual);
+
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
+            QCOMPARE(Tudo(), antes);
+            QCOMPARE(c.entrada(dcr), entrada);
+            QCOMPARE(c.j->idItemPIcomPPB, id);
+            QVERIFY(!vHouveAlteracao);
+            return;
+        }
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(c.j->idItemPIcomPPB, 0);
+        const QString chave = QString::number(id);
+        QCOMPARE(teste::Consulta("SELECT ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, IND_MOD_INTERNACAO, "
+                        "NM_UNID_MED_PROD FROM ITEM_NFS WHERE ID_ITEM = " + chave),
+                 QStringList{depois[0]});
+        QCOMPARE(teste::Consulta(dcr ? "SELECT NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, VL_II_UNIT_DOLAR FROM DCR WHERE ID_ITEM = "
+                                  + chave
+                            : "SELECT NR_DCRE, QT_PRODUTO FROM DCRE WHERE ID_ITEM = " + chave),
+                 QStringList{depois[1]});
+        // The kind stays; the values are rewritten in their stored form.
+        QCOMPARE(teste::Consulta("SELECT CD_TIPO_COEF_REDUCAO, VL_PIS, VL_COFINS FROM ITEM_NFS_PI_COM_PPB WHERE ID_ITEM = "
+                        + chave),
+                 QStringList{dcr ? QStringLiteral("2|0,3000000|0,4000000") : QStringLiteral("1|0,1000000|0,2000000")});
+        QCOMPARE(c.botoes(), QStringLiteral("000"));
+    }
+
+    // Delete: asked first; Yes takes the item's four rows, No keeps everything as it was.
+    void exclusao_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("DCR-E, sim") << false << true;
+        QTest::newRow("DCR-E, não") << false << false;
+        QTest::newRow("DCR, sim") << true << true;
+        QTest::newRow("DCR, não") << true << false;
+    }
+    void exclusao()
+    {
+        QFETCH(bool, dcr);
+        QFETCH(bool, sim);
+        Cenario c([] {
+            ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345"));
+            ItemDCRE(102, NFS, QStringLiteral("002"), QStringLiteral("P10"), QStringLiteral("2005123450"));
+            ItemDCR(103, NFS, QStringLiteral("003"), QStringLiteral("PD"), QStringLiteral("123451995"));
+            ItemDCR(104, NFS, QStringLiteral("004"), QStringLiteral("PN"), QStringLiteral("543211999"));
+        });
+        if (dcr)
+            c.mostraDCR();
+        teste::ClicaLinha(c.grade(dcr), 2);
+        const qint64 id = c.j->idItemPIcomPPB;
+        QCOMPARE(id, dcr ? 104 : 102);
+        const QStringList antes = Tudo();
+        const QStringList entrada = c.entrada(dcr);
+        c.mensagens.responde(sim ? plat::Resposta::Sim : plat::Resposta::Nao);
+        c.clica(c.p->cmdExcluir_tabPIcomPPB_Individual);
+
+        QCOMPARE(c.mensagens.textos(), QStringList{"Deseja realmente excluir?"});
+        QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Informacao);
+        QCOMPARE(c.mensagens.ultima().botoes, plat::Botoes::SimNao);
+        QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
+        if (!sim) {
+            QCOMPARE(Tudo(), antes);
+            QCOMPARE(c.entrada(dcr), entrada);
+            QCOMPARE(c.j->idItemPIcomPPB, id);
+            QCOMPARE(c.grade(dcr)->row(), 2);
+            QCOMPARE(c.botoes(), QStringLiteral("111"));
+            QVERIFY(!vHouveAlteracao);
+            return;
+        }
+        const QString chave = QString::number(id);
+        for (const char* tabela : {"ITEM_NFS", "ITEM_NFS_PI_COM_PPB", "DCRE", "DCR"})
+            QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM %1 WHERE ID_ITEM = ").arg(QLatin1String(tabela)) + chave),
+                     QStringList());
+        QCOMPARE(Itens().size(), 3);
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(c.j->idItemPIcomPPB, 0);
+        // Reloaded, then emptied.
+        QCOMPARE(c.grade(dcr)->rows(), 2);
+        QCOMPARE(c.entrada(dcr), QStringList(dcr ? 10 : 7, QString()));
+        QCOMPARE(c.botoes(), QStringLiteral("000"));
+    }
+
+    // Alterar and Excluir while no row is loaded (the key 0): nothing asked, nothing written.
+    void semLinhaCarregada()
+    {
+        Cenario c([] { ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345")); });
+        c.p->LimpaCamposDCREPIcomPPB();
+        c.j->idItemPIcomPPB = 0;
+        c.preenche(false, QStringLiteral("9"), QStringLiteral("200512345"), QStringLiteral("PN"));
+        const QStringList antes = Tudo();
+        // Both buttons are disabled until a row is loaded: no click reaches them.
+        QVERIFY(!c.p->cmdAlterar_tabPIcomPPB_Individual->isEnabled());
+        c.p->cmdAlterar_tabPIcomPPB_Individual_Click();
+        c.p->cmdExcluir_tabPIcomPPB_Individual_Click();
+        QCOMPARE(c.mensagens.quantidade(), 0);
+        QCOMPARE(Tudo(), antes);
+        QCOMPARE(c.entrada(false)[2], QStringLiteral("PN"));
+        QVERIFY(!vHouveAlteracao);
+    }
+
+    // The grids: titles and widths, each number in its display form, the row loads' copies and
+    // focus, a unit the list lacks, Enter, and no load while the grid lacks the guard.
+    void grades()
+    {
+        Cenario c([] {
+            ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P10"), QStringLiteral("2005123450"));
+            ItemDCRE(102, NFS, QStringLiteral("002"), QStringLiteral("P9"), QStringLiteral("200112345"));
+            ItemDCRE(103, NFS, QStringLiteral("003"), QStringLiteral("PS"), QStringLiteral("20011234"));
+            ItemDCR(104, NFS, QStringLiteral("004"), QStringLiteral("PD"), QStringLiteral("1234567"),
+                    QStringLiteral("GALÃO"));
+        });
+        plat::Grade* e = c.grade(false);
+        QCOMPARE(c.linha(false, 0), QStringList({"", "", "Item", "Código do Produto", "Número DCR-E", "", "", "",
+                                                 "PIS/PASEP", "COFINS"}));
+        const QList<int> largurasE = {300, 0, 950, 2500, 2400, 0, 0, 0, 0, 0};
+        for (int col = 0; col < e->cols(); ++col)
+            QCOMPARE(e->colWidth(col), largurasE[col]);
+        QCOMPARE(c.linha(false, 1), QStringList({"", "101", "001", "P10", "2005/12345-0", "2,50000", "40000",
+                                                 "Nome de P10", "0,1000000", "0,2000000"}));
+        QCOMPARE(e->textMatrix(2, 4), QStringLiteral("2001/12345"));
+        QCOMPARE(e->textMatrix(3, 4), QString());
+
+        // DCR-E row load: the copies, the focus on the item number.
+        teste::ClicaLinha(e, 2);
+        QCOMPARE(c.entrada(false), QStringList({"002", "2001/12345", "P9", "Nome de P9", "2,50000", "0,1000000",
+                                                "0,2000000"}));
+        QCOMPARE(c.foco(), c.p->txtPIcomPPBIndividual[0]);
+        QCOMPARE(c.j->idItemPIcomPPB, 102);
+        // An empty number cell empties the number field.
+        teste::ClicaLinha(e, 3);
+        QCOMPARE(c.entrada(false).mid(0, 3), QStringList({"003", "", "PS"}));
+        QCOMPARE(c.j->idItemPIcomPPB, 103);
+
+        // Enter on the grid loads its current row again.
+        e->setFocus(Qt::TabFocusReason);
+        c.p->txtCodProdDCREPIcomPPB->defineTexto(QString());
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(c.p->txtCodProdDCREPIcomPPB->texto(), QStringLiteral("PS"));
+        // The grid left (its guard cleared): its Click loads nothing.
+        c.p->txtPIcomPPBIndividual[0]->setFocus(Qt::TabFocusReason);
+        QVERIFY(!c.j->vControleFocoGrid);
+        e->setRow(1);
+        c.j->vControleFocoGrid = false;
+        c.p->LimpaCamposDCREPIcomPPB();
+        emit e->Click();
+        QCOMPARE(c.entrada(false), QStringList(7, QString()));
+
+        // The DCR grid: a seven-digit number right-aligned, a unit the list lacks leaving its
+        // last unit chosen, the focus staying on the grid.
+        c.mostraDCR();
+        plat::Grade* d = c.grade(true);
+        QCOMPARE(c.linha(true, 0), QStringList({"", "", "Item", "Descrição do Produto", "Número DCR", "", "", "", "",
+                                                "", "", "PIS/PASEP", "COFINS"}));
+        const QList<int> largurasD = {300, 0, 950, 3000, 1900, 0, 0, 0, 0, 0, 0, 2000, 2000};
+        for (int col = 0; col < d->cols(); ++col)
+            QCOMPARE(d->colWidth(col), largurasD[col]);
+        QCOMPARE(c.linha(true, 1), QStringList({"", "104", "004", "Nome de PD", "  123/4567", "45,00", "3,00000",
+                                                "10,0000000", "GALÃO", "40000", "PD", "0,3000000", "0,4000000"}));
+        teste::ClicaLinha(d, 1);
+        QCOMPARE(c.foco(), d);
+        QCOMPARE(c.p->cboUnidadeDCR->texto(), QStringLiteral("UNIDADE"));
+        QCOMPARE(c.entrada(true).mid(2, 2), QStringList({"PD", "Nome de PD"}));
+        QCOMPARE(c.entrada(true).mid(5), QStringList({"3,00000", "10,0000000", "45,00", "0,3000000", "0,4000000"}));
+        QCOMPARE(c.botoes(), QStringLiteral("111"));
+        QCOMPARE(c.mensagens.quantidade(), 0);
+    }
+
+    // Limpar empties the kind's entry and reloads its grid; the key stays, the buttons wait.
+    void limpar()
+    {
+        Cenario c([] { ItemDCR(104, NFS, QStringLiteral("004"), QStringLiteral("PD"), QStringLiteral("123451995")); });
+        c.mostraDCR();
+        teste::ClicaLinha(c.grade(true), 1);
+        Executa(QStringLiteral("DELETE FROM ITEM_NFS WHERE ID_ITEM = 104"));
+        c.clica(c.p->cmdLimpar_TabPIcomPPB_Individual);
+        QCOMPARE(c.entrada(true), QStringList(10, QString()));
+        QCOMPARE(c.grade(true)->rows(), 1);
+        QCOMPARE(c.j->idItemPIcomPPB, 104);
+        QCOMPARE(c.botoes(), QStringLiteral("000"));
+    }
+
+    // Both product lookups through their keys: the caller key, the trimmed filter, the chosen
+    // product in the kind's fields, the focus back on the button, nothing stored.
+    void consultas_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::newRow("DCR-E") << false;
+        QTest::newRow("DCR") << true;
+    }
+    void consultas()
+    {
+        QFETCH(bool, dcr);
+        Cenario c;
+        if (dcr)
+            c.mostraDCR();
+        plat::CampoTexto* codigo = dcr ? c.p->txtCodProdDCRPIcomPPB : c.p->txtCodProdDCREPIcomPPB;
+        QPushButton* botao = dcr ? c.p->cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual
+                                 : c.p->cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual;
+        teste::Digita(codigo, QStringLiteral(" AB"));
+        QTest::keyClick(codigo, Qt::Key_Tab);
+        QCOMPARE(c.principal.focusWidget(), botao);
+        c.mensagens.limpa();
+        QString filtro, chave;
+        teste::QuandoModalAbrir([&](QWidget* d) {
+            filtro = vCodigoPesquisa;
+            chave = vOrigemCCI;
+            auto* g = d->findChild<plat::Grade*>(QStringLiteral("grdAssistenteCCI"));
+            g->setRow(2);
+            d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
+        QTest::keyClick(botao, Qt::Key_Space);
+        QCOMPARE(chave, dcr ? QStringLiteral("produtoPIcomPPBDCR") : QStringLiteral("produtoPIcomPPBDCRE"));
+        QCOMPARE(filtro, QStringLiteral("AB"));
+        QCOMPARE(codigo->texto(), QStringLiteral("ABC"));
+        QCOMPARE((dcr ? c.p->txtDescrProdDCRPIcomPPB : c.p->txtDescrProdDCREPIcomPPB)->texto(), NOME_ABC);
+        QCOMPARE(c.principal.focusWidget(), botao);
+        QCOMPARE(Tudo(), QStringList());
+        QVERIFY(!vHouveAlteracao);
+    }
+
+    // A product code with an apostrophe included, listed, found by the conflict check, altered
+    // and deleted, the program going on.
+    void codigoComApostrofoGravado()
+    {
+        Cenario c;
+        // The fixture's foreign product is item 1.
+        c.preenche(false, QStringLiteral("7"), QStringLiteral("200112345"), QStringLiteral("D'AGUA"));
+        c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(c.linha(false, 1).mid(3, 2), QStringList({"D'AGUA", "2001/12345"}));
+
+        c.preenche(false, QStringLiteral("8"), QStringLiteral("200512345"), QStringLiteral("d'agua"));
+        c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);
+        QCOMPARE(c.mensagens.textos(), QStringList{"O produto d'agua já foi relacionado no DCR-E 2001/12345."});
+        c.mensagens.limpa();
+        c.digitaESai(c.p->txtCodProdDCREPIcomPPB, QStringLiteral("AB"));
+        c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);
+        QCOMPARE(c.grade(false)->rows(), 3);
+
+        teste::ClicaLinha(c.grade(false), 2);
+        c.digitaESai(c.p->txtCodProdDCREPIcomPPB, QStringLiteral("D'AGUA"));
+        c.clica(c.p->cmdAlterar_tabPIcomPPB_Individual);
+        QCOMPARE(c.mensagens.textos(), QStringList{"O produto D'AGUA já foi relacionado no DCR-E 2001/12345."});
+        c.mensagens.limpa();
+
+        teste::ClicaLinha(c.grade(false), 1);
+        c.digitaESai(c.p->mskPIcomPPBIndividual[1], QStringLiteral("4"));
+        c.clica(c.p->cmdAlterar_tabPIcomPPB_Individual);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(DCREs().value(0), QStringLiteral("200112345|4,00000"));
+
+        teste::ClicaLinha(c.grade(false), 1);
+        c.clica(c.p->cmdExcluir_tabPIcomPPB_Individual);
+        QCOMPARE(Itens(), QStringList({"40000|008|AB|" + NOME_AB + "|2|"}));
+        QCOMPARE(c.linha(false, 1)[3], QStringLiteral("AB"));
+    }
+
+    // The page as a clerk sees it: a DCR item loaded; the DCR-E grid listing two items.
+    void telaComItens()
+    {
+        Cenario c([] {
+            ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P10"), QStringLiteral("2005123450"));
+            ItemDCRE(102, NFS, QStringLiteral("002"), QStringLiteral("P9"), QStringLiteral("200112345"));
+            ItemDCR(103, NFS, QStringLiteral("003"), QStringLiteral("PD"), QStringLiteral("123451995"));
+        });
+        c.j->resize(c.j->sizeHint());
+        QCoreApplication::processEvents();
+        plat::Grade* e = c.grade(false);
+        for (int col : {2, 3, 4})
+            QVERIFY(e->columnWidth(col) >= e->larguraMinima(col));
+        c.j->grab().save(QDir::temp().filePath(QStringLiteral("picomppb_individual_dcre_grade.png")));
+        c.mostraDCR();
+        teste::ClicaLinha(c.grade(true), 1);
+        QCoreApplication::processEvents();
+        c.j->grab().save(QDir::temp().filePath(QStringLiteral("picomppb_individual_dcr_item.png")));
+        // Every titled column of the DCR grid in sight, without scrolling.
+        QVERIFY(c.grade(true)->isVisible());
+        QVERIFY(!c.grade(true)->horizontalScrollBar()->isVisible());
+    }
+    // A reload while another page is in front (the save's) loads row 1 but leaves the focus
+    // where the user is: keys typed next go to the field in sight.
+    void recargaComOutraPaginaNaFrente()
+    {
+        Cenario c([] { ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345")); });
+        teste::ClicaAba(c.j->tabDeclaracao, 0);
+        plat::CampoTexto* conta = c.j->txtDadosGerais[3];
+        conta->setFocus(Qt::TabFocusReason);
+        vHouveAlteracao = true;
+        c.salva();
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(c.principal.focusWidget(), conta);
+        QCOMPARE(c.grade(false)->rows(), 2);
+        QCOMPARE(c.j->idItemPIcomPPB, 101);
     }
 };
 

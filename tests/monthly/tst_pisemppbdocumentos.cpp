@@ -240,11 +240,11 @@ private slots:
         c.destino(AMAZONIA);
         if (tipoAqui >= 0)
             c.poeTipo(tipoAqui);
-        c.d->chamadasProvisorias.clear();
+        c.limpaChamadas();
         c.d->cmdAlterar_tabPIsemPPB->setEnabled(true);
         c.d->carregandoLinhaDocumento = carregandoLinha;
         c.destino(DEMAIS);
-        QCOMPARE(c.d->chamadasProvisorias, chamadas);
+        QCOMPARE(c.chamadas(), chamadas);
         QCOMPARE(c.d->txtQuantidadeTotalInsumo->texto(), QStringLiteral("4,50000"));
         QCOMPARE(c.d->cmdAlterar_tabPIsemPPB->isEnabled(), chamadas.isEmpty());
     }
@@ -389,7 +389,7 @@ private slots:
         c.p->mskPIsemPPB[0]->defineTexto(QStringLiteral("321,00000"));
         c.d->txtPIsemPPBDI[4]->defineTexto(QStringLiteral("12"));
         const QStringList antes = c.estado();
-        c.d->chamadasProvisorias.clear();
+        c.limpaChamadas();
         c.mensagens.limpa();
         c.poeTipo(tipo);
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(c.d->cboLocalDestinoInsumo->listCount(), comInsumo ? 2 : 0);
         QCOMPARE(c.p->mskPIsemPPB[0]->texto(), QStringLiteral("321,00000"));
         QCOMPARE(c.d->txtPIsemPPBDI[4]->texto(), QStringLiteral("12"));
-        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QVERIFY(c.chamadas().isEmpty());
 
         // Once the missing choices are made, the same click is taken.
         if (!comInsumo)
@@ -440,13 +440,13 @@ private slots:
         QPalette vermelha = grades[tipo]->palette();
         vermelha.setColor(QPalette::Base, Qt::red);
         grades[tipo]->setPalette(vermelha);
-        c.d->chamadasProvisorias.clear();
+        c.limpaChamadas();
         c.mensagens.limpa();
         c.janela->vAbrindoMensal = abrindo;
         c.poeTipo(tipo);
         c.janela->vAbrindoMensal = false;
         QCOMPARE(c.mensagens.textos(), QStringList());
-        QCOMPARE(c.d->chamadasProvisorias, QStringList{Carrega(tipo)});
+        QCOMPARE(c.chamadas(), QStringList{Carrega(tipo)});
         QCOMPARE(c.entrada(tipo), Inicio(tipo));
         QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(tipo, 1, QLatin1Char('1')));
         QCOMPARE(c.vistos(), VISTOS[tipo]);
@@ -461,9 +461,9 @@ private slots:
         if (abrindo)
             return;
         const int outro = (tipo + 1) % 3;
-        c.d->chamadasProvisorias.clear();
+        c.limpaChamadas();
         c.poeTipo(outro);
-        QCOMPARE(c.d->chamadasProvisorias, QStringList{Carrega(outro)});
+        QCOMPARE(c.chamadas(), QStringList{Carrega(outro)});
         QCOMPARE(c.entrada(outro), Inicio(outro));
         QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(outro, 1, QLatin1Char('1')));
         QCOMPARE(c.vistos(), VISTOS[outro]);
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(c.estado(), (QStringList{DAGUA, "", "", "000", NENHUM}));
         c.destino(AMAZONIA);
         QCOMPARE(c.estado(), (QStringList{DAGUA, AMAZONIA, "1,00000", "000", NENHUM}));
-        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QVERIFY(c.chamadas().isEmpty());
         QCOMPARE(c.mensagens.textos(), QStringList());
     }
 
@@ -511,7 +511,7 @@ private slots:
         for (plat::BotaoComando* b : botoes)
             b->setEnabled(true);
         Documentos::clica(botoes[botao]);
-        QCOMPARE(c.d->chamadasProvisorias, chamadas);
+        QCOMPARE(c.chamadas(), chamadas);
         if (botao == 3)
             QCOMPARE(c.entrada(tipo), Inicio(tipo));
         QCOMPARE(c.tipos(), QString(QStringLiteral("000")).replace(tipo, 1, QLatin1Char('1')));
@@ -524,13 +524,13 @@ private slots:
         c.entra();
         c.insumo(QStringLiteral("IB"));
         c.destino(AMAZONIA);
-        c.d->chamadasProvisorias.clear();
+        c.limpaChamadas();
         QVERIFY(!c.d->cmdIncluir_tabPIsemPPB->isVisible());
         c.d->cmdIncluir_tabPIsemPPB_Click();
         c.d->cmdAlterar_tabPIsemPPB_Click();
         c.d->cmdExcluir_tabPIsemPPB_Click();
         c.d->cmdLimpar_TabPIsemPPB_Click();
-        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QVERIFY(c.chamadas().isEmpty());
         QCOMPARE(c.mensagens.textos(), QStringList());
     }
 
@@ -566,7 +566,7 @@ private slots:
         numero->defineTexto(QStringLiteral("0912345"));
         if (suspensa)
             Documentos::clica(suspensao);
-        c.d->chamadasProvisorias.clear();
+        c.limpaChamadas();
         Documentos::clica(nao);
         QVERIFY(nao->value() && !sim->value());
         QVERIFY(numero->digitos().trimmed().isEmpty());
@@ -580,7 +580,7 @@ private slots:
         teste::Digita(partes[1], QStringLiteral("96"));
         teste::Digita(partes[2], QStringLiteral("1234567"));
         teste::Digita(partes[3], QStringLiteral("123456"));
-        c.d->chamadasProvisorias.clear();
+        c.limpaChamadas();
         Documentos::clica(sim);
         QVERIFY(sim->value() && !nao->value());
         for (int i = 1; i <= 3; ++i)
@@ -588,7 +588,7 @@ private slots:
         QVERIFY(posterior->isVisible() && !anterior->isVisible());
         QVERIFY(suspensao->isEnabled());
         QCOMPARE(suspensao->value(), plat::DESMARCADO);
-        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QVERIFY(c.chamadas().isEmpty());
         QCOMPARE(c.mensagens.textos(), QStringList());
     }
 
@@ -623,7 +623,7 @@ private slots:
         depois << c.areas(tipo == 0);
         QCOMPARE(depois, areas);
         QCOMPARE(b->value(), antes);
-        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QVERIFY(c.chamadas().isEmpty());
     }
 
     // The NF's Decreto-Lei box opens the unit value with the window's background when ticked
@@ -645,7 +645,7 @@ private slots:
             QVERIFY(valor->texto().isEmpty());
         }
         QCOMPARE(c.mensagens.textos(), QStringList());
-        QVERIFY(c.d->chamadasProvisorias.isEmpty());
+        QVERIFY(c.chamadas().isEmpty());
     }
 
     // A new declaration ticks both Decreto-Lei boxes, and their rules run: the DI's value areas

@@ -3,6 +3,7 @@
 // boxes ticked, buttons and grid rows clicked, the lookups answered.
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
+#include "DocumentosInsumoArmazenados.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -765,14 +766,16 @@ private slots:
         QCOMPARE(Insumos(), (QStringList{"AB|ABC|" + NOME_ABC + "|12345678|2,00000|CAIXA",
                                          "AB|I2|Nome de I2|12345678|2,00000|CAIXA"}));
         QCOMPARE(Documentos(), QStringList{"I1"});
-        QCOMPARE(c.p->chamadasProvisorias, QStringList());
     }
 
-    // Delete: the refusals of its first three steps, the question, and the documents test run
-    // with the code the deleted row stored.
+    // Delete: the refusals of its first three steps, the question, and the documents of the
+    // code the deleted row stored going with its last row.
     void exclusao()
     {
         Cenario c({{"AB", "I1"}, {"AB", "I2"}});
+        for (const char* destino : {"1", "2"})
+            insumoteste::ArmazenaDocumentos(c.id, QStringLiteral("I1"), QLatin1String(destino));
+        insumoteste::ArmazenaDocumentos(c.id, QStringLiteral("I2"), QStringLiteral("1"));
         c.produto(QStringLiteral("AB"));
         c.mensagens.limpa();
         // No row chosen (Excluir is disabled then, so the handler is called).
@@ -809,16 +812,15 @@ private slots:
         QCOMPARE(Insumos().size(), 2);
         QVERIFY(!vHouveAlteracao);
 
-        // The code edited after the row load: the row of the key goes, and the documents test
-        // reads the code that row stored.
+        // The code edited after the row load: the row of the key goes, and with it the
+        // documents of the code that row stored, at every destination.
         c.clicaLinha(1);
         c.digita(c.p->txtCodInsPIsemPPB, QStringLiteral("P2"));
-        c.p->chamadasProvisorias.clear();
         c.mensagens.limpa();
         c.mensagens.responde(plat::Resposta::Sim);
         c.exclui();
         QVERIFY(vHouveAlteracao);
-        QCOMPARE(c.p->chamadasProvisorias, QStringList{"TestaDocOrigemInsumo I1"});
+        QCOMPARE(insumoteste::DocumentosArmazenados(c.id), (QStringList{"DI|I2|1", "DSI|I2|1", "NF|I2|1", "288|I2"}));
         QCOMPARE(Insumos(), QStringList{"AB|I2|Nome de I2|12345678|2,00000|CAIXA"});
         // The entry shows the first remaining insumo, with its key.
         QCOMPARE(c.linhas(), 1);
@@ -833,8 +835,28 @@ private slots:
         c.mensagens.responde(plat::Resposta::Sim);
         c.exclui();
         QCOMPARE(Tudo(), QStringList());
+        QCOMPARE(insumoteste::DocumentosArmazenados(c.id), QStringList());
         QCOMPARE(c.linhas(), 0);
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);
+    }
+
+    // A code that another product still uses keeps its documents when one of its rows goes;
+    // they go with its last row, whichever product held it.
+    void exclusaoDeCodigoEmOutroProduto()
+    {
+        Cenario c({{"AB", "I1"}, {"P2", "I1"}});
+        for (const char* destino : {"1", "2"})
+            insumoteste::ArmazenaDocumentos(c.id, QStringLiteral("I1"), QLatin1String(destino));
+        const QStringList todos = insumoteste::DocumentosArmazenados(c.id);
+        QCOMPARE(todos.size(), 8);
+        for (const char* produto : {"AB", "P2"}) {
+            c.produto(QLatin1String(produto));
+            c.clicaLinha(1);
+            c.mensagens.responde(plat::Resposta::Sim);
+            c.exclui();
+            QCOMPARE(c.mensagens.ultima().texto, msg::CONFIRMA_EXCLUSAO);
+            QCOMPARE(insumoteste::DocumentosArmazenados(c.id), QString::fromLatin1(produto) == "AB" ? todos : QStringList());
+        }
     }
 
     // Limpar: the entry back to the grid's first row, with its key; the buttons disabled.

@@ -3,6 +3,7 @@
 // the lookups answered.
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
+#include "DocumentosInsumoArmazenados.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -406,7 +407,6 @@ private slots:
         QCOMPARE(c.mensagens.ultima().texto, msg::CONFIRMA_EXCLUSAO);
         QCOMPARE(Destinos(), (QStringList{"AB|1|2,00000", "P2|1|2,00000"}));
         QCOMPARE(Insumos(), QStringList{"I1"});
-        QCOMPARE(c.p->chamadasProvisorias.filter(QStringLiteral("TestaDocOrigemInsumo")), QStringList());
     }
 
     void gradeECargaDaLinha()
@@ -667,6 +667,10 @@ private slots:
     void excluiUmDeDoisDestinos()
     {
         Cenario c({{"AB", "12345678", "CAIXA", {"1", "2"}, {"I1"}}});
+        // The insumo stays, so do its documents, those of the destination deleted included.
+        for (const char* destino : {"1", "2"})
+            insumoteste::ArmazenaDocumentos(c.id, QStringLiteral("I1"), QLatin1String(destino));
+        const QStringList documentos = insumoteste::DocumentosArmazenados(c.id);
         c.clicaLinha(1);
         c.mensagens.limpa();
         c.mensagens.responde(plat::Resposta::Nao);
@@ -685,15 +689,16 @@ private slots:
         QVERIFY(vHouveAlteracao);
         QCOMPARE(Destinos(), QStringList{"AB|2|2,00000"});
         QCOMPARE(Insumos(), QStringList{"I1"});
+        QCOMPARE(insumoteste::DocumentosArmazenados(c.id), documentos);
         QCOMPARE(c.p->cboLocalPIsemPPB->texto(), DEMAIS);
         QCOMPARE(c.chaves(), c.chavesDaLinha(1));
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
 
     // The last destination of a product with insumos: No to the insumo question deletes
-    // nothing (the flag stays set); Yes deletes the insumos (each checked for its documents
-    // with its code in the insumo box), the destination, the item and, only when no other PI
-    // sem PPB item keeps it, the NCM's row.
+    // nothing (the flag stays set); Yes deletes the insumos (each code no other product uses
+    // taking its documents at every destination with it), the destination, the item and, only
+    // when no other PI sem PPB item keeps it, the NCM's row.
     void excluiUltimoDestino_data()
     {
         QTest::addColumn<QString>("ncmOutro");
@@ -706,6 +711,10 @@ private slots:
         QFETCH(QString, ncmOutro);
         QFETCH(QStringList, ncms);
         Cenario c({{"AB", "12345678", "CAIXA", {"1"}, {"I1", "I2"}}, {"P2", ncmOutro, "UNIDADE", {"2"}, {"I3"}}});
+        for (const char* insumo : {"I1", "I2", "I3"})
+            for (const char* destino : {"1", "2"})
+                insumoteste::ArmazenaDocumentos(c.id, QLatin1String(insumo), QLatin1String(destino));
+        const QStringList documentos = insumoteste::DocumentosArmazenados(c.id);
         c.clicaLinha(1);
         // A code typed in the NCM box since does not change which NCM row may go.
         c.digita(c.p->mskNumNCM_TabPIsemPPB, ncmOutro);
@@ -718,6 +727,7 @@ private slots:
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Informacao);
         QCOMPARE(c.mensagens.ultima().botoes, plat::Botoes::SimNao);
         QCOMPARE(Tudo(), tudo);
+        QCOMPARE(insumoteste::DocumentosArmazenados(c.id), documentos);
         QVERIFY(vHouveAlteracao);
 
         c.mensagens.limpa();
@@ -725,8 +735,8 @@ private slots:
         c.mensagens.responde(plat::Resposta::Sim);
         c.exclui();
         QCOMPARE(c.mensagens.textos(), (QStringList{msg::CONFIRMA_EXCLUSAO, msg::INSUMOS_CADASTRADOS}));
-        QCOMPARE(c.p->chamadasProvisorias.filter(QStringLiteral("TestaDocOrigemInsumo")),
-                 (QStringList{"TestaDocOrigemInsumo I1", "TestaDocOrigemInsumo I2"}));
+        QCOMPARE(insumoteste::DocumentosArmazenados(c.id),
+                 (QStringList{"DI|I3|1", "DI|I3|2", "DSI|I3|1", "DSI|I3|2", "NF|I3|1", "NF|I3|2", "288|I3", "288|I3"}));
         QCOMPARE(c.p->txtCodInsPIsemPPB->texto(), QString());
         QCOMPARE(Insumos(), QStringList{"I3"});
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM JUST_DIF_ALIQ_INS_VUT_MEN")),
@@ -746,6 +756,7 @@ private slots:
         c.mensagens.responde(plat::Resposta::Sim);
         c.exclui();
         QCOMPARE(Tudo(), QStringList());
+        QCOMPARE(insumoteste::DocumentosArmazenados(c.id), QStringList());
         QCOMPARE(c.linhas(), 0);
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);
     }

@@ -2,6 +2,7 @@
 // The monthly window's PI sem PPB documents sub-page opened on a small declaration, with a
 // user's ways of choosing its insumo, destination and kind.
 #include "ApoioTeste.h"
+#include "DocumentosInsumoArmazenados.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -12,6 +13,7 @@
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 
@@ -30,6 +32,7 @@ using namespace vut;
 inline const QString AMAZONIA = QStringLiteral("Amazônia Ocidental");        // code 1
 inline const QString DEMAIS = QStringLiteral("Demais localidades do País"); // code 2
 inline const QString DAGUA = QStringLiteral("D'AGUA");
+inline const QString MARCA = QStringLiteral("marca");
 
 inline void Executa(const QString& sql, const QVariantList& valores = {})
 {
@@ -106,14 +109,42 @@ struct Documentos : teste::MensalAberta {
         else
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
     }
-    // Insumo IB, Amazônia Ocidental and the kind, the stand-ins' notes cleared.
+    plat::Grade* grade(int tipo) const
+    {
+        plat::Grade* g[] = {d->grdConsultaDI_tabPIsemPPB, d->grdConsultaDSI_tabPIsemPPB, d->grdConsultaNFA_tabPIsemPPB};
+        return g[tipo];
+    }
+    // The stand-ins' notes cleared and a marked row put into each document grid: a grid
+    // reloaded since has lost it.
+    void limpaChamadas()
+    {
+        d->chamadasProvisorias.clear();
+        for (int t = 0; t < 3; ++t) {
+            plat::Grade* g = grade(t);
+            g->setRows(g->rows() + 1);
+            g->setTextMatrix(g->rows() - 1, 0, MARCA);
+        }
+    }
+    // The stand-ins' notes, then the loads of the grids that lost their mark, by the loads' names.
+    QStringList chamadas() const
+    {
+        QStringList r = d->chamadasProvisorias;
+        const char* const sufixos[] = {"DI", "DSI", "NFA"};
+        for (int t = 0; t < 3; ++t) {
+            const plat::Grade* g = grade(t);
+            if (g->textMatrix(g->rows() - 1, 0) != MARCA)
+                r << QStringLiteral("CarregaGridPIsemPPB") + QLatin1String(sufixos[t]);
+        }
+        return r;
+    }
+    // Insumo IB, Amazônia Ocidental and the kind, the calls noted so far cleared.
     void ateTipo(int tipo)
     {
         entra();
         insumo(QStringLiteral("IB"));
         destino(AMAZONIA);
         poeTipo(tipo);
-        d->chamadasProvisorias.clear();
+        limpaChamadas();
         mensagens.limpa();
         // The test screen is smaller than a clerk's: the window takes the room the entry needs,
         // so that every control of it can be clicked.

@@ -1,0 +1,70 @@
+#include "declaration/GradeColunas.h"
+
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+#include "platform/Grade.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace vut {
+
+void ConfiguraGradeColunas(plat::Grade* grade, std::span<const ColunaGrade> colunas)
+{
+    const int n = int(colunas.size());
+    grade->setCols(n);
+    grade->clear();
+    grade->setRows(1);
+    for (int c = 0; c < n; ++c)
+        grade->setColWidth(c, colunas[c].largura);
+    grade->setRow(0);
+    // Every column gets its caption, an empty one too: a column without one would show the
+    // view's own numbering.
+    for (int c = 0; c < n; ++c)
+        grade->setTextMatrix(0, c, colunas[c].titulo ? QString::fromUtf8(colunas[c].titulo) : QString());
+    for (int c = 0; c < n; ++c)
+        if (colunas[c].alinhamento != 0)
+            grade->setColAlignment(c, colunas[c].alinhamento);
+}
+
+int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const ColunaGrade> colunas,
+                        const std::function<void(int coluna, QString& texto)>& formata)
+{
+    grade->setRows(1);
+    // A visible column widens to the longest text loaded into it, so no text is cut short;
+    // without rows it falls back to its own width.
+    QStringList maisLargos(colunas.size());
+    const auto ajustaLarguras = [&] {
+        for (int c = 0; c < int(colunas.size()); ++c)
+            if (colunas[c].largura > 0)
+                grade->defineTextoMaisLargo(c, maisLargos.at(c));
+    };
+    Recordset rs;
+    if (!AbreRecordset(cn, consulta, rs)) {
+        ajustaLarguras();
+        return 0;
+    }
+    const QFontMetrics medidas = grade->fontMetrics();
+    int linhas = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        // Cell by cell rather than as one tab-separated line: a stored text holding a tab
+        // must not push the hidden values that the row loads read into the wrong columns.
+        const int r = grade->rows();
+        grade->setRows(r + 1);
+        for (int c = 0; c < int(colunas.size()); ++c) {
+            QString texto = colunas[c].campo ? rs.texto(QString::fromLatin1(colunas[c].campo)) : QString();
+            if (formata)
+                formata(c, texto);
+            if (medidas.horizontalAdvance(texto) > medidas.horizontalAdvance(maisLargos.at(c)))
+                maisLargos[c] = texto;
+            grade->setTextMatrix(r, c, texto);
+        }
+        ++linhas;
+    }
+    ajustaLarguras();
+    if (linhas > 0)
+        grade->setRow(1);
+    return linhas;
+}
+
+} // namespace vut

@@ -1,0 +1,35 @@
+#pragma once
+// A document grid laid out and filled from one table of its columns. The row loads read a
+// row back by column number, so each column's number, look and source are written down once,
+// side by side, and the layout and the load cannot drift apart.
+#include "database/Conexao.h"
+
+#include <QString>
+
+#include <functional>
+#include <span>
+
+namespace plat { class Grade; }
+
+namespace vut {
+
+struct ColunaGrade {
+    int largura = 0;              // twips; 0 hides the column, which still holds its value
+    const char* titulo = nullptr; // caption in the title row; none: an empty caption
+    int alinhamento = 0;          // plat::ALINHA_*; 0 leaves the grid's default
+    const char* campo = nullptr;  // the query's column shown, by name; none: an empty cell
+};
+
+// Every cell emptied, captions included; the title row alone; then, column by column, the
+// width, the caption and the alignment of the table. The grid gets the table's column count.
+void ConfiguraGradeColunas(plat::Grade* grade, std::span<const ColunaGrade> colunas);
+
+// The grid cut back to its title row, then one row per row of `consulta` (run on the shared
+// connection), each cell its column's stored text unchanged (a null is an empty cell), except
+// where `formata` rewrites it; each visible column at least as wide as its longest text; row 1
+// made current when a row came, which raises the grid's RowColChange. Returns the number of rows loaded: 0 also when the query failed, whose error
+// the database layer has reported.
+int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const ColunaGrade> colunas,
+                        const std::function<void(int coluna, QString& texto)>& formata = {});
+
+} // namespace vut
