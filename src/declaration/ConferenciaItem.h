@@ -6,6 +6,12 @@
 
 namespace vut {
 
+namespace msg {
+// The insumo pages of both windows.
+inline const QString INSUMO_VAZIO = QStringLiteral("O campo código do insumo deve ser selecionado.");
+inline const QString INSUMO_JA_INCLUIDO = QStringLiteral("Insumo já incluído.");
+} // namespace msg
+
 // The product's name for a code typed, looked up exactly with letter case ignored; empty when
 // no product has it. A code with blanks around it has none either: the lookup would find it,
 // and the item would then be stored under a second, padded code of the same product.

@@ -19,20 +19,25 @@ namespace {
 const QString MOEDA_NULA = QStringLiteral("O campo moeda não pode ser nulo.");
 const QString VALOR_NULO = QStringLiteral("O campo valor unitário não pode ser nulo.");
 
-// The numeric value of a decimal text; a text that is no number counts as no value.
-std::optional<Decimal> Valor(const QString& texto) { return Decimal::le(texto.trimmed()); }
+// The numeric value of a decimal text, typed or in its display form; a text that is no number
+// counts as no value.
+std::optional<Decimal> Valor(const QString& texto) { return Decimal::leFormatado(texto.trimmed()); }
 bool Zero(const QString& texto)
 {
     const auto v = Valor(texto);
     return !v || v->ehZero();
 }
 
-bool ConfereMoeda(plat::CampoTexto* moeda)
+bool ConfereMoeda(const ParesValorDI& pares, size_t i, const std::function<void(size_t)>& seleciona)
 {
+    plat::CampoTexto* moeda = pares.moedas[i];
     if (MoedaCadastrada(moeda->texto()))
         return true;
     FalhaCampo(moeda, QStringLiteral("Código de Moeda não encontrado!"));
-    SelecionaTudo(moeda);
+    if (seleciona)
+        seleciona(i);
+    else
+        SelecionaTudo(moeda);
     return false;
 }
 
@@ -116,16 +121,16 @@ void MostraPosterior1997(const FormasNumeroDI& f)
     f.suspensao->setEnabled(true);
 }
 
-bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas)
+bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const MensagensNumeroDI& mensagens)
 {
     if (!f.posterior->isHidden()) {
         const QString numero = f.numero->digitos().trimmed();
         if (numero.isEmpty()) {
-            FalhaCampo(f.numero, QStringLiteral("O campo número da DI deve ser preenchido."));
+            FalhaCampo(f.numero, mensagens.vazio);
             return false;
         }
         if (numero.size() < CampoNumeroDI::DIGITOS) {
-            FalhaCampo(f.numero, QStringLiteral("DI incorreta."));
+            FalhaCampo(f.numero, mensagens.incompleto);
             return false;
         }
         return true;
@@ -157,13 +162,13 @@ bool MoedaCadastrada(const QString& codigo)
     return !abriu || qtd > 0;
 }
 
-bool ConfereValoresDI(const ParesValorDI& pares)
+bool ConfereValoresDI(const ParesValorDI& pares, const std::function<void(size_t)>& selecionaMoeda)
 {
     if (pares.valores[0]->isEnabled()) {
         plat::CampoTexto* moeda = pares.moedas[0];
         if (moeda->texto().trimmed().isEmpty())
             return Falha(moeda, MOEDA_NULA);
-        if (!ConfereMoeda(moeda))
+        if (!ConfereMoeda(pares, 0, selecionaMoeda))
             return false;
         if (pares.valores[0]->texto().trimmed().isEmpty() || Zero(pares.valores[0]->texto())) {
             FalhaCampo(pares.valores[0], VALOR_NULO);
@@ -182,7 +187,7 @@ bool ConfereValoresDI(const ParesValorDI& pares)
             continue;
         }
         if (!semMoeda) {
-            if (!ConfereMoeda(moeda))
+            if (!ConfereMoeda(pares, i, selecionaMoeda))
                 return false;
             if (semValor || Zero(valor->texto()))
                 return Falha(valor, VALOR_NULO);

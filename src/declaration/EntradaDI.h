@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QGroupBox;
 namespace plat {
@@ -53,12 +54,17 @@ struct FormasNumeroDI {
 void MostraAnterior1997(const FormasNumeroDI& f);
 void MostraPosterior1997(const FormasNumeroDI& f);
 
+// What a number of the newer form is told when it has no digit, or fewer than ten.
+struct MensagensNumeroDI {
+    QString vazio = QStringLiteral("O campo número da DI deve ser preenchido.");
+    QString incompleto = QStringLiteral("DI incorreta.");
+};
 // The number of the form shown (the newer form while its frame is not hidden): the ten digits
-// ("O campo número da DI deve ser preenchido.", "DI incorreta.", focus on the number), or the
-// three parts of an older DI, all given ("Os campos ano, órgão e seqüencial devem ser
-// preenchidos.", focus on the ano), a part of blanks counting as given unless
-// `partesAparadas`. One critical message and false at the first failure; no page switched.
-bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas);
+// (`mensagens`, focus on the number), or the three parts of an older number, all given ("Os
+// campos ano, órgão e seqüencial devem ser preenchidos.", focus on the ano), a part of blanks
+// counting as given unless `partesAparadas`. One critical message and false at the first
+// failure; no page switched.
+bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const MensagensNumeroDI& mensagens = {});
 
 // A stored DI number as the grids show it: "@@/@@@@@@@-@", placeholders filled from the
 // right, so ten digits read dd/ddddddd-d and a short or empty number leaves blanks in front.
@@ -71,7 +77,10 @@ bool MoedaCadastrada(const QString& codigo);
 // The pairs' checks, each pair only while its value field is enabled: the product needs a
 // known currency and a value other than zero; freight and insurance are optional (both empty:
 // the value becomes "0", kept even when a later check fails), but a currency needs a value and
-// a value above zero needs a currency. One message and false at the first failure.
-bool ConfereValoresDI(const ParesValorDI& pares);
+// a value above zero needs a currency. One message and false at the first failure. Values are
+// read exactly, display grouping allowed. An unknown code is selected whole once the focus is
+// back in its box, by `selecionaMoeda` with the pair's element where the window has its own
+// entry selection for it.
+bool ConfereValoresDI(const ParesValorDI& pares, const std::function<void(size_t)>& selecionaMoeda = {});
 
 } // namespace vut

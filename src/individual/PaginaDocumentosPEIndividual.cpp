@@ -2,8 +2,8 @@
 // item of the invoice chosen by its number, one kind of entry document to which the four
 // buttons pass their action, and the DI entry with its value frames, its check, the item's DIs
 // listed, and its include, alter and delete. Every write goes to the database at once inside
-// the window's transaction. The DSI entry fills its frame later; the NF entry is built on its
-// own (PaginaNFAPEIndividual).
+// the window's transaction. The DSI and NF entries are built on their own
+// (PaginaDSIPEIndividual, PaginaNFAPEIndividual).
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosPEIndividual.h"
 
@@ -54,16 +54,6 @@ plat::BotaoComando* botao(const char* texto, const char* nome)
     auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
     b->setAutoDefault(false);
     return b;
-}
-
-// A frame of a kind not built yet: its quantity caption has its place already.
-QGroupBox* quadroComQuantidade(const char* nome, const char* titulo, QLabel*& quantidade, const char* nomeRotulo)
-{
-    auto* q = nomeado(new QGroupBox(QString::fromUtf8(titulo)), nome);
-    auto* l = new QVBoxLayout(q);
-    quantidade = nomeado(new QLabel(QStringLiteral("Quant. comercial")), nomeRotulo);
-    l->addWidget(quantidade);
-    return q;
 }
 
 } // namespace
@@ -124,14 +114,16 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
     consulta->addWidget(grdConsultaDI_tabProdutoEstrangeiro);
     grdConsultaDI_tabProdutoEstrangeiro->setMinimumHeight(70);
 
-    fraDSI_tabProdutoEstrangeiro =
-        quadroComQuantidade("fraDSI_tabProdutoEstrangeiro", "DSI de Entrada", lblQuantidadeDSI_PE, "lblQuantidadeDSI_PE");
+    fraDSI_tabProdutoEstrangeiro = montaEntradaDSI();
     fraConsultaDSI_tabProdutoEstrangeiro =
         nomeado(new QGroupBox(QStringLiteral("Consulta DSI")), "fraConsultaDSI_tabProdutoEstrangeiro");
+    grdConsultaDSI_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaDSI_tabProdutoEstrangeiro");
+    auto* consultaDSI = new QVBoxLayout(fraConsultaDSI_tabProdutoEstrangeiro);
+    consultaDSI->setContentsMargins(4, 2, 4, 4);
+    consultaDSI->addWidget(grdConsultaDSI_tabProdutoEstrangeiro);
+    grdConsultaDSI_tabProdutoEstrangeiro->setMinimumHeight(70);
     fraNFA_tabProdutoEstrangeiro = montaEntradaNFA();
     fraConsultaNFA_tabProdutoEstrangeiro = montaConsultaNFA();
-    for (QGroupBox* q : {fraConsultaDSI_tabProdutoEstrangeiro})
-        new QVBoxLayout(q);
 
     auto* l = new QVBoxLayout(pagina);
     l->addLayout(topo);
@@ -140,7 +132,7 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
                          fraConsultaNFA_tabProdutoEstrangeiro}) {
         q->hide();
         // The entry keeps its height; the list takes what is left.
-        l->addWidget(q, q == fraConsultaDI_tabProdutoEstrangeiro ? 1 : 0);
+        l->addWidget(q, q == fraConsultaDI_tabProdutoEstrangeiro || q == fraConsultaDSI_tabProdutoEstrangeiro ? 1 : 0);
     }
     l->addStretch(0);
 
@@ -256,39 +248,10 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
 
-    // Length before zero: six zeros in the órgão are a wrong length, not a zero.
-    const struct {
-        int elemento;
-        int comprimento;
-        const char* mensagem;
-        bool recusaZero;
-    } partes[] = {{0, 2, "Campo inválido.", false},
-                  {1, 7, "Campo inválido.", true},
-                  {2, 6, "Informe número de 6 dígitos.", true}};
-    for (const auto& parte : partes) {
-        ParametrosAnterior1997 p;
-        p.comprimento = parte.comprimento;
-        p.mensagemComprimento = QString::fromUtf8(parte.mensagem);
-        p.mensagemZero = parte.recusaZero ? msg::MAIOR_QUE_ZERO : QString();
-        p.zeroAposComprimento = true;
-        p.paginas = subPagina;
-        if (parte.elemento == 0) {
-            p.anoMinimo = 50;
-            p.anoMaximo = 96;
-        }
-        NumeroDocumentoAnterior1997::Aplica(t[parte.elemento], p);
-    }
+    ligaPartesAnterior1997PE(t, 96);
     CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
     CampoInteiro::Aplica(t[5], {QStringLiteral("00"), msg::MAIOR_QUE_ZERO, subPagina});
-
-    for (int i = 0; i < 3; ++i) {
-        // The PE page comes forward, its inner tab stays; no loading guard.
-        CampoDecimal::Aplica(mskVlUnitMedidaDI_PE[i],
-                             ParametrosDecimal::Conjunto13_7().recusaZero(
-                                 QStringLiteral("Este campo não pode ser igual a zero."), {{tabDeclaracao, PAGINA_PE}}));
-        CampoCodigoMoeda::Aplica(txtMoedaDI_PE[i]);
-        connect(cmdAssistenteMoeda[i], &QPushButton::clicked, this, [this, i] { cmdAssistenteMoeda_Click(i); });
-    }
+    ligaParesValorPE(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
     // The number's and the quantity's rules run through the window's own handlers.
     plat::CampoMascarado* quantidade = mskProdutoEstrangeiroDI[0];
@@ -332,6 +295,45 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     grade.focoGrade = &vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaDI_tabProdutoEstrangeiro_Click(); };
     eventosGradeDI = new EventosGrade(grdConsultaDI_tabProdutoEstrangeiro, grade);
+
+    ligaEntradaDSI();
+}
+
+void frmVUTindividualNovo::ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo)
+{
+    // Length before zero: six zeros in the órgão are a wrong length, not a zero.
+    const struct {
+        int comprimento;
+        const char* mensagem;
+        bool recusaZero;
+    } regras[] = {{2, "Campo inválido.", false}, {7, "Campo inválido.", true}, {6, "Informe número de 6 dígitos.", true}};
+    for (int i = 0; i < 3; ++i) {
+        ParametrosAnterior1997 p;
+        p.comprimento = regras[i].comprimento;
+        p.mensagemComprimento = QString::fromUtf8(regras[i].mensagem);
+        p.mensagemZero = regras[i].recusaZero ? msg::MAIOR_QUE_ZERO : QString();
+        p.zeroAposComprimento = true;
+        p.paginas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+        if (i == 0) {
+            p.anoMinimo = 50;
+            p.anoMaximo = anoMaximo;
+        }
+        NumeroDocumentoAnterior1997::Aplica(partes[i], p);
+    }
+}
+
+void frmVUTindividualNovo::ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores,
+                                            int primeiroBotao)
+{
+    for (int i = 0; i < 3; ++i) {
+        // The PE page comes forward, its inner tab stays; no loading guard.
+        CampoDecimal::Aplica(valores[i], ParametrosDecimal::Conjunto13_7().recusaZero(
+                                             QStringLiteral("Este campo não pode ser igual a zero."),
+                                             {{tabDeclaracao, PAGINA_PE}}));
+        CampoCodigoMoeda::Aplica(moedas[i]);
+        const int botao = primeiroBotao + i;
+        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
+    }
 }
 
 ParesValorDI frmVUTindividualNovo::paresDI() const
@@ -480,32 +482,44 @@ bool frmVUTindividualNovo::ValidaDadosPE_DI()
 
 void frmVUTindividualNovo::ConfiguraGridPE_DI()
 {
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PEI_DI);
-    const int larguras[COLUNAS_PEI_DI] = {300, 0, 950, 2000, 2000, 2000, 1200, 1150, 0};
-    for (int c = 0; c < COLUNAS_PEI_DI; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
+    configuraGradeDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, {300, 0, 950, 2000, 2000, 2000, 1200, 1150, 0},
+                              {"Item", "Código do Produto", "Núm. DI", "Núm. DI Antiga", "Adição", "Item DI"});
+}
+
+void frmVUTindividualNovo::configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
+                                                     std::initializer_list<const char*> titulos)
+{
+    grade->clear();
+    grade->setRows(1);
+    grade->setCols(int(larguras.size()));
+    for (int c = 0; c < grade->cols(); ++c)
+        grade->setColWidth(c, larguras[size_t(c)]);
+    grade->setRow(0);
     // The selector column's title is empty, not the view's column number.
-    g->setTextMatrix(0, 0, QString());
-    const char* titulos[] = {"Item", "Código do Produto", "Núm. DI", "Núm. DI Antiga", "Adição", "Item DI"};
-    for (int c = COL_PEI_DI_ITEM; c <= COL_PEI_DI_ITEM_ADICAO; ++c)
-        g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - COL_PEI_DI_ITEM]));
+    grade->setTextMatrix(0, 0, QString());
+    int c = 2;
+    for (const char* titulo : titulos)
+        grade->setTextMatrix(0, c++, QString::fromUtf8(titulo));
 }
 
 void frmVUTindividualNovo::CarregaGridPE_DI()
 {
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    // The rows going away load nothing meanwhile.
     eventosGradeDI->esvazia();
-    vSQL = SqlGridPEDI(idNfs, cboItem->texto());
+    carregaGradeDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, SqlGridPEDI(idNfs, cboItem->texto()), LinhaGridPEDI);
+}
+
+void frmVUTindividualNovo::carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta,
+                                                   QString (*linha)(const Recordset&))
+{
+    grade->setRows(1);
+    vSQL = consulta;
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
         for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridPEDI(recConsulta));
+            grade->addItem(linha(recConsulta));
         // A row change: its handling loads the row before the buttons are closed below.
-        g->setRow(1);
+        grade->setRow(1);
     }
     recConsulta.fecha();
     cmdAlterar_TabPE->setEnabled(false);

@@ -207,37 +207,14 @@ void frmVUTindividualNovo::LimpaCamposPE_NFA()
 
 void frmVUTindividualNovo::ConfiguraGridPE_NFA()
 {
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PEI_NFA);
-    const int larguras[COLUNAS_PEI_NFA] = {300, 0, 950, 2000, 1600, 1600, 1035, 0, 2100};
-    for (int c = 0; c < COLUNAS_PEI_NFA; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
-    const std::pair<int, const char*> titulos[] = {{COL_PEI_NFA_ITEM_NFS, "Item"}, {COL_PEI_NFA_CODIGO, "Código do Produto"},
-                                                   {COL_PEI_NFA_NUMERO, "NF"},     {COL_PEI_NFA_SERIE, "Série"},
-                                                   {COL_PEI_NFA_ITEM, "Item"},     {COL_PEI_NFA_CNPJ, "CNPJ"}};
-    for (const auto& [coluna, titulo] : titulos)
-        g->setTextMatrix(0, coluna, QString::fromUtf8(titulo));
+    // Column 7, the key, has no title.
+    configuraGradeDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, {300, 0, 950, 2000, 1600, 1600, 1035, 0, 2100},
+                              {"Item", "Código do Produto", "NF", "Série", "Item", "", "CNPJ"});
 }
 
 void frmVUTindividualNovo::CarregaGridPE_NFA()
 {
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    g->setRows(1);
-    vSQL = SqlGridPENFA(idNfs, cboItem->texto());
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridPENFA(recConsulta));
-        g->setRow(1);
-    }
-    recConsulta.fecha();
-    // Only a row the user clicks opens them.
-    cmdAlterar_TabPE->setEnabled(false);
-    cmdExcluir_TabPE->setEnabled(false);
-    cmdLimpar_TabPE->setEnabled(false);
+    carregaGradeDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, SqlGridPENFA(idNfs, cboItem->texto()), LinhaGridPENFA);
 }
 
 // ---------------------------------------------------------------------------------------------

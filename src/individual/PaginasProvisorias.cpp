@@ -4,9 +4,6 @@
 
 namespace vut {
 
-void frmVUTindividualNovo::ConfiguraGridPE_DSI() { provisorio("ConfiguraGridPE_DSI"); }
-void frmVUTindividualNovo::LimpaCamposPE_DSI() { provisorio("LimpaCamposPE_DSI"); }
-void frmVUTindividualNovo::CarregaGridPE_DSI() { provisorio("CarregaGridPE_DSI"); }
 void frmVUTindividualNovo::IncluiPE_DSI() { provisorio("IncluiPE_DSI"); }
 void frmVUTindividualNovo::AlteraPE_DSI() { provisorio("AlteraPE_DSI"); }
 void frmVUTindividualNovo::ExcluiPE_DSI() { provisorio("ExcluiPE_DSI"); }
@@ -14,9 +11,6 @@ void frmVUTindividualNovo::IncluiPE_NFA() { provisorio("IncluiPE_NFA"); }
 void frmVUTindividualNovo::AlteraPE_NFA() { provisorio("AlteraPE_NFA"); }
 void frmVUTindividualNovo::ExcluiPE_NFA() { provisorio("ExcluiPE_NFA"); }
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPBInsumo() { provisorio("ConfiguraGridPIsemPPBInsumo"); }
-void frmVUTindividualNovo::CarregaGridPIsemPPBInsumo() { provisorio("CarregaGridPIsemPPBInsumo"); }
-void frmVUTindividualNovo::LimpaCamposInsumoPIsemPPB() { provisorio("LimpaCamposInsumoPIsemPPB"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { provisorio("ConfiguraGridPIsemPPB_DI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI() { provisorio("ConfiguraGridPIsemPPB_DSI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA() { provisorio("ConfiguraGridPIsemPPB_NFA"); }
@@ -26,6 +20,5 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_NFA() { provisorio("CarregaGridPI
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_DI() { provisorio("LimpaCamposPIsemPPB_DI"); }
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_DSI() { provisorio("LimpaCamposPIsemPPB_DSI"); }
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA() { provisorio("LimpaCamposPIsemPPB_NFA"); }
-
 
 } // namespace vut

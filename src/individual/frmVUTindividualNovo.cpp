@@ -316,50 +316,7 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
     l->addWidget(tabPIsemPPB, 1);
     tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
-
-    auto* insumos = new QWidget;
-    auto* li = new QGridLayout(insumos);
-    cboItem_PIsemPPB_Insumo = nomeado(new plat::Lista, "cboItem_PIsemPPB_Insumo");
-    txtPIsemPPBNFS[1] = elemento(new plat::CampoTexto, "txtPIsemPPBNFS", 1);
-    txtDescrProdInsPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrProdInsPIsemPPB");
-    cboUnidadeInsumo = nomeado(new plat::Lista, "cboUnidadeInsumo");
-    grdConsultaInsumo = nomeado(new plat::Grade, "grdConsultaInsumo");
-    li->addWidget(rotulo(QStringLiteral("Item"), cboItem_PIsemPPB_Insumo), 0, 0);
-    li->addWidget(cboItem_PIsemPPB_Insumo, 1, 0);
-    li->addWidget(rotulo(QStringLiteral("Produto"), txtPIsemPPBNFS[1]), 0, 1);
-    li->addWidget(txtPIsemPPBNFS[1], 1, 1);
-    li->addWidget(rotulo(QStringLiteral("Descrição"), txtDescrProdInsPIsemPPB), 0, 2);
-    li->addWidget(txtDescrProdInsPIsemPPB, 1, 2);
-    li->addWidget(rotulo(QStringLiteral("Unidade"), cboUnidadeInsumo), 2, 0);
-    li->addWidget(cboUnidadeInsumo, 3, 0);
-    // The insumo's elements of the page's two arrays, in a plain row until the sub-page is
-    // laid out with its entry.
-    for (int i : {5, 6, 7, 8})
-        mskPIsemPPBNFS[i] = elemento(new plat::CampoMascarado, "mskPIsemPPBNFS", i);
-    for (int i : {5, 8, 9})
-        txtPIsemPPBNFS[i] = elemento(new plat::CampoTexto, "txtPIsemPPBNFS", i);
-    // The chosen item's product code and the insumo's NCM description only show values.
-    for (int i : {1, 5}) {
-        txtPIsemPPBNFS[i]->defineComprimentoMaximo(80);
-        HabilitaControle(txtPIsemPPBNFS[i], false);
-    }
-    auto* entradaInsumo = new QGridLayout;
-    const std::pair<const char*, QWidget*> camposInsumo[] = {
-        {"NCM", mskPIsemPPBNFS[5]},         {"Descrição NCM", txtPIsemPPBNFS[5]},
-        {"Quantidade", mskPIsemPPBNFS[6]},  {"Alíquota II", mskPIsemPPBNFS[7]},
-        {"Fundamentação legal", txtPIsemPPBNFS[8]}, {"Alíquota IPI", mskPIsemPPBNFS[8]},
-        {"Fundamentação legal", txtPIsemPPBNFS[9]},
-    };
-    int colunaInsumo = 0;
-    for (const auto& [texto, campo] : camposInsumo) {
-        entradaInsumo->addWidget(rotulo(QString::fromUtf8(texto), campo), 0, colunaInsumo);
-        entradaInsumo->addWidget(campo, 1, colunaInsumo++);
-    }
-    li->addLayout(entradaInsumo, 4, 0, 1, 3);
-    li->addWidget(grdConsultaInsumo, 5, 0, 1, 3);
-    li->setRowStretch(5, 1);
-    li->setColumnStretch(2, 1);
-    tabPIsemPPB->addTab(insumos, QStringLiteral("Insumos"));
+    tabPIsemPPB->addTab(montaInsumosPIsemPPB(), QStringLiteral("Insumos"));
 
     auto* documentos = new QWidget;
     auto* ld = new QVBoxLayout(documentos);
@@ -414,6 +371,7 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     ld->addLayout(botoes);
     tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
     ligaPIsemPPB();
+    ligaInsumosPIsemPPB();
     return pagina;
 }
 

@@ -30,10 +30,14 @@ class Lista;
 
 namespace vut {
 
+struct CamposDSI;
 struct DocumentoDIPE;
 class EventosGrade;
 struct ItemNota100Nacional;
+class Recordset;
+struct Sql;
 struct ItemNotaPIsemPPB;
+struct InsumoPIsemPPBIndividual;
 struct ItemNotaPE;
 class PaginaPIcomPPBIndividual;
 class TiposDocumento;
@@ -171,6 +175,23 @@ public:
     plat::CampoMascarado* mskVlUnitMedidaDI_PE[3] = {};
     plat::BotaoComando* cmdAssistenteMoeda[12] = {};
     plat::Grade* grdConsultaDI_tabProdutoEstrangeiro = nullptr;
+    // The DSI entry. txtProdutoEstrangeiroDSI: 0 ano, 1 órgão, 2 seqüencial, 3 número do bem;
+    // mskProdutoEstrangeiroDSI 0 the electronic number, 1 the quantity; the value frames hold
+    // cmdAssistenteMoeda 3 to 5.
+    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::CampoTexto* txtProdutoEstrangeiroDSI[4] = {};
+    plat::CampoMascarado* mskProdutoEstrangeiroDSI[2] = {};
+    plat::CaixaMarcacao* chk_Suspensao_DSI_TabPE = nullptr;
+    QGroupBox* fraProduto_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DSI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DSI = nullptr;
+    plat::CampoTexto* txtMoedaDSI_PE[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDSI_PE[3] = {};
+    plat::Grade* grdConsultaDSI_tabProdutoEstrangeiro = nullptr;
 
     // Page 2: PI com PPB. The page holds its controls; the window's own steps reach the few
     // below through these names.
@@ -203,10 +224,22 @@ public:
     plat::BotaoComando* cmdLimpar_tabPIsemPPB_NFS = nullptr;
     plat::Grade* grdConsultaProduto = nullptr;
     EventosGrade* eventosGradeProdutoPIsemPPB = nullptr;
+    // Sub-page "Insumos": the item chosen by its number, its product, its insumos' entry.
     plat::Lista* cboItem_PIsemPPB_Insumo = nullptr;
     plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
+    plat::CampoTexto* txtCodInsPIsemPPB = nullptr;
+    plat::CampoTexto* txtDescrInsPIsemPPB = nullptr;
+    plat::BotaoComando* cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS = nullptr;
+    plat::BotaoComando* cmdAssistenteNCMInsumo_tabPIsemPPB_NFS = nullptr;
     plat::Lista* cboUnidadeInsumo = nullptr;
+    plat::CaixaMarcacao* chk_AliquotaTEC_tabPIsemPPB = nullptr;
+    plat::CaixaMarcacao* chk_AliquotaTIPI_tabPIsemPPB = nullptr;
+    plat::BotaoComando* cmdIncluirInsumo = nullptr;
+    plat::BotaoComando* cmdAlterarInsumo = nullptr;
+    plat::BotaoComando* cmdExcluirInsumo = nullptr;
+    plat::BotaoComando* cmdLimparInsumo = nullptr;
     plat::Grade* grdConsultaInsumo = nullptr;
+    EventosGrade* eventosGradeInsumo = nullptr;
     plat::Lista* cmdItem_TabPIsemPPB_Documento = nullptr;
     plat::Lista* cmbCodigoControleInternoInsumo = nullptr;
     plat::CampoMascarado* mskPIsemPPB = nullptr;
@@ -319,9 +352,33 @@ public:
     void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
     void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click();
     void chk_Suspensao_DI_TabPE_Click();
+    // The DSI entry and its grid.
     void ConfiguraGridPE_DSI();
+    // Back to an empty electronic DSI without suspension, its value frames closed.
     void LimpaCamposPE_DSI();
     void CarregaGridPE_DSI();
+    void optPosterior1997_tabProdutoEstrangeiro_DSI_Click();
+    void optAnterior1997_tabProdutoEstrangeiro_DSI_Click();
+    // Opens or closes the three value frames, their six fields emptied either way.
+    void HabilitaSuspensaoDSI_PE(bool Habilita);
+    // The DSI entry checked in its order; the first failure is shown with the focus on its
+    // field, both pages brought forward for the bem only. The freight and insurance values
+    // may become "0".
+    bool ValidaDadosPE_DSI();
+    // Stand-ins of the DSI grid's events, the suspension box and the number and quantity
+    // handlers, which come with the storing of DSIs.
+    void grdConsultaDSI_tabProdutoEstrangeiro_Click();
+    void grdConsultaDSI_tabProdutoEstrangeiro_GotFocus();
+    void grdConsultaDSI_tabProdutoEstrangeiro_LostFocus();
+    void grdConsultaDSI_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
+    void grdConsultaDSI_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
+    void grdConsultaDSI_tabProdutoEstrangeiro_MouseUp(int Button, int Shift, int x, int y);
+    void grdConsultaDSI_tabProdutoEstrangeiro_RowColChange();
+    void chk_Suspensao_DSI_TabPE_Click();
+    void mskProdutoEstrangeiroDSI_GotFocus(int) {}
+    void mskProdutoEstrangeiroDSI_KeyPress(int, int&) {}
+    void mskProdutoEstrangeiroDSI_Change(int) {}
+    void mskProdutoEstrangeiroDSI_LostFocus(int) {}
     void ConfiguraGridPE_NFA();
     void LimpaCamposPE_NFA();
     void CarregaGridPE_NFA();
@@ -372,10 +429,29 @@ public:
     void mskPIsemPPBNFS_GotFocus(int Index);
     void mskPIsemPPBNFS_KeyPress(int Index, int& KeyAscii);
     void mskPIsemPPBNFS_LostFocus(int Index);
-    // Stand-ins of the PI sem PPB insumos and documents.
+    // The sub-page switch of the PI sem PPB page: entering "Insumos" lists the invoice's
+    // PI sem PPB items to choose from.
+    void tabPIsemPPB_Click(int PreviousTab);
+    // The PI sem PPB page, sub-page "Insumos": the item choice, its insumos' list and entry.
+    void cboItem_PIsemPPB_Insumo_Click();
     void ConfiguraGridPIsemPPBInsumo();
+    // The insumos of the item chosen in cboItem_PIsemPPB_Insumo; none while no entry is chosen.
     void CarregaGridPIsemPPBInsumo();
+    void CarregaComboInsumo();
     void LimpaCamposInsumoPIsemPPB();
+    // The entry checked in screen order; the first failure is shown with the focus on its
+    // field or lookup button; only the code's check brings the PI sem PPB page forward.
+    // Writes the stored name of the code.
+    bool ValidaDadosInsPIsemPPB();
+    void cmdIncluirInsumo_Click();
+    void cmdAlterarInsumo_Click();
+    void cmdExcluirInsumo_Click();
+    void cmdLimparInsumo_Click();
+    void cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click();
+    void cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click();
+    // The row load; the grid's other events are the shared family's.
+    void grdConsultaInsumo_Click();
+    // Stand-ins of the PI sem PPB documents.
     void ConfiguraGridPIsemPPB_DI();
     void ConfiguraGridPIsemPPB_DSI();
     void ConfiguraGridPIsemPPB_NFA();
@@ -422,6 +498,21 @@ private:
     void ligaDocumentoPE();
     ParesValorDI paresDI() const;
     FormasNumeroDI formasDI() const;
+    // The DI's and the DSI's shared bindings: the older number's parts with the ano held to
+    // 50..`anoMaximo`, and the value frames' currencies, unit values and lookup buttons from
+    // element `primeiroBotao` on.
+    void ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo);
+    void ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores, int primeiroBotao);
+    // A document grid of the sub-page laid out: nine columns of the widths given (twips),
+    // the titles from column 2 on, row 0 current.
+    void configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
+                                   std::initializer_list<const char*> titulos);
+    // A document grid of the sub-page reloaded from `consulta`, one row per record as `linha`
+    // gives it; row 1 made current when rows came, then Alterar, Excluir and Limpar closed.
+    void carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta, QString (*linha)(const Recordset&));
+    QGroupBox* montaEntradaDSI();
+    void ligaEntradaDSI();
+    CamposDSI camposDSI() const;
     void escolheTipoPE(plat::BotaoOpcao* opcao);
     // The sub-page's three kinds, DI DSI NF, with their procedures.
     TiposDocumento tiposPE();
@@ -449,6 +540,17 @@ private:
     // The include's and alter's agreement with the declaration's other PI sem PPB items of
     // the code (`exceto` left out); false when refused.
     bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
+    // Sub-page "Insumos" of the PI sem PPB page, with its own controls bound to their rules.
+    QWidget* montaInsumosPIsemPPB();
+    void ligaInsumosPIsemPPB();
+    void habilitaEdicaoInsumo(bool habilita);
+    // The item chosen in cboItem_PIsemPPB_Insumo (its item data), 0 with none.
+    qint64 itemEscolhidoInsumo() const;
+    // The agreement with the declaration's first other row of the code (`exceto` left out);
+    // on a refusal its message and false. `codigo` becomes the declaration's spelling.
+    bool confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto);
+    // The item already has an insumo of the code (letter case aside): its message, and true.
+    bool insumoRepetido(qint64 item, const QString& codigo);
     QWidget* montaNacional();
     void liga100Nacional();
     ItemNota100Nacional item100DosCampos() const;

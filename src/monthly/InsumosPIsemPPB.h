@@ -4,6 +4,7 @@
 // statements and stored forms. An insumo code is matched without regard to letter case, as the
 // product lookup that accepted it matches it, so one insumo never splits under two spellings.
 #include "database/Conexao.h"
+#include "declaration/ConferenciaItem.h"
 
 #include <QString>
 
@@ -12,13 +13,11 @@ namespace vut {
 namespace msg {
 inline const QString PRODUTO_DO_INSUMO_VAZIO =
     QStringLiteral("O produto referente a este insumo deve ser previamente selecionado.");
-inline const QString INSUMO_VAZIO = QStringLiteral("O campo código do insumo deve ser selecionado.");
 inline const QString INSUMO_INVALIDO = QStringLiteral("O campo código do insumo não possui um código válido.");
 inline const QString QT_INSUMO_VAZIA =
     QStringLiteral("O campo quantidade insumo por unidade de produto deve ser preenchido.");
 inline const QString QT_INSUMO_ZERO =
     QStringLiteral("O campo quantidade insumo por unidade de produto deve ser maior que zero.");
-inline const QString INSUMO_JA_INCLUIDO = QStringLiteral("Insumo já incluído.");
 inline const QString SEM_ALIQUOTA_II_ANTERIOR = QStringLiteral("Não foi informada Alíquota de II anteriormente.");
 inline const QString SEM_ALIQUOTA_IPI_ANTERIOR = QStringLiteral("Não foi informada Alíquota de IPI anteriormente.");
 inline const QString SELECIONE_INSUMO = QStringLiteral("Inclua um insumo ou selecione no grid");

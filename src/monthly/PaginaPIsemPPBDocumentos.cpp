@@ -8,6 +8,7 @@
 #include "database/TotalInsumo.h"
 #include "declaration/DocumentosInsumo.h"
 #include "declaration/ListasReferencia.h"
+#include "declaration/ValidacaoDocumentoInsumo.h"
 #include "fieldrules/CampoCFOP.h"
 #include "fieldrules/CampoCNPJ.h"
 #include "fieldrules/CampoCodigoMoeda.h"
@@ -869,6 +870,43 @@ void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA()
     nf.valores = {m_quantidadeNFA, m_valorUnitarioNFA};
     nf.valorUnitario = m_valorUnitarioNFA;
     LimpaNotaInsumo(nf);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation
+
+bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DI()
+{
+    plat::Abas* tabPIsemPPB = m_janela.paginaPIsemPPB->tabPIsemPPB;
+    const QList<plat::Pagina> subPagina = {{tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS}};
+    const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}, subPagina.first()};
+    DocumentoImportacaoInsumo di;
+    di.formas = formasDI();
+    di.numero.incompleto = QStringLiteral("Di incorreta!");
+    di.exigidos = {{txtPIsemPPBDI[4], QStringLiteral("O campo adição não pode ser nulo."), pagina},
+                   {txtPIsemPPBDI[5], QStringLiteral("O campo item não pode ser nulo."), pagina},
+                   {m_quantidadeDI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), subPagina}};
+    di.areas = areasDI();
+    di.selecionaMoeda = [this](size_t i) { txtMoedaDI_PIsemPPB_GotFocus(int(i)); };
+    return ValidaDocumentoImportacaoInsumo(di);
+}
+
+bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DSI()
+{
+    DocumentoImportacaoInsumo dsi;
+    dsi.formas = formasDSI();
+    dsi.numero = {QStringLiteral("O campo número da DSI deve ser preenchido."), QStringLiteral("DSI incorreta.")};
+    dsi.exigidos = {{txtPIsemPPBDSI[4], QStringLiteral("O campo número do bem não pode ser nulo."), {}},
+                    {m_quantidadeDSI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), {}}};
+    dsi.areas = areasDSI();
+    dsi.selecionaMoeda = [this](size_t i) { txtMoedaDSI_PIsemPPB_GotFocus(int(i)); };
+    return ValidaDocumentoImportacaoInsumo(dsi);
+}
+
+bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_NFA()
+{
+    return ValidaNotaAquisicaoInsumo({mskPIsemPPBNFA0, txtPIsemPPBNFA[3], mskEmissaoNFA_PIsemPPB, m_quantidadeNFA,
+                                      m_valorUnitarioNFA, txtPIsemPPBNFA[4]});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -71,6 +71,13 @@ public:
     void txtMoedaDI_PIsemPPB_GotFocus(int Index);
     void txtMoedaDSI_PIsemPPB_GotFocus(int Index);
 
+    // Each kind's entry checked whole before an include or alter writes it: false (one message,
+    // the focus on the first field at fault) means nothing may be written. An empty freight or
+    // insurance value of a DI or DSI is given "0" on the way.
+    bool ValidaDadosPIsemPPB_DI();
+    bool ValidaDadosPIsemPPB_DSI();
+    bool ValidaDadosPIsemPPB_NFA();
+
     // Each kind's starting state, and the value areas following the entries' boxes.
     void LimpaCamposPIsemPPB_DI();
     void LimpaCamposPIsemPPB_DSI();

@@ -2,6 +2,7 @@
 // user drives it: an invoice item chosen with the keys, "DI" clicked, DIs typed and stored with
 // Incluir, grid rows clicked, altered and deleted; the buttons passed to the chosen kind; what
 // reaches ITEM_DI_PE_IND and ITEM_IMPORT_288_PE read back.
+#include "CenarioDocumentosPEIndividual.h"
 #include "CenarioPEIndividual.h"
 
 #include "individual/DocumentosPEIndividual.h"
@@ -174,8 +175,8 @@ struct Documentos : Cenario {
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }
-    QString opcoes() const { return OpcoesDocumentoPE(j); }
-    QString quadros() const { return QuadrosDocumentoPE(j); }
+    QString opcoes() const { return teste::docpei::OpcoesDocumentoPE(j); }
+    QString quadros() const { return teste::docpei::QuadrosDocumentoPE(j); }
     QStringList legendas() const
     {
         return {j->lblQuantidadeDI_PE->text(), j->lblQuantidadeDSI_PE->text(), j->lblQuantidadeNFA_PE->text()};
@@ -258,7 +259,7 @@ private slots:
 
     // Each button passes to the kind chosen, and with none does nothing: what the kind's
     // procedure shows (a message, an entry field cleared, a stand-in's call). The DSI and NF
-    // kinds' grids cannot load a row yet, so their three buttons are opened by code.
+    // kinds' grids cannot load a row yet, so the three buttons are opened by code.
     void despacho_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -275,8 +276,7 @@ private slots:
         QTest::newRow("DSI Incluir") << "DSI" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_DSI"} << "" << false;
         QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_DSI"} << "" << false;
         QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_DSI"} << "" << false;
-        QTest::newRow("DSI Limpar") << "DSI" << "cmdLimpar_TabPE"
-                                    << QStringList{"LimpaCamposPE_DSI", "CarregaGridPE_DSI"} << "" << false;
+        QTest::newRow("DSI Limpar") << "DSI" << "cmdLimpar_TabPE" << QStringList() << "" << true;
         QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_NFA"} << "" << false;
         QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_NFA"} << "" << false;
         QTest::newRow("NF Excluir") << "NF" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_NFA"} << "" << false;
@@ -303,8 +303,9 @@ private slots:
             b->setEnabled(true);
         }
         // A field of each built kind's entry, holding text until its clearing.
-        plat::CampoTexto* marca = tipo == QLatin1String("NF") ? static_cast<plat::CampoTexto*>(j->mskProdutoEstrangeiroNFA[7])
-                                                              : c.di(4);
+        plat::CampoTexto* marca = tipo == QLatin1String("NF")    ? j->mskProdutoEstrangeiroNFA[7]
+                                  : tipo == QLatin1String("DSI") ? j->txtProdutoEstrangeiroDSI[3]
+                                                                 : c.di(4);
         marca->defineTexto(QStringLiteral("5"));
         j->mskNumDI_PE->setFocus();
         c.mensagens.limpa();

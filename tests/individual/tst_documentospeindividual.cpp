@@ -2,141 +2,14 @@
 // driven as a user drives it: a stored declaration opened in its window, the sub-page entered
 // by its tab, an item chosen with the keys, a kind chosen by a click, the DI entry typed and
 // left; its check run directly where its own refusals are the point.
-#include "AmbienteIndividual.h"
-#include "CenarioPEIndividual.h"
-#include "MensalTeste.h"
+#include "CenarioDocumentosPEIndividual.h"
 
-#include "core/Estado.h"
-#include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
-#include "database/AcessoDados.h"
 #include "individual/DocumentosPEIndividual.h"
-#include "individual/frmVUTindividualNovo.h"
-#include "platform/Abas.h"
-#include "platform/BotaoComando.h"
-#include "platform/CampoMascarado.h"
-#include "platform/Grade.h"
-#include "platform/Lista.h"
-#include "platform/Opcoes.h"
 
-#include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
-#include <QTest>
 
-using namespace vut;
-
-namespace {
-
-const QString ID = QStringLiteral("00007/09");
-constexpr qint64 NFS = 40000;
-const QString INVALIDO = QStringLiteral("Campo inválido.");
-const QString MAIOR_QUE_ZERO = QStringLiteral("Campo deve ser maior que zero.");
-const QString SEIS_DIGITOS = QStringLiteral("Informe número de 6 dígitos.");
-const QString IGUAL_A_ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
-const QString FORMATO_13_7 = QStringLiteral("Formato inválido! Devem ser no máximo 13 inteiros e 7 decimais!");
-const QString MOEDA_DESCONHECIDA = QStringLiteral("Código de Moeda não encontrado!");
-const QString MOEDA_NULA = QStringLiteral("O campo moeda não pode ser nulo.");
-const QString VALOR_NULO = QStringLiteral("O campo valor unitário não pode ser nulo.");
-
-void Executa(const QString& sql, const QVariantList& valores = {}) { ExecutaSQL(cn, Sql(sql, valores)); }
-
-// A PE item of an invoice: ITEM_NFS of modality `modalidade` and, for "1", its ITEM_NFS_PE row.
-void Item(qint64 id, const QString& numero, qint64 nfs = NFS, const char* modalidade = "1")
-{
-    Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, IND_MOD_INTERNACAO, "
-                           "NM_UNID_MED_PROD) VALUES (?, ?, ?, 'AB', ?, 'METRO')"),
-            {id, nfs, numero, QString::fromLatin1(modalidade)});
-    if (QLatin1String(modalidade) == QLatin1String("1"))
-        Executa(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, QT_INT_UNID_NFS) VALUES (?, '3,00000')"), {id});
-}
-
-void DI(qint64 id, qint64 item, const QVariant& numero, const QVariant& antiga, const QString& adicao,
-        const QString& itemAdicao)
-{
-    Executa(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM_DI, ID_ITEM, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, "
-                           "NR_ITEM_ADICAO) VALUES (?, ?, ?, ?, ?, ?)"),
-            {id, item, numero, antiga, adicao, itemAdicao});
-}
-
-// Enabled with the window background, or disabled with the button face.
-bool Aberto(const QWidget* campo)
-{
-    const QColor fundo =
-        QApplication::palette().color(QPalette::Active, campo->isEnabled() ? QPalette::Base : QPalette::Button);
-    return campo->isEnabled() && campo->palette().color(QPalette::Active, QPalette::Base) == fundo;
-}
-bool Fechado(const QWidget* campo)
-{
-    return !campo->isEnabled()
-           && campo->palette().color(QPalette::Active, QPalette::Base)
-                  == QApplication::palette().color(QPalette::Active, QPalette::Button);
-}
-
-// A stored declaration with its invoice 40000 and the currencies 220 and 978; `antes` stores
-// what the test needs; then it is opened on "Produto Estrangeiro", sub-page "Produto".
-struct Cenario : teste::AmbienteIndividual {
-    frmVUTindividualNovo* j = nullptr;
-
-    explicit Cenario(const std::function<void()>& antes = {})
-    {
-        gravaDeclaracaoComNota(ID, NFS);
-        Executa(QStringLiteral("INSERT OR IGNORE INTO MOEDA VALUES ('220', 'DOLAR DOS EUA')"));
-        Executa(QStringLiteral("INSERT OR IGNORE INTO MOEDA VALUES ('978', 'EURO')"));
-        if (antes)
-            antes();
-        j = abre(ID);
-        teste::ClicaAba(j->tabDeclaracao, 1);
-        mensagens.limpa();
-    }
-
-    plat::CampoTexto* t(int i) const { return j->txtProdutoEstrangeiroDI[i]; }
-    plat::CampoMascarado* quantidade() const { return j->mskProdutoEstrangeiroDI[0]; }
-    plat::CampoTexto* moeda(int i) const { return j->txtMoedaDI_PE[i]; }
-    plat::CampoMascarado* valor(int i) const { return j->mskVlUnitMedidaDI_PE[i]; }
-    QWidget* foco() const { return QApplication::focusWidget(); }
-    QString paginas() const
-    {
-        return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabProdutoEstrangeiro->tab());
-    }
-    void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
-    void entra() { teste::ClicaAba(j->tabProdutoEstrangeiro, 1); }
-    // The item at `indice` chosen with the keys; -1 the choice cleared by code.
-    void escolheItem(int indice)
-    {
-        if (indice < 0)
-            j->cboItem->setListIndex(-1);
-        else
-            teste::Escolhe(j->cboItem, j->cboItem->list(indice));
-    }
-    void ateDI(int indice = 0)
-    {
-        entra();
-        escolheItem(indice);
-        clica(j->optDI_tabProdutoEstrangeiro);
-    }
-    QString estado() const { return teste::pei::QuadrosDocumentoPE(j); }
-    QString opcoes() const { return teste::pei::OpcoesDocumentoPE(j); }
-    QStringList valores() const
-    {
-        QStringList r;
-        for (int i = 0; i < 3; ++i)
-            r << moeda(i)->texto() << valor(i)->texto();
-        return r;
-    }
-    // A DI that passes the check: electronic number, adição, item, quantity, product value.
-    void preencheValido()
-    {
-        j->mskNumDI_PE->defineTexto(QStringLiteral("0712345676"));
-        teste::Digita(t(4), QStringLiteral("1"));
-        teste::Digita(t(5), QStringLiteral("1"));
-        quantidade()->defineTexto(QStringLiteral("3"));
-        teste::Digita(moeda(0), QStringLiteral("220"));
-        teste::Digita(valor(0), QStringLiteral("10"));
-    }
-};
-
-} // namespace
+using namespace teste::docpei;
 
 class TesteDocumentosPEIndividual : public QObject {
     Q_OBJECT
@@ -259,8 +132,8 @@ private slots:
         QTest::addColumn<QString>("opcao");
         QTest::addColumn<QStringList>("chamadas");
         QTest::addColumn<QString>("estado");
-        QTest::newRow("DI") << "optDI_tabProdutoEstrangeiro" << QStringList{"limpa", "carrega"} << "110000 eddd";
-        QTest::newRow("DSI") << "optDSI_tabProdutoEstrangeiro" << QStringList{"CarregaGridPE_DSI", "LimpaCamposPE_DSI"}
+        QTest::newRow("DI") << "optDI_tabProdutoEstrangeiro" << QStringList{"limpa DI", "carrega DI"} << "110000 eddd";
+        QTest::newRow("DSI") << "optDSI_tabProdutoEstrangeiro" << QStringList{"carrega DSI", "limpa DSI"}
                              << "001100 eddd";
         QTest::newRow("NF") << "optNFA_tabProdutoEstrangeiro" << QStringList{"carrega NF", "limpa NF"}
                             << "000011 eddd";
@@ -273,34 +146,34 @@ private slots:
         Cenario c([] {
             Item(300, QStringLiteral("001"));
             DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
+            DSI(20, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"));
             Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM_NFA, ID_ITEM) VALUES (20, 300)"));
         });
         frmVUTindividualNovo* j = c.j;
         c.entra();
         c.escolheItem(0);
         // Each kind's clearing empties its number; its loading makes a row current (whose load
-        // writes the DI number again).
-        j->mskNumDI_PE->defineTexto(QStringLiteral("0812345678"));
-        j->mskProdutoEstrangeiroNFA[7]->defineTexto(QStringLiteral("123"));
+        // may write the number again).
         QStringList feito;
-        connect(j->mskNumDI_PE, &plat::CampoTexto::Change, j, [&] {
-            if (j->mskNumDI_PE->digitos().isEmpty())
-                feito << QStringLiteral("limpa");
-        });
-        connect(j->grdConsultaDI_tabProdutoEstrangeiro, &plat::Grade::RowColChange, j, [&] {
-            if (j->grdConsultaDI_tabProdutoEstrangeiro->row() == 1)
-                feito << QStringLiteral("carrega");
-        });
-        connect(j->mskProdutoEstrangeiroNFA[7], &plat::CampoTexto::Change, j, [&] { feito << QStringLiteral("limpa NF"); });
-        connect(j->grdConsultaNFA_tabProdutoEstrangeiro, &plat::Grade::RowColChange, j, [&] {
-            if (j->grdConsultaNFA_tabProdutoEstrangeiro->row() == 1)
-                feito << QStringLiteral("carrega NF");
-        });
-        // The DI's and the NF's loaders close the three buttons, whatever they were (the DSI's
-        // is not built yet).
-        if (opcao != QLatin1String("optDSI_tabProdutoEstrangeiro"))
-            for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
-                b->setEnabled(true);
+        for (auto [tipo, numero, grade] : {std::tuple{"DI", j->mskNumDI_PE, j->grdConsultaDI_tabProdutoEstrangeiro},
+                                           std::tuple{"DSI", j->mskProdutoEstrangeiroDSI[0],
+                                                      j->grdConsultaDSI_tabProdutoEstrangeiro},
+                                           std::tuple{"NF", j->mskProdutoEstrangeiroNFA[7],
+                                                      j->grdConsultaNFA_tabProdutoEstrangeiro}}) {
+            numero->defineTexto(QStringLiteral("123"));
+            const QString t = QLatin1String(tipo);
+            connect(numero, &plat::CampoTexto::Change, j, [&feito, t, n = numero] {
+                if (n->digitos().trimmed().isEmpty())
+                    feito << QStringLiteral("limpa ") + t;
+            });
+            connect(grade, &plat::Grade::RowColChange, j, [&feito, t, g = grade] {
+                if (g->row() == 1)
+                    feito << QStringLiteral("carrega ") + t;
+            });
+        }
+        // Each kind's loader closes the three buttons, whatever they were.
+        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+            b->setEnabled(true);
         j->registroProvisorio.clear();
         c.clica(qobject_cast<plat::BotaoOpcao*>(teste::Controle(j, opcao)));
         for (const QString& r : j->registroProvisorio)
@@ -354,19 +227,7 @@ private slots:
             c.clica(c.j->optAnterior1997_tabProdutoEstrangeiro_DI);
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         QVERIFY(w);
-        teste::Digita(w, digitado);
-        c.mensagens.limpa();
-        QTest::keyClick(w, Qt::Key_Tab);
-        QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-        QCOMPARE(w->texto(), fica);
-        QCOMPARE(c.paginas(), QStringLiteral("1/1"));
-        if (!mensagem.isEmpty()) {
-            QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
-            QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
-            QCOMPARE(c.foco(), w);
-        } else {
-            QVERIFY(c.foco() != w);
-        }
+        c.digitaESai(w, digitado, mensagem, fica);
     }
 
     // Every part, currency and value takes its whole text as the selection on entry.

@@ -32,9 +32,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPE_DSI",
-    "ConfiguraGridPIsemPPBInsumo", "ConfiguraGridPIsemPPB_DI",        "ConfiguraGridPIsemPPB_DSI",
-    "ConfiguraGridPIsemPPB_NFA",
+    "ConfiguraGridPIsemPPB_DI",    "ConfiguraGridPIsemPPB_DSI",       "ConfiguraGridPIsemPPB_NFA",
 };
 
 // A stored individual declaration, as the tests write it; every column can be changed.
@@ -648,10 +646,9 @@ private slots:
         // which unsets the kind itself, so no kind is left to clear and reload (the end state
         // below is the same).
         const QStringList documentosPE;
-        const QStringList insumos = {"CarregaGridPIsemPPBInsumo", "LimpaCamposInsumoPIsemPPB"};
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
         QTest::newRow("primeiras abas") << 0 << 0 << QStringList();
-        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE + insumos;
+        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE;
         QTest::newRow("documentos PE e do insumo")
             << 1 << 2 << documentosPE + documentosInsumo;
     }
@@ -662,6 +659,9 @@ private slots:
         QFETCH(QStringList, chamadas);
         Ambiente a;
         Declaracao().grava();
+        // A PI sem PPB item, so the insumo sub-page keeps the user.
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, IND_MOD_INTERNACAO) "
+                           "VALUES (7, 40000, '001', 'P2', '3')"));
         frmVUTindividualNovo* j = a.abre();
         j->cboItem->addItem(QStringLiteral("001"));
         j->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
@@ -679,6 +679,7 @@ private slots:
         j->optDSI_tabProdutoEstrangeiro->setValue(true);
         j->fraDSI_tabProdutoEstrangeiro->show();
         j->fraConsultaDSI_tabProdutoEstrangeiro->show();
+        j->txtProdutoEstrangeiroDSI[3]->defineTexto(QStringLiteral("007"));
         for (plat::BotaoComando* b : {j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE}) {
             b->show();
             b->setEnabled(b != j->cmdIncluir_TabPE);
@@ -729,6 +730,9 @@ private slots:
         QCOMPARE(j->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
         QCOMPARE(j->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
         QCOMPARE(j->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
+        // The shown kind's entry as typed: on the documents sub-page the item list's rule has
+        // unset the kind before its clearing could run; choosing the kind again clears it.
+        QVERIFY(!j->txtProdutoEstrangeiroDSI[3]->texto().isEmpty());
         if (documentosPE) {
             // Hidden until a kind is chosen again, with "Incluir" ready for that moment.
             for (plat::BotaoComando* b :

@@ -133,6 +133,9 @@ struct Cenario : teste::AmbienteIndividual {
 
 const QStringList ENTRADA_VAZIA(8, QString());
 
+// The insumo sub-page opens only on an invoice with a PI sem PPB item.
+void UmItem() { Cenario::item(1, QStringLiteral("001"), QStringLiteral("AB"), QStringLiteral("12345678"), QStringLiteral("UNIDADE")); }
+
 } // namespace
 
 class TestePIsemPPBProdutosIndividual : public QObject {
@@ -251,7 +254,7 @@ private slots:
         QFETCH(QString, resultado);
         QFETCH(QString, descricao);
         QFETCH(QString, mensagem);
-        Cenario c;
+        Cenario c(elemento >= 5 ? UmItem : std::function<void()>());
         frmVUTindividualNovo* j = c.j;
         plat::CampoMascarado* campo = j->mskPIsemPPBNFS[elemento];
         if (elemento >= 5)
@@ -298,12 +301,13 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, valor);
         QFETCH(QString, paginas);
-        Cenario c;
+        Cenario c(UmItem);
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         QVERIFY(w);
+        // Entering "Insumos" empties its entry: the value is written after.
+        c.j->tabPIsemPPB->setTab(1);
         w->setEnabled(true);
         w->defineTexto(valor);
-        c.j->tabPIsemPPB->setTab(1);
         c.j->tabDeclaracao->setTab(0);
         emit w->LostFocus();
         QCOMPARE(c.mensagens.quantidade(), 1);
@@ -314,7 +318,7 @@ private slots:
     // when emptied; a full rate takes only Backspace.
     void aliquotaEJustificativa()
     {
-        Cenario c;
+        Cenario c(UmItem);
         frmVUTindividualNovo* j = c.j;
         j->tabPIsemPPB->setTab(1);
         for (const auto& [indice, justificativa] : {std::pair{7, 8}, std::pair{8, 9}}) {

@@ -17,7 +17,6 @@
 #include "platform/Opcoes.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QTest>
 
 #include <functional>
@@ -39,32 +38,6 @@ inline bool Aberta(const QWidget* caixa)
 {
     const QColor fundo = QApplication::palette().color(QPalette::Active, caixa->isEnabled() ? QPalette::Base : QPalette::Button);
     return caixa->isEnabled() && caixa->palette().color(QPalette::Active, QPalette::Base) == fundo;
-}
-
-// The "Documento de Origem" sub-page at a glance: the visible frames DI, DI grid, DSI, DSI
-// grid, NF, NF grid as 1/0, then the four buttons hidden (h), enabled (e) or disabled (d).
-inline QString QuadrosDocumentoPE(const frmVUTindividualNovo* j)
-{
-    QString r;
-    for (const QWidget* f : std::initializer_list<const QWidget*>{
-             j->fraDI_tabProdutoEstrangeiro, j->fraConsultaDI_tabProdutoEstrangeiro, j->fraDSI_tabProdutoEstrangeiro,
-             j->fraConsultaDSI_tabProdutoEstrangeiro, j->fraNFA_tabProdutoEstrangeiro,
-             j->fraConsultaNFA_tabProdutoEstrangeiro})
-        r += f->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
-    r += QLatin1Char(' ');
-    for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE,
-                                                                j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
-        r += b->isHidden() ? QLatin1Char('h') : b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
-    return r;
-}
-// The kinds' options DI, DSI, NF set (x) or not (-), each enabled (e) or not (d).
-inline QString OpcoesDocumentoPE(const frmVUTindividualNovo* j)
-{
-    QString r;
-    for (const plat::BotaoOpcao* o :
-         {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
-        r += QString(o->value() ? QLatin1Char('x') : QLatin1Char('-')) + (o->isEnabled() ? 'e' : 'd');
-    return r;
 }
 
 // A stored declaration with its invoice 40000 and reference data; `antes` stores the items the

@@ -1,0 +1,33 @@
+#pragma once
+// The DSIs of an individual declaration's foreign-product item, apart from any window: the
+// statement of the documents sub-page's DSI grid and the rows it gives.
+#include "database/Conexao.h"
+#include "individual/DocumentosPEIndividual.h"
+
+#include <QString>
+
+namespace vut {
+
+// The DSI grid's columns; the row load reads the two keys by their position.
+enum ColunaPEDSI {
+    COL_PEI_DSI_ID_ITEM = 1,
+    COL_PEI_DSI_ITEM = 2,
+    COL_PEI_DSI_CODIGO = 3,
+    COL_PEI_DSI_NUMERO = 4,
+    COL_PEI_DSI_ANTIGA = 5,
+    COL_PEI_DSI_BEM = 6,
+    COL_PEI_DSI_ID_DSI = 7,
+    COL_PEI_DSI_ID_NFS = 8,
+    COLUNAS_PEI_DSI = 9,
+};
+
+// The DSIs of the invoice's item numbered `numeroItem` (as the list shows it), in key order:
+// ID_ITEM, NR_ITEM_NF_SAIDA, CD_INT_PROD, NR_DSI, NR_DSI_ANTIGA, NR_BEM, ID_ITEM_DSI, ID_NFS.
+Sql SqlGridPEDSI(qint64 idNfs, const QString& numeroItem);
+
+// A DSI row is laid out as a DI row: the keys at the same places, the number in the same
+// pattern, every other cell as stored.
+static_assert(int(COL_PEI_DSI_NUMERO) == int(COL_PEI_DI_NUMERO) && int(COLUNAS_PEI_DSI) == int(COLUNAS_PEI_DI));
+inline QString LinhaGridPEDSI(const Recordset& rs) { return LinhaGridPEDI(rs); }
+
+} // namespace vut
