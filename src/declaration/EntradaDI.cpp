@@ -77,6 +77,16 @@ void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolesc
     }
 }
 
+void HabilitaObsolescenciaDI(const plat::CaixaMarcacao* decretoLei, plat::CaixaMarcacao* obsolescencia)
+{
+    if (decretoLei->value() == plat::MARCADO) {
+        obsolescencia->setEnabled(true);
+        return;
+    }
+    obsolescencia->setEnabled(false);
+    obsolescencia->setValue(plat::DESMARCADO);
+}
+
 void HabilitaParesDI(const ParesValorDI& pares, bool habilita, std::array<size_t, 3> ordem, bool quadrosPrimeiro)
 {
     if (quadrosPrimeiro)

@@ -36,6 +36,10 @@ void HabilitaValoresDI(const ParesValorDI& pares, bool decretoLei, bool obsolesc
 void HabilitaParesDI(const ParesValorDI& pares, bool habilita, std::array<size_t, 3> ordem = {0, 1, 2},
                      bool quadrosPrimeiro = false);
 
+// The Decreto-Lei 288/67 box's rule over the obsolescence box beside it: open while the
+// Decreto-Lei is ticked; otherwise closed and unticked (its own rule runs on the change).
+void HabilitaObsolescenciaDI(const plat::CaixaMarcacao* decretoLei, plat::CaixaMarcacao* obsolescencia);
+
 struct FormasNumeroDI {
     QGroupBox* anterior = nullptr;  // ano, órgão, seqüencial
     QGroupBox* posterior = nullptr; // the ten-digit number

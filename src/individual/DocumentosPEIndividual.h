@@ -1,10 +1,14 @@
 #pragma once
 // The documents of the individual declaration's foreign-product (PE) items, apart from any
-// window: the statements of the documents sub-page (the invoice's PE items to choose from, an
-// item's DIs) and the grid rows they give, and the messages of the DI check.
+// window: the statements of the documents sub-page (the invoice's PE items to choose from, the
+// chosen item, an item's DIs with their import values) and the grid rows they give, and the
+// messages of the DI check and commands. Every value reaches SQL as a bound parameter: item
+// numbers, number parts and currency codes are whatever the fields hold.
 #include "database/Conexao.h"
 
 #include <QString>
+
+#include <array>
 
 namespace vut {
 
@@ -16,6 +20,11 @@ inline const QString SEM_PRODUTOS_PEI = QStringLiteral("Não existem produtos ca
 inline const QString ADICAO_VAZIA_PEI = QStringLiteral("O campo número da adição deve ser preenchido.");
 inline const QString ITEM_ADICAO_VAZIO_PEI = QStringLiteral("O campo número do item da adição deve ser preenchido.");
 inline const QString QUANTIDADE_NULA_DI_PEI = QStringLiteral("O campo quantidade comercial não pode ser nulo.");
+inline const QString SEM_ITEM_DOCUMENTO_PEI = QStringLiteral("Não foi escolhido produto para documento de origem.");
+inline const QString DI_JA_INCLUIDA_PEI = QStringLiteral("DI já incluída.");
+inline const QString SEM_DOCUMENTO_PEI = QStringLiteral("Inclua ou selecione um documento.");
+inline const QString NUMERO_DI_INVALIDO_PEI = QStringLiteral("Número da DI inválido.");
+inline const QString LEGENDA_QUANTIDADE_PEI = QStringLiteral("Quant. comercial em ");
 } // namespace msg
 
 // The DI grid's columns; the row load reads the two keys by their position.
@@ -41,5 +50,48 @@ Sql SqlGridPEDI(qint64 idNfs, const QString& numeroItem);
 // The current row of that query as the grid's nine tab-separated cells: an empty selector
 // cell, then the values as stored, the DI number in its grid form.
 QString LinhaGridPEDI(const Recordset& rs);
+
+// The invoice's item numbered `numeroItem` with its PE row: ID_ITEM, NR_ITEM_NF_SAIDA,
+// CD_INT_PROD, QT_INT_UNID_NFS, NM_UNID_MED_PROD. Item numbers are unique in an invoice.
+Sql SqlItemDocumentoPE(qint64 idNfs, const QString& numeroItem);
+
+// What the DI entry holds, each text as it stands (nothing trimmed).
+struct DocumentoDIPE {
+    bool eletronica = true;  // "Sim": the ten-digit number; "Não": the three older parts
+    QString numero;          // the number's digits
+    QString antiga;          // ano, órgão and seqüencial joined
+    QString adicao;
+    QString itemAdicao;
+    bool decretoLei = false;
+    bool obsolescencia = false;
+    bool suspensao = false;
+    QString quantidade;
+    std::array<QString, 3> moedas;  // product, freight, insurance
+    std::array<QString, 3> valores;
+
+    // Whether the DI carries its import values row: under Decreto-Lei 288/67 without
+    // obsolescence, or with the PIS/COFINS suspension. Judged on the boxes, not on whether the
+    // value fields happen to be open.
+    bool temValores() const;
+};
+
+// A DI of the item with the same number (of the form chosen), adição and item.
+Sql SqlDIRepetidaPE(qint64 idItem, const DocumentoDIPE& di);
+// Both number forms are written; the one not chosen is empty. Flags 'S'/'N', the quantity
+// with five decimals. The new key comes back through the connection's last inserted key.
+Sql SqlInsereDIPE(qint64 idItem, const DocumentoDIPE& di);
+// The item the DI belongs to stays.
+Sql SqlAlteraDIPE(qint64 idDI, const DocumentoDIPE& di);
+// Its import values row goes by the tables' cascade.
+Sql SqlExcluiDIPE(qint64 idDI);
+// The DI's row as the row load reads it.
+Sql SqlDIPE(qint64 idDI);
+// The DI's import values row: ID_ITEM_IMP_288, ID_ITEM_DI, the three currencies, the six unit
+// values and VL_TOT_PROD_INT.
+Sql SqlValoresDIPE(qint64 idDI);
+// Currencies as typed, unit values with seven decimals (an empty value stays empty).
+Sql SqlInsereValoresDIPE(qint64 idDI, const DocumentoDIPE& di);
+Sql SqlAlteraValoresDIPE(qint64 idDI, const DocumentoDIPE& di);
+Sql SqlExcluiValoresDIPE(qint64 idDI);
 
 } // namespace vut

@@ -1,8 +1,9 @@
 // The "Documento de Origem" sub-page of the individual window's foreign-products page: one PE
-// item of the invoice chosen by its number, one kind of entry document, and the DI entry with
-// its value frames, its check and the item's DIs listed. Choosing an item and storing documents
-// are stand-ins until the page's commands are built; the DSI and NF entries are built on their
-// own (PaginaDSIPEIndividual, PaginaNFAPEIndividual).
+// item of the invoice chosen by its number, one kind of entry document to which the four
+// buttons pass their action, and the DI entry with its value frames, its check, the item's DIs
+// listed, and its include, alter and delete. Every write goes to the database at once inside
+// the window's transaction. The DSI and NF entries are built on their own
+// (PaginaDSIPEIndividual, PaginaNFAPEIndividual).
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosPEIndividual.h"
 
@@ -10,11 +11,14 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "database/Recordset.h"
+#include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/QuadrosValorDocumento.h"
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCodigoMoeda.h"
 #include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "individual/Itens100NacionalIndividual.h"
@@ -249,8 +253,7 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     CampoInteiro::Aplica(t[5], {QStringLiteral("00"), msg::MAIOR_QUE_ZERO, subPagina});
     ligaParesValorPE(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
-    // The number's and the quantity's rules come with the page's commands: here only their
-    // forms and their events' places.
+    // The number's and the quantity's rules run through the window's own handlers.
     plat::CampoMascarado* quantidade = mskProdutoEstrangeiroDI[0];
     CampoDecimal::Formata(quantidade, ParametrosDecimal::Conjunto9_5());
     connect(mskNumDI_PE, &plat::CampoTexto::GotFocus, this, &frmVUTindividualNovo::mskNumDI_PE_GotFocus);
@@ -287,14 +290,11 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     connect(cmdExcluir_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdExcluir_TabPE_Click);
     connect(cmdLimpar_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdLimpar_TabPE_Click);
 
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    connect(g, &plat::Grade::Click, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click);
-    connect(g, &plat::Grade::GotFocus, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_GotFocus);
-    connect(g, &plat::Grade::LostFocus, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_LostFocus);
-    connect(g, &plat::Grade::KeyDown, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyDown);
-    connect(g, &plat::Grade::KeyPress, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyPress);
-    connect(g, &plat::Grade::MouseUp, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_MouseUp);
-    connect(g, &plat::Grade::RowColChange, this, &frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_RowColChange);
+    // The PE item grid's family: a reload makes row 1 current, and that row change loads it.
+    DiferencasGrade grade;
+    grade.focoGrade = &vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaDI_tabProdutoEstrangeiro_Click(); };
+    eventosGradeDI = new EventosGrade(grdConsultaDI_tabProdutoEstrangeiro, grade);
 
     ligaEntradaDSI();
 }
@@ -383,17 +383,11 @@ void frmVUTindividualNovo::tabProdutoEstrangeiro_Click(int PreviousTab)
     if (plat::ReportandoFalha())
         return;
 
+    // The list's rule, run by taking its choice away, already empties and hides all this.
     cboItem->setListIndex(-1);
     txtCodigoControleInternoProduto->defineTexto(QString());
     txtQuantidadeTotalProduto->defineTexto(QString());
-    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
-        b->hide();
-    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
-                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
-                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
-                     nullptr, true);
-    for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro})
-        o->setValue(false);
+    fechaTiposPE();
 
     // The item grid of "Produto" judges, not the list: both mirror the invoice's PE items.
     if (grdConsultaNotaFiscalSaida->rows() == 1) {
@@ -501,6 +495,8 @@ void frmVUTindividualNovo::configuraGradeDocumentoPE(plat::Grade* grade, const s
     for (int c = 0; c < grade->cols(); ++c)
         grade->setColWidth(c, larguras[size_t(c)]);
     grade->setRow(0);
+    // The selector column's title is empty, not the view's column number.
+    grade->setTextMatrix(0, 0, QString());
     int c = 2;
     for (const char* titulo : titulos)
         grade->setTextMatrix(0, c++, QString::fromUtf8(titulo));
@@ -508,6 +504,8 @@ void frmVUTindividualNovo::configuraGradeDocumentoPE(plat::Grade* grade, const s
 
 void frmVUTindividualNovo::CarregaGridPE_DI()
 {
+    // The rows going away load nothing meanwhile.
+    eventosGradeDI->esvazia();
     carregaGradeDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, SqlGridPEDI(idNfs, cboItem->texto()), LinhaGridPEDI);
 }
 
@@ -530,63 +528,305 @@ void frmVUTindividualNovo::carregaGradeDocumentoPE(plat::Grade* grade, const Sql
 }
 
 // ---------------------------------------------------------------------------------------------
-// Stand-ins: choosing an item, the commands, the DI grid's row handling and the DI boxes come
-// with the storing of documents.
+// The item choice and the buttons
 
-void frmVUTindividualNovo::cboItem_Click() { provisorio("cboItem_Click"); }
-void frmVUTindividualNovo::cmdIncluir_TabPE_Click() { provisorio("cmdIncluir_TabPE_Click"); }
-void frmVUTindividualNovo::cmdAlterar_TabPE_Click() { provisorio("cmdAlterar_TabPE_Click"); }
-void frmVUTindividualNovo::cmdExcluir_TabPE_Click() { provisorio("cmdExcluir_TabPE_Click"); }
-void frmVUTindividualNovo::cmdLimpar_TabPE_Click() { provisorio("cmdLimpar_TabPE_Click"); }
-void frmVUTindividualNovo::IncluiPE_DI() { provisorio("IncluiPE_DI"); }
-void frmVUTindividualNovo::AlteraPE_DI() { provisorio("AlteraPE_DI"); }
-void frmVUTindividualNovo::ExcluiPE_DI() { provisorio("ExcluiPE_DI"); }
+TiposDocumento frmVUTindividualNovo::tiposPE()
+{
+    return TiposDocumento({{{optDI_tabProdutoEstrangeiro, [this] { LimpaCamposPE_DI(); },
+                             [this] { CarregaGridPE_DI(); }, [this] { IncluiPE_DI(); }, [this] { AlteraPE_DI(); },
+                             [this] { ExcluiPE_DI(); }},
+                            {optDSI_tabProdutoEstrangeiro, [this] { LimpaCamposPE_DSI(); },
+                             [this] { CarregaGridPE_DSI(); }, [this] { IncluiPE_DSI(); }, [this] { AlteraPE_DSI(); },
+                             [this] { ExcluiPE_DSI(); }},
+                            {optNFA_tabProdutoEstrangeiro, [this] { LimpaCamposPE_NFA(); },
+                             [this] { CarregaGridPE_NFA(); }, [this] { IncluiPE_NFA(); }, [this] { AlteraPE_NFA(); },
+                             [this] { ExcluiPE_NFA(); }}}});
+}
+
+void frmVUTindividualNovo::cboItem_Click()
+{
+    if (cboItem->listIndex() < 0) {
+        txtCodigoControleInternoProduto->defineTexto(QString());
+        txtQuantidadeTotalProduto->defineTexto(QString());
+        fechaTiposPE();
+        return;
+    }
+
+    for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro})
+        o->setEnabled(true);
+    idItemDOCPE = cboItem->itemData(cboItem->listIndex());
+    // A grid's row load moves the list to its row's item and keeps the key it has just read.
+    if (!vZeraId) {
+        idDIPE = 0;
+        idDSIPE = 0;
+        idNFAPE = 0;
+    }
+
+    vSQL = SqlItemDocumentoPE(idNfs, cboItem->texto().trimmed());
+    Recordset item;
+    if (AbreRecordset(cn, vSQL, item) && !item.eof()) {
+        txtCodigoControleInternoProduto->defineTexto(item.texto(QStringLiteral("CD_INT_PROD")).trimmed());
+        txtQuantidadeTotalProduto->defineTexto(item.texto(QStringLiteral("QT_INT_UNID_NFS")).trimmed());
+        const QString legenda = msg::LEGENDA_QUANTIDADE_PEI + item.texto(QStringLiteral("NM_UNID_MED_PROD")).trimmed();
+        for (QLabel* l : {lblQuantidadeDI_PE, lblQuantidadeNFA_PE, lblQuantidadeDSI_PE})
+            l->setText(legenda);
+    }
+    item.fecha();
+
+    // Only one kind can be chosen: its entry cleared and its grid reloaded for the new item.
+    tiposPE().limpa();
+}
+
+void frmVUTindividualNovo::fechaTiposPE()
+{
+    MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
+                       {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
+                       {fraNFA_tabProdutoEstrangeiro, fraConsultaNFA_tabProdutoEstrangeiro}}},
+                     nullptr, true);
+    // Unset only: whether they may be chosen again is left as it was.
+    for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro})
+        o->setValue(false);
+    for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
+        b->hide();
+}
+
+void frmVUTindividualNovo::cmdIncluir_TabPE_Click() { tiposPE().inclui(); }
+void frmVUTindividualNovo::cmdAlterar_TabPE_Click() { tiposPE().altera(); }
+void frmVUTindividualNovo::cmdExcluir_TabPE_Click() { tiposPE().exclui(); }
+// The document key stays; the reload closes Alterar, Excluir and Limpar until a row is loaded.
+void frmVUTindividualNovo::cmdLimpar_TabPE_Click() { tiposPE().limpa(); }
+
+// ---------------------------------------------------------------------------------------------
+// The DI commands
+
+DocumentoDIPE frmVUTindividualNovo::documentoDIDosCampos() const
+{
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
+    DocumentoDIPE di;
+    di.eletronica = optPosterior1997_tabProdutoEstrangeiro_DI->value();
+    di.numero = mskNumDI_PE->digitos();
+    di.antiga = t[0]->texto() + t[1]->texto() + t[2]->texto();
+    di.adicao = t[4]->texto();
+    di.itemAdicao = t[5]->texto();
+    di.decretoLei = marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
+    di.obsolescencia = marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
+    di.suspensao = marcado(chk_Suspensao_DI_TabPE);
+    di.quantidade = mskProdutoEstrangeiroDI[0]->texto();
+    for (size_t i = 0; i < 3; ++i) {
+        di.moedas[i] = txtMoedaDI_PE[i]->texto();
+        di.valores[i] = mskVlUnitMedidaDI_PE[i]->texto();
+    }
+    return di;
+}
+
+void frmVUTindividualNovo::encerraEscritaDI()
+{
+    CarregaGridPE_DI();
+    LimpaCamposPE_DI();
+    idDIPE = 0;
+}
+
+void frmVUTindividualNovo::IncluiPE_DI()
+{
+    if (cboItem->texto().trimmed().isEmpty()) {
+        FalhaCampo(cboItem, msg::SEM_ITEM_DOCUMENTO_PEI);
+        return;
+    }
+    if (!ValidaDadosPE_DI())
+        return;
+    const DocumentoDIPE di = documentoDIDosCampos();
+
+    vSQL = SqlDIRepetidaPE(idItemDOCPE, di);
+    Recordset existe;
+    const bool repetida = AbreRecordset(cn, vSQL, existe) && !existe.eof();
+    existe.fecha();
+    if (repetida) {
+        FalhaCampo(di.eletronica ? static_cast<QWidget*>(mskNumDI_PE) : txtProdutoEstrangeiroDI[0],
+                   msg::DI_JA_INCLUIDA_PEI);
+        return;
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereDIPE(idItemDOCPE, di);
+    ExecutaSQL(cn, vSQL);
+    idDIPE = cn->ultimoIdInserido();
+    if (di.temValores()) {
+        vSQL = SqlInsereValoresDIPE(idDIPE, di);
+        ExecutaSQL(cn, vSQL);
+    }
+    encerraEscritaDI();
+}
+
+void frmVUTindividualNovo::AlteraPE_DI()
+{
+    if (idDIPE == 0) {
+        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+        return;
+    }
+    if (!ValidaDadosPE_DI())
+        return;
+    // No test for a duplicate here: an alter may make a DI equal another of the item.
+    const DocumentoDIPE di = documentoDIDosCampos();
+
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraDIPE(idDIPE, di);
+    ExecutaSQL(cn, vSQL);
+
+    vSQL = SqlValoresDIPE(idDIPE);
+    Recordset valores;
+    const bool temLinha = AbreRecordset(cn, vSQL, valores) && !valores.eof();
+    valores.fecha();
+    if (temLinha)
+        vSQL = di.temValores() ? SqlAlteraValoresDIPE(idDIPE, di) : SqlExcluiValoresDIPE(idDIPE);
+    else if (di.temValores())
+        vSQL = SqlInsereValoresDIPE(idDIPE, di);
+    if (temLinha || di.temValores())
+        ExecutaSQL(cn, vSQL);
+
+    encerraEscritaDI();
+    optPosterior1997_tabProdutoEstrangeiro_DI->setFocus(Qt::OtherFocusReason);
+}
+
+void frmVUTindividualNovo::ExcluiPE_DI()
+{
+    if (idDIPE == 0) {
+        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+        return;
+    }
+    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
+                     TITULO_SISTEMA)
+        != plat::Resposta::Sim)
+        return;
+    vHouveAlteracao = true;
+    // Its import values row goes with it, by the tables' cascade.
+    vSQL = SqlExcluiDIPE(idDIPE);
+    ExecutaSQL(cn, vSQL);
+    encerraEscritaDI();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The DI grid's row load
 
 void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click()
 {
-    provisorio("grdConsultaDI_tabProdutoEstrangeiro_Click");
+    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+    const int r = g->row();
+    if (!eventosGradeDI->podeCarregar() || r < 1)
+        return;
+    idItemDOCPE = g->textMatrix(r, COL_PEI_DI_ID_ITEM).toLongLong();
+    idDIPE = g->textMatrix(r, COL_PEI_DI_ID_DI).toLongLong();
+    cmdAlterar_TabPE->setEnabled(true);
+    cmdExcluir_TabPE->setEnabled(true);
+    cmdLimpar_TabPE->setEnabled(true);
+
+    // The list's rule runs only when the entry changes; had it run for the entry already
+    // chosen, it would clear the entry and reload this grid from inside this very load.
+    vZeraId = true;
+    EscolhePorChave(cboItem, idItemDOCPE);
+    vZeraId = false;
+
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
+    vSQL = SqlDIPE(idDIPE);
+    Recordset di;
+    if (AbreRecordset(cn, vSQL, di) && !di.eof()) {
+        auto coluna = [&di](const char* nome) { return di.texto(QLatin1String(nome)); };
+        const QString antiga = coluna("NR_DI_ANTIGA");
+        // The older number's parts at their fixed places: 2, 7 and 6 characters.
+        t[0]->defineTexto(antiga.mid(0, 2));
+        t[1]->defineTexto(antiga.mid(2, 7));
+        t[2]->defineTexto(antiga.mid(9, 6));
+        t[4]->defineTexto(coluna("NR_ADICAO_DI"));
+        mskNumDI_PE->defineTexto(coluna("NR_DI"));
+        t[5]->defineTexto(coluna("NR_ITEM_ADICAO"));
+        mskProdutoEstrangeiroDI[0]->defineTexto(coluna("QT_PROD_UNID_NFS"));
+
+        // A flag other than S or N leaves its box as it was.
+        const std::pair<plat::CaixaMarcacao*, const char*> caixas[] = {
+            {chkDecretoLei28867_tabProdutoEstrangeiro_DI, "IND_DL_288_67"},
+            {chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, "IND_OBSOLE_RESIDUO"},
+            {chk_Suspensao_DI_TabPE, "IND_SUSP_PIS_COFINS"}};
+        for (const auto& [caixa, nome] : caixas) {
+            const QString indicador = coluna(nome);
+            if (indicador == QLatin1String("S"))
+                caixa->setValue(plat::MARCADO);
+            else if (indicador == QLatin1String("N"))
+                caixa->setValue(plat::DESMARCADO);
+        }
+
+        if (!t[0]->texto().trimmed().isEmpty())
+            optAnterior1997_tabProdutoEstrangeiro_DI->setValue(true);
+        if (!mskNumDI_PE->digitos().trimmed().isEmpty())
+            optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
+    }
+    di.fecha();
+
+    vSQL = SqlValoresDIPE(idDIPE);
+    Recordset valores;
+    const bool comValores = AbreRecordset(cn, vSQL, valores) && !valores.eof();
+    const char* colunas[3][2] = {{"CD_MOEDA_NEG", "VL_INS_PROD_UNID_NFS"},
+                                 {"CD_MOEDA_FRETE", "VL_FRETE_UNID_NFS"},
+                                 {"CD_MOEDA_SEGURO", "VL_SEGURO_UNID_NFS"}};
+    for (int i = 0; i < 3; ++i) {
+        txtMoedaDI_PE[i]->defineTexto(comValores ? valores.texto(QLatin1String(colunas[i][0])) : QString());
+        mskVlUnitMedidaDI_PE[i]->defineTexto(comValores ? valores.texto(QLatin1String(colunas[i][1])) : QString());
+    }
+    valores.fecha();
 }
 
-void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_GotFocus()
+// ---------------------------------------------------------------------------------------------
+// The DI number, the quantity and the three boxes
+
+namespace {
+
+ParametrosNumeroDI numeroDI(const frmVUTindividualNovo& j)
 {
-    provisorio("grdConsultaDI_tabProdutoEstrangeiro_GotFocus");
+    return ParametrosNumeroDI::DI(msg::NUMERO_DI_INVALIDO_PEI,
+                                  {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
 }
 
-void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_LostFocus()
+ParametrosDecimal quantidadeDI(const frmVUTindividualNovo& j)
 {
-    provisorio("grdConsultaDI_tabProdutoEstrangeiro_LostFocus");
+    ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
+    p.recusaZero(msg::MAIOR_QUE_ZERO, {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+    p.guardaCarga([&j] { return j.vAbrindoIndividual; });
+    return p;
 }
 
-void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyDown(int&, int)
+} // namespace
+
+void frmVUTindividualNovo::mskNumDI_PE_GotFocus() { CampoNumeroDI::GotFocus(mskNumDI_PE); }
+void frmVUTindividualNovo::mskNumDI_PE_KeyPress(int& KeyAscii) { CampoNumeroDI::KeyPress(KeyAscii); }
+void frmVUTindividualNovo::mskNumDI_PE_Change() { CampoNumeroDI::Change(mskNumDI_PE, numeroDI(*this)); }
+void frmVUTindividualNovo::mskNumDI_PE_LostFocus() { CampoNumeroDI::LostFocus(mskNumDI_PE, numeroDI(*this)); }
+
+void frmVUTindividualNovo::mskProdutoEstrangeiroDI_GotFocus(int Index)
 {
-    provisorio("grdConsultaDI_tabProdutoEstrangeiro_KeyDown");
+    CampoDecimal::GotFocus(mskProdutoEstrangeiroDI[Index]);
 }
 
-void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_KeyPress(int&)
+void frmVUTindividualNovo::mskProdutoEstrangeiroDI_KeyPress(int Index, int& KeyAscii)
 {
-    provisorio("grdConsultaDI_tabProdutoEstrangeiro_KeyPress");
+    CampoDecimal::KeyPress(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this), KeyAscii);
 }
 
-void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_MouseUp(int, int, int, int)
+void frmVUTindividualNovo::mskProdutoEstrangeiroDI_Change(int Index)
 {
-    provisorio("grdConsultaDI_tabProdutoEstrangeiro_MouseUp");
+    CampoDecimal::Change(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this));
 }
 
-void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_RowColChange()
+void frmVUTindividualNovo::mskProdutoEstrangeiroDI_LostFocus(int Index)
 {
-    provisorio("grdConsultaDI_tabProdutoEstrangeiro_RowColChange");
+    CampoDecimal::LostFocus(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this));
 }
 
 void frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()
 {
-    provisorio("chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click");
+    HabilitaValoresDI_PE();
+    HabilitaObsolescenciaDI(chkDecretoLei28867_tabProdutoEstrangeiro_DI,
+                            chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
 }
 
-void frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click()
-{
-    provisorio("chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click");
-}
-
-void frmVUTindividualNovo::chk_Suspensao_DI_TabPE_Click() { provisorio("chk_Suspensao_DI_TabPE_Click"); }
+void frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click() { HabilitaValoresDI_PE(); }
+void frmVUTindividualNovo::chk_Suspensao_DI_TabPE_Click() { HabilitaValoresDI_PE(); }
 
 } // namespace vut

@@ -35,6 +35,7 @@ class Lista;
 namespace vut {
 
 struct CamposDSI;
+struct DocumentoDIPE;
 class EventosGrade;
 struct ItemNota100Nacional;
 class Recordset;
@@ -43,6 +44,7 @@ struct ItemNotaPIsemPPB;
 struct InsumoPIsemPPBIndividual;
 struct ItemNotaPE;
 class PaginaPIcomPPBIndividual;
+class TiposDocumento;
 class ValoresDiferenca;
 
 // The public variables of the window are members here; the snapshot of the general data,
@@ -324,31 +326,38 @@ public:
     // The DI entry checked in its order; the first failure is shown with the focus on its
     // field, no page brought forward. The freight and insurance values may become "0".
     bool ValidaDadosPE_DI();
-    // Stand-ins of the sub-page's commands, item choice, DI grid events, DI number and quantity
-    // handlers and DI boxes.
+    // The item chosen (or none): its code, quantity and unit shown, the options opened, and
+    // the chosen kind's entry cleared and grid reloaded for it. The document keys go to 0
+    // unless a grid's row load is choosing its row's item (vZeraId).
     void cboItem_Click();
+    // Each passes to the first kind chosen of DI, DSI, NF; with none, nothing.
     void cmdIncluir_TabPE_Click();
     void cmdAlterar_TabPE_Click();
     void cmdExcluir_TabPE_Click();
     void cmdLimpar_TabPE_Click();
+    // Every write goes to the database at once and ends with the grid reloaded, the entry
+    // cleared and idDIPE back to 0; a refusal writes nothing.
     void IncluiPE_DI();
     void AlteraPE_DI();
     void ExcluiPE_DI();
+    // The DSI and NF kinds' commands: stand-ins until those kinds are built.
+    void IncluiPE_DSI();
+    void AlteraPE_DSI();
+    void ExcluiPE_DSI();
+    void IncluiPE_NFA();
+    void AlteraPE_NFA();
+    void ExcluiPE_NFA();
+    // The row load; the grid's other events are the shared family's.
     void grdConsultaDI_tabProdutoEstrangeiro_Click();
-    void grdConsultaDI_tabProdutoEstrangeiro_GotFocus();
-    void grdConsultaDI_tabProdutoEstrangeiro_LostFocus();
-    void grdConsultaDI_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
-    void grdConsultaDI_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
-    void grdConsultaDI_tabProdutoEstrangeiro_MouseUp(int Button, int Shift, int x, int y);
-    void grdConsultaDI_tabProdutoEstrangeiro_RowColChange();
-    void mskNumDI_PE_GotFocus() {}
-    void mskNumDI_PE_KeyPress(int&) {}
-    void mskNumDI_PE_Change() {}
-    void mskNumDI_PE_LostFocus() {}
-    void mskProdutoEstrangeiroDI_GotFocus(int) {}
-    void mskProdutoEstrangeiroDI_KeyPress(int, int&) {}
-    void mskProdutoEstrangeiroDI_Change(int) {}
-    void mskProdutoEstrangeiroDI_LostFocus(int) {}
+    EventosGrade* eventosGradeDI = nullptr;
+    void mskNumDI_PE_GotFocus();
+    void mskNumDI_PE_KeyPress(int& KeyAscii);
+    void mskNumDI_PE_Change();
+    void mskNumDI_PE_LostFocus();
+    void mskProdutoEstrangeiroDI_GotFocus(int Index);
+    void mskProdutoEstrangeiroDI_KeyPress(int Index, int& KeyAscii);
+    void mskProdutoEstrangeiroDI_Change(int Index);
+    void mskProdutoEstrangeiroDI_LostFocus(int Index);
     void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
     void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click();
     void chk_Suspensao_DI_TabPE_Click();
@@ -538,6 +547,13 @@ private:
     void ligaEntradaDSI();
     CamposDSI camposDSI() const;
     void escolheTipoPE(plat::BotaoOpcao* opcao);
+    // The sub-page's three kinds, DI DSI NF, with their procedures.
+    TiposDocumento tiposPE();
+    // No kind chosen: the six frames and the four buttons hidden, the options unset.
+    void fechaTiposPE();
+    DocumentoDIPE documentoDIDosCampos() const;
+    // After every DI write: the grid reloaded, the entry emptied, no DI loaded.
+    void encerraEscritaDI();
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
     // The product rule against the product's first item, `fora` left out; on a disagreement

@@ -254,13 +254,8 @@ void PaginaPE::HabilitaValoresDI_PE()
 void PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()
 {
     HabilitaValoresDI_PE();
-    auto* obsolescencia = chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI;
-    if (marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI)) {
-        obsolescencia->setEnabled(true);
-        return;
-    }
-    obsolescencia->setEnabled(false);
-    obsolescencia->setValue(plat::DESMARCADO);
+    HabilitaObsolescenciaDI(chkDecretoLei28867_tabProdutoEstrangeiro_DI,
+                            chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
 }
 
 void PaginaPE::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click()

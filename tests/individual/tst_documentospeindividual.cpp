@@ -1,7 +1,7 @@
 // The "Documento de Origem" sub-page of the individual declaration's foreign-products page,
 // driven as a user drives it: a stored declaration opened in its window, the sub-page entered
-// by its tab, an item chosen (by code until the item choice is built), a kind chosen by a
-// click, the DI entry typed and left; its check run as the page's buttons will run it.
+// by its tab, an item chosen with the keys, a kind chosen by a click, the DI entry typed and
+// left; its check run directly where its own refusals are the point.
 #include "CenarioDocumentosPEIndividual.h"
 
 #include "core/frmVUTKOR.h"
@@ -78,17 +78,14 @@ private slots:
         QVERIFY(j->optPosterior1997_tabProdutoEstrangeiro_DI->value());
         QVERIFY(j->cmdIncluir_TabPE->isEnabled());
 
-        // A kind chosen, the boxes filled as the item's rule will fill them; back on "Produto"
-        // and again here: item, boxes, kind, frames and buttons gone, the options still open.
+        // A kind chosen; back on "Produto" and again here: item, boxes, kind, frames and
+        // buttons gone, the options still open.
         c.escolheItem(2);
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
-        j->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("3,00000"));
+        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QStringLiteral("AB"));
         c.clica(j->optDSI_tabProdutoEstrangeiro);
         QCOMPARE(c.estado(), QStringLiteral("001100 eddd"));
         teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
-        j->registroProvisorio.clear();
         c.entra();
-        QCOMPARE(j->registroProvisorio, QStringList{"cboItem_Click"});
         QCOMPARE(j->cboItem->listIndex(), -1);
         QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QString());
         QCOMPARE(j->txtQuantidadeTotalProduto->texto(), QString());
@@ -97,8 +94,9 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
-    // A kind without an item: the message without icon, the option unset, the focus on the
-    // list, nothing run.
+    // A kind without an item (the options stay open once an item was chosen, and entering the
+    // sub-page again takes the item away): the message without icon, the option unset, the
+    // focus on the list, nothing run.
     void tipoSemItem_data()
     {
         QTest::addColumn<QString>("opcao");
@@ -111,7 +109,10 @@ private slots:
         QFETCH(QString, opcao);
         Cenario c([] { Item(300, QStringLiteral("001")); });
         c.entra();
-        c.escolheItem(-1);
+        c.escolheItem(0);
+        teste::ClicaAba(c.j->tabProdutoEstrangeiro, 0);
+        c.entra();
+        QCOMPARE(c.j->cboItem->listIndex(), -1);
         auto* o = qobject_cast<plat::BotaoOpcao*>(teste::Controle(c.j, opcao));
         c.j->registroProvisorio.clear();
         c.clica(o);
@@ -144,14 +145,15 @@ private slots:
         QFETCH(QString, estado);
         Cenario c([] {
             Item(300, QStringLiteral("001"));
-            DI(10, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
+            DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
             DSI(20, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"));
             Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM_NFA, ID_ITEM) VALUES (20, 300)"));
         });
         frmVUTindividualNovo* j = c.j;
         c.entra();
         c.escolheItem(0);
-        // Each kind's clearing empties its number; its loading makes a row current.
+        // Each kind's clearing empties its number; its loading makes a row current (whose load
+        // may write the number again).
         QStringList feito;
         for (auto [tipo, numero, grade] : {std::tuple{"DI", j->mskNumDI_PE, j->grdConsultaDI_tabProdutoEstrangeiro},
                                            std::tuple{"DSI", j->mskProdutoEstrangeiroDSI[0],
@@ -160,7 +162,10 @@ private slots:
                                                       j->grdConsultaNFA_tabProdutoEstrangeiro}}) {
             numero->defineTexto(QStringLiteral("123"));
             const QString t = QLatin1String(tipo);
-            connect(numero, &plat::CampoTexto::Change, j, [&feito, t] { feito << QStringLiteral("limpa ") + t; });
+            connect(numero, &plat::CampoTexto::Change, j, [&feito, t, n = numero] {
+                if (n->digitos().trimmed().isEmpty())
+                    feito << QStringLiteral("limpa ") + t;
+            });
             connect(grade, &plat::Grade::RowColChange, j, [&feito, t, g = grade] {
                 if (g->row() == 1)
                     feito << QStringLiteral("carrega ") + t;
@@ -247,7 +252,8 @@ private slots:
     }
 
     // Which pages a failure brings forward, the field left while "Dados Gerais" and the item
-    // sub-page are shown: the parts both, a unit value's zero the PE page only, its format none.
+    // sub-page are shown: the parts and the quantity's zero both, a unit value's zero the PE
+    // page only, a format none.
     void paginasDaFalha_data()
     {
         QTest::addColumn<QString>("campo");
@@ -258,6 +264,9 @@ private slots:
         QTest::newRow("adição") << "txtProdutoEstrangeiroDI(4)" << "0" << MAIOR_QUE_ZERO << "1/1";
         QTest::newRow("valor zero") << "mskVlUnitMedidaDI_PE(0)" << "0" << IGUAL_A_ZERO << "1/0";
         QTest::newRow("vírgula longe") << "mskVlUnitMedidaDI_PE(0)" << "12345678901234,5" << FORMATO_13_7 << "0/0";
+        QTest::newRow("quantidade zero") << "mskProdutoEstrangeiroDI(0)" << "0,00" << MAIOR_QUE_ZERO << "1/1";
+        QTest::newRow("quantidade longa") << "mskProdutoEstrangeiroDI(0)" << "1234567890,5"
+                                          << "Formato inválido! Devem ser no máximo 9 inteiros e 5 decimais!" << "0/0";
     }
     void paginasDaFalha()
     {
@@ -359,8 +368,8 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
         j->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
-        teste::Digita(j->mskNumDI_PE, QStringLiteral("0712345678"));
-        QCOMPARE(j->mskNumDI_PE->digitos(), QStringLiteral("0712345678"));
+        teste::Digita(j->mskNumDI_PE, QStringLiteral("0712345676"));
+        QCOMPARE(j->mskNumDI_PE->digitos(), QStringLiteral("0712345676"));
         c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DI);
         QCOMPARE(j->mskNumDI_PE->digitos(), QString());
         QVERIFY(!j->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden());
@@ -380,9 +389,10 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
-    // The value frames after each combination of the three boxes, from open frames holding
-    // values: closed exactly with no suspension and Decreto-Lei equal to obsolescence; closing
-    // empties and greys the six fields and their buttons, opening keeps them as they are.
+    // The value frames after each combination of the three boxes, from fields holding values:
+    // closed exactly with no suspension and Decreto-Lei equal to obsolescence; closing empties
+    // and greys the six fields and their buttons, opening keeps them as they are. The boxes'
+    // clicks have switched the frames already on the way; the values are written after them.
     void habilitaValores_data()
     {
         QTest::addColumn<int>("decretoLei");
@@ -403,15 +413,14 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        j->HabilitaValoresDI_PE();
+        j->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(decretoLei);
+        j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(obsolescencia);
+        j->chk_Suspensao_DI_TabPE->setValue(suspensao);
         const QStringList cheios = {"220", "1", "978", "2", "220", "3"};
         for (int i = 0; i < 3; ++i) {
             c.moeda(i)->defineTexto(cheios.at(2 * i));
             c.valor(i)->defineTexto(cheios.at(2 * i + 1));
         }
-        j->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(decretoLei);
-        j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(obsolescencia);
-        j->chk_Suspensao_DI_TabPE->setValue(suspensao);
         j->HabilitaValoresDI_PE();
         auto confere = [&](bool abertos) {
             for (int i = 0; i < 3; ++i) {
@@ -444,19 +453,18 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
         c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DI);
-        j->mskNumDI_PE->defineTexto(QStringLiteral("0712345678"));
+        j->mskNumDI_PE->defineTexto(QStringLiteral("0712345676"));
         const QStringList textos = {"96", "1234567", "123456", "", "001", "01"};
         for (int i : {0, 1, 2, 4, 5})
             c.t(i)->defineTexto(textos.at(i));
         c.quantidade()->defineTexto(QStringLiteral("3"));
-        j->HabilitaValoresDI_PE();
+        j->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
+        j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
+        j->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
         for (int i = 0; i < 3; ++i) {
             c.moeda(i)->defineTexto(QStringLiteral("220"));
             c.valor(i)->defineTexto(QStringLiteral("1"));
         }
-        j->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
-        j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
-        j->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
         c.mensagens.limpa();
 
         QStringList escritas;
@@ -611,9 +619,9 @@ private slots:
             Executa(QStringLiteral("INSERT INTO NOTA_FISCAL_SAIDA (ID_NFS, ID_VUT_MICRO) VALUES (40001, ?)"), {ID});
             Item(302, QStringLiteral("001"), 40001);
             DI(12, 300, QString(), QStringLiteral("961234567123456"), QStringLiteral("002"), QStringLiteral("01"));
-            DI(10, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
+            DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
             DI(11, 301, QStringLiteral("0812345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
-            DI(13, 302, QStringLiteral("0912345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
+            DI(13, 302, QStringLiteral("0912345670"), QString(), QStringLiteral("001"), QStringLiteral("01"));
         });
         frmVUTindividualNovo* j = c.j;
         plat::Grade* g = j->grdConsultaDI_tabProdutoEstrangeiro;
@@ -628,19 +636,21 @@ private slots:
         c.ateDI();
         QCOMPARE(g->rows(), 3);
         QCOMPARE(teste::LinhaDaGrade(g, 1),
-                 (QStringList{"", "300", "001", "AB", "07/1234567-8", "", "001", "01", "10"}));
+                 (QStringList{"", "300", "001", "AB", "07/1234567-6", "", "001", "01", "10"}));
         QCOMPARE(teste::LinhaDaGrade(g, 2),
                  (QStringList{"", "300", "001", "AB", "  /       - ", "961234567123456", "002", "01", "12"}));
         QCOMPARE(g->row(), 1);
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
 
-        // A reload: row 1 made current inside it before the three buttons close.
+        // A reload: row 1 made current inside it, and so loaded, before the three buttons close.
         for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->registroProvisorio.clear();
+        j->LimpaCamposPE_DI();
+        j->idDIPE = 0;
         j->CarregaGridPE_DI();
         QCOMPARE(g->rows(), 3);
-        QVERIFY(j->registroProvisorio.contains(QStringLiteral("grdConsultaDI_tabProdutoEstrangeiro_RowColChange")));
+        QCOMPARE(j->idDIPE, 10);
+        QCOMPARE(j->mskNumDI_PE->digitos(), QStringLiteral("0712345676"));
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
 
         // Another item: its own DI only. No item: the title row only.
@@ -659,7 +669,7 @@ private slots:
     {
         Cenario c([] {
             Item(300, QStringLiteral("1'"));
-            DI(10, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
+            DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
         });
         c.ateDI();
         QCOMPARE(c.j->cboItem->texto(), QStringLiteral("1'"));
@@ -671,7 +681,7 @@ private slots:
     {
         Cenario c([] {
             Item(300, QStringLiteral("001"));
-            DI(10, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
+            DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
         });
         frmVUTindividualNovo* j = c.j;
         j->resize(j->sizeHint());

@@ -603,13 +603,16 @@ private slots:
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->textMatrix(1, 7), QStringLiteral("21"));
 
-        // An item without DSIs, and no item: the title row only, the buttons closed.
+        // An item without DSIs, and no item: the title row only, the buttons closed (the list
+        // left without a choice has hidden the kind's frames and the buttons already).
         j->cboItem->setListIndex(-1);
+        QCOMPARE(c.estado(), QStringLiteral("000000 hhhh"));
         for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
             b->setEnabled(true);
         j->CarregaGridPE_DSI();
         QCOMPARE(g->rows(), 1);
-        QCOMPARE(c.estado(), QStringLiteral("001100 eddd"));
+        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+            QVERIFY(!b->isEnabled());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 

@@ -648,7 +648,10 @@ private slots:
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
         QTest::addColumn<QStringList>("chamadas");
-        const QStringList documentosPE = {"cboItem_Click"};
+        // The documents sub-page: the item list left without a choice runs the list's rule,
+        // which unsets the kind itself, so no kind is left to clear and reload (the end state
+        // below is the same).
+        const QStringList documentosPE;
         const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
         QTest::newRow("primeiras abas") << 0 << 0 << QStringList();
         QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE;
@@ -738,8 +741,9 @@ private slots:
         QCOMPARE(j->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
         QCOMPARE(j->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
         QCOMPARE(j->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
-        // The shown kind's entry emptied.
-        QCOMPARE(j->txtProdutoEstrangeiroDSI[3]->texto().isEmpty(), documentosPE);
+        // The shown kind's entry as typed: on the documents sub-page the item list's rule has
+        // unset the kind before its clearing could run; choosing the kind again clears it.
+        QVERIFY(!j->txtProdutoEstrangeiroDSI[3]->texto().isEmpty());
         if (documentosPE) {
             // Hidden until a kind is chosen again, with "Incluir" ready for that moment.
             for (plat::BotaoComando* b :

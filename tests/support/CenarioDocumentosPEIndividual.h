@@ -79,6 +79,32 @@ inline bool Fechado(const QWidget* campo)
                   == QApplication::palette().color(QPalette::Active, QPalette::Button);
 }
 
+// The sub-page at a glance: the visible frames DI, DI grid, DSI, DSI grid, NF, NF grid as 1/0,
+// then the four buttons hidden (h), enabled (e) or disabled (d).
+inline QString QuadrosDocumentoPE(const frmVUTindividualNovo* j)
+{
+    QString r;
+    for (const QWidget* f : std::initializer_list<const QWidget*>{
+             j->fraDI_tabProdutoEstrangeiro, j->fraConsultaDI_tabProdutoEstrangeiro, j->fraDSI_tabProdutoEstrangeiro,
+             j->fraConsultaDSI_tabProdutoEstrangeiro, j->fraNFA_tabProdutoEstrangeiro,
+             j->fraConsultaNFA_tabProdutoEstrangeiro})
+        r += f->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
+    r += QLatin1Char(' ');
+    for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE,
+                                                                j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        r += b->isHidden() ? QLatin1Char('h') : b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
+    return r;
+}
+// The kinds' options DI, DSI, NF set (x) or not (-), each enabled (e) or not (d).
+inline QString OpcoesDocumentoPE(const frmVUTindividualNovo* j)
+{
+    QString r;
+    for (const plat::BotaoOpcao* o :
+         {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
+        r += QString(o->value() ? QLatin1Char('x') : QLatin1Char('-')) + (o->isEnabled() ? 'e' : 'd');
+    return r;
+}
+
 // A stored declaration with its invoice 40000 and the currencies 220 and 978; `antes` stores
 // what the test needs; then it is opened on "Produto Estrangeiro", sub-page "Produto".
 struct Cenario : teste::AmbienteIndividual {
@@ -126,14 +152,13 @@ struct Cenario : teste::AmbienteIndividual {
     }
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
     void entra() { teste::ClicaAba(j->tabProdutoEstrangeiro, 1); }
-    // The item at `indice` chosen by code; the options opened by hand, as the item's own rule
-    // will open them.
+    // The item at `indice` chosen with the keys; -1 the choice cleared by code.
     void escolheItem(int indice)
     {
-        j->cboItem->setListIndex(indice);
-        for (plat::BotaoOpcao* o :
-             {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
-            o->setEnabled(true);
+        if (indice < 0)
+            j->cboItem->setListIndex(-1);
+        else
+            teste::Escolhe(j->cboItem, j->cboItem->list(indice));
     }
     void ateDI(int indice = 0)
     {
@@ -141,30 +166,8 @@ struct Cenario : teste::AmbienteIndividual {
         escolheItem(indice);
         clica(j->optDI_tabProdutoEstrangeiro);
     }
-    // Visible frames DI, DI grid, DSI, DSI grid, NF, NF grid as 1/0, then the four buttons as
-    // h (hidden) or e/d.
-    QString estado() const
-    {
-        QString r;
-        for (const QWidget* f : std::initializer_list<const QWidget*>{
-                 j->fraDI_tabProdutoEstrangeiro, j->fraConsultaDI_tabProdutoEstrangeiro, j->fraDSI_tabProdutoEstrangeiro,
-                 j->fraConsultaDSI_tabProdutoEstrangeiro, j->fraNFA_tabProdutoEstrangeiro,
-                 j->fraConsultaNFA_tabProdutoEstrangeiro})
-            r += f->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
-        r += QLatin1Char(' ');
-        for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE,
-                                                                    j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
-            r += b->isHidden() ? QLatin1Char('h') : b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
-        return r;
-    }
-    QString opcoes() const
-    {
-        QString r;
-        for (const plat::BotaoOpcao* o :
-             {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
-            r += QString(o->value() ? QLatin1Char('x') : QLatin1Char('-')) + (o->isEnabled() ? 'e' : 'd');
-        return r;
-    }
+    QString estado() const { return QuadrosDocumentoPE(j); }
+    QString opcoes() const { return OpcoesDocumentoPE(j); }
     QStringList valores() const
     {
         QStringList r;
@@ -175,7 +178,7 @@ struct Cenario : teste::AmbienteIndividual {
     // A DI that passes the check: electronic number, adição, item, quantity, product value.
     void preencheValido()
     {
-        j->mskNumDI_PE->defineTexto(QStringLiteral("0712345678"));
+        j->mskNumDI_PE->defineTexto(QStringLiteral("0712345676"));
         teste::Digita(t(4), QStringLiteral("1"));
         teste::Digita(t(5), QStringLiteral("1"));
         quantidade()->defineTexto(QStringLiteral("3"));
