@@ -580,13 +580,7 @@ void PaginaPE::AlteraPE_DI()
 void PaginaPE::excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),
                                void (PaginaPE::*segundo)())
 {
-    if (chave.isEmpty()) {
-        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
-                     TITULO_SISTEMA);
-        return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA) != plat::Resposta::Sim)
+    if (!DocumentoEscolhido(chave) || !ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
     vSQL = Sql(sqlExclusao, {chave.toLongLong()});

@@ -202,11 +202,8 @@ void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI()
 
 void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DI()
 {
-    if (m_janela.idDIPIsemPPB.isEmpty()) {
-        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
-                     TITULO_SISTEMA);
+    if (!DocumentoEscolhido(m_janela.idDIPIsemPPB))
         return;
-    }
     if (!ValidaDadosPIsemPPB_DI())
         return;
     m_janela.recExiste = Recordset();
@@ -268,13 +265,7 @@ void PaginaPIsemPPBDocumentos::excluiDocumento(const QString& chave, const Sql& 
                                                void (PaginaPIsemPPBDocumentos::*limpa)(),
                                                int (PaginaPIsemPPBDocumentos::*carrega)())
 {
-    if (chave.isEmpty()) {
-        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
-                     TITULO_SISTEMA);
-        return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA) != plat::Resposta::Sim)
+    if (!DocumentoEscolhido(chave) || !ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
     vSQL = exclusao;
