@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vut {
@@ -83,7 +84,13 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     tabPIsemPPB->addTab(montaInsumos(), QStringLiteral("Insumos"));
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
-    tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    // With an entry and a listed grid the sub-page is taller and wider than a small screen
+    // leaves; it scrolls rather than squeezing its entry frames to nothing.
+    auto* rolagem = new QScrollArea;
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(documentos);
+    tabPIsemPPB->addTab(rolagem, QStringLiteral("Documentos de Origem"));
     documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();
