@@ -62,7 +62,11 @@ void copiaItens(ComandosCopia& sql, const QVariant& notaOrigem, qint64 notaNova,
 void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
 {
     CopiaDeclaracao copia(quadroDaCopia());
-    const auto [origem, retificadora, numero] = leQuadroCopia();
+    // Plain names, not a structured binding: the copy's lambdas capture the source identifier.
+    const QuadroLido quadro = leQuadroCopia();
+    const QString origem = quadro.origem;
+    const bool retificadora = quadro.retificadora;
+    const QString numero = quadro.numero;
     ComandosCopia sql;
 
     // Phase 1: the header, the invoice and the 100% nacional items.
