@@ -784,15 +784,15 @@ ParametrosNumeroDI numeroDI(const frmVUTindividualNovo& j)
                                   {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
 }
 
-ParametrosDecimal quantidadeDI(const frmVUTindividualNovo& j)
+} // namespace
+
+ParametrosDecimal frmVUTindividualNovo::quantidadeDocumentoPE() const
 {
     ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
-    p.recusaZero(msg::MAIOR_QUE_ZERO, {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
-    p.guardaCarga([&j] { return j.vAbrindoIndividual; });
+    p.recusaZero(msg::MAIOR_QUE_ZERO, {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+    p.guardaCarga([this] { return vAbrindoIndividual; });
     return p;
 }
-
-} // namespace
 
 void frmVUTindividualNovo::mskNumDI_PE_GotFocus() { CampoNumeroDI::GotFocus(mskNumDI_PE); }
 void frmVUTindividualNovo::mskNumDI_PE_KeyPress(int& KeyAscii) { CampoNumeroDI::KeyPress(KeyAscii); }
@@ -806,17 +806,17 @@ void frmVUTindividualNovo::mskProdutoEstrangeiroDI_GotFocus(int Index)
 
 void frmVUTindividualNovo::mskProdutoEstrangeiroDI_KeyPress(int Index, int& KeyAscii)
 {
-    CampoDecimal::KeyPress(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this), KeyAscii);
+    CampoDecimal::KeyPress(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE(), KeyAscii);
 }
 
 void frmVUTindividualNovo::mskProdutoEstrangeiroDI_Change(int Index)
 {
-    CampoDecimal::Change(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this));
+    CampoDecimal::Change(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE());
 }
 
 void frmVUTindividualNovo::mskProdutoEstrangeiroDI_LostFocus(int Index)
 {
-    CampoDecimal::LostFocus(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this));
+    CampoDecimal::LostFocus(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE());
 }
 
 void frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()
