@@ -18,7 +18,6 @@
 #include "fieldrules/Kit.h"
 #include "individual/DocumentosDSIPEIndividual.h"
 #include "individual/Itens100NacionalIndividual.h"
-#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 
 #include <QGroupBox>
@@ -272,10 +271,8 @@ void frmVUTindividualNovo::IncluiPE_DSI()
 
 void frmVUTindividualNovo::AlteraPE_DSI()
 {
-    if (idDSIPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    if (!documentoCarregadoPE(idDSIPE))
         return;
-    }
     if (!ValidaDadosPE_DSI())
         return;
     // No test for a duplicate here: an alter may make a DSI equal another of the item.
@@ -288,13 +285,9 @@ void frmVUTindividualNovo::AlteraPE_DSI()
 
 void frmVUTindividualNovo::ExcluiPE_DSI()
 {
-    if (idDSIPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    if (!documentoCarregadoPE(idDSIPE))
         return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
-        != plat::Resposta::Sim)
+    if (!confirmaExclusaoPE())
         return;
     vHouveAlteracao = true;
     vSQL = SqlExcluiDSIPE(idDSIPE);
@@ -307,20 +300,9 @@ void frmVUTindividualNovo::ExcluiPE_DSI()
 
 void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeDSI->podeCarregar() || r < 1)
+    static_assert(COL_PEI_DSI_ID_ITEM == 1);
+    if (!abreLinhaDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, COL_PEI_DSI_ID_DSI, idDSIPE))
         return;
-    idItemDOCPE = g->textMatrix(r, COL_PEI_DSI_ID_ITEM).toLongLong();
-    idDSIPE = g->textMatrix(r, COL_PEI_DSI_ID_DSI).toLongLong();
-    cmdAlterar_TabPE->setEnabled(true);
-    cmdExcluir_TabPE->setEnabled(true);
-    cmdLimpar_TabPE->setEnabled(true);
-
-    // The list's rule keeps the key just read; it runs only when the entry changes.
-    vZeraId = true;
-    EscolhePorChave(cboItem, idItemDOCPE);
-    vZeraId = false;
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDSI;
     vSQL = SqlDSIPE(idDSIPE);

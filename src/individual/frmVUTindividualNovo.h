@@ -523,6 +523,15 @@ private:
     // A document's quantity, DI and DSI alike: 9,5, zero refused with the sub-page brought
     // forward, silent while a declaration opens.
     ParametrosDecimal quantidadeDocumentoPE() const;
+    // The documents' commands alike: with no document loaded the message and false.
+    bool documentoCarregadoPE(qint64 idDocumento);
+    // "Deseja realmente excluir?" answered Yes.
+    bool confirmaExclusaoPE();
+    // A document grid's row load begins alike: false without a data row or the grid's focus;
+    // else the item's and the document's keys read, the three buttons opened and the row's
+    // item chosen in the list, the keys kept.
+    bool abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
+                              qint64& idDocumento);
     DocumentoDSIPE documentoDSIDosCampos() const;
     // After every DSI write: the grid reloaded, the entry emptied, no DSI loaded.
     void encerraEscritaDSI();
