@@ -13,6 +13,7 @@
 #include "declaration/EntradaDSI.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/QuadrosValorDocumento.h"
+#include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
@@ -287,7 +288,7 @@ void frmVUTindividualNovo::ExcluiPE_DSI()
 {
     if (!documentoCarregadoPE(idDSIPE))
         return;
-    if (!confirmaExclusaoPE())
+    if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
     vSQL = SqlExcluiDSIPE(idDSIPE);

@@ -603,13 +603,6 @@ bool frmVUTindividualNovo::documentoCarregadoPE(qint64 idDocumento)
     return idDocumento != 0;
 }
 
-bool frmVUTindividualNovo::confirmaExclusaoPE()
-{
-    return plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                        TITULO_SISTEMA)
-           == plat::Resposta::Sim;
-}
-
 bool frmVUTindividualNovo::abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
                                                 qint64& idDocumento)
 {
@@ -724,7 +717,7 @@ void frmVUTindividualNovo::ExcluiPE_DI()
 {
     if (!documentoCarregadoPE(idDIPE))
         return;
-    if (!confirmaExclusaoPE())
+    if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
     // Its import values row goes with it, by the tables' cascade.

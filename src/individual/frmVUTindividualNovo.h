@@ -558,8 +558,6 @@ private:
     ParametrosDecimal quantidadeDocumentoPE() const;
     // The documents' commands alike: with no document loaded the message and false.
     bool documentoCarregadoPE(qint64 idDocumento);
-    // "Deseja realmente excluir?" answered Yes.
-    bool confirmaExclusaoPE();
     // A document grid's row load begins alike: false without a data row or the grid's focus;
     // else the item's and the document's keys read, the three buttons opened and the row's
     // item chosen in the list, the keys kept.
