@@ -16,7 +16,31 @@ ParametrosNumeroDI ParametrosNumeroDI::DSI(const QString& mensagem)
     return {QStringLiteral("DSI"), mensagem, Sabor::DSI, {}};
 }
 
+ParametrosNumeroDI ParametrosNumeroDI::DSIConferida(const QString& mensagem, const QList<plat::Pagina>& paginas)
+{
+    return {QStringLiteral("DSI"), mensagem, Sabor::DSIConferida, paginas};
+}
+
 namespace CampoNumeroDI {
+
+namespace {
+
+// The first failing step's message, empty when the number passes.
+QString FalhaDSIConferida(const QString& v, const ParametrosNumeroDI& p)
+{
+    if (v.size() != DIGITOS)
+        return QStringLiteral("Número deve ter 10 dígitos.");
+    if (EhZeroInteiro(v))
+        return p.mensagem;
+    const int ano = v.left(2).toInt();
+    if (ano >= 50 && ano <= 98)
+        return QStringLiteral("Campo inválido.");
+    if (!ValidaDigitoVerificador(v, p.tipo))
+        return p.mensagem;
+    return QString();
+}
+
+} // namespace
 
 void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 
@@ -24,6 +48,8 @@ void KeyPress(int& codigo) { FiltraDigitos(codigo); }
 
 void Change(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
 {
+    if (p.sabor == ParametrosNumeroDI::Sabor::DSIConferida)
+        return;
     const QString v = campo->digitos();
     // The mask keeps the value to digits already; the DSI flavour's undo then finds nothing
     // to take back, and the tests below read the same digits in both flavours.
@@ -38,6 +64,13 @@ bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
     const QString v = campo->digitos().trimmed();
     if (v.isEmpty())
         return true;
+    if (p.sabor == ParametrosNumeroDI::Sabor::DSIConferida) {
+        const QString falha = FalhaDSIConferida(v, p);
+        if (falha.isEmpty())
+            return true;
+        FalhaCampo(campo, falha, p.paginas);
+        return false;
+    }
     if (p.sabor == ParametrosNumeroDI::Sabor::DSI) {
         if (v.size() == DIGITOS && !ValidaDigitoVerificador(v, p.tipo)) {
             FalhaCampo(campo, p.mensagem);

@@ -3,7 +3,9 @@
 // "##/#######-#", the last one the check digit of its kind. A wrong or zero number is reported
 // at its tenth digit, without switching pages. Leaving differs by flavour: a DI number is
 // tested on whatever digits it has, its pages brought forward before the message; a DSI
-// number only when complete, and only its check digit (ten zeros carry a right one).
+// number only when complete, and only its check digit (ten zeros carry a right one). The
+// checked DSI flavour is silent while typed and, when left, demands all ten digits, refuses
+// zero and the years 50 to 98 before the check digit, each failure reported with its pages.
 #include "platform/Foco.h"
 
 #include <QString>
@@ -13,14 +15,16 @@ namespace plat { class CampoMascarado; }
 namespace vut {
 
 struct ParametrosNumeroDI {
-    enum class Sabor { DI, DSI };
+    enum class Sabor { DI, DSI, DSIConferida };
     QString tipo;                // the check digit's kind, "DI" or "DSI"
     QString mensagem;            // "Número da DI inválido."
     Sabor sabor = Sabor::DI;
-    QList<plat::Pagina> paginas; // DI flavour: shown before the message when left
+    QList<plat::Pagina> paginas; // DI flavour: shown before the message when left; checked
+                                 // DSI flavour: after it
 
     static ParametrosNumeroDI DI(const QString& mensagem, const QList<plat::Pagina>& paginas);
     static ParametrosNumeroDI DSI(const QString& mensagem);
+    static ParametrosNumeroDI DSIConferida(const QString& mensagem, const QList<plat::Pagina>& paginas);
 };
 
 namespace CampoNumeroDI {

@@ -1,15 +1,21 @@
 // The DSI entry of the individual window's "Documento de Origem" sub-page: the number in its
 // electronic or older form, the número do bem, the quantity and, under the suspension of
 // PIS/PASEP and COFINS, the three currency and unit-value pairs; its check and the chosen
-// item's DSIs listed. Storing DSIs, loading a listed one back and the number's and quantity's
-// own rules are stand-ins until the DSI commands are built.
+// item's DSIs listed, stored, loaded back from the list, altered and deleted. Every write goes
+// to the database at once inside the window's transaction.
 #include "individual/frmVUTindividualNovo.h"
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "database/Recordset.h"
 #include "declaration/EntradaDSI.h"
+#include "declaration/EventosGrade.h"
 #include "declaration/QuadrosValorDocumento.h"
+#include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "individual/DocumentosDSIPEIndividual.h"
 #include "individual/Itens100NacionalIndividual.h"
@@ -118,8 +124,6 @@ void frmVUTindividualNovo::ligaEntradaDSI()
     CampoInteiro::Aplica(txtProdutoEstrangeiroDSI[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
     ligaParesValorPE(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
 
-    // The number's and the quantity's rules come with the storing of DSIs: here only the
-    // quantity's display form and the events' places.
     CampoDecimal::Formata(mskProdutoEstrangeiroDSI[1], ParametrosDecimal::Conjunto9_5());
     for (int i = 0; i < 2; ++i) {
         plat::CampoMascarado* m = mskProdutoEstrangeiroDSI[i];
@@ -136,14 +140,11 @@ void frmVUTindividualNovo::ligaEntradaDSI()
     connect(chk_Suspensao_DSI_TabPE, &plat::CaixaMarcacao::Click, this,
             &frmVUTindividualNovo::chk_Suspensao_DSI_TabPE_Click);
 
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    connect(g, &plat::Grade::Click, this, &frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_Click);
-    connect(g, &plat::Grade::GotFocus, this, &frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_GotFocus);
-    connect(g, &plat::Grade::LostFocus, this, &frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_LostFocus);
-    connect(g, &plat::Grade::KeyDown, this, &frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_KeyDown);
-    connect(g, &plat::Grade::KeyPress, this, &frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_KeyPress);
-    connect(g, &plat::Grade::MouseUp, this, &frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_MouseUp);
-    connect(g, &plat::Grade::RowColChange, this, &frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_RowColChange);
+    // The documents' grid family: a reload makes row 1 current, and that row change loads it.
+    DiferencasGrade grade;
+    grade.focoGrade = &vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
+    eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabProdutoEstrangeiro, grade);
 }
 
 CamposDSI frmVUTindividualNovo::camposDSI() const
@@ -213,47 +214,183 @@ void frmVUTindividualNovo::ConfiguraGridPE_DSI()
 
 void frmVUTindividualNovo::CarregaGridPE_DSI()
 {
+    // The rows going away load nothing meanwhile.
+    eventosGradeDSI->esvazia();
     carregaGradeDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, SqlGridPEDSI(idNfs, cboItem->texto()), LinhaGridPEDSI);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Stand-ins: the suspension box's click and the grid's events come with the storing of DSIs.
+// The commands
 
-void frmVUTindividualNovo::chk_Suspensao_DSI_TabPE_Click() { provisorio("chk_Suspensao_DSI_TabPE_Click"); }
+DocumentoDSIPE frmVUTindividualNovo::documentoDSIDosCampos() const
+{
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroDSI;
+    DocumentoDSIPE dsi;
+    dsi.eletronica = optPosterior1997_tabProdutoEstrangeiro_DSI->value();
+    dsi.numero = mskProdutoEstrangeiroDSI[0]->digitos();
+    dsi.antiga = t[0]->texto() + t[1]->texto() + t[2]->texto();
+    dsi.bem = t[3]->texto();
+    dsi.quantidade = mskProdutoEstrangeiroDSI[1]->texto();
+    dsi.suspensao = chk_Suspensao_DSI_TabPE->value() == plat::MARCADO;
+    for (size_t i = 0; i < 3; ++i) {
+        dsi.moedas[i] = txtMoedaDSI_PE[i]->texto();
+        dsi.valores[i] = mskVlUnitMedidaDSI_PE[i]->texto();
+    }
+    return dsi;
+}
+
+void frmVUTindividualNovo::encerraEscritaDSI()
+{
+    CarregaGridPE_DSI();
+    LimpaCamposPE_DSI();
+    idDSIPE = 0;
+}
+
+void frmVUTindividualNovo::IncluiPE_DSI()
+{
+    // No test of the item list: "DSI" cannot be chosen without an item.
+    if (!ValidaDadosPE_DSI())
+        return;
+    const DocumentoDSIPE dsi = documentoDSIDosCampos();
+
+    vSQL = SqlDSIRepetidaPE(idItemDOCPE, dsi);
+    Recordset recItemDSI;
+    const bool repetida = AbreRecordset(cn, vSQL, recItemDSI) && !recItemDSI.eof();
+    recItemDSI.fecha();
+    if (repetida) {
+        FalhaCampo(dsi.eletronica ? static_cast<QWidget*>(mskProdutoEstrangeiroDSI[0]) : txtProdutoEstrangeiroDSI[0],
+                   msg::DSI_JA_INCLUIDA_PEI);
+        return;
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereDSIPE(idItemDOCPE, dsi);
+    ExecutaSQL(cn, vSQL);
+    idDSIPE = cn->ultimoIdInserido();
+    encerraEscritaDSI();
+}
+
+void frmVUTindividualNovo::AlteraPE_DSI()
+{
+    if (!documentoCarregadoPE(idDSIPE))
+        return;
+    if (!ValidaDadosPE_DSI())
+        return;
+    // No test for a duplicate here: an alter may make a DSI equal another of the item.
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraDSIPE(idDSIPE, documentoDSIDosCampos());
+    ExecutaSQL(cn, vSQL);
+    encerraEscritaDSI();
+    optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
+}
+
+void frmVUTindividualNovo::ExcluiPE_DSI()
+{
+    if (!documentoCarregadoPE(idDSIPE))
+        return;
+    if (!ConfirmaExclusao())
+        return;
+    vHouveAlteracao = true;
+    vSQL = SqlExcluiDSIPE(idDSIPE);
+    ExecutaSQL(cn, vSQL);
+    encerraEscritaDSI();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid's row load
 
 void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 {
-    provisorio("grdConsultaDSI_tabProdutoEstrangeiro_Click");
+    static_assert(COL_PEI_DSI_ID_ITEM == 1);
+    if (!abreLinhaDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, COL_PEI_DSI_ID_DSI, idDSIPE))
+        return;
+
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroDSI;
+    vSQL = SqlDSIPE(idDSIPE);
+    Recordset recItemDSI;
+    if (AbreRecordset(cn, vSQL, recItemDSI) && !recItemDSI.eof()) {
+        auto coluna = [&recItemDSI](const char* nome) { return recItemDSI.texto(QLatin1String(nome)); };
+        const QString antiga = coluna("NR_DSI_ANTIGA");
+        // The older number's parts at their fixed places: 2, 7 and 6 characters.
+        t[0]->defineTexto(antiga.mid(0, 2));
+        t[3]->defineTexto(coluna("NR_BEM"));
+        t[1]->defineTexto(antiga.mid(2, 7));
+        t[2]->defineTexto(antiga.mid(9, 6));
+        mskProdutoEstrangeiroDSI[0]->defineTexto(coluna("NR_DSI"));
+        mskProdutoEstrangeiroDSI[1]->defineTexto(coluna("QT_PROD_UNID_NFS"));
+
+        // Each option's rule blanks the other form's fields.
+        if (!t[0]->texto().trimmed().isEmpty())
+            optAnterior1997_tabProdutoEstrangeiro_DSI->setValue(true);
+        if (!mskProdutoEstrangeiroDSI[0]->digitos().trimmed().isEmpty())
+            optPosterior1997_tabProdutoEstrangeiro_DSI->setValue(true);
+
+        const QString suspensao = coluna("IND_SUSP_PIS_COFINS");
+        if (suspensao == QLatin1String("S")) {
+            // The box's rule opens and blanks the value fields before they are written.
+            chk_Suspensao_DSI_TabPE->setValue(plat::MARCADO);
+            const char* colunas[3][2] = {{"CD_MOEDA_NEG", "VL_PROD_UNID_PROD"},
+                                         {"CD_MOEDA_FRETE", "VL_FRETE_UNID_INT"},
+                                         {"CD_MOEDA_SEGURO", "VL_SEGURO_UNID_INT"}};
+            for (int i = 0; i < 3; ++i) {
+                txtMoedaDSI_PE[i]->defineTexto(coluna(colunas[i][0]));
+                mskVlUnitMedidaDSI_PE[i]->defineTexto(coluna(colunas[i][1]));
+            }
+        } else if (suspensao == QLatin1String("N")) {
+            chk_Suspensao_DSI_TabPE->setValue(plat::DESMARCADO);
+        }
+    }
+    recItemDSI.fecha();
 }
 
-void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_GotFocus()
+// ---------------------------------------------------------------------------------------------
+// The suspension box, the number and the quantity
+
+void frmVUTindividualNovo::chk_Suspensao_DSI_TabPE_Click()
 {
-    provisorio("grdConsultaDSI_tabProdutoEstrangeiro_GotFocus");
+    HabilitaSuspensaoDSI_PE(chk_Suspensao_DSI_TabPE->value() == plat::MARCADO);
 }
 
-void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_LostFocus()
+namespace {
+
+ParametrosNumeroDI numeroDSI(const frmVUTindividualNovo& j)
 {
-    provisorio("grdConsultaDSI_tabProdutoEstrangeiro_LostFocus");
+    return ParametrosNumeroDI::DSIConferida(QStringLiteral("Número da DSI inválido."),
+                                            {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
 }
 
-void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_KeyDown(int&, int)
+} // namespace
+
+void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_GotFocus(int Index)
 {
-    provisorio("grdConsultaDSI_tabProdutoEstrangeiro_KeyDown");
+    if (Index == 0)
+        CampoNumeroDI::GotFocus(mskProdutoEstrangeiroDSI[0]);
+    else
+        CampoDecimal::GotFocus(mskProdutoEstrangeiroDSI[Index]);
 }
 
-void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_KeyPress(int&)
+void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_KeyPress(int Index, int& KeyAscii)
 {
-    provisorio("grdConsultaDSI_tabProdutoEstrangeiro_KeyPress");
+    if (Index == 0)
+        CampoNumeroDI::KeyPress(KeyAscii);
+    else
+        CampoDecimal::KeyPress(mskProdutoEstrangeiroDSI[Index], quantidadeDocumentoPE(), KeyAscii);
 }
 
-void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_MouseUp(int, int, int, int)
+void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_Change(int Index)
 {
-    provisorio("grdConsultaDSI_tabProdutoEstrangeiro_MouseUp");
+    if (Index == 0)
+        CampoNumeroDI::Change(mskProdutoEstrangeiroDSI[0], numeroDSI(*this));
+    else
+        CampoDecimal::Change(mskProdutoEstrangeiroDSI[Index], quantidadeDocumentoPE());
 }
 
-void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_RowColChange()
+void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_LostFocus(int Index)
 {
-    provisorio("grdConsultaDSI_tabProdutoEstrangeiro_RowColChange");
+    if (Index == 0)
+        CampoNumeroDI::LostFocus(mskProdutoEstrangeiroDSI[0], numeroDSI(*this));
+    else
+        CampoDecimal::LostFocus(mskProdutoEstrangeiroDSI[Index], quantidadeDocumentoPE());
 }
 
 } // namespace vut

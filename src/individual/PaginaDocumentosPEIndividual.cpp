@@ -596,6 +596,34 @@ void frmVUTindividualNovo::cmdExcluir_TabPE_Click() { tiposPE().exclui(); }
 // The document key stays; the reload closes Alterar, Excluir and Limpar until a row is loaded.
 void frmVUTindividualNovo::cmdLimpar_TabPE_Click() { tiposPE().limpa(); }
 
+bool frmVUTindividualNovo::documentoCarregadoPE(qint64 idDocumento)
+{
+    if (idDocumento == 0)
+        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    return idDocumento != 0;
+}
+
+bool frmVUTindividualNovo::abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
+                                                qint64& idDocumento)
+{
+    const int r = grade->row();
+    if (!eventos->podeCarregar() || r < 1)
+        return false;
+    // Every document grid keeps its item's key in column 1.
+    idItemDOCPE = grade->textMatrix(r, 1).toLongLong();
+    idDocumento = grade->textMatrix(r, colunaDocumento).toLongLong();
+    cmdAlterar_TabPE->setEnabled(true);
+    cmdExcluir_TabPE->setEnabled(true);
+    cmdLimpar_TabPE->setEnabled(true);
+
+    // The list's rule runs only when the entry changes; had it run for the entry already
+    // chosen, it would clear the entry and reload this grid from inside this very load.
+    vZeraId = true;
+    EscolhePorChave(cboItem, idItemDOCPE);
+    vZeraId = false;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The DI commands
 
@@ -659,10 +687,8 @@ void frmVUTindividualNovo::IncluiPE_DI()
 
 void frmVUTindividualNovo::AlteraPE_DI()
 {
-    if (idDIPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    if (!documentoCarregadoPE(idDIPE))
         return;
-    }
     if (!ValidaDadosPE_DI())
         return;
     // No test for a duplicate here: an alter may make a DI equal another of the item.
@@ -689,13 +715,9 @@ void frmVUTindividualNovo::AlteraPE_DI()
 
 void frmVUTindividualNovo::ExcluiPE_DI()
 {
-    if (idDIPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    if (!documentoCarregadoPE(idDIPE))
         return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
-        != plat::Resposta::Sim)
+    if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
     // Its import values row goes with it, by the tables' cascade.
@@ -709,21 +731,9 @@ void frmVUTindividualNovo::ExcluiPE_DI()
 
 void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeDI->podeCarregar() || r < 1)
+    static_assert(COL_PEI_DI_ID_ITEM == 1);
+    if (!abreLinhaDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, eventosGradeDI, COL_PEI_DI_ID_DI, idDIPE))
         return;
-    idItemDOCPE = g->textMatrix(r, COL_PEI_DI_ID_ITEM).toLongLong();
-    idDIPE = g->textMatrix(r, COL_PEI_DI_ID_DI).toLongLong();
-    cmdAlterar_TabPE->setEnabled(true);
-    cmdExcluir_TabPE->setEnabled(true);
-    cmdLimpar_TabPE->setEnabled(true);
-
-    // The list's rule runs only when the entry changes; had it run for the entry already
-    // chosen, it would clear the entry and reload this grid from inside this very load.
-    vZeraId = true;
-    EscolhePorChave(cboItem, idItemDOCPE);
-    vZeraId = false;
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
     vSQL = SqlDIPE(idDIPE);
@@ -784,15 +794,15 @@ ParametrosNumeroDI numeroDI(const frmVUTindividualNovo& j)
                                   {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
 }
 
-ParametrosDecimal quantidadeDI(const frmVUTindividualNovo& j)
+} // namespace
+
+ParametrosDecimal frmVUTindividualNovo::quantidadeDocumentoPE() const
 {
     ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
-    p.recusaZero(msg::MAIOR_QUE_ZERO, {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
-    p.guardaCarga([&j] { return j.vAbrindoIndividual; });
+    p.recusaZero(msg::MAIOR_QUE_ZERO, {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+    p.guardaCarga([this] { return vAbrindoIndividual; });
     return p;
 }
-
-} // namespace
 
 void frmVUTindividualNovo::mskNumDI_PE_GotFocus() { CampoNumeroDI::GotFocus(mskNumDI_PE); }
 void frmVUTindividualNovo::mskNumDI_PE_KeyPress(int& KeyAscii) { CampoNumeroDI::KeyPress(KeyAscii); }
@@ -806,17 +816,17 @@ void frmVUTindividualNovo::mskProdutoEstrangeiroDI_GotFocus(int Index)
 
 void frmVUTindividualNovo::mskProdutoEstrangeiroDI_KeyPress(int Index, int& KeyAscii)
 {
-    CampoDecimal::KeyPress(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this), KeyAscii);
+    CampoDecimal::KeyPress(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE(), KeyAscii);
 }
 
 void frmVUTindividualNovo::mskProdutoEstrangeiroDI_Change(int Index)
 {
-    CampoDecimal::Change(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this));
+    CampoDecimal::Change(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE());
 }
 
 void frmVUTindividualNovo::mskProdutoEstrangeiroDI_LostFocus(int Index)
 {
-    CampoDecimal::LostFocus(mskProdutoEstrangeiroDI[Index], quantidadeDI(*this));
+    CampoDecimal::LostFocus(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE());
 }
 
 void frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()

@@ -36,6 +36,8 @@ namespace vut {
 
 struct CamposDSI;
 struct DocumentoDIPE;
+struct DocumentoDSIPE;
+struct ParametrosDecimal;
 class EventosGrade;
 struct ItemNota100Nacional;
 class Recordset;
@@ -340,10 +342,12 @@ public:
     void IncluiPE_DI();
     void AlteraPE_DI();
     void ExcluiPE_DI();
-    // The DSI and NF kinds' commands: stand-ins until those kinds are built.
+    // The DSI kind's commands, as the DI's: a write reloads the grid, the entry cleared and
+    // idDSIPE back to 0; a refusal writes nothing.
     void IncluiPE_DSI();
     void AlteraPE_DSI();
     void ExcluiPE_DSI();
+    // The NF kind's commands: stand-ins until that kind is built.
     void IncluiPE_NFA();
     void AlteraPE_NFA();
     void ExcluiPE_NFA();
@@ -374,20 +378,15 @@ public:
     // field, both pages brought forward for the bem only. The freight and insurance values
     // may become "0".
     bool ValidaDadosPE_DSI();
-    // Stand-ins of the DSI grid's events, the suspension box and the number and quantity
-    // handlers, which come with the storing of DSIs.
+    // The row load; the grid's other events are the shared family's.
     void grdConsultaDSI_tabProdutoEstrangeiro_Click();
-    void grdConsultaDSI_tabProdutoEstrangeiro_GotFocus();
-    void grdConsultaDSI_tabProdutoEstrangeiro_LostFocus();
-    void grdConsultaDSI_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
-    void grdConsultaDSI_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
-    void grdConsultaDSI_tabProdutoEstrangeiro_MouseUp(int Button, int Shift, int x, int y);
-    void grdConsultaDSI_tabProdutoEstrangeiro_RowColChange();
+    EventosGrade* eventosGradeDSI = nullptr;
     void chk_Suspensao_DSI_TabPE_Click();
-    void mskProdutoEstrangeiroDSI_GotFocus(int) {}
-    void mskProdutoEstrangeiroDSI_KeyPress(int, int&) {}
-    void mskProdutoEstrangeiroDSI_Change(int) {}
-    void mskProdutoEstrangeiroDSI_LostFocus(int) {}
+    // Element 0 the number, element 1 the quantity.
+    void mskProdutoEstrangeiroDSI_GotFocus(int Index);
+    void mskProdutoEstrangeiroDSI_KeyPress(int Index, int& KeyAscii);
+    void mskProdutoEstrangeiroDSI_Change(int Index);
+    void mskProdutoEstrangeiroDSI_LostFocus(int Index);
     void ConfiguraGridPE_NFA();
     void LimpaCamposPE_NFA();
     void CarregaGridPE_NFA();
@@ -554,6 +553,19 @@ private:
     DocumentoDIPE documentoDIDosCampos() const;
     // After every DI write: the grid reloaded, the entry emptied, no DI loaded.
     void encerraEscritaDI();
+    // A document's quantity, DI and DSI alike: 9,5, zero refused with the sub-page brought
+    // forward, silent while a declaration opens.
+    ParametrosDecimal quantidadeDocumentoPE() const;
+    // The documents' commands alike: with no document loaded the message and false.
+    bool documentoCarregadoPE(qint64 idDocumento);
+    // A document grid's row load begins alike: false without a data row or the grid's focus;
+    // else the item's and the document's keys read, the three buttons opened and the row's
+    // item chosen in the list, the keys kept.
+    bool abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
+                              qint64& idDocumento);
+    DocumentoDSIPE documentoDSIDosCampos() const;
+    // After every DSI write: the grid reloaded, the entry emptied, no DSI loaded.
+    void encerraEscritaDSI();
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
     // The product rule against the product's first item, `fora` left out; on a disagreement

@@ -273,9 +273,10 @@ private slots:
         QTest::newRow("DI Alterar") << "DI" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
         QTest::newRow("DI Excluir") << "DI" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
         QTest::newRow("DI Limpar") << "DI" << "cmdLimpar_TabPE" << QStringList() << "" << true;
-        QTest::newRow("DSI Incluir") << "DSI" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_DSI"} << "" << false;
-        QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_DSI"} << "" << false;
-        QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_DSI"} << "" << false;
+        QTest::newRow("DSI Incluir") << "DSI" << "cmdIncluir_TabPE" << QStringList()
+                                     << "O campo número da DSI deve ser preenchido." << false;
+        QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
+        QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
         QTest::newRow("DSI Limpar") << "DSI" << "cmdLimpar_TabPE" << QStringList() << "" << true;
         QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_NFA"} << "" << false;
         QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_NFA"} << "" << false;

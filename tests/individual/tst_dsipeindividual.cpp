@@ -284,13 +284,13 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateDSI();
         c.suspende();
-        teste::Digita(c.numero(), QStringLiteral("0712345678"));
-        QCOMPARE(c.numero()->digitos(), QStringLiteral("0712345678"));
+        teste::Digita(c.numero(), QStringLiteral("0712345670"));
+        QCOMPARE(c.numero()->digitos(), QStringLiteral("0712345670"));
         j->registroProvisorio.clear();
         c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
         QCOMPARE(c.numero()->digitos(), QString());
         QCOMPARE(c.forma(), QStringLiteral("antiga (Não), desmarcada e fechada"));
-        QCOMPARE(j->registroProvisorio, QStringList{"chk_Suspensao_DSI_TabPE_Click"});
+        QCOMPARE(c.valoresDSI(), QStringList(6, QString()));
 
         teste::Digita(c.parte(0), QStringLiteral("96"));
         teste::Digita(c.parte(1), QStringLiteral("1234567"));
@@ -398,7 +398,7 @@ private slots:
                                         "chk_Suspensao_DSI_TabPE0",
                                         "optAnterior1997_tabProdutoEstrangeiro_DSI0",
                                         "optPosterior1997_tabProdutoEstrangeiro_DSI1"}));
-        QCOMPARE(j->registroProvisorio, QStringList{"chk_Suspensao_DSI_TabPE_Click"});
+        QVERIFY(j->registroProvisorio.isEmpty());
         QCOMPARE(c.entrada(), QStringList(12, QString()));
         QCOMPARE(c.forma(), QStringLiteral("eletrônica (Sim), desmarcada e livre"));
         QCOMPARE(c.quadros(), QStringLiteral("fechados"));
@@ -538,7 +538,7 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateDSI();
         j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
-        teste::Digita(c.numero(), QStringLiteral("0712345678"));
+        teste::Digita(c.numero(), QStringLiteral("0712345670"));
         c.qtd()->defineTexto(QStringLiteral("3"));
         teste::Digita(c.parte(3), QStringLiteral("0"));
         const QStringList antes = c.entrada();
@@ -594,7 +594,7 @@ private slots:
                  (QStringList{"", "300", "001", "AB", "  /       - ", "961234567123456", "002", "22", "40000"}));
         QCOMPARE(g->row(), 1);
         // Row 1 made current inside the load, before the buttons close.
-        QVERIFY(j->registroProvisorio.contains(QStringLiteral("grdConsultaDSI_tabProdutoEstrangeiro_RowColChange")));
+        QCOMPARE(j->idDSIPE, 20);
         QCOMPARE(c.estado(), QStringLiteral("001100 eddd"));
 
         j->cboItem->setListIndex(1);
