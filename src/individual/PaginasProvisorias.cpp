@@ -7,9 +7,6 @@ namespace vut {
 void frmVUTindividualNovo::IncluiPE_DSI() { provisorio("IncluiPE_DSI"); }
 void frmVUTindividualNovo::AlteraPE_DSI() { provisorio("AlteraPE_DSI"); }
 void frmVUTindividualNovo::ExcluiPE_DSI() { provisorio("ExcluiPE_DSI"); }
-void frmVUTindividualNovo::IncluiPE_NFA() { provisorio("IncluiPE_NFA"); }
-void frmVUTindividualNovo::AlteraPE_NFA() { provisorio("AlteraPE_NFA"); }
-void frmVUTindividualNovo::ExcluiPE_NFA() { provisorio("ExcluiPE_NFA"); }
 
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { provisorio("ConfiguraGridPIsemPPB_DI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI() { provisorio("ConfiguraGridPIsemPPB_DSI"); }

@@ -32,6 +32,7 @@ namespace vut {
 
 struct CamposDSI;
 struct DocumentoDIPE;
+struct NotaAquisicaoPE;
 class EventosGrade;
 struct ItemNota100Nacional;
 class Recordset;
@@ -331,10 +332,12 @@ public:
     void IncluiPE_DI();
     void AlteraPE_DI();
     void ExcluiPE_DI();
-    // The DSI and NF kinds' commands: stand-ins until those kinds are built.
+    // The DSI kind's commands: stand-ins until that kind is built.
     void IncluiPE_DSI();
     void AlteraPE_DSI();
     void ExcluiPE_DSI();
+    // The NF commands: the chosen item's acquisition invoice lines; each write ends with the
+    // grid reloaded, the entry cleared and idNFAPE back to 0.
     void IncluiPE_NFA();
     void AlteraPE_NFA();
     void ExcluiPE_NFA();
@@ -392,13 +395,13 @@ public:
     plat::CampoTexto* txtProdutoEstrangeiroNFA[4] = {};
     plat::CampoMascarado* mskProdutoEstrangeiroNFA[8] = {};
     plat::Grade* grdConsultaNFA_tabProdutoEstrangeiro = nullptr;
-    // Stand-ins of the NF grid's row handling and of the two boxes' rules.
+    // The row load; the grid's other events are the shared family's (without a mouse-up).
     void grdConsultaNFA_tabProdutoEstrangeiro_Click();
-    void grdConsultaNFA_tabProdutoEstrangeiro_GotFocus();
-    void grdConsultaNFA_tabProdutoEstrangeiro_LostFocus();
-    void grdConsultaNFA_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
-    void grdConsultaNFA_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
-    void grdConsultaNFA_tabProdutoEstrangeiro_RowColChange();
+    EventosGrade* eventosGradeNFA = nullptr;
+    // The NF entry checked in the include's order; the first failure is shown with the focus
+    // on its field, both pages brought forward for the three CFOP checks only. The alter checks
+    // the four key fields itself (comChaves false).
+    bool ValidaDadosPE_NFA(bool comChaves = true);
     void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
     void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
     // The PI com PPB page's steps the window runs (the page holds them).
@@ -521,6 +524,8 @@ private:
     DocumentoDIPE documentoDIDosCampos() const;
     // After every DI write: the grid reloaded, the entry emptied, no DI loaded.
     void encerraEscritaDI();
+    NotaAquisicaoPE notaNFADosCampos() const;
+    void encerraEscritaNFA();
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
     // The product rule against the product's first item, `fora` left out; on a disagreement
