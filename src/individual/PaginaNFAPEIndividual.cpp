@@ -435,6 +435,10 @@ void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_Click()
             else if (indicador == QLatin1String("N"))
                 caixa->setValue(plat::DESMARCADO);
         }
+        // A box already as its flag runs no rule: loading the same row again (row change, then
+        // click) would leave the value just written in a closed field, and an alter would store it.
+        if (!m[3]->isEnabled())
+            m[3]->defineTexto(QString());
     }
     recItemNFA.fecha();
 }
