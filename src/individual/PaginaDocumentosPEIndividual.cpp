@@ -597,6 +597,42 @@ void frmVUTindividualNovo::cmdExcluir_TabPE_Click() { tiposPE().exclui(); }
 void frmVUTindividualNovo::cmdLimpar_TabPE_Click() { tiposPE().limpa(); }
 
 // ---------------------------------------------------------------------------------------------
+// What the kinds' alter, delete and row load share
+
+bool frmVUTindividualNovo::documentoEscolhidoPE(qint64 idDocumento)
+{
+    if (idDocumento != 0)
+        return true;
+    plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    return false;
+}
+
+bool frmVUTindividualNovo::confirmaExclusaoPE(qint64 idDocumento)
+{
+    return documentoEscolhidoPE(idDocumento)
+           && plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
+                           TITULO_SISTEMA)
+                  == plat::Resposta::Sim;
+}
+
+void frmVUTindividualNovo::abreLinhaDocumentoPE(plat::Grade* grade, int colunaDocumento, qint64& idDocumento)
+{
+    const int r = grade->row();
+    // Every kind's grid holds the item key in column 1.
+    idItemDOCPE = grade->textMatrix(r, 1).toLongLong();
+    idDocumento = grade->textMatrix(r, colunaDocumento).toLongLong();
+    cmdAlterar_TabPE->setEnabled(true);
+    cmdExcluir_TabPE->setEnabled(true);
+    cmdLimpar_TabPE->setEnabled(true);
+
+    // The list's rule runs only when the entry changes; had it run for the entry already
+    // chosen, it would clear the entry and reload this grid from inside this very load.
+    vZeraId = true;
+    EscolhePorChave(cboItem, idItemDOCPE);
+    vZeraId = false;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The DI commands
 
 DocumentoDIPE frmVUTindividualNovo::documentoDIDosCampos() const
@@ -659,10 +695,8 @@ void frmVUTindividualNovo::IncluiPE_DI()
 
 void frmVUTindividualNovo::AlteraPE_DI()
 {
-    if (idDIPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    if (!documentoEscolhidoPE(idDIPE))
         return;
-    }
     if (!ValidaDadosPE_DI())
         return;
     // No test for a duplicate here: an alter may make a DI equal another of the item.
@@ -689,13 +723,7 @@ void frmVUTindividualNovo::AlteraPE_DI()
 
 void frmVUTindividualNovo::ExcluiPE_DI()
 {
-    if (idDIPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-        return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
-        != plat::Resposta::Sim)
+    if (!confirmaExclusaoPE(idDIPE))
         return;
     vHouveAlteracao = true;
     // Its import values row goes with it, by the tables' cascade.
@@ -709,21 +737,9 @@ void frmVUTindividualNovo::ExcluiPE_DI()
 
 void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeDI->podeCarregar() || r < 1)
+    if (!eventosGradeDI->podeCarregar() || grdConsultaDI_tabProdutoEstrangeiro->row() < 1)
         return;
-    idItemDOCPE = g->textMatrix(r, COL_PEI_DI_ID_ITEM).toLongLong();
-    idDIPE = g->textMatrix(r, COL_PEI_DI_ID_DI).toLongLong();
-    cmdAlterar_TabPE->setEnabled(true);
-    cmdExcluir_TabPE->setEnabled(true);
-    cmdLimpar_TabPE->setEnabled(true);
-
-    // The list's rule runs only when the entry changes; had it run for the entry already
-    // chosen, it would clear the entry and reload this grid from inside this very load.
-    vZeraId = true;
-    EscolhePorChave(cboItem, idItemDOCPE);
-    vZeraId = false;
+    abreLinhaDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, COL_PEI_DI_ID_DI, idDIPE);
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
     vSQL = SqlDIPE(idDIPE);

@@ -331,10 +331,8 @@ void frmVUTindividualNovo::IncluiPE_NFA()
 
 void frmVUTindividualNovo::AlteraPE_NFA()
 {
-    if (idNFAPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    if (!documentoEscolhidoPE(idNFAPE))
         return;
-    }
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
     plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
@@ -376,13 +374,7 @@ void frmVUTindividualNovo::AlteraPE_NFA()
 
 void frmVUTindividualNovo::ExcluiPE_NFA()
 {
-    if (idNFAPE == 0) {
-        plat::MsgBox(msg::SEM_DOCUMENTO_PEI, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
-        return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA)
-        != plat::Resposta::Sim)
+    if (!confirmaExclusaoPE(idNFAPE))
         return;
     vHouveAlteracao = true;
     vSQL = SqlExcluiNFAPE(idNFAPE);
@@ -395,20 +387,9 @@ void frmVUTindividualNovo::ExcluiPE_NFA()
 
 void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeNFA->podeCarregar() || r < 1)
+    if (!eventosGradeNFA->podeCarregar() || grdConsultaNFA_tabProdutoEstrangeiro->row() < 1)
         return;
-    idItemDOCPE = g->textMatrix(r, COL_PEI_NFA_ID_ITEM).toLongLong();
-    idNFAPE = g->textMatrix(r, COL_PEI_NFA_ID_NFA).toLongLong();
-    cmdAlterar_TabPE->setEnabled(true);
-    cmdExcluir_TabPE->setEnabled(true);
-    cmdLimpar_TabPE->setEnabled(true);
-
-    // The list's rule keeps the key just read (vZeraId) and runs only when the entry changes.
-    vZeraId = true;
-    EscolhePorChave(cboItem, idItemDOCPE);
-    vZeraId = false;
+    abreLinhaDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, COL_PEI_NFA_ID_NFA, idNFAPE);
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;

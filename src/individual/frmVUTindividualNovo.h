@@ -525,6 +525,13 @@ private:
     // After every DI write: the grid reloaded, the entry emptied, no DI loaded.
     void encerraEscritaDI();
     NotaAquisicaoPE notaNFADosCampos() const;
+    // Key 0: "Inclua ou selecione um documento." and false.
+    bool documentoEscolhidoPE(qint64 idDocumento);
+    // A document chosen and the user's Yes to the question.
+    bool confirmaExclusaoPE(qint64 idDocumento);
+    // The start of a kind's row load: the item and document keys from the current row, the
+    // three buttons opened, the row's item chosen in the list under vZeraId.
+    void abreLinhaDocumentoPE(plat::Grade* grade, int colunaDocumento, qint64& idDocumento);
     void encerraEscritaNFA();
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
