@@ -50,6 +50,15 @@ bool Falha(QWidget* campo, const QString& mensagem)
 
 } // namespace
 
+ParametrosDecimal ParametrosValorUnitarioDI(const QList<plat::Pagina>& paginasZero)
+{
+    ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
+    valor.recusaZero(QStringLiteral("Este campo não pode ser igual a zero."), paginasZero);
+    valor.virgulaDoFim = 13;
+    valor.comprimentoCheio = 22;
+    return valor;
+}
+
 bool ValoresDIAbertos(bool decretoLei, bool obsolescencia, bool suspensao)
 {
     if (suspensao)
@@ -119,6 +128,53 @@ void MostraPosterior1997(const FormasNumeroDI& f)
     f.anterior->setVisible(false);
     f.posterior->setVisible(true);
     f.suspensao->setEnabled(true);
+}
+
+bool FormaPosterior1997(const FormasNumeroDI& f) { return !f.posterior->isHidden(); }
+
+QString NumeroAnterior1997(const FormasNumeroDI& f)
+{
+    return f.ano->texto() + f.orgao->texto() + f.sequencial->texto();
+}
+
+QString NumeroEmVigor(const FormasNumeroDI& f)
+{
+    return FormaPosterior1997(f) ? f.numero->digitos() : NumeroAnterior1997(f);
+}
+
+void CarregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
+                        bool formaAntiga, const QString& numero, const QString& antiga)
+{
+    if (formaAntiga) {
+        anterior->setValue(true);
+        f.ano->defineTexto(antiga.mid(0, 2));
+        f.orgao->defineTexto(antiga.mid(2, 7));
+        f.sequencial->defineTexto(antiga.mid(9, 6));
+        f.numero->defineTexto(QString());
+        return;
+    }
+    posterior->setValue(true);
+    f.numero->defineTexto(numero);
+    f.ano->defineTexto(QString());
+    f.orgao->defineTexto(QString());
+    f.sequencial->defineTexto(QString());
+}
+
+bool NumeroMudouDaLinha(const FormasNumeroDI& f, const QString& celulaNumero, const QString& celulaAntiga)
+{
+    if (FormaPosterior1997(f))
+        return f.numero->texto().trimmed() != celulaNumero.trimmed();
+    const QString antiga = celulaAntiga.trimmed();
+    return f.ano->texto().trimmed() != antiga.mid(0, 2) || f.orgao->texto().trimmed() != antiga.mid(2, 7) ||
+           f.sequencial->texto().trimmed() != antiga.mid(9, 6);
+}
+
+void FalhaNumeroRepetido(const FormasNumeroDI& f, const QString& posterior, const QString& anterior)
+{
+    if (FormaPosterior1997(f))
+        FalhaCampo(f.numero, posterior);
+    else
+        FalhaCampo(f.ano, anterior);
 }
 
 bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const MensagensNumeroDI& mensagens)

@@ -3,6 +3,9 @@
 // international freight, international insurance) in their frames, opened or greyed after the
 // DI's three indicators; the switch between the number of a DI from 1997 on and the older
 // ano/órgão/seqüencial form; and the checks of the three pairs before a DI is stored.
+#include "fieldrules/CampoDecimal.h"
+#include "platform/Foco.h"
+
 #include <QString>
 
 #include <array>
@@ -40,6 +43,10 @@ void HabilitaParesDI(const ParesValorDI& pares, bool habilita, std::array<size_t
 // Decreto-Lei is ticked; otherwise closed and unticked (its own rule runs on the change).
 void HabilitaObsolescenciaDI(const plat::CaixaMarcacao* decretoLei, plat::CaixaMarcacao* obsolescencia);
 
+// The rule of a DI's unit values: 13 integers and 7 decimals, the comma after the thirteenth
+// digit; a zero brings `paginasZero` forward (the page, not its inner tab).
+ParametrosDecimal ParametrosValorUnitarioDI(const QList<plat::Pagina>& paginasZero);
+
 struct FormasNumeroDI {
     QGroupBox* anterior = nullptr;  // ano, órgão, seqüencial
     QGroupBox* posterior = nullptr; // the ten-digit number
@@ -53,6 +60,25 @@ struct FormasNumeroDI {
 // suspension, so its box is unticked (its rule runs) and disabled; the newer form frees it.
 void MostraAnterior1997(const FormasNumeroDI& f);
 void MostraPosterior1997(const FormasNumeroDI& f);
+
+// The form in force is the one whose frame is shown: every step that stores, compares or checks
+// a number asks the frame, never the options.
+bool FormaPosterior1997(const FormasNumeroDI& f);
+// The old parts as stored: ano, órgão and seqüencial joined, as typed.
+QString NumeroAnterior1997(const FormasNumeroDI& f);
+// The number of the form in force as stored and compared: the ten digits, or the joined parts.
+QString NumeroEmVigor(const FormasNumeroDI& f);
+// A stored DI put back into the entry: an old number chooses "Não" (its click runs) and is cut
+// at the entry's lengths 2, 7 and 6, whatever its length; otherwise "Sim" with `numero`.
+void CarregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
+                        bool formaAntiga, const QString& numero, const QString& antiga);
+// Whether the number of the form in force differs from the grid row's: the number as shown
+// against the shown cell, or the three parts against the old cell's fixed positions; every
+// text trimmed.
+bool NumeroMudouDaLinha(const FormasNumeroDI& f, const QString& celulaNumero, const QString& celulaAntiga);
+// A number already stored: the message of the form in force, the focus on its first field (the
+// number, or the ano).
+void FalhaNumeroRepetido(const FormasNumeroDI& f, const QString& posterior, const QString& anterior);
 
 // What a number of the newer form is told when it has no digit, or fewer than ten.
 struct MensagensNumeroDI {

@@ -70,6 +70,21 @@ void TiposDocumento::desmarca() const
             t.opcao->setValue(false);
 }
 
+bool DocumentoEscolhido(const QString& chave)
+{
+    if (!chave.isEmpty())
+        return true;
+    plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
+                 TITULO_SISTEMA);
+    return false;
+}
+
+bool ConfirmaExclusao()
+{
+    return plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
+                        TITULO_SISTEMA) == plat::Resposta::Sim;
+}
+
 bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<EscolhaPrevia> previas)
 {
     for (const EscolhaPrevia& p : previas)

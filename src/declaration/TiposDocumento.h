@@ -65,6 +65,12 @@ struct EscolhaPrevia {
 // (OK only, the system's title, its icon), the option unset again (no option's handler runs)
 // and the focus on its list, and false; nothing else changes, so what was chosen and typed
 // stays.
+// An alter or a delete acts on a document the user included or picked in the grid: without its
+// key, the message and false.
+bool DocumentoEscolhido(const QString& chave);
+// A delete goes on only when the user answers Yes.
+bool ConfirmaExclusao();
+
 bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<EscolhaPrevia> previas);
 
 // The kinds' frames, entry and grid, DI DSI NF: shows the pair whose entry frame is `entrada`

@@ -24,8 +24,9 @@ void Grava(const ParametrosQuantidadeTotalInsumo& p)
     // Table and column names are the binding's own constants; every value is bound (an insumo
     // code may hold an apostrophe).
     if (*p.existe != 0) {
-        vSQL = Sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ?")
-                       .arg(p.tabela, p.colunaQuantidade, p.colunaDeclaracao, p.colunaInsumo),
+        vSQL = Sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ?%5")
+                       .arg(p.tabela, p.colunaQuantidade, p.colunaDeclaracao, p.colunaInsumo,
+                            p.codigoSemCaixa ? QStringLiteral(" COLLATE NOCASE") : QString()),
                    {quantidade, p.declaracao(), codigo});
         ExecutaSQL(cn, vSQL);
         return;

@@ -25,6 +25,9 @@ struct ParametrosQuantidadeTotalInsumo {
     QString colunaDeclaracao;
     QString colunaInsumo;
     QString colunaQuantidade;
+    // The row's code matched without regard to letter case (the individual window's rule for
+    // insumo codes), so one insumo keeps one total whatever spelling its item rows hold.
+    bool codigoSemCaixa = false;
     // The open declaration's key.
     std::function<QString()> declaracao;
     // Rows the insumo choice found for the declaration and the insumo (0: none yet).

@@ -72,6 +72,29 @@ Sql SqlComboInsumoPIsemPPBIndividual(qint64 idItem)
                {idItem});
 }
 
+Sql SqlItensDocumentoPIsemPPBIndividual(qint64 idNfs)
+{
+    return Sql(QStringLiteral("SELECT DISTINCT ITEM_NFS.NR_ITEM_NF_SAIDA, ITEM_NFS.ID_ITEM FROM (ITEM_NFS "
+                              "INNER JOIN ITEM_NFS_PI_SEM_PPB ON ITEM_NFS.ID_ITEM = ITEM_NFS_PI_SEM_PPB.ID_ITEM) "
+                              "INNER JOIN INSUMO_ITEM_NFS ON ITEM_NFS.ID_ITEM = INSUMO_ITEM_NFS.ID_ITEM "
+                              "WHERE ITEM_NFS.ID_NFS = ? ORDER BY ITEM_NFS.ID_ITEM"),
+               {idNfs});
+}
+
+Sql SqlInsumoDocumentoPIsemPPBIndividual(qint64 idInsumo)
+{
+    return Sql(QStringLiteral("SELECT ID_INSUMO, ID_ITEM, CD_INT_INSUMO, QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO "
+                              "FROM INSUMO_ITEM_NFS WHERE ID_INSUMO = ?"),
+               {idInsumo});
+}
+
+Sql SqlTotalInsumoIndividual(const QString& idMicro, const QString& codigo)
+{
+    return Sql(QStringLiteral("SELECT ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS FROM INSUMO_VUT_IND "
+                              "WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ? COLLATE NOCASE"),
+               {idMicro, codigo});
+}
+
 Sql SqlPrimeiroInsumoDoCodigo(const QString& idMicro, const QString& codigo, qint64 exceto)
 {
     return Sql(QStringLiteral(

@@ -15,6 +15,9 @@ class Recordset;
 
 namespace msg {
 inline const QString SEM_PRODUTOS_PISI = QStringLiteral("Não existem produtos cadastrados!");
+inline const QString SEM_INSUMOS_PISI = QStringLiteral("Não existem insumos cadastrados!");
+inline const QString SELECIONE_ITEM_PISI = QStringLiteral("Selecione um item.");
+inline const QString SELECIONE_INSUMO_PISI = QStringLiteral("Selecione um insumo.");
 inline const QString INCONSISTENCIA_BANCO = QStringLiteral("Existe inconsistência no banco de dados!");
 inline const QString PRODUTO_NAO_ESCOLHIDO_PISI = QStringLiteral("O produto deve ser selecionado.");
 inline const QString UNIDADE_INSUMO_VAZIA_PISI = QStringLiteral("A unidade de medida deve ser selecionada!");
@@ -72,6 +75,12 @@ Sql SqlGridInsumoPIsemPPBIndividual(qint64 idItem);
 QString LinhaGridInsumoPIsemPPBIndividual(const Recordset& rs);
 // The item's insumos by code, for the documents sub-page's insumo list.
 Sql SqlComboInsumoPIsemPPBIndividual(qint64 idItem);
+// The invoice's PI sem PPB items that have an insumo, each once, in key order.
+Sql SqlItensDocumentoPIsemPPBIndividual(qint64 idNfs);
+// The insumo row whose documents the sub-page shows.
+Sql SqlInsumoDocumentoPIsemPPBIndividual(qint64 idInsumo);
+// The declaration's total rows of the insumo code, letter case aside.
+Sql SqlTotalInsumoIndividual(const QString& idMicro, const QString& codigo);
 
 // The declaration's oldest insumo row of the code but `exceto`, with its rate row's key
 // (ID_JUST, null without one) and both rates.

@@ -40,6 +40,7 @@ namespace {
 constexpr int PAGINA_PI_SEM_PPB = 3;
 constexpr int SUBPAGINA_PRODUTO = 0;
 constexpr int SUBPAGINA_INSUMOS = 1;
+constexpr int SUBPAGINA_DOCUMENTOS = 2;
 const QString CHAVE_CONSULTA = QStringLiteral("insumo");
 
 bool marcada(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
@@ -236,6 +237,10 @@ void frmVUTindividualNovo::tabPIsemPPB_Click(int PreviousTab)
         return;
     if (PreviousTab == tabPIsemPPB->tab())
         return;
+    if (tabPIsemPPB->tab() == SUBPAGINA_DOCUMENTOS) {
+        entraDocumentosPIsemPPB();
+        return;
+    }
     if (tabPIsemPPB->tab() != SUBPAGINA_INSUMOS)
         return;
 

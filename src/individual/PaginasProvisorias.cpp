@@ -17,5 +17,14 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_NFA() { provisorio("CarregaGridPI
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_DI() { provisorio("LimpaCamposPIsemPPB_DI"); }
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_DSI() { provisorio("LimpaCamposPIsemPPB_DSI"); }
 void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA() { provisorio("LimpaCamposPIsemPPB_NFA"); }
+void frmVUTindividualNovo::IncluiPIsemPPB_DI() { provisorio("IncluiPIsemPPB_DI"); }
+void frmVUTindividualNovo::AlteraPIsemPPB_DI() { provisorio("AlteraPIsemPPB_DI"); }
+void frmVUTindividualNovo::ExcluiPIsemPPB_DI() { provisorio("ExcluiPIsemPPB_DI"); }
+void frmVUTindividualNovo::IncluiPIsemPPB_DSI() { provisorio("IncluiPIsemPPB_DSI"); }
+void frmVUTindividualNovo::AlteraPIsemPPB_DSI() { provisorio("AlteraPIsemPPB_DSI"); }
+void frmVUTindividualNovo::ExcluiPIsemPPB_DSI() { provisorio("ExcluiPIsemPPB_DSI"); }
+void frmVUTindividualNovo::IncluiPIsemPPB_NFA() { provisorio("IncluiPIsemPPB_NFA"); }
+void frmVUTindividualNovo::AlteraPIsemPPB_NFA() { provisorio("AlteraPIsemPPB_NFA"); }
+void frmVUTindividualNovo::ExcluiPIsemPPB_NFA() { provisorio("ExcluiPIsemPPB_NFA"); }
 
 } // namespace vut

@@ -45,14 +45,6 @@ int marca(const QString& indicador)
     return indicador == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO;
 }
 
-// A group box whose content is laid out by the piece of work that fills it.
-QGroupBox* quadro(const char* nome, const QString& titulo)
-{
-    auto* q = nomeado(new QGroupBox(titulo), nome);
-    new QVBoxLayout(q);
-    return q;
-}
-
 } // namespace
 
 frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
@@ -318,60 +310,10 @@ QWidget* frmVUTindividualNovo::montaPIsemPPB()
     tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
     tabPIsemPPB->addTab(montaInsumosPIsemPPB(), QStringLiteral("Insumos"));
 
-    auto* documentos = new QWidget;
-    auto* ld = new QVBoxLayout(documentos);
-    cmdItem_TabPIsemPPB_Documento = nomeado(new plat::Lista, "cmdItem_TabPIsemPPB_Documento");
-    cmbCodigoControleInternoInsumo = nomeado(new plat::Lista, "cmbCodigoControleInternoInsumo");
-    mskPIsemPPB = nomeado(new plat::CampoMascarado, "mskPIsemPPB");
-    auto* escolha = new QGridLayout;
-    escolha->addWidget(rotulo(QStringLiteral("Item"), cmdItem_TabPIsemPPB_Documento), 0, 0);
-    escolha->addWidget(cmdItem_TabPIsemPPB_Documento, 1, 0);
-    escolha->addWidget(rotulo(QStringLiteral("Insumo"), cmbCodigoControleInternoInsumo), 0, 1);
-    escolha->addWidget(cmbCodigoControleInternoInsumo, 1, 1);
-    escolha->addWidget(rotulo(QStringLiteral("Quantidade total"), mskPIsemPPB), 0, 2);
-    escolha->addWidget(mskPIsemPPB, 1, 2);
-    ld->addLayout(escolha);
-
-    auto* grupo = new QWidget;
-    auto* lo = new QHBoxLayout(grupo);
-    lo->setContentsMargins(0, 0, 0, 0);
-    optDI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabPIsemPPB");
-    optDSI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabPIsemPPB");
-    optNFA_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("NFA")), "optNFA_tabPIsemPPB");
-    lo->addWidget(optDI_tabPIsemPPB);
-    lo->addWidget(optDSI_tabPIsemPPB);
-    lo->addWidget(optNFA_tabPIsemPPB);
-    lo->addStretch();
-    ld->addWidget(grupo);
-
-    fraDI_tabPIsemPPB = quadro("fraDI_tabPIsemPPB", QStringLiteral("DI"));
-    fraConsultaDI_tabPIsemPPB = quadro("fraConsultaDI_tabPIsemPPB", QString());
-    fraDSI_tabPIsemPPB = quadro("fraDSI_tabPIsemPPB", QStringLiteral("DSI"));
-    fraConsultaDSI_tabPIsemPPB = quadro("fraConsultaDSI_tabPIsemPPB", QString());
-    fraNFA_tabPIsemPPB = quadro("fraNFA_tabPIsemPPB", QStringLiteral("NFA"));
-    fraConsultaNFA_tabPIsemPPB = quadro("fraConsultaNFA_tabPIsemPPB", QString());
-    for (QGroupBox* q : {fraDI_tabPIsemPPB, fraConsultaDI_tabPIsemPPB, fraDSI_tabPIsemPPB, fraConsultaDSI_tabPIsemPPB,
-                         fraNFA_tabPIsemPPB, fraConsultaNFA_tabPIsemPPB}) {
-        q->hide();
-        ld->addWidget(q);
-    }
-    ld->addStretch();
-
-    auto* botoes = new QHBoxLayout;
-    cmdIncluir_tabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Incluir")), "cmdIncluir_tabPIsemPPB");
-    cmdAlterar_tabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_tabPIsemPPB");
-    cmdExcluir_tabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_tabPIsemPPB");
-    cmdLimpar_TabPIsemPPB = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_TabPIsemPPB");
-    botoes->addStretch();
-    for (plat::BotaoComando* b :
-         {cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB}) {
-        b->hide();
-        botoes->addWidget(b);
-    }
-    ld->addLayout(botoes);
-    tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(montaDocumentosPIsemPPB(), QStringLiteral("Documentos de Origem"));
     ligaPIsemPPB();
     ligaInsumosPIsemPPB();
+    ligaDocumentosPIsemPPB();
     return pagina;
 }
 

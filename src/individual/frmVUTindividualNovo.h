@@ -9,11 +9,15 @@
 // calls can be seen. Each later piece replaces its stand-ins and controls in place.
 #include "core/JanelaDeclaracao.h"
 #include "declaration/MatrizValores.h"
+#include "declaration/TiposDocumento.h"
+#include "fieldrules/CampoQuantidadeTotalInsumo.h"
 #include "declaration/EntradaDI.h"
 #include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
 
 #include <QStringList>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -92,6 +96,8 @@ public:
     // True only while Limpar of the values area moves a grid's current row.
     bool vControleLimpeza = false;
     bool vZeraId = false;
+    // Rows INSUMO_VUT_IND holds for the chosen insumo: 0 makes the next total an insert.
+    qint16 TotInsumoIndividual = 0;
 
     // Page 0: general data and outgoing invoice. Arrays keep their element numbers
     // (txtDadosGerais has no element 0; txtDadosGeraisIndividual only 1, 2 and 6).
@@ -257,6 +263,9 @@ public:
     plat::BotaoComando* cmdAlterar_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdLimpar_TabPIsemPPB = nullptr;
+    QLabel* lblQuantidadeDI_PIsemPPB = nullptr;
+    QLabel* lblQuantidadeDSI_PIsemPPB = nullptr;
+    QLabel* lblQuantidadeNFA_PIsemPPB = nullptr;
 
     // Page 4: 100% nacional. txt100NacionalIndividual has elements 0 (item) and 4 (NCM
     // description); msk100NacionalIndividual 0 (NCM), 1 and 3 (quantities) and 2 (unit value).
@@ -464,6 +473,30 @@ public:
     void LimpaCamposPIsemPPB_DI();
     void LimpaCamposPIsemPPB_DSI();
     void LimpaCamposPIsemPPB_NFA();
+    // Stand-ins of each kind's operations until the kind is built.
+    void IncluiPIsemPPB_DI();
+    void AlteraPIsemPPB_DI();
+    void ExcluiPIsemPPB_DI();
+    void IncluiPIsemPPB_DSI();
+    void AlteraPIsemPPB_DSI();
+    void ExcluiPIsemPPB_DSI();
+    void IncluiPIsemPPB_NFA();
+    void AlteraPIsemPPB_NFA();
+    void ExcluiPIsemPPB_NFA();
+    // The "Documentos de Origem" sub-page: item, insumo, its total and the document kind.
+    void cmdItem_TabPIsemPPB_Documento_Click();
+    void cmbCodigoControleInternoInsumo_Click();
+    void mskPIsemPPB_Change();
+    void mskPIsemPPB_KeyPress(int& KeyAscii);
+    void mskPIsemPPB_GotFocus();
+    void mskPIsemPPB_LostFocus();
+    void optDI_tabPIsemPPB_Click();
+    void optDSI_tabPIsemPPB_Click();
+    void optNFA_tabPIsemPPB_Click();
+    void cmdIncluir_tabPIsemPPB_Click();
+    void cmdAlterar_tabPIsemPPB_Click();
+    void cmdExcluir_tabPIsemPPB_Click();
+    void cmdLimpar_TabPIsemPPB_Click();
     // The 100% nacional page.
     void ConfiguraGrid100NacionalIndividual();
     void CarregaGrid100NacionalIndividual();
@@ -554,6 +587,13 @@ private:
     bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
     // Sub-page "Insumos" of the PI sem PPB page, with its own controls bound to their rules.
     QWidget* montaInsumosPIsemPPB();
+    QWidget* montaDocumentosPIsemPPB();
+    void ligaDocumentosPIsemPPB();
+    // Entering "Documentos de Origem": the lists filled anew, nothing chosen.
+    void entraDocumentosPIsemPPB();
+    // No kind chosen, its frames hidden, the four buttons disabled.
+    void zeraAreaDocumentosPIsemPPB();
+    void escolheTipoPIsemPPB(plat::BotaoOpcao* opcao);
     void ligaInsumosPIsemPPB();
     void habilitaEdicaoInsumo(bool habilita);
     // The item chosen in cboItem_PIsemPPB_Insumo (its item data), 0 with none.
@@ -577,6 +617,8 @@ private:
 
     int m_modo = -1;
     MatrizValores m_matrizPIsemPPB{[this] { return vAbrindoIndividual; }};
+    ParametrosQuantidadeTotalInsumo m_totalInsumoPIsemPPB;
+    std::unique_ptr<TiposDocumento> m_tiposPIsemPPB;
 };
 
 } // namespace vut

@@ -259,8 +259,6 @@ private:
     bool escolheListasDaLinha();
     // A row load's number: its form chosen first (which empties the other form's fields), then
     // the number, or the parts at their fixed positions.
-    void carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
-                            bool formaAntiga, const QString& numero, const QString& antiga);
     void montaEntradaDSI(QGridLayout* campos);
     void ligaEntradaDSI();
     CamposDSI camposDSI() const;

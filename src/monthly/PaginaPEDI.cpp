@@ -149,11 +149,7 @@ void PaginaPE::ligaParesValor(plat::CampoTexto** moedas, plat::CampoMascarado** 
 {
     for (int i = 0; i < 3; ++i) {
         // The unit values bring the PE page forward but leave its inner tab alone.
-        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
-        valor.recusaZero(ZERO, {{m_janela.tabDeclaracao, PAGINA}});
-        valor.virgulaDoFim = 13;
-        valor.comprimentoCheio = 22;
-        CampoDecimal::Aplica(valores[i], valor);
+        CampoDecimal::Aplica(valores[i], ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PAGINA}}));
         CampoCodigoMoeda::Aplica(moedas[i]);
         const int botao = primeiroBotao + i;
         connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
@@ -399,7 +395,7 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
         m_janela.vControleCombo = false;
 
     const QString antiga = coluna(COL_NR_DI_ANTIGA);
-    carregaFormaNumero(formasDI(), optAnterior1997_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
+    CarregaFormaNumero(formasDI(), optAnterior1997_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
                        !antiga.trimmed().isEmpty(), coluna(COL_NR_DI), antiga);
     txtAdicaoDI_PE->defineTexto(coluna(COL_ADICAO));
     txtItemDI_PE->defineTexto(coluna(COL_ITEM));
@@ -439,9 +435,9 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
 
 QVariantList PaginaPE::valoresItemDI() const
 {
-    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
+    const bool posterior = FormaPosterior1997(formasDI());
     return {TextoGuardado(posterior ? mskNumDI_PE->digitos() : QString()),
-            TextoGuardado(posterior ? QString() : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+            TextoGuardado(posterior ? QString() : NumeroAnterior1997(formasDI())),
             TextoGuardado(txtAdicaoDI_PE->texto()),
             TextoGuardado(txtItemDI_PE->texto()),
             IndicadorGuardado(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
@@ -459,35 +455,15 @@ QVariantList PaginaPE::valoresImport288DI() const
     return v;
 }
 
-void PaginaPE::carregaFormaNumero(const FormasNumeroDI& f, plat::BotaoOpcao* anterior, plat::BotaoOpcao* posterior,
-                                  bool formaAntiga, const QString& numero, const QString& antiga)
-{
-    if (formaAntiga) {
-        anterior->setValue(true);
-        // Fixed positions, as the entry's lengths give them.
-        f.ano->defineTexto(antiga.mid(0, 2));
-        f.orgao->defineTexto(antiga.mid(2, 7));
-        f.sequencial->defineTexto(antiga.mid(9, 6));
-        f.numero->defineTexto(QString());
-        return;
-    }
-    posterior->setValue(true);
-    f.numero->defineTexto(numero);
-    f.ano->defineTexto(QString());
-    f.orgao->defineTexto(QString());
-    f.sequencial->defineTexto(QString());
-}
-
 bool PaginaPE::DIRepetida(const QString& destino)
 {
-    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
+    const bool posterior = FormaPosterior1997(formasDI());
     m_janela.recExiste = Recordset();
     vSQL = Sql(QStringLiteral("select * from item_di_pe_men where id_dest_produto = ? and ") +
                    (posterior ? QStringLiteral("nr_di = ?") : QStringLiteral("nr_di_antiga = ?")) +
                    QStringLiteral(" and nr_adicao_di = ? and nr_item_adicao = ?"),
                {destino.toLongLong(),
-                TextoGuardado(posterior ? mskNumDI_PE->digitos()
-                                : txtAnoDI_PE->texto() + txtOrgaoDI_PE->texto() + txtSequencialDI_PE->texto()),
+                TextoGuardado(NumeroEmVigor(formasDI())),
                 TextoGuardado(txtAdicaoDI_PE->texto()), TextoGuardado(txtItemDI_PE->texto())});
     return AbreRecordset(cn, vSQL, m_janela.recExiste) && !m_janela.recExiste.eof();
 }
@@ -510,14 +486,12 @@ void PaginaPE::IncluiPE_DI()
 {
     if (!ValidaDadosPE_DI())
         return;
-    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
     const QString destino = QString::number(cboLocalDestinoProduto->itemData(cboLocalDestinoProduto->listIndex()));
     const bool repetida = DIRepetida(destino);
     const bool abriu = m_janela.recExiste.estaAberto();
     if (repetida) {
-        FalhaCampo(posterior ? static_cast<QWidget*>(mskNumDI_PE) : txtAnoDI_PE,
-                   posterior ? QStringLiteral("O conjunto DI/Adição/Item já encontra-se incluído.")
-                             : QStringLiteral("O conjunto Ano/Órgão/Seqüencial/Adição/Item já encontra-se incluído."));
+        FalhaNumeroRepetido(formasDI(), QStringLiteral("O conjunto DI/Adição/Item já encontra-se incluído."),
+                            QStringLiteral("O conjunto Ano/Órgão/Seqüencial/Adição/Item já encontra-se incluído."));
     } else if (abriu) {
         vHouveAlteracao = true;
         vSQL = Sql(QStringLiteral("Insert into item_di_pe_men ( id_dest_produto, nr_di, nr_di_antiga, nr_adicao_di, "
@@ -544,26 +518,18 @@ void PaginaPE::AlteraPE_DI()
 {
     if (!ValidaDadosPE_DI())
         return;
-    const bool posterior = !fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden();
     plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
     const int r = g->row();
     auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
-    bool mudou = txtAdicaoDI_PE->texto().trimmed() != celula(COL_ADICAO) ||
-                 txtItemDI_PE->texto().trimmed() != celula(COL_ITEM);
-    if (posterior) {
-        mudou = mudou || mskNumDI_PE->texto().trimmed() != celula(COL_NR_DI);
-    } else {
-        const QString antiga = celula(COL_NR_DI_ANTIGA);
-        mudou = mudou || txtAnoDI_PE->texto().trimmed() != antiga.mid(0, 2) ||
-                txtOrgaoDI_PE->texto().trimmed() != antiga.mid(2, 7) ||
-                txtSequencialDI_PE->texto().trimmed() != antiga.mid(9, 6);
-    }
+    const bool mudou = txtAdicaoDI_PE->texto().trimmed() != celula(COL_ADICAO) ||
+                       txtItemDI_PE->texto().trimmed() != celula(COL_ITEM) ||
+                       NumeroMudouDaLinha(formasDI(), celula(COL_NR_DI), celula(COL_NR_DI_ANTIGA));
     // An unchanged key would find the DI itself.
     if (mudou) {
         const bool repetida = DIRepetida(m_janela.idDestinoPEDoc);
         m_janela.recExiste.fecha();
         if (repetida) {
-            FalhaCampo(posterior ? static_cast<QWidget*>(mskNumDI_PE) : txtAnoDI_PE, QStringLiteral("DI já incluída."));
+            FalhaNumeroRepetido(formasDI(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
             return;
         }
     }
@@ -609,13 +575,7 @@ void PaginaPE::AlteraPE_DI()
 void PaginaPE::excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),
                                void (PaginaPE::*segundo)())
 {
-    if (chave.isEmpty()) {
-        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
-                     TITULO_SISTEMA);
-        return;
-    }
-    if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                     TITULO_SISTEMA) != plat::Resposta::Sim)
+    if (!DocumentoEscolhido(chave) || !ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
     vSQL = Sql(sqlExclusao, {chave.toLongLong()});

@@ -244,7 +244,7 @@ void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 
     txtNumBemDSI_PE->defineTexto(coluna(COL_BEM));
     // A blank electronic number is an older DSI.
-    carregaFormaNumero(camposDSI().formas, optAnterior1997_tabProdutoEstrangeiro_DSI,
+    CarregaFormaNumero(camposDSI().formas, optAnterior1997_tabProdutoEstrangeiro_DSI,
                        optPosterior1997_tabProdutoEstrangeiro_DSI, coluna(COL_NR_DSI).trimmed().isEmpty(),
                        coluna(COL_NR_DSI), coluna(COL_NR_DSI_ANTIGA));
     mskQtUnidMedComDSI_PE->defineTexto(coluna(COL_QUANTIDADE));

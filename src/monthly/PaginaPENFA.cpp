@@ -399,11 +399,8 @@ void PaginaPE::IncluiPE_NFA()
 
 void PaginaPE::AlteraPE_NFA()
 {
-    if (m_janela.idNFAPE.isEmpty()) {
-        plat::MsgBox(QStringLiteral("Inclua um documento ou selecione no grid"), plat::Icone::Critico, plat::Botoes::OK,
-                     TITULO_SISTEMA);
+    if (!DocumentoEscolhido(m_janela.idNFAPE))
         return;
-    }
     if (!ConfereNFA(true))
         return;
     plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;

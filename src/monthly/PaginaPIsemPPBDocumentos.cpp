@@ -587,6 +587,7 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
     CampoNumeroItem::Aplica(txtPIsemPPBNFA[3],
                             {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina});
     CampoCFOP::Aplica(txtPIsemPPBNFA[4], {mskEmissaoNFA_PIsemPPB, QStringLiteral("12356"), subPagina});
+    ligaEntradaDI(subPagina);
 }
 
 void PaginaPIsemPPBDocumentos::txtMoedaDI_PIsemPPB_GotFocus(int Index)
@@ -914,9 +915,6 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_NFA()
 
 void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome) { chamadasProvisorias << QLatin1String(nome); }
 
-void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI() { chamadaProvisoria("IncluiPIsemPPB_DI"); }
-void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DI() { chamadaProvisoria("AlteraPIsemPPB_DI"); }
-void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DI() { chamadaProvisoria("ExcluiPIsemPPB_DI"); }
 void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DSI() { chamadaProvisoria("IncluiPIsemPPB_DSI"); }
 void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DSI() { chamadaProvisoria("AlteraPIsemPPB_DSI"); }
 void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DSI() { chamadaProvisoria("ExcluiPIsemPPB_DSI"); }

@@ -7,9 +7,11 @@
 #include "declaration/EntradaDI.h"
 #include "declaration/GradeColunas.h"
 #include "declaration/TiposDocumento.h"
+#include "platform/Foco.h"
 
 #include <QHash>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -30,6 +32,7 @@ class Lista;
 
 namespace vut {
 
+class EventosGrade;
 class frmVUTmensalNovo;
 
 class PaginaPIsemPPBDocumentos : public QWidget {
@@ -95,11 +98,15 @@ public:
     int CarregaGridPIsemPPBDI();
     int CarregaGridPIsemPPBDSI();
     int CarregaGridPIsemPPBNFA();
-    // Stand-ins of each kind's operations until they are built: they only note their call in
-    // chamadasProvisorias.
+    // A DI of the chosen insumo at the chosen destination: included, altered or deleted with
+    // its Decreto-Lei 288/67 values row kept in step with the two boxes.
     void IncluiPIsemPPB_DI();
     void AlteraPIsemPPB_DI();
     void ExcluiPIsemPPB_DI();
+    // The DI grid's current row put into the entry, its insumo and destination chosen again.
+    void grdConsultaDI_tabPIsemPPB_Click();
+    // Stand-ins of the other kinds' operations until they are built: they only note their call
+    // in chamadasProvisorias.
     void IncluiPIsemPPB_DSI();
     void AlteraPIsemPPB_DSI();
     void ExcluiPIsemPPB_DSI();
@@ -132,6 +139,7 @@ public:
     plat::Grade* grdConsultaDI_tabPIsemPPB = nullptr;
     plat::Grade* grdConsultaDSI_tabPIsemPPB = nullptr;
     plat::Grade* grdConsultaNFA_tabPIsemPPB = nullptr;
+    EventosGrade* eventosGradeDI = nullptr;
     plat::BotaoComando* cmdIncluir_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdAlterar_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
@@ -192,6 +200,16 @@ private:
     ParesValorDI areasDI() const;
     ParesValorDI areasDSI() const;
     void chamadaProvisoria(const char* nome);
+    void ligaEntradaDI(const QList<plat::Pagina>& subPagina);
+    // The duplicate query of the DI entry's identity within the triple, left in recExiste.
+    bool DIRepetida();
+    QVariantList valoresItemDI() const;
+    QVariantList valoresImport288DI() const;
+    void insereImport288DI();
+    // The delete every kind runs: refused without `chave`, confirmed, the row deleted, the
+    // entry cleared before its grid reloads; when no document of any kind is left, no kind.
+    void excluiDocumento(const QString& chave, const Sql& exclusao, void (PaginaPIsemPPBDocumentos::*limpa)(),
+                         int (PaginaPIsemPPBDocumentos::*carrega)());
     // The item data of the chosen destination as text; none chosen: empty, which lists nothing.
     QString destinoEscolhido() const;
     void desabilitaBotoesDocumento();

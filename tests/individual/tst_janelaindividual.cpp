@@ -206,6 +206,11 @@ private slots:
         QFETCH(QString, titulo);
         Ambiente a;
         Declaracao().grava();
+        // A PI sem PPB item with an insumo, so the documents sub-page keeps the user.
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, IND_MOD_INTERNACAO) "
+                           "VALUES (7, 40000, '001', 'P2', '3')"));
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM) VALUES (7)"));
+        ExecutaSQL(cn, Sql("INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (9, 7, 'INS')"));
         frmAssistenteVUT::idVutMicro = ID;
         QVERIFY(AbreFormulario(frmCodVUTindividualNovo));
         frmVUTindividualNovo* j = a.janela();
@@ -213,6 +218,7 @@ private slots:
         // sub-page keeps the user).
         j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
         j->tabProdutoEstrangeiro->setTab(1);
+        j->idNfs = 40000;
         j->tabPIsemPPB->setTab(2);
         j->FuncaoForm(modo);
         QCOMPARE(j->tabDeclaracao->tab(), 0);
@@ -659,13 +665,16 @@ private slots:
         QFETCH(QStringList, chamadas);
         Ambiente a;
         Declaracao().grava();
-        // A PI sem PPB item, so the insumo sub-page keeps the user.
+        // A PI sem PPB item with an insumo, so the insumo and documents sub-pages keep the user.
         ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, IND_MOD_INTERNACAO) "
                            "VALUES (7, 40000, '001', 'P2', '3')"));
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM) VALUES (7)"));
+        ExecutaSQL(cn, Sql("INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (9, 7, 'INS')"));
         frmVUTindividualNovo* j = a.abre();
         j->cboItem->addItem(QStringLiteral("001"));
+        // Choosing the item fills the insumo list.
         j->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
-        j->cmbCodigoControleInternoInsumo->addItem(QStringLiteral("INS"));
+        j->cmdItem_TabPIsemPPB_Documento->setItemData(0, 7);
         j->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
         j->tabDeclaracao->setTab(1);
         // A PE item listed, so the documents sub-page keeps the user.
@@ -712,9 +721,11 @@ private slots:
 
         QCOMPARE(j->registroProvisorio, chamadas);
         for (qint64 id : {j->idItemPE, j->idItemDOCPE, j->idDIPE, j->idDSIPE, j->idNFAPE, j->idItemPIcomPPB,
-                          j->idItemPIsemPPB, j->idProdutoPIsemPPB, j->IdInsumo, j->idInsumoDOC, j->idDIPIsemPPB, j->idDSIPIsemPPB,
+                          j->idItemPIsemPPB, j->IdInsumo, j->idInsumoDOC, j->idDIPIsemPPB, j->idDSIPIsemPPB,
                           j->idNFAPIsemPPB, j->idItem100Nacional})
             QCOMPARE(id, 0);
+        // The product list's reload makes its first row, item 7, current.
+        QCOMPARE(j->idProdutoPIsemPPB, 7);
         QCOMPARE(a.gravado("SELECT CD_MOEDA FROM MOEDA WHERE CD_MOEDA = '978'").size(), 1);
         QVERIFY(cn->emTransacao());
         QVERIFY(!vHouveAlteracao);

@@ -505,7 +505,7 @@ private slots:
     void falhaVoltaComTudo()
     {
         Entrada c(0);
-        teste::Digita(c.d->mskNumDI_PIsemPPBDI, QStringLiteral("0912345678"));
+        teste::Digita(c.d->mskNumDI_PIsemPPBDI, NumeroDIValido(QStringLiteral("091234567")));
         teste::Digita(c.d->txtPIsemPPBDI[5], QStringLiteral("3"));
         c.preencheAreas(true);
         teste::Digita(c.d->txtPIsemPPBDI[4], QStringLiteral("0"));

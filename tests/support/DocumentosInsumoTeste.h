@@ -5,6 +5,7 @@
 #include "DocumentosInsumoArmazenados.h"
 #include "MensalTeste.h"
 
+#include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "monthly/PaginaPIsemPPB.h"
@@ -33,6 +34,15 @@ inline const QString AMAZONIA = QStringLiteral("Amazônia Ocidental");        //
 inline const QString DEMAIS = QStringLiteral("Demais localidades do País"); // code 2
 inline const QString DAGUA = QStringLiteral("D'AGUA");
 inline const QString MARCA = QStringLiteral("marca");
+
+// The DI number of nine digits with the check digit that makes it valid.
+inline QString NumeroDIValido(const QString& nove)
+{
+    for (int d = 0; d <= 9; ++d)
+        if (ValidaDigitoVerificador(nove + QString::number(d), QStringLiteral("DI")))
+            return nove + QString::number(d);
+    return {};
+}
 
 inline void Executa(const QString& sql, const QVariantList& valores = {})
 {

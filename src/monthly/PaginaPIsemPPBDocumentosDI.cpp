@@ -1,0 +1,296 @@
+// The DI kind of the PI sem PPB documents sub-page: the DIs through which an insumo entered for
+// a destination, shared by every product of the declaration that uses the insumo, with their
+// Decreto-Lei 288/67 values.
+#include "monthly/PaginaPIsemPPBDocumentos.h"
+
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/FormasGuardadas.h"
+#include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoNumeroDI.h"
+#include "monthly/PaginaPIsemPPB.h"
+#include "monthly/frmVUTmensalNovo.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/MessageBox.h"
+#include "platform/Opcoes.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QScopedValueRollback>
+
+namespace vut {
+
+namespace {
+
+// The grid's columns that the row load and the alter read.
+enum ColunaDI {
+    COL_ID_DI = 1,
+    COL_INSUMO = 2,
+    COL_NR_DI = 4,
+    COL_NR_DI_ANTIGA = 5,
+    COL_ADICAO = 6,
+    COL_ITEM = 7,
+    COL_QUANTIDADE = 8,
+    COL_DESTINO = 10,
+    COL_DL = 11,
+    COL_ID_288 = 13,
+    COL_SUSPENSAO = 23,
+};
+
+bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+
+} // namespace
+
+void PaginaPIsemPPBDocumentos::ligaEntradaDI(const QList<plat::Pagina>& subPagina)
+{
+    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI, ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+    for (plat::CampoMascarado* valor : mskVlUnitMedidaDI_PIsemPPB)
+        CampoDecimal::Aplica(valor, ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}}));
+
+    DiferencasGrade grade;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaDI_tabPIsemPPB_Click(); };
+    eventosGradeDI = new EventosGrade(grdConsultaDI_tabPIsemPPB, grade);
+}
+
+void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()
+{
+    plat::Grade* g = grdConsultaDI_tabPIsemPPB;
+    const int r = g->row();
+    if (!eventosGradeDI->podeCarregar() || r < 1)
+        return;
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        b->setEnabled(true);
+    auto celula = [g, r](int c) { return g->textMatrix(r, c); };
+    m_janela.idDIPIsemPPB = celula(COL_ID_DI);
+    m_janela.idI288PIsemPPB = celula(COL_ID_288);
+
+    m_janela.vControleCombo = true;
+    EscolheNaLista(cboCCIInsumoPIsemPPB, celula(COL_INSUMO));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_janela.vControleCombo = false;
+    {
+        // The destination's rule refreshes its total; a grid reload would lose this row.
+        const QScopedValueRollback<bool> guarda(carregandoLinhaDocumento, true);
+        EscolhePorChave(cboLocalDestinoInsumo, celula(COL_DESTINO).trimmed().toLongLong());
+    }
+
+    const QString antiga = celula(COL_NR_DI_ANTIGA);
+    CarregaFormaNumero(formasDI(), optAnterior1997_tabPIsemPPB_DI, optPosterior1997_tabPIsemPPB_DI,
+                       !antiga.trimmed().isEmpty(), celula(COL_NR_DI), antiga);
+    txtPIsemPPBDI[4]->defineTexto(celula(COL_ADICAO));
+    txtPIsemPPBDI[5]->defineTexto(celula(COL_ITEM));
+    m_quantidadeDI->defineTexto(celula(COL_QUANTIDADE));
+    auto marca = [&celula](plat::CaixaMarcacao* caixa, int c) {
+        caixa->setValue(celula(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
+    };
+    marca(chkDecretoLei28867_tabPIsemPPB_DI, COL_DL);
+    marca(chk_Suspensao_DI_TabPIsemPPB, COL_SUSPENSAO);
+    HabilitaValoresDI_PIsemPPB();
+
+    vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288, ID_ITEM_DI, CD_MOEDA_NEG, VL_INSUMO_UNID_INS, VL_INSUMO_UNID_EST, "
+                              "CD_MOEDA_FRETE, VL_FRETE_UNID_INT, VL_FRETE_UNID_EST, CD_MOEDA_SEGURO, "
+                              "VL_SEGURO_UNID_INT, VL_SEGURO_UNID_EST FROM ITEM_IMPORT_288_INS_MEN WHERE ID_ITEM_DI = ?"),
+               {m_janela.idDIPIsemPPB.trimmed().toLongLong()});
+    recImport288 = Recordset();
+    if (AbreRecordset(cn, vSQL, recImport288)) {
+        const bool comValores = recImport288.recordCount() >= 1;
+        const char* const colunas[3][2] = {{"CD_MOEDA_NEG", "VL_INSUMO_UNID_INS"},
+                                           {"CD_MOEDA_FRETE", "VL_FRETE_UNID_INT"},
+                                           {"CD_MOEDA_SEGURO", "VL_SEGURO_UNID_INT"}};
+        for (int i = 0; i < 3; ++i) {
+            txtMoedaDI_PIsemPPB[i]->defineTexto(comValores ? recImport288.texto(QLatin1String(colunas[i][0])) : QString());
+            mskVlUnitMedidaDI_PIsemPPB[i]->defineTexto(comValores ? recImport288.texto(QLatin1String(colunas[i][1]))
+                                                                  : QString());
+        }
+    }
+    recImport288.fecha();
+    recImport288 = Recordset();
+}
+
+// Every value travels bound: a pasted text reaches these statements before its field's rule
+// has run, and a stored insumo code may hold an apostrophe.
+bool PaginaPIsemPPBDocumentos::DIRepetida()
+{
+    const FormasNumeroDI f = formasDI();
+    m_janela.recExiste = Recordset();
+    vSQL = Sql(QStringLiteral("select * from item_di_ins_men where id_vut_micro = ? and cd_int_insumo = ? "
+                              "and cd_local_destino = ? and ") +
+                   (FormaPosterior1997(f) ? QStringLiteral("nr_di = ?") : QStringLiteral("nr_di_antiga = ?")) +
+                   QStringLiteral(" and nr_adicao_di = ? and nr_item_adicao = ?"),
+               {m_janela.idMicro, codigoInsumo(), destinoEscolhido(), TextoGuardado(NumeroEmVigor(f)),
+                TextoGuardado(txtPIsemPPBDI[4]->texto()), TextoGuardado(txtPIsemPPBDI[5]->texto())});
+    return AbreRecordset(cn, vSQL, m_janela.recExiste) && m_janela.recExiste.recordCount() != 0;
+}
+
+// Both number columns come from their fields: the option of the other form emptied its fields.
+QVariantList PaginaPIsemPPBDocumentos::valoresItemDI() const
+{
+    return {TextoGuardado(mskNumDI_PIsemPPBDI->digitos()),
+            TextoGuardado(NumeroAnterior1997(formasDI())),
+            TextoGuardado(txtPIsemPPBDI[4]->texto()),
+            TextoGuardado(txtPIsemPPBDI[5]->texto()),
+            IndicadorGuardado(chkDecretoLei28867_tabPIsemPPB_DI),
+            IndicadorGuardado(chk_Suspensao_DI_TabPIsemPPB),
+            DecimalGuardado(m_quantidadeDI, 5)};
+}
+
+QVariantList PaginaPIsemPPBDocumentos::valoresImport288DI() const
+{
+    QVariantList v;
+    for (int i = 0; i < 3; ++i)
+        v << TextoGuardado(txtMoedaDI_PIsemPPB[i]->texto()) << DecimalGuardado(mskVlUnitMedidaDI_PIsemPPB[i], 7);
+    return v;
+}
+
+void PaginaPIsemPPBDocumentos::insereImport288DI()
+{
+    vSQL = Sql(QStringLiteral("Insert into item_import_288_ins_men ( id_item_di, cd_moeda_neg, vl_insumo_unid_ins, "
+                              "cd_moeda_frete, vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int ) "
+                              "Values ( ?, ?, ?, ?, ?, ?, ? )"),
+               QVariantList{m_janela.idDIPIsemPPB.toLongLong()} + valoresImport288DI());
+    ExecutaSQL(cn, vSQL);
+    m_janela.recValorItemImp288 = Recordset();
+    vSQL = Sql(QStringLiteral("select max(id_item_imp_288) as IdItemI288 from item_import_288_ins_men"));
+    if (AbreRecordset(cn, vSQL, m_janela.recValorItemImp288) && !m_janela.recValorItemImp288.eof())
+        m_janela.idI288PIsemPPB = m_janela.recValorItemImp288.texto(QStringLiteral("IdItemI288"));
+    m_janela.recValorItemImp288.fecha();
+}
+
+void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI()
+{
+    m_janela.recExiste = Recordset();
+    if (!ValidaDadosPIsemPPB_DI())
+        return;
+    const bool repetida = DIRepetida();
+    // A duplicate query that did not open cannot vouch for the DI: nothing is written.
+    const bool abriu = m_janela.recExiste.estaAberto();
+    if (repetida) {
+        FalhaNumeroRepetido(formasDI(), QStringLiteral("O conjunto DI/Adição/Item já encontra-se incluído."),
+                            QStringLiteral("O conjunto Ano/Órgão/Seqüencial/Adição/Item já encontra-se incluído."));
+    } else if (abriu) {
+        vHouveAlteracao = true;
+        vSQL = Sql(QStringLiteral("Insert into item_di_ins_men ( id_vut_micro, cd_int_insumo, nm_int_insumo, "
+                                  "cd_local_destino, nr_di, nr_di_antiga, nr_adicao_di, nr_item_adicao, "
+                                  "ind_dl_288_67, ind_susp_pis_cofins, qt_insumo_unid_ins ) "
+                                  "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
+                   QVariantList{m_janela.idMicro, codigoInsumo(), QStringLiteral(""), destinoEscolhido()} +
+                       valoresItemDI());
+        ExecutaSQL(cn, vSQL);
+        m_janela.recValorItemDI = Recordset();
+        vSQL = Sql(QStringLiteral("select max(id_item_di) as IdItemDI from item_di_ins_men"));
+        if (AbreRecordset(cn, vSQL, m_janela.recValorItemDI) && !m_janela.recValorItemDI.eof())
+            m_janela.idDIPIsemPPB = m_janela.recValorItemDI.texto(QStringLiteral("iditemdi"));
+        m_janela.recValorItemDI.fecha();
+        if (marcado(chkDecretoLei28867_tabPIsemPPB_DI) || marcado(chk_Suspensao_DI_TabPIsemPPB))
+            insereImport288DI();
+        else
+            m_janela.idI288PIsemPPB.clear();
+        CarregaGridPIsemPPBDI();
+        LimpaCamposPIsemPPB_DI();
+    }
+    m_janela.recExiste.fecha();
+}
+
+void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DI()
+{
+    if (!DocumentoEscolhido(m_janela.idDIPIsemPPB))
+        return;
+    if (!ValidaDadosPIsemPPB_DI())
+        return;
+    m_janela.recExiste = Recordset();
+    plat::Grade* g = grdConsultaDI_tabPIsemPPB;
+    const int r = g->row();
+    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+    const bool mudou = NumeroMudouDaLinha(formasDI(), celula(COL_NR_DI), celula(COL_NR_DI_ANTIGA)) ||
+                       txtPIsemPPBDI[4]->texto().trimmed() != celula(COL_ADICAO) ||
+                       txtPIsemPPBDI[5]->texto().trimmed() != celula(COL_ITEM);
+    // An unchanged identity would find the DI itself.
+    if (mudou) {
+        const bool repetida = DIRepetida();
+        m_janela.recExiste.fecha();
+        m_janela.recExiste = Recordset();
+        if (repetida) {
+            FalhaNumeroRepetido(formasDI(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
+            return;
+        }
+    }
+
+    vHouveAlteracao = true;
+    const qint64 chave = m_janela.idDIPIsemPPB.toLongLong();
+    vSQL = Sql(QStringLiteral("Update item_di_ins_men set nr_di = ?, nr_di_antiga = ?, nr_adicao_di = ?, "
+                              "nr_item_adicao = ?, ind_dl_288_67 = ?, ind_susp_pis_cofins = ?, "
+                              "qt_insumo_unid_ins = ? where id_item_di = ?"),
+               valoresItemDI() << chave);
+    ExecutaSQL(cn, vSQL);
+
+    if (marcado(chk_Suspensao_DI_TabPIsemPPB) || marcado(chkDecretoLei28867_tabPIsemPPB_DI)) {
+        m_janela.recExiste = Recordset();
+        vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288 FROM ITEM_IMPORT_288_INS_MEN WHERE ID_ITEM_DI = ?"), {chave});
+        if (AbreRecordset(cn, vSQL, m_janela.recExiste)) {
+            if (m_janela.recExiste.recordCount() == 0) {
+                insereImport288DI();
+            } else {
+                m_janela.idI288PIsemPPB = m_janela.recExiste.texto(QStringLiteral("ID_ITEM_IMP_288"));
+                vSQL = Sql(QStringLiteral("Update item_import_288_ins_men set cd_moeda_neg = ?, vl_insumo_unid_ins = ?, "
+                                          "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, "
+                                          "vl_seguro_unid_int = ? Where id_item_imp_288 = ?"),
+                           valoresImport288DI() << m_janela.idI288PIsemPPB.toLongLong());
+                ExecutaSQL(cn, vSQL);
+            }
+        }
+        m_janela.recExiste.fecha();
+    } else {
+        vSQL = Sql(QStringLiteral("DELETE FROM ITEM_IMPORT_288_INS_MEN WHERE ID_ITEM_DI = ?"), {chave});
+        ExecutaSQL(cn, vSQL);
+    }
+
+    CarregaGridPIsemPPBDI();
+    // Painting only: user input waits until the alter has ended.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LimpaCamposPIsemPPB_DI();
+    optPosterior1997_tabPIsemPPB_DI->setFocus(Qt::OtherFocusReason);
+    desabilitaBotoesDocumento();
+}
+
+void PaginaPIsemPPBDocumentos::excluiDocumento(const QString& chave, const Sql& exclusao,
+                                               void (PaginaPIsemPPBDocumentos::*limpa)(),
+                                               int (PaginaPIsemPPBDocumentos::*carrega)())
+{
+    if (!DocumentoEscolhido(chave) || !ConfirmaExclusao())
+        return;
+    vHouveAlteracao = true;
+    vSQL = exclusao;
+    ExecutaSQL(cn, vSQL);
+    // Cleared before the reload, so the first remaining document shows in the entry.
+    (this->*limpa)();
+    if ((this->*carrega)() != 0)
+        return;
+    // The other kinds' grids as last loaded, not reloaded.
+    for (const plat::Grade* g : {grdConsultaDI_tabPIsemPPB, grdConsultaDSI_tabPIsemPPB, grdConsultaNFA_tabPIsemPPB})
+        if (g->rows() > 1)
+            return;
+    for (plat::BotaoOpcao* o : {optDI_tabPIsemPPB, optNFA_tabPIsemPPB, optDSI_tabPIsemPPB})
+        o->setValue(false);
+    mostraFramesTipo(nullptr);
+    mostraBotoes(false);
+}
+
+// Its Decreto-Lei 288/67 row goes with it, by the tables' relation.
+void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DI()
+{
+    excluiDocumento(m_janela.idDIPIsemPPB,
+                    Sql(QStringLiteral("delete from item_di_ins_men where id_item_di = ?"),
+                        {m_janela.idDIPIsemPPB.toLongLong()}),
+                    &PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_DI, &PaginaPIsemPPBDocumentos::CarregaGridPIsemPPBDI);
+}
+
+} // namespace vut
