@@ -609,10 +609,7 @@ bool frmVUTindividualNovo::documentoEscolhidoPE(qint64 idDocumento)
 
 bool frmVUTindividualNovo::confirmaExclusaoPE(qint64 idDocumento)
 {
-    return documentoEscolhidoPE(idDocumento)
-           && plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
-                           TITULO_SISTEMA)
-                  == plat::Resposta::Sim;
+    return documentoEscolhidoPE(idDocumento) && ConfirmaExclusao();
 }
 
 void frmVUTindividualNovo::abreLinhaDocumentoPE(plat::Grade* grade, int colunaDocumento, qint64& idDocumento)
