@@ -1,13 +1,19 @@
 // The NF kind of the individual window's "Documento de Origem" sub-page: the acquisition
 // invoices through which an item's foreign product was bought in the country. Their entry, bound
 // to the shared invoice rules with this window's messages and pages, its clearing and the list
-// of the chosen item's invoices. Storing them, the grid's row load and the two boxes' effect on
-// the unit value come with the sub-page's NF commands.
+// of the chosen item's invoices, the commands that store them, the grid's row load and the two
+// boxes' hold on the unit value.
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/NotasAquisicaoPEIndividual.h"
+#include "individual/DocumentosPEIndividual.h"
 
 #include "core/Estado.h"
+#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "database/Recordset.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/NotaAquisicao.h"
+#include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCFOP.h"
 #include "fieldrules/CampoCNPJ.h"
 #include "fieldrules/CampoDataNotaFiscal.h"
@@ -16,6 +22,7 @@
 #include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Kit.h"
 #include "individual/Itens100NacionalIndividual.h"
+#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 
 #include <QGridLayout>
@@ -182,13 +189,12 @@ QGroupBox* frmVUTindividualNovo::montaConsultaNFA()
     l->setContentsMargins(4, 2, 4, 4);
     l->addWidget(g);
 
-    connect(g, &plat::Grade::Click, this, &frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_Click);
-    connect(g, &plat::Grade::GotFocus, this, &frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_GotFocus);
-    connect(g, &plat::Grade::LostFocus, this, &frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_LostFocus);
-    connect(g, &plat::Grade::KeyDown, this, &frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_KeyDown);
-    connect(g, &plat::Grade::KeyPress, this, &frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_KeyPress);
-    connect(g, &plat::Grade::RowColChange, this,
-            &frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_RowColChange);
+    // No mouse-up handler on this grid: a drag may leave several rows selected.
+    DiferencasGrade grade;
+    grade.focoGrade = &vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaNFA_tabProdutoEstrangeiro_Click(); };
+    grade.comMouseUp = false;
+    eventosGradeNFA = new EventosGrade(g, grade);
     return quadro;
 }
 
@@ -214,51 +220,222 @@ void frmVUTindividualNovo::ConfiguraGridPE_NFA()
 
 void frmVUTindividualNovo::CarregaGridPE_NFA()
 {
+    // The rows going away load nothing meanwhile.
+    eventosGradeNFA->esvazia();
     carregaGradeDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, SqlGridPENFA(idNfs, cboItem->texto()), LinhaGridPENFA);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Stand-ins: the grid's row load and the boxes' hold on the unit value come with storing
-// invoices.
+// The checks and the commands
+
+namespace {
+
+bool branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
+bool branco(const plat::CampoMascarado* campo) { return campo->digitos().trimmed().isEmpty(); }
+bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+
+} // namespace
+
+bool frmVUTindividualNovo::ValidaDadosPE_NFA(bool comChaves)
+{
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
+    const QList<plat::Pagina> ambas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    const QString cfop = t[3]->texto();
+    // The year bound is the CFOP field's own rule, so message and bounds cannot drift apart.
+    const QString ano = CampoCFOP::MensagemAno(cfop.size(), CampoCFOP::AnoDaData(m[0]->digitos()));
+    const struct {
+        bool falhou;
+        QWidget* campo;
+        const QString& mensagem;
+        bool comPaginas;
+        bool chave;
+    } verificacoes[] = {
+        {branco(m[7]), m[7], msg::NUMERO_NFA_VAZIO_PEI, false, true},
+        {branco(t[1]), t[1], msg::SERIE_NFA_VAZIA_PEI, false, true},
+        {branco(m[0]), m[0], msg::DATA_NFA_VAZIA_PEI, false, false},
+        {branco(t[2]), t[2], msg::ITEM_NFA_VAZIO_PEI, false, true},
+        {branco(t[3]), t[3], msg::CFOP_NFA_VAZIO_PEI, false, false},
+        {cfop.size() < 3, t[3], msg::CFOP_NFA_CURTO_PEI, true, false},
+        {!ano.isEmpty(), t[3], ano, true, false},
+        {branco(m[1]), m[1], msg::CNPJ_NFA_VAZIO_PEI, false, true},
+        {branco(m[2]), m[2], msg::QUANTIDADE_NFA_VAZIA_PEI, false, false},
+        {m[3]->isEnabled() && branco(m[3]), m[3], msg::VALOR_NFA_VAZIO_PEI, false, false},
+    };
+    for (const auto& v : verificacoes) {
+        if (v.falhou && (comChaves || !v.chave)) {
+            FalhaCampo(v.campo, v.mensagem, v.comPaginas ? ambas : QList<plat::Pagina>{});
+            return false;
+        }
+    }
+    return true;
+}
+
+NotaAquisicaoPE frmVUTindividualNovo::notaNFADosCampos() const
+{
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
+    NotaAquisicaoPE n;
+    n.numero = m[7]->digitos();
+    n.serie = t[1]->texto();
+    n.item = t[2]->texto();
+    n.data = m[0]->digitos();
+    n.cfop = t[3]->texto();
+    n.cnpj = m[1]->digitos();
+    n.decretoLei = marcado(chkDecretoLei28867_tabProdutoEstrangeiro_NFA);
+    n.obsolescencia = marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA);
+    n.valorUnitario = m[3]->texto();
+    n.quantidade = m[2]->texto();
+    return n;
+}
+
+void frmVUTindividualNovo::encerraEscritaNFA()
+{
+    CarregaGridPE_NFA();
+    LimpaCamposPE_NFA();
+    idNFAPE = 0;
+}
+
+namespace {
+
+bool nfaRepetida(qint64 idItem, const NotaAquisicaoPE& nota)
+{
+    vSQL = SqlNFARepetidaPE(idItem, nota);
+    Recordset recItemNFA;
+    const bool repetida = AbreRecordset(cn, vSQL, recItemNFA) && !recItemNFA.eof();
+    recItemNFA.fecha();
+    return repetida;
+}
+
+} // namespace
+
+void frmVUTindividualNovo::IncluiPE_NFA()
+{
+    if (cboItem->texto().trimmed().isEmpty()) {
+        FalhaCampo(cboItem, msg::SEM_ITEM_DOCUMENTO_PEI);
+        return;
+    }
+    if (!ValidaDadosPE_NFA())
+        return;
+    const NotaAquisicaoPE nota = notaNFADosCampos();
+    if (nfaRepetida(idItemDOCPE, nota)) {
+        FalhaCampo(mskProdutoEstrangeiroNFA[7], msg::NFA_JA_INCLUIDA_PEI);
+        return;
+    }
+
+    vHouveAlteracao = true;
+    vSQL = SqlInsereNFAPE(idItemDOCPE, nota);
+    ExecutaSQL(cn, vSQL);
+    idNFAPE = cn->ultimoIdInserido();
+    encerraEscritaNFA();
+}
+
+void frmVUTindividualNovo::AlteraPE_NFA()
+{
+    if (!documentoCarregadoPE(idNFAPE))
+        return;
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
+    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
+    const int r = g->row();
+    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+    const NotaAquisicaoPE nota = notaNFADosCampos();
+    // A restored declaration may hold the number zero-filled: "1234" and "001234" are one key.
+    const bool chaveMudou = NumeroNotaGuardado(nota.numero) != NumeroNotaGuardado(celula(COL_PEI_NFA_NUMERO))
+                            || nota.serie.trimmed() != celula(COL_PEI_NFA_SERIE)
+                            || nota.item.trimmed() != celula(COL_PEI_NFA_ITEM)
+                            || nota.cnpj.trimmed() != celula(COL_PEI_NFA_CNPJ);
+    // An unchanged key would find the line itself.
+    if (chaveMudou) {
+        const std::pair<bool, std::pair<QWidget*, const QString*>> chaves[] = {
+            {branco(m[7]), {m[7], &msg::NUMERO_NFA_VAZIO_PEI}},
+            {branco(t[1]), {t[1], &msg::SERIE_NFA_VAZIA_PEI}},
+            {branco(t[2]), {t[2], &msg::ITEM_NFA_VAZIO_PEI}},
+            {branco(m[1]), {m[1], &msg::CNPJ_NFA_VAZIO_PEI}},
+        };
+        for (const auto& [falhou, alvo] : chaves) {
+            if (falhou) {
+                FalhaCampo(alvo.first, *alvo.second);
+                return;
+            }
+        }
+        if (nfaRepetida(idItemDOCPE, nota)) {
+            FalhaCampo(m[7], msg::NFA_JA_INCLUIDA_PEI);
+            return;
+        }
+    }
+    if (!ValidaDadosPE_NFA(false))
+        return;
+
+    vHouveAlteracao = true;
+    vSQL = SqlAlteraNFAPE(idNFAPE, nota);
+    ExecutaSQL(cn, vSQL);
+    encerraEscritaNFA();
+}
+
+void frmVUTindividualNovo::ExcluiPE_NFA()
+{
+    if (!documentoCarregadoPE(idNFAPE))
+        return;
+    if (!ConfirmaExclusao())
+        return;
+    vHouveAlteracao = true;
+    vSQL = SqlExcluiNFAPE(idNFAPE);
+    ExecutaSQL(cn, vSQL);
+    encerraEscritaNFA();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid's row load and the two boxes
 
 void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_Click()
 {
-    provisorio("grdConsultaNFA_tabProdutoEstrangeiro_Click");
-}
+    if (!abreLinhaDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA, COL_PEI_NFA_ID_NFA, idNFAPE))
+        return;
 
-void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_GotFocus()
-{
-    provisorio("grdConsultaNFA_tabProdutoEstrangeiro_GotFocus");
-}
-
-void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_LostFocus()
-{
-    provisorio("grdConsultaNFA_tabProdutoEstrangeiro_LostFocus");
-}
-
-void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_KeyDown(int&, int)
-{
-    provisorio("grdConsultaNFA_tabProdutoEstrangeiro_KeyDown");
-}
-
-void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_KeyPress(int&)
-{
-    provisorio("grdConsultaNFA_tabProdutoEstrangeiro_KeyPress");
-}
-
-void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_RowColChange()
-{
-    provisorio("grdConsultaNFA_tabProdutoEstrangeiro_RowColChange");
+    plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
+    plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
+    vSQL = SqlNFAPE(idNFAPE);
+    Recordset recItemNFA;
+    if (AbreRecordset(cn, vSQL, recItemNFA) && !recItemNFA.eof()) {
+        auto coluna = [&recItemNFA](const char* nome) { return recItemNFA.texto(QLatin1String(nome)); };
+        t[3]->defineTexto(coluna("CD_CFOP_NF_AQUIS"));
+        m[0]->defineTexto(coluna("DT_EMISS_NF_AQUIS"));
+        m[1]->defineTexto(coluna("NR_CNPJ_FORNECEDOR"));
+        t[2]->defineTexto(coluna("NR_ITEM_NF_AQUIS"));
+        m[7]->defineTexto(coluna("NR_NF_AQUIS"));
+        t[1]->defineTexto(coluna("NR_SERIE_NF_AQUIS"));
+        m[2]->defineTexto(coluna("QT_PROD_UNID_NFS"));
+        m[3]->defineTexto(coluna("VL_INS_PROD_UNID_NFS"));
+        // After the value: a box's rule may blank it. A flag other than S or N leaves its box.
+        const std::pair<plat::CaixaMarcacao*, const char*> caixas[] = {
+            {chkDecretoLei28867_tabProdutoEstrangeiro_NFA, "IND_DL_288_67"},
+            {chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, "IND_OBSOLE_RESIDUO"}};
+        for (const auto& [caixa, nome] : caixas) {
+            const QString indicador = coluna(nome);
+            if (indicador == QLatin1String("S"))
+                caixa->setValue(plat::MARCADO);
+            else if (indicador == QLatin1String("N"))
+                caixa->setValue(plat::DESMARCADO);
+        }
+        // A box already as its flag runs no rule: loading the same row again (row change, then
+        // click) would leave the value just written in a closed field, and an alter would store it.
+        if (!m[3]->isEnabled())
+            m[3]->defineTexto(QString());
+    }
+    recItemNFA.fecha();
 }
 
 void frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click()
 {
-    provisorio("chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click");
+    DecretoLeiNotaClick({chkDecretoLei28867_tabProdutoEstrangeiro_NFA,
+                         chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, mskProdutoEstrangeiroNFA[3], nullptr});
 }
 
 void frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click()
 {
-    provisorio("chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click");
+    ObsolescenciaNotaClick({chkDecretoLei28867_tabProdutoEstrangeiro_NFA,
+                            chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, mskProdutoEstrangeiroNFA[3], nullptr});
 }
 
 } // namespace vut

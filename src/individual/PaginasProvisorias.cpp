@@ -4,10 +4,6 @@
 
 namespace vut {
 
-void frmVUTindividualNovo::IncluiPE_NFA() { provisorio("IncluiPE_NFA"); }
-void frmVUTindividualNovo::AlteraPE_NFA() { provisorio("AlteraPE_NFA"); }
-void frmVUTindividualNovo::ExcluiPE_NFA() { provisorio("ExcluiPE_NFA"); }
-
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { provisorio("ConfiguraGridPIsemPPB_DI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI() { provisorio("ConfiguraGridPIsemPPB_DSI"); }
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA() { provisorio("ConfiguraGridPIsemPPB_NFA"); }

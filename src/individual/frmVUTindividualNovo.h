@@ -37,6 +37,7 @@ namespace vut {
 struct CamposDSI;
 struct DocumentoDIPE;
 struct DocumentoDSIPE;
+struct NotaAquisicaoPE;
 struct ParametrosDecimal;
 class EventosGrade;
 struct ItemNota100Nacional;
@@ -347,7 +348,8 @@ public:
     void IncluiPE_DSI();
     void AlteraPE_DSI();
     void ExcluiPE_DSI();
-    // The NF kind's commands: stand-ins until that kind is built.
+    // The NF commands: the chosen item's acquisition invoice lines; each write ends with the
+    // grid reloaded, the entry cleared and idNFAPE back to 0.
     void IncluiPE_NFA();
     void AlteraPE_NFA();
     void ExcluiPE_NFA();
@@ -400,13 +402,13 @@ public:
     plat::CampoTexto* txtProdutoEstrangeiroNFA[4] = {};
     plat::CampoMascarado* mskProdutoEstrangeiroNFA[8] = {};
     plat::Grade* grdConsultaNFA_tabProdutoEstrangeiro = nullptr;
-    // Stand-ins of the NF grid's row handling and of the two boxes' rules.
+    // The row load; the grid's other events are the shared family's (without a mouse-up).
     void grdConsultaNFA_tabProdutoEstrangeiro_Click();
-    void grdConsultaNFA_tabProdutoEstrangeiro_GotFocus();
-    void grdConsultaNFA_tabProdutoEstrangeiro_LostFocus();
-    void grdConsultaNFA_tabProdutoEstrangeiro_KeyDown(int& KeyCode, int Shift);
-    void grdConsultaNFA_tabProdutoEstrangeiro_KeyPress(int& KeyAscii);
-    void grdConsultaNFA_tabProdutoEstrangeiro_RowColChange();
+    EventosGrade* eventosGradeNFA = nullptr;
+    // The NF entry checked in the include's order; the first failure is shown with the focus
+    // on its field, both pages brought forward for the three CFOP checks only. The alter checks
+    // the four key fields itself (comChaves false).
+    bool ValidaDadosPE_NFA(bool comChaves = true);
     void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
     void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
     // The PI com PPB page's steps the window runs (the page holds them).
@@ -566,6 +568,8 @@ private:
     DocumentoDSIPE documentoDSIDosCampos() const;
     // After every DSI write: the grid reloaded, the entry emptied, no DSI loaded.
     void encerraEscritaDSI();
+    NotaAquisicaoPE notaNFADosCampos() const;
+    void encerraEscritaNFA();
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
     // The product rule against the product's first item, `fora` left out; on a disagreement

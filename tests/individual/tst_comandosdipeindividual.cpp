@@ -258,8 +258,8 @@ private slots:
     }
 
     // Each button passes to the kind chosen, and with none does nothing: what the kind's
-    // procedure shows (a message, an entry field cleared, a stand-in's call). The DSI and NF
-    // kinds' grids cannot load a row yet, so the three buttons are opened by code.
+    // procedure shows (a message, an entry field cleared, a stand-in's call). The buttons are
+    // opened by code: no row is loaded.
     void despacho_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -278,9 +278,10 @@ private slots:
         QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
         QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
         QTest::newRow("DSI Limpar") << "DSI" << "cmdLimpar_TabPE" << QStringList() << "" << true;
-        QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << QStringList{"IncluiPE_NFA"} << "" << false;
-        QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << QStringList{"AlteraPE_NFA"} << "" << false;
-        QTest::newRow("NF Excluir") << "NF" << "cmdExcluir_TabPE" << QStringList{"ExcluiPE_NFA"} << "" << false;
+        QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << QStringList()
+                                    << "O campo série deve ser preenchido." << false;
+        QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
+        QTest::newRow("NF Excluir") << "NF" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
         QTest::newRow("NF Limpar") << "NF" << "cmdLimpar_TabPE" << QStringList() << "" << true;
         for (const char* b : {"cmdIncluir_TabPE", "cmdAlterar_TabPE", "cmdExcluir_TabPE", "cmdLimpar_TabPE"})
             QTest::addRow("nenhum %s", b) << "" << b << QStringList() << "" << false;

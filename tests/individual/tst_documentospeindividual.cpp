@@ -147,7 +147,7 @@ private slots:
             Item(300, QStringLiteral("001"));
             DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
             DSI(20, 300, QStringLiteral("0712345678"), QString(), QStringLiteral("001"));
-            Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM_NFA, ID_ITEM) VALUES (20, 300)"));
+            Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM_NFA, ID_ITEM, NR_NF_AQUIS) VALUES (20, 300, '77')"));
         });
         frmVUTindividualNovo* j = c.j;
         c.entra();

@@ -370,6 +370,10 @@ private slots:
         Cenario c([] { Cenario::itemPE(300, QStringLiteral("001"), QStringLiteral("12345678"), false); });
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
+        // Obsolescence first: its rule blanks and closes the unit value, written after it.
+        c.clica(j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA);
+        QCOMPARE(c.caixas(), QStringLiteral("11"));
+        QVERIFY(!c.mn(3)->isEnabled());
         const QStringList cheios = {"A1", "007", "5102", "01/01/2009", "11.222.333/0001-81", "2,5", "1,25", "3,5", "123"};
         c.tn(1)->defineTexto(QStringLiteral("a1"));
         c.tn(2)->defineTexto(QStringLiteral("007"));
@@ -380,9 +384,6 @@ private slots:
         c.mn(3)->defineTexto(QStringLiteral("1,25"));
         c.mn(6)->defineTexto(QStringLiteral("3,5"));
         c.mn(7)->defineTexto(QStringLiteral("123"));
-        c.clica(j->chkDecretoLei28867_tabProdutoEstrangeiro_NFA);
-        c.clica(j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA);
-        QCOMPARE(c.caixas(), QStringLiteral("01"));
         QCOMPARE(c.textos(), cheios);
         c.mensagens.limpa();
         j->registroProvisorio.clear();
@@ -404,8 +405,9 @@ private slots:
                                         "mskProdutoEstrangeiroNFA(7)"}));
         QCOMPARE(c.textos(), QStringList(9, QString()));
         QCOMPARE(c.caixas(), QStringLiteral("10"));
-        QCOMPARE(j->registroProvisorio, (QStringList{"chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click",
-                                                     "chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click"}));
+        // The obsolescence box's rule ran on its way back: the unit value is asked for again.
+        QVERIFY(c.mn(3)->isEnabled());
+        QVERIFY(j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA->isEnabled());
         QVERIFY(c.mn(6)->isHidden());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -449,10 +451,9 @@ private slots:
         // A reload with the buttons open: row 1 made current, the buttons closed.
         for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->registroProvisorio.clear();
         j->CarregaGridPE_NFA();
         QCOMPARE(g->rows(), 3);
-        QVERIFY(j->registroProvisorio.contains(QStringLiteral("grdConsultaNFA_tabProdutoEstrangeiro_RowColChange")));
+        QCOMPARE(g->row(), 1);
         QCOMPARE(c.botoesEdicao(), QStringLiteral("ddd"));
 
         // Another item: its own invoice only. No item chosen: the title row only, and still closed.
