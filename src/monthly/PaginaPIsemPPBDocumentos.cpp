@@ -588,6 +588,7 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
                             {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina});
     CampoCFOP::Aplica(txtPIsemPPBNFA[4], {mskEmissaoNFA_PIsemPPB, QStringLiteral("12356"), subPagina});
     ligaEntradaDI(subPagina);
+    ligaEntradaDSI();
 }
 
 void PaginaPIsemPPBDocumentos::txtMoedaDI_PIsemPPB_GotFocus(int Index)
@@ -915,9 +916,6 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_NFA()
 
 void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome) { chamadasProvisorias << QLatin1String(nome); }
 
-void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DSI() { chamadaProvisoria("IncluiPIsemPPB_DSI"); }
-void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DSI() { chamadaProvisoria("AlteraPIsemPPB_DSI"); }
-void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DSI() { chamadaProvisoria("ExcluiPIsemPPB_DSI"); }
 void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_NFA() { chamadaProvisoria("IncluiPIsemPPB_NFA"); }
 void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_NFA() { chamadaProvisoria("AlteraPIsemPPB_NFA"); }
 void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_NFA() { chamadaProvisoria("ExcluiPIsemPPB_NFA"); }

@@ -105,11 +105,14 @@ public:
     void ExcluiPIsemPPB_DI();
     // The DI grid's current row put into the entry, its insumo and destination chosen again.
     void grdConsultaDI_tabPIsemPPB_Click();
-    // Stand-ins of the other kinds' operations until they are built: they only note their call
-    // in chamadasProvisorias.
+    // A DSI of the chosen insumo at the chosen destination, its values in its own row.
     void IncluiPIsemPPB_DSI();
     void AlteraPIsemPPB_DSI();
     void ExcluiPIsemPPB_DSI();
+    // The DSI grid's current row put into the entry, its insumo and destination chosen again.
+    void grdConsultaDSI_tabPIsemPPB_Click();
+    // Stand-ins of the other kinds' operations until they are built: they only note their call
+    // in chamadasProvisorias.
     void IncluiPIsemPPB_NFA();
     void AlteraPIsemPPB_NFA();
     void ExcluiPIsemPPB_NFA();
@@ -140,6 +143,7 @@ public:
     plat::Grade* grdConsultaDSI_tabPIsemPPB = nullptr;
     plat::Grade* grdConsultaNFA_tabPIsemPPB = nullptr;
     EventosGrade* eventosGradeDI = nullptr;
+    EventosGrade* eventosGradeDSI = nullptr;
     plat::BotaoComando* cmdIncluir_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdAlterar_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
@@ -206,6 +210,14 @@ private:
     QVariantList valoresItemDI() const;
     QVariantList valoresImport288DI() const;
     void insereImport288DI();
+    void ligaEntradaDSI();
+    // A grid row's load: the three buttons on, then its insumo (the list walked under
+    // vControleCombo, painting let through once) and its destination chosen again.
+    void habilitaBotoesDocumento();
+    void escolheInsumoEDestino(const QString& insumo, const QString& destino);
+    // The duplicate query of the DSI entry's number and bem within the triple, left in recExiste.
+    bool DSIRepetida();
+    QVariantList valoresItemDSI() const;
     // The delete every kind runs: refused without `chave`, confirmed, the row deleted, the
     // entry cleared before its grid reloads; when no document of any kind is left, no kind.
     void excluiDocumento(const QString& chave, const Sql& exclusao, void (PaginaPIsemPPBDocumentos::*limpa)(),

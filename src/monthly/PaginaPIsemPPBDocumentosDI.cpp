@@ -66,22 +66,11 @@ void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()
     const int r = g->row();
     if (!eventosGradeDI->podeCarregar() || r < 1)
         return;
-    for (QWidget* b :
-         std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
-        b->setEnabled(true);
+    habilitaBotoesDocumento();
     auto celula = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDIPIsemPPB = celula(COL_ID_DI);
     m_janela.idI288PIsemPPB = celula(COL_ID_288);
-
-    m_janela.vControleCombo = true;
-    EscolheNaLista(cboCCIInsumoPIsemPPB, celula(COL_INSUMO));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_janela.vControleCombo = false;
-    {
-        // The destination's rule refreshes its total; a grid reload would lose this row.
-        const QScopedValueRollback<bool> guarda(carregandoLinhaDocumento, true);
-        EscolhePorChave(cboLocalDestinoInsumo, celula(COL_DESTINO).trimmed().toLongLong());
-    }
+    escolheInsumoEDestino(celula(COL_INSUMO), celula(COL_DESTINO));
 
     const QString antiga = celula(COL_NR_DI_ANTIGA);
     CarregaFormaNumero(formasDI(), optAnterior1997_tabPIsemPPB_DI, optPosterior1997_tabPIsemPPB_DI,
@@ -114,6 +103,24 @@ void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()
     }
     recImport288.fecha();
     recImport288 = Recordset();
+}
+
+void PaginaPIsemPPBDocumentos::habilitaBotoesDocumento()
+{
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        b->setEnabled(true);
+}
+
+void PaginaPIsemPPBDocumentos::escolheInsumoEDestino(const QString& insumo, const QString& destino)
+{
+    m_janela.vControleCombo = true;
+    EscolheNaLista(cboCCIInsumoPIsemPPB, insumo);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_janela.vControleCombo = false;
+    // The destination's rule refreshes its total; a grid reload would lose the loaded row.
+    const QScopedValueRollback<bool> guarda(carregandoLinhaDocumento, true);
+    EscolhePorChave(cboLocalDestinoInsumo, destino.trimmed().toLongLong());
 }
 
 // Every value travels bound: a pasted text reaches these statements before its field's rule

@@ -495,7 +495,7 @@ private slots:
             const QString s = QLatin1String(SUFIXO[tipo]);
             QStringList chamadas[] = {{"IncluiPIsemPPB_" + s}, {"AlteraPIsemPPB_" + s}, {"ExcluiPIsemPPB_" + s},
                                       {Carrega(tipo)}};
-            if (tipo == 0)
+            if (tipo != 2)
                 chamadas[0] = chamadas[1] = chamadas[2] = QStringList();
             for (int b = 0; b < 4; ++b)
                 QTest::addRow("%s %s", SUFIXO[tipo], nomes[b]) << tipo << b << chamadas[b];
