@@ -107,20 +107,12 @@ QWidget* frmVUTindividualNovo::montaInsumosPIsemPPB()
     // unit and the quantity.
     auto* entrada = nomeado(new QGroupBox(QStringLiteral("Insumo")), "fraInsumo_tabPIsemPPB");
     auto* campos = new QGridLayout(entrada);
-    auto comConsulta = [](QWidget* campo, QWidget* consulta) {
-        auto* l = new QHBoxLayout;
-        l->setSpacing(2);
-        l->addWidget(campo);
-        l->addWidget(consulta);
-        l->addStretch();
-        return l;
-    };
     campos->addWidget(rotulo(QStringLiteral("Código do insumo"), txtCodInsPIsemPPB), 0, 0);
-    campos->addLayout(comConsulta(txtCodInsPIsemPPB, cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS), 0, 1);
+    campos->addLayout(plat::CampoComConsulta(txtCodInsPIsemPPB, cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS), 0, 1);
     campos->addWidget(rotulo(QStringLiteral("Descrição do insumo"), txtDescrInsPIsemPPB), 0, 2);
     campos->addWidget(txtDescrInsPIsemPPB, 0, 3);
     campos->addWidget(rotulo(QStringLiteral("NCM"), m[5]), 1, 0);
-    campos->addLayout(comConsulta(m[5], cmdAssistenteNCMInsumo_tabPIsemPPB_NFS), 1, 1);
+    campos->addLayout(plat::CampoComConsulta(m[5], cmdAssistenteNCMInsumo_tabPIsemPPB_NFS), 1, 1);
     campos->addWidget(rotulo(QStringLiteral("Descrição NCM"), t[5]), 1, 2);
     campos->addWidget(t[5], 1, 3);
     campos->addWidget(rotulo(QStringLiteral("Unidade de medida comercial"), cboUnidadeInsumo), 2, 0);

@@ -137,20 +137,12 @@ QWidget* PaginaPE::montaProduto()
 
     // The product and its NCM code, each with its lookup and its description.
     auto* dados = new QGridLayout;
-    auto comConsulta = [](QWidget* campo, QWidget* consulta) {
-        auto* l = new QHBoxLayout;
-        l->setSpacing(2);
-        l->addWidget(campo);
-        l->addWidget(consulta);
-        l->addStretch();
-        return l;
-    };
     dados->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProdPE), 0, 0);
-    dados->addLayout(comConsulta(txtCodProdPE, cmdAssistenteCCI_tabPE), 0, 1);
+    dados->addLayout(plat::CampoComConsulta(txtCodProdPE, cmdAssistenteCCI_tabPE), 0, 1);
     dados->addWidget(rotulo(QStringLiteral("Descrição do produto"), txtDescrProdPE), 0, 2);
     dados->addWidget(txtDescrProdPE, 0, 3, 1, 3);
     dados->addWidget(rotulo(QStringLiteral("NCM"), mskNumNCMPE), 1, 0);
-    dados->addLayout(comConsulta(mskNumNCMPE, cmdAssistenteNCM_tabProdutoEstrangeiro_CCI), 1, 1);
+    dados->addLayout(plat::CampoComConsulta(mskNumNCMPE, cmdAssistenteNCM_tabProdutoEstrangeiro_CCI), 1, 1);
     dados->addWidget(rotulo(QStringLiteral("Descrição NCM"), txtDescrNCMPE), 1, 2);
     dados->addWidget(txtDescrNCMPE, 1, 3);
     dados->addWidget(rotulo(QStringLiteral("Unidade estatística"), txtUnidMedEstatisticaPE), 1, 4);

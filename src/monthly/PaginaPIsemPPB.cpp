@@ -235,20 +235,12 @@ QWidget* PaginaPIsemPPB::montaProduto()
     // the unit, the destination and this destination's quantity.
     auto* entrada = nomeado(new QGroupBox(QStringLiteral("Produto")), "fraProduto_tabPIsemPPB");
     auto* campos = new QGridLayout(entrada);
-    auto comConsulta = [](QWidget* campo, QWidget* consulta) {
-        auto* l = new QHBoxLayout;
-        l->setSpacing(2);
-        l->addWidget(campo);
-        l->addWidget(consulta);
-        l->addStretch();
-        return l;
-    };
     campos->addWidget(rotulo(QStringLiteral("NCM"), mskNumNCM_TabPIsemPPB), 0, 0);
-    campos->addLayout(comConsulta(mskNumNCM_TabPIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI), 0, 1);
+    campos->addLayout(plat::CampoComConsulta(mskNumNCM_TabPIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI), 0, 1);
     campos->addWidget(rotulo(QStringLiteral("Descrição NCM"), txtDescrNCM_tabPIsemPPB), 0, 2);
     campos->addWidget(txtDescrNCM_tabPIsemPPB, 0, 3);
     campos->addWidget(rotulo(QStringLiteral("Código do produto"), txtCodProdPIsemPPB), 1, 0);
-    campos->addLayout(comConsulta(txtCodProdPIsemPPB, cmdAssistenteCClProduto_tabPIsemPPB_CCI), 1, 1);
+    campos->addLayout(plat::CampoComConsulta(txtCodProdPIsemPPB, cmdAssistenteCClProduto_tabPIsemPPB_CCI), 1, 1);
     campos->addWidget(rotulo(QStringLiteral("Descrição"), txtDescrProdPIsemPPB), 1, 2);
     campos->addWidget(txtDescrProdPIsemPPB, 1, 3);
     campos->addWidget(rotulo(QStringLiteral("Unidade de medida comercial"), cboUnidadePIsemPPB), 2, 0);

@@ -129,20 +129,12 @@ QWidget* PaginaPIsemPPB::montaInsumos()
 
     auto* entrada = nomeado(new QGroupBox(QStringLiteral("Insumo")), "fraInsumo_tabPIsemPPB");
     auto* campos = new QGridLayout(entrada);
-    auto comConsulta = [](QWidget* campo, QWidget* consulta) {
-        auto* l = new QHBoxLayout;
-        l->setSpacing(2);
-        l->addWidget(campo);
-        l->addWidget(consulta);
-        l->addStretch();
-        return l;
-    };
     campos->addWidget(rotulo(QStringLiteral("NCM"), mskNumNCMInsumo), 0, 0);
-    campos->addLayout(comConsulta(mskNumNCMInsumo, cmdAssistenteNCMInsumo_tabPIsemPPB_CCI), 0, 1);
+    campos->addLayout(plat::CampoComConsulta(mskNumNCMInsumo, cmdAssistenteNCMInsumo_tabPIsemPPB_CCI), 0, 1);
     campos->addWidget(rotulo(QStringLiteral("Descrição NCM"), txtDescrNCMInsumo_tabPIsemPPB), 0, 2);
     campos->addWidget(txtDescrNCMInsumo_tabPIsemPPB, 0, 3);
     campos->addWidget(rotulo(QStringLiteral("Código do insumo"), txtCodInsPIsemPPB), 1, 0);
-    campos->addLayout(comConsulta(txtCodInsPIsemPPB, cmdAssistenteCCIInsumo_tabPIsemPPB_CCI), 1, 1);
+    campos->addLayout(plat::CampoComConsulta(txtCodInsPIsemPPB, cmdAssistenteCCIInsumo_tabPIsemPPB_CCI), 1, 1);
     campos->addWidget(rotulo(QStringLiteral("Descrição"), txtDescrInsPIsemPPB), 1, 2);
     campos->addWidget(txtDescrInsPIsemPPB, 1, 3);
     campos->addWidget(rotulo(QStringLiteral("Unidade de medida comercial"), cboUnidadeInsumo), 2, 0);

@@ -70,4 +70,14 @@ QWidget* CodigoComBotao(CampoTexto* codigo, QWidget* botao)
     return w;
 }
 
+QHBoxLayout* CampoComConsulta(QWidget* campo, QWidget* consulta)
+{
+    auto* l = new QHBoxLayout;
+    l->setSpacing(2);
+    l->addWidget(campo);
+    l->addWidget(consulta);
+    l->addStretch();
+    return l;
+}
+
 } // namespace plat

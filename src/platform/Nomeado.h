@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -68,5 +69,7 @@ void Linha(QGridLayout* grade, int linha, std::initializer_list<Celula> celulas)
 
 // The code box with its lookup button beside it, as one cell.
 QWidget* CodigoComBotao(CampoTexto* codigo, QWidget* botao);
+// A field with its lookup button close beside it, the rest of the row left empty.
+QHBoxLayout* CampoComConsulta(QWidget* campo, QWidget* consulta);
 
 } // namespace plat
