@@ -422,9 +422,7 @@ private slots:
         c.ateDSI();
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.suspensao(), QStringLiteral("xooo"));
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         for (QWidget* w : std::initializer_list<QWidget*>{j->fraDSI_tabProdutoEstrangeiro, c.grade(), c.qtd()})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     }

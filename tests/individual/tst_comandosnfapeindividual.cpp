@@ -512,9 +512,7 @@ private slots:
         c.ateNF();
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(j->idNFAPE, 10);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         for (QWidget* w : std::initializer_list<QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE,
                                                         j->cmdLimpar_TabPE, c.grade(), c.mn(7), c.mn(3)})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));

@@ -634,9 +634,7 @@ private slots:
         teste::Digita(c.moedaDSI(1), QStringLiteral("978"));
         teste::Digita(c.valorDSI(1), QStringLiteral("1,25"));
         QTest::keyClick(c.valorDSI(1), Qt::Key_Tab);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         QList<QWidget*> campos = {j->cboItem, j->optPosterior1997_tabProdutoEstrangeiro_DSI,
                                   j->optAnterior1997_tabProdutoEstrangeiro_DSI, c.numero(), c.parte(3), c.qtd(),
                                   j->lblQuantidadeDSI_PE, c.caixa(), j->grdConsultaDSI_tabProdutoEstrangeiro,

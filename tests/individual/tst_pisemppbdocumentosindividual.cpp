@@ -462,7 +462,7 @@ private slots:
         c.escreveTotal(QStringLiteral("1234,5"));
         for (int t = 0; t < 3; ++t) {
             c.clica(c.opcao(t));
-            QVERIFY(c.j->grab().save(QStringLiteral("/tmp/documentos_pisemppb_individual_%1.png").arg(TIPOS[t])));
+            teste::Captura(c.j, QStringLiteral("documentos_pisemppb_individual_%1").arg(TIPOS[t]));
         }
     }
 };
