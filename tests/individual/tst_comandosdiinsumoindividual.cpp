@@ -764,9 +764,7 @@ private slots:
         j->resize(j->sizeHint());
         c.ateDI();
         c.linha(1);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         QList<QWidget*> campos = {j->optPosterior1997_tabPIsemPPB_DI, j->optAnterior1997_tabPIsemPPB_DI, c.numero(),
                                   c.t(4), c.t(5), c.quantidade(), j->lblQuantidadeDI_PIsemPPB, c.dl(), c.suspensao(),
                                   c.grade(), j->cmdIncluir_tabPIsemPPB, j->cmdLimpar_TabPIsemPPB};
