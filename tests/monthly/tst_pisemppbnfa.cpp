@@ -49,6 +49,14 @@ QString Linha(const QString& numero, const QString& serie, const QString& item, 
            QStringLiteral("|<NULL>|<NULL>|<NULL>|<NULL>");
 }
 
+QString NumeroDSIValido(const QString& nove)
+{
+    for (int d = 0; d <= 9; ++d)
+        if (ValidaDigitoVerificador(nove + QString::number(d), QStringLiteral("DSI")))
+            return nove + QString::number(d);
+    return {};
+}
+
 // An invoice as a clerk types it.
 struct Nota {
     QString numero = QStringLiteral("1234");
@@ -63,6 +71,7 @@ struct Nota {
 };
 
 struct NFs : Documentos {
+    explicit NFs(bool comProdutos = true) : Documentos(comProdutos) {}
     // A stored invoice of IB (or `insumo`) at Amazônia (or `destino`), dated 10/05/2005.
     qint64 armazena(const QString& numero, const QString& serie, const QString& item,
                     const QString& dl = QStringLiteral("S"), const QString& valor = QStringLiteral("3,0000000"),
@@ -537,14 +546,18 @@ private slots:
     // reopened, and written to its record file.
     void declaracaoCompleta()
     {
-        NFs c;
+        const QString di = NumeroDIValido(QStringLiteral("091234567"));
+        const QString dsi = NumeroDSIValido(QStringLiteral("071234567"));
+        // One product of sizes the record file holds.
+        NFs c(false);
+        Armazena(c.id, QStringLiteral("P1"), {{"1", "2,00000"}}, {{"IB", "KG", "1,50000"}});
         c.ateTipo(2);
         ArmazenaDocumento(0, c.id, QStringLiteral("IB"), QStringLiteral("1"),
-                          {{"NR_DI", "0912345678"}, {"NR_ADICAO_DI", "001"}, {"NR_ITEM_ADICAO", "01"},
+                          {{"NR_DI", di}, {"NR_ADICAO_DI", "001"}, {"NR_ITEM_ADICAO", "01"},
                            {"IND_DL_288_67", "N"}, {"IND_SUSP_PIS_COFINS", "N"}, {"QT_INSUMO_UNID_INS", "2,00000"}},
                           {});
         ArmazenaDocumento(1, c.id, QStringLiteral("IB"), QStringLiteral("1"),
-                          {{"NR_DSI", "0712345678"}, {"NR_BEM", "001"}, {"IND_SUSP_PIS_COFINS", "N"},
+                          {{"NR_DSI", dsi}, {"NR_BEM", "001"}, {"IND_SUSP_PIS_COFINS", "N"},
                            {"QT_INSUMO_UNID_INS", "3,00000"}});
         c.preenche(Nota());
         c.botao(c.d->cmdIncluir_tabPIsemPPB);
@@ -564,15 +577,15 @@ private slots:
         c.p = c.janela->paginaPIsemPPB;
         c.d = c.p->documentos;
         teste::ClicaAba(c.janela->tabDeclaracao, PaginaPIsemPPB::PAGINA);
-        QCOMPARE(c.p->grdConsultaProduto_fraPIsemPPB->rows(), 4); // P0, P1 and P9
+        QCOMPARE(c.p->grdConsultaProduto_fraPIsemPPB->rows(), 2);
         c.entra();
         c.insumo(QStringLiteral("IB"));
         c.destino(AMAZONIA);
-        const char* const numeros[] = {"09.123.456/7-8", "0712345678", "001234"};
+        const QString numeros[] = {di.left(2) + '/' + di.mid(2, 7) + '-' + di.right(1), dsi, QStringLiteral("001234")};
         for (int tipo = 0; tipo < 3; ++tipo) {
             c.poeTipo(tipo);
             QCOMPARE(c.grade(tipo)->rows(), 2);
-            QCOMPARE(c.grade(tipo)->textMatrix(1, 4), QLatin1String(numeros[tipo]));
+            QCOMPARE(c.grade(tipo)->textMatrix(1, 4), numeros[tipo]);
         }
         QCOMPARE(teste::LinhaDaGrade(c.grade(2), 1).mid(4, 11),
                  (QStringList{"001234", "A1", "005", "10,50000", "1", "10052005", "5102", CNPJ_VALIDO, "S", "", "1,2500000"}));
@@ -585,6 +598,7 @@ private slots:
             if (r.startsWith("34"))
                 notas << r;
         }
+        QCOMPARE(c.mensagens.textos(), QStringList{"Arquivo gerado."});
         for (const char* tipo : {"34", "35", "36"})
             QVERIFY2(tipos.contains(tipo), tipo);
         QCOMPARE(notas.size(), 1);
