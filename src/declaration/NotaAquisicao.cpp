@@ -51,6 +51,12 @@ QString NumeroNotaGuardado(const QString& numero)
     return EhNumeroInteiro(n) ? FormataInteiro(n, QLatin1String(NotaAquisicao::FORMATO_NUMERO)) : n;
 }
 
+bool IdentidadeNotaMudou(const IdentidadeNota& entrada, const IdentidadeNota& linha)
+{
+    return NumeroNotaGuardado(entrada.numero) != NumeroNotaGuardado(linha.numero) ||
+           entrada.item.trimmed() != linha.item.trimmed() || entrada.serie.trimmed() != linha.serie.trimmed();
+}
+
 QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData)
 {
     const QString invalido = QStringLiteral("Campo inválido.");

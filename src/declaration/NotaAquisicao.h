@@ -31,6 +31,18 @@ inline constexpr const char* FORMATO_NUMERO = "000000";
 // The number as stored and as the duplicate tests compare it: six digits, zeros in front.
 QString NumeroNotaGuardado(const QString& numero);
 
+// An invoice's number, série and item: what tells it from the other invoices of its owner.
+struct IdentidadeNota {
+    QString numero;
+    QString serie;
+    QString item;
+};
+// Whether an alter changes the invoice's identity, the entry against the row it was loaded
+// from: série and item trimmed, the number in its stored six digits on both sides, so that
+// "1234" typed over a stored "001234" is no change (and the duplicate test, which would find
+// the invoice itself, is not run).
+bool IdentidadeNotaMudou(const IdentidadeNota& entrada, const IdentidadeNota& linha);
+
 // The CFOP checked against the emission date's digits: empty when it passes (an empty CFOP
 // does), otherwise the message.
 QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData);

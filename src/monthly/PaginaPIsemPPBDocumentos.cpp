@@ -589,6 +589,7 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
     CampoCFOP::Aplica(txtPIsemPPBNFA[4], {mskEmissaoNFA_PIsemPPB, QStringLiteral("12356"), subPagina});
     ligaEntradaDI(subPagina);
     ligaEntradaDSI();
+    ligaEntradaNFA(subPagina);
 }
 
 void PaginaPIsemPPBDocumentos::txtMoedaDI_PIsemPPB_GotFocus(int Index)
@@ -910,14 +911,5 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_NFA()
     return ValidaNotaAquisicaoInsumo({mskPIsemPPBNFA0, txtPIsemPPBNFA[3], mskEmissaoNFA_PIsemPPB, m_quantidadeNFA,
                                       m_valorUnitarioNFA, txtPIsemPPBNFA[4]});
 }
-
-// ---------------------------------------------------------------------------------------------
-// Stand-ins
-
-void PaginaPIsemPPBDocumentos::chamadaProvisoria(const char* nome) { chamadasProvisorias << QLatin1String(nome); }
-
-void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_NFA() { chamadaProvisoria("IncluiPIsemPPB_NFA"); }
-void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_NFA() { chamadaProvisoria("AlteraPIsemPPB_NFA"); }
-void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_NFA() { chamadaProvisoria("ExcluiPIsemPPB_NFA"); }
 
 } // namespace vut

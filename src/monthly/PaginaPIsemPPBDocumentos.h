@@ -111,12 +111,13 @@ public:
     void ExcluiPIsemPPB_DSI();
     // The DSI grid's current row put into the entry, its insumo and destination chosen again.
     void grdConsultaDSI_tabPIsemPPB_Click();
-    // Stand-ins of the other kinds' operations until they are built: they only note their call
-    // in chamadasProvisorias.
+    // An acquisition invoice of the chosen insumo at the chosen destination, one per number,
+    // série and item there; the number stored and compared in its six digits.
     void IncluiPIsemPPB_NFA();
     void AlteraPIsemPPB_NFA();
     void ExcluiPIsemPPB_NFA();
-    QStringList chamadasProvisorias;
+    // The NF grid's current row put into the entry, its insumo and destination chosen again.
+    void grdConsultaNFA_tabPIsemPPB_Click();
 
     // Set by a document grid's row load while it selects its row's destination: the
     // destination rule then refreshes the total only, so the grid keeps the clicked row.
@@ -144,6 +145,7 @@ public:
     plat::Grade* grdConsultaNFA_tabPIsemPPB = nullptr;
     EventosGrade* eventosGradeDI = nullptr;
     EventosGrade* eventosGradeDSI = nullptr;
+    EventosGrade* eventosGradeNFA = nullptr;
     plat::BotaoComando* cmdIncluir_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdAlterar_tabPIsemPPB = nullptr;
     plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
@@ -203,7 +205,6 @@ private:
     FormasNumeroDI formasDSI() const;
     ParesValorDI areasDI() const;
     ParesValorDI areasDSI() const;
-    void chamadaProvisoria(const char* nome);
     void ligaEntradaDI(const QList<plat::Pagina>& subPagina);
     // The duplicate query of the DI entry's identity within the triple, left in recExiste.
     bool DIRepetida();
@@ -218,6 +219,13 @@ private:
     // The duplicate query of the DSI entry's number and bem within the triple, left in recExiste.
     bool DSIRepetida();
     QVariantList valoresItemDSI() const;
+    // The issuer's CNPJ and the emission date bound to their rules, the NF grid to its events.
+    void ligaEntradaNFA(const QList<plat::Pagina>& subPagina);
+    // The duplicate query of the NF entry's number, série and item within the triple, left in
+    // recExiste.
+    bool NFARepetida();
+    // The nine invoice columns the include and the alter write, in the alter's order.
+    QVariantList valoresItemNFA() const;
     // The delete every kind runs: refused without `chave`, confirmed, the row deleted, the
     // entry cleared before its grid reloads; when no document of any kind is left, no kind.
     void excluiDocumento(const QString& chave, const Sql& exclusao, void (PaginaPIsemPPBDocumentos::*limpa)(),

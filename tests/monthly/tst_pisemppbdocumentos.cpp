@@ -484,7 +484,7 @@ private slots:
     }
 
     // Each button runs the chosen kind's procedure only; Limpar its clearing, then its load.
-    // The DI's own procedures are built: on an empty entry they note no stand-in and load nothing.
+    // On an empty entry the kinds' own procedures refuse at their first check and load nothing.
     void botoes_data()
     {
         QTest::addColumn<int>("tipo");
@@ -492,11 +492,7 @@ private slots:
         QTest::addColumn<QStringList>("chamadas");
         const char* const nomes[] = {"Incluir", "Alterar", "Excluir", "Limpar"};
         for (int tipo : {0, 1, 2}) {
-            const QString s = QLatin1String(SUFIXO[tipo]);
-            QStringList chamadas[] = {{"IncluiPIsemPPB_" + s}, {"AlteraPIsemPPB_" + s}, {"ExcluiPIsemPPB_" + s},
-                                      {Carrega(tipo)}};
-            if (tipo != 2)
-                chamadas[0] = chamadas[1] = chamadas[2] = QStringList();
+            const QStringList chamadas[] = {{}, {}, {}, {Carrega(tipo)}};
             for (int b = 0; b < 4; ++b)
                 QTest::addRow("%s %s", SUFIXO[tipo], nomes[b]) << tipo << b << chamadas[b];
         }

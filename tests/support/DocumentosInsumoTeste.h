@@ -124,21 +124,19 @@ struct Documentos : teste::MensalAberta {
         plat::Grade* g[] = {d->grdConsultaDI_tabPIsemPPB, d->grdConsultaDSI_tabPIsemPPB, d->grdConsultaNFA_tabPIsemPPB};
         return g[tipo];
     }
-    // The stand-ins' notes cleared and a marked row put into each document grid: a grid
-    // reloaded since has lost it.
+    // A marked row put into each document grid: a grid reloaded since has lost it.
     void limpaChamadas()
     {
-        d->chamadasProvisorias.clear();
         for (int t = 0; t < 3; ++t) {
             plat::Grade* g = grade(t);
             g->setRows(g->rows() + 1);
             g->setTextMatrix(g->rows() - 1, 0, MARCA);
         }
     }
-    // The stand-ins' notes, then the loads of the grids that lost their mark, by the loads' names.
+    // The loads of the grids that lost their mark, by the loads' names.
     QStringList chamadas() const
     {
-        QStringList r = d->chamadasProvisorias;
+        QStringList r;
         const char* const sufixos[] = {"DI", "DSI", "NFA"};
         for (int t = 0; t < 3; ++t) {
             const plat::Grade* g = grade(t);
