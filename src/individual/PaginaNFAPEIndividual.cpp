@@ -342,13 +342,13 @@ void frmVUTindividualNovo::AlteraPE_NFA()
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
     plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
     const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
     const NotaAquisicaoPE nota = notaNFADosCampos();
     // A restored declaration may hold the number zero-filled: "1234" and "001234" are one key.
-    const bool chaveMudou = NumeroNotaGuardado(nota.numero) != NumeroNotaGuardado(celula(COL_PEI_NFA_NUMERO))
-                            || nota.serie.trimmed() != celula(COL_PEI_NFA_SERIE)
-                            || nota.item.trimmed() != celula(COL_PEI_NFA_ITEM)
-                            || nota.cnpj.trimmed() != celula(COL_PEI_NFA_CNPJ);
+    const bool chaveMudou =
+        IdentidadeNotaMudou({nota.numero, nota.serie, nota.item},
+                            {g->textMatrix(r, COL_PEI_NFA_NUMERO), g->textMatrix(r, COL_PEI_NFA_SERIE),
+                             g->textMatrix(r, COL_PEI_NFA_ITEM)})
+        || nota.cnpj.trimmed() != g->textMatrix(r, COL_PEI_NFA_CNPJ).trimmed();
     // An unchanged key would find the line itself.
     if (chaveMudou) {
         const std::pair<bool, std::pair<QWidget*, const QString*>> chaves[] = {

@@ -405,10 +405,9 @@ void PaginaPE::AlteraPE_NFA()
         return;
     plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
     const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
-    const bool mudou = NumeroNotaGuardado(mskPIsemPPBNFA4->texto()) != NumeroNotaGuardado(celula(COL_NUMERO)) ||
-                       txtItemNFA_PE->texto().trimmed() != celula(COL_ITEM) ||
-                       txtSerieNFA_PE->texto().trimmed() != celula(COL_SERIE);
+    const bool mudou = IdentidadeNotaMudou(
+        {mskPIsemPPBNFA4->texto(), txtSerieNFA_PE->texto(), txtItemNFA_PE->texto()},
+        {g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM)});
     // An unchanged key would find the invoice itself.
     if (mudou) {
         const bool repetida = NFARepetida();
