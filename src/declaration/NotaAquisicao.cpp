@@ -51,6 +51,11 @@ QString NumeroNotaGuardado(const QString& numero)
     return EhNumeroInteiro(n) ? FormataInteiro(n, QLatin1String(NotaAquisicao::FORMATO_NUMERO)) : n;
 }
 
+QString NumeroNotaComparado(const QString& coluna)
+{
+    return QStringLiteral("substr('000000' || trim(%1), -6)").arg(coluna);
+}
+
 QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData)
 {
     const QString invalido = QStringLiteral("Campo inválido.");
