@@ -4,10 +4,9 @@
 #include "database/AcessoDados.h"
 #include "database/Recordset.h"
 #include "declaration/FormasGuardadas.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/NotaAquisicao.h"
 #include "individual/ItensPEIndividual.h"
-
-#include <QStringList>
 
 namespace vut {
 
@@ -24,12 +23,20 @@ Sql SqlGridNFAInsumoIndividual(qint64 idItem, qint64 idInsumo)
                {idItem, idInsumo});
 }
 
-QString LinhaGridNFAInsumoIndividual(const Recordset& rs)
+std::span<const ColunaGrade> ColunasGradeNFAInsumoIndividual()
 {
-    QStringList celulas{QString()};
-    for (int c = COL_INSI_NFA_ID_INSUMO; c < COLUNAS_INSI_NFA; ++c)
-        celulas << rs.texto(c - 1);
-    return celulas.join(QLatin1Char('\t'));
+    static constexpr ColunaGrade colunas[COLUNAS_INSI_NFA] = {
+        {300, nullptr, 0, nullptr},
+        {0, nullptr, 0, "ID_INSUMO"},
+        {0, nullptr, 0, "ID_ITEM"},
+        {2300, "Código do Insumo", 0, "CD_INT_INSUMO"},
+        {1900, "NF", 0, "NR_NF_AQUIS"},
+        {1800, "Série", 0, "NR_SERIE_NF_AQUIS"},
+        {1035, "Item", 0, "NR_ITEM_NF_AQUIS"},
+        {0, nullptr, 0, "ID_ITEM_NFA"},
+        {2250, "CNPJ", 0, "NR_CNPJ_FORNECEDOR"},
+    };
+    return colunas;
 }
 
 namespace {

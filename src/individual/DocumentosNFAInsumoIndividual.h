@@ -11,10 +11,11 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace vut {
 
-class Recordset;
+struct ColunaGrade;
 
 namespace msg {
 inline const QString SEM_INSUMO_NFA_INSI = QStringLiteral("Não foi escolhido insumo para documento de origem.");
@@ -51,9 +52,9 @@ enum ColunaNFAInsumoIndividual {
 // were included: ID_INSUMO, ID_ITEM, CD_INT_INSUMO, NR_NF_AQUIS, NR_SERIE_NF_AQUIS,
 // NR_ITEM_NF_AQUIS, ID_ITEM_NFA, NR_CNPJ_FORNECEDOR.
 Sql SqlGridNFAInsumoIndividual(qint64 idItem, qint64 idInsumo);
-// The current row of that query as the grid's nine tab-separated cells: an empty selector
-// cell, then the values exactly as stored.
-QString LinhaGridNFAInsumoIndividual(const Recordset& rs);
+// The grid's nine columns in that order after the empty selector, their widths and captions:
+// the keys hidden, every cell the stored text.
+std::span<const ColunaGrade> ColunasGradeNFAInsumoIndividual();
 
 // What the NF entry holds: texts as they stand, the masked fields' digits.
 struct NotaAquisicaoInsumoIndividual {

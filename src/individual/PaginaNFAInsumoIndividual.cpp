@@ -11,6 +11,7 @@
 #include "database/Recordset.h"
 #include "declaration/DocumentosInsumo.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/NotaAquisicao.h"
 #include "declaration/NotaAquisicaoInsumo.h"
 #include "declaration/TiposDocumento.h"
@@ -194,27 +195,16 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA()
 
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA()
 {
-    // Columns 1, 2 and 7, the keys, have no title.
-    configuraGradeDocumentoPE(grdConsultaNFA_tabPIsemPPB, {300, 0, 0, 2300, 1900, 1800, 1035, 0, 2250},
-                              {"", "Código do Insumo", "NF", "Série", "Item", "", "CNPJ"});
+    ConfiguraGradeColunas(grdConsultaNFA_tabPIsemPPB, ColunasGradeNFAInsumoIndividual());
 }
 
 void frmVUTindividualNovo::CarregaGridPIsemPPB_NFA()
 {
-    plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
-    eventosGradeNFAInsumo->esvazia();
     // Row 1 is made current without loading it: the callers clear the entry and leave no
     // invoice chosen.
-    eventosGradeNFAInsumo->semCarregarLinha([this, g] {
-        vSQL = SqlGridNFAInsumoIndividual(idItemPIsemPPB, idInsumoDOC);
-        recConsulta = Recordset();
-        if (AbreRecordset(cn, vSQL, recConsulta)) {
-            for (; !recConsulta.eof(); recConsulta.moveNext())
-                g->addItem(LinhaGridNFAInsumoIndividual(recConsulta));
-        }
-        recConsulta.fecha();
-        if (g->rows() > 1)
-            g->setRow(1);
+    eventosGradeNFAInsumo->semCarregarLinha([this] {
+        CarregaGradeColunas(grdConsultaNFA_tabPIsemPPB, SqlGridNFAInsumoIndividual(idItemPIsemPPB, idInsumoDOC),
+                            ColunasGradeNFAInsumoIndividual());
     });
     cmdAlterar_tabPIsemPPB->setEnabled(false);
     cmdExcluir_tabPIsemPPB->setEnabled(false);

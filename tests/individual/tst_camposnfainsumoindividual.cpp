@@ -305,10 +305,17 @@ private slots:
         QCOMPARE(c.mn(3)->texto(), QString());
     }
 
-    // The grid laid out when the window opens: nine columns, the keys hidden, five titles.
+    // The grid laid out when the window opens (nine columns, the keys hidden, five captions),
+    // then the chosen insumo's invoices in the order of inclusion, every cell as stored, row 1
+    // current without loading it; each reload closes Alterar, Excluir and Limpar.
     void grade()
     {
-        Campos c;
+        Campos c([] {
+            NF(12, IB, QStringLiteral("77"), QStringLiteral("B"), QStringLiteral("002"), QString());
+            NF(10, IB, QStringLiteral("000123"), QStringLiteral("A\t1"), QStringLiteral("001"), CNPJ_A);
+            NF(11, IA, QStringLiteral("000999"), QStringLiteral("C"), QStringLiteral("001"), CNPJ_A);
+        });
+        frmVUTindividualNovo* j = c.j;
         plat::Grade* g = c.grade();
         QCOMPARE(g->cols(), 9);
         QCOMPARE(g->rows(), 1);
@@ -318,6 +325,23 @@ private slots:
         QCOMPARE(larguras, (QList<int>{300, 0, 0, 2300, 1900, 1800, 1035, 0, 2250}));
         QCOMPARE(teste::LinhaDaGrade(g, 0),
                  (QStringList{"", "", "", "Código do Insumo", "NF", "Série", "Item", "", "CNPJ"}));
+
+        c.ateNF();
+        QCOMPARE(g->rows(), 3);
+        // A tab pasted into a série stays in its cell: the hidden keys beside it keep their places.
+        QCOMPARE(teste::LinhaDaGrade(g, 1),
+                 (QStringList{"", "100", "10", "IB", "000123", "A\t1", "001", "10", CNPJ_A}));
+        QCOMPARE(teste::LinhaDaGrade(g, 2), (QStringList{"", "100", "10", "IB", "77", "B", "002", "12", ""}));
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(j->idNFAPIsemPPB, 0);
+        // Choosing the kind opened the four buttons; a reload ("Limpar") closes three again.
+        QCOMPARE(c.edicao(), QStringLiteral("eee"));
+        c.limpa();
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(j->idNFAPIsemPPB, 0);
+        QCOMPARE(c.edicao(), QStringLiteral("ddd"));
+        QCOMPARE(c.mensagens.quantidade(), 0);
     }
 };
 

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
         if (paginas == QLatin1String("3/2"))
-            QCOMPARE(c.foco(), c.mensagens.ultima().texto == QLatin1String("Data inválida.") ? c.mn(0) : c.tn(3));
+            QCOMPARE(c.foco(), c.mensagens.ultima().texto == QStringLiteral("Data inválida.") ? c.mn(0) : c.tn(3));
         QVERIFY(NFs().isEmpty());
         QVERIFY(!vHouveAlteracao);
         QCOMPARE(c.entrada(), antes);
@@ -187,7 +187,7 @@ private slots:
         Cenario c([] { NF(10, IB, QStringLiteral("001234"), QStringLiteral("A1"), QStringLiteral("001"), CNPJ_A); });
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(j->idNFAPIsemPPB, 10);
         c.campos()[campo]->defineTexto(texto);
         vHouveAlteracao = false;
@@ -297,7 +297,7 @@ private slots:
         });
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(j->idNFAPIsemPPB, 10);
         QCOMPARE(c.edicao(), QStringLiteral("eee"));
         if (campo >= 0)
@@ -336,7 +336,7 @@ private slots:
         Cenario c([] { NF(10, IB, QStringLiteral("001234"), QStringLiteral("A1"), QStringLiteral("001"), CNPJ_A); });
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         const QStringList carregada = c.entrada();
         vHouveAlteracao = false;
         c.mensagens.limpa();
@@ -388,7 +388,7 @@ private slots:
         // The other state first: loading the row must set the box both ways.
         if (dl == QLatin1String("S"))
             c.clica(c.decretoLei());
-        teste::ClicaLinha(c.grade(), 2);
+        c.clicaLinha(2);
         QCOMPARE(j->idNFAPIsemPPB, 11);
         QCOMPARE(j->idInsumoDOC, IB);
         QVERIFY(!j->vZeraId);
@@ -439,7 +439,7 @@ private slots:
         Cenario c([] { NF(10, IB, QStringLiteral("001234"), QStringLiteral("A1"), QStringLiteral("001"), CNPJ_A); });
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         c.clica(c.decretoLei());
         QCOMPARE(c.caixa(), QStringLiteral("-c"));
         c.mensagens.responde(plat::Resposta::Sim);
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{msg::NFA_JA_INCLUIDA_INSI});
         QCOMPARE(NFs().size(), 1);
         QCOMPARE(NFs().value(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("A'1"));
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(c.tn(1)->texto(), QStringLiteral("A'1"));
         QVERIFY(j->isVisible());
     }
@@ -517,17 +517,24 @@ private slots:
         QCOMPARE(j->mskPIsemPPB->texto(), QStringLiteral("25,00000"));
         QCOMPARE(c.grade()->rows(), 2);
         QCOMPARE(teste::LinhaDaGrade(c.grade(), 1).value(COL_INSI_NFA_NUMERO), QStringLiteral("1234"));
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(c.entrada(), (QStringList{"1234", "A1", "01012009", "001", "5102", CNPJ_A, "12,50000", "1,2500000"}));
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT count(*) FROM ITEM_DI_INS_IND")), QStringList{"1"});
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT count(*) FROM ITEM_DSI_INS_IND")), QStringList{"1"});
         c.fecha();
 
+        // Item 001: IB with its NF, DI and DSI, then IA with none; item 002 with IC.
         QStringList tipos;
-        for (const QByteArray& r : teste::registrosDeItens(ID))
-            if (!r.isEmpty())
-                tipos << QString::fromLatin1(r.left(2));
-        QCOMPARE(tipos, (QStringList{"31", "32", "33", "34", "35", "36"}));
+        QByteArray nota;
+        for (const QByteArray& r : teste::registrosDeItens(ID)) {
+            if (r.isEmpty())
+                continue;
+            tipos << QString::fromLatin1(r.left(2));
+            if (r.startsWith("34"))
+                nota = r;
+        }
+        QCOMPARE(tipos, (QStringList{"31", "32", "33", "34", "35", "36", "32", "33", "31", "32", "33"}));
+        QVERIFY(nota.contains("11222333000181"));
     }
 
     // The sub-page with "NF" chosen and an invoice loaded: every field, caption, the grid and
@@ -537,7 +544,7 @@ private slots:
         Cenario c([] { NF(10, IB, QStringLiteral("001234"), QStringLiteral("A1"), QStringLiteral("001"), CNPJ_A); });
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(j->idNFAPIsemPPB, 10);
         QCOMPARE(j->lblQuantidadeNFA_PIsemPPB->text(), QStringLiteral("Quant. comercial em METRO"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -155,28 +155,25 @@ private slots:
         QCOMPARE(NFAInsumoIndividualRepetida(cn, INSUMO, n), std::optional<bool>(true));
     }
 
-    // The grid's list: the chosen insumo of the chosen item only, in the order of inclusion,
-    // every cell as stored.
+    // The grid's list: the chosen insumo of the chosen item only, in the order of inclusion.
     void grade()
     {
         teste::Insere("INSUMO_ITEM_NFS", {{"ID_INSUMO", 503}, {"ID_ITEM", 8}, {"CD_INT_INSUMO", QStringLiteral("IB")}});
-        NotaAquisicaoInsumoIndividual n = nota(QStringLiteral("000077"));
-        n.cnpj.clear();
-        const qint64 primeira = grava(INSUMO, n);
+        const qint64 primeira = grava(INSUMO, nota(QStringLiteral("000077")));
         const qint64 segunda = grava(INSUMO, nota());
         grava(OUTRO_INSUMO, nota());
         grava(503, nota());
-        QStringList r;
-        Recordset rs;
-        QVERIFY(AbreRecordset(cn, SqlGridNFAInsumoIndividual(7, INSUMO), rs));
-        for (; !rs.eof(); rs.moveNext())
-            r << LinhaGridNFAInsumoIndividual(rs);
-        rs.fecha();
-        QCOMPARE(r, (QStringList{QStringLiteral("\t501\t7\tIB\t000077\tA1\t001\t%1\t").arg(primeira),
-                                 QStringLiteral("\t501\t7\tIB\t1234\tA1\t001\t%1\t11222333000181").arg(segunda)}));
-        QVERIFY(AbreRecordset(cn, SqlGridNFAInsumoIndividual(8, INSUMO), rs));
-        QVERIFY(rs.eof());
-        rs.fecha();
+        const auto lista = [](qint64 item) {
+            QStringList r;
+            Recordset rs;
+            if (AbreRecordset(cn, SqlGridNFAInsumoIndividual(item, INSUMO), rs))
+                for (; !rs.eof(); rs.moveNext())
+                    r << rs.texto(QStringLiteral("ID_ITEM_NFA")) + QLatin1Char('|') + rs.texto(QStringLiteral("NR_NF_AQUIS"));
+            rs.fecha();
+            return r;
+        };
+        QCOMPARE(lista(7), (QStringList{QStringLiteral("%1|000077").arg(primeira), QStringLiteral("%1|1234").arg(segunda)}));
+        QCOMPARE(lista(8), QStringList());
     }
 };
 

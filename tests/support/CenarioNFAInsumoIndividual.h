@@ -104,6 +104,13 @@ struct Cenario : teste::AmbienteIndividual {
     QWidget* foco() const { return QApplication::focusWidget(); }
     QString paginas() const { return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabPIsemPPB->tab()); }
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
+    // A data row of the grid clicked with the mouse on its insumo code, the first column in
+    // sight (row 1 is the first data row).
+    void clicaLinha(int linha) const
+    {
+        const QRect area = grade()->visualRect(grade()->model()->index(linha - 1, 3));
+        QTest::mouseClick(grade()->viewport(), Qt::LeftButton, {}, area.center());
+    }
     // The sub-page entered by its tab, the item and the insumo chosen with the keys, "NF" clicked.
     void ateNF(const QString& item = QStringLiteral("001"), const QString& insumo = QStringLiteral("IB"))
     {
