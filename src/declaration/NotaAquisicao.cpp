@@ -51,11 +51,6 @@ QString NumeroNotaGuardado(const QString& numero)
     return EhNumeroInteiro(n) ? FormataInteiro(n, QLatin1String(NotaAquisicao::FORMATO_NUMERO)) : n;
 }
 
-QString NumeroNotaComparado(const QString& coluna)
-{
-    return QStringLiteral("substr('000000' || trim(%1), -6)").arg(coluna);
-}
-
 QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData)
 {
     const QString invalido = QStringLiteral("Campo inválido.");
@@ -69,6 +64,11 @@ QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData)
     if (!EhNumeroInteiro(cfop) || !QStringLiteral("12356").contains(cfop.at(0)))
         return invalido;
     return {};
+}
+
+QString NumeroNotaComparado(const QString& coluna)
+{
+    return QStringLiteral("substr('000000' || trim(%1), -6)").arg(coluna);
 }
 
 } // namespace vut

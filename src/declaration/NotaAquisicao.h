@@ -30,12 +30,13 @@ inline constexpr const char* FORMATO_NUMERO = "000000";
 
 // The number as stored and as the duplicate tests compare it: six digits, zeros in front.
 QString NumeroNotaGuardado(const QString& numero);
-// The SQL expression giving a stored number column in that form, for a duplicate test whose
-// rows hold the number as typed.
-QString NumeroNotaComparado(const QString& coluna);
 
 // The CFOP checked against the emission date's digits: empty when it passes (an empty CFOP
 // does), otherwise the message.
 QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData);
+
+// The SQL expression giving a stored number column in its six-digit form, for a duplicate test
+// whose rows hold the number as typed.
+QString NumeroNotaComparado(const QString& coluna);
 
 } // namespace vut

@@ -1,7 +1,7 @@
 #pragma once
 // The acquisition invoices through which an insumo of the individual declaration was bought in
 // the country, apart from any window: the statements of the insumo's invoice rows, the list of
-// one insumo's invoices and the grid row it gives. The rows hang on one insumo of one invoice
+// one insumo's invoices and the grid's columns. The rows hang on one insumo of one invoice
 // item, so no declaration, insumo code or destination is stored with them, and their key
 // (insumo, number, série, item, issuer's CNPJ) is not the monthly invoices' one.
 // Every value reaches SQL as a bound parameter: the série, item and CFOP are whatever the

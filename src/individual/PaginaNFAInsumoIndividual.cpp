@@ -186,11 +186,6 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA()
     nf.valores = {mskPIsemPPBNFA[2], mskPIsemPPBNFA[3]};
     nf.valorUnitario = mskPIsemPPBNFA[3];
     LimpaNotaInsumo(nf);
-    // An empty entry names no invoice: choosing the kind again opens Alterar and Excluir, which
-    // would otherwise act on an invoice no longer shown. A row load moving the insumo list
-    // keeps the key it has just read.
-    if (!vZeraId)
-        idNFAPIsemPPB = 0;
 }
 
 void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA()
@@ -209,6 +204,11 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_NFA()
     cmdAlterar_tabPIsemPPB->setEnabled(false);
     cmdExcluir_tabPIsemPPB->setEnabled(false);
     cmdLimpar_TabPIsemPPB->setEnabled(false);
+    // A reload leaves no invoice loaded: choosing the kind again opens Alterar and Excluir,
+    // which would otherwise act on an invoice no longer shown. A row load moving the insumo
+    // list keeps the key it has just read.
+    if (!vZeraId)
+        idNFAPIsemPPB = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
