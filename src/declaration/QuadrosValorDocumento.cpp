@@ -17,11 +17,17 @@ using plat::larguraEmCaracteres;
 using plat::nomeado;
 using plat::rotulo;
 
+NomesEntradaDocumento NomesEntradaDocumento::PIsemPPB()
+{
+    return {QStringLiteral("tabPIsemPPB"), QStringLiteral("_PIsemPPB"), QStringLiteral("Insumo")};
+}
+
 QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
                                plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
-                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes)
+                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes,
+                               const NomesEntradaDocumento& nomes)
 {
-    const QString sufixo = QStringLiteral("_tabProdutoEstrangeiro_") + tipo;
+    const QString sufixo = QLatin1Char('_') + nomes.pagina + QLatin1Char('_') + tipo;
     eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")), QStringLiteral("fraEletronica") + sufixo);
     sim = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
     nao = nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), QStringLiteral("optAnterior1997") + sufixo);
@@ -66,19 +72,20 @@ QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat
 }
 
 QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
-                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao)
+                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao,
+                             const NomesEntradaDocumento& nomes)
 {
-    const char* nomes[] = {"fraProduto", "fraFreteInternacional", "fraSeguroInternacional"};
-    const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
+    const QString titulos[] = {nomes.primeiroQuadro, QStringLiteral("Frete Internacional"),
+                               QStringLiteral("Seguro Internacional")};
     auto* pares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         QGroupBox*& frame = *frames[size_t(i)];
-        frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])),
-                        QLatin1String(nomes[i]) + QStringLiteral("_tabProdutoEstrangeiro_") + tipo);
+        frame = nomeado(new QGroupBox(titulos[i]), QStringLiteral("fra") + QString(titulos[i]).remove(QLatin1Char(' '))
+                                                       + QLatin1Char('_') + nomes.pagina + QLatin1Char('_') + tipo);
         moedas[i] = new plat::CampoTexto;
-        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + QStringLiteral("_PE"), i);
+        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + nomes.sufixoMatriz, i);
         valores[i] = new plat::CampoMascarado;
-        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + tipo + QStringLiteral("_PE"), i);
+        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + tipo + nomes.sufixoMatriz, i);
         // Inside its frame, so a greyed frame greys its button too.
         const int b = primeiroBotao + i;
         botoes[b] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", frame), "cmdAssistenteMoeda", b);

@@ -19,18 +19,33 @@ class CampoTexto;
 
 namespace vut {
 
-// Names: fraEletronica_tabProdutoEstrangeiro_<tipo>, optPosterior1997_..., optAnterior1997_...,
+// What the names of an entry's parts say of the page they sit on: the foreign products' page
+// unless told otherwise.
+struct NomesEntradaDocumento {
+    QString pagina = QStringLiteral("tabProdutoEstrangeiro"); // in the frames' and options' names
+    QString sufixoMatriz = QStringLiteral("_PE");             // of the currency and value arrays
+    QString primeiroQuadro = QStringLiteral("Produto");       // caption of the first value frame, and
+                                                              // its name after "fra"
+    // The insumo documents of the PI sem PPB page: fraEletronica_tabPIsemPPB_DI,
+    // txtMoedaDI_PIsemPPB, fraInsumo_tabPIsemPPB_DI...
+    static NomesEntradaDocumento PIsemPPB();
+};
+
+// Names, on the foreign products' page (another page's as `nomes` gives them):
+// fraEletronica_tabProdutoEstrangeiro_<tipo>, optPosterior1997_..., optAnterior1997_...,
 // fraPosterior1997_... (holding `numero`), fraAnterior1997_... (holding ano, órgão and
 // seqüencial with their captions). The row, left to right.
 QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
                                plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
-                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes);
+                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes,
+                               const NomesEntradaDocumento& nomes = {});
 
 // Names: fraProduto_tabProdutoEstrangeiro_<tipo> (and fraFreteInternacional, fraSeguroInternacional),
 // the arrays txtMoeda<tipo>_PE and mskVlUnitMedida<tipo>_PE, and cmdAssistenteMoeda from element
 // `primeiroBotao` on, written into `botoes` at those elements. Each button sits inside its
 // frame, so a closed frame disables it too; no frame is ever squeezed below its contents.
 QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
-                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao);
+                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao,
+                             const NomesEntradaDocumento& nomes = {});
 
 } // namespace vut

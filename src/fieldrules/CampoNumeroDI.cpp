@@ -80,11 +80,7 @@ bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
     }
     if (ValidaDigitoVerificador(v, p.tipo))
         return true;
-    // Pages first, then the message: the field's own order, unlike the kit's FalhaCampo.
-    plat::ReporteFalha reporte;
-    plat::DevolveFoco(nullptr, p.paginas);
-    MensagemCampo(p.mensagem);
-    plat::DevolveFoco(campo);
+    FalhaCampoPaginasAntes(campo, p.mensagem, p.paginas);
     return false;
 }
 

@@ -30,4 +30,12 @@ void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagin
     plat::DevolveFoco(campo, paginas);
 }
 
+void FalhaCampoPaginasAntes(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas)
+{
+    plat::ReporteFalha reporte;
+    plat::DevolveFoco(nullptr, paginas);
+    MensagemCampo(mensagem);
+    plat::DevolveFoco(campo);
+}
+
 } // namespace vut

@@ -21,6 +21,9 @@ void FiltraDigitos(int& codigo);
 // pages in order and the focus back on the field. The field's LostFocus stays quiet meanwhile.
 void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas = {});
 
+// The same failure where the pages come first, so the message shows over the field it is about.
+void FalhaCampoPaginasAntes(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas);
+
 // A field rule's message that moves no focus ("Código NCM não encontrado!"): critical, OK,
 // the system's title; the fields' LostFocus stays quiet while it shows.
 void MensagemCampo(const QString& mensagem);

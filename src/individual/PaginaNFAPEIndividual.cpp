@@ -264,7 +264,11 @@ bool frmVUTindividualNovo::ValidaDadosPE_NFA(bool comChaves)
     };
     for (const auto& v : verificacoes) {
         if (v.falhou && (comChaves || !v.chave)) {
-            FalhaCampo(v.campo, v.mensagem, v.comPaginas ? ambas : QList<plat::Pagina>{});
+            // The CFOP's checks show the invoice's page first, the message then over it.
+            if (v.comPaginas)
+                FalhaCampoPaginasAntes(v.campo, v.mensagem, ambas);
+            else
+                FalhaCampo(v.campo, v.mensagem);
             return false;
         }
     }

@@ -156,7 +156,7 @@ private slots:
         QVERIFY(h->height() >= 2 * fm.lineSpacing()); // the long captions wrap onto a second line
         // The proportions of the designed widths hold where no content widened a column.
         QVERIFY(qAbs(qRound(grade(a)->columnWidth(1) * 1050.0 / 1590) - grade(a)->columnWidth(0)) <= 1);
-        sub->grab().save(QStringLiteral("/tmp/tst_assistente.png"));
+        teste::Captura(sub, QStringLiteral("tst_assistente"));
     }
 
     // The order at load, each sortable column's own direction, and the columns that cannot be sorted.

@@ -531,6 +531,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado, a->cmdOKCopia_Click());
         QVERIFY(amb.mensagens.textos().last().contains(QStringLiteral("recusado")));
         QVERIFY(!amb.mensagens.textos().contains(QStringLiteral("VUT Individual copiada com sucesso!")));
+        ConfereCopiaInterrompida(a);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(a->cmdOKCopia->isEnabledTo(a->FraAssistenteVUT_Copia));
         AbreConexao(CaminhoBanco(), cn);

@@ -236,7 +236,7 @@ private slots:
             QVERIFY2(c->width() >= c->fontMetrics().horizontalAdvance(c->text()) + 4, qPrintable(c->objectName()));
         for (QAbstractButton* b : QList<QAbstractButton*>{a->OptNormal, a->OptRetificacao, a->cmdOKCopia, a->cmdCancelaCopia})
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
-        a->subJanela()->grab().save(QStringLiteral("/tmp/tst_quadrocopia_%1.png").arg(linha));
+        teste::Captura(a->subJanela(), QStringLiteral("tst_quadrocopia_%1").arg(linha));
         QCOMPARE(amb.mensagens.quantidade(), 0);
     }
 

@@ -591,7 +591,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(PontosColoridos(botao->grab().toImage()) >= COLORIDA);
         }
-        janela.barraFerramentas()->grab().save(QStringLiteral("/tmp/i68b-barra.png"));
+        teste::Captura(janela.barraFerramentas(), QStringLiteral("barra"));
     }
 };
 

@@ -542,9 +542,7 @@ private slots:
         digita(j->mskDadosGeraisIndividual[2], QStringLiteral("529982"));
         QCOMPARE(j->mskDadosGeraisIndividual[2]->digitos(), QStringLiteral("529982"));
         QCOMPARE(j->mskDadosGeraisIndividual[2]->mascara(), QStringLiteral("###.###.###-##"));
-        const QString destino = qEnvironmentVariable("VUT_RETRATO");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
     }
 };
 

@@ -781,9 +781,7 @@ private slots:
         c.ateDI();
         teste::ClicaLinha(c.gradeDI(), 1);
         QCOMPARE(c.valores().value(0), QStringLiteral("220"));
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         for (QWidget* w : std::initializer_list<QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE,
                                                         j->cmdLimpar_TabPE, c.gradeDI(), j->lblQuantidadeDI_PE})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));

@@ -348,6 +348,11 @@ private slots:
         c.qtd()->defineTexto(QString());
         teste::Digita(c.qtd(), QStringLiteral("1234567890"));
         QVERIFY(c.qtd()->texto() != QStringLiteral("1234567890"));
+        // While a stored declaration loads, the change step leaves the text alone.
+        c.j->vAbrindoIndividual = true;
+        c.qtd()->defineTexto(QStringLiteral("1234567890"));
+        QCOMPARE(c.qtd()->texto(), QStringLiteral("1234567890"));
+        c.j->vAbrindoIndividual = false;
     }
 
     // Stored, saved and reopened: the DSIs listed under their item, the row loaded back.
@@ -417,9 +422,7 @@ private slots:
         c.ateDSI();
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.suspensao(), QStringLiteral("xooo"));
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         for (QWidget* w : std::initializer_list<QWidget*>{j->fraDSI_tabProdutoEstrangeiro, c.grade(), c.qtd()})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     }

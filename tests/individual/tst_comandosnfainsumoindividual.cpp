@@ -548,9 +548,7 @@ private slots:
         QCOMPARE(j->idNFAPIsemPPB, 10);
         QCOMPARE(j->lblQuantidadeNFA_PIsemPPB->text(), QStringLiteral("Quant. comercial em METRO"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         QList<QWidget*> visiveis = {c.decretoLei(), j->lblQuantidadeNFA_PIsemPPB, c.grade(), j->cmdIncluir_tabPIsemPPB,
                                     j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB, j->cmdLimpar_TabPIsemPPB};
         for (plat::CampoTexto* w : c.campos())

@@ -9,6 +9,8 @@
 #include "individual/NotasAquisicaoPEIndividual.h"
 #include "platform/MessageBox.h"
 
+#include <memory>
+
 using namespace vut;
 using namespace teste::docpei;
 
@@ -208,10 +210,19 @@ private slots:
         // Typing marks the declaration changed; only the command's own write counts here.
         vHouveAlteracao = false;
         c.mensagens.limpa();
+        // The pages as the message finds them: the CFOP's checks bring them forward first.
+        QString paginasNaMensagem;
+        std::shared_ptr<plat::Respondedor> anterior = std::make_shared<plat::Respondedor>();
+        *anterior = plat::DefineRespondedor([&paginasNaMensagem, &c, anterior](const plat::PedidoMensagem& p) {
+            paginasNaMensagem = c.paginas();
+            return (*anterior)(p);
+        });
         j->cmdIncluir_TabPE_Click();
+        plat::DefineRespondedor(*anterior);
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
+        QCOMPARE(paginasNaMensagem, paginas ? QStringLiteral("1/1") : QStringLiteral("1/0"));
         QCOMPARE(c.paginas(), paginas ? QStringLiteral("1/1") : QStringLiteral("1/0"));
         if (paginas)
             QCOMPARE(c.foco(), alvo);
@@ -501,9 +512,7 @@ private slots:
         c.ateNF();
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(j->idNFAPE, 10);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         for (QWidget* w : std::initializer_list<QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE,
                                                         j->cmdLimpar_TabPE, c.grade(), c.mn(7), c.mn(3)})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));

@@ -692,9 +692,7 @@ private slots:
         j->lblQuantidadeDI_PE->setText(QStringLiteral("Quant. comercial em METRO"));
         c.preencheValido();
         QTest::keyClick(c.valor(0), Qt::Key_Tab);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         QList<QWidget*> campos = {j->cboItem, j->txtCodigoControleInternoProduto, j->txtQuantidadeTotalProduto,
                                   j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro,
                                   j->optNFA_tabProdutoEstrangeiro, j->optPosterior1997_tabProdutoEstrangeiro_DI,

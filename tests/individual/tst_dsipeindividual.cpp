@@ -1,7 +1,7 @@
 // The DSI entry of the individual declaration's "Documento de Origem" sub-page, driven as a user
 // drives it: a stored declaration opened in its window, the sub-page entered by its tab, an
-// item chosen (by code until the item choice is built), "DSI" clicked, the entry typed and left;
-// its check run as the sub-page's buttons will run it, its grid on stored DSIs.
+// item chosen with the keys, "DSI" clicked, the entry typed and left; its check run as the
+// sub-page's buttons run it, its grid on stored DSIs.
 #include "CenarioDocumentosPEIndividual.h"
 #include "DialogoModal.h"
 
@@ -37,13 +37,9 @@ struct CenarioDSI : Cenario {
         escolheItem(indice);
         clica(j->optDSI_tabProdutoEstrangeiro);
     }
-    // The box ticked and the value frames opened, as the box's own click will open them once
-    // DSIs are stored.
-    void suspende()
-    {
-        caixa()->setValue(plat::MARCADO);
-        j->HabilitaSuspensaoDSI_PE(true);
-    }
+    // The box ticked by code, as a row load ticks it: its click opens the value frames, also
+    // where the older form has closed the box to the user.
+    void suspende() { caixa()->setValue(plat::MARCADO); }
     // A suspended electronic DSI that passes the check: number, bem, quantity, product pair.
     void preencheValido()
     {
@@ -348,8 +344,7 @@ private slots:
     }
 
     // The clearing from a filled older-form entry under the suspension: its writes in their
-    // order; it ends electronic, empty, unticked and closed although the box's click (not
-    // built yet) opened and closed nothing.
+    // order; it ends electronic, empty, unticked and closed.
     void limpaCampos()
     {
         CenarioDSI c([] { Item(300, QStringLiteral("001")); });
@@ -634,9 +629,7 @@ private slots:
         teste::Digita(c.moedaDSI(1), QStringLiteral("978"));
         teste::Digita(c.valorDSI(1), QStringLiteral("1,25"));
         QTest::keyClick(c.valorDSI(1), Qt::Key_Tab);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
         QList<QWidget*> campos = {j->cboItem, j->optPosterior1997_tabProdutoEstrangeiro_DSI,
                                   j->optAnterior1997_tabProdutoEstrangeiro_DSI, c.numero(), c.parte(3), c.qtd(),
                                   j->lblQuantidadeDSI_PE, c.caixa(), j->grdConsultaDSI_tabProdutoEstrangeiro,

@@ -405,11 +405,8 @@ private slots:
         for (int i : {6, 7})
             QVERIFY(Aberta(c.m(i)));
 
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty()) {
-            c.j->resize(c.j->sizeHint());
-            c.j->grab().save(destino);
-        }
+        c.j->resize(c.j->sizeHint());
+        teste::Captura(c.j);
 
         // Back on a row without rates: both boxes unticked, their fields emptied and closed.
         teste::ClicaLinha(c.grade(), 1);

@@ -567,9 +567,7 @@ private slots:
         });
         c.j->resize(c.j->sizeHint());
         teste::ClicaLinha(c.grade(), 1);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            c.j->grab().save(destino);
+        teste::Captura(c.j);
         for (QWidget* w : std::initializer_list<QWidget*>{c.j->txt100NacionalIndividual[0], c.j->txtCodProd100N,
                                                            c.j->msk100NacionalIndividual[2], c.grade()})
             QVERIFY(w->isVisible());

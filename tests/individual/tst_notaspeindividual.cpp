@@ -537,9 +537,7 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
         // The caption's new text lays the frame out again once the window is idle.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            j->grab().save(destino);
+        teste::Captura(j);
 
         QList<QWidget*> visiveis = {j->chkDecretoLei28867_tabProdutoEstrangeiro_NFA,
                                     j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, j->lblQuantidadeNFA_PE,

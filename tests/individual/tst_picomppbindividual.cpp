@@ -683,8 +683,7 @@ private slots:
             lugares.append({w, r});
         }
         QVERIFY(lugares.size() > 10);
-        c.j->grab().save(QDir::temp().filePath(dcr ? QStringLiteral("picomppb_individual_dcr.png")
-                                                  : QStringLiteral("picomppb_individual_dcre.png")));
+        teste::Captura(c.j);
     }
 
     // ---- the commands
@@ -1203,11 +1202,11 @@ private slots:
         plat::Grade* e = c.grade(false);
         for (int col : {2, 3, 4})
             QVERIFY(e->columnWidth(col) >= e->larguraMinima(col));
-        c.j->grab().save(QDir::temp().filePath(QStringLiteral("picomppb_individual_dcre_grade.png")));
+        teste::Captura(c.j, QStringLiteral("picomppb_individual_dcre_grade"));
         c.mostraDCR();
         teste::ClicaLinha(c.grade(true), 1);
         QCoreApplication::processEvents();
-        c.j->grab().save(QDir::temp().filePath(QStringLiteral("picomppb_individual_dcr_item.png")));
+        teste::Captura(c.j, QStringLiteral("picomppb_individual_dcr_item"));
         // Every titled column of the DCR grid in sight, without scrolling.
         QVERIFY(c.grade(true)->isVisible());
         QVERIFY(!c.grade(true)->horizontalScrollBar()->isVisible());

@@ -1,7 +1,7 @@
 // The "Documentos de Origem" sub-page of the individual declaration's PI sem PPB page, driven as
 // a user drives it: a stored declaration opened in its window, the sub-page chosen by its tab,
 // an item and an insumo chosen, the total typed or pasted and left, a kind and the buttons
-// clicked. The DI and DSI kinds' own work is still stood in for: its calls are read from the
+// clicked. The DSI kind's own work is still stood in for: its calls are read from the
 // window.
 #include "AmbienteIndividual.h"
 #include "MensalTeste.h"
@@ -358,8 +358,8 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QStringList>("chamadas");
         QTest::addColumn<QString>("area");
-        QTest::newRow("DI") << 0 << QStringList{"LimpaCamposPIsemPPB_DI", "CarregaGridPIsemPPB_DI"}
-                            << "100 110000 1111";
+        // The DI kind is built: nothing of it stands in any more.
+        QTest::newRow("DI") << 0 << QStringList() << "100 110000 1111";
         QTest::newRow("DSI") << 1 << QStringList{"CarregaGridPIsemPPB_DSI", "LimpaCamposPIsemPPB_DSI"}
                              << "010 001100 1111";
         // The NF kind is built: nothing of it stands in any more.
@@ -463,7 +463,7 @@ private slots:
         c.escreveTotal(QStringLiteral("1234,5"));
         for (int t = 0; t < 3; ++t) {
             c.clica(c.opcao(t));
-            QVERIFY(c.j->grab().save(QStringLiteral("/tmp/documentos_pisemppb_individual_%1.png").arg(TIPOS[t])));
+            teste::Captura(c.j, QStringLiteral("documentos_pisemppb_individual_%1").arg(TIPOS[t]));
         }
     }
 };

@@ -746,7 +746,7 @@ private slots:
                            static_cast<QWidget*>(c.t(5))})
             QVERIFY(!w->isEnabled());
         if (qEnvironmentVariableIsSet("VUT_IMAGENS"))
-            c.j->grab().save(QStringLiteral("/tmp/insumos_pisemppb_individual.png"));
+            teste::Captura(c.j, QStringLiteral("insumos_pisemppb_individual"));
     }
 };
 

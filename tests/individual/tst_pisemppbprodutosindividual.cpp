@@ -781,9 +781,7 @@ private slots:
         });
         c.j->resize(c.j->sizeHint());
         teste::ClicaLinha(c.grade(), 2);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            c.j->grab().save(destino);
+        teste::Captura(c.j);
         for (QWidget* w : std::initializer_list<QWidget*>{
                  c.j->txtPIsemPPBNFS[0], c.j->mskPIsemPPBNFS[0], c.j->txtPIsemPPBNFS[4], c.j->txtCodProdPIsemPPB,
                  c.j->txtDescrProdPIsemPPB, c.j->cboUnidadePIsemPPB, c.j->mskPIsemPPBNFS[1], c.j->mskPIsemPPBNFS[2],

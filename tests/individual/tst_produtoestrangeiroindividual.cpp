@@ -669,9 +669,7 @@ private slots:
         c.j->resize(c.j->sizeHint());
         c.preencheValido();
         QTest::keyClick(c.t(5), Qt::Key_Tab);
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            c.j->grab().save(destino);
+        teste::Captura(c.j);
         for (QWidget* w : std::initializer_list<QWidget*>{c.t(0), c.m(0), c.t(6), c.j->txtCodProdPE, c.j->cboUnidadePE,
                                                            c.m(1), c.m(2), c.m(3), c.j->txtdisplayPE, c.m(5), c.m(6),
                                                            c.t(4), c.m(7), c.t(5), c.grade()})

@@ -164,7 +164,7 @@ private slots:
 
         QWidget* pagina = j->tabDeclaracao->widget(0);
         j->tabValores->setTab(0);
-        pagina->grab().save(QStringLiteral("/tmp/valores_individual_0.png"));
+        teste::Captura(pagina, QStringLiteral("valores_individual_0"));
     }
 
     // On the retificação page a click in the grid copies the row back, the value as stored.
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(v->cboDescricao[1]->texto(), texto(1, modDiferencaPE, tdrCOFINS));
         QCOMPARE(v->mskValor[1]->texto(), QStringLiteral("1234,50"));
         QVERIFY(v->cmdAlterarValores[1]->isEnabled());
-        j->tabDeclaracao->widget(0)->grab().save(QStringLiteral("/tmp/valores_individual_1.png"));
+        teste::Captura(j->tabDeclaracao->widget(0), QStringLiteral("valores_individual_1"));
     }
 
     // A box ticked while the general data fail: message, box clear again, nothing stored.

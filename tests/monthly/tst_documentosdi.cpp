@@ -679,9 +679,7 @@ private slots:
         c.preenche(DI1);
         c.inclui();
         teste::ClicaLinha(c.p->grdConsultaDI_tabProdutoEstrangeiro, 1);
-        const QString destino = qEnvironmentVariable("VUT_RETRATO");
-        if (!destino.isEmpty())
-            c.janela->grab().save(destino);
+        teste::Captura(c.janela);
         QVERIFY(c.p->fraDI_tabProdutoEstrangeiro->isVisible());
     }
 };

@@ -864,9 +864,7 @@ private slots:
         c.suspensao();
         c.inclui();
         teste::ClicaLinha(c.grade(), 1);
-        const QString destino = qEnvironmentVariable("VUT_RETRATO");
-        if (!destino.isEmpty())
-            c.janela->grab().save(destino);
+        teste::Captura(c.janela);
         QVERIFY(c.p->fraDSI_tabProdutoEstrangeiro->isVisible());
     }
 };

@@ -774,9 +774,7 @@ private slots:
         c.preenche(QStringLiteral("1234"));
         c.inclui();
         teste::ClicaLinha(c.p->grdConsultaNFA_tabProdutoEstrangeiro, 1);
-        const QString destino = qEnvironmentVariable("VUT_RETRATO");
-        if (!destino.isEmpty())
-            c.janela->grab().save(destino);
+        teste::Captura(c.janela);
         QVERIFY(c.p->fraNFA_tabProdutoEstrangeiro->isVisible());
     }
 };

@@ -424,9 +424,7 @@ private slots:
         Documentos c;
         c.janela->resize(c.janela->sizeHint());
         c.ateTipo(c.p->optDI_tabProdutoEstrangeiro);
-        const QString destino = qEnvironmentVariable("VUT_RETRATO");
-        if (!destino.isEmpty())
-            c.janela->grab().save(destino);
+        teste::Captura(c.janela);
         QVERIFY(c.p->fraDI_tabProdutoEstrangeiro->isVisible());
     }
 };

@@ -670,9 +670,9 @@ private slots:
         d.pis = QStringLiteral("1234567890123,1234567");
         Cenario c({{"1", "2005123456", "AB", {d}}, {"1", "200512345", "ABC"}, {"2", "123452000", "P2", {d}}});
         c.janela->resize(c.janela->sizeHint());
-        c.janela->grab().save(QStringLiteral("/tmp/picomppb_dcre.png"));
+        teste::Captura(c.janela, QStringLiteral("picomppb_dcre"));
         c.clica(c.p->optDCR_tabPIcomPPB_Mensal);
-        c.janela->grab().save(QStringLiteral("/tmp/picomppb_dcr.png"));
+        teste::Captura(c.janela, QStringLiteral("picomppb_dcr"));
         // Every caption, number and value shown whole.
         for (plat::Grade* g : {c.gradeDCRE(), c.gradeDCR()})
             for (int col = 0; col < g->cols(); ++col)

@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList());
         // The row load moves no focus of its own; the click gave it to the grid.
         QCOMPARE(c.foco(), c.grade(0));
-        c.janela->grab().save(QStringLiteral("/tmp/pisemppb-di-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        teste::Captura(c.janela);
     }
 
     // A row whose insumo is not listed leaves the list's last entry chosen.

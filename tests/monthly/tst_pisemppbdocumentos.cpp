@@ -693,13 +693,9 @@ private slots:
         QApplication::processEvents();
         c.janela->resize(c.janela->sizeHint().expandedTo(c.janela->minimumSizeHint()));
         QApplication::processEvents();
-        const QString destino = qEnvironmentVariable("VUT_RETRATO");
-        if (!destino.isEmpty())
-        {
-            // The sub-page at its own least size: the test screen is smaller than a clerk's.
-            c.d->resize(c.d->sizeHint().expandedTo(c.d->minimumSizeHint()));
-            c.d->grab().save(destino + QString::number(tipo) + QStringLiteral(".png"));
-        }
+        // The sub-page at its own least size: the test screen is smaller than a clerk's.
+        c.d->resize(c.d->sizeHint().expandedTo(c.d->minimumSizeHint()));
+        teste::Captura(c.d);
         QVERIFY(c.opcao(tipo)->isVisible());
     }
 };

@@ -421,7 +421,7 @@ private slots:
             QCOMPARE(c.p->mskPIsemPPB[21]->digitos(), DSI1);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(c.foco(), c.grade(1));
-        c.janela->grab().save(QStringLiteral("/tmp/i32/dsi-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        teste::Captura(c.janela);
     }
 
     // A row whose insumo is not listed leaves the list's last entry chosen; a stored number

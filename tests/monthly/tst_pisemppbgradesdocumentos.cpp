@@ -505,7 +505,7 @@ private slots:
         plat::Grade* g = c.grade(0);
         QCOMPARE(g->rows(), 3);
         // The view's cells keep a margin each side before they elide a text.
-        c.janela->grab().save(QStringLiteral("/tmp/i36_grade_di.png"));
+        teste::Captura(c.janela, QStringLiteral("grade_di"));
         const int margem = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
         for (int col = 0; col < g->cols(); ++col) {
             if (g->isColumnHidden(col))

@@ -248,7 +248,7 @@ private slots:
         // A look at the sub-page at the window's normal size, with a row chosen.
         c.produto(QStringLiteral("AB"));
         c.clicaLinha(1);
-        c.janela->grab().save(QStringLiteral("/tmp/pagina_pisemppb_insumos.png"));
+        teste::Captura(c.janela, QStringLiteral("pagina_pisemppb_insumos"));
     }
 
     // The product choice: its name, the grid of its insumos, the entry and the keys.

@@ -202,7 +202,7 @@ private slots:
         c.preenche();
         c.inclui();
         c.clicaLinha(1);
-        c.janela->grab().save(QStringLiteral("/tmp/pagina_pisemppb_produto.png"));
+        teste::Captura(c.janela, QStringLiteral("pagina_pisemppb_produto"));
     }
 
     // Each check in order: one message, this page and sub-page in front, the focus where the

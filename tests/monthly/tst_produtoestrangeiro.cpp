@@ -233,7 +233,7 @@ private slots:
         c.preenche();
         c.inclui();
         c.clicaLinha(1);
-        c.janela->grab().save(QStringLiteral("/tmp/pagina_produto_estrangeiro.png"));
+        teste::Captura(c.janela, QStringLiteral("pagina_produto_estrangeiro"));
     }
 
     // A new product: its item, destination and (when a box is ticked) rate row, and its grid row.

@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(teste::LinhaDaGrade(grade, 2).mid(2),
                  (QStringList{"ACUCAR", QStringLiteral("ACUCAR").leftJustified(45, QLatin1Char(' ')), "1,00000",
                               "8765.43.21", "KG", "", "", "UN"}));
-        janela->grab().save(QStringLiteral("/tmp/i43_mensal_restaurada.png"));
+        teste::Captura(janela, QStringLiteral("mensal_restaurada"));
         vHouveAlteracao = false;
         frmAssistenteVUT::idVutMicro.clear();
     }

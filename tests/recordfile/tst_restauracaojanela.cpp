@@ -111,7 +111,7 @@ private slots:
         m_vistas.clear();
         m_anterior = plat::DefineRespondedor([this](const plat::PedidoMensagem& p) {
             if (m_vistas.isEmpty() && m_janela)
-                m_janela->grab().save(QStringLiteral("/tmp/i40_restauracao.png"));
+                teste::Captura(m_janela, QStringLiteral("restauracao"));
             m_vistas << Visto{p.texto, QApplication::overrideCursor() != nullptr,
                               m_janela && m_janela->ProgBarCopia->isVisible(),
                               m_janela ? m_janela->ProgBarCopia->value() : -1};

@@ -183,7 +183,7 @@ private slots:
         QVERIFY(g->columnWidth(2) >= g->fontMetrics().horizontalAdvance(QStringLiteral("Código do Produto")));
         QVERIFY(g->columnWidth(3) > g->columnWidth(2));
         QVERIFY(g->columnWidth(0) + g->columnWidth(2) + g->columnWidth(3) <= g->width());
-        d->grab().save(QStringLiteral("/tmp/frmAssistenteCCI_consulta.png"));
+        teste::Captura(d.get(), QStringLiteral("frmAssistenteCCI_consulta"));
     }
 
     // Enter in the filter field chooses the current row; it does not apply the typed filter.
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(filho<plat::CampoTexto>(d.get(), "txtDescricaoProduto")->texto(), QStringLiteral("Porca"));
         QVERIFY(filho<QWidget>(d.get(), "cmdAlterar_Produto")->isEnabled());
         QVERIFY(filho<QWidget>(d.get(), "cmdExcluir_Produto")->isEnabled());
-        d->grab().save(QStringLiteral("/tmp/frmAssistenteCCI_manutencao.png"));
+        teste::Captura(d.get(), QStringLiteral("frmAssistenteCCI_manutencao"));
     }
 
     // Include stores trimmed texts; the entry fields drop the apostrophe.

@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!filho<QWidget>(d.get(), "cmdAlterar_UnidadeMedida")->isEnabled());
         QVERIFY(!filho<QWidget>(d.get(), "cmdExcluir_UnidadeMedida")->isEnabled());
         QCOMPARE(d->focusWidget(), filho<QWidget>(d.get(), "txtCodigoUnidade"));
-        d->grab().save(QStringLiteral("/tmp/frmAssistenteMED.png"));
+        teste::Captura(d.get(), QStringLiteral("frmAssistenteMED"));
 
         clicaLinha(g, 2, true);
         QVERIFY(d->isVisible());

@@ -111,7 +111,7 @@ private slots:
         QVERIFY(g->isColumnHidden(1));
         QVERIFY(g->columnWidth(3) > g->columnWidth(2) && g->columnWidth(3) > g->columnWidth(4));
         QVERIFY(g->columnWidth(0) + g->columnWidth(2) + g->columnWidth(3) + g->columnWidth(4) <= g->width());
-        d->grab().save(QStringLiteral("/tmp/frmAssistNCM.png"));
+        teste::Captura(d.get(), QStringLiteral("frmAssistNCM"));
 
         auto* txtCodigo = filho<plat::CampoMascarado>(d.get(), "txtCodigo");
         QCOMPARE(txtCodigo->texto(), QString());
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Código da Moeda"));
         QCOMPARE(g->textMatrix(0, 3), QStringLiteral("Descrição da Moeda"));
         QVERIFY(g->columnWidth(0) + g->columnWidth(2) + g->columnWidth(3) <= g->width());
-        d->grab().save(QStringLiteral("/tmp/frmAssistMoeda.png"));
+        teste::Captura(d.get(), QStringLiteral("frmAssistMoeda"));
         QTest::keyClicks(txtCodigo, QStringLiteral("7"));
         QTest::mouseClick(filho<QPushButton>(d.get(), "cmdFiltro"), Qt::LeftButton);
         QCOMPARE(coluna(g, 2), QStringList({"790"}));

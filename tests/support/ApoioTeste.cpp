@@ -3,7 +3,13 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QWidget>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -154,6 +160,23 @@ qint64 Insere(const char* tabela, const Campos& campos)
     if (!q.exec())
         qFatal("insert into %s: %s", tabela, qPrintable(q.lastError().text()));
     return q.lastInsertId().toLongLong();
+}
+
+void Captura(QWidget* w, const QString& sufixo)
+{
+    const QString pasta = qEnvironmentVariable("VUT_CAPTURA");
+    if (pasta.isEmpty())
+        return;
+    QStringList partes = {QFileInfo(QCoreApplication::applicationFilePath()).baseName(),
+                          QString::fromLatin1(QTest::currentTestFunction())};
+    if (QTest::currentDataTag())
+        partes << QString::fromUtf8(QTest::currentDataTag());
+    if (!sufixo.isEmpty())
+        partes << sufixo;
+    QString nome = partes.join(QLatin1Char('-'));
+    nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    QDir().mkpath(pasta);
+    w->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
 }
 
 } // namespace teste

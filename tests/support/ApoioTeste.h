@@ -13,6 +13,8 @@
 #include <QQueue>
 #include <QTemporaryDir>
 
+class QWidget;
+
 namespace teste {
 
 // A temporary program folder holding a fresh copy of the delivered database, set as the
@@ -100,5 +102,10 @@ void Executa(const QString& sql);
 // refused statement ends the test program.
 using Campos = QList<std::pair<const char*, QVariant>>;
 qint64 Insere(const char* tabela, const Campos& campos);
+
+// A look at a window for the developer, saved only when VUT_CAPTURA names a folder, so a plain
+// test run writes nothing outside its own folders. The file is named after the test program,
+// function and data row, then `sufixo` where one function looks more than once.
+void Captura(QWidget* w, const QString& sufixo = {});
 
 } // namespace teste

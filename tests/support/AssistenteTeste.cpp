@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QMouseEvent>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -248,6 +251,17 @@ EntradaNaCopia CopiaSobEntrada(frmAssistenteVUT* a, const QString& sucesso)
     QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
     plat::DefineRespondedor(anterior);
     return r;
+}
+
+void ConfereCopiaInterrompida(vut::frmAssistenteVUT* a)
+{
+    QVERIFY(a->ProgBarCopia->value() < a->ProgBarCopia->maximum());
+    QVERIFY(a->lblCopiaAnd->text() != QStringLiteral("** Cópia concluída **"));
+    QLineEdit campo;
+    campo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&campo));
+    QTest::keyClick(&campo, Qt::Key_A);
+    QCOMPARE(campo.text(), QStringLiteral("a"));
 }
 
 } // namespace teste

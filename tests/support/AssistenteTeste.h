@@ -102,4 +102,9 @@ struct EntradaNaCopia {
 };
 EntradaNaCopia CopiaSobEntrada(vut::frmAssistenteVUT* a, const QString& sucesso);
 
+// After a copy stopped by a refused statement: it did not reach its end (the bar short of
+// full, the label never "concluded"), and the filter that swallowed input is gone, so a key
+// typed now reaches its field.
+void ConfereCopiaInterrompida(vut::frmAssistenteVUT* a);
+
 } // namespace teste
