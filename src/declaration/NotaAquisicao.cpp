@@ -72,4 +72,9 @@ QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData)
     return {};
 }
 
+QString NumeroNotaComparado(const QString& coluna)
+{
+    return QStringLiteral("substr('000000' || trim(%1), -6)").arg(coluna);
+}
+
 } // namespace vut

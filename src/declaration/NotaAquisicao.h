@@ -47,4 +47,8 @@ bool IdentidadeNotaMudou(const IdentidadeNota& entrada, const IdentidadeNota& li
 // does), otherwise the message.
 QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData);
 
+// The SQL expression giving a stored number column in its six-digit form, for a duplicate test
+// whose rows hold the number as typed.
+QString NumeroNotaComparado(const QString& coluna);
+
 } // namespace vut

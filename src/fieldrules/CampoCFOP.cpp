@@ -50,7 +50,8 @@ bool LostFocusNotaSaida(plat::CampoTexto* campo, const ParametrosCFOP& p)
     }
     const QString mensagem = MensagemAno(cfop.size(), AnoDaData(emissao.trimmed()));
     if (!mensagem.isEmpty()) {
-        FalhaCampo(campo, mensagem, p.paginas);
+        const bool semPaginas = p.anoSuperiorSemPaginas && cfop.size() == 3;
+        FalhaCampo(campo, mensagem, semPaginas ? QList<plat::Pagina>{} : p.paginas);
         return false;
     }
     return true;

@@ -22,6 +22,9 @@ struct ParametrosCFOP {
     // first digit.
     QString mensagemPrimeiroDigito = {};
     plat::CampoMascarado* dataSaida = nullptr;
+    // In that order, "Ano superior a 2002..." returns the focus without bringing `paginas`
+    // forward (the other failures still do).
+    bool anoSuperiorSemPaginas = false;
     // Digits (and control codes) only on typing, a fifth character taken back on change,
     // instead of the undo of every character that is no digit.
     bool filtraDigitos = false;

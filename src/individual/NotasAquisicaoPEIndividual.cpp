@@ -49,9 +49,10 @@ QVariantList colunasNFA(const NotaAquisicaoPE& n)
 Sql SqlNFARepetidaPE(qint64 idItem, const NotaAquisicaoPE& nota)
 {
     return Sql(QStringLiteral("SELECT ID_ITEM_NFA, ID_ITEM, NR_NF_AQUIS, NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, "
-                              "NR_CNPJ_FORNECEDOR FROM ITEM_NFA_PE_IND WHERE ID_ITEM = ? "
-                              "AND substr('000000' || trim(NR_NF_AQUIS), -6) = ? AND NR_SERIE_NF_AQUIS = ? "
-                              "AND NR_ITEM_NF_AQUIS = ? AND NR_CNPJ_FORNECEDOR = ?"),
+                              "NR_CNPJ_FORNECEDOR FROM ITEM_NFA_PE_IND WHERE ID_ITEM = ? AND ")
+                   + NumeroNotaComparado(QStringLiteral("NR_NF_AQUIS"))
+                   + QStringLiteral(" = ? AND NR_SERIE_NF_AQUIS = ? AND NR_ITEM_NF_AQUIS = ? "
+                                    "AND NR_CNPJ_FORNECEDOR = ?"),
                {idItem, NumeroNotaGuardado(nota.numero), TextoGuardado(nota.serie), TextoGuardado(nota.item),
                 TextoGuardado(nota.cnpj)});
 }

@@ -39,6 +39,7 @@ struct DocumentoDIInsumoIndividual;
 struct DocumentoDIPE;
 struct DocumentoDSIPE;
 struct NotaAquisicaoPE;
+struct NotaAquisicaoInsumoIndividual;
 struct ParametrosDecimal;
 class EventosGrade;
 struct ItemNota100Nacional;
@@ -528,6 +529,29 @@ public:
     void cmdAlterar_tabPIsemPPB_Click();
     void cmdExcluir_tabPIsemPPB_Click();
     void cmdLimpar_TabPIsemPPB_Click();
+    // ---- The documents sub-page's kind NF: the acquisition invoices of the chosen insumo.
+    // The entry in tab order: the Decreto-Lei 288/67 box (ticked when the window opens), then
+    // the arrays by element: mskPIsemPPBNFA 4 number, txtPIsemPPBNFA 1 série, msk 0 emission
+    // date, txt 2 item, txt 3 CFOP, msk 1 issuer's CNPJ, msk 2 quantity, msk 3 unit value (open
+    // only while the box is ticked). There is no element txt 0.
+    plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_NFA = nullptr;
+    plat::CampoTexto* txtPIsemPPBNFA[4] = {};
+    plat::CampoMascarado* mskPIsemPPBNFA[5] = {};
+    plat::Grade* grdConsultaNFA_tabPIsemPPB = nullptr;
+    // The row load; the grid's other events are the shared family's (without a mouse-up).
+    void grdConsultaNFA_tabPIsemPPB_Click();
+    EventosGrade* eventosGradeNFAInsumo = nullptr;
+    void chkDecretoLei28867_tabPIsemPPB_NFA_Click();
+    // The entry checked in the include's order (alteracao false) or the alter's, which checks
+    // the four key fields itself and words the date and the quantity its own way; the first
+    // failure is shown with the focus on its field, the pages brought forward for the date's
+    // completeness and the three CFOP checks only.
+    bool ValidaDadosPIsemPPB_NFA(bool alteracao);
+    // The entry and grid frames' contents, each control bound to its rule.
+    void montaNFAInsumo();
+    NotaAquisicaoInsumoIndividual notaNFAInsumoDosCampos() const;
+    // After every write: the grid reloaded, the entry emptied, no invoice loaded.
+    void encerraEscritaNFAInsumo();
     // The 100% nacional page.
     void ConfiguraGrid100NacionalIndividual();
     void CarregaGrid100NacionalIndividual();

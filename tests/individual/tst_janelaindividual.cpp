@@ -33,7 +33,6 @@ const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
     "ConfiguraGridPIsemPPB_DSI",
-    "ConfiguraGridPIsemPPB_NFA",
 };
 
 // A stored individual declaration, as the tests write it; every column can be changed.
@@ -653,7 +652,8 @@ private slots:
         // which unsets the kind itself, so no kind is left to clear and reload (the end state
         // below is the same).
         const QStringList documentosPE;
-        const QStringList documentosInsumo = {"LimpaCamposPIsemPPB_NFA", "CarregaGridPIsemPPB_NFA"};
+        // The insumo's sub-page: the chosen kind (NF) cleared and its grid emptied, checked below.
+        const QStringList documentosInsumo;
         QTest::newRow("primeiras abas") << 0 << 0 << QStringList();
         QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE;
         QTest::newRow("documentos PE e do insumo")
@@ -703,6 +703,8 @@ private slots:
         j->optNFA_tabPIsemPPB->setValue(true);
         j->fraNFA_tabPIsemPPB->show();
         j->fraConsultaNFA_tabPIsemPPB->show();
+        j->txtPIsemPPBNFA[1]->defineTexto(QStringLiteral("A1"));
+        j->grdConsultaNFA_tabPIsemPPB->addItem(QStringLiteral("\t9\t7\tINS\t123\tA1\t001\t5\t"));
         for (plat::BotaoComando* b : {j->cmdIncluir_tabPIsemPPB, j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB,
                                       j->cmdLimpar_TabPIsemPPB}) {
             b->show();
@@ -765,6 +767,8 @@ private slots:
         QCOMPARE(j->mskPIsemPPB->texto().isEmpty(), documentosInsumo);
         QCOMPARE(j->optNFA_tabPIsemPPB->value(), !documentosInsumo);
         QCOMPARE(j->fraNFA_tabPIsemPPB->isHidden(), documentosInsumo);
+        QCOMPARE(j->txtPIsemPPBNFA[1]->texto().isEmpty(), documentosInsumo);
+        QCOMPARE(j->grdConsultaNFA_tabPIsemPPB->rows(), documentosInsumo ? 1 : 2);
         for (plat::BotaoComando* b : {j->cmdIncluir_tabPIsemPPB, j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB,
                                       j->cmdLimpar_TabPIsemPPB})
             QCOMPARE(b->isEnabled(), !documentosInsumo);

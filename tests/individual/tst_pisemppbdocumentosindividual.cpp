@@ -1,7 +1,7 @@
 // The "Documentos de Origem" sub-page of the individual declaration's PI sem PPB page, driven as
 // a user drives it: a stored declaration opened in its window, the sub-page chosen by its tab,
 // an item and an insumo chosen, the total typed or pasted and left, a kind and the buttons
-// clicked. The DSI and NF kinds' own work is still stood in for: its calls are read from the
+// clicked. The DSI kind's own work is still stood in for: its calls are read from the
 // window.
 #include "AmbienteIndividual.h"
 #include "MensalTeste.h"
@@ -362,8 +362,8 @@ private slots:
         QTest::newRow("DI") << 0 << QStringList() << "100 110000 1111";
         QTest::newRow("DSI") << 1 << QStringList{"CarregaGridPIsemPPB_DSI", "LimpaCamposPIsemPPB_DSI"}
                              << "010 001100 1111";
-        QTest::newRow("NF") << 2 << QStringList{"CarregaGridPIsemPPB_NFA", "LimpaCamposPIsemPPB_NFA"}
-                            << "001 000011 1111";
+        // The NF kind is built: nothing of it stands in any more.
+        QTest::newRow("NF") << 2 << QStringList() << "001 000011 1111";
     }
     void tipoPreparado()
     {
