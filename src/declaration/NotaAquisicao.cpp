@@ -54,7 +54,8 @@ QString NumeroNotaGuardado(const QString& numero)
 bool IdentidadeNotaMudou(const IdentidadeNota& entrada, const IdentidadeNota& linha)
 {
     return NumeroNotaGuardado(entrada.numero) != NumeroNotaGuardado(linha.numero) ||
-           entrada.item.trimmed() != linha.item.trimmed() || entrada.serie.trimmed() != linha.serie.trimmed();
+           entrada.item.trimmed() != linha.item.trimmed() || entrada.serie.trimmed() != linha.serie.trimmed() ||
+           entrada.cnpj.trimmed() != linha.cnpj.trimmed();
 }
 
 QString MensagemCFOPAquisicao(const QString& cfop, const QString& digitosData)

@@ -36,11 +36,12 @@ struct IdentidadeNota {
     QString numero;
     QString serie;
     QString item;
+    QString cnpj; // the issuer, part of the identity where the page's duplicate key holds it
 };
 // Whether an alter changes the invoice's identity, the entry against the row it was loaded
-// from: série and item trimmed, the number in its stored six digits on both sides, so that
-// "1234" typed over a stored "001234" is no change (and the duplicate test, which would find
-// the invoice itself, is not run).
+// from: série, item and CNPJ trimmed, the number in its stored six digits on both sides, so
+// that "1234" typed over a stored "001234" is no change (and the duplicate test, which would
+// find the invoice itself, is not run).
 bool IdentidadeNotaMudou(const IdentidadeNota& entrada, const IdentidadeNota& linha);
 
 // The CFOP checked against the emission date's digits: empty when it passes (an empty CFOP

@@ -313,13 +313,12 @@ void frmVUTindividualNovo::AlteraPIsemPPB_NFA()
     plat::CampoMascarado* const* m = mskPIsemPPBNFA;
     plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
     const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
     const NotaAquisicaoInsumoIndividual nota = notaNFAInsumoDosCampos();
     // A restored declaration may hold the number zero-filled: "1234" and "001234" are one key.
-    const bool chaveMudou = NumeroNotaGuardado(nota.numero) != NumeroNotaGuardado(celula(COL_INSI_NFA_NUMERO))
-                            || nota.serie.trimmed() != celula(COL_INSI_NFA_SERIE)
-                            || nota.item.trimmed() != celula(COL_INSI_NFA_ITEM)
-                            || nota.cnpj.trimmed() != celula(COL_INSI_NFA_CNPJ);
+    const bool chaveMudou =
+        IdentidadeNotaMudou({nota.numero, nota.serie, nota.item, nota.cnpj},
+                            {g->textMatrix(r, COL_INSI_NFA_NUMERO), g->textMatrix(r, COL_INSI_NFA_SERIE),
+                             g->textMatrix(r, COL_INSI_NFA_ITEM), g->textMatrix(r, COL_INSI_NFA_CNPJ)});
     // An unchanged key would find the invoice itself.
     if (chaveMudou) {
         const std::pair<bool, std::pair<QWidget*, const QString*>> chaves[] = {

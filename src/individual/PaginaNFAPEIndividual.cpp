@@ -345,10 +345,9 @@ void frmVUTindividualNovo::AlteraPE_NFA()
     const NotaAquisicaoPE nota = notaNFADosCampos();
     // A restored declaration may hold the number zero-filled: "1234" and "001234" are one key.
     const bool chaveMudou =
-        IdentidadeNotaMudou({nota.numero, nota.serie, nota.item},
+        IdentidadeNotaMudou({nota.numero, nota.serie, nota.item, nota.cnpj},
                             {g->textMatrix(r, COL_PEI_NFA_NUMERO), g->textMatrix(r, COL_PEI_NFA_SERIE),
-                             g->textMatrix(r, COL_PEI_NFA_ITEM)})
-        || nota.cnpj.trimmed() != g->textMatrix(r, COL_PEI_NFA_CNPJ).trimmed();
+                             g->textMatrix(r, COL_PEI_NFA_ITEM), g->textMatrix(r, COL_PEI_NFA_CNPJ)});
     // An unchanged key would find the line itself.
     if (chaveMudou) {
         const std::pair<bool, std::pair<QWidget*, const QString*>> chaves[] = {

@@ -406,8 +406,8 @@ void PaginaPE::AlteraPE_NFA()
     plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
     const int r = g->row();
     const bool mudou = IdentidadeNotaMudou(
-        {mskPIsemPPBNFA4->texto(), txtSerieNFA_PE->texto(), txtItemNFA_PE->texto()},
-        {g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM)});
+        {mskPIsemPPBNFA4->texto(), txtSerieNFA_PE->texto(), txtItemNFA_PE->texto(), {}},
+        {g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM), {}});
     // An unchanged key would find the invoice itself.
     if (mudou) {
         const bool repetida = NFARepetida();

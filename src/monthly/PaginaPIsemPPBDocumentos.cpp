@@ -8,6 +8,7 @@
 #include "database/TotalInsumo.h"
 #include "declaration/DocumentosInsumo.h"
 #include "declaration/ListasReferencia.h"
+#include "declaration/NotaAquisicaoInsumo.h"
 #include "declaration/ValidacaoDocumentoInsumo.h"
 #include "fieldrules/CampoCFOP.h"
 #include "fieldrules/CampoCNPJ.h"
@@ -794,8 +795,7 @@ void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_DI_Click()
 // other state is dropped.
 void PaginaPIsemPPBDocumentos::chkDecretoLei28867_tabPIsemPPB_NFA_Click()
 {
-    HabilitaControle(m_valorUnitarioNFA, chkDecretoLei28867_tabPIsemPPB_NFA->value() == plat::MARCADO);
-    m_valorUnitarioNFA->defineTexto(QString());
+    DecretoLeiNotaInsumoClick(chkDecretoLei28867_tabPIsemPPB_NFA, m_valorUnitarioNFA);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -149,8 +149,11 @@ void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_NFA()
         return;
     plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
     const int r = g->row();
-    const IdentidadeNota linha{g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM)};
-    const IdentidadeNota entrada{mskPIsemPPBNFA0->texto(), txtPIsemPPBNFA[1]->texto(), txtPIsemPPBNFA[3]->texto()};
+    // The issuer is no part of this page's duplicate key.
+    const IdentidadeNota linha{g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM),
+                               {}};
+    const IdentidadeNota entrada{mskPIsemPPBNFA0->texto(), txtPIsemPPBNFA[1]->texto(), txtPIsemPPBNFA[3]->texto(),
+                                 {}};
     // An unchanged identity would find the invoice itself. A query that does not open lets
     // the alter go on.
     if (IdentidadeNotaMudou(entrada, linha)) {
