@@ -19,10 +19,12 @@ using plat::rotulo;
 
 QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
                                plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
-                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes)
+                               plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes,
+                               const NomesQuadrosDocumento& nomes)
 {
-    const QString sufixo = QStringLiteral("_tabProdutoEstrangeiro_") + tipo;
-    eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")), QStringLiteral("fraEletronica") + sufixo);
+    const QString sufixo = QLatin1Char('_') + nomes.aba + QLatin1Char('_') + tipo;
+    eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")),
+                         nomes.eletronica.isEmpty() ? QStringLiteral("fraEletronica") + sufixo : nomes.eletronica);
     sim = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
     nao = nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), QStringLiteral("optAnterior1997") + sufixo);
     auto* opcoes = new QHBoxLayout(eletronica);
@@ -66,19 +68,22 @@ QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat
 }
 
 QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
-                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao)
+                             plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao,
+                             const NomesQuadrosDocumento& nomes)
 {
-    const char* nomes[] = {"fraProduto", "fraFreteInternacional", "fraSeguroInternacional"};
+    const QString quadros[] = {nomes.quadroProduto, QStringLiteral("fraFreteInternacional"),
+                               QStringLiteral("fraSeguroInternacional")};
+    const QString sufixo = QLatin1Char('_') + nomes.aba + QLatin1Char('_') + tipo;
+    const QString matriz = tipo + QLatin1Char('_') + nomes.matriz;
     const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
     auto* pares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         QGroupBox*& frame = *frames[size_t(i)];
-        frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])),
-                        QLatin1String(nomes[i]) + QStringLiteral("_tabProdutoEstrangeiro_") + tipo);
+        frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])), quadros[i] + sufixo);
         moedas[i] = new plat::CampoTexto;
-        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + QStringLiteral("_PE"), i);
+        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + matriz, i);
         valores[i] = new plat::CampoMascarado;
-        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + tipo + QStringLiteral("_PE"), i);
+        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + matriz, i);
         // Inside its frame, so a greyed frame greys its button too.
         const int b = primeiroBotao + i;
         botoes[b] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", frame), "cmdAssistenteMoeda", b);

@@ -299,7 +299,8 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     ligaEntradaDSI();
 }
 
-void frmVUTindividualNovo::ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo)
+void frmVUTindividualNovo::ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo,
+                                                    const QList<plat::Pagina>* paginas)
 {
     // Length before zero: six zeros in the órgão are a wrong length, not a zero.
     const struct {
@@ -313,7 +314,8 @@ void frmVUTindividualNovo::ligaPartesAnterior1997PE(plat::CampoTexto* const* par
         p.mensagemComprimento = QString::fromUtf8(regras[i].mensagem);
         p.mensagemZero = regras[i].recusaZero ? msg::MAIOR_QUE_ZERO : QString();
         p.zeroAposComprimento = true;
-        p.paginas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+        p.paginas = paginas ? *paginas
+                            : QList<plat::Pagina>{{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
         if (i == 0) {
             p.anoMinimo = 50;
             p.anoMaximo = anoMaximo;
