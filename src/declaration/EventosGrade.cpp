@@ -49,6 +49,12 @@ void EventosGrade::recarrega(const Sql& sql, const std::function<QString(const R
         m_grade->setRow(1);
 }
 
+void EventosGrade::semCarregarLinha(const std::function<void()>& carga)
+{
+    const QScopedValueRollback<bool> guarda(m_semCarregar, true);
+    carga();
+}
+
 void EventosGrade::GotFocus() { *m_dif.focoGrade = true; }
 
 void EventosGrade::LostFocus() { *m_dif.focoGrade = false; }
@@ -79,7 +85,7 @@ void EventosGrade::MouseUp() { m_grade->setRowSel(m_grade->row()); }
 
 void EventosGrade::RowColChange()
 {
-    if (m_esvaziando)
+    if (m_esvaziando || m_semCarregar)
         return;
     if (m_dif.mudancaDefineFoco)
         *m_dif.focoGrade = true;
@@ -118,6 +124,14 @@ bool EscolhePorChave(plat::Lista* lista, qint64 chave)
             return true;
         }
     return false;
+}
+
+bool EscolheChaveDaLinha(plat::Lista* lista, qint64 chave, bool& zeraId)
+{
+    zeraId = true;
+    const bool achou = EscolhePorChave(lista, chave);
+    zeraId = false;
+    return achou;
 }
 
 } // namespace vut

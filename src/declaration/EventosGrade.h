@@ -43,6 +43,10 @@ public:
     // A grid's reload: emptied, one row per record of `sql` (left in vSQL and read through
     // recConsulta) as `linha` writes it, then row 1 made current when rows came, which loads it.
     void recarrega(const Sql& sql, const std::function<QString(const Recordset&)>& linha);
+    // Runs `carga` (a reload of the grid) with the grid's row changes ignored: neither the focus
+    // flag nor the row load runs, so a reload that makes row 1 current loads nothing into the
+    // entry. For grids whose entry must stay as the reload's caller left it (cleared, key 0).
+    void semCarregarLinha(const std::function<void()>& carga);
 
     void GotFocus();
     void LostFocus();
@@ -55,6 +59,7 @@ private:
     plat::Grade* m_grade;
     DiferencasGrade m_dif;
     bool m_esvaziando = false;
+    bool m_semCarregar = false;
 };
 
 // A row load choosing the list entry whose text, trimmed, is the cell's: each entry is chosen
@@ -64,5 +69,10 @@ void EscolheNaLista(plat::Lista* lista, const QString& texto);
 // A row load choosing the first list entry whose item data is `chave`; true when one has it.
 // The entry already chosen is not chosen again: the list's Click would run its rule anew.
 bool EscolhePorChave(plat::Lista* lista, qint64 chave);
+
+// A document grid's row load moving a list (the item, the insumo) to its row's entry by key,
+// with `zeraId` (the window's vZeraId) raised meanwhile: the list's rule, which runs only when
+// the entry changes, then keeps the document key the load has just read. Lowered afterwards.
+bool EscolheChaveDaLinha(plat::Lista* lista, qint64 chave, bool& zeraId);
 
 } // namespace vut

@@ -620,9 +620,7 @@ bool frmVUTindividualNovo::abreLinhaDocumentoPE(plat::Grade* grade, const Evento
 
     // The list's rule runs only when the entry changes; had it run for the entry already
     // chosen, it would clear the entry and reload this grid from inside this very load.
-    vZeraId = true;
-    EscolhePorChave(cboItem, idItemDOCPE);
-    vZeraId = false;
+    EscolheChaveDaLinha(cboItem, idItemDOCPE, vZeraId);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // change, Enter and Shift do, and the differences a grid passes in.
 #include "declaration/EventosGrade.h"
 #include "platform/Grade.h"
+#include "platform/Lista.h"
 
 #include <QApplication>
 #include <QTest>
@@ -90,6 +91,51 @@ private slots:
         QCOMPARE(b.grade.col(), 0);
         QCOMPARE(b.cargas, QList<int>{2});
         QCOMPARE(b.grade.colSel(), 3);
+    }
+
+    // A reload under the guard makes row 1 current without the row change's work: the focus
+    // flag stays down and no row loads; afterwards the grid behaves as before.
+    void cargaSemLinha()
+    {
+        Bancada b(false);
+        b.grade.setRow(3);
+        b.cargas.clear();
+        b.foco = false;
+        b.eventos->semCarregarLinha([&b] {
+            b.eventos->esvazia();
+            b.grade.addItem(QStringLiteral("\t9\tZ\tw"));
+            b.grade.addItem(QStringLiteral("\t8\tY\tv"));
+            b.grade.setRow(1);
+        });
+        QCOMPARE(b.grade.row(), 1);
+        QCOMPARE(b.cargas, QList<int>());
+        QVERIFY(!b.foco);
+        b.grade.setRow(2);
+        QCOMPARE(b.cargas, QList<int>{2});
+        QVERIFY(b.foco);
+    }
+
+    // A row load choosing its row's entry: the flag is up while the list's rule runs, which
+    // runs only when the entry changes, and down afterwards, found or not.
+    void escolhaDaLinha()
+    {
+        plat::Lista lista;
+        for (int i = 0; i < 3; ++i) {
+            lista.addItem(QStringLiteral("ins%1").arg(i));
+            lista.setItemData(lista.newIndex(), 10 + i);
+        }
+        bool zeraId = false;
+        QList<bool> vistos; // the flag at each run of the list's rule
+        connect(&lista, &plat::Lista::Click, &lista, [&] { vistos << zeraId; });
+        QVERIFY(EscolheChaveDaLinha(&lista, 11, zeraId));
+        QCOMPARE(lista.listIndex(), 1);
+        QCOMPARE(vistos, QList<bool>{true});
+        QVERIFY(!zeraId);
+        QVERIFY(EscolheChaveDaLinha(&lista, 11, zeraId));
+        QCOMPARE(vistos, QList<bool>{true});
+        QVERIFY(!EscolheChaveDaLinha(&lista, 99, zeraId));
+        QCOMPARE(lista.listIndex(), 1);
+        QVERIFY(!zeraId);
     }
 };
 
