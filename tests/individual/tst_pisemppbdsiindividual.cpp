@@ -81,13 +81,15 @@ QStringList DSIs()
 void DSIGravada(qint64 id, qint64 insumo, const QString& numero, const QString& antiga, bool suspensa,
                 const QString& bem = QStringLiteral("005"))
 {
+    // The form not used is stored as the empty text, as the include stores it.
+    auto t = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
     Executa(QStringLiteral("INSERT INTO ITEM_DSI_INS_IND (ID_ITEM_DSI, ID_INSUMO, NR_DSI, NR_DSI_ANTIGA, NR_BEM, "
                            "QT_INSUMO_UNID_NFS, IND_SUSP_PIS_COFINS, CD_MOEDA_NEG, VL_INS_UNID_PROD, CD_MOEDA_FRETE, "
                            "VL_FRETE_UNID_INT, CD_MOEDA_SEGURO, VL_SEGURO_UNID_INT) "
                            "VALUES (?, ?, ?, ?, ?, '2,50000', ?, ?, ?, ?, ?, ?, ?)"),
-            suspensa ? QVariantList{id, insumo, numero, antiga, bem, "S", "220", "10,0000000", "978", "1,5000000", "",
+            suspensa ? QVariantList{id, insumo, t(numero), t(antiga), bem, "S", "220", "10,0000000", "978", "1,5000000", "",
                                     "0,0000000"}
-                     : QVariantList{id, insumo, numero, antiga, bem, "N", "", "", "", "", "", ""});
+                     : QVariantList{id, insumo, t(numero), t(antiga), bem, "N", "", "", "", "", "", ""});
 }
 
 // A stored declaration with its invoice 40000 and the currencies 220 and 978; the PI sem PPB
@@ -232,6 +234,8 @@ struct Cenario : teste::AmbienteIndividual {
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }
+    // Columns 1 and 2 hold hidden keys: the click lands on the insumo code.
+    void clicaLinha(int linha) { teste::ClicaLinha(grade(), linha, 3); }
     QStringList linhas() const
     {
         QStringList r;
@@ -394,6 +398,8 @@ private slots:
                 c.valor(i / 2)->defineTexto(pares.at(i).mid(1));
         if (mensagem == SEM_INSUMO)
             c.j->cmbCodigoControleInternoInsumo->setListIndex(-1);
+        // The last field left before the snapshot: leaving the bem pads it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QStringList antes = DSIs();
         const QStringList entrada = c.entrada();
         c.mensagens.limpa();
@@ -460,7 +466,7 @@ private slots:
                 if (!c.valor(i)->texto().isEmpty())
                     ordem << QStringLiteral("valor%1").arg(i);
             });
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(ordem, (QStringList{"caixa", "valor1", "valor0", "valor2"}));
         QCOMPARE(c.entrada(), (QStringList{DSI_A, "", "", "", "005", "2,50000", "220", "10,0000000", "978", "1,5000000",
                                            "", "0,0000000"}));
@@ -478,7 +484,7 @@ private slots:
         Cenario c([] { DSIGravada(8, IB, QString(), ANTIGA, false); });
         c.ateDSI();
         c.clica(c.caixa()); // what the load must undo
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(c.entrada(), (QStringList{"", "96", "1234567", "123456", "005", "2,50000", "", "", "", "", "", ""}));
         QCOMPARE(c.forma(), QStringLiteral("Não -- ccc"));
         QCOMPARE(c.j->idDSIPIsemPPB, 8);
@@ -505,7 +511,7 @@ private slots:
         c.mensagens.limpa();
 
         // Made equal to the other DSI: no duplicate test on alter.
-        teste::ClicaLinha(c.grade(), 2);
+        c.clicaLinha(2);
         teste::Digita(c.numero(), DSI_A);
         teste::Digita(c.qtd(), QStringLiteral("7"));
         c.clica(c.caixa());
@@ -539,7 +545,7 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{SEM_DOCUMENTO});
         c.mensagens.limpa();
 
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         const QStringList carregada = c.entrada();
         c.mensagens.responde(sim ? plat::Resposta::Sim : plat::Resposta::Nao);
         c.exclui();
@@ -571,7 +577,7 @@ private slots:
         QFETCH(QString, acao);
         Cenario c([] { DSIGravada(7, IB, DSI_A, QString(), true); });
         c.ateDSI();
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(c.j->idDSIPIsemPPB, 7);
         if (acao == QLatin1String("Limpar")) {
             c.limpa();
@@ -715,7 +721,8 @@ private slots:
         emit w->LostFocus();
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.paginas(), paginas);
-        QCOMPARE(w->texto(), valor);
+        // The number's mask shows its separators.
+        QCOMPARE(w->texto().remove(QLatin1Char('/')).remove(QLatin1Char('-')), valor);
     }
 
     // A wrong number left by a click on "Produto": one message, the sub-page kept as it was.
@@ -787,7 +794,7 @@ private slots:
     {
         Cenario c([] { DSIGravada(7, IB, DSI_A, QString(), true); });
         c.ateDSI();
-        teste::ClicaLinha(c.grade(), 1);
+        c.clicaLinha(1);
         QCOMPARE(c.forma(), QStringLiteral("Sim x+ ooo"));
         const QString destino = qEnvironmentVariable("VUT_CAPTURA");
         if (!destino.isEmpty())
