@@ -17,12 +17,17 @@ using plat::larguraEmCaracteres;
 using plat::nomeado;
 using plat::rotulo;
 
+NomesEntradaDocumento NomesEntradaDocumento::PIsemPPB()
+{
+    return {QStringLiteral("tabPIsemPPB"), QStringLiteral("_PIsemPPB"), QStringLiteral("Insumo")};
+}
+
 QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
                                plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
                                plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes,
-                               const NomesQuadrosDocumento& nomes)
+                               const NomesEntradaDocumento& nomes)
 {
-    const QString sufixo = QLatin1Char('_') + nomes.aba + QLatin1Char('_') + tipo;
+    const QString sufixo = QLatin1Char('_') + nomes.pagina + QLatin1Char('_') + tipo;
     eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")),
                          nomes.eletronica.isEmpty() ? QStringLiteral("fraEletronica") + sufixo : nomes.eletronica);
     sim = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
@@ -69,21 +74,21 @@ QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat
 
 QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
                              plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao,
-                             const NomesQuadrosDocumento& nomes)
+                             const NomesEntradaDocumento& nomes)
 {
-    const QString quadros[] = {nomes.quadroProduto, QStringLiteral("fraFreteInternacional"),
-                               QStringLiteral("fraSeguroInternacional")};
-    const QString sufixo = QLatin1Char('_') + nomes.aba + QLatin1Char('_') + tipo;
-    const QString matriz = tipo + QLatin1Char('_') + nomes.matriz;
-    const char* titulos[] = {"Produto", "Frete Internacional", "Seguro Internacional"};
+    const QString titulos[] = {nomes.primeiroQuadro, QStringLiteral("Frete Internacional"),
+                               QStringLiteral("Seguro Internacional")};
     auto* pares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         QGroupBox*& frame = *frames[size_t(i)];
-        frame = nomeado(new QGroupBox(QString::fromUtf8(titulos[i])), quadros[i] + sufixo);
+        const QString nome = i == 0 && !nomes.nomePrimeiroQuadro.isEmpty() ? nomes.nomePrimeiroQuadro
+                                                                           : QString(titulos[i]).remove(QLatin1Char(' '));
+        frame = nomeado(new QGroupBox(titulos[i]),
+                        QStringLiteral("fra") + nome + QLatin1Char('_') + nomes.pagina + QLatin1Char('_') + tipo);
         moedas[i] = new plat::CampoTexto;
-        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + matriz, i);
+        plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + nomes.sufixoMatriz, i);
         valores[i] = new plat::CampoMascarado;
-        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + matriz, i);
+        plat::marcaElemento(valores[i], QStringLiteral("mskVlUnitMedida") + tipo + nomes.sufixoMatriz, i);
         // Inside its frame, so a greyed frame greys its button too.
         const int b = primeiroBotao + i;
         botoes[b] = plat::elemento(plat::botaoConsulta("cmdAssistenteMoeda", frame), "cmdAssistenteMoeda", b);

@@ -19,21 +19,30 @@ class CampoTexto;
 
 namespace vut {
 
-// How a page names the pieces below: the PE page's names unless it gives its own.
-struct NomesQuadrosDocumento {
-    QString aba = QStringLiteral("tabProdutoEstrangeiro"); // frames and options: <nome>_<aba>_<tipo>
-    QString matriz = QStringLiteral("PE");                  // arrays: txtMoeda<tipo>_<matriz>
-    QString quadroProduto = QStringLiteral("fraProduto");   // the first value frame
-    QString eletronica;                                     // empty: fraEletronica_<aba>_<tipo>
+// What the names of an entry's parts say of the page they sit on: the foreign products' page
+// unless told otherwise.
+struct NomesEntradaDocumento {
+    QString pagina = QStringLiteral("tabProdutoEstrangeiro"); // in the frames' and options' names
+    QString sufixoMatriz = QStringLiteral("_PE");             // of the currency and value arrays
+    QString primeiroQuadro = QStringLiteral("Produto");       // caption of the first value frame, and
+                                                              // its name after "fra"
+    // Where an entry's own names differ from that pattern (empty: the pattern's): the first
+    // value frame's name after "fra", and the whole name of the "Eletrônica" frame.
+    QString nomePrimeiroQuadro;
+    QString eletronica;
+    // The insumo documents of the PI sem PPB page: fraEletronica_tabPIsemPPB_DI,
+    // txtMoedaDI_PIsemPPB, fraInsumo_tabPIsemPPB_DI...
+    static NomesEntradaDocumento PIsemPPB();
 };
 
-// Names: fraEletronica_tabProdutoEstrangeiro_<tipo>, optPosterior1997_..., optAnterior1997_...,
+// Names, on the foreign products' page (another page's as `nomes` gives them):
+// fraEletronica_tabProdutoEstrangeiro_<tipo>, optPosterior1997_..., optAnterior1997_...,
 // fraPosterior1997_... (holding `numero`), fraAnterior1997_... (holding ano, órgão and
 // seqüencial with their captions). The row, left to right.
 QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
                                plat::BotaoOpcao*& nao, QGroupBox*& posterior, QGroupBox*& anterior,
                                plat::CampoMascarado* numero, const std::array<plat::CampoTexto*, 3>& partes,
-                               const NomesQuadrosDocumento& nomes = {});
+                               const NomesEntradaDocumento& nomes = {});
 
 // Names: fraProduto_tabProdutoEstrangeiro_<tipo> (and fraFreteInternacional, fraSeguroInternacional),
 // the arrays txtMoeda<tipo>_PE and mskVlUnitMedida<tipo>_PE, and cmdAssistenteMoeda from element
@@ -41,6 +50,6 @@ QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat
 // frame, so a closed frame disables it too; no frame is ever squeezed below its contents.
 QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
                              plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao,
-                             const NomesQuadrosDocumento& nomes = {});
+                             const NomesEntradaDocumento& nomes = {});
 
 } // namespace vut

@@ -24,7 +24,7 @@ bool ValidaDocumentoImportacaoInsumo(const DocumentoImportacaoInsumo& d)
 {
     // An untouched masked number has neither text nor digits, so reading its digits serves
     // the DSI's "nothing typed" as well.
-    if (!ConfereNumeroDI(d.formas, false, d.numero))
+    if (!ConfereNumeroDI(d.formas, d.partesAparadas, d.numero))
         return false;
     for (const CampoExigido& e : d.exigidos)
         if (Branco(e.campo))

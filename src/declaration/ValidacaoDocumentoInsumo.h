@@ -34,6 +34,8 @@ struct CampoExigido {
 struct DocumentoImportacaoInsumo {
     FormasNumeroDI formas;
     MensagensNumeroDI numero;
+    // An older number's part of blanks counts as missing.
+    bool partesAparadas = false;
     QList<CampoExigido> exigidos; // after the number, in this order
     ParesValorDI areas;           // checked last, each pair only while open
     // The window's entry selection of currency field i, run after an unknown code.

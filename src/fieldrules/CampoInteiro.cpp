@@ -43,7 +43,8 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
         FalhaCampo(campo, QStringLiteral("Campo inválido."), p.paginas);
         return false;
     }
-    Preenche(campo, p.formato);
+    if (p.preenche)
+        Preenche(campo, p.formato);
     return true;
 }
 

@@ -18,6 +18,8 @@ struct ParametrosInteiro {
     // The item number only (CampoInteiro always filters): only digits and Backspace are typed.
     // Off: the undo alone keeps the text a number.
     bool filtraDigitos = false;
+    // Off: a good value stays as typed when the field is left (the item of an insumo's DI).
+    bool preenche = true;
 };
 
 namespace CampoInteiro {

@@ -39,6 +39,18 @@ AcaoValoresDI AcaoValoresAlteracaoDI(bool linhaExiste, bool temValores)
     return temValores ? AcaoValoresDI::Insere : AcaoValoresDI::Nenhuma;
 }
 
+Sql SqlGradeDIInsumoIndividual(qint64 idItem, qint64 idInsumo)
+{
+    return Sql(QStringLiteral("SELECT INSUMO_ITEM_NFS.ID_INSUMO, INSUMO_ITEM_NFS.ID_ITEM, INSUMO_ITEM_NFS.CD_INT_INSUMO, "
+                              "ITEM_DI_INS_IND.NR_DI, ITEM_DI_INS_IND.NR_DI_ANTIGA, ITEM_DI_INS_IND.NR_ADICAO_DI, "
+                              "ITEM_DI_INS_IND.NR_ITEM_ADICAO, ITEM_DI_INS_IND.ID_ITEM_DI "
+                              "FROM INSUMO_ITEM_NFS INNER JOIN ITEM_DI_INS_IND "
+                              "ON INSUMO_ITEM_NFS.ID_INSUMO = ITEM_DI_INS_IND.ID_INSUMO "
+                              "WHERE INSUMO_ITEM_NFS.ID_ITEM = ? AND INSUMO_ITEM_NFS.ID_INSUMO = ? "
+                              "ORDER BY INSUMO_ITEM_NFS.CD_INT_INSUMO, ITEM_DI_INS_IND.ID_ITEM_DI"),
+               {idItem, idInsumo});
+}
+
 Sql SqlDIRepetidaInsumoIndividual(qint64 idInsumo, const DocumentoDIInsumoIndividual& di)
 {
     return Sql(QStringLiteral("SELECT ID_ITEM_DI FROM ITEM_DI_INS_IND WHERE ID_INSUMO = ? AND ")

@@ -34,6 +34,10 @@ struct DocumentoDIInsumoIndividual {
 enum class AcaoValoresDI { Nenhuma, Insere, Altera, Exclui };
 AcaoValoresDI AcaoValoresAlteracaoDI(bool linhaExiste, bool temValores);
 
+// The DIs of one insumo of one invoice item, in the order they were included: the grid's
+// columns ID_INSUMO, ID_ITEM, CD_INT_INSUMO, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, NR_ITEM_ADICAO,
+// ID_ITEM_DI.
+Sql SqlGradeDIInsumoIndividual(qint64 idItem, qint64 idInsumo);
 // A DI of the insumo with the same number (of the form in force), adição and item.
 Sql SqlDIRepetidaInsumoIndividual(qint64 idInsumo, const DocumentoDIInsumoIndividual& di);
 // Both number forms are written, the one not chosen empty; flags "S"/"N"; the quantity with

@@ -78,10 +78,10 @@ void frmVUTindividualNovo::montaEntradaDSIPIsemPPB()
     larguraEmCaracteres(t[3], 3);
     larguraEmCaracteres(m[1], 17);
 
-    NomesQuadrosDocumento nomes;
-    nomes.aba = QStringLiteral("tabPIsemPPB");
-    nomes.matriz = QStringLiteral("PIsemPPB");
-    nomes.quadroProduto = QStringLiteral("fraInsumo");
+    // The DSI's first value frame is captioned "Produto" although named after the insumo.
+    NomesEntradaDocumento nomes = NomesEntradaDocumento::PIsemPPB();
+    nomes.primeiroQuadro = QStringLiteral("Produto");
+    nomes.nomePrimeiroQuadro = QStringLiteral("Insumo");
     nomes.eletronica = QStringLiteral("Frame5");
     QHBoxLayout* linhaNumero =
         MontaFormasNumero(QStringLiteral("DSI"), Frame5, optPosterior1997_tabPIsemPPB_DSI,
@@ -146,15 +146,16 @@ void frmVUTindividualNovo::montaEntradaDSIPIsemPPB()
 void frmVUTindividualNovo::ligaEntradaDSIPIsemPPB()
 {
     const QList<plat::Pagina> documentos = subPagina(*this);
-    // The older number's parts: the ano from 50 to 99.
-    ligaPartesAnterior1997PE(txtPIsemPPBDSI, 99, &documentos);
+    // The older number's parts: the ano from 50 to 99; a pasted letter or blank taken back, as
+    // in the DI's parts beside.
+    ligaPartesAnterior1997(txtPIsemPPBDSI, 99, &documentos, true);
     CampoInteiro::Aplica(txtPIsemPPBDSI[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, documentos});
     for (int i = 0; i < 3; ++i) {
         // The PI sem PPB page comes forward, its inner tab stays; the values' rule runs also
         // while a declaration opens.
-        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7().recusaZero(
-            QStringLiteral("Este campo não pode ser igual a zero."), {{tabDeclaracao, PAGINA_PI_SEM_PPB}});
-        valor.virgulaDoFim = 13;
+        // Full at 13 integers, the comma and 7 decimals, as the DI's unit values beside.
+        ParametrosDecimal valor = ParametrosValorUnitarioDI({{tabDeclaracao, PAGINA_PI_SEM_PPB}});
+        valor.comprimentoCheio = 0;
         CampoDecimal::Aplica(mskVlUnitMedidaDSI_PIsemPPB[i], valor);
         CampoCodigoMoeda::Aplica(txtMoedaDSI_PIsemPPB[i]);
         const int botao = 9 + i;

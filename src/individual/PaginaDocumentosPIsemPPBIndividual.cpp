@@ -74,8 +74,8 @@ QWidget* frmVUTindividualNovo::montaDocumentosPIsemPPB()
     lblQuantidadeDI_PIsemPPB = nomeado(new QLabel(QUANT_COMERCIAL_EM), "lblQuantidadeDI_PIsemPPB");
     lblQuantidadeDSI_PIsemPPB = nomeado(new QLabel(QUANT_COMERCIAL_EM), "lblQuantidadeDSI_PIsemPPB");
     lblQuantidadeNFA_PIsemPPB = nomeado(new QLabel(QUANT_COMERCIAL_EM), "lblQuantidadeNFA_PIsemPPB");
-    fraDI_tabPIsemPPB =
-        quadroTipo("fraDI_tabPIsemPPB", QStringLiteral("DI de Entrada do Insumo"), lblQuantidadeDI_PIsemPPB);
+    // The DI entry lays its quantity's caption out with its fields.
+    fraDI_tabPIsemPPB = quadroTipo("fraDI_tabPIsemPPB", QStringLiteral("DI de Entrada do Insumo"));
     fraConsultaDI_tabPIsemPPB = quadroTipo("fraConsultaDI_tabPIsemPPB", QStringLiteral("Consulta DI"));
     fraDSI_tabPIsemPPB = quadroTipo("fraDSI_tabPIsemPPB", QStringLiteral("DSI de Entrada"), lblQuantidadeDSI_PIsemPPB);
     fraConsultaDSI_tabPIsemPPB = quadroTipo("fraConsultaDSI_tabPIsemPPB", QStringLiteral("Consulta DSI"));
@@ -114,6 +114,7 @@ QWidget* frmVUTindividualNovo::montaDocumentosPIsemPPB()
                         optDI_tabPIsemPPB,            optDSI_tabPIsemPPB,             optNFA_tabPIsemPPB};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    montaEntradaDIPIsemPPB();
     return pagina;
 }
 
@@ -163,6 +164,7 @@ void frmVUTindividualNovo::ligaDocumentosPIsemPPB()
     connect(cmdAlterar_tabPIsemPPB, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdAlterar_tabPIsemPPB_Click);
     connect(cmdExcluir_tabPIsemPPB, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_Click);
     connect(cmdLimpar_TabPIsemPPB, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdLimpar_TabPIsemPPB_Click);
+    ligaEntradaDIPIsemPPB();
 }
 
 void frmVUTindividualNovo::zeraAreaDocumentosPIsemPPB()

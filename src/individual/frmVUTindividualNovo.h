@@ -36,6 +36,7 @@ namespace vut {
 
 struct CamposDSI;
 struct CamposDSIInsumoIndividual;
+struct DocumentoDIInsumoIndividual;
 struct DocumentoDSIInsumoIndividual;
 struct DocumentoDIPE;
 struct DocumentoDSIPE;
@@ -270,6 +271,38 @@ public:
     QLabel* lblQuantidadeDI_PIsemPPB = nullptr;
     QLabel* lblQuantidadeDSI_PIsemPPB = nullptr;
     QLabel* lblQuantidadeNFA_PIsemPPB = nullptr;
+    // The DI entry of "Documentos de Origem" and its grid. txtPIsemPPBDI: 1 ano, 2 órgão,
+    // 3 seqüencial, 4 adição, 5 item (no 0); mskPIsemPPBDI 0 the quantity; the value frames
+    // hold cmdAssistenteMoeda 6 to 8.
+    QGroupBox* fraEletronica_tabPIsemPPB_DI = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabPIsemPPB_DI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabPIsemPPB_DI = nullptr;
+    QGroupBox* fraPosterior1997_tabPIsemPPB_DI = nullptr;
+    QGroupBox* fraAnterior1997_tabPIsemPPB_DI = nullptr;
+    plat::CampoMascarado* mskNumDI_PIsemPPBDI = nullptr;
+    plat::CampoTexto* txtPIsemPPBDI[6] = {};
+    plat::CampoMascarado* mskPIsemPPBDI[1] = {};
+    plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_DI = nullptr;
+    plat::CaixaMarcacao* chk_Suspensao_DI_TabPIsemPPB = nullptr;
+    QGroupBox* fraInsumo_tabPIsemPPB_DI = nullptr;
+    QGroupBox* fraFreteInternacional_tabPIsemPPB_DI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabPIsemPPB_DI = nullptr;
+    plat::CampoTexto* txtMoedaDI_PIsemPPB[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDI_PIsemPPB[3] = {};
+    plat::Grade* grdConsultaDI_tabPIsemPPB = nullptr;
+    EventosGrade* eventosGradeDIInsumo = nullptr;
+    // The checks of include and alter, first failure only.
+    bool ValidaDadosPIsemPPB_DI();
+    // The value frames from both boxes (the Decreto-Lei's click), and from the suspension's
+    // click while the Decreto-Lei is unticked; each switch empties the six fields.
+    void HabilitaValoresDI_PIsemPPB();
+    void HabilitaSuspensaoDI_PIsemPPB(bool Habilita);
+    void chkDecretoLei28867_tabPIsemPPB_DI_Click();
+    void chk_Suspensao_DI_TabPIsemPPB_Click();
+    void optAnterior1997_tabPIsemPPB_DI_Click();
+    void optPosterior1997_tabPIsemPPB_DI_Click();
+    // The row load; the grid's other events are the shared family's.
+    void grdConsultaDI_tabPIsemPPB_Click();
 
     // Page 4: 100% nacional. txt100NacionalIndividual has elements 0 (item) and 4 (NCM
     // description); msk100NacionalIndividual 0 (NCM), 1 and 3 (quantities) and 2 (unit value).
@@ -463,14 +496,14 @@ public:
     void cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click();
     // The row load; the grid's other events are the shared family's.
     void grdConsultaInsumo_Click();
-    // Stand-ins of the PI sem PPB documents.
+    // The PI sem PPB documents' grids and clearings (the NF's still stood in for).
     void ConfiguraGridPIsemPPB_DI();
     void ConfiguraGridPIsemPPB_NFA();
     void CarregaGridPIsemPPB_DI();
     void CarregaGridPIsemPPB_NFA();
     void LimpaCamposPIsemPPB_DI();
     void LimpaCamposPIsemPPB_NFA();
-    // Stand-ins of each kind's operations until the kind is built.
+    // Each kind's operations (the NF's still stood in for).
     void IncluiPIsemPPB_DI();
     void AlteraPIsemPPB_DI();
     void ExcluiPIsemPPB_DI();
@@ -576,11 +609,11 @@ private:
     ParesValorDI paresDI() const;
     FormasNumeroDI formasDI() const;
     // The DI's and the DSI's shared bindings: the older number's parts with the ano held to
-    // 50..`anoMaximo`, and the value frames' currencies, unit values and lookup buttons from
-    // element `primeiroBotao` on.
-    // `paginas` null: the PE page and its "Documento de Origem".
-    void ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo,
-                                  const QList<plat::Pagina>* paginas = nullptr);
+    // 50..`anoMaximo` (on every documents sub-page of the window: `paginas` null is the PE
+    // page's, and `desfazBranco` takes a pasted blank back), and the PE value frames'
+    // currencies, unit values and lookup buttons from element `primeiroBotao` on.
+    void ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo,
+                                const QList<plat::Pagina>* paginas = nullptr, bool desfazBranco = false);
     void ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores, int primeiroBotao);
     // A document grid of the sub-page laid out: nine columns of the widths given (twips),
     // the titles from column 2 on, row 0 current.
@@ -670,6 +703,16 @@ private:
     // The NF entry's frame and the frame of its grid, each control bound to its rule.
     QGroupBox* montaEntradaNFA();
     QGroupBox* montaConsultaNFA();
+
+    // The DI entry of "Documentos de Origem": its frame's contents around the quantity's
+    // caption, the grid in "Consulta DI", and every field bound to its rule.
+    void montaEntradaDIPIsemPPB();
+    void ligaEntradaDIPIsemPPB();
+    FormasNumeroDI formasDIPIsemPPB() const;
+    ParesValorDI paresDIPIsemPPB() const;
+    DocumentoDIInsumoIndividual documentoDIInsumoDosCampos() const;
+    // After every DI write: the grid reloaded, the entry cleared, no DI loaded.
+    void encerraEscritaDIPIsemPPB();
 
     int m_modo = -1;
     MatrizValores m_matrizPIsemPPB{[this] { return vAbrindoIndividual; }};

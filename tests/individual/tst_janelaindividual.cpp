@@ -32,7 +32,7 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPIsemPPB_DI", "ConfiguraGridPIsemPPB_NFA",
+    "ConfiguraGridPIsemPPB_NFA",
 };
 
 // A stored individual declaration, as the tests write it; every column can be changed.

@@ -1,7 +1,8 @@
 // The "Documentos de Origem" sub-page of the individual declaration's PI sem PPB page, driven as
 // a user drives it: a stored declaration opened in its window, the sub-page chosen by its tab,
 // an item and an insumo chosen, the total typed or pasted and left, a kind and the buttons
-// clicked. The kinds still stood in for note their calls in the window; a kind built is seen at work.
+// clicked. The NF kind's own work is still stood in for: its calls are read from the window;
+// the DI and DSI kinds are seen at work.
 #include "AmbienteIndividual.h"
 #include "MensalTeste.h"
 
@@ -358,8 +359,8 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QStringList>("chamadas");
         QTest::addColumn<QString>("area");
-        QTest::newRow("DI") << 0 << QStringList{"LimpaCamposPIsemPPB_DI", "CarregaGridPIsemPPB_DI"}
-                            << "100 110000 1111";
+        // The DI and DSI kinds are built: nothing of them stands in any more.
+        QTest::newRow("DI") << 0 << QStringList() << "100 110000 1111";
         QTest::newRow("DSI") << 1 << QStringList() << "010 001100 1111";
         QTest::newRow("NF") << 2 << QStringList{"CarregaGridPIsemPPB_NFA", "LimpaCamposPIsemPPB_NFA"}
                             << "001 000011 1111";
@@ -383,16 +384,15 @@ private slots:
         for (QAbstractButton* b : {c.j->cmdIncluir_tabPIsemPPB, c.j->cmdAlterar_tabPIsemPPB,
                                    c.j->cmdExcluir_tabPIsemPPB, c.j->cmdLimpar_TabPIsemPPB})
             c.clica(b);
-        if (k == QLatin1String("DSI")) {
-            QCOMPARE(c.j->registroProvisorio, QStringList());
+        const QStringList botoes = {"IncluiPIsemPPB_" + k, "AlteraPIsemPPB_" + k, "ExcluiPIsemPPB_" + k,
+                                    "LimpaCamposPIsemPPB_" + k, "CarregaGridPIsemPPB_" + k};
+        QCOMPARE(c.j->registroProvisorio, chamadas.isEmpty() ? QStringList() : botoes);
+        // A built kind answers the buttons itself: an empty entry is refused, nothing is loaded
+        // to alter or delete.
+        if (k == QLatin1String("DSI"))
             QCOMPARE(c.mensagens.textos(), (QStringList{"O campo número da DSI deve ser preenchido.",
                                                         "Inclua ou selecione um documento.",
                                                         "Inclua ou selecione um documento."}));
-        } else {
-            QCOMPARE(c.j->registroProvisorio,
-                     (QStringList{"IncluiPIsemPPB_" + k, "AlteraPIsemPPB_" + k, "ExcluiPIsemPPB_" + k,
-                                  "LimpaCamposPIsemPPB_" + k, "CarregaGridPIsemPPB_" + k}));
-        }
 
         // Another item resets the area.
         c.item(QStringLiteral("002"));

@@ -1,0 +1,422 @@
+// The DI kind of the individual window's "Documentos de Origem" sub-page: the DIs through which
+// one insumo of one invoice item entered, with their Decreto-Lei 288/67 values. The entry lays
+// out and checks its fields with the pieces both windows share; what is the individual
+// window's own is its rows (DocumentosDIInsumoIndividual) and its grid's columns. Every write
+// goes to the database at once inside the window's transaction.
+#include "individual/frmVUTindividualNovo.h"
+#include "individual/DocumentosDIInsumoIndividual.h"
+
+#include "core/Decimal.h"
+#include "core/Estado.h"
+#include "core/FuncoesJanela.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "declaration/DocumentosInsumo.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/GradeColunas.h"
+#include "declaration/QuadrosValorDocumento.h"
+#include "declaration/ValidacaoDocumentoInsumo.h"
+#include "fieldrules/CampoCodigoMoeda.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroDI.h"
+#include "fieldrules/Kit.h"
+#include "fieldrules/NumeroDocumentoAnterior1997.h"
+#include "individual/Itens100NacionalIndividual.h"
+#include "platform/MessageBox.h"
+#include "platform/Nomeado.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vut {
+
+using plat::elemento;
+using plat::larguraEmCaracteres;
+using plat::nomeado;
+using plat::rotulo;
+
+namespace {
+
+constexpr int PAGINA_PISI = 3;
+constexpr int SUBPAGINA_DOCUMENTOS = 2;
+
+enum ColunaDIInsumo { COL_DII_ID_INSUMO = 1, COL_DII_NR_DI = 4, COL_DII_ID_DI = 8 };
+
+const ColunaGrade COLUNAS_DI[] = {
+    {300, nullptr, 0, nullptr},
+    {0, nullptr, 0, "ID_INSUMO"},
+    {0, nullptr, 0, "ID_ITEM"},
+    {2300, "Código do Insumo", 0, "CD_INT_INSUMO"},
+    {2300, "Núm. DI", 0, "NR_DI"},
+    {2300, "Núm. DI Antiga", 0, "NR_DI_ANTIGA"},
+    {1250, "Adição", 0, "NR_ADICAO_DI"},
+    {1150, "Item", 0, "NR_ITEM_ADICAO"},
+    {0, nullptr, 0, "ID_ITEM_DI"},
+};
+
+bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Layout and bindings
+
+void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
+{
+    plat::CampoTexto** t = txtPIsemPPBDI;
+    const NomesEntradaDocumento nomes = NomesEntradaDocumento::PIsemPPB();
+
+    mskNumDI_PIsemPPBDI = nomeado(new plat::CampoMascarado, "mskNumDI_PIsemPPBDI");
+    for (int i = 1; i <= 5; ++i)
+        t[i] = elemento(new plat::CampoTexto, "txtPIsemPPBDI", i);
+    larguraEmCaracteres(t[4], 3);
+    larguraEmCaracteres(t[5], 2);
+    QHBoxLayout* linhaNumero = MontaFormasNumero(
+        QStringLiteral("DI"), fraEletronica_tabPIsemPPB_DI, optPosterior1997_tabPIsemPPB_DI,
+        optAnterior1997_tabPIsemPPB_DI, fraPosterior1997_tabPIsemPPB_DI, fraAnterior1997_tabPIsemPPB_DI,
+        mskNumDI_PIsemPPBDI, {t[1], t[2], t[3]}, nomes);
+    linhaNumero->addSpacing(12);
+    linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
+    linhaNumero->addWidget(t[4]);
+    linhaNumero->addWidget(rotulo(QStringLiteral("Item"), t[5]));
+    linhaNumero->addWidget(t[5]);
+    linhaNumero->addStretch();
+
+    mskPIsemPPBDI[0] = elemento(new plat::CampoMascarado, "mskPIsemPPBDI", 0);
+    larguraEmCaracteres(mskPIsemPPBDI[0], 17);
+    lblQuantidadeDI_PIsemPPB->setBuddy(mskPIsemPPBDI[0]);
+    chkDecretoLei28867_tabPIsemPPB_DI =
+        nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")), "chkDecretoLei28867_tabPIsemPPB_DI");
+    chk_Suspensao_DI_TabPIsemPPB = nomeado(
+        new plat::CaixaMarcacao(QStringLiteral("DI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
+        "chk_Suspensao_DI_TabPIsemPPB");
+    // The entry as its clearing leaves it: the window opens on a DI ready to be typed.
+    chkDecretoLei28867_tabPIsemPPB_DI->setValue(plat::MARCADO);
+
+    auto* linhaQuantidade = new QHBoxLayout;
+    linhaQuantidade->addWidget(lblQuantidadeDI_PIsemPPB);
+    linhaQuantidade->addWidget(mskPIsemPPBDI[0]);
+    linhaQuantidade->addSpacing(12);
+    linhaQuantidade->addWidget(chkDecretoLei28867_tabPIsemPPB_DI);
+    linhaQuantidade->addStretch();
+
+    QHBoxLayout* valores = MontaParesValor(
+        QStringLiteral("DI"),
+        {&fraInsumo_tabPIsemPPB_DI, &fraFreteInternacional_tabPIsemPPB_DI, &fraSeguroInternacional_tabPIsemPPB_DI},
+        txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, cmdAssistenteMoeda, 6, nomes);
+
+    auto* l = static_cast<QVBoxLayout*>(fraDI_tabPIsemPPB->layout());
+    l->setContentsMargins(6, 2, 6, 4);
+    l->setSpacing(4);
+    l->addLayout(linhaNumero);
+    l->addLayout(linhaQuantidade);
+    l->addWidget(chk_Suspensao_DI_TabPIsemPPB);
+    l->addLayout(valores);
+
+    grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
+    grdConsultaDI_tabPIsemPPB->setMinimumHeight(70);
+    fraConsultaDI_tabPIsemPPB->layout()->addWidget(grdConsultaDI_tabPIsemPPB);
+
+    QWidget* ordem[] = {optNFA_tabPIsemPPB,
+                        optPosterior1997_tabPIsemPPB_DI,
+                        optAnterior1997_tabPIsemPPB_DI,
+                        mskNumDI_PIsemPPBDI,
+                        t[1],
+                        t[2],
+                        t[3],
+                        t[4],
+                        t[5],
+                        mskPIsemPPBDI[0],
+                        chkDecretoLei28867_tabPIsemPPB_DI,
+                        chk_Suspensao_DI_TabPIsemPPB,
+                        txtMoedaDI_PIsemPPB[0],
+                        cmdAssistenteMoeda[6],
+                        mskVlUnitMedidaDI_PIsemPPB[0],
+                        txtMoedaDI_PIsemPPB[1],
+                        cmdAssistenteMoeda[7],
+                        mskVlUnitMedidaDI_PIsemPPB[1],
+                        txtMoedaDI_PIsemPPB[2],
+                        cmdAssistenteMoeda[8],
+                        mskVlUnitMedidaDI_PIsemPPB[2],
+                        grdConsultaDI_tabPIsemPPB,
+                        cmdIncluir_tabPIsemPPB,
+                        cmdAlterar_tabPIsemPPB,
+                        cmdExcluir_tabPIsemPPB,
+                        cmdLimpar_TabPIsemPPB};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void frmVUTindividualNovo::ligaEntradaDIPIsemPPB()
+{
+    const QList<plat::Pagina> pagina = {{tabDeclaracao, PAGINA_PISI}};
+    const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PISI}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
+    plat::CampoTexto* const* t = txtPIsemPPBDI;
+
+    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI,
+                          ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+
+    // The older number's parts, the adição and the item keep the user on the page. The
+    // length goes before the zero, so a short run of zeros is a wrong length; a pasted
+    // letter or blank is taken back as in every digit field.
+    ligaPartesAnterior1997(t + 1, 96, &subPagina, true);
+    CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}});
+    ParametrosInteiro item{QStringLiteral("00"), msg::MAIOR_QUE_ZERO, {}};
+    item.preenche = false;
+    CampoInteiro::Aplica(t[5], item);
+
+    CampoDecimal::Aplica(mskPIsemPPBDI[0], ParametrosDecimal::Conjunto9_5()
+                                               .recusaZero(msg::MAIOR_QUE_ZERO, pagina)
+                                               .guardaCarga([this] { return vAbrindoIndividual; }));
+    ParametrosDecimal valor = ParametrosValorUnitarioDI(pagina);
+    // Full at 13 integers, the comma and 7 decimals.
+    valor.comprimentoCheio = 0;
+    for (int i = 0; i < 3; ++i) {
+        CampoDecimal::Aplica(mskVlUnitMedidaDI_PIsemPPB[i], valor);
+        CampoCodigoMoeda::Aplica(txtMoedaDI_PIsemPPB[i]);
+        const int botao = 6 + i;
+        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
+    }
+
+    connect(optAnterior1997_tabPIsemPPB_DI, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optAnterior1997_tabPIsemPPB_DI_Click);
+    connect(optPosterior1997_tabPIsemPPB_DI, &plat::BotaoOpcao::Click, this,
+            &frmVUTindividualNovo::optPosterior1997_tabPIsemPPB_DI_Click);
+    connect(chkDecretoLei28867_tabPIsemPPB_DI, &plat::CaixaMarcacao::Click, this,
+            &frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_DI_Click);
+    connect(chk_Suspensao_DI_TabPIsemPPB, &plat::CaixaMarcacao::Click, this,
+            &frmVUTindividualNovo::chk_Suspensao_DI_TabPIsemPPB_Click);
+
+    DiferencasGrade grade;
+    grade.focoGrade = &vControleFocoGrid;
+    grade.carregaLinha = [this] { grdConsultaDI_tabPIsemPPB_Click(); };
+    eventosGradeDIInsumo = new EventosGrade(grdConsultaDI_tabPIsemPPB, grade);
+}
+
+FormasNumeroDI frmVUTindividualNovo::formasDIPIsemPPB() const
+{
+    return {fraAnterior1997_tabPIsemPPB_DI, fraPosterior1997_tabPIsemPPB_DI, mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1],
+            txtPIsemPPBDI[2],               txtPIsemPPBDI[3],                chk_Suspensao_DI_TabPIsemPPB};
+}
+
+ParesValorDI frmVUTindividualNovo::paresDIPIsemPPB() const
+{
+    return {{fraInsumo_tabPIsemPPB_DI, fraFreteInternacional_tabPIsemPPB_DI, fraSeguroInternacional_tabPIsemPPB_DI},
+            {txtMoedaDI_PIsemPPB[0], txtMoedaDI_PIsemPPB[1], txtMoedaDI_PIsemPPB[2]},
+            {mskVlUnitMedidaDI_PIsemPPB[0], mskVlUnitMedidaDI_PIsemPPB[1], mskVlUnitMedidaDI_PIsemPPB[2]}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Number forms, boxes and value frames
+
+void frmVUTindividualNovo::optAnterior1997_tabPIsemPPB_DI_Click() { MostraAnterior1997(formasDIPIsemPPB()); }
+void frmVUTindividualNovo::optPosterior1997_tabPIsemPPB_DI_Click() { MostraPosterior1997(formasDIPIsemPPB()); }
+
+void frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_DI_Click() { HabilitaValoresDI_PIsemPPB(); }
+
+void frmVUTindividualNovo::chk_Suspensao_DI_TabPIsemPPB_Click()
+{
+    HabilitaSuspensaoDI_PIsemPPB(marcado(chk_Suspensao_DI_TabPIsemPPB));
+}
+
+void frmVUTindividualNovo::HabilitaValoresDI_PIsemPPB()
+{
+    HabilitaValoresDIInsumo(paresDIPIsemPPB(), chkDecretoLei28867_tabPIsemPPB_DI, chk_Suspensao_DI_TabPIsemPPB);
+}
+
+void frmVUTindividualNovo::HabilitaSuspensaoDI_PIsemPPB(bool Habilita)
+{
+    HabilitaSuspensaoDIInsumo(paresDIPIsemPPB(), chkDecretoLei28867_tabPIsemPPB_DI, Habilita);
+}
+
+void frmVUTindividualNovo::LimpaCamposPIsemPPB_DI()
+{
+    LimpezaDocumentoInsumo di;
+    di.anterior = optAnterior1997_tabPIsemPPB_DI;
+    di.posterior = optPosterior1997_tabPIsemPPB_DI;
+    di.quadroAnterior = fraAnterior1997_tabPIsemPPB_DI;
+    di.quadroPosterior = fraPosterior1997_tabPIsemPPB_DI;
+    di.campos = {mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1], txtPIsemPPBDI[2], txtPIsemPPBDI[3],
+                 txtPIsemPPBDI[4],    txtPIsemPPBDI[5], mskPIsemPPBDI[0]};
+    di.decretoLei = chkDecretoLei28867_tabPIsemPPB_DI;
+    di.suspensao = chk_Suspensao_DI_TabPIsemPPB;
+    di.habilitaAreas = [this] { HabilitaValoresDI_PIsemPPB(); };
+    LimpaDIInsumo(di);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid
+
+void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { ConfiguraGradeColunas(grdConsultaDI_tabPIsemPPB, COLUNAS_DI); }
+
+// A reload loads no row: the entry stays as its caller leaves it, cleared. With no DI loaded
+// its key goes too, or Alterar, opened again by the kind's choice, would rewrite a DI that the
+// entry no longer shows.
+void frmVUTindividualNovo::CarregaGridPIsemPPB_DI()
+{
+    idDIPIsemPPB = 0;
+    eventosGradeDIInsumo->semCarregarLinha([this] {
+        CarregaGradeColunas(grdConsultaDI_tabPIsemPPB, SqlGradeDIInsumoIndividual(idItemPIsemPPB, idInsumoDOC),
+                            COLUNAS_DI, [](int coluna, QString& texto) {
+                                if (coluna == COL_DII_NR_DI)
+                                    texto = FormataNumeroDI(texto);
+                            });
+    });
+    for (plat::BotaoComando* b : {cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        b->setEnabled(false);
+}
+
+void frmVUTindividualNovo::grdConsultaDI_tabPIsemPPB_Click()
+{
+    plat::Grade* g = grdConsultaDI_tabPIsemPPB;
+    const int r = g->row();
+    if (!eventosGradeDIInsumo->podeCarregar() || r < 1)
+        return;
+    idInsumoDOC = g->textMatrix(r, COL_DII_ID_INSUMO).toLongLong();
+    idDIPIsemPPB = g->textMatrix(r, COL_DII_ID_DI).toLongLong();
+    for (plat::BotaoComando* b : {cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        b->setEnabled(true);
+    // The list's rule runs only when the entry changes; had it run for the entry already
+    // chosen, it would clear the entry and reload this grid from inside this very load.
+    EscolheChaveDaLinha(cmbCodigoControleInternoInsumo, idInsumoDOC, vZeraId);
+
+    plat::CampoTexto* const* t = txtPIsemPPBDI;
+    vSQL = SqlDIInsumoIndividual(idDIPIsemPPB);
+    Recordset di;
+    if (!AbreRecordset(cn, vSQL, di)) {
+        di.fecha();
+        return;
+    }
+    if (!di.eof()) {
+        auto coluna = [&di](const char* nome) { return di.texto(QLatin1String(nome)); };
+        const QString antiga = coluna("NR_DI_ANTIGA");
+        t[4]->defineTexto(coluna("NR_ADICAO_DI"));
+        t[5]->defineTexto(coluna("NR_ITEM_ADICAO"));
+        mskPIsemPPBDI[0]->defineTexto(FormataNumero(coluna("QT_INSUMO_UNID_NFS"), QStringLiteral("########0.00000")));
+
+        // A flag other than S or N leaves its box as it was; a change runs the box's rule.
+        const std::pair<plat::CaixaMarcacao*, const char*> caixas[] = {
+            {chkDecretoLei28867_tabPIsemPPB_DI, "IND_DL_288_67"}, {chk_Suspensao_DI_TabPIsemPPB, "IND_SUSP_PIS_COFINS"}};
+        for (const auto& [caixa, nome] : caixas) {
+            const QString indicador = coluna(nome);
+            if (indicador == QLatin1String("S"))
+                caixa->setValue(plat::MARCADO);
+            else if (indicador == QLatin1String("N"))
+                caixa->setValue(plat::DESMARCADO);
+        }
+
+        // An older number chooses "Não" after the boxes, so its suspension ends unticked.
+        CarregaFormaNumero(formasDIPIsemPPB(), optAnterior1997_tabPIsemPPB_DI, optPosterior1997_tabPIsemPPB_DI,
+                           !antiga.mid(0, 2).trimmed().isEmpty(), coluna("NR_DI"), antiga);
+    }
+    di.fecha();
+
+    // Written after the boxes, whose rules empty the value fields.
+    vSQL = SqlValoresDIInsumoIndividual(idDIPIsemPPB);
+    Recordset valores;
+    if (AbreRecordset(cn, vSQL, valores) && !valores.eof()) {
+        const std::pair<int, std::pair<const char*, const char*>> ordem[] = {
+            {1, {"CD_MOEDA_FRETE", "VL_FRETE_UNID_NFS"}},
+            {0, {"CD_MOEDA_NEG", "VL_INS_PROD_UNID_NFS"}},
+            {2, {"CD_MOEDA_SEGURO", "VL_SEGURO_UNID_NFS"}}};
+        for (const auto& [i, colunas] : ordem) {
+            txtMoedaDI_PIsemPPB[i]->defineTexto(valores.texto(QLatin1String(colunas.first)));
+            mskVlUnitMedidaDI_PIsemPPB[i]->defineTexto(valores.texto(QLatin1String(colunas.second)));
+        }
+    }
+    valores.fecha();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation and the commands
+
+bool frmVUTindividualNovo::ValidaDadosPIsemPPB_DI()
+{
+    DocumentoImportacaoInsumo di;
+    di.formas = formasDIPIsemPPB();
+    // A number of fewer than ten digits cannot exist, whatever its check digit says.
+    di.numero.incompleto = QStringLiteral("Di incorreta!");
+    di.partesAparadas = true;
+    di.exigidos = {{txtPIsemPPBDI[4], QStringLiteral("O campo número da adição deve ser preenchido."), {}},
+                   {txtPIsemPPBDI[5], QStringLiteral("O campo número do item da adição deve ser preenchido."), {}},
+                   {mskPIsemPPBDI[0], QStringLiteral("Quantidade deve ser preenchida."), {}}};
+    di.areas = paresDIPIsemPPB();
+    di.selecionaMoeda = [this](size_t i) { CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[i]); };
+    return ValidaDocumentoImportacaoInsumo(di);
+}
+
+DocumentoDIInsumoIndividual frmVUTindividualNovo::documentoDIInsumoDosCampos() const
+{
+    const FormasNumeroDI f = formasDIPIsemPPB();
+    DocumentoDIInsumoIndividual di;
+    di.eletronica = FormaPosterior1997(f);
+    di.numero = mskNumDI_PIsemPPBDI->digitos();
+    di.antiga = NumeroAnterior1997(f);
+    di.adicao = txtPIsemPPBDI[4]->texto();
+    di.itemAdicao = txtPIsemPPBDI[5]->texto();
+    di.decretoLei = marcado(chkDecretoLei28867_tabPIsemPPB_DI);
+    di.suspensao = marcado(chk_Suspensao_DI_TabPIsemPPB);
+    di.quantidade = mskPIsemPPBDI[0]->texto();
+    for (size_t i = 0; i < 3; ++i) {
+        di.moedas[i] = txtMoedaDI_PIsemPPB[i]->texto();
+        di.valores[i] = mskVlUnitMedidaDI_PIsemPPB[i]->texto();
+    }
+    return di;
+}
+
+void frmVUTindividualNovo::encerraEscritaDIPIsemPPB()
+{
+    CarregaGridPIsemPPB_DI();
+    LimpaCamposPIsemPPB_DI();
+    idDIPIsemPPB = 0;
+}
+
+// A DI loaded from the grid may be included again as a new one: the key is not looked at.
+void frmVUTindividualNovo::IncluiPIsemPPB_DI()
+{
+    if (cmbCodigoControleInternoInsumo->listIndex() < 0) {
+        plat::MsgBox(QStringLiteral("Não foi escolhido insumo para documento de origem."), plat::Icone::Critico,
+                     plat::Botoes::OK, TITULO_SISTEMA);
+        cmbCodigoControleInternoInsumo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!ValidaDadosPIsemPPB_DI())
+        return;
+    const DocumentoDIInsumoIndividual di = documentoDIInsumoDosCampos();
+    if (DIInsumoIndividualRepetida(cn, idInsumoDOC, di)) {
+        FalhaNumeroRepetido(formasDIPIsemPPB(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
+        return;
+    }
+    vHouveAlteracao = true;
+    idDIPIsemPPB = GravaDIInsumoIndividual(cn, idInsumoDOC, di);
+    encerraEscritaDIPIsemPPB();
+}
+
+// No duplicate test: an alter may make the DI match another one of the insumo.
+void frmVUTindividualNovo::AlteraPIsemPPB_DI()
+{
+    if (!documentoCarregadoPE(idDIPIsemPPB))
+        return;
+    if (!ValidaDadosPIsemPPB_DI())
+        return;
+    vHouveAlteracao = true;
+    AlteraDIInsumoIndividual(cn, idDIPIsemPPB, documentoDIInsumoDosCampos());
+    encerraEscritaDIPIsemPPB();
+}
+
+// Its values row goes with it, by the tables' cascade.
+void frmVUTindividualNovo::ExcluiPIsemPPB_DI()
+{
+    if (!documentoCarregadoPE(idDIPIsemPPB))
+        return;
+    if (!ConfirmaExclusao())
+        return;
+    vHouveAlteracao = true;
+    vSQL = SqlExcluiDIInsumoIndividual(idDIPIsemPPB);
+    ExecutaSQL(cn, vSQL);
+    encerraEscritaDIPIsemPPB();
+}
+
+} // namespace vut
