@@ -19,7 +19,11 @@ using plat::rotulo;
 
 NomesEntradaDocumento NomesEntradaDocumento::PIsemPPB()
 {
-    return {QStringLiteral("tabPIsemPPB"), QStringLiteral("_PIsemPPB"), QStringLiteral("Insumo")};
+    NomesEntradaDocumento n;
+    n.pagina = QStringLiteral("tabPIsemPPB");
+    n.sufixoMatriz = QStringLiteral("_PIsemPPB");
+    n.primeiroQuadro = QStringLiteral("Insumo");
+    return n;
 }
 
 QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,

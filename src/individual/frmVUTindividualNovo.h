@@ -531,8 +531,8 @@ public:
     plat::Grade* grdConsultaDSI_tabPIsemPPB = nullptr;
     EventosGrade* eventosGradeDSIPIsemPPB = nullptr;
     void ConfiguraGridPIsemPPB_DSI();
-    // The chosen item's and insumo's DSIs; a load puts no row into the entry. Alterar,
-    // Excluir and Limpar end disabled.
+    // The chosen item's and insumo's DSIs; a load puts no row into the entry and leaves no
+    // DSI loaded (key 0). Alterar, Excluir and Limpar end disabled.
     void CarregaGridPIsemPPB_DSI();
     // Back to an empty electronic DSI without suspension, its value frames closed; the loaded
     // key and the grid stay.
