@@ -728,6 +728,30 @@ private slots:
                  QStringList({"S", "", "", "", "", "", "", "", "x", "-e"}).join('|'));
     }
 
+    // Tab walks the entry in its reading order, through the lookup buttons, into the grid and
+    // on to the buttons; the older form's parts only while shown.
+    void ordemDeTab()
+    {
+        DI c([] { DIGravada(7, 100, DI_A, QString(), QStringLiteral("SN")); });
+        c.ateDI();
+        c.clica(c.j->optAnterior1997_tabPIsemPPB_DI);
+        c.t(1)->setFocus(Qt::TabFocusReason);
+        QStringList caminho{c.nomeFoco()};
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(c.j->focusWidget(), Qt::Key_Tab);
+            caminho << c.nomeFoco();
+        }
+        QCOMPARE(caminho, (QStringList{"txtPIsemPPBDI(1)", "txtPIsemPPBDI(2)", "txtPIsemPPBDI(3)", "txtPIsemPPBDI(4)",
+                                       "txtPIsemPPBDI(5)", "mskPIsemPPBDI(0)", "chkDecretoLei28867_tabPIsemPPB_DI",
+                                       "txtMoedaDI_PIsemPPB(0)", "cmdAssistenteMoeda(6)",
+                                       "mskVlUnitMedidaDI_PIsemPPB(0)", "txtMoedaDI_PIsemPPB(1)",
+                                       "cmdAssistenteMoeda(7)", "mskVlUnitMedidaDI_PIsemPPB(1)",
+                                       "txtMoedaDI_PIsemPPB(2)", "cmdAssistenteMoeda(8)",
+                                       "mskVlUnitMedidaDI_PIsemPPB(2)", "grdConsultaDI_tabPIsemPPB",
+                                       "cmdIncluir_tabPIsemPPB", "cmdAlterar_tabPIsemPPB", "cmdExcluir_tabPIsemPPB",
+                                       "cmdLimpar_TabPIsemPPB"}));
+    }
+
     // The DI frame and its grid with a DI loaded: every control in sight, inside the page.
     void aparencia()
     {
