@@ -116,4 +116,13 @@ QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 
     return pares;
 }
 
+void DobraLegendasPares(const std::array<QGroupBox*, 3>& frames)
+{
+    for (QGroupBox* f : frames) {
+        for (QLabel* legenda : f->findChildren<QLabel*>())
+            legenda->setWordWrap(true);
+        f->setMinimumHeight(f->sizeHint().height());
+    }
+}
+
 } // namespace vut

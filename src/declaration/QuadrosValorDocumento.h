@@ -52,4 +52,8 @@ QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 
                              plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao,
                              const NomesEntradaDocumento& nomes = {});
 
+// Where a page keeps its buttons beside an entry, the three frames are narrower than their
+// value's caption: it takes two lines instead of being cut, and the frames keep their height.
+void DobraLegendasPares(const std::array<QGroupBox*, 3>& frames);
+
 } // namespace vut

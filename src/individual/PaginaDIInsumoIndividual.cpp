@@ -106,14 +106,8 @@ void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
         QStringLiteral("DI"),
         {&fraInsumo_tabPIsemPPB_DI, &fraFreteInternacional_tabPIsemPPB_DI, &fraSeguroInternacional_tabPIsemPPB_DI},
         txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, cmdAssistenteMoeda, 6, nomes);
-    // The sub-page keeps its buttons at the side, so the three frames are narrower than their
-    // value's caption: it takes two lines instead of being cut.
-    for (QGroupBox* f : {fraInsumo_tabPIsemPPB_DI, fraFreteInternacional_tabPIsemPPB_DI,
-                         fraSeguroInternacional_tabPIsemPPB_DI}) {
-        for (QLabel* legenda : f->findChildren<QLabel*>())
-            legenda->setWordWrap(true);
-        f->setMinimumHeight(f->sizeHint().height());
-    }
+    DobraLegendasPares({fraInsumo_tabPIsemPPB_DI, fraFreteInternacional_tabPIsemPPB_DI,
+                        fraSeguroInternacional_tabPIsemPPB_DI});
 
     auto* l = static_cast<QVBoxLayout*>(fraDI_tabPIsemPPB->layout());
     l->setContentsMargins(6, 2, 6, 4);

@@ -110,6 +110,8 @@ void frmVUTindividualNovo::montaEntradaDSIPIsemPPB()
                                             &fraSeguroInternacional_tabPIsemPPB_DSI},
                                            txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB, cmdAssistenteMoeda, 9,
                                            nomes);
+    DobraLegendasPares({fraInsumo_tabPIsemPPB_DSI, fraFreteInternacional_tabPIsemPPB_DSI,
+                        fraSeguroInternacional_tabPIsemPPB_DSI});
 
     l->setContentsMargins(6, 2, 6, 4);
     l->setSpacing(4);
