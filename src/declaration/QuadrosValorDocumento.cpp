@@ -19,7 +19,11 @@ using plat::rotulo;
 
 NomesEntradaDocumento NomesEntradaDocumento::PIsemPPB()
 {
-    return {QStringLiteral("tabPIsemPPB"), QStringLiteral("_PIsemPPB"), QStringLiteral("Insumo")};
+    NomesEntradaDocumento n;
+    n.pagina = QStringLiteral("tabPIsemPPB");
+    n.sufixoMatriz = QStringLiteral("_PIsemPPB");
+    n.primeiroQuadro = QStringLiteral("Insumo");
+    return n;
 }
 
 QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat::BotaoOpcao*& sim,
@@ -28,7 +32,8 @@ QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat
                                const NomesEntradaDocumento& nomes)
 {
     const QString sufixo = QLatin1Char('_') + nomes.pagina + QLatin1Char('_') + tipo;
-    eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")), QStringLiteral("fraEletronica") + sufixo);
+    eletronica = nomeado(new QGroupBox(QStringLiteral("Eletrônica")),
+                         nomes.eletronica.isEmpty() ? QStringLiteral("fraEletronica") + sufixo : nomes.eletronica);
     sim = nomeado(new plat::BotaoOpcao(QStringLiteral("Sim")), QStringLiteral("optPosterior1997") + sufixo);
     nao = nomeado(new plat::BotaoOpcao(QStringLiteral("Não")), QStringLiteral("optAnterior1997") + sufixo);
     auto* opcoes = new QHBoxLayout(eletronica);
@@ -80,8 +85,10 @@ QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 
     auto* pares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         QGroupBox*& frame = *frames[size_t(i)];
-        frame = nomeado(new QGroupBox(titulos[i]), QStringLiteral("fra") + QString(titulos[i]).remove(QLatin1Char(' '))
-                                                       + QLatin1Char('_') + nomes.pagina + QLatin1Char('_') + tipo);
+        const QString nome = i == 0 && !nomes.nomePrimeiroQuadro.isEmpty() ? nomes.nomePrimeiroQuadro
+                                                                           : QString(titulos[i]).remove(QLatin1Char(' '));
+        frame = nomeado(new QGroupBox(titulos[i]),
+                        QStringLiteral("fra") + nome + QLatin1Char('_') + nomes.pagina + QLatin1Char('_') + tipo);
         moedas[i] = new plat::CampoTexto;
         plat::marcaElemento(moedas[i], QStringLiteral("txtMoeda") + tipo + nomes.sufixoMatriz, i);
         valores[i] = new plat::CampoMascarado;
@@ -107,6 +114,15 @@ QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 
     }
     pares->addStretch();
     return pares;
+}
+
+void DobraLegendasPares(const std::array<QGroupBox*, 3>& frames)
+{
+    for (QGroupBox* f : frames) {
+        for (QLabel* legenda : f->findChildren<QLabel*>())
+            legenda->setWordWrap(true);
+        f->setMinimumHeight(f->sizeHint().height());
+    }
 }
 
 } // namespace vut

@@ -26,6 +26,10 @@ struct NomesEntradaDocumento {
     QString sufixoMatriz = QStringLiteral("_PE");             // of the currency and value arrays
     QString primeiroQuadro = QStringLiteral("Produto");       // caption of the first value frame, and
                                                               // its name after "fra"
+    // Where an entry's own names differ from that pattern (empty: the pattern's): the first
+    // value frame's name after "fra", and the whole name of the "Eletrônica" frame.
+    QString nomePrimeiroQuadro;
+    QString eletronica;
     // The insumo documents of the PI sem PPB page: fraEletronica_tabPIsemPPB_DI,
     // txtMoedaDI_PIsemPPB, fraInsumo_tabPIsemPPB_DI...
     static NomesEntradaDocumento PIsemPPB();
@@ -47,5 +51,9 @@ QHBoxLayout* MontaFormasNumero(const QString& tipo, QGroupBox*& eletronica, plat
 QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 3>& frames, plat::CampoTexto** moedas,
                              plat::CampoMascarado** valores, plat::BotaoComando** botoes, int primeiroBotao,
                              const NomesEntradaDocumento& nomes = {});
+
+// Where a page keeps its buttons beside an entry, the three frames are narrower than their
+// value's caption: it takes two lines instead of being cut, and the frames keep their height.
+void DobraLegendasPares(const std::array<QGroupBox*, 3>& frames);
 
 } // namespace vut

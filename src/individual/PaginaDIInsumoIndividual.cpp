@@ -106,14 +106,8 @@ void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
         QStringLiteral("DI"),
         {&fraInsumo_tabPIsemPPB_DI, &fraFreteInternacional_tabPIsemPPB_DI, &fraSeguroInternacional_tabPIsemPPB_DI},
         txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, cmdAssistenteMoeda, 6, nomes);
-    // The sub-page keeps its buttons at the side, so the three frames are narrower than their
-    // value's caption: it takes two lines instead of being cut.
-    for (QGroupBox* f : {fraInsumo_tabPIsemPPB_DI, fraFreteInternacional_tabPIsemPPB_DI,
-                         fraSeguroInternacional_tabPIsemPPB_DI}) {
-        for (QLabel* legenda : f->findChildren<QLabel*>())
-            legenda->setWordWrap(true);
-        f->setMinimumHeight(f->sizeHint().height());
-    }
+    DobraLegendasPares({fraInsumo_tabPIsemPPB_DI, fraFreteInternacional_tabPIsemPPB_DI,
+                        fraSeguroInternacional_tabPIsemPPB_DI});
 
     auto* l = static_cast<QVBoxLayout*>(fraDI_tabPIsemPPB->layout());
     l->setContentsMargins(6, 2, 6, 4);
@@ -169,24 +163,7 @@ void frmVUTindividualNovo::ligaEntradaDIPIsemPPB()
     // The older number's parts, the adição and the item keep the user on the page. The
     // length goes before the zero, so a short run of zeros is a wrong length; a pasted
     // letter or blank is taken back as in every digit field.
-    const struct {
-        int comprimento;
-        const char* mensagem;
-        bool recusaZero;
-    } regras[] = {{2, "Campo inválido.", false}, {7, "Campo inválido.", true}, {6, "Informe número de 6 dígitos.", true}};
-    for (int i = 0; i < 3; ++i) {
-        ParametrosAnterior1997 p;
-        p.comprimento = regras[i].comprimento;
-        p.mensagemComprimento = QString::fromUtf8(regras[i].mensagem);
-        p.mensagemZero = regras[i].recusaZero ? msg::MAIOR_QUE_ZERO : QString();
-        p.zeroAposComprimento = true;
-        p.desfazBranco = true;
-        if (i == 0) {
-            p.anoMinimo = 50;
-            p.anoMaximo = 96;
-        }
-        NumeroDocumentoAnterior1997::Aplica(t[i + 1], p);
-    }
+    ligaPartesAnterior1997(t + 1, 96, &subPagina, true);
     CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}});
     ParametrosInteiro item{QStringLiteral("00"), msg::MAIOR_QUE_ZERO, {}};
     item.preenche = false;

@@ -120,7 +120,7 @@ void frmVUTindividualNovo::ligaEntradaDSI()
 {
     const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     // A DSI's older number may be of any year up to 1999.
-    ligaPartesAnterior1997PE(txtProdutoEstrangeiroDSI, 99);
+    ligaPartesAnterior1997(txtProdutoEstrangeiroDSI, 99);
     CampoInteiro::Aplica(txtProdutoEstrangeiroDSI[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
     ligaParesValorPE(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
 

@@ -248,7 +248,7 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
 
-    ligaPartesAnterior1997PE(t, 96);
+    ligaPartesAnterior1997(t, 96);
     CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
     CampoInteiro::Aplica(t[5], {QStringLiteral("00"), msg::MAIOR_QUE_ZERO, subPagina});
     ligaParesValorPE(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
@@ -299,7 +299,8 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     ligaEntradaDSI();
 }
 
-void frmVUTindividualNovo::ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo)
+void frmVUTindividualNovo::ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo,
+                                                  const QList<plat::Pagina>* paginas, bool desfazBranco)
 {
     // Length before zero: six zeros in the órgão are a wrong length, not a zero.
     const struct {
@@ -313,7 +314,9 @@ void frmVUTindividualNovo::ligaPartesAnterior1997PE(plat::CampoTexto* const* par
         p.mensagemComprimento = QString::fromUtf8(regras[i].mensagem);
         p.mensagemZero = regras[i].recusaZero ? msg::MAIOR_QUE_ZERO : QString();
         p.zeroAposComprimento = true;
-        p.paginas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+        p.desfazBranco = desfazBranco;
+        p.paginas = paginas ? *paginas
+                            : QList<plat::Pagina>{{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
         if (i == 0) {
             p.anoMinimo = 50;
             p.anoMaximo = anoMaximo;

@@ -81,6 +81,7 @@ QWidget* frmVUTindividualNovo::montaDocumentosPIsemPPB()
     fraConsultaDSI_tabPIsemPPB = quadroTipo("fraConsultaDSI_tabPIsemPPB", QStringLiteral("Consulta DSI"));
     fraNFA_tabPIsemPPB = quadroTipo("fraNFA_tabPIsemPPB", QStringLiteral("Nota Fiscal"), lblQuantidadeNFA_PIsemPPB);
     fraConsultaNFA_tabPIsemPPB = quadroTipo("fraConsultaNFA_tabPIsemPPB", QStringLiteral("Consulta NF"));
+    montaEntradaDSIPIsemPPB();
     montaNFAInsumo();
     // The three kinds share one place: only the chosen kind's pair is ever shown.
     auto* quadros = new QVBoxLayout;
@@ -150,6 +151,8 @@ void frmVUTindividualNovo::ligaDocumentosPIsemPPB()
         ProcedimentosTipo{optNFA_tabPIsemPPB, [this] { LimpaCamposPIsemPPB_NFA(); },
                           [this] { CarregaGridPIsemPPB_NFA(); }, [this] { IncluiPIsemPPB_NFA(); },
                           [this] { AlteraPIsemPPB_NFA(); }, [this] { ExcluiPIsemPPB_NFA(); }}});
+
+    ligaEntradaDSIPIsemPPB();
 
     connect(cmdItem_TabPIsemPPB_Documento, &plat::Lista::Click, this,
             &frmVUTindividualNovo::cmdItem_TabPIsemPPB_Documento_Click);

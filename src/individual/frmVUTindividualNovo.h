@@ -35,7 +35,9 @@ class Lista;
 namespace vut {
 
 struct CamposDSI;
+struct CamposDSIInsumoIndividual;
 struct DocumentoDIInsumoIndividual;
+struct DocumentoDSIInsumoIndividual;
 struct DocumentoDIPE;
 struct DocumentoDSIPE;
 struct NotaAquisicaoPE;
@@ -495,26 +497,67 @@ public:
     void cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click();
     // The row load; the grid's other events are the shared family's.
     void grdConsultaInsumo_Click();
-    // Stand-ins of the PI sem PPB documents.
+    // The PI sem PPB documents' grids and clearings (the NF's still stood in for).
     void ConfiguraGridPIsemPPB_DI();
-    void ConfiguraGridPIsemPPB_DSI();
     void ConfiguraGridPIsemPPB_NFA();
     void CarregaGridPIsemPPB_DI();
-    void CarregaGridPIsemPPB_DSI();
     void CarregaGridPIsemPPB_NFA();
     void LimpaCamposPIsemPPB_DI();
-    void LimpaCamposPIsemPPB_DSI();
     void LimpaCamposPIsemPPB_NFA();
-    // Stand-ins of each kind's operations until the kind is built.
+    // Each kind's operations (the NF's still stood in for).
     void IncluiPIsemPPB_DI();
     void AlteraPIsemPPB_DI();
     void ExcluiPIsemPPB_DI();
-    void IncluiPIsemPPB_DSI();
-    void AlteraPIsemPPB_DSI();
-    void ExcluiPIsemPPB_DSI();
     void IncluiPIsemPPB_NFA();
     void AlteraPIsemPPB_NFA();
     void ExcluiPIsemPPB_NFA();
+    // ---- The insumo's DSIs on "Documentos de Origem": the entry "DSI de Entrada" and the
+    // grid "Consulta DSI". mskPIsemPPBDSI: 0 the electronic number, 1 the quantity (one array,
+    // one set of handlers); txtPIsemPPBDSI: 0 ano, 1 órgão, 2 seqüencial, 3 número do bem; the
+    // value frames hold txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB and cmdAssistenteMoeda
+    // 9 to 11 (product, freight, insurance).
+    QGroupBox* Frame5 = nullptr;
+    plat::BotaoOpcao* optPosterior1997_tabPIsemPPB_DSI = nullptr;
+    plat::BotaoOpcao* optAnterior1997_tabPIsemPPB_DSI = nullptr;
+    QGroupBox* fraPosterior1997_tabPIsemPPB_DSI = nullptr;
+    QGroupBox* fraAnterior1997_tabPIsemPPB_DSI = nullptr;
+    plat::CampoMascarado* mskPIsemPPBDSI[2] = {};
+    plat::CampoTexto* txtPIsemPPBDSI[4] = {};
+    plat::CaixaMarcacao* chk_Suspensao_DSI_TabPIsemPPB = nullptr;
+    QGroupBox* fraInsumo_tabPIsemPPB_DSI = nullptr;
+    QGroupBox* fraFreteInternacional_tabPIsemPPB_DSI = nullptr;
+    QGroupBox* fraSeguroInternacional_tabPIsemPPB_DSI = nullptr;
+    plat::CampoTexto* txtMoedaDSI_PIsemPPB[3] = {};
+    plat::CampoMascarado* mskVlUnitMedidaDSI_PIsemPPB[3] = {};
+    plat::Grade* grdConsultaDSI_tabPIsemPPB = nullptr;
+    EventosGrade* eventosGradeDSIPIsemPPB = nullptr;
+    void ConfiguraGridPIsemPPB_DSI();
+    // The chosen item's and insumo's DSIs; a load puts no row into the entry and leaves no
+    // DSI loaded (key 0). Alterar, Excluir and Limpar end disabled.
+    void CarregaGridPIsemPPB_DSI();
+    // Back to an empty electronic DSI without suspension, its value frames closed; the loaded
+    // key and the grid stay.
+    void LimpaCamposPIsemPPB_DSI();
+    // Opens or closes the three value frames, their six fields emptied either way.
+    void HabilitaSuspensaoDSI_PIsemPPB(bool Habilita);
+    // The entry checked in its order; the first failure shown with the focus on its field,
+    // no page switched. The freight and insurance values may become "0".
+    bool ValidaDadosPIsemPPB_DSI();
+    // Each write ends with the grid reloaded, the entry cleared and idDSIPIsemPPB back to 0;
+    // a refusal writes nothing and leaves the pending-changes flag alone.
+    void IncluiPIsemPPB_DSI();
+    void AlteraPIsemPPB_DSI();
+    void ExcluiPIsemPPB_DSI();
+    // The row load; the grid's other events are the shared family's.
+    void grdConsultaDSI_tabPIsemPPB_Click();
+    void chk_Suspensao_DSI_TabPIsemPPB_Click();
+    void optPosterior1997_tabPIsemPPB_DSI_Click();
+    void optAnterior1997_tabPIsemPPB_DSI_Click();
+    void mskPIsemPPBDSI_GotFocus(int Index);
+    void mskPIsemPPBDSI_KeyPress(int Index, int& KeyAscii);
+    void mskPIsemPPBDSI_Change(int Index);
+    void mskPIsemPPBDSI_LostFocus(int Index);
+
     // The "Documentos de Origem" sub-page: item, insumo, its total and the document kind.
     void cmdItem_TabPIsemPPB_Documento_Click();
     void cmbCodigoControleInternoInsumo_Click();
@@ -590,9 +633,11 @@ private:
     ParesValorDI paresDI() const;
     FormasNumeroDI formasDI() const;
     // The DI's and the DSI's shared bindings: the older number's parts with the ano held to
-    // 50..`anoMaximo`, and the value frames' currencies, unit values and lookup buttons from
-    // element `primeiroBotao` on.
-    void ligaPartesAnterior1997PE(plat::CampoTexto* const* partes, int anoMaximo);
+    // 50..`anoMaximo` (on every documents sub-page of the window: `paginas` null is the PE
+    // page's, and `desfazBranco` takes a pasted blank back), and the PE value frames'
+    // currencies, unit values and lookup buttons from element `primeiroBotao` on.
+    void ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo,
+                                const QList<plat::Pagina>* paginas = nullptr, bool desfazBranco = false);
     void ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores, int primeiroBotao);
     // A document grid of the sub-page laid out: nine columns of the widths given (twips),
     // the titles from column 2 on, row 0 current.
@@ -664,6 +709,13 @@ private:
     bool confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto);
     // The item already has an insumo of the code (letter case aside): its message, and true.
     bool insumoRepetido(qint64 item, const QString& codigo);
+    // The insumo DSI entry laid out in its frame and its grid in the list frame; its fields
+    // bound to their rules.
+    void montaEntradaDSIPIsemPPB();
+    void ligaEntradaDSIPIsemPPB();
+    CamposDSIInsumoIndividual camposDSIPIsemPPB() const;
+    DocumentoDSIInsumoIndividual documentoDSIPIsemPPB() const;
+    void encerraEscritaDSIPIsemPPB();
     QWidget* montaNacional();
     void liga100Nacional();
     ItemNota100Nacional item100DosCampos() const;

@@ -32,7 +32,6 @@ namespace {
 const QString ID = QStringLiteral("00007/09");
 
 const QStringList CONFIGURACOES = {
-    "ConfiguraGridPIsemPPB_DSI",
 };
 
 // A stored individual declaration, as the tests write it; every column can be changed.

@@ -1,8 +1,7 @@
 // The "Documentos de Origem" sub-page of the individual declaration's PI sem PPB page, driven as
 // a user drives it: a stored declaration opened in its window, the sub-page chosen by its tab,
 // an item and an insumo chosen, the total typed or pasted and left, a kind and the buttons
-// clicked. The DSI kind's own work is still stood in for: its calls are read from the
-// window.
+// clicked; each kind seen at work.
 #include "AmbienteIndividual.h"
 #include "MensalTeste.h"
 
@@ -13,6 +12,7 @@
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 
@@ -358,11 +358,9 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QStringList>("chamadas");
         QTest::addColumn<QString>("area");
-        // The DI kind is built: nothing of it stands in any more.
+        // The DI and DSI kinds are built: nothing of them stands in any more.
         QTest::newRow("DI") << 0 << QStringList() << "100 110000 1111";
-        QTest::newRow("DSI") << 1 << QStringList{"CarregaGridPIsemPPB_DSI", "LimpaCamposPIsemPPB_DSI"}
-                             << "010 001100 1111";
-        // The NF kind is built: nothing of it stands in any more.
+        QTest::newRow("DSI") << 1 << QStringList() << "010 001100 1111";
         QTest::newRow("NF") << 2 << QStringList() << "001 000011 1111";
     }
     void tipoPreparado()
@@ -377,7 +375,8 @@ private slots:
         QCOMPARE(c.j->registroProvisorio, chamadas);
         QCOMPARE(c.area(), area);
 
-        // The buttons reach the chosen kind only; Limpar clears, then reloads.
+        // The buttons reach the chosen kind only; Limpar clears, then reloads. A kind built
+        // answers them itself: an empty entry is refused, nothing is loaded to alter or delete.
         const QString k = TIPOS[tipo];
         c.j->registroProvisorio.clear();
         for (QAbstractButton* b : {c.j->cmdIncluir_tabPIsemPPB, c.j->cmdAlterar_tabPIsemPPB,
@@ -386,6 +385,12 @@ private slots:
         const QStringList botoes = {"IncluiPIsemPPB_" + k, "AlteraPIsemPPB_" + k, "ExcluiPIsemPPB_" + k,
                                     "LimpaCamposPIsemPPB_" + k, "CarregaGridPIsemPPB_" + k};
         QCOMPARE(c.j->registroProvisorio, chamadas.isEmpty() ? QStringList() : botoes);
+        // A built kind answers the buttons itself: an empty entry is refused, nothing is loaded
+        // to alter or delete.
+        if (k == QLatin1String("DSI"))
+            QCOMPARE(c.mensagens.textos(), (QStringList{"O campo número da DSI deve ser preenchido.",
+                                                        "Inclua ou selecione um documento.",
+                                                        "Inclua ou selecione um documento."}));
 
         // Another item resets the area.
         c.item(QStringLiteral("002"));
@@ -395,14 +400,24 @@ private slots:
     // Another insumo keeps the kind: its entry cleared and its list the new insumo's.
     void outroInsumoMantemOTipo()
     {
-        Cenario c(&Cenario::insumos);
+        Cenario c([] {
+            Cenario::insumos();
+            Executa(QStringLiteral("INSERT INTO ITEM_DSI_INS_IND (ID_ITEM_DSI, ID_INSUMO, NR_DSI, NR_BEM) "
+                                   "VALUES (3, 101, '0712345670', '001')"));
+        });
         c.prepara();
         c.clica(c.j->optDSI_tabPIsemPPB);
+        QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->rows(), 1);
+        teste::Digita(c.j->txtPIsemPPBDSI[3], QStringLiteral("7"));
         c.j->idDSIPIsemPPB = 4;
         c.j->registroProvisorio.clear();
         c.insumo(QStringLiteral("IA"));
-        QCOMPARE(c.j->registroProvisorio, (QStringList{"LimpaCamposPIsemPPB_DSI", "CarregaGridPIsemPPB_DSI"}));
-        QCOMPARE(c.area(), QStringLiteral("010 001100 1111"));
+        QCOMPARE(c.j->registroProvisorio, QStringList());
+        QCOMPARE(c.j->txtPIsemPPBDSI[3]->texto(), QString());
+        QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->rows(), 2);
+        QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->textMatrix(1, 3), QStringLiteral("IA"));
+        // The reload leaves nothing loaded to alter, delete or clear.
+        QCOMPARE(c.area(), QStringLiteral("010 001100 1000"));
         QCOMPARE(c.j->idDSIPIsemPPB, 0);
         QCOMPARE(c.j->idInsumoDOC, 101);
     }

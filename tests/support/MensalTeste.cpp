@@ -95,9 +95,9 @@ void Escolhe(plat::Lista* lista, const QString& nome)
     QCOMPARE(lista->texto(), nome);
 }
 
-void ClicaLinha(plat::Grade* grade, int linha)
+void ClicaLinha(plat::Grade* grade, int linha, int coluna)
 {
-    const QRect area = grade->visualRect(grade->model()->index(linha - 1, 2));
+    const QRect area = grade->visualRect(grade->model()->index(linha - 1, coluna));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, area.center());
 }
 

@@ -46,8 +46,8 @@ struct MensalAberta {
 void Digita(plat::CampoTexto* campo, const QString& texto);
 // An entry chosen with the arrow keys, from the first one.
 void Escolhe(plat::Lista* lista, const QString& nome);
-// A data row clicked with the mouse (row 1 is the first data row).
-void ClicaLinha(plat::Grade* grade, int linha);
+// A data row clicked with the mouse (row 1 is the first data row), in a column shown.
+void ClicaLinha(plat::Grade* grade, int linha, int coluna = 2);
 // Every cell text of a grid row, row 0 the title row.
 QStringList LinhaDaGrade(const plat::Grade* grade, int linha);
 // A control of the window by its name, an array's element as "name(element)".

@@ -1,0 +1,88 @@
+#pragma once
+// The DSIs through which an insumo of the individual declaration entered, apart from any
+// window: the statements of the insumo's DSI rows, the rows its grid shows and the checks of
+// the entry that are this window's own. A DSI keeps its currencies and unit values in its own
+// row (there is no values table), and hangs on one insumo of one invoice item. Every value
+// reaches SQL as a bound parameter: numbers, parts, the bem and currency codes are whatever the
+// fields hold.
+#include "database/Conexao.h"
+#include "declaration/EntradaDI.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace vut {
+
+class Recordset;
+
+// The grid's columns; the row load reads the two keys by their position.
+enum ColunaDSIInsumoIndividual {
+    COL_DSI_INS_ID_INSUMO = 1,
+    COL_DSI_INS_ID_ITEM = 2,
+    COL_DSI_INS_CODIGO = 3,
+    COL_DSI_INS_NUMERO = 4,
+    COL_DSI_INS_ANTIGA = 5,
+    COL_DSI_INS_BEM = 6,
+    COL_DSI_INS_ID_DSI = 7,
+    COLUNAS_DSI_INS = 8,
+};
+
+// The DSIs of the item's insumo, by insumo code and then in the order they were stored:
+// ID_INSUMO, ID_ITEM, CD_INT_INSUMO, NR_DSI, NR_DSI_ANTIGA, NR_BEM, ID_ITEM_DSI.
+Sql SqlGridDSIInsumoIndividual(qint64 idItem, qint64 idInsumo);
+// One grid row: the selector cell empty, the number in the DI/DSI pattern (an older DSI shows
+// only its separators), every other cell as stored.
+QString LinhaGridDSIInsumoIndividual(const Recordset& rs);
+
+// What the DSI entry holds, each text as it stands (nothing trimmed).
+struct DocumentoDSIInsumoIndividual {
+    bool eletronica = true;  // "Sim": the ten-digit number; "Não": the three older parts
+    QString numero;          // the number's digits
+    QString antiga;          // ano, órgão and seqüencial joined
+    QString bem;
+    QString quantidade;
+    bool suspensao = false;
+    std::array<QString, 3> moedas;  // product, freight, insurance
+    std::array<QString, 3> valores;
+};
+
+// A DSI of the same insumo with the same number (of the form in force) and bem: an electronic
+// number is never compared with an older one.
+Sql SqlDSIRepetidaInsumoIndividual(qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi);
+// Both number forms are written, the one not chosen empty; the quantity with five decimals,
+// the values with seven, a blank currency or value as the empty text; 'S' or 'N'. The new key
+// comes back through the connection's last inserted key.
+Sql SqlInsereDSIInsumoIndividual(qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi);
+// Every written column but the insumo, which stays.
+Sql SqlAlteraDSIInsumoIndividual(qint64 idDSI, const DocumentoDSIInsumoIndividual& dsi);
+// A DSI has no rows of its own hanging on it.
+Sql SqlExcluiDSIInsumoIndividual(qint64 idDSI);
+// The DSI's row as the row load reads it, every column named.
+Sql SqlDSIInsumoIndividual(qint64 idDSI);
+
+// The new DSI's key, 0 when nothing was stored.
+qint64 GravaDSIInsumoIndividual(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi);
+// Whether the insumo already has a DSI of that number (in the form in force) and bem. A query
+// that does not open vouches for nothing: `abriu` tells the caller not to write.
+bool DSIInsumoIndividualRepetida(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi,
+                                 bool* abriu = nullptr);
+
+// The DSI entry's fields as the include and the alter check them.
+struct CamposDSIInsumoIndividual {
+    FormasNumeroDI formas;
+    plat::CampoTexto* bem = nullptr;
+    plat::CampoTexto* quantidade = nullptr;
+    ParesValorDI pares;
+    // The window's entry selection of currency field i, run after an unknown code.
+    std::function<void(size_t)> selecionaMoeda;
+};
+// The entry complete, in its order: the number of the form in force (blank refused; the
+// fields' own rules judge its digits), the bem, the quantity (its zero is the field's
+// business), then the value pairs while the product's value field is enabled. One critical
+// message, the focus on the field and false at the first failure; no page switched; an empty
+// freight or insurance pair gets the value "0" on the way.
+bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c);
+
+} // namespace vut
