@@ -5,6 +5,7 @@
 // Decreto-Lei box's hold on the unit value.
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosNFAInsumoIndividual.h"
+#include "individual/CamposNotaAquisicaoIndividual.h"
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
@@ -16,11 +17,6 @@
 #include "declaration/NotaAquisicaoInsumo.h"
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCFOP.h"
-#include "fieldrules/CampoCNPJ.h"
-#include "fieldrules/CampoDataNotaFiscal.h"
-#include "fieldrules/CampoInteiro.h"
-#include "fieldrules/CampoNumeroNotaFiscal.h"
-#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Kit.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "platform/Nomeado.h"
@@ -111,47 +107,16 @@ void frmVUTindividualNovo::montaNFAInsumo()
     const QList<plat::Pagina> declaracao = {{tabDeclaracao, PAGINA_PISEMPPB}};
     const auto carregando = [this] { return vAbrindoIndividual; };
 
-    CampoNumeroNotaFiscal::Aplica(m[4], {.mensagem = QStringLiteral("Número da Nota Fiscal de entrada inválido."),
-                                         .paginas = declaracao,
-                                         .carregando = carregando});
+    LigaCamposNotaAquisicaoIndividual({m[4], t[1], m[0], t[2], t[3], m[1], m[2], m[3]},
+                                      {.pagina = declaracao,
+                                       .subpagina = ambas,
+                                       .numero = declaracao,
+                                       .data = declaracao,
+                                       .cnpj = declaracao,
+                                       .anoSuperiorSemPaginas = true},
+                                      carregando);
     // The six digits come from the change rule; the field itself keeps a masked field's usual limit.
     m[4]->defineComprimentoMaximo(64);
-    CampoSerieNotaFiscal::Aplica(t[1], {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
-                                        .paginas = ambas,
-                                        .somenteLetrasEDigitos = true});
-
-    ParametrosDataNotaFiscal data;
-    data.cfop = t[3];
-    data.paginasDataInvalida = declaracao;
-    data.paginasAno = declaracao;
-    data.paginasCFOP = declaracao;
-    data.terminaAposDataInvalida = true;
-    CampoDataNotaFiscal::Aplica(m[0], data);
-
-    ParametrosInteiro item;
-    item.formato = QStringLiteral("000");
-    item.mensagem = msg::MAIOR_QUE_ZERO;
-    item.paginas = ambas;
-    item.filtraDigitos = true;
-    CampoNumeroItem::Aplica(t[2], item);
-
-    // The first digit before the length, and the length only against a typed date; a CFOP too
-    // short for a later year sends the user back to it where it stands.
-    ParametrosCFOP cfop;
-    cfop.data = m[0];
-    cfop.primeirosDigitos = QStringLiteral("12356");
-    cfop.paginas = ambas;
-    cfop.mensagemPrimeiroDigito = QStringLiteral("Campo inválido.");
-    cfop.filtraDigitos = true;
-    cfop.anoSuperiorSemPaginas = true;
-    CampoCFOP::Aplica(t[3], cfop);
-
-    CampoCNPJ::Aplica(m[1], declaracao);
-
-    CampoDecimal::Aplica(m[2], ParametrosDecimal::Conjunto9_5(17).recusaZero(msg::MAIOR_QUE_ZERO, declaracao)
-                                   .guardaCarga(carregando));
-    CampoDecimal::Aplica(m[3], ParametrosDecimal::Conjunto13_7(25).recusaZero(msg::MAIOR_QUE_ZERO, declaracao)
-                                   .guardaCarga(carregando));
 
     connect(chkDecretoLei28867_tabPIsemPPB_NFA, &plat::CaixaMarcacao::Click, this,
             &frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_NFA_Click);

@@ -4,6 +4,7 @@
 // of the chosen item's invoices, the commands that store them, the grid's row load and the two
 // boxes' hold on the unit value.
 #include "individual/frmVUTindividualNovo.h"
+#include "individual/CamposNotaAquisicaoIndividual.h"
 #include "individual/NotasAquisicaoPEIndividual.h"
 #include "individual/DocumentosPEIndividual.h"
 
@@ -15,11 +16,6 @@
 #include "declaration/NotaAquisicao.h"
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCFOP.h"
-#include "fieldrules/CampoCNPJ.h"
-#include "fieldrules/CampoDataNotaFiscal.h"
-#include "fieldrules/CampoInteiro.h"
-#include "fieldrules/CampoNumeroNotaFiscal.h"
-#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Kit.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "platform/MessageBox.h"
@@ -131,44 +127,13 @@ QGroupBox* frmVUTindividualNovo::montaEntradaNFA()
     const QList<plat::Pagina> declaracao = {{tabDeclaracao, PAGINA_PE}};
     const auto carregando = [this] { return vAbrindoIndividual; };
 
-    CampoNumeroNotaFiscal::Aplica(m[7], {.mensagem = QStringLiteral("Número da Nota Fiscal de entrada inválido."),
-                                         .paginas = ambas,
-                                         .carregando = carregando});
-    CampoSerieNotaFiscal::Aplica(t[1], {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
-                                        .paginas = ambas,
-                                        .somenteLetrasEDigitos = true});
-
-    ParametrosDataNotaFiscal data;
-    data.cfop = t[3];
-    data.paginasDataInvalida = ambas;
-    data.paginasAno = ambas;
-    data.paginasCFOP = ambas;
-    data.terminaAposDataInvalida = true;
-    CampoDataNotaFiscal::Aplica(m[0], data);
-
-    ParametrosInteiro item;
-    item.formato = QStringLiteral("000");
-    item.mensagem = msg::MAIOR_QUE_ZERO;
-    item.paginas = ambas;
-    item.filtraDigitos = true;
-    CampoNumeroItem::Aplica(t[2], item);
-
-    // The first digit before the length, and the length only against a typed date: the same
-    // order as the outgoing invoice's CFOP, with no exit date to wait for.
-    ParametrosCFOP cfop;
-    cfop.data = m[0];
-    cfop.primeirosDigitos = QStringLiteral("12356");
-    cfop.paginas = ambas;
-    cfop.mensagemPrimeiroDigito = QStringLiteral("Campo inválido.");
-    cfop.filtraDigitos = true;
-    CampoCFOP::Aplica(t[3], cfop);
-
-    CampoCNPJ::Aplica(m[1], ambas);
-
-    CampoDecimal::Aplica(m[2], ParametrosDecimal::Conjunto9_5(17).recusaZero(msg::MAIOR_QUE_ZERO, declaracao)
-                                   .guardaCarga(carregando));
-    CampoDecimal::Aplica(m[3], ParametrosDecimal::Conjunto13_7(25).recusaZero(msg::MAIOR_QUE_ZERO, declaracao)
-                                   .guardaCarga(carregando));
+    LigaCamposNotaAquisicaoIndividual({m[7], t[1], m[0], t[2], t[3], m[1], m[2], m[3]},
+                                      {.pagina = declaracao,
+                                       .subpagina = ambas,
+                                       .numero = ambas,
+                                       .data = ambas,
+                                       .cnpj = ambas},
+                                      carregando);
     CampoDecimal::Aplica(m[6], ParametrosDecimal::Conjunto13_2(25).recusaZero(msg::MAIOR_QUE_ZERO, ambas)
                                    .guardaCarga(carregando));
 

@@ -1,0 +1,58 @@
+#include "individual/CamposNotaAquisicaoIndividual.h"
+
+#include "fieldrules/CampoCFOP.h"
+#include "fieldrules/CampoCNPJ.h"
+#include "fieldrules/CampoDataNotaFiscal.h"
+#include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroNotaFiscal.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
+#include "individual/Itens100NacionalIndividual.h"
+
+namespace vut {
+
+void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,
+                                       const std::function<bool()>& carregando)
+{
+    CampoNumeroNotaFiscal::Aplica(c.numero, {.mensagem = QStringLiteral("Número da Nota Fiscal de entrada inválido."),
+                                             .paginas = p.numero,
+                                             .carregando = carregando});
+    CampoSerieNotaFiscal::Aplica(c.serie, {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
+                                           .paginas = p.subpagina,
+                                           .somenteLetrasEDigitos = true});
+
+    ParametrosDataNotaFiscal data;
+    data.cfop = c.cfop;
+    data.paginasDataInvalida = p.data;
+    data.paginasAno = p.data;
+    data.paginasCFOP = p.data;
+    data.terminaAposDataInvalida = true;
+    CampoDataNotaFiscal::Aplica(c.data, data);
+
+    ParametrosInteiro item;
+    item.formato = QStringLiteral("000");
+    item.mensagem = msg::MAIOR_QUE_ZERO;
+    item.paginas = p.subpagina;
+    item.filtraDigitos = true;
+    CampoNumeroItem::Aplica(c.item, item);
+
+    // The first digit before the length, and the length only against a typed date: the same
+    // order as the outgoing invoice's CFOP, with no exit date to wait for.
+    ParametrosCFOP cfop;
+    cfop.data = c.data;
+    cfop.primeirosDigitos = QStringLiteral("12356");
+    cfop.paginas = p.subpagina;
+    cfop.mensagemPrimeiroDigito = QStringLiteral("Campo inválido.");
+    cfop.filtraDigitos = true;
+    cfop.anoSuperiorSemPaginas = p.anoSuperiorSemPaginas;
+    CampoCFOP::Aplica(c.cfop, cfop);
+
+    CampoCNPJ::Aplica(c.cnpj, p.cnpj);
+
+    CampoDecimal::Aplica(c.quantidade, ParametrosDecimal::Conjunto9_5(17).recusaZero(msg::MAIOR_QUE_ZERO, p.pagina)
+                                           .guardaCarga(carregando));
+    CampoDecimal::Aplica(c.valorUnitario, ParametrosDecimal::Conjunto13_7(25).recusaZero(msg::MAIOR_QUE_ZERO, p.pagina)
+                                              .guardaCarga(carregando));
+}
+
+} // namespace vut

@@ -1,0 +1,40 @@
+#pragma once
+// The field rules of the individual window's acquisition-invoice entries (a foreign product's
+// and an insumo's): the same rules with the same messages, the pages each failure brings
+// forward the only difference between the two entries.
+#include "platform/Foco.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace plat { class CampoMascarado; class CampoTexto; }
+
+namespace vut {
+
+struct CamposNotaAquisicaoIndividual {
+    plat::CampoMascarado* numero = nullptr;
+    plat::CampoTexto* serie = nullptr;
+    plat::CampoMascarado* data = nullptr;
+    plat::CampoTexto* item = nullptr;
+    plat::CampoTexto* cfop = nullptr;
+    plat::CampoMascarado* cnpj = nullptr;
+    plat::CampoMascarado* quantidade = nullptr;
+    plat::CampoMascarado* valorUnitario = nullptr;
+};
+
+struct PaginasNotaAquisicaoIndividual {
+    QList<plat::Pagina> pagina;    // the declaration's page alone
+    QList<plat::Pagina> subpagina; // the page and its documents sub-page
+    QList<plat::Pagina> numero;
+    QList<plat::Pagina> data;
+    QList<plat::Pagina> cnpj;
+    // The insumo's CFOP refuses a three-digit code after 2002 without moving the pages.
+    bool anoSuperiorSemPaginas = false;
+};
+
+// Série, item and CFOP bring the sub-page forward; quantity and unit value the page alone.
+void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,
+                                       const std::function<bool()>& carregando);
+
+} // namespace vut
