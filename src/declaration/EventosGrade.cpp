@@ -8,6 +8,7 @@
 #include "platform/Lista.h"
 
 #include <QScopedValueRollback>
+#include <QWidget>
 
 namespace vut {
 
@@ -132,6 +133,21 @@ bool EscolheChaveDaLinha(plat::Lista* lista, qint64 chave, bool& zeraId)
     const bool achou = EscolhePorChave(lista, chave);
     zeraId = false;
     return achou;
+}
+
+bool AbreLinhaDocumento(const InicioLinhaDocumento& inicio, qint64& idDono, qint64& idDocumento, bool& zeraId)
+{
+    const int r = inicio.grade->row();
+    if (!inicio.eventos->podeCarregar() || r < 1)
+        return false;
+    idDono = inicio.grade->textMatrix(r, inicio.colunaDono).toLongLong();
+    idDocumento = inicio.grade->textMatrix(r, inicio.colunaDocumento).toLongLong();
+    for (QWidget* b : inicio.botoes)
+        b->setEnabled(true);
+    // The list's rule runs only when the entry changes; had it run for the entry already
+    // chosen, it would clear the entry and reload this grid from inside this very load.
+    EscolheChaveDaLinha(inicio.lista, idDono, zeraId);
+    return true;
 }
 
 } // namespace vut

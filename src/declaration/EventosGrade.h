@@ -2,12 +2,14 @@
 // The focus, key, mouse and row-change handling that the item and document grids of the
 // declaration pages share. The row load (the grid's Click) stays the page's own; what tells
 // one grid from another comes in as parameters.
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 namespace plat { class Grade; class Lista; }
+class QWidget;
 
 namespace vut {
 
@@ -74,5 +76,19 @@ bool EscolhePorChave(plat::Lista* lista, qint64 chave);
 // with `zeraId` (the window's vZeraId) raised meanwhile: the list's rule, which runs only when
 // the entry changes, then keeps the document key the load has just read. Lowered afterwards.
 bool EscolheChaveDaLinha(plat::Lista* lista, qint64 chave, bool& zeraId);
+
+// The start a sub-page's document row loads share: nothing without a data row or while the
+// grid's own load runs; the owner's key (the item or insumo the document hangs on) and the
+// document's key from their columns; the sub-page's Alterar, Excluir and Limpar enabled; the
+// owner chosen in its list by EscolheChaveDaLinha. False when there is no row to load.
+struct InicioLinhaDocumento {
+    plat::Grade* grade = nullptr;
+    const EventosGrade* eventos = nullptr;
+    int colunaDono = 1;
+    int colunaDocumento = 0;
+    plat::Lista* lista = nullptr;
+    QList<QWidget*> botoes;
+};
+bool AbreLinhaDocumento(const InicioLinhaDocumento& inicio, qint64& idDono, qint64& idDocumento, bool& zeraId);
 
 } // namespace vut

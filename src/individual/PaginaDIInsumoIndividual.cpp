@@ -272,17 +272,8 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_DI()
 
 void frmVUTindividualNovo::grdConsultaDI_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaDI_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeDIInsumo->podeCarregar() || r < 1)
+    if (!abreLinhaDocumentoInsumo(grdConsultaDI_tabPIsemPPB, eventosGradeDIInsumo, COL_DII_ID_INSUMO, COL_DII_ID_DI, idDIPIsemPPB))
         return;
-    idInsumoDOC = g->textMatrix(r, COL_DII_ID_INSUMO).toLongLong();
-    idDIPIsemPPB = g->textMatrix(r, COL_DII_ID_DI).toLongLong();
-    for (plat::BotaoComando* b : {cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
-        b->setEnabled(true);
-    // The list's rule runs only when the entry changes; had it run for the entry already
-    // chosen, it would clear the entry and reload this grid from inside this very load.
-    EscolheChaveDaLinha(cmbCodigoControleInternoInsumo, idInsumoDOC, vZeraId);
 
     plat::CampoTexto* const* t = txtPIsemPPBDI;
     vSQL = SqlDIInsumoIndividual(idDIPIsemPPB);

@@ -284,17 +284,8 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_DSI()
 
 void frmVUTindividualNovo::grdConsultaDSI_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaDSI_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeDSIPIsemPPB->podeCarregar() || r < 1)
+    if (!abreLinhaDocumentoInsumo(grdConsultaDSI_tabPIsemPPB, eventosGradeDSIPIsemPPB, COL_DSI_INS_ID_INSUMO, COL_DSI_INS_ID_DSI, idDSIPIsemPPB))
         return;
-    idInsumoDOC = g->textMatrix(r, COL_DSI_INS_ID_INSUMO).toLongLong();
-    idDSIPIsemPPB = g->textMatrix(r, COL_DSI_INS_ID_DSI).toLongLong();
-    cmdAlterar_tabPIsemPPB->setEnabled(true);
-    cmdExcluir_tabPIsemPPB->setEnabled(true);
-    cmdLimpar_TabPIsemPPB->setEnabled(true);
-    // The list's rule runs only when the entry changes, and keeps the key just read.
-    EscolheChaveDaLinha(cmbCodigoControleInternoInsumo, idInsumoDOC, vZeraId);
 
     plat::CampoTexto* const* t = txtPIsemPPBDSI;
     vSQL = SqlDSIInsumoIndividual(idDSIPIsemPPB);

@@ -609,20 +609,10 @@ bool frmVUTindividualNovo::documentoCarregadoPE(qint64 idDocumento)
 bool frmVUTindividualNovo::abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
                                                 qint64& idDocumento)
 {
-    const int r = grade->row();
-    if (!eventos->podeCarregar() || r < 1)
-        return false;
     // Every document grid keeps its item's key in column 1.
-    idItemDOCPE = grade->textMatrix(r, 1).toLongLong();
-    idDocumento = grade->textMatrix(r, colunaDocumento).toLongLong();
-    cmdAlterar_TabPE->setEnabled(true);
-    cmdExcluir_TabPE->setEnabled(true);
-    cmdLimpar_TabPE->setEnabled(true);
-
-    // The list's rule runs only when the entry changes; had it run for the entry already
-    // chosen, it would clear the entry and reload this grid from inside this very load.
-    EscolheChaveDaLinha(cboItem, idItemDOCPE, vZeraId);
-    return true;
+    return AbreLinhaDocumento({grade, eventos, 1, colunaDocumento, cboItem,
+                               {cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}},
+                              idItemDOCPE, idDocumento, vZeraId);
 }
 
 // ---------------------------------------------------------------------------------------------

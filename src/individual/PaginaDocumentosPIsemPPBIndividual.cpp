@@ -9,6 +9,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/Kit.h"
@@ -359,5 +360,13 @@ void frmVUTindividualNovo::cmdIncluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->inc
 void frmVUTindividualNovo::cmdAlterar_tabPIsemPPB_Click() { m_tiposPIsemPPB->altera(); }
 void frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->exclui(); }
 void frmVUTindividualNovo::cmdLimpar_TabPIsemPPB_Click() { m_tiposPIsemPPB->limpa(); }
+
+bool frmVUTindividualNovo::abreLinhaDocumentoInsumo(plat::Grade* grade, const EventosGrade* eventos, int colunaInsumo,
+                                                    int colunaDocumento, qint64& idDocumento)
+{
+    return AbreLinhaDocumento({grade, eventos, colunaInsumo, colunaDocumento, cmbCodigoControleInternoInsumo,
+                               {cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB}},
+                              idInsumoDOC, idDocumento, vZeraId);
+}
 
 } // namespace vut

@@ -333,18 +333,8 @@ void frmVUTindividualNovo::ExcluiPIsemPPB_NFA()
 
 void frmVUTindividualNovo::grdConsultaNFA_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeNFAInsumo->podeCarregar() || r < 1)
+    if (!abreLinhaDocumentoInsumo(grdConsultaNFA_tabPIsemPPB, eventosGradeNFAInsumo, COL_INSI_NFA_ID_INSUMO, COL_INSI_NFA_ID_NFA, idNFAPIsemPPB))
         return;
-    idInsumoDOC = g->textMatrix(r, COL_INSI_NFA_ID_INSUMO).toLongLong();
-    idNFAPIsemPPB = g->textMatrix(r, COL_INSI_NFA_ID_NFA).toLongLong();
-    cmdAlterar_tabPIsemPPB->setEnabled(true);
-    cmdExcluir_tabPIsemPPB->setEnabled(true);
-    cmdLimpar_TabPIsemPPB->setEnabled(true);
-    // The grid lists the chosen insumo's invoices only, so this normally changes nothing; the
-    // list's rule would otherwise forget the invoice just read.
-    EscolheChaveDaLinha(cmbCodigoControleInternoInsumo, idInsumoDOC, vZeraId);
 
     plat::CampoTexto* const* t = txtPIsemPPBNFA;
     plat::CampoMascarado* const* m = mskPIsemPPBNFA;

@@ -667,6 +667,9 @@ private:
     // item chosen in the list, the keys kept.
     bool abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
                               qint64& idDocumento);
+    // The same start for the insumo documents: the insumo's and the document's keys.
+    bool abreLinhaDocumentoInsumo(plat::Grade* grade, const EventosGrade* eventos, int colunaInsumo,
+                                  int colunaDocumento, qint64& idDocumento);
     DocumentoDSIPE documentoDSIDosCampos() const;
     // After every DSI write: the grid reloaded, the entry emptied, no DSI loaded.
     void encerraEscritaDSI();
