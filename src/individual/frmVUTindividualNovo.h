@@ -3,10 +3,8 @@
 // invoice on five pages, edited inside one transaction of its own connection, saved by the main
 // window's command and kept or discarded when it closes.
 //
-// The item and document pages, the values area and the entry rules of the general data come
-// with their own pieces of work; until then the page methods below are stand-ins that lay out
-// nothing and only note that they ran (registroProvisorio), so that the window's own order of
-// calls can be seen. Each later piece replaces its stand-ins and controls in place.
+// The pages are laid out and wired here; the page logic both declaration windows share lives in
+// the declaration and field-rule code, so that the two windows cannot drift apart.
 #include "core/JanelaDeclaracao.h"
 #include "declaration/MatrizValores.h"
 #include "declaration/TiposDocumento.h"
@@ -14,8 +12,6 @@
 #include "declaration/EntradaDI.h"
 #include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
-
-#include <QStringList>
 
 #include <memory>
 
@@ -609,9 +605,6 @@ public:
     // The row load; the grid's other events are the shared family's.
     void grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click();
 
-    // The stand-ins above that ran, by name, in order.
-    QStringList registroProvisorio;
-
 protected:
     plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }
     plat::CampoMascarado* numeroRetificado() const override { return mskDadosGerais[0]; }
@@ -726,7 +719,6 @@ private:
     QLayout* montaRotulosNota(int pagina, const char* numero, const char* serie, const char* data);
     void abreDeclaracao();
     void escolheUF(const QString& codigo);
-    void provisorio(const char* nome) { registroProvisorio << QString::fromLatin1(nome); }
     // The NF entry's frame and the frame of its grid, each control bound to its rule.
     QGroupBox* montaEntradaNFA();
     QGroupBox* montaConsultaNFA();

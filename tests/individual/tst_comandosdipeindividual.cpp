@@ -258,39 +258,36 @@ private slots:
     }
 
     // Each button passes to the kind chosen, and with none does nothing: what the kind's
-    // procedure shows (a message, an entry field cleared, a stand-in's call). The buttons are
-    // opened by code: no row is loaded.
+    // procedure shows (a message, an entry field cleared). The buttons are opened by code: no row
+    // is loaded.
     void despacho_data()
     {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("botao");
-        QTest::addColumn<QStringList>("chamadas");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<bool>("limpa");
         const QString semDocumento = msg::SEM_DOCUMENTO_PEI;
-        QTest::newRow("DI Incluir") << "DI" << "cmdIncluir_TabPE" << QStringList()
-                                    << "O campo número da DI deve ser preenchido." << false;
-        QTest::newRow("DI Alterar") << "DI" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
-        QTest::newRow("DI Excluir") << "DI" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
-        QTest::newRow("DI Limpar") << "DI" << "cmdLimpar_TabPE" << QStringList() << "" << true;
-        QTest::newRow("DSI Incluir") << "DSI" << "cmdIncluir_TabPE" << QStringList()
-                                     << "O campo número da DSI deve ser preenchido." << false;
-        QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
-        QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
-        QTest::newRow("DSI Limpar") << "DSI" << "cmdLimpar_TabPE" << QStringList() << "" << true;
-        QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << QStringList()
-                                    << "O campo série deve ser preenchido." << false;
-        QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << QStringList() << semDocumento << false;
-        QTest::newRow("NF Excluir") << "NF" << "cmdExcluir_TabPE" << QStringList() << semDocumento << false;
-        QTest::newRow("NF Limpar") << "NF" << "cmdLimpar_TabPE" << QStringList() << "" << true;
+        QTest::newRow("DI Incluir") << "DI" << "cmdIncluir_TabPE" << "O campo número da DI deve ser preenchido."
+                                    << false;
+        QTest::newRow("DI Alterar") << "DI" << "cmdAlterar_TabPE" << semDocumento << false;
+        QTest::newRow("DI Excluir") << "DI" << "cmdExcluir_TabPE" << semDocumento << false;
+        QTest::newRow("DI Limpar") << "DI" << "cmdLimpar_TabPE" << "" << true;
+        QTest::newRow("DSI Incluir") << "DSI" << "cmdIncluir_TabPE" << "O campo número da DSI deve ser preenchido."
+                                     << false;
+        QTest::newRow("DSI Alterar") << "DSI" << "cmdAlterar_TabPE" << semDocumento << false;
+        QTest::newRow("DSI Excluir") << "DSI" << "cmdExcluir_TabPE" << semDocumento << false;
+        QTest::newRow("DSI Limpar") << "DSI" << "cmdLimpar_TabPE" << "" << true;
+        QTest::newRow("NF Incluir") << "NF" << "cmdIncluir_TabPE" << "O campo série deve ser preenchido." << false;
+        QTest::newRow("NF Alterar") << "NF" << "cmdAlterar_TabPE" << semDocumento << false;
+        QTest::newRow("NF Excluir") << "NF" << "cmdExcluir_TabPE" << semDocumento << false;
+        QTest::newRow("NF Limpar") << "NF" << "cmdLimpar_TabPE" << "" << true;
         for (const char* b : {"cmdIncluir_TabPE", "cmdAlterar_TabPE", "cmdExcluir_TabPE", "cmdLimpar_TabPE"})
-            QTest::addRow("nenhum %s", b) << "" << b << QStringList() << "" << false;
+            QTest::addRow("nenhum %s", b) << "" << b << "" << false;
     }
     void despacho()
     {
         QFETCH(QString, tipo);
         QFETCH(QString, botao);
-        QFETCH(QStringList, chamadas);
         QFETCH(QString, mensagem);
         QFETCH(bool, limpa);
         Documentos c;
@@ -311,13 +308,11 @@ private slots:
         marca->defineTexto(QStringLiteral("5"));
         j->mskNumDI_PE->setFocus();
         c.mensagens.limpa();
-        j->registroProvisorio.clear();
         if (tipo.isEmpty())
             // Hidden with no kind chosen: nothing reaches it but a direct call.
             emit b->clicked();
         else
             c.clica(b);
-        QCOMPARE(j->registroProvisorio, chamadas);
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         QCOMPARE(marca->texto().isEmpty(), limpa);
         QVERIFY(DIs().isEmpty());

@@ -114,7 +114,6 @@ private slots:
         c.entra();
         QCOMPARE(c.j->cboItem->listIndex(), -1);
         auto* o = qobject_cast<plat::BotaoOpcao*>(teste::Controle(c.j, opcao));
-        c.j->registroProvisorio.clear();
         c.clica(o);
         QCOMPARE(c.mensagens.textos(), QStringList{msg::SELECIONE_PRODUTO_PEI});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Nenhum);
@@ -122,7 +121,6 @@ private slots:
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
         QVERIFY(!o->value());
         QCOMPARE(c.foco(), c.j->cboItem);
-        QCOMPARE(c.j->registroProvisorio, QStringList());
         QCOMPARE(c.estado(), QStringLiteral("000000 hhhh"));
     }
 
@@ -174,11 +172,7 @@ private slots:
         // Each kind's loader closes the three buttons, whatever they were.
         for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->registroProvisorio.clear();
         c.clica(qobject_cast<plat::BotaoOpcao*>(teste::Controle(j, opcao)));
-        for (const QString& r : j->registroProvisorio)
-            if (r.startsWith(QLatin1String("Carrega")) || r.startsWith(QLatin1String("Limpa")))
-                feito << r;
         QCOMPARE(feito, chamadas);
         QCOMPARE(c.estado(), estado);
         QCOMPARE(c.mensagens.quantidade(), 0);
@@ -323,7 +317,6 @@ private slots:
         const QStringList antes = {"AB", "0", "03", "220"};
         QCOMPARE(digitado(), antes);
         c.mensagens.limpa();
-        j->registroProvisorio.clear();
 
         teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{MAIOR_QUE_ZERO});
@@ -333,7 +326,6 @@ private slots:
         QCOMPARE(c.opcoes(), QStringLiteral("xe-e-e"));
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
         QCOMPARE(digitado(), antes);
-        QCOMPARE(j->registroProvisorio, QStringList());
 
         // Reported while "Produto" is shown (the field left as code may leave it).
         j->tabProdutoEstrangeiro->setTab(0);
@@ -346,7 +338,6 @@ private slots:
         QCOMPARE(c.opcoes(), QStringLiteral("xe-e-e"));
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
         QCOMPARE(digitado(), antes);
-        QCOMPARE(j->registroProvisorio, QStringList());
 
         // Corrected, then "Produto" and back by the user: the sub-page starts again.
         teste::Digita(c.t(4), QStringLiteral("2"));

@@ -282,7 +282,6 @@ private slots:
         c.suspende();
         teste::Digita(c.numero(), QStringLiteral("0712345670"));
         QCOMPARE(c.numero()->digitos(), QStringLiteral("0712345670"));
-        j->registroProvisorio.clear();
         c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
         QCOMPARE(c.numero()->digitos(), QString());
         QCOMPARE(c.forma(), QStringLiteral("antiga (Não), desmarcada e fechada"));
@@ -376,7 +375,6 @@ private slots:
              {j->optAnterior1997_tabProdutoEstrangeiro_DSI, j->optPosterior1997_tabProdutoEstrangeiro_DSI})
             connect(o, &QAbstractButton::toggled, j, [&, o](bool v) { escritas << NomeDe(o) + QString::number(v); });
 
-        j->registroProvisorio.clear();
         j->LimpaCamposPE_DSI();
         QCOMPARE(escritas, (QStringList{"txtProdutoEstrangeiroDSI(0)=",
                                         "txtProdutoEstrangeiroDSI(1)=",
@@ -393,7 +391,6 @@ private slots:
                                         "chk_Suspensao_DSI_TabPE0",
                                         "optAnterior1997_tabProdutoEstrangeiro_DSI0",
                                         "optPosterior1997_tabProdutoEstrangeiro_DSI1"}));
-        QVERIFY(j->registroProvisorio.isEmpty());
         QCOMPARE(c.entrada(), QStringList(12, QString()));
         QCOMPARE(c.forma(), QStringLiteral("eletrônica (Sim), desmarcada e livre"));
         QCOMPARE(c.quadros(), QStringLiteral("fechados"));
@@ -580,7 +577,6 @@ private slots:
         c.escolheItem(0);
         for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->registroProvisorio.clear();
         c.clica(j->optDSI_tabProdutoEstrangeiro);
         QCOMPARE(g->rows(), 3);
         QCOMPARE(teste::LinhaDaGrade(g, 1),

@@ -65,9 +65,7 @@ struct Pagina : Cenario {
     }
     bool listaRecarregada(const QString& numero) const
     {
-        // The documents' item list: its stand-in notes the call; once built, it lists the item.
-        if (j->registroProvisorio.contains(QStringLiteral("CarregaComboItemPE")))
-            return true;
+        // The documents' item list, reloaded, lists the item.
         for (int i = 0; i < j->cboItem->listCount(); ++i)
             if (j->cboItem->list(i) == numero)
                 return true;
@@ -109,7 +107,6 @@ private slots:
         Pagina c;
         c.preenche(QStringLiteral("ABC"), QStringLiteral("12345678"), QStringLiteral("UNIDADE"), ii, ipi);
         c.digita(c.m(5), ipiDestacado);
-        c.j->registroProvisorio.clear();
         c.inclui();
 
         QCOMPARE(c.mensagens.textos(), QStringList());
@@ -362,7 +359,6 @@ private slots:
         QVERIFY(!vHouveAlteracao);
 
         c.mensagens.responde(plat::Resposta::Sim);
-        c.j->registroProvisorio.clear();
         c.clica(c.j->cmdExcluir_tabProdutoEstrangeiro);
         QVERIFY(vHouveAlteracao);
         QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")), QStringList{"300"});

@@ -31,9 +31,6 @@ namespace {
 
 const QString ID = QStringLiteral("00007/09");
 
-const QStringList CONFIGURACOES = {
-};
-
 // A stored individual declaration, as the tests write it; every column can be changed.
 struct Declaracao {
     QVariantMap vut{{"NR_CNPJ_INTERNADOR", "11222333000181"},
@@ -107,12 +104,6 @@ QStringList itens(const plat::Lista* lista)
     return r;
 }
 
-// What the stand-ins ran after the window's load.
-QStringList depoisDaCarga(const frmVUTindividualNovo* j)
-{
-    return j->registroProvisorio.mid(CONFIGURACOES.size());
-}
-
 // Counts the storing of the general data and can refuse them, as their own rules later will.
 class JanelaContada : public frmVUTindividualNovo {
 public:
@@ -165,7 +156,6 @@ private slots:
             QCOMPARE(l->listIndex(), -1);
         }
         // Set up, nothing read; the design state of page 0.
-        QCOMPARE(j->registroProvisorio, CONFIGURACOES);
         QVERIFY(j->idMicro.isEmpty());
         QCOMPARE(j->vIndSaidaAlcAo, QStringLiteral("N"));
         QVERIFY(j->optCNPJ_tabDadosGerais_Individual->value());
@@ -283,8 +273,6 @@ private slots:
                                            "11222333000181", "", "1234", "AB ", "5101", "SP", "05032009", "06032009",
                                            "11444777000161", "1", "S", "S", "S"}));
 
-        // The loads in their order: none of them is a stand-in any more.
-        QCOMPARE(depoisDaCarga(j), QStringList());
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         QVERIFY(!j->paginaPIcomPPB->fraDCRE_tabPIcomPPB_Individual->isHidden());
         // Restitution ticked while opening drops the retificação values: that counts as a change.
@@ -487,7 +475,6 @@ private slots:
         auto rotulo = [j, &prefixo](const char* nome) {
             return j->findChild<QLabel*>(QLatin1String(nome) + prefixo)->text();
         };
-        j->registroProvisorio.clear();
         j->idItemPIcomPPB = 40000;
         clicaPagina(j->tabDeclaracao, pagina);
         QCOMPARE(j->tabDeclaracao->tab(), pagina);
@@ -497,7 +484,6 @@ private slots:
         QCOMPARE(a.mensagens.quantidade(), 0);
         // Entering the PI com PPB page runs the DCR-E option's rule (the key back to 0), even with
         // it chosen already.
-        QCOMPARE(j->registroProvisorio, QStringList());
         QCOMPARE(j->idItemPIcomPPB, pagina == 2 ? 0 : 40000);
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
     }
@@ -646,23 +632,18 @@ private slots:
     {
         QTest::addColumn<int>("abaPE");
         QTest::addColumn<int>("abaPIsemPPB");
-        QTest::addColumn<QStringList>("chamadas");
+        QTest::newRow("primeiras abas") << 0 << 0;
         // The documents sub-page: the item list left without a choice runs the list's rule,
         // which unsets the kind itself, so no kind is left to clear and reload (the end state
         // below is the same).
-        const QStringList documentosPE;
+        QTest::newRow("documentos PE, insumos") << 1 << 1;
         // The insumo's sub-page: the chosen kind (NF) cleared and its grid emptied, checked below.
-        const QStringList documentosInsumo;
-        QTest::newRow("primeiras abas") << 0 << 0 << QStringList();
-        QTest::newRow("documentos PE, insumos") << 1 << 1 << documentosPE;
-        QTest::newRow("documentos PE e do insumo")
-            << 1 << 2 << documentosPE + documentosInsumo;
+        QTest::newRow("documentos PE e do insumo") << 1 << 2;
     }
     void salvarRecarrega()
     {
         QFETCH(int, abaPE);
         QFETCH(int, abaPIsemPPB);
-        QFETCH(QStringList, chamadas);
         Ambiente a;
         Declaracao().grava();
         // A PI sem PPB item with an insumo, so the insumo and documents sub-pages keep the user.
@@ -717,11 +698,9 @@ private slots:
         const QString instantaneo = j->vNrCnpjInternador;
         ExecutaSQL(cn, Sql("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES ('978', 'EURO')"));
         vHouveAlteracao = true;
-        j->registroProvisorio.clear();
 
         a.salva();
 
-        QCOMPARE(j->registroProvisorio, chamadas);
         for (qint64 id : {j->idItemPE, j->idItemDOCPE, j->idDIPE, j->idDSIPE, j->idNFAPE, j->idItemPIcomPPB,
                           j->idItemPIsemPPB, j->IdInsumo, j->idInsumoDOC, j->idDIPIsemPPB, j->idDSIPIsemPPB,
                           j->idNFAPIsemPPB, j->idItem100Nacional})

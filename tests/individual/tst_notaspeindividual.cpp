@@ -348,7 +348,6 @@ private slots:
         teste::Digita(c.tn(3), QStringLiteral("4102"));
         const QStringList antes = c.textos();
         c.mensagens.limpa();
-        j->registroProvisorio.clear();
 
         teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{INVALIDO});
@@ -359,7 +358,6 @@ private slots:
         QVERIFY(!j->fraNFA_tabProdutoEstrangeiro->isHidden());
         QVERIFY(!j->fraConsultaNFA_tabProdutoEstrangeiro->isHidden());
         QCOMPARE(c.textos(), antes);
-        QCOMPARE(j->registroProvisorio, QStringList());
     }
 
     // The clearing from a filled entry with both boxes changed: the texts in their order, then
@@ -386,7 +384,6 @@ private slots:
         c.mn(7)->defineTexto(QStringLiteral("123"));
         QCOMPARE(c.textos(), cheios);
         c.mensagens.limpa();
-        j->registroProvisorio.clear();
 
         QStringList escritas;
         for (plat::CampoTexto* w : {c.tn(1), c.tn(2), c.tn(3), static_cast<plat::CampoTexto*>(c.mn(0)),

@@ -95,13 +95,12 @@ struct Cenario : teste::AmbienteIndividual {
     plat::Lista* lista() const { return j->cmbCodigoControleInternoInsumo; }
     void item(const QString& numero) { teste::Escolhe(itens(), numero); }
     void insumo(const QString& codigo) { teste::Escolhe(lista(), codigo); }
-    // Item and insumo chosen, calls so far forgotten.
+    // Item and insumo chosen, messages so far forgotten.
     void prepara(const QString& numero = QStringLiteral("001"), const QString& codigo = QStringLiteral("IB"))
     {
         entra();
         item(numero);
         insumo(codigo);
-        j->registroProvisorio.clear();
         mensagens.limpa();
     }
     plat::CampoMascarado* total() const { return j->mskPIsemPPB; }
@@ -343,50 +342,38 @@ private slots:
         c.entra();
         if (comItem)
             c.item(QStringLiteral("001"));
-        c.j->registroProvisorio.clear();
         c.clica(c.opcao(tipo));
         QCOMPARE(c.mensagens.textos(), QStringList{comItem ? "Selecione um insumo." : "Selecione um item."});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Nenhum);
         QCOMPARE(c.mensagens.ultima().titulo, QStringLiteral("VUT - Vutaneira"));
         QCOMPARE(c.area(), AREA_ZERADA);
         QCOMPARE(c.foco(), comItem ? static_cast<QWidget*>(c.lista()) : c.itens());
-        QCOMPARE(c.j->registroProvisorio, QStringList());
     }
 
     void tipoPreparado_data()
     {
         QTest::addColumn<int>("tipo");
-        QTest::addColumn<QStringList>("chamadas");
         QTest::addColumn<QString>("area");
-        // The DI and DSI kinds are built: nothing of them stands in any more.
-        QTest::newRow("DI") << 0 << QStringList() << "100 110000 1111";
-        QTest::newRow("DSI") << 1 << QStringList() << "010 001100 1111";
-        QTest::newRow("NF") << 2 << QStringList() << "001 000011 1111";
+        QTest::newRow("DI") << 0 << "100 110000 1111";
+        QTest::newRow("DSI") << 1 << "010 001100 1111";
+        QTest::newRow("NF") << 2 << "001 000011 1111";
     }
     void tipoPreparado()
     {
         QFETCH(int, tipo);
-        QFETCH(QStringList, chamadas);
         QFETCH(QString, area);
         Cenario c(&Cenario::insumos);
         c.prepara();
         c.clica(c.opcao(tipo));
         QCOMPARE(c.mensagens.textos(), QStringList());
-        QCOMPARE(c.j->registroProvisorio, chamadas);
         QCOMPARE(c.area(), area);
 
-        // The buttons reach the chosen kind only; Limpar clears, then reloads. A kind built
-        // answers them itself: an empty entry is refused, nothing is loaded to alter or delete.
+        // Each kind answers the buttons itself: an empty entry is refused, nothing is loaded to
+        // alter or delete; Limpar clears, then reloads.
         const QString k = TIPOS[tipo];
-        c.j->registroProvisorio.clear();
         for (QAbstractButton* b : {c.j->cmdIncluir_tabPIsemPPB, c.j->cmdAlterar_tabPIsemPPB,
                                    c.j->cmdExcluir_tabPIsemPPB, c.j->cmdLimpar_TabPIsemPPB})
             c.clica(b);
-        const QStringList botoes = {"IncluiPIsemPPB_" + k, "AlteraPIsemPPB_" + k, "ExcluiPIsemPPB_" + k,
-                                    "LimpaCamposPIsemPPB_" + k, "CarregaGridPIsemPPB_" + k};
-        QCOMPARE(c.j->registroProvisorio, chamadas.isEmpty() ? QStringList() : botoes);
-        // A built kind answers the buttons itself: an empty entry is refused, nothing is loaded
-        // to alter or delete.
         if (k == QLatin1String("DSI"))
             QCOMPARE(c.mensagens.textos(), (QStringList{"O campo número da DSI deve ser preenchido.",
                                                         "Inclua ou selecione um documento.",
@@ -410,9 +397,7 @@ private slots:
         QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->rows(), 1);
         teste::Digita(c.j->txtPIsemPPBDSI[3], QStringLiteral("7"));
         c.j->idDSIPIsemPPB = 4;
-        c.j->registroProvisorio.clear();
         c.insumo(QStringLiteral("IA"));
-        QCOMPARE(c.j->registroProvisorio, QStringList());
         QCOMPARE(c.j->txtPIsemPPBDSI[3]->texto(), QString());
         QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->rows(), 2);
         QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->textMatrix(1, 3), QStringLiteral("IA"));
