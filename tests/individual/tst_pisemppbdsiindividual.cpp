@@ -796,9 +796,7 @@ private slots:
         c.ateDSI();
         c.clicaLinha(1);
         QCOMPARE(c.forma(), QStringLiteral("Sim x+ ooo"));
-        const QString destino = qEnvironmentVariable("VUT_CAPTURA");
-        if (!destino.isEmpty())
-            c.j->grab().save(destino);
+        teste::Captura(c.j);
         for (QWidget* w : std::initializer_list<QWidget*>{c.j->fraDSI_tabPIsemPPB, c.grade(), c.qtd(), c.valor(2),
                                                           c.j->cmdAssistenteMoeda[11]})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
