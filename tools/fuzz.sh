@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos="${1:-20}"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVUT_FUZZ=ON -DVUT_TESTS=OFF
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPILER=clang++ -DVUT_FUZZ=ON -DVUT_TESTS=OFF
 cmake --build build-fuzz --target fuzz_restaura
 mkdir -p build-fuzz/corpus build-fuzz/achados
 export QT_QPA_PLATFORM=offscreen
