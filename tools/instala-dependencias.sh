@@ -2,10 +2,12 @@
 # Installs, from Debian 12's packages, whatever the build and the tests need and is missing.
 set -euo pipefail
 # libmdb3 and mdbtools-dev (with pkg-config to find them) read the previous version's Access file.
-# clang with libclang-rt-14-dev (the libFuzzer runtime, only recommended by clang, and this
-# installs without recommends) builds the record file reader's fuzz target.
+# clang with libclang-rt-14-dev (the sanitizers' and libFuzzer's runtime, only recommended by clang,
+# and this installs without recommends) builds the tests and the record file reader's fuzz target;
+# llvm gives the plain llvm-symbolizer name the sanitizers look for, so their reports name file and line;
+# lld links the tests' sanitized executables in a third of the time ld takes.
 pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite fonts-dejavu-core
-         libmdb3 mdbtools-dev clang libclang-rt-14-dev)
+         libmdb3 mdbtools-dev clang libclang-rt-14-dev llvm lld)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")

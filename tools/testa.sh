@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test through ctest, without a display.
+# Installs what is missing, builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs
+# the record file reader's fuzz target and then every test through ctest, without a display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/instala-dependencias.sh
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
-# Line tables only (-g1): sanitizer reports keep their file and line, and the build takes far less time.
-cmake -S . -B build-testes -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVUT_SANITIZE=ON -DVUT_WERROR="$werror"
+tools/configura-testes.sh
 cmake --build build-testes
-# The record file reader's fuzz target: its seeds replayed, then a short run. It runs before the
+# The fuzz target, from the same build: its seeds replayed, then a short run. It runs before the
 # tests so that ctest's summary closes the output.
 tools/fuzz.sh 20
 export QT_QPA_PLATFORM=offscreen

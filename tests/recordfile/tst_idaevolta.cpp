@@ -372,7 +372,7 @@ const QList<Diferenca>& diferencas()
         for (const auto& [just, aliq] : {std::pair{"JUST_II_DIF_TEC", "ALIQ_II_DIF_TEC"}, std::pair{"JUST_IPI_DIF_TIPI", "ALIQ_IPI_DIF_TIPI"}})
             r << Diferenca{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_IND"), QString::fromLatin1(just),
                            QStringLiteral("beside a null or single-blank rate the justification is written blank"),
-                           vazioSe([aliq](const Linha& o) { return o.value(QString::fromLatin1(aliq)).isNull() || c(o, aliq) == QLatin1String(" "); })};
+                           vazioSe([aliq = aliq](const Linha& o) { return o.value(QString::fromLatin1(aliq)).isNull() || c(o, aliq) == QLatin1String(" "); })};
         r << Diferenca{QStringLiteral("INSUMO_ITEM_NFS"), QStringLiteral("NR_ORDEM"), QStringLiteral("no record carries it: its default"), nulo()};
         for (const char* col : {"IND_OBSOLE_RESIDUO", "VL_TOT_PROD_INT", "VL_INS_PROD_UNID_EST", "QT_INSUMO_UNID_EST"})
             r << Diferenca{QStringLiteral("ITEM_NFA_INS_IND"), QString::fromLatin1(col), QStringLiteral("no record carries it: its default"), nulo()};
@@ -431,10 +431,10 @@ const QList<Diferenca>& diferencas()
         for (const auto& [just, aliq] : {std::pair{"JUST_II_DIF_TEC", "ALIQ_II_DIF_TEC"}, std::pair{"JUST_IPI_DIF_TIPI", "ALIQ_IPI_DIF_TIPI"}}) {
             r << Diferenca{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_MEN"), QString::fromLatin1(just),
                            QStringLiteral("beside a null or single-blank rate the justification is written blank"),
-                           vazioSe([aliq](const Linha& o) { return o.value(QString::fromLatin1(aliq)).isNull() || c(o, aliq) == QLatin1String(" "); })};
+                           vazioSe([aliq = aliq](const Linha& o) { return o.value(QString::fromLatin1(aliq)).isNull() || c(o, aliq) == QLatin1String(" "); })};
             r << Diferenca{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_MEN"), QString::fromLatin1(aliq),
                            QStringLiteral("a single-blank rate is written as zeros"),
-                           vazioSe([aliq](const Linha& o) { return c(o, aliq) == QLatin1String(" "); })};
+                           vazioSe([aliq = aliq](const Linha& o) { return c(o, aliq) == QLatin1String(" "); })};
         }
         for (const char* t : {"ITEM_NFA_INS_MEN", "ITEM_DI_INS_MEN", "ITEM_DSI_INS_MEN"})
             r << Diferenca{QString::fromLatin1(t), QStringLiteral("ID_INSUMO_ITEM"),
