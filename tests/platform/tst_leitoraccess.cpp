@@ -2,17 +2,22 @@
 #include "BancoAntigo.h"
 #include "platform/LeitorAccess.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +77,15 @@ QByteArray acasoComAssinatura(quint32 semente)
     const QByteArray cabeca("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21);
     bytes.replace(0, cabeca.size(), cabeca);
     return bytes;
+}
+
+// Run with --le ACCESS SQLITE, this executable reads through the program's reader as the
+// program does, finding the helper beside itself, and prints the failure and its description.
+int lePeloPrograma(const char* origem, const char* destino)
+{
+    const auto resultado = plat::LeitorAccessAtual().CopiaParaSQLite(QFile::decodeName(origem), QFile::decodeName(destino));
+    std::printf("%d %s\n", int(resultado.falha), resultado.descricao.toUtf8().constData());
+    return 0;
 }
 
 class LeitorFalso : public plat::LeitorAccess {
@@ -312,6 +326,34 @@ private slots:
                  esperados);
     }
 
+    // Installed, the program finds its helper beside its own executable, and only there.
+    void leitorAoLadoDoPrograma()
+    {
+        // A hard link: the program knows its folder from the file it runs, not from a link's name.
+        QTemporaryDir programa(QCoreApplication::applicationDirPath() + QStringLiteral("/programa-XXXXXX"));
+        QTemporaryDir destino;
+        const QString executavel = programa.filePath(QStringLiteral("vut"));
+        QVERIFY(::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                       QFile::encodeName(executavel).constData()) == 0);
+        auto le = [&](const QString& copia) {
+            QProcess processo;
+            processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            processo.start(executavel, {QStringLiteral("--le"), fixture(), copia});
+            return processo.waitForFinished(60000) ? QString::fromUtf8(processo.readAllStandardOutput()).trimmed()
+                                                   : QStringLiteral("não terminou");
+        };
+        const QString semLeitor = le(destino.filePath(QStringLiteral("a.sqlite")));
+        QVERIFY2(semLeitor.startsWith(QStringLiteral("%1 ").arg(int(plat::FalhaAccess::Ilegivel)))
+                     && semLeitor.contains(programa.filePath(QString::fromLatin1(plat::NOME_LEITOR_ACCESS))),
+                 qPrintable(semLeitor));
+
+        QVERIFY(QFile::link(QFileInfo(QStringLiteral(VUT_EXECUTAVEL)).dir().filePath(QString::fromLatin1(plat::NOME_LEITOR_ACCESS)),
+                            programa.filePath(QString::fromLatin1(plat::NOME_LEITOR_ACCESS))));
+        QCOMPARE(le(destino.filePath(QStringLiteral("b.sqlite"))), QStringLiteral("0"));
+        Copia copia(destino.filePath(QStringLiteral("b.sqlite")));
+        QCOMPARE(copia.linhas(QStringLiteral("SELECT COUNT(*) FROM DateTest")), QStringList{QStringLiteral("6")});
+    }
+
     void substitutoDoLeitor()
     {
         plat::LeitorAccess& proprio = plat::LeitorAccessAtual();
@@ -324,5 +366,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteLeitorAccess)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--le") == 0)
+        return lePeloPrograma(argv[2], argv[3]);
+    TesteLeitorAccess teste;
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "tst_leitoraccess.moc"
