@@ -8,6 +8,7 @@
 #include "core/Transacao.h"
 #include "core/frmAbout.h"
 #include "database/AcessoDados.h"
+#include "database/ImportaBancoAnterior.h"
 #include "platform/MessageBox.h"
 #include "platform/Programas.h"
 #include "reference/frmAssistenteCCI.h"
@@ -240,6 +241,8 @@ bool frmVUTKOR::MDIForm_Load()
                      plat::Botoes::OK, TITULO_SISTEMA);
         return false;
     }
+    // A take-over killed midway left its copies here; nobody else can be using them now.
+    RemoveRestosImportacaoAnterior();
     HabilitaMenus(false);
     AbreConexao(CaminhoBanco(), cn);
     definePainel(3, QStringLiteral("Versão ") + VERSAO_SISTEMA);

@@ -375,13 +375,33 @@ bool CompactaBanco(const QString& nome, QString* motivo)
         }
     }
 
-    // The copy takes the file's permission bits, then must be on disk before it takes the
-    // file's name.
+    // The copy takes the file's owner, group and permission bits (the owner first: a change of
+    // owner clears the set-id bits), then must be on disk before it takes the file's name.
     bool copiaPronta = false;
+    bool grupoPerdido = false;
     {
         QFile copia(temporario);
-        if (copia.open(QIODevice::ReadWrite))
-            copiaPronta = ::fchmod(copia.handle(), estado.st_mode & 07777) == 0 && ::fsync(copia.handle()) == 0;
+        if (copia.open(QIODevice::ReadWrite)) {
+            const int fd = copia.handle();
+            struct stat novo {};
+            copiaPronta = ::fstat(fd, &novo) == 0;
+            if (copiaPronta && (novo.st_uid != estado.st_uid || novo.st_gid != estado.st_gid)) {
+                // Only a privileged process gives a file away; any process may hand it a group
+                // it belongs to, so the group's users keep what the mode gives them.
+                if (::fchown(fd, estado.st_uid, estado.st_gid) != 0)
+                    ::fchown(fd, uid_t(-1), estado.st_gid);
+                copiaPronta = ::fstat(fd, &novo) == 0;
+                grupoPerdido = copiaPronta && novo.st_gid != estado.st_gid;
+            }
+            copiaPronta = copiaPronta && !grupoPerdido && ::fchmod(fd, estado.st_mode & 07777) == 0
+                          && ::fsync(fd) == 0;
+        }
+    }
+    // The others sharing the file through its group would lose it: this start goes on with the
+    // file as it is, not compacted.
+    if (grupoPerdido) {
+        QFile::remove(temporario);
+        return true;
     }
     std::error_code ec;
     if (!copiaPronta || falhaEm(EtapaCompactacao::Substitui))

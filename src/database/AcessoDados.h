@@ -81,9 +81,10 @@ QString ArquivoRealBanco(const QString& caminho);
 // Compacts the file `nome` + ".mdb" of the program's folder through "TEMP.MDB" beside the
 // file itself (in the target's folder when the name is a symbolic link, which stays a link).
 // The file is replaced by an atomic rename only once its compacted copy is complete and has
-// the file's permission bits, so an interruption at any step loses nothing. A file that is
-// missing, empty, lacks the schema's tables or cannot be written is refused untouched.
-// Returns false, with the reason, on failure.
+// the file's owner, group and permission bits, so an interruption at any step loses nothing.
+// A file that is missing, empty, lacks the schema's tables or cannot be written is refused
+// untouched. Where this process cannot give the copy the file's group, the file is left as it
+// is, not compacted, and the start goes on. Returns false, with the reason, on failure.
 enum class EtapaCompactacao { RemoveTemporario, Compacta, Substitui };
 bool CompactaBanco(const QString& nome, QString* motivo = nullptr);
 // Test seam: makes the compaction fail at the step for which it returns true.

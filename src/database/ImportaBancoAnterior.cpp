@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace vut {
@@ -262,6 +263,7 @@ bool Importacao::leArquivoAntigo(const QString& arquivoAntigo)
 {
     // Beside the database, never in the start-up compaction's place.
     const QString pasta = QFileInfo(CaminhoBanco()).absolutePath();
+    RemoveRestosImportacaoAnterior();
     m_copia.setFileTemplate(pasta + QLatin1Char('/') + PREFIXO_COPIA_BANCO_ANTERIOR + QStringLiteral("XXXXXX.tmp"));
     if (!m_copia.open())
         return falha(QStringLiteral("Não foi possível criar o arquivo %1: %2.")
@@ -269,7 +271,8 @@ bool Importacao::leArquivoAntigo(const QString& arquivoAntigo)
     m_copia.close();
 
     const plat::ResultadoAccess lido = plat::LeitorAccessAtual().CopiaParaSQLite(arquivoAntigo, m_copia.fileName());
-    if (lido.falha == plat::FalhaAccess::NaoEAccess)
+    // A reader stopped by its limits, or one that crashed, read no version-1.0 database either.
+    if (lido.falha == plat::FalhaAccess::NaoEAccess || lido.falha == plat::FalhaAccess::Interrompido)
         return naoPertence(QString());
     if (!lido.sucesso())
         return falha(lido.descricao);
@@ -504,6 +507,19 @@ const std::vector<LinhaPlanoCopia>& PlanoCopiaBancoAnterior()
 {
     static const std::vector<LinhaPlanoCopia> plano = montaPlano();
     return plano;
+}
+
+void RemoveRestosImportacaoAnterior()
+{
+    const QDir pasta = QFileInfo(CaminhoBanco()).absoluteDir();
+    // The copy's name as leArquivoAntigo makes it, and the reader's temporary of that copy with
+    // its journal.
+    static const QRegularExpression resto(QLatin1Char('^') + QRegularExpression::escape(PREFIXO_COPIA_BANCO_ANTERIOR)
+                                          + QStringLiteral("[A-Za-z0-9]{6}\\.tmp(\\.[A-Za-z0-9]{6}(-journal)?)?$"));
+    const QStringList nomes = pasta.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& nome : nomes)
+        if (resto.match(nome).hasMatch())
+            QFile::remove(pasta.filePath(nome));
 }
 
 bool ImportaBancoVersaoAnterior(const QString& pasta, const QString& nomeArquivo, const AndamentoImportacao& andamento)

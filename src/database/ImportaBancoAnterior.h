@@ -35,6 +35,11 @@ const std::vector<LinhaPlanoCopia>& PlanoCopiaBancoAnterior();
 // name each run, and removed when the import ends.
 inline const QString PREFIXO_COPIA_BANCO_ANTERIOR = QStringLiteral("IMPORTA_V1_");
 
+// Removes what a take-over stopped midway (the program killed) left beside the database: copies
+// under that prefix and the reader's temporaries of them; nothing else. The caller holds the
+// database's lock, so no other take-over is running on that folder.
+void RemoveRestosImportacaoAnterior();
+
 // Takes over the file `nomeArquivo` of the folder `pasta`. True when the copy was committed;
 // false when the user declined, the file was refused or the copy failed (each told by its own
 // message), the program's database then as it was. The window running it has set the hourglass

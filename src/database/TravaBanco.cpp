@@ -3,9 +3,50 @@
 #include "database/AcessoDados.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vut {
+namespace {
+
+// The lock's contents as a holder writes them: its process number, its name and its machine,
+// one a line.
+bool nomeiaDono(const QByteArray& conteudo)
+{
+    const QList<QByteArray> linhas = conteudo.split('\n');
+    bool ok = false;
+    return linhas.size() >= 3 && linhas.first().toLongLong(&ok) > 0 && ok;
+}
+
+// A lock that names no holder (empty or cut short: a program killed before it wrote it; or
+// damaged) is judged by its age alone, and a young one would refuse every start. Its holder,
+// while it runs, keeps the native lock on the file: a file that lock can be taken on has none
+// alive, and is removed. True when it was.
+bool removeTravaSemDono(const QByteArray& caminho)
+{
+    const int fd = ::open(caminho.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool removida = false;
+    struct stat aberto {}, atual {};
+    if (::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) && aberto.st_size < 65536) {
+        QByteArray conteudo(qsizetype(aberto.st_size), '\0');
+        const ssize_t lidos = ::pread(fd, conteudo.data(), size_t(conteudo.size()), 0);
+        conteudo.truncate(lidos < 0 ? 0 : qsizetype(lidos));
+        // The same file still under the name: not one a new holder has just made.
+        removida = !nomeiaDono(conteudo) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                   && ::lstat(caminho.constData(), &atual) == 0 && atual.st_ino == aberto.st_ino
+                   && atual.st_dev == aberto.st_dev && ::unlink(caminho.constData()) == 0;
+    }
+    ::close(fd);
+    return removida;
+}
+
+} // namespace
 
 TravaBanco::TravaBanco() = default;
 
@@ -22,11 +63,24 @@ QString TravaBanco::arquivoTrava(const QString& caminho)
 bool TravaBanco::toma(const QString& caminho, QString* motivo)
 {
     libera();
-    auto trava = std::make_unique<QLockFile>(arquivoTrava(caminho));
+    const QString arquivo = arquivoTrava(caminho);
+    struct stat estado {};
+    // A folder (or anything but a file) there would refuse every start as a lock held forever.
+    if (::lstat(QFile::encodeName(arquivo).constData(), &estado) == 0 && !S_ISREG(estado.st_mode)) {
+        if (motivo)
+            *motivo = QStringLiteral("O arquivo de trava %1 do banco de dados não é um arquivo comum (é uma pasta, "
+                                     "um atalho ou outro objeto). Remova-o ou mude o seu nome para abrir o VUT.")
+                          .arg(QDir::toNativeSeparators(arquivo));
+        return false;
+    }
+    auto trava = std::make_unique<QLockFile>(arquivo);
     // QLockFile takes over the lock of a program no longer running. An old lock alone is not
     // taken (a program stays open for days): removing it needs the native lock that a running
     // holder keeps on the file.
-    if (trava->tryLock(0)) {
+    bool tomada = trava->tryLock(0);
+    if (!tomada && trava->error() == QLockFile::LockFailedError && removeTravaSemDono(QFile::encodeName(arquivo)))
+        tomada = trava->tryLock(0);
+    if (tomada) {
         m_trava = std::move(trava);
         return true;
     }

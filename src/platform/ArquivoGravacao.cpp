@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -21,6 +24,29 @@ ChamadasArquivo& chamadas()
 [[noreturn]] void falha(int codigo)
 {
     throw FalhaArquivo(codigo, QString::fromStdString(std::generic_category().message(codigo)));
+}
+
+// A write of this file killed midway left its temporary (the name abre() makes) in the folder.
+// A write still running holds a lock on its own and is left alone; so is everything else.
+void removeRestos(const QFileInfo& destino)
+{
+    const QDir pasta = destino.dir();
+    const QRegularExpression resto(QLatin1Char('^')
+                                   + QRegularExpression::escape(QLatin1Char('.') + destino.fileName())
+                                   + QStringLiteral("\\.[0-9a-z]{1,7}\\.tmp$"));
+    const QStringList nomes = pasta.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& nome : nomes) {
+        if (!resto.match(nome).hasMatch())
+            continue;
+        const QByteArray caminho = QFile::encodeName(pasta.filePath(nome));
+        const int fd = ::open(caminho.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat estado {};
+        if (::fstat(fd, &estado) == 0 && S_ISREG(estado.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(caminho.constData());
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -75,11 +101,15 @@ void ArquivoGravacao::abre()
     // A leading dot and a random tail: no declaration's file can bear this name, and two
     // writes never share it.
     const QByteArray prefixo = QFile::encodeName(destino.dir().filePath(QLatin1Char('.') + destino.fileName()));
+    removeRestos(destino);
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         const QByteArray nome =
             prefixo + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         const int fd = chamadas().open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            // Held while the file is written, so the next write knows a killed one's leftover
+            // from a running one's file.
+            ::flock(fd, LOCK_EX | LOCK_NB);
             m_fd = fd;
             m_temporario = nome;
             return;

@@ -41,7 +41,7 @@ public:
     ArquivoGravacao(const ArquivoGravacao&) = delete;
     ArquivoGravacao& operator=(const ArquivoGravacao&) = delete;
 
-    // Each throws FalhaArquivo.
+    // Each throws FalhaArquivo. abre() first removes what killed writes of the same file left.
     void abre();
     void escreve(const QByteArray& dados);
     // Flushes to disk, closes and puts the file in place of any file of its name.

@@ -16,7 +16,7 @@ LeitorAccess& LeitorAccessAtual()
 {
     if (substituto())
         return *substituto();
-    static const std::unique_ptr<LeitorAccess> proprio = CriaLeitorAccessArquivo();
+    static const std::unique_ptr<LeitorAccess> proprio = CriaLeitorAccessProcesso();
     return *proprio;
 }
 

@@ -11,7 +11,8 @@ namespace plat {
 enum class FalhaAccess {
     Nenhuma,
     NaoEAccess, // the file is not a Jet database (empty, text, SQLite, anything else)
-    Ilegivel    // missing, a folder, a read error, a damaged page, or the copy could not be written
+    Ilegivel,   // missing, a folder, a read error, a damaged page, or the copy could not be written
+    Interrompido // the reading process crashed, ran past its time or memory, or was killed
 };
 
 struct ResultadoAccess {
@@ -40,7 +41,30 @@ LeitorAccess& LeitorAccessAtual();
 // Returns the one set before (null when it was the program's own).
 LeitorAccess* DefineLeitorAccess(LeitorAccess* leitor);
 
-// The program's own reader. The size is where a value's buffer starts before it grows to hold
+// The program's reader: the file is read by a process of its own (the helper executable below,
+// started without a shell), so that a file that makes the library loop, eat memory or crash
+// costs that process and not the program. Past `segundos` or `megabytes` the process is killed,
+// and whatever it left beside the destination is removed.
+struct LimitesLeitorAccess {
+    int segundos = 120;
+    qint64 megabytes = 1024;
+};
+std::unique_ptr<LeitorAccess> CriaLeitorAccessProcesso(const QString& executavel = {},
+                                                       LimitesLeitorAccess limites = {});
+
+// The helper executable, installed beside the program's own.
+inline constexpr char NOME_LEITOR_ACCESS[] = "vut_leitoraccess";
+QString ExecutavelLeitorAccess();
+
+// The helper's whole work: `argv[1]` read into `argv[2]` by CriaLeitorAccessArquivo's reader.
+// Its exit code and standard output carry the result to the program.
+int ExecutaLeitorAccessFilho(int argc, char** argv);
+
+// Files an interrupted copy to `destinoSQLite` may have left beside it (the copy under its
+// temporary name, and that file's journal); removes them.
+void RemoveRestosCopiaAccess(const QString& destinoSQLite);
+
+// The reader that works in this process: the helper's, and tests'. The size is where a value's buffer starts before it grows to hold
 // the value whole (24 bytes at least): tests start it small to make values outgrow it.
 std::unique_ptr<LeitorAccess> CriaLeitorAccessArquivo(std::size_t bufferInicial = 16384);
 

@@ -153,6 +153,8 @@ public:
     void abre()
     {
         const QFileInfo info(m_destino);
+        // A copy to this destination killed midway left its temporary behind.
+        RemoveRestosCopiaAccess(m_destino);
         QTemporaryFile temporario(info.absolutePath() + QLatin1Char('/') + info.fileName() +
                                   QStringLiteral(".XXXXXX"));
         temporario.setAutoRemove(false);

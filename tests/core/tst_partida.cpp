@@ -15,9 +15,12 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <grp.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace vut;
 
@@ -32,6 +35,28 @@ QStringList tabelas(Conexao& c)
         r << q.value(0).toString();
     return r;
 }
+
+// While it lives, the process acts as another user with the groups given (root only).
+class Identidade {
+public:
+    Identidade(uid_t usuario, gid_t grupo, std::vector<gid_t> grupos)
+    {
+        m_grupos.resize(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+        if (::getgroups(int(m_grupos.size()), m_grupos.data()) < 0)
+            m_grupos.clear();
+        m_ok = ::setgroups(grupos.size(), grupos.data()) == 0 && ::setegid(grupo) == 0 && ::seteuid(usuario) == 0;
+    }
+    ~Identidade()
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(m_grupos.size(), m_grupos.data()) != 0)
+            qFatal("cannot become root again");
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    std::vector<gid_t> m_grupos;
+    bool m_ok = false;
+};
 
 } // namespace
 
@@ -79,6 +104,9 @@ private slots:
         QTest::newRow("nao e banco") << "texto" << QString::fromUtf8("Não foi possível compactar");
         QTest::newRow("somente leitura") << "leitura" << QString::fromUtf8("não há permissão de gravação");
         QTest::newRow("outro programa aberto") << "travado" << QString::fromUtf8("já está aberto com o banco de dados");
+        // Would refuse every start as a lock held forever: the message names it instead.
+        QTest::newRow("pasta no lugar da trava") << "travaPasta"
+                                                 << QString::fromUtf8("do banco de dados não é um arquivo comum");
     }
     void partidaRecusada()
     {
@@ -113,6 +141,8 @@ private slots:
         } else if (caso == "travado") {
             outroPrograma = std::make_unique<QLockFile>(arquivo + ".lock");
             QVERIFY(outroPrograma->tryLock(0));
+        } else if (caso == "travaPasta") {
+            QVERIFY(QDir().mkdir(TravaBanco::arquivoTrava(arquivo)));
         }
         const QByteArray bytes = teste::ConteudoArquivo(arquivo);
         const QStringList pasta = QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden);
@@ -124,6 +154,10 @@ private slots:
         QCOMPARE(mensagens.ultima().icone, plat::Icone::Critico);
         QVERIFY2(mensagens.ultima().texto.contains(trecho), qPrintable(mensagens.ultima().texto));
         QVERIFY(mensagens.ultima().texto.endsWith(QString::fromUtf8("O aplicativo será encerrado.")));
+        if (caso == "travaPasta") {
+            QVERIFY(mensagens.ultima().texto.contains(QDir::toNativeSeparators(TravaBanco::arquivoTrava(arquivo))));
+            QVERIFY(QFileInfo(TravaBanco::arquivoTrava(arquivo)).isDir());
+        }
         QVERIFY(!cn);
         QCOMPARE(teste::ConteudoArquivo(arquivo), bytes);
         QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden), pasta);
@@ -181,6 +215,91 @@ private slots:
         QCOMPARE(qtd, 1);
         janela.MDIForm_Unload();
         QVERIFY(!QFile::exists(TravaBanco::arquivoTrava(banco.caminhoBanco())));
+    }
+
+    // The compacted file keeps the file's owner and group, so whoever shares it through its
+    // group keeps it. A process that cannot hand the copy that group leaves the file as it is.
+    void compactacaoMantemDonoEGrupo_data()
+    {
+        QTest::addColumn<QString>("quem");
+        QTest::addColumn<bool>("compacta");
+        QTest::newRow("root, arquivo de outro usuário") << "root" << true;
+        QTest::newRow("o dono, membro do grupo") << "membro" << true;
+        QTest::newRow("o dono, fora do grupo") << "foraDoGrupo" << false;
+    }
+    void compactacaoMantemDonoEGrupo()
+    {
+        QFETCH(QString, quem);
+        QFETCH(bool, compacta);
+        if (::geteuid() != 0)
+            QSKIP("giving a file to another user and acting as one needs root: run the tests as root to cover this");
+        const passwd* usuario = ::getpwnam("nobody");
+        const group* grupo = ::getgrnam("users");
+        if (!usuario || !grupo || usuario->pw_gid == grupo->gr_gid)
+            QSKIP("needs the user nobody and the group users, which is not nobody's own");
+        const uid_t uid = usuario->pw_uid;
+        const gid_t proprio = usuario->pw_gid;
+        const gid_t compartilhado = grupo->gr_gid;
+
+        teste::BancoTeste banco;
+        ExecutaSQL(cn, Sql("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES (?, ?)", {"220", "DOLAR"}));
+        FechaConexao(cn);
+        const QByteArray arquivo = QFile::encodeName(banco.caminhoBanco());
+        QVERIFY(::chmod(QFile::encodeName(banco.pasta()).constData(), 0777) == 0);
+        QVERIFY(::chown(arquivo.constData(), uid, compartilhado) == 0);
+        QVERIFY(::chmod(arquivo.constData(), 0660) == 0);
+        const quint64 inode = teste::InodeArquivo(banco.caminhoBanco());
+        const QByteArray bytes = teste::ConteudoArquivo(banco.caminhoBanco());
+
+        QString motivo;
+        bool ok = false;
+        if (quem == "root") {
+            ok = CompactaBanco(NOME_BANCO, &motivo);
+        } else {
+            Identidade outro(uid, proprio, quem == "membro" ? std::vector<gid_t>{compartilhado} : std::vector<gid_t>{});
+            QVERIFY(outro.ok());
+            ok = CompactaBanco(NOME_BANCO, &motivo);
+        }
+        QVERIFY2(ok, qPrintable(motivo));
+
+        struct stat estado {};
+        QCOMPARE(::stat(arquivo.constData(), &estado), 0);
+        QCOMPARE(estado.st_uid, uid);
+        QCOMPARE(estado.st_gid, compartilhado);
+        QCOMPARE(int(estado.st_mode & 07777), 0660);
+        if (compacta) {
+            QVERIFY(teste::InodeArquivo(banco.caminhoBanco()) != inode);
+        } else {
+            QCOMPARE(teste::InodeArquivo(banco.caminhoBanco()), inode);
+            QCOMPARE(teste::ConteudoArquivo(banco.caminhoBanco()), bytes);
+        }
+        QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden), QStringList({ARQUIVO_BANCO}));
+        AbreConexao(banco.caminhoBanco(), cn);
+        QCOMPARE(teste::Consulta("SELECT NM_MOEDA FROM MOEDA"), QStringList({"DOLAR"}));
+        FechaConexao(cn);
+    }
+
+    // A take-over killed midway left its copies beside the database: the next start removes
+    // them, and only them.
+    void partidaRemoveRestosDeTomada()
+    {
+        teste::BancoTeste banco(false);
+        const QStringList restos{QStringLiteral("IMPORTA_V1_aB3dE6.tmp"), QStringLiteral("IMPORTA_V1_aB3dE6.tmp.Zz9Yy8"),
+                                 QStringLiteral("IMPORTA_V1_qW2eR4.tmp.Xx1Cc2-journal")};
+        const QStringList alheios{QStringLiteral("IMPORTA_V1_notas.txt"), QStringLiteral("IMPORTA_V1_aB3dE6.tmp.bak"),
+                                  QStringLiteral("importa_v1_aB3dE6.tmp")};
+        for (const QString& nome : restos + alheios) {
+            QFile f(QDir(banco.pasta()).filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("resto");
+        }
+        frmVUTKOR janela;
+        QVERIFY(janela.MDIForm_Load());
+        janela.MDIForm_Unload();
+        QStringList esperados = alheios;
+        esperados << ARQUIVO_BANCO;
+        esperados.sort();
+        QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden, QDir::Name), esperados);
     }
 
     void semBancoAvisaENaoCria()

@@ -348,6 +348,56 @@ private slots:
         QVERIFY(!QFile::exists(pasta.banco() + ".lock"));
     }
 
+    // A lock that names no holder (empty: a program killed between making and writing it; or
+    // garbled) is judged by whether its holder still runs, whatever its age: a running holder
+    // keeps the start refused, a dead one lets it go on at once.
+    void travaSemDono_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<bool>("donoVivo");
+        QTest::newRow("vazia, dono morto") << QByteArray() << false;
+        QTest::newRow("ilegível, dono morto") << QByteArray("\x01\xffnão é uma trava") << false;
+        QTest::newRow("vazia, dono vivo") << QByteArray() << true;
+        QTest::newRow("ilegível, dono vivo") << QByteArray("\x01\xffnão é uma trava") << true;
+    }
+    void travaSemDono()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(bool, donoVivo);
+        PastaPrograma pasta(QCoreApplication::applicationFilePath());
+        const QString trava = pasta.banco() + ".lock";
+        Programa dono(pasta.executavel());
+        QVERIFY(!dono.espera("PRONTO").isEmpty());
+        if (!donoVivo)
+            dono.mata();
+        {
+            // The same file, rewritten in place: a running holder keeps its native lock on it.
+            QFile f(trava);
+            QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            f.write(conteudo);
+        }
+        QVERIFY(QFileInfo(trava).lastModified().secsTo(QDateTime::currentDateTime()) < 5);
+
+        Programa seguinte(pasta.executavel());
+        if (donoVivo) {
+            QVERIFY(seguinte.termina());
+            QCOMPARE(seguinte.processo().exitCode(), 1);
+            const QString saida = seguinte.linhas().join('\n');
+            QVERIFY2(saida.contains(QString::fromUtf8("já está aberto")), qPrintable(saida));
+            QCOMPARE(teste::ConteudoArquivo(trava), conteudo);
+            dono.envia("sair");
+            QVERIFY(dono.termina());
+            QCOMPARE(dono.processo().exitCode(), 0);
+        } else {
+            QVERIFY2(!seguinte.espera("PRONTO").isEmpty(), qPrintable(seguinte.linhas().join('\n')));
+            seguinte.envia("sair");
+            QVERIFY(seguinte.termina());
+            QCOMPARE(seguinte.processo().exitCode(), 0);
+            QVERIFY(!seguinte.linhas().join('\n').contains("MSG"));
+        }
+        QVERIFY(!QFile::exists(trava));
+    }
+
     // The shipped executable killed at random moments of its start-up never leaves the
     // database missing, unreadable or changed, and the next start always compacts it.
     void mortesNaPartida()

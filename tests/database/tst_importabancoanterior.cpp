@@ -6,9 +6,15 @@
 #include "database/ImportaBancoAnterior.h"
 #include "database/Numerador.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QQueue>
+#include <QRegularExpression>
+#include <QThread>
+#include <csignal>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -46,6 +52,40 @@ QStringList comTabela(const QString& nome, QStringList linhas)
     for (QString& linha : linhas)
         linha.prepend(nome + QStringLiteral(": "));
     return linhas;
+}
+
+QByteArray bancoDeTeste()
+{
+    QFile f(QStringLiteral(VUT_DADOS_TESTE "/DateTestDatabase.mdb"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Run with --importa PROGRAM_FOLDER OLD_FILE, this executable is a program taking over the old
+// file with the program's own reader, bounded loosely enough for the test to kill it midway.
+int importaAteMorrer(const char* pastaPrograma, const char* arquivoAntigo)
+{
+    vCaminhoSistema = QFile::decodeName(pastaPrograma);
+    const auto leitor = teste::LeitorAccessDoPrograma({120, 1024});
+    plat::DefineLeitorAccess(leitor.get());
+    plat::DefineRespondedor([](const plat::PedidoMensagem& p) { return teste::PrimeiroBotao(p.botoes); });
+    const QFileInfo antigo(QFile::decodeName(arquivoAntigo));
+    ImportaBancoVersaoAnterior(antigo.absolutePath(), antigo.fileName());
+    return 3;
+}
+
+// The processes whose command line names `trecho`.
+QList<qint64> processosCom(const QString& trecho)
+{
+    QList<qint64> pids;
+    const QStringList entradas = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entrada : entradas) {
+        bool numero = false;
+        const qint64 pid = entrada.toLongLong(&numero);
+        QFile linha(QStringLiteral("/proc/%1/cmdline").arg(entrada));
+        if (numero && linha.open(QIODevice::ReadOnly) && QString::fromUtf8(linha.readAll()).contains(trecho))
+            pids << pid;
+    }
+    return pids;
 }
 
 struct Mensagem {
@@ -332,6 +372,11 @@ private slots:
             << "unidadeSemCodigo" << 3
             << erro("UNIDADE_MEDIDA: NOT NULL constraint failed: UNIDADE_MEDIDA.CD_UNID_MEDIDA") << nenhum << ok
             << QString();
+        // The program's own reader, in its own process, on files that make the library loop.
+        QTest::newRow("cortado em 149.504 bytes") << "cortado149504" << 0 << naoPertence({}) << critico << okCancela
+                                                  << TITULO_SISTEMA;
+        QTest::newRow("cortado em 148.968 bytes") << "cortado148968" << 0 << naoPertence({}) << critico << okCancela
+                                                  << TITULO_SISTEMA;
         QTest::newRow("ilegível") << "ilegivel" << 0 << erro("O arquivo /x/kor_vut.mdb não existe.") << nenhum << ok
                                   << QString();
         // Another program writing: the engine waits its busy time, then gives up.
@@ -368,7 +413,16 @@ private slots:
             m_antigo->executa("UPDATE ITEM_DI_INS_IND SET ID_INSUMO = 9999");
         else if (caso == "unidadeSemCodigo")
             m_antigo->executa("UPDATE UNIDADE_MEDIDA SET CD_UNID_MEDIDA = NULL WHERE rowid = 2");
+        std::unique_ptr<plat::LeitorAccess> proprio;
+        if (caso.startsWith(QLatin1String("cortado"))) {
+            QFile f(m_pastaAntiga->filePath(QStringLiteral("kor_vut.mdb")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bancoDeTeste().left(caso.mid(7).toInt()));
+            proprio = teste::LeitorAccessDoPrograma();
+            plat::DefineLeitorAccess(proprio.get());
+        }
         const QStringList antes = teste::InstantaneoBanco();
+        const QByteArray bytesAntes = teste::ConteudoArquivo(m_banco->caminhoBanco());
 
         QSqlDatabase outro;
         const QString nomeOutro = QStringLiteral("outro_programa");
@@ -378,7 +432,13 @@ private slots:
             QVERIFY(outro.open());
             QVERIFY(QSqlQuery(outro).exec(QStringLiteral("BEGIN IMMEDIATE")));
         }
+        QElapsedTimer relogio;
+        relogio.start();
         const bool resultado = importa();
+        if (proprio) {
+            plat::DefineLeitorAccess(m_leitor.get());
+            QVERIFY2(relogio.elapsed() < 45000, qPrintable(QString::number(relogio.elapsed())));
+        }
         if (caso == "bloqueado") {
             QSqlQuery(outro).exec(QStringLiteral("ROLLBACK"));
             outro.close();
@@ -398,7 +458,71 @@ private slots:
             QVERIFY(!m.ampulheta);
         QCOMPARE(teste::InstantaneoBanco(), antes);
         QCOMPARE(teste::Arquivos(m_banco->pasta()), QStringList{ARQUIVO_BANCO});
+        if (caso != "bloqueado")
+            QCOMPARE(teste::ConteudoArquivo(m_banco->caminhoBanco()), bytesAntes);
         QVERIFY(cn && cn->estaAberta());
+    }
+
+    // A take-over killed midway (a real program, its reader at work) leaves its copy and the
+    // reader's temporary of it; the reader dies with the program. The next take-over removes
+    // those leftovers and nothing else.
+    void restosDeTomadaInterrompida()
+    {
+        const QString antigo = m_pastaAntiga->filePath(QStringLiteral("cortado.mdb"));
+        {
+            QFile f(antigo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bancoDeTeste().left(149504));
+        }
+        const QStringList alheios{QStringLiteral("IMPORTA_V1_notas.txt"), QStringLiteral("IMPORTA_V1_abc.tmp"),
+                                  QStringLiteral("IMPORTA_V1_aBc123.tmp.bak"), QStringLiteral("IMPORTA_V2_aBc123.tmp"),
+                                  QStringLiteral("IMPORTA_V1_aBc123.tmp.aBc12")};
+        for (const QString& nome : alheios) {
+            QFile f(QDir(m_banco->pasta()).filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alheio");
+        }
+        QVERIFY(QDir(m_banco->pasta()).mkdir(QStringLiteral("IMPORTA_V1_pasta1.tmp")));
+        const QStringList antes = teste::Arquivos(m_banco->pasta());
+
+        const QRegularExpression daTomada(
+            QStringLiteral("^IMPORTA_V1_[A-Za-z0-9]{6}\\.tmp(\\.[A-Za-z0-9]{6}(-journal)?)?$"));
+        QStringList restos;
+        {
+            QProcess programa;
+            programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            programa.start(QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--importa"), m_banco->pasta(), antigo});
+            // Killed while its reader is at work on the file.
+            QElapsedTimer relogio;
+            relogio.start();
+            while (relogio.elapsed() < 60000 && programa.state() != QProcess::NotRunning
+                   && processosCom(antigo).size() < 2)
+                QThread::msleep(5);
+            QThread::msleep(300);
+            QVERIFY(programa.state() != QProcess::NotRunning);
+            ::kill(pid_t(programa.processId()), SIGKILL);
+            programa.waitForFinished(10000);
+            restos = teste::Arquivos(m_banco->pasta());
+            for (const QString& nome : antes)
+                restos.removeOne(nome);
+        }
+        QVERIFY2(!restos.isEmpty() && restos.filter(daTomada) == restos, qPrintable(restos.join(' ')));
+
+        // The reader went with the program.
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!processosCom(antigo).isEmpty() && relogio.elapsed() < 10000)
+            QThread::msleep(20);
+        const QList<qint64> vivos = processosCom(antigo);
+        for (qint64 pid : vivos)
+            ::kill(pid_t(pid), SIGKILL);
+        QVERIFY2(vivos.isEmpty(), "the reader outlived the program that started it");
+
+        teste::PreencheBancoPrograma();
+        QVERIFY(importa());
+        QCOMPARE(teste::Arquivos(m_banco->pasta()), antes);
+        QVERIFY(QFileInfo(QDir(m_banco->pasta()).filePath(QStringLiteral("IMPORTA_V1_pasta1.tmp"))).isDir());
     }
 
     // The bar moves at the plan's marks, and the pointer is normal at every question and the
@@ -438,5 +562,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteImportaBancoAnterior)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--importa") == 0)
+        return importaAteMorrer(argv[2], argv[3]);
+    TesteImportaBancoAnterior teste;
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "tst_importabancoanterior.moc"

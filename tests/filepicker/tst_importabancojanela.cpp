@@ -178,11 +178,15 @@ private slots:
             escreveAntigo("ID_VUT_MICRO;NR_VUT\r\n00001/05;123\r\n");
         const QStringList antes = teste::InstantaneoBanco();
         const QStringList arquivosAntes = teste::Arquivos(m_banco->pasta());
+        // Its helper lies beside the program's executable, not beside this test's.
+        const auto leitor = teste::LeitorAccessDoPrograma();
+        plat::DefineLeitorAccess(leitor.get());
 
         importaPelaJanela([&] {
             if (caso == "removido")
                 QVERIFY(QFile::remove(arquivoAntigo()));
         });
+        plat::DefineLeitorAccess(nullptr);
 
         QCOMPARE(m_vistas.size(), 1);
         const QString texto = m_vistas.first().texto;

@@ -1,15 +1,23 @@
 #include "ApoioTeste.h"
+#include "BancoAntigo.h"
 #include "platform/LeitorAccess.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +63,30 @@ private:
     static inline int contador = 0;
     QString m_nome;
 };
+
+// Limits short enough for a test, far above what the whole file needs.
+const plat::LimitesLeitorAccess LIMITES_TESTE{30, 384};
+
+// Bytes that only begin like a Jet database: its signature, then noise.
+QByteArray acasoComAssinatura(quint32 semente)
+{
+    QRandomGenerator gerador(semente);
+    QByteArray bytes(4096 * 40, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(gerador.bounded(256));
+    const QByteArray cabeca("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21);
+    bytes.replace(0, cabeca.size(), cabeca);
+    return bytes;
+}
+
+// Run with --le ACCESS SQLITE, this executable reads through the program's reader as the
+// program does, finding the helper beside itself, and prints the failure and its description.
+int lePeloPrograma(const char* origem, const char* destino)
+{
+    const auto resultado = plat::LeitorAccessAtual().CopiaParaSQLite(QFile::decodeName(origem), QFile::decodeName(destino));
+    std::printf("%d %s\n", int(resultado.falha), resultado.descricao.toUtf8().constData());
+    return 0;
+}
 
 class LeitorFalso : public plat::LeitorAccess {
 public:
@@ -201,6 +233,127 @@ private slots:
         QVERIFY(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }
 
+    // The program's reader works in a process of its own: a file that makes the library loop
+    // with memory growing (a file cut inside a page) costs that process, within the limits, and
+    // leaves nothing behind; what the helper finds itself comes back as it found it.
+    void leitorEmProcesso_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("falha"); // -1: any failure
+        const QByteArray inteiro = conteudo(fixture());
+        QTest::newRow("arquivo inteiro") << inteiro << int(plat::FalhaAccess::Nenhuma);
+        QTest::newRow("cortado em 149.504 bytes") << inteiro.left(149504) << int(plat::FalhaAccess::Interrompido);
+        QTest::newRow("cortado em 148.968 bytes") << inteiro.left(148968) << int(plat::FalhaAccess::Interrompido);
+        QTest::newRow("cortado após 2 páginas") << inteiro.left(8192) << int(plat::FalhaAccess::Ilegivel);
+        QTest::newRow("arquivo de texto") << QByteArray("ID_VUT_MICRO;NR_VUT\r\n") << int(plat::FalhaAccess::NaoEAccess);
+        for (quint32 semente : {1u, 2u, 3u})
+            QTest::addRow("bytes ao acaso com a assinatura %u", semente) << acasoComAssinatura(semente) << -1;
+    }
+    void leitorEmProcesso()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, falha);
+        QTemporaryDir origem, destino;
+        const QString arquivo = origem.filePath(QStringLiteral("kor_vut.mdb"));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const QString sqlite = destino.filePath(QStringLiteral("copia.sqlite"));
+
+        QElapsedTimer relogio;
+        relogio.start();
+        const auto resultado = teste::LeitorAccessDoPrograma(LIMITES_TESTE)->CopiaParaSQLite(arquivo, sqlite);
+        QVERIFY2(relogio.elapsed() < (LIMITES_TESTE.segundos + 15) * 1000, qPrintable(QString::number(relogio.elapsed())));
+
+        if (falha == -1)
+            QVERIFY(!resultado.sucesso());
+        else
+            QCOMPARE(int(resultado.falha), falha);
+        QCOMPARE(conteudo(arquivo), bytes);
+        QCOMPARE(QDir(origem.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("kor_vut.mdb")});
+        if (resultado.sucesso()) {
+            QCOMPARE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{QStringLiteral("copia.sqlite")});
+            Copia copia(sqlite);
+            QCOMPARE(copia.linhas(QStringLiteral("SELECT IDCol, LongTextCol FROM DateTest WHERE IDCol = 6")),
+                     QStringList{QStringLiteral("6|New line\r\nin field")});
+            QCOMPARE(copia.linhas(QStringLiteral("SELECT COUNT(*) FROM DateTest")), QStringList{QStringLiteral("6")});
+            return;
+        }
+        QVERIFY(!resultado.descricao.isEmpty());
+        if (falha == int(plat::FalhaAccess::Ilegivel))
+            QVERIFY2(resultado.descricao.contains(arquivo) || resultado.descricao.contains(QLatin1String("danificad")),
+                     qPrintable(resultado.descricao));
+        QVERIFY(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    // Never a helper found through the search path: a missing one is an error naming it.
+    void leitorAusente()
+    {
+        QTemporaryDir destino;
+        const QString sqlite = destino.filePath(QStringLiteral("copia.sqlite"));
+        for (const QString& executavel : {destino.filePath(QStringLiteral("vut_leitoraccess")),
+                                          QString::fromLatin1(plat::NOME_LEITOR_ACCESS)}) {
+            const auto resultado = plat::CriaLeitorAccessProcesso(executavel)->CopiaParaSQLite(fixture(), sqlite);
+            QCOMPARE(resultado.falha, plat::FalhaAccess::Ilegivel);
+            QVERIFY2(resultado.descricao.contains(executavel), qPrintable(resultado.descricao));
+            QVERIFY(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        }
+    }
+
+    // A copy killed midway left its temporary and journal beside the destination: the next copy
+    // to that destination removes them, and nothing that only looks alike.
+    void restosDeCopiaInterrompida()
+    {
+        QTemporaryDir destino;
+        const QStringList restos{QStringLiteral("out.sqlite.aBc9Zq"), QStringLiteral("out.sqlite.aBc9Zq-journal")};
+        const QStringList alheios{QStringLiteral("out.sqlite.bak"), QStringLiteral("out.sqlite.aBc9Z"),
+                                  QStringLiteral("outro.sqlite.aBc9Zq"), QStringLiteral("out.sqlite.aBc9Zq.txt")};
+        for (const QString& nome : restos + alheios) {
+            QFile f(destino.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("resto");
+        }
+        const auto resultado = plat::CriaLeitorAccessArquivo()->CopiaParaSQLite(fixture(), destino.filePath("out.sqlite"));
+        QVERIFY2(resultado.sucesso(), qPrintable(resultado.descricao));
+        QStringList esperados = alheios;
+        esperados << QStringLiteral("out.sqlite");
+        esperados.sort();
+        QCOMPARE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                 esperados);
+    }
+
+    // Installed, the program finds its helper beside its own executable, and only there.
+    void leitorAoLadoDoPrograma()
+    {
+        // A hard link: the program knows its folder from the file it runs, not from a link's name.
+        QTemporaryDir programa(QCoreApplication::applicationDirPath() + QStringLiteral("/programa-XXXXXX"));
+        QTemporaryDir destino;
+        const QString executavel = programa.filePath(QStringLiteral("vut"));
+        QVERIFY(::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                       QFile::encodeName(executavel).constData()) == 0);
+        auto le = [&](const QString& copia) {
+            QProcess processo;
+            processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            processo.start(executavel, {QStringLiteral("--le"), fixture(), copia});
+            return processo.waitForFinished(60000) ? QString::fromUtf8(processo.readAllStandardOutput()).trimmed()
+                                                   : QStringLiteral("não terminou");
+        };
+        const QString semLeitor = le(destino.filePath(QStringLiteral("a.sqlite")));
+        QVERIFY2(semLeitor.startsWith(QStringLiteral("%1 ").arg(int(plat::FalhaAccess::Ilegivel)))
+                     && semLeitor.contains(programa.filePath(QString::fromLatin1(plat::NOME_LEITOR_ACCESS))),
+                 qPrintable(semLeitor));
+
+        QVERIFY(QFile::link(QFileInfo(QStringLiteral(VUT_EXECUTAVEL)).dir().filePath(QString::fromLatin1(plat::NOME_LEITOR_ACCESS)),
+                            programa.filePath(QString::fromLatin1(plat::NOME_LEITOR_ACCESS))));
+        QCOMPARE(le(destino.filePath(QStringLiteral("b.sqlite"))), QStringLiteral("0"));
+        Copia copia(destino.filePath(QStringLiteral("b.sqlite")));
+        QCOMPARE(copia.linhas(QStringLiteral("SELECT COUNT(*) FROM DateTest")), QStringList{QStringLiteral("6")});
+    }
+
     void substitutoDoLeitor()
     {
         plat::LeitorAccess& proprio = plat::LeitorAccessAtual();
@@ -213,5 +366,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteLeitorAccess)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--le") == 0)
+        return lePeloPrograma(argv[2], argv[3]);
+    TesteLeitorAccess teste;
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "tst_leitoraccess.moc"

@@ -1,15 +1,79 @@
 #include "ApoioTeste.h"
+#include "platform/ArquivoGravacao.h"
 #include "platform/LeitorLinhas.h"
 #include "platform/Texto1252.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
 
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// Run with --grava PATH, this executable writes PATH through the file layer and never ends the
+// write: it says "ESCREVENDO" once its temporary holds data, then goes on until it is killed.
+int gravaSemFim(const char* caminho)
+{
+    plat::ArquivoGravacao arquivo(QFile::decodeName(caminho));
+    arquivo.abre();
+    arquivo.escreve(QByteArray(65536, 'x'));
+    std::printf("ESCREVENDO\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 6000; ++i) {
+        arquivo.escreve(QByteArray(4096, 'y'));
+        QThread::msleep(10);
+    }
+    return 3;
+}
+
+// A write in a process of its own, up to the moment it says it is writing.
+class GravacaoEmCurso {
+public:
+    explicit GravacaoEmCurso(const QString& caminho)
+    {
+        m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--grava"), caminho});
+    }
+    ~GravacaoEmCurso() { mata(); }
+    bool escrevendo()
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (relogio.elapsed() < 60000 && m_processo.state() != QProcess::NotRunning) {
+            if (m_processo.canReadLine())
+                return m_processo.readLine().startsWith("ESCREVENDO");
+            m_processo.waitForReadyRead(100);
+        }
+        return false;
+    }
+    void mata()
+    {
+        if (m_processo.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_processo.processId()), SIGKILL);
+            m_processo.waitForFinished(10000);
+        }
+    }
+
+private:
+    QProcess m_processo;
+};
+
+QStringList arquivosDe(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
 
 class TestePlataforma : public QObject {
     Q_OBJECT
@@ -159,6 +223,65 @@ private slots:
         QCOMPARE(m.ultima().botoes, plat::Botoes::SimNaoCancela);
     }
 
+    // A write killed midway leaves its temporary; the next write of that file removes it, and
+    // only it: a write of the same file still running, other files' temporaries and names
+    // that only look alike stay.
+    void gravacaoMortaDeixaSoOArquivo()
+    {
+        QTemporaryDir pasta;
+        const QString destino = pasta.filePath(QStringLiteral("00012/09 [a].txt"));
+        QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("00012")));
+        const QString subpasta = pasta.filePath(QStringLiteral("00012"));
+        {
+            GravacaoEmCurso morta(destino);
+            QVERIFY(morta.escrevendo());
+            morta.mata();
+        }
+        const QStringList restos = arquivosDe(subpasta);
+        QCOMPARE(restos.size(), 1);
+        QVERIFY2(restos.first().startsWith(QStringLiteral(".09 [a].txt.")) && restos.first().endsWith(".tmp"),
+                 qPrintable(restos.first()));
+        QVERIFY(QFileInfo(QDir(subpasta).filePath(restos.first())).size() >= 65536);
+
+        const QStringList alheios{QStringLiteral(".09 [a].txt.tmp"), QStringLiteral(".09 [a].txt.abc.tmp.txt"),
+                                  QStringLiteral(".09 a.txt.abc.tmp"), QStringLiteral(".10 [a].txt.abc.tmp"),
+                                  QStringLiteral("09 [a].txt.abc.tmp")};
+        for (const QString& nome : alheios) {
+            QFile f(QDir(subpasta).filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alheio");
+        }
+        // The next write of the file, a process of its own, removed the killed one's temporary.
+        GravacaoEmCurso viva(destino);
+        QVERIFY(viva.escrevendo());
+        const QStringList comViva = arquivosDe(subpasta);
+        QCOMPARE(comViva.size(), 1 + alheios.size());
+        QVERIFY(!comViva.contains(restos.first()));
+
+        // A write while that one runs leaves its temporary alone.
+        plat::ArquivoGravacao seguinte(destino);
+        seguinte.abre();
+        seguinte.escreve("09 inteiro\r\n");
+        seguinte.conclui();
+        QStringList esperados = comViva;
+        esperados << QStringLiteral("09 [a].txt");
+        esperados.sort();
+        QCOMPARE(arquivosDe(subpasta), esperados);
+        QCOMPARE(teste::ConteudoArquivo(destino), QByteArray("09 inteiro\r\n"));
+
+        // Once that one is killed too, the next write leaves the file and the others' files only.
+        viva.mata();
+        plat::ArquivoGravacao terceira(destino);
+        terceira.abre();
+        terceira.escreve("09 de novo\r\n");
+        terceira.conclui();
+        QStringList finais = alheios;
+        finais << QStringLiteral("09 [a].txt");
+        finais.sort();
+        QCOMPARE(arquivosDe(subpasta), finais);
+        QCOMPARE(teste::ConteudoArquivo(destino), QByteArray("09 de novo\r\n"));
+    }
+
     void relogioFixo()
     {
         teste::RelogioFixo relogio(QDateTime(QDate(2009, 12, 31), QTime(23, 0)));
@@ -168,5 +291,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestePlataforma)
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--grava") == 0)
+        return gravaSemFim(argv[2]);
+    QApplication app(argc, argv);
+    TestePlataforma teste;
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "tst_plataforma.moc"

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -283,6 +284,13 @@ void PreencheBancoPrograma()
     };
     for (const QString& comando : comandos)
         Executa(comando);
+}
+
+std::unique_ptr<plat::LeitorAccess> LeitorAccessDoPrograma(plat::LimitesLeitorAccess limites)
+{
+    const QString executavel =
+        QFileInfo(QStringLiteral(VUT_EXECUTAVEL)).dir().filePath(QString::fromLatin1(plat::NOME_LEITOR_ACCESS));
+    return plat::CriaLeitorAccessProcesso(executavel, limites);
 }
 
 LeitorAccessTeste::LeitorAccessTeste(QString origem)

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace teste {
 
@@ -25,6 +26,10 @@ inline const QString MENSAGEM_NAO_PERTENCE =
     QStringLiteral("O banco de dados apontado não pertence a versão 1.0 do sistema!");
 inline const QString MENSAGEM_ERRO_IMPORTACAO =
     QStringLiteral("Ocorreu um erro durente a importação do banco de dados da versão 1.0!");
+
+// The program's own Access reader as the build lays it out: the helper beside the program's
+// executable, bounded by limits short enough for a test and far above what a whole file needs.
+std::unique_ptr<plat::LeitorAccess> LeitorAccessDoPrograma(plat::LimitesLeitorAccess limites = {30, 384});
 
 // The names in a folder, hidden ones included: what a take-over must not leave behind.
 QStringList Arquivos(const QString& pasta);
