@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <compare>
+#include <unordered_map>
 #include <vector>
 #include <map>
 #include <memory>
@@ -161,17 +162,107 @@ enum ColunaInsumo {
     InsumoAliqIPI,
 };
 
-// The lookups of one kind's documents of a PE item or of an insumo: acquisition invoices, DIs
-// with their import values, and DSIs, by the key of their parent. Their columns are laid out
-// where the records are written.
+// A run of rows of one parent, read as a record set reads its current row.
+class Linhas {
+public:
+    Linhas() = default;
+    Linhas(const std::vector<std::vector<QVariant>>* linhas, std::size_t inicio, std::size_t fim)
+        : m_linhas(linhas), m_inicio(inicio), m_fim(fim), m_pos(inicio)
+    {
+    }
+    bool eof() const { return m_pos >= m_fim; }
+    void moveNext() { if (m_pos < m_fim) ++m_pos; }
+    void moveFirst() { m_pos = m_inicio; }
+    QVariant campo(int indice) const
+    {
+        if (eof())
+            return {};
+        const std::vector<QVariant>& linha = (*m_linhas)[m_pos];
+        return indice >= 0 && std::size_t(indice) < linha.size() ? linha[std::size_t(indice)] : QVariant();
+    }
+    QString texto(int indice) const
+    {
+        const QVariant v = campo(indice);
+        return v.isNull() ? QString() : v.toString();
+    }
+
+private:
+    const std::vector<std::vector<QVariant>>* m_linhas = nullptr;
+    std::size_t m_inicio = 0;
+    std::size_t m_fim = 0;
+    std::size_t m_pos = 0;
+};
+
+// One kind of child row of the whole declaration (destinations, insumos, documents), read by
+// one query on first use instead of one per parent. The query's last column is the parent's
+// key and its rows come ordered by that key, then as the query of one parent ordered them: the
+// rows of a parent are one run, in that parent's own order.
+class FilhosDaDeclaracao {
+public:
+    FilhosDaDeclaracao(ConexaoRef& conexao, QString texto)
+        : m_cn(conexao), m_texto(std::move(texto))
+    {
+    }
+    FilhosDaDeclaracao(const FilhosDaDeclaracao&) = delete;
+    FilhosDaDeclaracao& operator=(const FilhosDaDeclaracao&) = delete;
+
+    // The rows of the parent `chave`; `declaracao` binds the query on its first run.
+    Linhas de(const QVariantList& declaracao, qint64 chave)
+    {
+        if (!m_lido)
+            le(declaracao);
+        const auto achado = m_faixas.find(chave);
+        if (achado == m_faixas.end())
+            return Linhas(&m_linhas, 0, 0);
+        return Linhas(&m_linhas, achado->second.first, achado->second.second);
+    }
+
+private:
+    void le(const QVariantList& declaracao)
+    {
+        m_lido = true;
+        Recordset rs;
+        AbreRecordset(m_cn, {m_texto, declaracao}, rs);
+        const int colunas = rs.fieldCount();
+        const int chave = colunas - 1;
+        m_linhas.reserve(std::size_t(rs.recordCount()));
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint64 pai = rs.campo(chave).toLongLong();
+            auto [faixa, nova] = m_faixas.try_emplace(pai, m_linhas.size(), m_linhas.size());
+            Q_ASSERT(nova || faixa->second.second == m_linhas.size());
+            Q_UNUSED(nova);
+            std::vector<QVariant> linha(static_cast<std::size_t>(chave));
+            for (int i = 0; i < chave; ++i)
+                linha[std::size_t(i)] = rs.campo(i);
+            m_linhas.push_back(std::move(linha));
+            faixa->second.second = m_linhas.size();
+        }
+    }
+
+    ConexaoRef& m_cn;
+    QString m_texto;
+    bool m_lido = false;
+    std::vector<std::vector<QVariant>> m_linhas;
+    std::unordered_map<qint64, std::pair<std::size_t, std::size_t>> m_faixas;
+};
+
+// One kind's documents of a PE item or of an insumo: acquisition invoices, DIs with their
+// import values, and DSIs. Their columns are laid out where the records are written.
+// Those of the declaration's PE items, destinations and individual insumos, by their parent.
+struct DocumentosDaDeclaracao {
+    FilhosDaDeclaracao nfa;
+    FilhosDaDeclaracao di;
+    FilhosDaDeclaracao dsi;
+};
+DocumentosDaDeclaracao DocumentosPE(bool individual);
+DocumentosDaDeclaracao DocumentosInsumoIndividual();
+// Those of a monthly insumo, by declaration, insumo code and destination.
 struct ConsultasDocumentos {
     ComandoPreparado nfa;
     ComandoPreparado di;
     ComandoPreparado dsi;
 };
-
-ConsultasDocumentos ConsultasDocumentosPE(bool individual);
-ConsultasDocumentos ConsultasDocumentosInsumo(bool individual);
+ConsultasDocumentos ConsultasDocumentosInsumoMensal();
 
 // A record built and not yet written: the documents of a monthly insumo at one destination are
 // the same records wherever the insumo code goes there, so they are built once per write.
@@ -248,27 +339,46 @@ struct ContextoGravacao {
     std::unique_ptr<SaidaRegistros> ArquivoVUT;
     bool vErroGravacao = false;
 
-    // Lookups repeated item after item, prepared once per write.
-    // PE, PI com PPB and PI sem PPB items; rows by key, the database giving no order of its own.
-    ComandoPreparado consultaDestinoItemVUTMen{
-        cn, TextoConsulta({QStringLiteral("ID_DEST_PRODUTO"), QStringLiteral("CD_LOCAL_DESTINO"),
-                           QStringLiteral("QT_PROD_LOC_DEST"), QStringLiteral("VL_II_UNIT_DOLAR"),
-                           QStringLiteral("PC_COEF_REDUCAO_II"), QStringLiteral("NM_UNID_MED_DEST"),
-                           QStringLiteral("VL_PIS"), QStringLiteral("VL_COFINS")},
-                          QStringLiteral("from DESTINO_ITEM_VUT_MEN where ID_ITEM_VUT = ? ORDER BY ID_DEST_PRODUTO"))};
-    ConsultasDocumentos documentosPEMensal = ConsultasDocumentosPE(false);
-    ConsultasDocumentos documentosPEIndividual = ConsultasDocumentosPE(true);
-    // PI sem PPB items and their insumos. A monthly insumo's documents belong to the declaration,
-    // the insumo code and the destination.
-    ComandoPreparado consultaInsumoItemVUTMen{
+    // The values that bind the queries of the whole declaration: the monthly declaration's
+    // identifier or the individual one's invoice key.
+    QVariantList chaveDeclaracao;
+    // Child rows, each kind read once for the whole declaration, by parent key.
+    // Destinations and insumos of the monthly items, by item.
+    FilhosDaDeclaracao destinosItemVUTMen{
+        cn, TextoConsulta({QStringLiteral("d.ID_DEST_PRODUTO"), QStringLiteral("d.CD_LOCAL_DESTINO"),
+                           QStringLiteral("d.QT_PROD_LOC_DEST"), QStringLiteral("d.VL_II_UNIT_DOLAR"),
+                           QStringLiteral("d.PC_COEF_REDUCAO_II"), QStringLiteral("d.NM_UNID_MED_DEST"),
+                           QStringLiteral("d.VL_PIS"), QStringLiteral("d.VL_COFINS"), QStringLiteral("i.ID_ITEM_VUT")},
+                          QStringLiteral("from ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                         "where i.ID_VUT_MICRO = ? ORDER BY i.ID_ITEM_VUT, d.ID_DEST_PRODUTO"))};
+    FilhosDaDeclaracao insumosItemVUTMen{
         cn, TextoConsulta({QStringLiteral("s.ID_INSUMO_ITEM"), QStringLiteral("s.CD_INT_INSUMO"),
                            QStringLiteral("s.CD_NCM_INSUMO"), QStringLiteral("s.NM_INT_INSUMO"),
                            QStringLiteral("s.NM_UNID_MED_INSUMO"), QStringLiteral("s.QT_INSUMO_POR_PROD"),
                            QStringLiteral("j.JUST_II_DIF_TEC"), QStringLiteral("j.ALIQ_II_DIF_TEC"),
-                           QStringLiteral("j.JUST_IPI_DIF_TIPI"), QStringLiteral("j.ALIQ_IPI_DIF_TIPI")},
-                          QStringLiteral("from INSUMO_ITEM_VUT_MEN s "
+                           QStringLiteral("j.JUST_IPI_DIF_TIPI"), QStringLiteral("j.ALIQ_IPI_DIF_TIPI"),
+                           QStringLiteral("i.ID_ITEM_VUT")},
+                          QStringLiteral("from ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
                                          "LEFT JOIN JUST_DIF_ALIQ_INS_VUT_MEN j ON j.ID_INSUMO_ITEM = s.ID_INSUMO_ITEM "
-                                         "where s.ID_ITEM_VUT = ? ORDER BY s.ID_INSUMO_ITEM"))};
+                                         "where i.ID_VUT_MICRO = ? ORDER BY i.ID_ITEM_VUT, s.ID_INSUMO_ITEM"))};
+    // Documents of the monthly destinations and of the individual PE items.
+    DocumentosDaDeclaracao documentosPEMensal = DocumentosPE(false);
+    DocumentosDaDeclaracao documentosPEIndividual = DocumentosPE(true);
+    // Insumos of the individual items, by item, and their documents, by insumo.
+    FilhosDaDeclaracao insumosItemNfs{
+        cn, TextoConsulta({QStringLiteral("s.ID_INSUMO"), QStringLiteral("s.CD_INT_INSUMO"), QStringLiteral("s.CD_NCM_INSUMO"),
+                           QStringLiteral("s.NM_INT_INSUMO"), QStringLiteral("s.NM_UNID_MED_INSUMO"),
+                           QStringLiteral("s.QT_INSUMO_POR_PROD"), QStringLiteral("j.JUST_II_DIF_TEC"),
+                           QStringLiteral("j.ALIQ_II_DIF_TEC"), QStringLiteral("j.JUST_IPI_DIF_TIPI"),
+                           QStringLiteral("j.ALIQ_IPI_DIF_TIPI"), QStringLiteral("i.ID_ITEM")},
+                          QStringLiteral("from ITEM_NFS i JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM "
+                                         "LEFT JOIN JUST_DIF_ALIQ_INS_VUT_IND j ON j.ID_INSUMO = s.ID_INSUMO "
+                                         "where i.ID_NFS = ? ORDER BY i.ID_ITEM, s.ID_INSUMO"))};
+    DocumentosDaDeclaracao documentosInsumoIndividual = DocumentosInsumoIndividual();
+
+    // Lookups by value, prepared once per write. A monthly insumo's documents belong to the
+    // declaration, the insumo code and the destination.
+    ConsultasDocumentos consultasDocumentosInsumoMensal = ConsultasDocumentosInsumoMensal();
     ComandoPreparado consultaTotInsumoConsolidado{
         cn, QStringLiteral("SELECT CD_LOCAL_DESTINO from TOT_INSUMO_CONSOLIDADO where ID_VUT_MICRO = ? "
                            "and CD_LOCAL_DESTINO = ? and CD_INT_INSUMO = ? ORDER BY CD_INT_INSUMO")};
@@ -286,19 +396,8 @@ struct ContextoGravacao {
     std::map<ChaveTexto, QVariant> totaisInsumo;
     ComandoPreparado consultaInsumoVUT{
         cn, QStringLiteral("SELECT QT_TOT_INS_EST from INSUMO_VUT where ID_VUT_MICRO = ? and CD_INT_INSUMO = ?")};
-    ConsultasDocumentos consultasDocumentosInsumoMensal = ConsultasDocumentosInsumo(false);
-    ComandoPreparado consultaInsumoItemNfs{
-        cn, TextoConsulta({QStringLiteral("s.ID_INSUMO"), QStringLiteral("s.CD_INT_INSUMO"), QStringLiteral("s.CD_NCM_INSUMO"),
-                           QStringLiteral("s.NM_INT_INSUMO"), QStringLiteral("s.NM_UNID_MED_INSUMO"),
-                           QStringLiteral("s.QT_INSUMO_POR_PROD"), QStringLiteral("j.JUST_II_DIF_TEC"),
-                           QStringLiteral("j.ALIQ_II_DIF_TEC"), QStringLiteral("j.JUST_IPI_DIF_TIPI"),
-                           QStringLiteral("j.ALIQ_IPI_DIF_TIPI")},
-                          QStringLiteral("from INSUMO_ITEM_NFS s "
-                                         "LEFT JOIN JUST_DIF_ALIQ_INS_VUT_IND j ON j.ID_INSUMO = s.ID_INSUMO "
-                                         "where s.ID_ITEM = ? ORDER BY s.ID_INSUMO"))};
     ComandoPreparado consultaInsumoVUTInd{
         cn, QStringLiteral("SELECT QT_TOT_INS from INSUMO_VUT_IND where ID_VUT_MICRO = ? and CD_INT_INSUMO = ?")};
-    ConsultasDocumentos consultasDocumentosInsumoIndividual = ConsultasDocumentosInsumo(true);
 
     ContextoGravacao()
     {

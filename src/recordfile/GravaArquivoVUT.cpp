@@ -238,8 +238,9 @@ void GeraArquivoVUTMensal(ContextoGravacao& c)
 {
     caminha(c, [&c] {
         iniciaArquivo(c);
+        c.chaveDeclaracao = {c.idMicroGravacao};
         Recordset& item = c.recItemVUT;
-        AbreRecordset(cn, {ConsultaItensMensal(), {c.idMicroGravacao}}, item);
+        AbreRecordset(cn, {ConsultaItensMensal(), c.chaveDeclaracao}, item);
         for (; !item.eof(); item.moveNext()) {
             c.idItemVUTGravacao = item.campo(ItemMenId).toLongLong();
             c.vCodProduto = CompletaBrancosDireita(item.campo(ItemMenCodigo), 15);
@@ -267,8 +268,9 @@ void GeraArquivoVUTIndividual(ContextoGravacao& c)
         iniciaArquivo(c);
         // Without its invoice a declaration has no items to write.
         if (c.idNfsArquivo) {
+            c.chaveDeclaracao = {*c.idNfsArquivo};
             Recordset& item = c.recItemNfs;
-            AbreRecordset(cn, {ConsultaItensIndividual(), {*c.idNfsArquivo}}, item);
+            AbreRecordset(cn, {ConsultaItensIndividual(), c.chaveDeclaracao}, item);
             for (; !item.eof(); item.moveNext()) {
                 c.idItemGravacao = item.campo(ItemIndId).toLongLong();
                 const QString modalidade = item.texto(ItemIndModalidade);

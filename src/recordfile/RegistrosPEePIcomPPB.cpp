@@ -9,11 +9,14 @@ const QString S = QStringLiteral("S");
 const QString N = QStringLiteral("N");
 
 // Where the two kinds' PE documents keep the same value under other names.
-struct DocumentosPE {
-    ConsultasDocumentos ContextoGravacao::*consultas;
+struct NomesPE {
+    DocumentosDaDeclaracao ContextoGravacao::*consultas;
     bool individual;
     QString sufixo;
-    QString pai;
+    // The join from a document (alias %1) to its parent, that parent's key, and the
+    // declaration's parents.
+    QString juncao;
+    QString chavePai;
     QString importacao;
     QString quantidade;
     QString valorUnitario;
@@ -22,22 +25,26 @@ struct DocumentosPE {
     QString totalObsoleto;
 };
 
-const DocumentosPE& documentos(bool individual)
+const NomesPE& documentos(bool individual)
 {
-    static const DocumentosPE mensal{&ContextoGravacao::documentosPEMensal,
+    static const NomesPE mensal{&ContextoGravacao::documentosPEMensal,
                                      false,
                                      QStringLiteral("MEN"),
-                                     QStringLiteral("ID_DEST_PRODUTO"),
+                                     QStringLiteral("JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_DEST_PRODUTO = %1.ID_DEST_PRODUTO "
+                                                    "JOIN ITEM_VUT_MEN i ON i.ID_ITEM_VUT = d.ID_ITEM_VUT "
+                                                    "where i.ID_VUT_MICRO = ?"),
+                                     QStringLiteral("d.ID_DEST_PRODUTO"),
                                      QStringLiteral("ITEM_IMPORT_288_PE_MEN"),
                                      QStringLiteral("QT_PROD_UNID_PROD"),
                                      QStringLiteral("VL_PROD_UNID_PROD"),
                                      QStringLiteral("VL_FRETE_UNID_INT"),
                                      QStringLiteral("VL_SEGURO_UNID_INT"),
                                      QStringLiteral("VL_TOT_PROD_OBSOLE")};
-    static const DocumentosPE doIndividual{&ContextoGravacao::documentosPEIndividual,
+    static const NomesPE doIndividual{&ContextoGravacao::documentosPEIndividual,
                                            true,
                                            QStringLiteral("IND"),
-                                           QStringLiteral("ID_ITEM"),
+                                           QStringLiteral("JOIN ITEM_NFS i ON i.ID_ITEM = %1.ID_ITEM where i.ID_NFS = ?"),
+                                           QStringLiteral("i.ID_ITEM"),
                                            QStringLiteral("ITEM_IMPORT_288_PE"),
                                            QStringLiteral("QT_PROD_UNID_NFS"),
                                            QStringLiteral("VL_INS_PROD_UNID_NFS"),
@@ -97,10 +104,9 @@ enum ColunaDSI {
 
 // Records 12 of the invoices of the parent `chave`. The unit value goes only with Decreto-Lei
 // "S" and obsolete "N", the obsolete total only with obsolete "S".
-void gravaRegistros12(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
+void gravaRegistros12(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 {
-    Recordset nfa;
-    (c.*d.consultas).nfa.AbreRecordset({chave}, nfa);
+    Linhas nfa = (c.*d.consultas).nfa.de(c.chaveDeclaracao, chave);
     for (; !nfa.eof(); nfa.moveNext()) {
         const bool dl288 = nfa.texto(NfaDL288) == S;
         const QString obsoleto = nfa.texto(NfaObsoleto);
@@ -114,10 +120,9 @@ void gravaRegistros12(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
 
 // Records 13 of the DIs of the parent `chave`. The values come from the DI's import-values row
 // (zeros without one): the six of condition A, the obsolete total of condition B, each on its own.
-void gravaRegistros13(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
+void gravaRegistros13(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 {
-    Recordset di;
-    (c.*d.consultas).di.AbreRecordset({chave}, di);
+    Linhas di = (c.*d.consultas).di.de(c.chaveDeclaracao, chave);
     for (; !di.eof(); di.moveNext()) {
         const QString obsoleto = di.texto(DiObsoleto);
         const bool temValores = !di.campo(DiComValores).isNull();
@@ -133,10 +138,9 @@ void gravaRegistros13(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
 }
 
 // Records 14 of the DSIs of the parent `chave`: their own values, only under suspension "S".
-void gravaRegistros14(ContextoGravacao& c, const DocumentosPE& d, qint64 chave)
+void gravaRegistros14(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 {
-    Recordset dsi;
-    (c.*d.consultas).dsi.AbreRecordset({chave}, dsi);
+    Linhas dsi = (c.*d.consultas).dsi.de(c.chaveDeclaracao, chave);
     for (; !dsi.eof(); dsi.moveNext()) {
         const bool suspensao = dsi.texto(DsiSuspensao) == S;
         const auto deC = [&](int coluna) { return ValorSe(suspensao, dsi.campo(coluna)); };
@@ -191,8 +195,7 @@ QVariantList aliquotasDiferentes(const Recordset& item, int com)
 
 void GeraRegistro11Mensal(ContextoGravacao& c)
 {
-    Recordset destinos;
-    c.consultaDestinoItemVUTMen.AbreRecordset({c.idItemVUTGravacao}, destinos);
+    Linhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     if (destinos.eof())
         return;
     // One row per product: every record 11 of the product carries the same four values.
@@ -243,8 +246,7 @@ void GeraRegistro21Mensal(ContextoGravacao& c)
     const QVariant nrDcre = ValorSe(tipo == QLatin1String("1"), numero);
     const QVariant nrDcr = ValorSe(dcr, numero);
 
-    Recordset destinos;
-    c.consultaDestinoItemVUTMen.AbreRecordset({c.idItemVUTGravacao}, destinos);
+    Linhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     for (; !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         GravaRegistroItem(c, Registro21ItemPIcomPPB(),
@@ -281,19 +283,25 @@ void GeraRegistro21Individual(ContextoGravacao& c)
            item.campo(ItemIndPis), item.campo(ItemIndCofins)});
 }
 
-ConsultasDocumentos ConsultasDocumentosPE(bool individual)
+DocumentosDaDeclaracao DocumentosPE(bool individual)
 {
-    const DocumentosPE& d = documentos(individual);
-    const auto de = [&d](const char* tabela, const char* chave) {
-        return QStringLiteral("from %1_%2 where %3 = ? ORDER BY %4")
-            .arg(QLatin1String(tabela), d.sufixo, d.pai, QLatin1String(chave));
+    const NomesPE& d = documentos(individual);
+    // `colunas` of the document table `tabela` (alias n), the parent's key last.
+    const auto consulta = [&d](const char* tabela, const char* chave, const QStringList& colunas) {
+        QStringList lista;
+        for (const QString& coluna : colunas)
+            lista << QStringLiteral("n.") + coluna;
+        return TextoConsulta(lista << d.chavePai, QStringLiteral("from %1_%2 n %3 ORDER BY %4, n.%5")
+                                                      .arg(QLatin1String(tabela), d.sufixo,
+                                                           d.juncao.arg(QStringLiteral("n")), d.chavePai,
+                                                           QLatin1String(chave)));
     };
-    return {{cn, TextoConsulta({QStringLiteral("NR_CNPJ_FORNECEDOR"), QStringLiteral("NR_SERIE_NF_AQUIS"),
-                                QStringLiteral("NR_NF_AQUIS"), QStringLiteral("NR_ITEM_NF_AQUIS"),
-                                QStringLiteral("DT_EMISS_NF_AQUIS"), QStringLiteral("CD_CFOP_NF_AQUIS"),
-                                QStringLiteral("IND_DL_288_67"), QStringLiteral("IND_OBSOLE_RESIDUO"), d.quantidade,
-                                d.valorUnitario, d.totalObsoleto},
-                               de("ITEM_NFA_PE", "ID_ITEM_NFA"))},
+    return {{cn, consulta("ITEM_NFA_PE", "ID_ITEM_NFA",
+                          {QStringLiteral("NR_CNPJ_FORNECEDOR"), QStringLiteral("NR_SERIE_NF_AQUIS"),
+                           QStringLiteral("NR_NF_AQUIS"), QStringLiteral("NR_ITEM_NF_AQUIS"),
+                           QStringLiteral("DT_EMISS_NF_AQUIS"), QStringLiteral("CD_CFOP_NF_AQUIS"),
+                           QStringLiteral("IND_DL_288_67"), QStringLiteral("IND_OBSOLE_RESIDUO"), d.quantidade,
+                           d.valorUnitario, d.totalObsoleto})},
             // The first import-values row of the DI by key, as the DI's values.
             {cn, TextoConsulta({QStringLiteral("di.NR_DI"), QStringLiteral("di.NR_DI_ANTIGA"),
                                 QStringLiteral("di.NR_ADICAO_DI"), QStringLiteral("di.NR_ITEM_ADICAO"),
@@ -302,17 +310,17 @@ ConsultasDocumentos ConsultasDocumentosPE(bool individual)
                                 QStringLiteral("v.ID_ITEM_IMP_288"), QStringLiteral("v.") + d.valorUnitario,
                                 QStringLiteral("v.CD_MOEDA_NEG"), QStringLiteral("v.") + d.frete,
                                 QStringLiteral("v.CD_MOEDA_FRETE"), QStringLiteral("v.") + d.seguro,
-                                QStringLiteral("v.CD_MOEDA_SEGURO"), QStringLiteral("v.") + d.totalObsoleto},
+                                QStringLiteral("v.CD_MOEDA_SEGURO"), QStringLiteral("v.") + d.totalObsoleto, d.chavePai},
                                QStringLiteral("from ITEM_DI_PE_%1 di LEFT JOIN %2 v ON v.ID_ITEM_IMP_288 = "
                                               "(SELECT MIN(p.ID_ITEM_IMP_288) from %2 p where p.ID_ITEM_DI = di.ID_ITEM_DI) "
-                                              "where di.%3 = ? ORDER BY di.ID_ITEM_DI")
-                                   .arg(d.sufixo, d.importacao, d.pai))},
-            {cn, TextoConsulta({QStringLiteral("NR_DSI"), QStringLiteral("NR_DSI_ANTIGA"), QStringLiteral("NR_BEM"),
-                                d.quantidade, QStringLiteral("VL_PROD_UNID_PROD"), QStringLiteral("CD_MOEDA_NEG"),
-                                QStringLiteral("VL_FRETE_UNID_INT"), QStringLiteral("CD_MOEDA_FRETE"),
-                                QStringLiteral("VL_SEGURO_UNID_INT"), QStringLiteral("CD_MOEDA_SEGURO"),
-                                QStringLiteral("IND_SUSP_PIS_COFINS")},
-                               de("ITEM_DSI_PE", "ID_ITEM_DSI"))}};
+                                              "%3 ORDER BY %4, di.ID_ITEM_DI")
+                                   .arg(d.sufixo, d.importacao, d.juncao.arg(QStringLiteral("di")), d.chavePai))},
+            {cn, consulta("ITEM_DSI_PE", "ID_ITEM_DSI",
+                          {QStringLiteral("NR_DSI"), QStringLiteral("NR_DSI_ANTIGA"), QStringLiteral("NR_BEM"),
+                           d.quantidade, QStringLiteral("VL_PROD_UNID_PROD"), QStringLiteral("CD_MOEDA_NEG"),
+                           QStringLiteral("VL_FRETE_UNID_INT"), QStringLiteral("CD_MOEDA_FRETE"),
+                           QStringLiteral("VL_SEGURO_UNID_INT"), QStringLiteral("CD_MOEDA_SEGURO"),
+                           QStringLiteral("IND_SUSP_PIS_COFINS")})}};
 }
 
 } // namespace vut

@@ -97,7 +97,8 @@ enum ColunaDSI {
     DsiSuspensao,
 };
 
-QVariant indicador(const DocumentosInsumo& d, const Recordset& rs, int coluna)
+template <typename Fonte>
+QVariant indicador(const DocumentosInsumo& d, const Fonte& rs, int coluna)
 {
     if (d.individual)
         return rs.campo(coluna);
@@ -105,7 +106,8 @@ QVariant indicador(const DocumentosInsumo& d, const Recordset& rs, int coluna)
 }
 
 // A document number held as a single blank stands for none, as null and empty text do.
-QVariant numeroDocumento(const Recordset& rs, int coluna)
+template <typename Fonte>
+QVariant numeroDocumento(const Fonte& rs, int coluna)
 {
     const QVariant v = rs.campo(coluna);
     return v.toString() == QLatin1String(" ") ? QVariant() : v;
@@ -113,7 +115,8 @@ QVariant numeroDocumento(const Recordset& rs, int coluna)
 
 // The insumo code and destination closing a monthly document; an individual document carries
 // blanks and "0".
-QVariantList codigoELocal(const DocumentosInsumo& d, const Recordset& rs, int colunaCodigo)
+template <typename Fonte>
+QVariantList codigoELocal(const DocumentosInsumo& d, const Fonte& rs, int colunaCodigo)
 {
     if (d.individual)
         return {QVariant(), QVariant()};
@@ -125,11 +128,9 @@ void acrescenta(RegistrosProntos& registros, const LayoutRegistro& layout, const
     registros.push_back({&layout, MontaRegistro(layout, valores)});
 }
 
-void montaRegistros34(ComandoPreparado& consulta, const DocumentosInsumo& d, const QVariantList& chave,
-                      RegistrosProntos& registros)
+template <typename Fonte>
+void montaRegistros34(Fonte nfa, const DocumentosInsumo& d, RegistrosProntos& registros)
 {
-    Recordset nfa;
-    consulta.AbreRecordset(chave, nfa);
     for (; !nfa.eof(); nfa.moveNext()) {
         acrescenta(registros, Registro34NFAInsumo(),
                    QVariantList{QStringLiteral("34"), nfa.campo(NfaCnpj), nfa.campo(NfaSerie), nfa.campo(NfaNumero),
@@ -140,11 +141,9 @@ void montaRegistros34(ComandoPreparado& consulta, const DocumentosInsumo& d, con
 }
 
 // The import values come from the DI's first Decreto-Lei 288/67 row, when it has one.
-void montaRegistros35(ComandoPreparado& consulta, const DocumentosInsumo& d, const QVariantList& chave,
-                      RegistrosProntos& registros)
+template <typename Fonte>
+void montaRegistros35(Fonte di, const DocumentosInsumo& d, RegistrosProntos& registros)
 {
-    Recordset di;
-    consulta.AbreRecordset(chave, di);
     for (; !di.eof(); di.moveNext()) {
         const bool comValores = !di.campo(DiComValores).isNull()
                                 && (di.texto(DiDL288) == S || (!d.individual && di.texto(DiSuspensao) == S));
@@ -158,11 +157,9 @@ void montaRegistros35(ComandoPreparado& consulta, const DocumentosInsumo& d, con
     }
 }
 
-void montaRegistros36(ComandoPreparado& consulta, const DocumentosInsumo& d, const QVariantList& chave,
-                      RegistrosProntos& registros)
+template <typename Fonte>
+void montaRegistros36(Fonte dsi, const DocumentosInsumo& d, RegistrosProntos& registros)
 {
-    Recordset dsi;
-    consulta.AbreRecordset(chave, dsi);
     for (; !dsi.eof(); dsi.moveNext()) {
         const bool comValores = d.individual || dsi.texto(DsiSuspensao) == S;
         const auto valor = [&](int coluna) { return ValorSe(comValores, dsi.campo(coluna)); };
@@ -176,12 +173,29 @@ void montaRegistros36(ComandoPreparado& consulta, const DocumentosInsumo& d, con
     }
 }
 
-RegistrosProntos montaDocumentos(ConsultasDocumentos& consultas, const DocumentosInsumo& d, const QVariantList& chave)
+// A monthly insumo's documents, by declaration, code and destination.
+RegistrosProntos montaDocumentos(ConsultasDocumentos& consultas, const QVariantList& chave)
 {
+    const auto rs = [&chave](ComandoPreparado& consulta) {
+        Recordset r;
+        consulta.AbreRecordset(chave, r);
+        return r;
+    };
     RegistrosProntos registros;
-    montaRegistros34(consultas.nfa, d, chave, registros);
-    montaRegistros35(consultas.di, d, chave, registros);
-    montaRegistros36(consultas.dsi, d, chave, registros);
+    montaRegistros34(rs(consultas.nfa), documentos(false), registros);
+    montaRegistros35(rs(consultas.di), documentos(false), registros);
+    montaRegistros36(rs(consultas.dsi), documentos(false), registros);
+    return registros;
+}
+
+// An individual insumo's documents, by its key.
+RegistrosProntos montaDocumentos(ContextoGravacao& c, qint64 insumo)
+{
+    DocumentosDaDeclaracao& docs = c.documentosInsumoIndividual;
+    RegistrosProntos registros;
+    montaRegistros34(docs.nfa.de(c.chaveDeclaracao, insumo), documentos(true), registros);
+    montaRegistros35(docs.di.de(c.chaveDeclaracao, insumo), documentos(true), registros);
+    montaRegistros36(docs.dsi.de(c.chaveDeclaracao, insumo), documentos(true), registros);
     return registros;
 }
 
@@ -198,7 +212,7 @@ void gravaDocumentosMensal(ContextoGravacao& c)
     auto achado = c.documentosInsumoMensal.find(chave);
     if (achado == c.documentosInsumoMensal.end())
         achado = c.documentosInsumoMensal
-                     .emplace(chave, montaDocumentos(c.consultasDocumentosInsumoMensal, documentos(false),
+                     .emplace(chave, montaDocumentos(c.consultasDocumentosInsumoMensal,
                                                      {c.idMicroGravacao, c.vCodInsumo, c.vLocalDestino}))
                      .first;
     gravaProntos(c, achado->second);
@@ -207,7 +221,7 @@ void gravaDocumentosMensal(ContextoGravacao& c)
 // Record 33's columns 36 to 551. Only the rate decides: beside a null or single-blank rate the
 // justification is left out, while an empty rate lets it through with zeros. Without the row
 // the rates are null.
-QVariantList aliquotasInsumo(const Recordset& insumo)
+QVariantList aliquotasInsumo(const Linhas& insumo)
 {
     QVariantList v{QVariant(), QVariant(), QVariant(), QVariant()};
     const auto informada = [&insumo](int aliquota) {
@@ -225,9 +239,8 @@ QVariantList aliquotasInsumo(const Recordset& insumo)
 }
 
 // The insumo's declared total (zeros without its row), by its code.
-QVariant totalInsumo(ContextoGravacao& c, ComandoPreparado& consulta, const QVariant& codigo)
+QVariant totalInsumo(ContextoGravacao& c, ComandoPreparado& consulta, const QVariant& codigo, const ChaveTexto& chave)
 {
-    const ChaveTexto chave(codigo);
     auto achado = c.totaisInsumo.find(chave);
     if (achado == c.totaisInsumo.end()) {
         Recordset rs;
@@ -260,10 +273,10 @@ const std::optional<ContextoGravacao::TotalConsolidado>& totalConsolidado(Contex
 
 // Per destination of the product: record 33 where the insumo has a consolidated total there,
 // then the insumo's documents at that destination, also where it has none.
-void GeraRegistro33Mensal(ContextoGravacao& c, const Recordset& insumo, Recordset& destinos)
+void GeraRegistro33Mensal(ContextoGravacao& c, const Linhas& insumo, Linhas& destinos)
 {
     const QVariantList aliquotas = aliquotasInsumo(insumo);
-    const QVariant total = totalInsumo(c, c.consultaInsumoVUT, c.vCodInsumo);
+    const QVariant total = totalInsumo(c, c.consultaInsumoVUT, c.vCodInsumo, ChaveTexto(c.vCodInsumo));
     for (destinos.moveFirst(); !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         if (const auto& consolidado = totalConsolidado(c)) {
@@ -275,10 +288,9 @@ void GeraRegistro33Mensal(ContextoGravacao& c, const Recordset& insumo, Recordse
     }
 }
 
-void GeraRegistro32Mensal(ContextoGravacao& c, Recordset& destinos)
+void GeraRegistro32Mensal(ContextoGravacao& c, Linhas& destinos)
 {
-    Recordset insumos;
-    c.consultaInsumoItemVUTMen.AbreRecordset({c.idItemVUTGravacao}, insumos);
+    Linhas insumos = c.insumosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     const Recordset& item = c.recItemVUT;
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoItemGravacao = insumos.campo(InsumoId).toLongLong();
@@ -291,18 +303,17 @@ void GeraRegistro32Mensal(ContextoGravacao& c, Recordset& destinos)
     }
 }
 
-void GeraRegistro33Individual(ContextoGravacao& c, const Recordset& insumo)
+void GeraRegistro33Individual(ContextoGravacao& c, const Linhas& insumo)
 {
     GravaRegistroItem(c, Registro33InsumoPorDestino(),
           QVariantList{QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
-                       totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo)), c.vArqDestinoNfs}
+                       totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo), ChaveTexto(insumo.campo(InsumoCodigo))), c.vArqDestinoNfs}
               + aliquotasInsumo(insumo) + QVariantList{QVariant()});
 }
 
 void GeraRegistro32Individual(ContextoGravacao& c)
 {
-    Recordset insumos;
-    c.consultaInsumoItemNfs.AbreRecordset({c.idItemGravacao}, insumos);
+    Linhas insumos = c.insumosItemNfs.de(c.chaveDeclaracao, c.idItemGravacao);
     const Recordset& item = c.recItemNfs;
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoGravacao = insumos.campo(InsumoId).toLongLong();
@@ -311,7 +322,7 @@ void GeraRegistro32Individual(ContextoGravacao& c)
                insumos.campo(InsumoNcm), insumos.campo(InsumoNome), insumos.campo(InsumoUnidade),
                insumos.campo(InsumoQtdPorProduto)});
         GeraRegistro33Individual(c, insumos);
-        gravaProntos(c, montaDocumentos(c.consultasDocumentosInsumoIndividual, documentos(true), {c.idInsumoGravacao}));
+        gravaProntos(c, montaDocumentos(c, c.idInsumoGravacao));
     }
 }
 
@@ -323,8 +334,7 @@ void GeraRegistro32Individual(ContextoGravacao& c)
 void GeraRegistro31Mensal(ContextoGravacao& c)
 {
     std::array<QVariant, 4> quantidades;
-    Recordset destinos;
-    c.consultaDestinoItemVUTMen.AbreRecordset({c.idItemVUTGravacao}, destinos);
+    Linhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     for (; !destinos.eof(); destinos.moveNext()) {
         const QString local = destinos.texto(DestinoLocal);
         if (local.size() == 1 && local.at(0) >= u'1' && local.at(0) <= u'4')
@@ -353,49 +363,92 @@ void GeraRegistro31Individual(ContextoGravacao& c)
     GeraRegistro32Individual(c);
 }
 
-ConsultasDocumentos ConsultasDocumentosInsumo(bool individual)
+namespace {
+
+// The columns of the three document queries, each table's alias given.
+QStringList colunasNFA(const DocumentosInsumo& d, const QString& n)
 {
-    const DocumentosInsumo& d = documentos(individual);
-    // A monthly document belongs to the declaration, the insumo code and the destination.
-    const QString pai = individual ? QStringLiteral("%1ID_INSUMO = ?")
-                                   : QStringLiteral("%1ID_VUT_MICRO = ? and %1CD_INT_INSUMO = ? and %1CD_LOCAL_DESTINO = ?");
-    const QStringList codigoELocal = individual ? QStringList{QStringLiteral("NULL"), QStringLiteral("NULL")}
-                                                : QStringList{QStringLiteral("CD_INT_INSUMO"), QStringLiteral("CD_LOCAL_DESTINO")};
-    const QStringList codigoELocalDi = individual
-                                           ? codigoELocal
-                                           : QStringList{QStringLiteral("di.CD_INT_INSUMO"), QStringLiteral("di.CD_LOCAL_DESTINO")};
-    return {{cn, TextoConsulta(QStringList{QStringLiteral("NR_CNPJ_FORNECEDOR"), QStringLiteral("NR_SERIE_NF_AQUIS"),
-                                           QStringLiteral("NR_NF_AQUIS"), QStringLiteral("NR_ITEM_NF_AQUIS"),
-                                           QStringLiteral("DT_EMISS_NF_AQUIS"), QStringLiteral("CD_CFOP_NF_AQUIS"),
-                                           QStringLiteral("IND_DL_288_67"), d.quantidade, d.valorUnitario}
-                                   + codigoELocal,
-                               QStringLiteral("from ITEM_NFA_INS_%1 where %2 ORDER BY ID_ITEM_NFA")
-                                   .arg(d.sufixo, pai.arg(QString())))},
-            // The first import-values row of the DI by key, as the DI's values.
-            {cn, TextoConsulta(QStringList{QStringLiteral("di.NR_DI"), QStringLiteral("di.NR_DI_ANTIGA"),
-                                           QStringLiteral("di.NR_ADICAO_DI"), QStringLiteral("di.NR_ITEM_ADICAO"),
-                                           QStringLiteral("di.IND_DL_288_67"), QStringLiteral("di.") + d.quantidade}
-                                   + codigoELocalDi
-                                   + QStringList{QStringLiteral("di.IND_SUSP_PIS_COFINS"),
-                                                 QStringLiteral("v.ID_ITEM_IMP_288"),
-                                                 QStringLiteral("v.") + d.valorUnitarioImportacao,
-                                                 QStringLiteral("v.CD_MOEDA_NEG"), QStringLiteral("v.") + d.freteImportacao,
-                                                 QStringLiteral("v.CD_MOEDA_FRETE"),
-                                                 QStringLiteral("v.") + d.seguroImportacao,
-                                                 QStringLiteral("v.CD_MOEDA_SEGURO")},
-                               QStringLiteral("from ITEM_DI_INS_%1 di LEFT JOIN %2 v ON v.ID_ITEM_IMP_288 = "
-                                              "(SELECT MIN(p.ID_ITEM_IMP_288) from %2 p where p.ID_ITEM_DI = di.ID_ITEM_DI) "
-                                              "where %3 ORDER BY di.ID_ITEM_DI")
-                                   .arg(d.sufixo, d.importacao, pai.arg(QStringLiteral("di."))))},
-            {cn, TextoConsulta(QStringList{QStringLiteral("NR_DSI"), QStringLiteral("NR_DSI_ANTIGA"),
-                                           QStringLiteral("NR_BEM"), d.quantidade}
-                                   + codigoELocal
-                                   + QStringList{d.valorUnitarioDsi, QStringLiteral("CD_MOEDA_NEG"),
-                                                 QStringLiteral("VL_FRETE_UNID_INT"), QStringLiteral("CD_MOEDA_FRETE"),
-                                                 QStringLiteral("VL_SEGURO_UNID_INT"), QStringLiteral("CD_MOEDA_SEGURO"),
-                                                 QStringLiteral("IND_SUSP_PIS_COFINS")},
-                               QStringLiteral("from ITEM_DSI_INS_%1 where %2 ORDER BY ID_ITEM_DSI")
-                                   .arg(d.sufixo, pai.arg(QString())))}};
+    const QStringList nomes{QStringLiteral("NR_CNPJ_FORNECEDOR"), QStringLiteral("NR_SERIE_NF_AQUIS"),
+                            QStringLiteral("NR_NF_AQUIS"), QStringLiteral("NR_ITEM_NF_AQUIS"),
+                            QStringLiteral("DT_EMISS_NF_AQUIS"), QStringLiteral("CD_CFOP_NF_AQUIS"),
+                            QStringLiteral("IND_DL_288_67"), d.quantidade, d.valorUnitario};
+    QStringList r;
+    for (const QString& nome : nomes)
+        r << n + nome;
+    return r;
+}
+
+QStringList colunasDI(const DocumentosInsumo& d)
+{
+    return {QStringLiteral("di.NR_DI"), QStringLiteral("di.NR_DI_ANTIGA"), QStringLiteral("di.NR_ADICAO_DI"),
+            QStringLiteral("di.NR_ITEM_ADICAO"), QStringLiteral("di.IND_DL_288_67"), QStringLiteral("di.") + d.quantidade};
+}
+
+QStringList colunasImportacao(const DocumentosInsumo& d)
+{
+    return {QStringLiteral("di.IND_SUSP_PIS_COFINS"), QStringLiteral("v.ID_ITEM_IMP_288"),
+            QStringLiteral("v.") + d.valorUnitarioImportacao, QStringLiteral("v.CD_MOEDA_NEG"),
+            QStringLiteral("v.") + d.freteImportacao, QStringLiteral("v.CD_MOEDA_FRETE"),
+            QStringLiteral("v.") + d.seguroImportacao, QStringLiteral("v.CD_MOEDA_SEGURO")};
+}
+
+// The first import-values row of the DI by key, as the DI's values.
+QString juncaoImportacao(const DocumentosInsumo& d)
+{
+    return QStringLiteral("from ITEM_DI_INS_%1 di LEFT JOIN %2 v ON v.ID_ITEM_IMP_288 = "
+                          "(SELECT MIN(p.ID_ITEM_IMP_288) from %2 p where p.ID_ITEM_DI = di.ID_ITEM_DI) ")
+        .arg(d.sufixo, d.importacao);
+}
+
+QStringList colunasDSI(const DocumentosInsumo& d, const QString& n, const QStringList& codigoELocal)
+{
+    QStringList r{n + QStringLiteral("NR_DSI"), n + QStringLiteral("NR_DSI_ANTIGA"), n + QStringLiteral("NR_BEM"),
+                  n + d.quantidade};
+    r << codigoELocal;
+    for (const QString& nome : {d.valorUnitarioDsi, QStringLiteral("CD_MOEDA_NEG"), QStringLiteral("VL_FRETE_UNID_INT"),
+                                QStringLiteral("CD_MOEDA_FRETE"), QStringLiteral("VL_SEGURO_UNID_INT"),
+                                QStringLiteral("CD_MOEDA_SEGURO"), QStringLiteral("IND_SUSP_PIS_COFINS")})
+        r << n + nome;
+    return r;
+}
+
+} // namespace
+
+ConsultasDocumentos ConsultasDocumentosInsumoMensal()
+{
+    const DocumentosInsumo& d = documentos(false);
+    const QString pai =
+        QStringLiteral("where %1ID_VUT_MICRO = ? and %1CD_INT_INSUMO = ? and %1CD_LOCAL_DESTINO = ? ");
+    const QStringList codigoELocal{QStringLiteral("CD_INT_INSUMO"), QStringLiteral("CD_LOCAL_DESTINO")};
+    return {{cn, TextoConsulta(colunasNFA(d, QString()) + codigoELocal,
+                               QStringLiteral("from ITEM_NFA_INS_MEN ") + pai.arg(QString())
+                                   + QStringLiteral("ORDER BY ID_ITEM_NFA"))},
+            {cn, TextoConsulta(colunasDI(d)
+                                   + QStringList{QStringLiteral("di.CD_INT_INSUMO"), QStringLiteral("di.CD_LOCAL_DESTINO")}
+                                   + colunasImportacao(d),
+                               juncaoImportacao(d) + pai.arg(QStringLiteral("di.")) + QStringLiteral("ORDER BY di.ID_ITEM_DI"))},
+            {cn, TextoConsulta(colunasDSI(d, QString(), codigoELocal),
+                               QStringLiteral("from ITEM_DSI_INS_MEN ") + pai.arg(QString())
+                                   + QStringLiteral("ORDER BY ID_ITEM_DSI"))}};
+}
+
+DocumentosDaDeclaracao DocumentosInsumoIndividual()
+{
+    const DocumentosInsumo& d = documentos(true);
+    // An individual document has neither code nor destination: nulls keep the positions.
+    const QStringList nulos{QStringLiteral("NULL"), QStringLiteral("NULL")};
+    const QString pais = QStringLiteral("JOIN INSUMO_ITEM_NFS s ON s.ID_INSUMO = %1.ID_INSUMO "
+                                        "JOIN ITEM_NFS i ON i.ID_ITEM = s.ID_ITEM where i.ID_NFS = ? ");
+    const QString chave = QStringLiteral("s.ID_INSUMO");
+    return {{cn, TextoConsulta(colunasNFA(d, QStringLiteral("n.")) + nulos + QStringList{chave},
+                               QStringLiteral("from ITEM_NFA_INS_IND n ") + pais.arg(QStringLiteral("n"))
+                                   + QStringLiteral("ORDER BY s.ID_INSUMO, n.ID_ITEM_NFA"))},
+            {cn, TextoConsulta(colunasDI(d) + nulos + colunasImportacao(d) + QStringList{chave},
+                               juncaoImportacao(d) + pais.arg(QStringLiteral("di"))
+                                   + QStringLiteral("ORDER BY s.ID_INSUMO, di.ID_ITEM_DI"))},
+            {cn, TextoConsulta(colunasDSI(d, QStringLiteral("n."), nulos) + QStringList{chave},
+                               QStringLiteral("from ITEM_DSI_INS_IND n ") + pais.arg(QStringLiteral("n"))
+                                   + QStringLiteral("ORDER BY s.ID_INSUMO, n.ID_ITEM_DSI"))}};
 }
 
 } // namespace vut
