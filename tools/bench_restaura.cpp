@@ -27,8 +27,9 @@ qint64 linhas(const QString& arquivo)
     return f.readAll().count('\n') + 1;
 }
 
-// The rows the reader added to `banco`, as the shell's INSERT statements in `saida`: every
-// table's rows that the copy `antes`, taken before the read, does not hold.
+// The rows the reader added to `banco`, as the shell's INSERT statements in `saida`, in the
+// order they were stored: every table's rows whose key the copy `antes`, taken before the read,
+// does not hold.
 void linhasNovas(const QString& shell, const QString& banco, const QString& antes, const QString& pasta,
                  const QString& saida)
 {
@@ -44,7 +45,9 @@ void linhasNovas(const QString& shell, const QString& banco, const QString& ante
     }
     QString sql = QStringLiteral("ATTACH %1 AS antes;\n").arg(bench::literal(antes));
     for (const QString& t : tabelas)
-        sql += QStringLiteral(".mode insert %1\nSELECT * FROM main.%1 EXCEPT SELECT * FROM antes.%1;\n").arg(t);
+        sql += QStringLiteral(".mode insert %1\nSELECT * FROM main.%1 WHERE rowid NOT IN (SELECT rowid FROM antes.%1) "
+                              "ORDER BY rowid;\n")
+                   .arg(t);
     const QString arquivoSQL = QDir(pasta).filePath(QStringLiteral("novas.sql"));
     bench::gravaTexto(arquivoSQL, sql.toUtf8());
     bench::rodaShell(shell, banco, arquivoSQL, saida);

@@ -163,10 +163,10 @@ enum ColunaInsumo {
 };
 
 // A run of rows of one parent, read as a record set reads its current row.
-class Linhas {
+class LinhasFilhas {
 public:
-    Linhas() = default;
-    Linhas(const std::vector<std::vector<QVariant>>* linhas, std::size_t inicio, std::size_t fim)
+    LinhasFilhas() = default;
+    LinhasFilhas(const std::vector<std::vector<QVariant>>* linhas, std::size_t inicio, std::size_t fim)
         : m_linhas(linhas), m_inicio(inicio), m_fim(fim), m_pos(inicio)
     {
     }
@@ -207,14 +207,14 @@ public:
     FilhosDaDeclaracao& operator=(const FilhosDaDeclaracao&) = delete;
 
     // The rows of the parent `chave`; `declaracao` binds the query on its first run.
-    Linhas de(const QVariantList& declaracao, qint64 chave)
+    LinhasFilhas de(const QVariantList& declaracao, qint64 chave)
     {
         if (!m_lido)
             le(declaracao);
         const auto achado = m_faixas.find(chave);
         if (achado == m_faixas.end())
-            return Linhas(&m_linhas, 0, 0);
-        return Linhas(&m_linhas, achado->second.first, achado->second.second);
+            return LinhasFilhas(&m_linhas, 0, 0);
+        return LinhasFilhas(&m_linhas, achado->second.first, achado->second.second);
     }
 
 private:

@@ -106,7 +106,7 @@ enum ColunaDSI {
 // "S" and obsolete "N", the obsolete total only with obsolete "S".
 void gravaRegistros12(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 {
-    Linhas nfa = (c.*d.consultas).nfa.de(c.chaveDeclaracao, chave);
+    LinhasFilhas nfa = (c.*d.consultas).nfa.de(c.chaveDeclaracao, chave);
     for (; !nfa.eof(); nfa.moveNext()) {
         const bool dl288 = nfa.texto(NfaDL288) == S;
         const QString obsoleto = nfa.texto(NfaObsoleto);
@@ -122,7 +122,7 @@ void gravaRegistros12(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 // (zeros without one): the six of condition A, the obsolete total of condition B, each on its own.
 void gravaRegistros13(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 {
-    Linhas di = (c.*d.consultas).di.de(c.chaveDeclaracao, chave);
+    LinhasFilhas di = (c.*d.consultas).di.de(c.chaveDeclaracao, chave);
     for (; !di.eof(); di.moveNext()) {
         const QString obsoleto = di.texto(DiObsoleto);
         const bool temValores = !di.campo(DiComValores).isNull();
@@ -140,7 +140,7 @@ void gravaRegistros13(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 // Records 14 of the DSIs of the parent `chave`: their own values, only under suspension "S".
 void gravaRegistros14(ContextoGravacao& c, const NomesPE& d, qint64 chave)
 {
-    Linhas dsi = (c.*d.consultas).dsi.de(c.chaveDeclaracao, chave);
+    LinhasFilhas dsi = (c.*d.consultas).dsi.de(c.chaveDeclaracao, chave);
     for (; !dsi.eof(); dsi.moveNext()) {
         const bool suspensao = dsi.texto(DsiSuspensao) == S;
         const auto deC = [&](int coluna) { return ValorSe(suspensao, dsi.campo(coluna)); };
@@ -195,7 +195,7 @@ QVariantList aliquotasDiferentes(const Recordset& item, int com)
 
 void GeraRegistro11Mensal(ContextoGravacao& c)
 {
-    Linhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
+    LinhasFilhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     if (destinos.eof())
         return;
     // One row per product: every record 11 of the product carries the same four values.
@@ -246,7 +246,7 @@ void GeraRegistro21Mensal(ContextoGravacao& c)
     const QVariant nrDcre = ValorSe(tipo == QLatin1String("1"), numero);
     const QVariant nrDcr = ValorSe(dcr, numero);
 
-    Linhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
+    LinhasFilhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     for (; !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         GravaRegistroItem(c, Registro21ItemPIcomPPB(),

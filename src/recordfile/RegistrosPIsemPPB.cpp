@@ -221,7 +221,7 @@ void gravaDocumentosMensal(ContextoGravacao& c)
 // Record 33's columns 36 to 551. Only the rate decides: beside a null or single-blank rate the
 // justification is left out, while an empty rate lets it through with zeros. Without the row
 // the rates are null.
-QVariantList aliquotasInsumo(const Linhas& insumo)
+QVariantList aliquotasInsumo(const LinhasFilhas& insumo)
 {
     QVariantList v{QVariant(), QVariant(), QVariant(), QVariant()};
     const auto informada = [&insumo](int aliquota) {
@@ -273,7 +273,7 @@ const std::optional<ContextoGravacao::TotalConsolidado>& totalConsolidado(Contex
 
 // Per destination of the product: record 33 where the insumo has a consolidated total there,
 // then the insumo's documents at that destination, also where it has none.
-void GeraRegistro33Mensal(ContextoGravacao& c, const Linhas& insumo, Linhas& destinos)
+void GeraRegistro33Mensal(ContextoGravacao& c, const LinhasFilhas& insumo, LinhasFilhas& destinos)
 {
     const QVariantList aliquotas = aliquotasInsumo(insumo);
     const QVariant total = totalInsumo(c, c.consultaInsumoVUT, c.vCodInsumo, ChaveTexto(c.vCodInsumo));
@@ -288,9 +288,9 @@ void GeraRegistro33Mensal(ContextoGravacao& c, const Linhas& insumo, Linhas& des
     }
 }
 
-void GeraRegistro32Mensal(ContextoGravacao& c, Linhas& destinos)
+void GeraRegistro32Mensal(ContextoGravacao& c, LinhasFilhas& destinos)
 {
-    Linhas insumos = c.insumosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
+    LinhasFilhas insumos = c.insumosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     const Recordset& item = c.recItemVUT;
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoItemGravacao = insumos.campo(InsumoId).toLongLong();
@@ -303,7 +303,7 @@ void GeraRegistro32Mensal(ContextoGravacao& c, Linhas& destinos)
     }
 }
 
-void GeraRegistro33Individual(ContextoGravacao& c, const Linhas& insumo)
+void GeraRegistro33Individual(ContextoGravacao& c, const LinhasFilhas& insumo)
 {
     GravaRegistroItem(c, Registro33InsumoPorDestino(),
           QVariantList{QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
@@ -313,7 +313,7 @@ void GeraRegistro33Individual(ContextoGravacao& c, const Linhas& insumo)
 
 void GeraRegistro32Individual(ContextoGravacao& c)
 {
-    Linhas insumos = c.insumosItemNfs.de(c.chaveDeclaracao, c.idItemGravacao);
+    LinhasFilhas insumos = c.insumosItemNfs.de(c.chaveDeclaracao, c.idItemGravacao);
     const Recordset& item = c.recItemNfs;
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoGravacao = insumos.campo(InsumoId).toLongLong();
@@ -334,7 +334,7 @@ void GeraRegistro32Individual(ContextoGravacao& c)
 void GeraRegistro31Mensal(ContextoGravacao& c)
 {
     std::array<QVariant, 4> quantidades;
-    Linhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
+    LinhasFilhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     for (; !destinos.eof(); destinos.moveNext()) {
         const QString local = destinos.texto(DestinoLocal);
         if (local.size() == 1 && local.at(0) >= u'1' && local.at(0) <= u'4')
