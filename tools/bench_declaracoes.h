@@ -11,14 +11,18 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
 
 namespace bench {
@@ -282,4 +286,129 @@ inline Gravacao grava(const Declaracao& d, const QString& saida)
     return {segundos, QDir(saida).filePath(nome)};
 }
 
+// The sqlite3 shell, as the yardstick of the benchmarks: the path, or nothing when it is not on
+// the search path.
+inline QString sqlite3()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+}
+
+inline void gravaTexto(const QString& caminho, const QByteArray& texto)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size())
+        qFatal("cannot write %s", qPrintable(caminho));
+}
+
+// Runs the shell on `banco` with the statements of `arquivoSQL` as its input, the output going to
+// `saida` (discarded when empty); the time it took.
+inline double rodaShell(const QString& shell, const QString& banco, const QString& arquivoSQL,
+                        const QString& saida = QString())
+{
+    QProcess p;
+    p.setStandardInputFile(arquivoSQL);
+    p.setStandardOutputFile(saida.isEmpty() ? QProcess::nullDevice() : saida);
+    QElapsedTimer t;
+    t.start();
+    p.start(shell, {QStringLiteral("-bail"), banco});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// The shell's own start-up and schema load on `banco`, the best of five runs of an empty
+// transaction, so that a ratio compares the work alone.
+inline double partidaShell(const QString& shell, const QString& banco, const QString& pasta)
+{
+    const QString vazio = QDir(pasta).filePath(QStringLiteral("vazio.sql"));
+    gravaTexto(vazio, "BEGIN;\nCOMMIT;\n");
+    double partida = 1e9;
+    for (int i = 0; i < 5; ++i)
+        partida = std::min(partida, rodaShell(shell, banco, vazio));
+    return partida;
+}
+
+inline QString literal(const QString& texto)
+{
+    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// Every row of the tables the writer reads for the declaration `d`, as SELECT statements with
+// the key written into the text, as the shell needs it: the declaration's own rows, its items,
+// their one-to-one rows, destinations, documents, import values and insumos.
+inline QStringList leituraDaDeclaracao(const Declaracao& d)
+{
+    const QString id = literal(QString::fromLatin1(d.id));
+    QStringList sql;
+    const auto daDeclaracao = [&](const char* tabela) {
+        sql << QStringLiteral("SELECT * FROM %1 WHERE ID_VUT_MICRO = %2;").arg(QLatin1String(tabela), id);
+    };
+    for (const char* t : {"VUT", "VALORES_DIVER_MANDADO", "VALORES_DIVER_RETIF"})
+        daDeclaracao(t);
+    if (QByteArray(d.tipo) == "monthly") {
+        daDeclaracao("VUT_MENSAL");
+        daDeclaracao("ITEM_VUT_MEN");
+        const QString itens = QStringLiteral("FROM ITEM_VUT_MEN i");
+        const QString onde = QStringLiteral(" WHERE i.ID_VUT_MICRO = %1").arg(id);
+        const auto doItem = [&](const char* tabela, const QString& juncao) {
+            sql << QStringLiteral("SELECT t.* %1 %2 JOIN %3 t ON %4%5;")
+                       .arg(itens, juncao, QLatin1String(tabela),
+                            QStringLiteral("t.ID_ITEM_VUT = i.ID_ITEM_VUT"), onde);
+        };
+        for (const char* t : {"JUST_DIF_ALIQ_PROD_VUT_MEN", "ITEM_VUT_MEN_PI_COM_PPB", "DESTINO_ITEM_VUT_MEN",
+                              "INSUMO_ITEM_VUT_MEN"})
+            doItem(t, QString());
+        const QString destinos = QStringLiteral("JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT");
+        for (const char* t : {"ITEM_NFA_PE_MEN", "ITEM_DI_PE_MEN", "ITEM_DSI_PE_MEN"})
+            sql << QStringLiteral("SELECT t.* %1 %2 JOIN %3 t ON t.ID_DEST_PRODUTO = d.ID_DEST_PRODUTO%4;")
+                       .arg(itens, destinos, QLatin1String(t), onde);
+        sql << QStringLiteral("SELECT t.* %1 %2 JOIN ITEM_DI_PE_MEN x ON x.ID_DEST_PRODUTO = d.ID_DEST_PRODUTO "
+                              "JOIN ITEM_IMPORT_288_PE_MEN t ON t.ID_ITEM_DI = x.ID_ITEM_DI%3;")
+                   .arg(itens, destinos, onde);
+        sql << QStringLiteral("SELECT t.* %1 JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                              "JOIN JUST_DIF_ALIQ_INS_VUT_MEN t ON t.ID_INSUMO_ITEM = s.ID_INSUMO_ITEM%2;")
+                   .arg(itens, onde);
+        for (const char* t : {"INSUMO_VUT", "ITEM_NFA_INS_MEN", "ITEM_DI_INS_MEN", "ITEM_DSI_INS_MEN"})
+            daDeclaracao(t);
+        sql << QStringLiteral("SELECT t.* FROM ITEM_DI_INS_MEN x JOIN ITEM_IMPORT_288_INS_MEN t "
+                              "ON t.ID_ITEM_DI = x.ID_ITEM_DI WHERE x.ID_VUT_MICRO = %1;")
+                   .arg(id);
+    } else {
+        for (const char* t : {"VUT_INDIVIDUAL", "NOTA_FISCAL_SAIDA", "INSUMO_VUT_IND"})
+            daDeclaracao(t);
+        const QString itens = QStringLiteral("FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS");
+        const QString onde = QStringLiteral(" WHERE n.ID_VUT_MICRO = %1").arg(id);
+        sql << QStringLiteral("SELECT i.* %1%2;").arg(itens, onde);
+        for (const char* t : {"ITEM_NFS_PE", "ITEM_NFS_PI_COM_PPB", "ITEM_NFS_PI_SEM_PPB", "ITEM_NFS_100",
+                              "JUST_DIF_ALIQ_PROD_VUT_IND", "DCRE", "DCR", "ITEM_NFA_PE_IND", "ITEM_DI_PE_IND",
+                              "ITEM_DSI_PE_IND", "INSUMO_ITEM_NFS"})
+            sql << QStringLiteral("SELECT t.* %1 JOIN %2 t ON t.ID_ITEM = i.ID_ITEM%3;").arg(itens, QLatin1String(t), onde);
+        sql << QStringLiteral("SELECT t.* %1 JOIN ITEM_DI_PE_IND x ON x.ID_ITEM = i.ID_ITEM "
+                              "JOIN ITEM_IMPORT_288_PE t ON t.ID_ITEM_DI = x.ID_ITEM_DI%2;")
+                   .arg(itens, onde);
+        const QString insumos = QStringLiteral("JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM");
+        for (const char* t : {"JUST_DIF_ALIQ_INS_VUT_IND", "ITEM_NFA_INS_IND", "ITEM_DI_INS_IND", "ITEM_DSI_INS_IND"})
+            sql << QStringLiteral("SELECT t.* %1 %2 JOIN %3 t ON t.ID_INSUMO = s.ID_INSUMO%4;")
+                       .arg(itens, insumos, QLatin1String(t), onde);
+        sql << QStringLiteral("SELECT t.* %1 %2 JOIN ITEM_DI_INS_IND x ON x.ID_INSUMO = s.ID_INSUMO "
+                              "JOIN ITEM_IMPORT_288_INS t ON t.ID_ITEM_DI = x.ID_ITEM_DI%3;")
+                   .arg(itens, insumos, onde);
+    }
+    return sql;
+}
+
+// How many rows the statements read, counted on the shared connection.
+inline qint64 linhasLidas(const QStringList& sql)
+{
+    qint64 total = 0;
+    for (QString consulta : sql) {
+        consulta.chop(1);
+        Recordset rs;
+        AbreRecordset(cn, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(consulta), rs);
+        total += rs.campo(0).toLongLong();
+    }
+    return total;
+}
+
 } // namespace bench
+

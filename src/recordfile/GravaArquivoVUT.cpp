@@ -107,29 +107,21 @@ void GeraRegistro41Mensal(ContextoGravacao& c)
     const Recordset& item = c.recItemVUT;
     c.ArquivoVUT->grava(Registro41Item100Nacional(),
                         MontaRegistro(Registro41Item100Nacional(),
-                                      {QStringLiteral("41"), QVariant(), item.campo(QStringLiteral("CD_NCM_PRODUTO")),
-                                       item.campo(QStringLiteral("CD_INT_PRODUTO")),
-                                       item.campo(QStringLiteral("NM_INT_PRODUTO")),
-                                       item.campo(QStringLiteral("NM_UNID_MED_PROD")), QVariant(), QVariant(),
-                                       QVariant(), item.campo(QStringLiteral("VL_PROD_UNID_PROD")),
-                                       item.campo(QStringLiteral("QT_PROD_UNID_PROD")),
-                                       item.campo(QStringLiteral("QT_PROD_UNID_EST"))}));
+                                      {QStringLiteral("41"), QVariant(), item.campo(ItemMenNcm), item.campo(ItemMenCodigo),
+                                       item.campo(ItemMenNome), item.campo(ItemMenUnidade), QVariant(), QVariant(),
+                                       QVariant(), item.campo(ItemMenValorUnitario), item.campo(ItemMenQtdProduto),
+                                       item.campo(ItemMenQtdEstatistica)}));
 }
 
-void GeraRegistro41Individual(ContextoGravacao& c, const Recordset& item100)
+void GeraRegistro41Individual(ContextoGravacao& c)
 {
     const Recordset& item = c.recItemNfs;
     c.ArquivoVUT->grava(Registro41Item100Nacional(),
                         MontaRegistro(Registro41Item100Nacional(),
-                                      {QStringLiteral("41"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")),
-                                       item.campo(QStringLiteral("CD_NCM_PROD")),
-                                       item.campo(QStringLiteral("CD_INT_PROD")),
-                                       item.campo(QStringLiteral("NM_INT_PROD")),
-                                       item.campo(QStringLiteral("NM_UNID_MED_PROD")),
-                                       item100.campo(QStringLiteral("QT_INT_UNID_NFS")),
-                                       item100.campo(QStringLiteral("QT_INT_UNID_EST")),
-                                       item100.campo(QStringLiteral("VL_INT_UNID_NFS")), QVariant(), QVariant(),
-                                       QVariant()}));
+                                      {QStringLiteral("41"), item.campo(ItemIndNumero), item.campo(ItemIndNcm),
+                                       item.campo(ItemIndCodigo), item.campo(ItemIndNome), item.campo(ItemIndUnidade),
+                                       item.campo(ItemInd100QtdNfs), item.campo(ItemInd100QtdEstatistica),
+                                       item.campo(ItemInd100ValorNfs), QVariant(), QVariant(), QVariant()}));
 }
 
 // Creates the file under a temporary name and writes the general records.
@@ -192,6 +184,31 @@ void paraCadaValor(const ContextoGravacao& c, const QString& sufixo, int (*slotD
     }
 }
 
+// The declaration is read inside one read transaction: it cannot change while it is written,
+// and SQLite takes its lock once instead of around every statement. A transaction the caller
+// holds open already does both.
+class LeituraUnica {
+public:
+    LeituraUnica()
+        : m_propria(cn && cn->estaAberta() && !cn->emTransacao() && cn->BeginTrans())
+    {
+    }
+    ~LeituraUnica() { encerra(); }
+    LeituraUnica(const LeituraUnica&) = delete;
+    LeituraUnica& operator=(const LeituraUnica&) = delete;
+
+    // Nothing was written: ending the transaction only lets the lock go.
+    void encerra()
+    {
+        if (m_propria && cn && cn->emTransacao())
+            cn->RollbackTrans();
+        m_propria = false;
+    }
+
+private:
+    bool m_propria;
+};
+
 } // namespace
 
 QString CodigoDestino(const QString& uf, const QString& saidaAlcAo)
@@ -221,19 +238,16 @@ void GeraArquivoVUTMensal(ContextoGravacao& c)
 {
     caminha(c, [&c] {
         iniciaArquivo(c);
+        c.chaveDeclaracao = {c.idMicroGravacao};
         Recordset& item = c.recItemVUT;
-        AbreRecordset(cn,
-                      {QStringLiteral("SELECT * from ITEM_VUT_MEN where ID_VUT_MICRO = ? "
-                                      "ORDER BY IND_MOD_INTERNACAO, ID_ITEM_VUT"),
-                       {c.idMicroGravacao}},
-                      item);
+        AbreRecordset(cn, {ConsultaItensMensal(), c.chaveDeclaracao}, item);
         for (; !item.eof(); item.moveNext()) {
-            c.idItemVUTGravacao = item.campo(QStringLiteral("ID_ITEM_VUT")).toLongLong();
-            c.vCodProduto = CompletaBrancosDireita(item.campo(QStringLiteral("CD_INT_PRODUTO")), 15);
-            c.vUnidadeMedida = CompletaBrancosDireita(item.campo(QStringLiteral("NM_UNID_MED_PROD")), 20);
-            c.vArqQtdUnidEstGravacao = CompletaZerosEsquerda(
-                RetiraCaractere(item.campo(QStringLiteral("QT_PROD_UNID_EST")), QStringLiteral(",")), 14);
-            const QString modalidade = item.texto(QStringLiteral("IND_MOD_INTERNACAO"));
+            c.idItemVUTGravacao = item.campo(ItemMenId).toLongLong();
+            c.vCodProduto = CompletaBrancosDireita(item.campo(ItemMenCodigo), 15);
+            c.vUnidadeMedida = CompletaBrancosDireita(item.campo(ItemMenUnidade), 20);
+            c.vArqQtdUnidEstGravacao =
+                CompletaZerosEsquerda(RetiraCaractere(item.campo(ItemMenQtdEstatistica), QStringLiteral(",")), 14);
+            const QString modalidade = item.texto(ItemMenModalidade);
             if (modalidade == QLatin1String("1"))
                 GeraRegistro11Mensal(c);
             else if (modalidade == QLatin1String("2"))
@@ -254,24 +268,20 @@ void GeraArquivoVUTIndividual(ContextoGravacao& c)
         iniciaArquivo(c);
         // Without its invoice a declaration has no items to write.
         if (c.idNfsArquivo) {
+            c.chaveDeclaracao = {*c.idNfsArquivo};
             Recordset& item = c.recItemNfs;
-            AbreRecordset(cn, {QStringLiteral("SELECT * from ITEM_NFS where ID_NFS = ? ORDER BY ID_ITEM"), {*c.idNfsArquivo}},
-                          item);
+            AbreRecordset(cn, {ConsultaItensIndividual(), c.chaveDeclaracao}, item);
             for (; !item.eof(); item.moveNext()) {
-                c.idItemGravacao = item.campo(QStringLiteral("ID_ITEM")).toLongLong();
-                const QString modalidade = item.texto(QStringLiteral("IND_MOD_INTERNACAO"));
-                if (modalidade == QLatin1String("1")) {
+                c.idItemGravacao = item.campo(ItemIndId).toLongLong();
+                const QString modalidade = item.texto(ItemIndModalidade);
+                if (modalidade == QLatin1String("1"))
                     GeraRegistro11Individual(c);
-                } else if (modalidade == QLatin1String("2")) {
+                else if (modalidade == QLatin1String("2"))
                     GeraRegistro21Individual(c);
-                } else if (modalidade == QLatin1String("3")) {
+                else if (modalidade == QLatin1String("3"))
                     GeraRegistro31Individual(c);
-                } else if (modalidade == QLatin1String("4")) {
-                    Recordset item100;
-                    c.consultaItemNfs100.AbreRecordset({c.idItemGravacao}, item100);
-                    if (!item100.eof())
-                        GeraRegistro41Individual(c, item100);
-                }
+                else if (modalidade == QLatin1String("4") && !item.campo(ItemIndCom100).isNull())
+                    GeraRegistro41Individual(c);
             }
             item.fecha();
         }
@@ -283,9 +293,11 @@ void GravaArquivoVUT(const QString& id)
 {
     if (id.isEmpty())
         return;
+    LeituraUnica leitura;
     ContextoGravacao c;
     AbreRecordset(cn, {QStringLiteral("SELECT * from VUT where ID_VUT_MICRO = ?"), {id}}, c.recVUT);
     if (c.recVUT.eof()) {
+        leitura.encerra();
         // Nothing to write is no success.
         mostraFalha(QStringLiteral("VUT %1 não encontrada.").arg(id));
         return;
@@ -337,6 +349,7 @@ void GravaArquivoVUT(const QString& id)
         nota.fecha();
     }
     c.recVUT.fecha();
+    leitura.encerra();
 
     if (c.vErroGravacao)
         return;

@@ -11,8 +11,9 @@ const QString S = QStringLiteral("S");
 // differ in: a monthly flag is "S" or "N", an individual one goes as stored; a monthly DI takes
 // its import values also under suspension alone, a monthly DSI its values only under it.
 struct DocumentosInsumo {
-    ConsultasDocumentos ContextoGravacao::*consultas;
     bool individual;
+    QString sufixo;
+    QString importacao;
     QString quantidade;
     QString valorUnitario;
     QString valorUnitarioImportacao;
@@ -21,25 +22,83 @@ struct DocumentosInsumo {
     QString valorUnitarioDsi;
 };
 
-const DocumentosInsumo& documentosMensal()
+const DocumentosInsumo& documentos(bool individual)
 {
-    static const DocumentosInsumo d{&ContextoGravacao::documentosInsumoMensal, false,
-                                    QStringLiteral("QT_INSUMO_UNID_INS"),      QStringLiteral("VL_INSUMO_UNID_INS"),
-                                    QStringLiteral("VL_INSUMO_UNID_INS"),      QStringLiteral("VL_FRETE_UNID_INT"),
-                                    QStringLiteral("VL_SEGURO_UNID_INT"),      QStringLiteral("VL_PROD_UNID_PROD")};
-    return d;
+    static const DocumentosInsumo mensal{false,
+                                         QStringLiteral("MEN"),
+                                         QStringLiteral("ITEM_IMPORT_288_INS_MEN"),
+                                         QStringLiteral("QT_INSUMO_UNID_INS"),
+                                         QStringLiteral("VL_INSUMO_UNID_INS"),
+                                         QStringLiteral("VL_INSUMO_UNID_INS"),
+                                         QStringLiteral("VL_FRETE_UNID_INT"),
+                                         QStringLiteral("VL_SEGURO_UNID_INT"),
+                                         QStringLiteral("VL_PROD_UNID_PROD")};
+    static const DocumentosInsumo doIndividual{true,
+                                               QStringLiteral("IND"),
+                                               QStringLiteral("ITEM_IMPORT_288_INS"),
+                                               QStringLiteral("QT_INSUMO_UNID_NFS"),
+                                               QStringLiteral("VL_INS_PROD_UNID_NFS"),
+                                               QStringLiteral("VL_INS_PROD_UNID_NFS"),
+                                               QStringLiteral("VL_FRETE_UNID_NFS"),
+                                               QStringLiteral("VL_SEGURO_UNID_NFS"),
+                                               QStringLiteral("VL_INS_UNID_PROD")};
+    return individual ? doIndividual : mensal;
 }
 
-const DocumentosInsumo& documentosIndividual()
-{
-    static const DocumentosInsumo d{&ContextoGravacao::documentosInsumoIndividual, true,
-                                    QStringLiteral("QT_INSUMO_UNID_NFS"),          QStringLiteral("VL_INS_PROD_UNID_NFS"),
-                                    QStringLiteral("VL_INS_PROD_UNID_NFS"),        QStringLiteral("VL_FRETE_UNID_NFS"),
-                                    QStringLiteral("VL_SEGURO_UNID_NFS"),          QStringLiteral("VL_INS_UNID_PROD")};
-    return d;
-}
+// The insumo code and destination close a monthly document; an individual document belongs to
+// its insumo row and has neither (nulls in their place).
+enum ColunaNFA {
+    NfaCnpj,
+    NfaSerie,
+    NfaNumero,
+    NfaItem,
+    NfaEmissao,
+    NfaCfop,
+    NfaDL288,
+    NfaQuantidade,
+    NfaValorUnitario,
+    NfaCodigo,
+    NfaLocal,
+};
 
-QVariant indicador(const DocumentosInsumo& d, const Recordset& rs, const QString& coluna)
+// A DI with its first import-values row by key (the key column null without one).
+enum ColunaDI {
+    DiNumero,
+    DiNumeroAntigo,
+    DiAdicao,
+    DiItemAdicao,
+    DiDL288,
+    DiQuantidade,
+    DiCodigo,
+    DiLocal,
+    DiSuspensao,
+    DiComValores,
+    DiValorUnitario,
+    DiMoedaNeg,
+    DiFrete,
+    DiMoedaFrete,
+    DiSeguro,
+    DiMoedaSeguro,
+};
+
+enum ColunaDSI {
+    DsiNumero,
+    DsiNumeroAntigo,
+    DsiBem,
+    DsiQuantidade,
+    DsiCodigo,
+    DsiLocal,
+    DsiValorUnitario,
+    DsiMoedaNeg,
+    DsiFrete,
+    DsiMoedaFrete,
+    DsiSeguro,
+    DsiMoedaSeguro,
+    DsiSuspensao,
+};
+
+template <typename Fonte>
+QVariant indicador(const DocumentosInsumo& d, const Fonte& rs, int coluna)
 {
     if (d.individual)
         return rs.campo(coluna);
@@ -47,116 +106,148 @@ QVariant indicador(const DocumentosInsumo& d, const Recordset& rs, const QString
 }
 
 // A document number held as a single blank stands for none, as null and empty text do.
-QVariant numeroDocumento(const Recordset& rs, const QString& coluna)
+template <typename Fonte>
+QVariant numeroDocumento(const Fonte& rs, int coluna)
 {
     const QVariant v = rs.campo(coluna);
     return v.toString() == QLatin1String(" ") ? QVariant() : v;
 }
 
-// The insumo code and destination closing a monthly document; an individual document belongs
-// to its insumo row and carries blanks and "0".
-QVariantList codigoELocal(const DocumentosInsumo& d, const Recordset& rs, const QString& colunaCodigo)
+// The insumo code and destination closing a monthly document; an individual document carries
+// blanks and "0".
+template <typename Fonte>
+QVariantList codigoELocal(const DocumentosInsumo& d, const Fonte& rs, int colunaCodigo)
 {
     if (d.individual)
         return {QVariant(), QVariant()};
-    return {rs.campo(colunaCodigo), rs.campo(QStringLiteral("CD_LOCAL_DESTINO"))};
+    return {rs.campo(colunaCodigo), rs.campo(colunaCodigo + 1)};
 }
 
-void gravaRegistros34(ContextoGravacao& c, const DocumentosInsumo& d, const QVariantList& chave)
+void acrescenta(RegistrosProntos& registros, const LayoutRegistro& layout, const QVariantList& valores)
 {
-    Recordset nfa;
-    (c.*d.consultas).nfa.AbreRecordset(chave, nfa);
+    registros.push_back({&layout, MontaRegistro(layout, valores)});
+}
+
+template <typename Fonte>
+void montaRegistros34(Fonte nfa, const DocumentosInsumo& d, RegistrosProntos& registros)
+{
     for (; !nfa.eof(); nfa.moveNext()) {
-        GravaRegistroItem(c, Registro34NFAInsumo(),
-              QVariantList{QStringLiteral("34"), nfa.campo(QStringLiteral("NR_CNPJ_FORNECEDOR")),
-                           nfa.campo(QStringLiteral("NR_SERIE_NF_AQUIS")), nfa.campo(QStringLiteral("NR_NF_AQUIS")),
-                           nfa.campo(QStringLiteral("NR_ITEM_NF_AQUIS")), nfa.campo(QStringLiteral("DT_EMISS_NF_AQUIS")),
-                           nfa.campo(QStringLiteral("CD_CFOP_NF_AQUIS")),
-                           indicador(d, nfa, QStringLiteral("IND_DL_288_67")), nfa.campo(d.quantidade),
-                           nfa.campo(d.valorUnitario)}
-                  + codigoELocal(d, nfa, QStringLiteral("CD_INT_INSUMO")));
+        acrescenta(registros, Registro34NFAInsumo(),
+                   QVariantList{QStringLiteral("34"), nfa.campo(NfaCnpj), nfa.campo(NfaSerie), nfa.campo(NfaNumero),
+                                nfa.campo(NfaItem), nfa.campo(NfaEmissao), nfa.campo(NfaCfop),
+                                indicador(d, nfa, NfaDL288), nfa.campo(NfaQuantidade), nfa.campo(NfaValorUnitario)}
+                       + codigoELocal(d, nfa, NfaCodigo));
     }
 }
 
 // The import values come from the DI's first Decreto-Lei 288/67 row, when it has one.
-void gravaRegistros35(ContextoGravacao& c, const DocumentosInsumo& d, const QVariantList& chave)
+template <typename Fonte>
+void montaRegistros35(Fonte di, const DocumentosInsumo& d, RegistrosProntos& registros)
 {
-    Recordset di;
-    (c.*d.consultas).di.AbreRecordset(chave, di);
     for (; !di.eof(); di.moveNext()) {
-        Recordset valores;
-        (c.*d.consultas).valoresImportacao.AbreRecordset({di.campo(QStringLiteral("ID_ITEM_DI")).toLongLong()}, valores);
-        const bool comValores = !valores.eof()
-                                && (di.texto(QStringLiteral("IND_DL_288_67")) == S
-                                    || (!d.individual && di.texto(QStringLiteral("IND_SUSP_PIS_COFINS")) == S));
-        const auto valor = [&](const QString& coluna) { return ValorSe(comValores, valores.campo(coluna)); };
-        GravaRegistroItem(c, Registro35DIInsumo(),
-              QVariantList{QStringLiteral("35"), numeroDocumento(di, QStringLiteral("NR_DI")),
-                           numeroDocumento(di, QStringLiteral("NR_DI_ANTIGA")), di.campo(QStringLiteral("NR_ADICAO_DI")),
-                           di.campo(QStringLiteral("NR_ITEM_ADICAO")), indicador(d, di, QStringLiteral("IND_DL_288_67")),
-                           di.campo(d.quantidade), valor(d.valorUnitarioImportacao), valor(QStringLiteral("CD_MOEDA_NEG")),
-                           valor(d.freteImportacao), valor(QStringLiteral("CD_MOEDA_FRETE")), valor(d.seguroImportacao),
-                           valor(QStringLiteral("CD_MOEDA_SEGURO"))}
-                  + codigoELocal(d, di, QStringLiteral("CD_INT_INSUMO"))
-                  + QVariantList{di.campo(QStringLiteral("IND_SUSP_PIS_COFINS"))});
+        const bool comValores = !di.campo(DiComValores).isNull()
+                                && (di.texto(DiDL288) == S || (!d.individual && di.texto(DiSuspensao) == S));
+        const auto valor = [&](int coluna) { return ValorSe(comValores, di.campo(coluna)); };
+        acrescenta(registros, Registro35DIInsumo(),
+                   QVariantList{QStringLiteral("35"), numeroDocumento(di, DiNumero), numeroDocumento(di, DiNumeroAntigo),
+                                di.campo(DiAdicao), di.campo(DiItemAdicao), indicador(d, di, DiDL288),
+                                di.campo(DiQuantidade), valor(DiValorUnitario), valor(DiMoedaNeg), valor(DiFrete),
+                                valor(DiMoedaFrete), valor(DiSeguro), valor(DiMoedaSeguro)}
+                       + codigoELocal(d, di, DiCodigo) + QVariantList{di.campo(DiSuspensao)});
     }
 }
 
-void gravaRegistros36(ContextoGravacao& c, const DocumentosInsumo& d, const QVariantList& chave)
+template <typename Fonte>
+void montaRegistros36(Fonte dsi, const DocumentosInsumo& d, RegistrosProntos& registros)
 {
-    Recordset dsi;
-    (c.*d.consultas).dsi.AbreRecordset(chave, dsi);
     for (; !dsi.eof(); dsi.moveNext()) {
-        const bool comValores = d.individual || dsi.texto(QStringLiteral("IND_SUSP_PIS_COFINS")) == S;
-        const auto valor = [&](const QString& coluna) { return ValorSe(comValores, dsi.campo(coluna)); };
-        GravaRegistroItem(c, Registro36DSIInsumo(),
-              QVariantList{QStringLiteral("36"), numeroDocumento(dsi, QStringLiteral("NR_DSI")),
-                           numeroDocumento(dsi, QStringLiteral("NR_DSI_ANTIGA")), dsi.campo(QStringLiteral("NR_BEM")),
-                           dsi.campo(d.quantidade)}
-                  + codigoELocal(d, dsi, QStringLiteral("CD_INT_INSUMO"))
-                  + QVariantList{valor(d.valorUnitarioDsi), valor(QStringLiteral("CD_MOEDA_NEG")),
-                                 valor(QStringLiteral("VL_FRETE_UNID_INT")), valor(QStringLiteral("CD_MOEDA_FRETE")),
-                                 valor(QStringLiteral("VL_SEGURO_UNID_INT")), valor(QStringLiteral("CD_MOEDA_SEGURO")),
-                                 dsi.campo(QStringLiteral("IND_SUSP_PIS_COFINS"))});
+        const bool comValores = d.individual || dsi.texto(DsiSuspensao) == S;
+        const auto valor = [&](int coluna) { return ValorSe(comValores, dsi.campo(coluna)); };
+        acrescenta(registros, Registro36DSIInsumo(),
+                   QVariantList{QStringLiteral("36"), numeroDocumento(dsi, DsiNumero),
+                                numeroDocumento(dsi, DsiNumeroAntigo), dsi.campo(DsiBem), dsi.campo(DsiQuantidade)}
+                       + codigoELocal(d, dsi, DsiCodigo)
+                       + QVariantList{valor(DsiValorUnitario), valor(DsiMoedaNeg), valor(DsiFrete),
+                                      valor(DsiMoedaFrete), valor(DsiSeguro), valor(DsiMoedaSeguro),
+                                      dsi.campo(DsiSuspensao)});
     }
 }
 
-void gravaDocumentos(ContextoGravacao& c, const DocumentosInsumo& d, const QVariantList& chave)
+// A monthly insumo's documents, by declaration, code and destination.
+RegistrosProntos montaDocumentos(ConsultasDocumentos& consultas, const QVariantList& chave)
 {
-    gravaRegistros34(c, d, chave);
-    gravaRegistros35(c, d, chave);
-    gravaRegistros36(c, d, chave);
+    const auto rs = [&chave](ComandoPreparado& consulta) {
+        Recordset r;
+        consulta.AbreRecordset(chave, r);
+        return r;
+    };
+    RegistrosProntos registros;
+    montaRegistros34(rs(consultas.nfa), documentos(false), registros);
+    montaRegistros35(rs(consultas.di), documentos(false), registros);
+    montaRegistros36(rs(consultas.dsi), documentos(false), registros);
+    return registros;
+}
+
+// An individual insumo's documents, by its key.
+RegistrosProntos montaDocumentos(ContextoGravacao& c, qint64 insumo)
+{
+    DocumentosDaDeclaracao& docs = c.documentosInsumoIndividual;
+    RegistrosProntos registros;
+    montaRegistros34(docs.nfa.de(c.chaveDeclaracao, insumo), documentos(true), registros);
+    montaRegistros35(docs.di.de(c.chaveDeclaracao, insumo), documentos(true), registros);
+    montaRegistros36(docs.dsi.de(c.chaveDeclaracao, insumo), documentos(true), registros);
+    return registros;
+}
+
+void gravaProntos(ContextoGravacao& c, const RegistrosProntos& registros)
+{
+    for (const RegistroPronto& r : registros)
+        c.ArquivoVUT->grava(*r.layout, r.registro);
+}
+
+// The documents of the current monthly insumo at the current destination.
+void gravaDocumentosMensal(ContextoGravacao& c)
+{
+    const auto chave = std::make_pair(ChaveTexto(c.vCodInsumo), ChaveTexto(c.vLocalDestino));
+    auto achado = c.documentosInsumoMensal.find(chave);
+    if (achado == c.documentosInsumoMensal.end())
+        achado = c.documentosInsumoMensal
+                     .emplace(chave, montaDocumentos(c.consultasDocumentosInsumoMensal,
+                                                     {c.idMicroGravacao, c.vCodInsumo, c.vLocalDestino}))
+                     .first;
+    gravaProntos(c, achado->second);
 }
 
 // Record 33's columns 36 to 551. Only the rate decides: beside a null or single-blank rate the
-// justification is left out, while an empty rate lets it through with zeros.
-QVariantList aliquotasInsumo(ComandoPreparado& consulta, qint64 chave)
+// justification is left out, while an empty rate lets it through with zeros. Without the row
+// the rates are null.
+QVariantList aliquotasInsumo(const LinhasFilhas& insumo)
 {
     QVariantList v{QVariant(), QVariant(), QVariant(), QVariant()};
-    Recordset rs;
-    consulta.AbreRecordset({chave}, rs);
-    if (rs.eof())
-        return v;
-    const auto informada = [&rs](const QString& aliquota) {
-        return !rs.ehNulo(aliquota) && rs.texto(aliquota) != QLatin1String(" ");
+    const auto informada = [&insumo](int aliquota) {
+        return !insumo.campo(aliquota).isNull() && insumo.texto(aliquota) != QLatin1String(" ");
     };
-    if (informada(QStringLiteral("ALIQ_II_DIF_TEC"))) {
-        v[0] = rs.campo(QStringLiteral("JUST_II_DIF_TEC"));
-        v[1] = rs.campo(QStringLiteral("ALIQ_II_DIF_TEC"));
+    if (informada(InsumoAliqII)) {
+        v[0] = insumo.campo(InsumoJustII);
+        v[1] = insumo.campo(InsumoAliqII);
     }
-    if (informada(QStringLiteral("ALIQ_IPI_DIF_TIPI"))) {
-        v[2] = rs.campo(QStringLiteral("JUST_IPI_DIF_TIPI"));
-        v[3] = rs.campo(QStringLiteral("ALIQ_IPI_DIF_TIPI"));
+    if (informada(InsumoAliqIPI)) {
+        v[2] = insumo.campo(InsumoJustIPI);
+        v[3] = insumo.campo(InsumoAliqIPI);
     }
     return v;
 }
 
-// The insumo's declared total (zeros without its row).
-QVariant totalInsumo(ComandoPreparado& consulta, const QString& idMicro, const QVariant& codigo)
+// The insumo's declared total (zeros without its row), by its code.
+QVariant totalInsumo(ContextoGravacao& c, ComandoPreparado& consulta, const QVariant& codigo, const ChaveTexto& chave)
 {
-    Recordset rs;
-    consulta.AbreRecordset({idMicro, codigo}, rs);
-    return rs.eof() ? QVariant() : rs.campo(0);
+    auto achado = c.totaisInsumo.find(chave);
+    if (achado == c.totaisInsumo.end()) {
+        Recordset rs;
+        consulta.AbreRecordset({c.idMicroGravacao, codigo}, rs);
+        achado = c.totaisInsumo.emplace(chave, rs.eof() ? QVariant() : rs.campo(0)).first;
+    }
+    return achado->second;
 }
 
 // The consolidated row of the current insumo at the current destination.
@@ -174,7 +265,7 @@ const std::optional<ContextoGravacao::TotalConsolidado>& totalConsolidado(Contex
         // is computed apart.
         const std::optional<QString> quantidade =
             c.consultaQtTotInsPorLoc.calcula(c.idMicroGravacao, c.vLocalDestino, c.vCodInsumo);
-        total = ContextoGravacao::TotalConsolidado{consolidado.campo(QStringLiteral("CD_LOCAL_DESTINO")),
+        total = ContextoGravacao::TotalConsolidado{consolidado.campo(0),
                                                    quantidade ? QVariant(*quantidade) : QVariant()};
     }
     return c.totaisConsolidados.emplace(chave, total).first->second;
@@ -182,62 +273,56 @@ const std::optional<ContextoGravacao::TotalConsolidado>& totalConsolidado(Contex
 
 // Per destination of the product: record 33 where the insumo has a consolidated total there,
 // then the insumo's documents at that destination, also where it has none.
-void GeraRegistro33Mensal(ContextoGravacao& c, Recordset& destinos)
+void GeraRegistro33Mensal(ContextoGravacao& c, const LinhasFilhas& insumo, LinhasFilhas& destinos)
 {
-    const QVariantList aliquotas = aliquotasInsumo(c.consultaJustDifAliqInsMen, c.idInsumoItemGravacao);
-    const QVariant total = totalInsumo(c.consultaInsumoVUT, c.idMicroGravacao, c.vCodInsumo);
+    const QVariantList aliquotas = aliquotasInsumo(insumo);
+    const QVariant total = totalInsumo(c, c.consultaInsumoVUT, c.vCodInsumo, ChaveTexto(c.vCodInsumo));
     for (destinos.moveFirst(); !destinos.eof(); destinos.moveNext()) {
-        c.vLocalDestino = destinos.texto(QStringLiteral("CD_LOCAL_DESTINO"));
+        c.vLocalDestino = destinos.texto(DestinoLocal);
         if (const auto& consolidado = totalConsolidado(c)) {
             GravaRegistroItem(c, Registro33InsumoPorDestino(),
                   QVariantList{QStringLiteral("33"), QVariant(), c.vCodInsumo, total, consolidado->localDestino}
                       + aliquotas + QVariantList{consolidado->quantidade});
         }
-        gravaDocumentos(c, documentosMensal(), {c.idMicroGravacao, c.vCodInsumo, c.vLocalDestino});
+        gravaDocumentosMensal(c);
     }
 }
 
-void GeraRegistro32Mensal(ContextoGravacao& c, Recordset& destinos)
+void GeraRegistro32Mensal(ContextoGravacao& c, LinhasFilhas& destinos)
 {
-    Recordset insumos;
-    c.consultaInsumoItemVUTMen.AbreRecordset({c.idItemVUTGravacao}, insumos);
+    LinhasFilhas insumos = c.insumosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     const Recordset& item = c.recItemVUT;
     for (; !insumos.eof(); insumos.moveNext()) {
-        c.idInsumoItemGravacao = insumos.campo(QStringLiteral("ID_INSUMO_ITEM")).toLongLong();
-        c.vCodInsumo = insumos.texto(QStringLiteral("CD_INT_INSUMO"));
+        c.idInsumoItemGravacao = insumos.campo(InsumoId).toLongLong();
+        c.vCodInsumo = insumos.texto(InsumoCodigo);
         GravaRegistroItem(c, Registro32InsumoPIsemPPB(false),
-              {QStringLiteral("32"), QVariant(), item.campo(QStringLiteral("CD_INT_PRODUTO")),
-               insumos.campo(QStringLiteral("CD_INT_INSUMO")), insumos.campo(QStringLiteral("CD_NCM_INSUMO")),
-               insumos.campo(QStringLiteral("NM_INT_INSUMO")), insumos.campo(QStringLiteral("NM_UNID_MED_INSUMO")),
-               insumos.campo(QStringLiteral("QT_INSUMO_POR_PROD"))});
-        GeraRegistro33Mensal(c, destinos);
+              {QStringLiteral("32"), QVariant(), item.campo(ItemMenCodigo), insumos.campo(InsumoCodigo),
+               insumos.campo(InsumoNcm), insumos.campo(InsumoNome), insumos.campo(InsumoUnidade),
+               insumos.campo(InsumoQtdPorProduto)});
+        GeraRegistro33Mensal(c, insumos, destinos);
     }
 }
 
-void GeraRegistro33Individual(ContextoGravacao& c, const Recordset& insumo)
+void GeraRegistro33Individual(ContextoGravacao& c, const LinhasFilhas& insumo)
 {
     GravaRegistroItem(c, Registro33InsumoPorDestino(),
-          QVariantList{QStringLiteral("33"), c.recItemNfs.campo(QStringLiteral("NR_ITEM_NF_SAIDA")),
-                       insumo.campo(QStringLiteral("CD_INT_INSUMO")),
-                       totalInsumo(c.consultaInsumoVUTInd, c.idMicroGravacao, insumo.campo(QStringLiteral("CD_INT_INSUMO"))),
-                       c.vArqDestinoNfs}
-              + aliquotasInsumo(c.consultaJustDifAliqInsInd, c.idInsumoGravacao) + QVariantList{QVariant()});
+          QVariantList{QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
+                       totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo), ChaveTexto(insumo.campo(InsumoCodigo))), c.vArqDestinoNfs}
+              + aliquotasInsumo(insumo) + QVariantList{QVariant()});
 }
 
 void GeraRegistro32Individual(ContextoGravacao& c)
 {
-    Recordset insumos;
-    c.consultaInsumoItemNfs.AbreRecordset({c.idItemGravacao}, insumos);
+    LinhasFilhas insumos = c.insumosItemNfs.de(c.chaveDeclaracao, c.idItemGravacao);
     const Recordset& item = c.recItemNfs;
     for (; !insumos.eof(); insumos.moveNext()) {
-        c.idInsumoGravacao = insumos.campo(QStringLiteral("ID_INSUMO")).toLongLong();
+        c.idInsumoGravacao = insumos.campo(InsumoId).toLongLong();
         GravaRegistroItem(c, Registro32InsumoPIsemPPB(true),
-              {QStringLiteral("32"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")), item.campo(QStringLiteral("CD_INT_PROD")),
-               insumos.campo(QStringLiteral("CD_INT_INSUMO")), insumos.campo(QStringLiteral("CD_NCM_INSUMO")),
-               insumos.campo(QStringLiteral("NM_INT_INSUMO")), insumos.campo(QStringLiteral("NM_UNID_MED_INSUMO")),
-               insumos.campo(QStringLiteral("QT_INSUMO_POR_PROD"))});
+              {QStringLiteral("32"), item.campo(ItemIndNumero), item.campo(ItemIndCodigo), insumos.campo(InsumoCodigo),
+               insumos.campo(InsumoNcm), insumos.campo(InsumoNome), insumos.campo(InsumoUnidade),
+               insumos.campo(InsumoQtdPorProduto)});
         GeraRegistro33Individual(c, insumos);
-        gravaDocumentos(c, documentosIndividual(), {c.idInsumoGravacao});
+        gravaProntos(c, montaDocumentos(c, c.idInsumoGravacao));
     }
 }
 
@@ -249,19 +334,18 @@ void GeraRegistro32Individual(ContextoGravacao& c)
 void GeraRegistro31Mensal(ContextoGravacao& c)
 {
     std::array<QVariant, 4> quantidades;
-    Recordset destinos;
-    c.consultaDestinoItemVUTMen.AbreRecordset({c.idItemVUTGravacao}, destinos);
+    LinhasFilhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     for (; !destinos.eof(); destinos.moveNext()) {
-        const QString local = destinos.texto(QStringLiteral("CD_LOCAL_DESTINO"));
+        const QString local = destinos.texto(DestinoLocal);
         if (local.size() == 1 && local.at(0) >= u'1' && local.at(0) <= u'4')
-            quantidades[local.at(0).unicode() - u'1'] = destinos.campo(QStringLiteral("QT_PROD_LOC_DEST"));
+            quantidades[local.at(0).unicode() - u'1'] = destinos.campo(DestinoQuantidade);
     }
     const Recordset& item = c.recItemVUT;
     GravaRegistroItem(c, Registro31ProdutoPIsemPPB(false),
-          {QStringLiteral("31"), QVariant(), item.campo(QStringLiteral("CD_INT_PRODUTO")),
-           item.campo(QStringLiteral("NM_INT_PRODUTO")), item.campo(QStringLiteral("NM_UNID_MED_PROD")),
-           item.campo(QStringLiteral("CD_NCM_PRODUTO")), QVariant(), QVariant(), QStringLiteral("1"), quantidades[0],
-           QStringLiteral("2"), quantidades[1], QStringLiteral("3"), quantidades[2], QStringLiteral("4"), quantidades[3]});
+          {QStringLiteral("31"), QVariant(), item.campo(ItemMenCodigo), item.campo(ItemMenNome),
+           item.campo(ItemMenUnidade), item.campo(ItemMenNcm), QVariant(), QVariant(), QStringLiteral("1"),
+           quantidades[0], QStringLiteral("2"), quantidades[1], QStringLiteral("3"), quantidades[2],
+           QStringLiteral("4"), quantidades[3]});
     GeraRegistro32Mensal(c, destinos);
 }
 
@@ -269,16 +353,102 @@ void GeraRegistro31Mensal(ContextoGravacao& c)
 // empty amounts, so that its insumos stay under it.
 void GeraRegistro31Individual(ContextoGravacao& c)
 {
-    Recordset valores;
-    c.consultaItemNfsPIsemPPB.AbreRecordset({c.idItemGravacao}, valores);
     const Recordset& item = c.recItemNfs;
+    const bool comValores = !item.campo(ItemIndComSemPPB).isNull();
     GravaRegistroItem(c, Registro31ProdutoPIsemPPB(true),
-          {QStringLiteral("31"), item.campo(QStringLiteral("NR_ITEM_NF_SAIDA")), item.campo(QStringLiteral("CD_INT_PROD")),
-           item.campo(QStringLiteral("NM_INT_PROD")), item.campo(QStringLiteral("NM_UNID_MED_PROD")),
-           item.campo(QStringLiteral("CD_NCM_PROD")), ValorSe(!valores.eof(), valores.campo(QStringLiteral("QT_INT_UNID_NFS"))),
-           ValorSe(!valores.eof(), valores.campo(QStringLiteral("VL_INT_UNID_NFS"))), c.vArqDestino[0], QVariant(), c.vArqDestino[1], QVariant(),
-           c.vArqDestino[2], QVariant(), c.vArqDestino[3], QVariant()});
+          {QStringLiteral("31"), item.campo(ItemIndNumero), item.campo(ItemIndCodigo), item.campo(ItemIndNome),
+           item.campo(ItemIndUnidade), item.campo(ItemIndNcm), ValorSe(comValores, item.campo(ItemIndSemPPBQtdNfs)),
+           ValorSe(comValores, item.campo(ItemIndSemPPBValorNfs)), c.vArqDestino[0], QVariant(), c.vArqDestino[1],
+           QVariant(), c.vArqDestino[2], QVariant(), c.vArqDestino[3], QVariant()});
     GeraRegistro32Individual(c);
+}
+
+namespace {
+
+// The columns of the three document queries, each table's alias given.
+QStringList colunasNFA(const DocumentosInsumo& d, const QString& n)
+{
+    const QStringList nomes{QStringLiteral("NR_CNPJ_FORNECEDOR"), QStringLiteral("NR_SERIE_NF_AQUIS"),
+                            QStringLiteral("NR_NF_AQUIS"), QStringLiteral("NR_ITEM_NF_AQUIS"),
+                            QStringLiteral("DT_EMISS_NF_AQUIS"), QStringLiteral("CD_CFOP_NF_AQUIS"),
+                            QStringLiteral("IND_DL_288_67"), d.quantidade, d.valorUnitario};
+    QStringList r;
+    for (const QString& nome : nomes)
+        r << n + nome;
+    return r;
+}
+
+QStringList colunasDI(const DocumentosInsumo& d)
+{
+    return {QStringLiteral("di.NR_DI"), QStringLiteral("di.NR_DI_ANTIGA"), QStringLiteral("di.NR_ADICAO_DI"),
+            QStringLiteral("di.NR_ITEM_ADICAO"), QStringLiteral("di.IND_DL_288_67"), QStringLiteral("di.") + d.quantidade};
+}
+
+QStringList colunasImportacao(const DocumentosInsumo& d)
+{
+    return {QStringLiteral("di.IND_SUSP_PIS_COFINS"), QStringLiteral("v.ID_ITEM_IMP_288"),
+            QStringLiteral("v.") + d.valorUnitarioImportacao, QStringLiteral("v.CD_MOEDA_NEG"),
+            QStringLiteral("v.") + d.freteImportacao, QStringLiteral("v.CD_MOEDA_FRETE"),
+            QStringLiteral("v.") + d.seguroImportacao, QStringLiteral("v.CD_MOEDA_SEGURO")};
+}
+
+// The first import-values row of the DI by key, as the DI's values.
+QString juncaoImportacao(const DocumentosInsumo& d)
+{
+    return QStringLiteral("from ITEM_DI_INS_%1 di LEFT JOIN %2 v ON v.ID_ITEM_IMP_288 = "
+                          "(SELECT MIN(p.ID_ITEM_IMP_288) from %2 p where p.ID_ITEM_DI = di.ID_ITEM_DI) ")
+        .arg(d.sufixo, d.importacao);
+}
+
+QStringList colunasDSI(const DocumentosInsumo& d, const QString& n, const QStringList& codigoELocal)
+{
+    QStringList r{n + QStringLiteral("NR_DSI"), n + QStringLiteral("NR_DSI_ANTIGA"), n + QStringLiteral("NR_BEM"),
+                  n + d.quantidade};
+    r << codigoELocal;
+    for (const QString& nome : {d.valorUnitarioDsi, QStringLiteral("CD_MOEDA_NEG"), QStringLiteral("VL_FRETE_UNID_INT"),
+                                QStringLiteral("CD_MOEDA_FRETE"), QStringLiteral("VL_SEGURO_UNID_INT"),
+                                QStringLiteral("CD_MOEDA_SEGURO"), QStringLiteral("IND_SUSP_PIS_COFINS")})
+        r << n + nome;
+    return r;
+}
+
+} // namespace
+
+ConsultasDocumentos ConsultasDocumentosInsumoMensal()
+{
+    const DocumentosInsumo& d = documentos(false);
+    const QString pai =
+        QStringLiteral("where %1ID_VUT_MICRO = ? and %1CD_INT_INSUMO = ? and %1CD_LOCAL_DESTINO = ? ");
+    const QStringList codigoELocal{QStringLiteral("CD_INT_INSUMO"), QStringLiteral("CD_LOCAL_DESTINO")};
+    return {{cn, TextoConsulta(colunasNFA(d, QString()) + codigoELocal,
+                               QStringLiteral("from ITEM_NFA_INS_MEN ") + pai.arg(QString())
+                                   + QStringLiteral("ORDER BY ID_ITEM_NFA"))},
+            {cn, TextoConsulta(colunasDI(d)
+                                   + QStringList{QStringLiteral("di.CD_INT_INSUMO"), QStringLiteral("di.CD_LOCAL_DESTINO")}
+                                   + colunasImportacao(d),
+                               juncaoImportacao(d) + pai.arg(QStringLiteral("di.")) + QStringLiteral("ORDER BY di.ID_ITEM_DI"))},
+            {cn, TextoConsulta(colunasDSI(d, QString(), codigoELocal),
+                               QStringLiteral("from ITEM_DSI_INS_MEN ") + pai.arg(QString())
+                                   + QStringLiteral("ORDER BY ID_ITEM_DSI"))}};
+}
+
+DocumentosDaDeclaracao DocumentosInsumoIndividual()
+{
+    const DocumentosInsumo& d = documentos(true);
+    // An individual document has neither code nor destination: nulls keep the positions.
+    const QStringList nulos{QStringLiteral("NULL"), QStringLiteral("NULL")};
+    const QString pais = QStringLiteral("JOIN INSUMO_ITEM_NFS s ON s.ID_INSUMO = %1.ID_INSUMO "
+                                        "JOIN ITEM_NFS i ON i.ID_ITEM = s.ID_ITEM where i.ID_NFS = ? ");
+    const QString chave = QStringLiteral("s.ID_INSUMO");
+    return {{cn, TextoConsulta(colunasNFA(d, QStringLiteral("n.")) + nulos + QStringList{chave},
+                               QStringLiteral("from ITEM_NFA_INS_IND n ") + pais.arg(QStringLiteral("n"))
+                                   + QStringLiteral("ORDER BY s.ID_INSUMO, n.ID_ITEM_NFA"))},
+            {cn, TextoConsulta(colunasDI(d) + nulos + colunasImportacao(d) + QStringList{chave},
+                               juncaoImportacao(d) + pais.arg(QStringLiteral("di"))
+                                   + QStringLiteral("ORDER BY s.ID_INSUMO, di.ID_ITEM_DI"))},
+            {cn, TextoConsulta(colunasDSI(d, QStringLiteral("n."), nulos) + QStringList{chave},
+                               QStringLiteral("from ITEM_DSI_INS_IND n ") + pais.arg(QStringLiteral("n"))
+                                   + QStringLiteral("ORDER BY s.ID_INSUMO, n.ID_ITEM_DSI"))}};
 }
 
 } // namespace vut

@@ -860,6 +860,71 @@ private slots:
         QCOMPARE(r13.mid(32, 2) + r13.right(1), flags.toLatin1());
     }
 
+    // A DI with more than one import-values row takes the first by key, whatever order the rows
+    // were stored in.
+    void registro13PrimeiraLinhaDeValores_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void registro13PrimeiraLinhaDeValores()
+    {
+        QFETCH(bool, mensal);
+        const qint64 di = insere(mensal ? "ITEM_DI_PE_MEN" : "ITEM_DI_PE_IND",
+                                 {{colunaPai(mensal), paiDocumentosPE(mensal)},
+                                  {"NR_DI", "0812345678"},
+                                  {"IND_DL_288_67", "S"},
+                                  {"IND_OBSOLE_RESIDUO", "N"},
+                                  {"IND_SUSP_PIS_COFINS", "N"}});
+        for (const auto& [chave, valor] : {std::pair{500, "9,0000000"}, std::pair{100, "1,0000000"}})
+            insere(mensal ? "ITEM_IMPORT_288_PE_MEN" : "ITEM_IMPORT_288_PE",
+                   {{"ID_ITEM_IMP_288", chave},
+                    {"ID_ITEM_DI", di},
+                    {mensal ? "VL_PROD_UNID_PROD" : "VL_INS_PROD_UNID_NFS", valor},
+                    {"CD_MOEDA_NEG", "220"}});
+        const QList<QByteArray> r = registrosUnico(mensal);
+        QCOMPARE(r.size(), 7);
+        QCOMPARE(r.at(5).mid(48, 23), QByteArray("00000000000010000000" "220"));
+    }
+
+    // The declaration is read in a transaction of its own that ends before the message shows:
+    // while the user reads it, another connection can take the file's write lock. A transaction
+    // the caller holds stays open.
+    void leituraNumaTransacao()
+    {
+        itemUnico(true, "4");
+        const QString nome = QStringLiteral("outra-conexao");
+        {
+            QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            outra.setDatabaseName(m_banco->caminhoBanco());
+            outra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(outra.open());
+            QStringList travas;
+            const plat::Respondedor anterior =
+                plat::DefineRespondedor([&outra, &travas](const plat::PedidoMensagem& p) {
+                    QSqlQuery q(outra);
+                    travas << (q.exec(QStringLiteral("BEGIN EXCLUSIVE")) ? QStringLiteral("livre") : q.lastError().text());
+                    q.exec(QStringLiteral("ROLLBACK"));
+                    travas << p.texto;
+                    return plat::Resposta::OK;
+                });
+            grava(idUnico(true));
+            plat::DefineRespondedor(anterior);
+            QCOMPARE(travas, (QStringList{QStringLiteral("livre"), QStringLiteral("Arquivo gerado.")}));
+            QVERIFY(!cn->emTransacao());
+            outra.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+
+        QVERIFY(cn->BeginTrans());
+        grava(idUnico(true));
+        QVERIFY(cn->emTransacao());
+        QVERIFY(cn->RollbackTrans());
+        verificaSucesso();
+        QCOMPARE(lido(arquivoUnico(true)).left(2), QByteArray("00"));
+    }
+
     // Record 14: the DSI's own values only under its suspension "S".
     void registro14_data()
     {
