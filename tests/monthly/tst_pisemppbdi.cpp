@@ -520,6 +520,29 @@ private slots:
         QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
     }
 
+    // A stored DI whose check digit is wrong, loaded as row 1 when the kind is chosen, is
+    // reported once and keeps the focus; a click on another kind then reports it once more
+    // (one message for the click) and chooses nothing.
+    void numeroErradoCarregado()
+    {
+        DIs c;
+        QString errado = DI1;
+        errado[9] = QLatin1Char(DI1.at(9) == QLatin1Char('0') ? '1' : '0');
+        c.armazena(errado, QStringLiteral("001"), QStringLiteral("02"));
+        c.entra();
+        c.insumo(QStringLiteral("IB"));
+        c.destino(AMAZONIA);
+        c.mensagens.limpa();
+        c.poeTipo(0);
+        QCOMPARE(c.mensagens.textos(), QStringList{"Número da DI inválido."});
+        QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
+        c.mensagens.limpa();
+        c.poeTipo(1);
+        QCOMPARE(c.mensagens.textos(), QStringList{"Número da DI inválido."});
+        QCOMPARE(c.tipos(), QStringLiteral("100"));
+        QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
+    }
+
     // The unit values: zero brings the page forward; a fourteenth integer, the format message.
     void valorUnitario_data()
     {
