@@ -9,12 +9,9 @@ QString QuantidadeArmazenadaPIcomPPB(const QString& digitado) { return FormataDe
 QString TributoArmazenadoPIcomPPB(const QString& digitado)
 {
     const QString t = digitado.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("");
     return FormataDec(t == QLatin1String(",") ? QStringLiteral("0") : t, 7);
-}
-
-QString TributoOpcionalPIcomPPB(const QString& digitado)
-{
-    return digitado.trimmed().isEmpty() ? QStringLiteral("") : TributoArmazenadoPIcomPPB(digitado);
 }
 
 QString ValorIIArmazenadoPIcomPPB(const QString& digitado) { return FormataDec(digitado.trimmed(), 7); }

@@ -11,12 +11,11 @@ inline constexpr const char* TIPO_DCRE = "1";
 inline constexpr const char* TIPO_DCR = "2";
 
 // Stored forms, comma, no grouping: quantity "2,50000"; PIS/PASEP and COFINS "0,1250000" with
-// at least one integer digit (a lone comma, and an empty field, are zero); import duty
-// "10,0000000"; coefficient "45,00".
+// at least one integer digit; import duty "10,0000000"; coefficient "45,00".
 QString QuantidadeArmazenadaPIcomPPB(const QString& digitado);
+// PIS/PASEP and COFINS, optional in both windows: a blank field is stored as the empty text, a
+// lone comma as zero. The record file writes both as the same zeros.
 QString TributoArmazenadoPIcomPPB(const QString& digitado);
-// PIS/PASEP and COFINS where the values are optional: an empty field stays empty.
-QString TributoOpcionalPIcomPPB(const QString& digitado);
 QString ValorIIArmazenadoPIcomPPB(const QString& digitado);
 QString CoeficienteArmazenadoPIcomPPB(const QString& digitado);
 

@@ -86,9 +86,16 @@ void MatrizValores::KeyPress(int indice, int& codigo)
 
 bool MatrizValores::Change(int indice)
 {
-    if (carregando())
-        return false;
     const auto it = m_elementos.constFind(indice);
+    if (carregando()) {
+        // What the rate and NCM rules derive from a loaded text (the justification box open or
+        // closed, the description and unit) they derive quietly while the window loads.
+        if (it != m_elementos.cend() && it->regra == Regra::Aliquota)
+            CampoAliquota::Change(it->campo, it->aliquota);
+        else if (it != m_elementos.cend() && it->regra == Regra::NCM)
+            CampoNCM::Change(static_cast<plat::CampoMascarado*>(it->campo), it->ncm);
+        return false;
+    }
     if (it == m_elementos.cend())
         return true;
     if (it->regra == Regra::Decimal)

@@ -19,7 +19,7 @@ namespace vut {
 
 class MatrizValores {
 public:
-    // `carregando`: the window's loading flag; while it answers true no change step runs.
+    // `carregando`: the window's loading flag; while it answers true only derived boxes follow.
     explicit MatrizValores(std::function<bool()> carregando = {});
 
     // Binds element `indice` to the decimal rule (format and length set here).
@@ -40,7 +40,7 @@ public:
 
     void GotFocus(int indice);
     void KeyPress(int indice, int& codigo);
-    // False while the window loads: nothing ran, and the page's own change steps must not run.
+    // False while the window loads: the page's own change steps must not run.
     bool Change(int indice);
     // The decimal rule's leave check, and a rate's when its binding asks for it (a refusal
     // there is a Formato); the other elements accept.

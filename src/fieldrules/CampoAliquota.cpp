@@ -24,8 +24,12 @@ void KeyPress(plat::CampoTexto* campo, int& codigo, const Ligacao& l) { CampoDec
 
 void Change(plat::CampoTexto* campo, const Ligacao& l)
 {
-    if (l.carregando && l.carregando())
+    // A stored rate is taken as it was stored (no comma, no undo, its box's text kept), but its
+    // box opens or closes with it: the row shown while a declaration opens is a whole entry.
+    if (l.carregando && l.carregando()) {
+        HabilitaControle(l.justificativa, !campo->texto().isEmpty());
         return;
+    }
     // The comma after three characters, the number test and the third decimal.
     CampoDecimal::Change(campo, Taxa(l));
     // Four characters without a comma escaped the comma insertion only through blanks pasted

@@ -13,7 +13,7 @@ namespace vut {
 namespace CampoAliquota {
 struct Ligacao {
     QWidget* justificativa = nullptr;  // the rate's legal-justification box
-    std::function<bool()> carregando; // loading guard, as ParametrosDecimal::carregando
+    std::function<bool()> carregando; // loading guard: only the box follows a loaded rate
     // An emptied rate also empties its justification, which would otherwise keep a text that
     // no rate stands behind. Off: the closed box keeps its text.
     bool esvaziaJustificativa = false;

@@ -24,13 +24,16 @@ void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 
 void Change(plat::CampoMascarado* campo, const ParametrosNCM& p)
 {
-    if (p.carregando && p.carregando())
-        return;
+    // A code loaded with a stored declaration still brings its description and unit, so that
+    // the row shown is whole, as a click on it would leave it; only the message and the focus
+    // wait for the user's own input.
+    const bool carregando = p.carregando && p.carregando();
     const QString codigo = campo->digitos().trimmed();
     if (codigo.isEmpty() && p.descricao && !p.descricao->text().trimmed().isEmpty()) {
         Esvazia(p);
         // Painting only: a click let in here would act in the middle of the clear.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!carregando)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return;
     }
     // An empty code with an empty description still empties the unit box.
@@ -47,9 +50,11 @@ void Change(plat::CampoMascarado* campo, const ParametrosNCM& p)
                       {codigo}),
                   rs, &qtd);
     if (qtd == 0) {
+        Esvazia(p);
+        if (carregando)
+            return;
         plat::ReporteFalha reporte;
         MensagemCampo(QStringLiteral("Código NCM não encontrado!"));
-        Esvazia(p);
         if (p.devolveFoco)
             plat::DevolveFoco(campo);
         return;

@@ -15,7 +15,7 @@ struct ParametrosNCM {
     // been written by code while another control had the focus). Off: the focus stays.
     bool devolveFoco = false;
     // Loading guard: while it answers true (the window filling its fields from a stored
-    // declaration) the change step looks nothing up. Empty: no guard.
+    // declaration) the change step reports nothing and moves no focus. Empty: no guard.
     std::function<bool()> carregando = {};
 };
 

@@ -45,8 +45,8 @@
 // Options and boxes: plat::BotaoOpcao::setValue(true) and plat::CaixaMarcacao::setValue(MARCADO)
 // raise Click; plat::LimpaOpcoes leaves a group with no option chosen.
 // Tabs. plat::Abas::Click(paginaAnterior) on every change of page; setTab(i) by code. A click
-// on a tab (or Ctrl+Tab, Ctrl+Shift+Tab) first leaves the field with the focus: when its check
-// fails the page stays, with one message; the window has nothing to add.
+// on a tab (or Ctrl+Tab, Ctrl+Shift+Tab, or setTab) first leaves the field with the focus: when
+// its check fails the page stays, with one message; the window has nothing to add.
 // Command buttons. plat::BotaoComando for every button that runs an action; connect clicked()
 // to the handler. A press that a field's failed leave check refuses is no click; the same holds
 // for a press on a grid (no row chosen, no Click), a check box, an option and a list.

@@ -128,8 +128,8 @@ Sql SqlInsereValoresPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividu
 {
     return Sql(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB (ID_ITEM, CD_TIPO_COEF_REDUCAO, VL_PIS, VL_COFINS) "
                               "VALUES (?, ?, ?, ?)"),
-               {idItem, QLatin1String(item.dcr ? TIPO_DCR : TIPO_DCRE), TributoOpcionalPIcomPPB(item.pis),
-                TributoOpcionalPIcomPPB(item.cofins)});
+               {idItem, QLatin1String(item.dcr ? TIPO_DCR : TIPO_DCRE), TributoArmazenadoPIcomPPB(item.pis),
+                TributoArmazenadoPIcomPPB(item.cofins)});
 }
 
 Sql SqlInsereDocumentoPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividual& item)
@@ -154,7 +154,7 @@ Sql SqlAlteraItemPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividual&
 Sql SqlAlteraValoresPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividual& item)
 {
     return Sql(QStringLiteral("UPDATE ITEM_NFS_PI_COM_PPB SET VL_PIS = ?, VL_COFINS = ? WHERE ID_ITEM = ?"),
-               {TributoOpcionalPIcomPPB(item.pis), TributoOpcionalPIcomPPB(item.cofins),
+               {TributoArmazenadoPIcomPPB(item.pis), TributoArmazenadoPIcomPPB(item.cofins),
                 idItem});
 }
 

@@ -1,4 +1,5 @@
 #include "platform/Abas.h"
+#include "platform/CampoTexto.h"
 #include "platform/Foco.h"
 
 #include <QApplication>
@@ -106,6 +107,19 @@ void Abas::showEvent(QShowEvent* e)
 {
     OuveTeclasDeAbas();
     QTabWidget::showEvent(e);
+}
+
+void Abas::setTab(int pagina)
+{
+    // Left to the page's hiding, the field would run its check in the middle of the change,
+    // and the focus its failure gives back would be taken away again by the same change: a
+    // second run of the check, a second message, the tabs and the pages out of step.
+    // Only an entry field has such a check; any other control keeps the focus the change gives.
+    QWidget* foco = QApplication::focusWidget();
+    if (pagina != currentIndex() && !ReportandoFalha() && qobject_cast<CampoTexto*>(foco) && currentWidget()
+        && currentWidget()->isAncestorOf(foco) && !saiDoCampo(false))
+        return;
+    setCurrentIndex(pagina);
 }
 
 bool Abas::trocaPorTeclado(int passo)

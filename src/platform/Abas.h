@@ -19,7 +19,10 @@ public:
     ~Abas() override;
 
     int tab() const { return currentIndex(); }
-    void setTab(int pagina) { setCurrentIndex(pagina); }
+    // A change of page made by code leaves the field with the focus first, as a click does:
+    // its check runs once, before the page goes, and a refusal keeps the page (the failure has
+    // brought its own pages forward). While a failure is reported the page just changes.
+    void setTab(int pagina);
     bool tabEnabled(int pagina) const { return isTabEnabled(pagina); }
     void setTabEnabled(int pagina, bool ativa) { QTabWidget::setTabEnabled(pagina, ativa); }
 

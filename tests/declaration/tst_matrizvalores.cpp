@@ -130,7 +130,8 @@ private slots:
                         : QStringList());
     }
 
-    // The window's loading flag stops every change step; cleared, the rules act again.
+    // The window's loading flag stops every change step but what a rate derives (its
+    // justification box opens and closes with it); cleared, the rules act again.
     void guardaDeCarga()
     {
         Janela j(false);
@@ -138,6 +139,8 @@ private slots:
         j.quantidade->defineTexto(QStringLiteral("1234567890"));
         j.aliquota->defineTexto(QStringLiteral("1"));
         QCOMPARE(j.quantidade->texto(), QStringLiteral("1234567890"));
+        QVERIFY(j.justificativa->isEnabled());
+        j.aliquota->defineTexto(QString());
         QVERIFY(!j.justificativa->isEnabled());
         QVERIFY(!j.m.Change(1));
         j.carregando = false;

@@ -409,7 +409,9 @@ private slots:
         QTest::addColumn<bool>("guarda");
         QTest::addColumn<QString>("fica");
         QTest::addColumn<bool>("aberta");
-        QTest::newRow("com guarda") << true << "1234" << false;
+        // The guard keeps the loaded text as it was stored, but the justification box opens
+        // with it all the same.
+        QTest::newRow("com guarda") << true << "1234" << true;
         QTest::newRow("sem guarda") << false << "123,4" << true;
     }
     void guardaDeCargaAliquota()

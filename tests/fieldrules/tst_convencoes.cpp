@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 class JanelaTeste : public QWidget {
@@ -362,6 +364,50 @@ private slots:
         clicaAba(j->tabDeclaracao, 0);
         QCOMPARE(m.quantidade(), 1);
         QCOMPARE(j->tabDeclaracao->tab(), 0);
+        QCOMPARE(deixadas, QList<int>{1});
+    }
+
+    // A page changed by code, of the outer or the inner tab control, while the field being left
+    // refuses: one message, the page stays with its tab, the focus back on the field; once the
+    // field is corrected the same change goes through. Also with a box that takes the focus.
+    void trocaPorCodigoComFalha_data()
+    {
+        QTest::addColumn<bool>("interna");
+        QTest::addColumn<bool>("caixaTomaFoco");
+        QTest::newRow("externa") << false << false;
+        QTest::newRow("interna") << true << false;
+        QTest::newRow("externa, caixa que toma o foco") << false << true;
+        QTest::newRow("interna, caixa que toma o foco") << true << true;
+    }
+    void trocaPorCodigoComFalha()
+    {
+        QFETCH(bool, interna);
+        QFETCH(bool, caixaTomaFoco);
+        std::optional<teste::Mensagens> m;
+        std::optional<CaixaQueTomaFoco> caixa;
+        if (caixaTomaFoco)
+            caixa.emplace(j.get());
+        else
+            m.emplace();
+        const auto textos = [&] { return caixa ? caixa->textos() : m->textos(); };
+        vaiParaBanco();
+        plat::Abas* abas = interna ? j->tabInterna : j->tabDeclaracao;
+        QList<int> deixadas;
+        connect(abas, &plat::Abas::Click, j.get(), [&](int anterior) { deixadas << anterior; });
+        QTest::keyClick(j->txtBanco, Qt::Key_0);
+        abas->setTab(0);
+        QCOMPARE(textos(), QStringList{QStringLiteral("Banco inválido.")});
+        QCOMPARE(j->tabDeclaracao->tab(), 1);
+        QCOMPARE(j->tabInterna->tab(), 1);
+        QCOMPARE(abas->tabBar()->currentIndex(), 1);
+        QVERIFY(j->txtBanco->isVisible());
+        QCOMPARE(deixadas, QList<int>());
+        QCOMPARE(QApplication::focusWidget(), j->txtBanco);
+
+        QTest::keyClick(j->txtBanco, Qt::Key_1);
+        abas->setTab(0);
+        QCOMPARE(textos().size(), 1);
+        QCOMPARE(abas->tab(), 0);
         QCOMPARE(deixadas, QList<int>{1});
     }
 

@@ -217,7 +217,7 @@ private slots:
         // Altering item 300 leaves it out: item 301 is the product's first other item.
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.j->idItemPE, 300);
-        c.digita(c.m(0), QStringLiteral("12345678")); // loaded while opening: not looked up
+        c.digita(c.m(0), QStringLiteral("12345678")); // the same code typed again
         c.mensagens.limpa();
         c.altera();
         QCOMPARE(c.mensagens.textos(),
@@ -277,7 +277,7 @@ private slots:
                     {NFS});
         });
         teste::ClicaLinha(c.grade(), 1);
-        c.digita(c.m(0), QStringLiteral("12345678")); // loaded while opening: not looked up
+        c.digita(c.m(0), QStringLiteral("12345678")); // the same code typed again
         c.digita(c.t(0), digitado);
         c.digita(c.m(1), QStringLiteral("2"));
         c.mensagens.limpa();

@@ -3,6 +3,7 @@
 // and grid rows clicked, the lookups answered.
 #include "AmbienteIndividual.h"
 #include "DialogoModal.h"
+#include "EntradaInteira.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -314,12 +315,15 @@ private slots:
                              QStringLiteral("METRO"));
             Cenario::itemPE(QStringLiteral("006"));
         });
+        // The row loaded while the window opened is whole, as the click leaves it: its NCM
+        // looked up with no retyping.
+        QWidget* pagina = c.j->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
+        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QStringLiteral("Parafusos de aço"));
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.j->idItem100Nacional, 300);
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
-        // Loaded while the window opened, the row's NCM was not looked up; typed again, it is.
-        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QString());
-        c.digita(c.j->msk100NacionalIndividual[0], QStringLiteral("12345678"));
+        QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
         QCOMPARE(c.entrada(), (QStringList{"5", "12345678", "Parafusos de aço", "AB", "Nome de AB", "METRO", "3,00000",
                                            "5,0000000", "4,00000", "KG"}));
         c.digita(c.j->txt100NacionalIndividual[0], digitado);
@@ -476,7 +480,8 @@ private slots:
         QCOMPARE(Itens().size(), 1);
     }
 
-    // The stored declaration opened: the NCM of the row loaded is not looked up meanwhile.
+    // The stored declaration opened: an NCM of the row loaded that the table lacks is reported
+    // to no one meanwhile.
     void aberturaGuardaANCM()
     {
         Cenario c([] {
@@ -489,7 +494,8 @@ private slots:
         QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QString());
     }
 
-    // The field rule's guard: off by default (the monthly fields), on while its predicate says so.
+    // The field rule's guard: off by default (the monthly fields), on while its predicate says so;
+    // either way the description follows the code, and only an unknown code's message waits.
     void guardaDaNCM()
     {
         teste::BancoTeste banco;
@@ -505,7 +511,11 @@ private slots:
                 p.carregando = [&carregando] { return carregando; };
             CampoNCM::Aplica(&campo, p);
             campo.defineTexto(QStringLiteral("12345678"));
-            QCOMPARE(descricao.text(), comGuarda ? QString() : QStringLiteral("Parafusos"));
+            QCOMPARE(descricao.text(), QStringLiteral("Parafusos"));
+            mensagens.limpa();
+            campo.defineTexto(QStringLiteral("99999999"));
+            QCOMPARE(descricao.text(), QString());
+            QCOMPARE(mensagens.quantidade(), comGuarda ? 0 : 1);
         }
     }
 

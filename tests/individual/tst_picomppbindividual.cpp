@@ -3,6 +3,7 @@
 // an item passes before it is written.
 #include "AmbienteIndividual.h"
 #include "DialogoModal.h"
+#include "EntradaInteira.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -872,6 +873,41 @@ private slots:
     }
 
     // Alter of a stored item, loaded by a click on its row, one field changed.
+    // The row the DCR-E grid loads while the declaration opens is the entry a click on it
+    // leaves (the DCR grid loads none then); a quantity changed then alters it.
+    void linhaDaAbertura_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::newRow("DCR-E") << false;
+        QTest::newRow("DCR") << true;
+    }
+    void linhaDaAbertura()
+    {
+        QFETCH(bool, dcr);
+        Cenario c([dcr] {
+            if (dcr)
+                ItemDCR(103, NFS, QStringLiteral("003"), QStringLiteral("PD"), QStringLiteral("123451995"));
+            else
+                ItemDCRE(101, NFS, QStringLiteral("001"), QStringLiteral("P9"), QStringLiteral("200112345"));
+        });
+        QWidget* pagina = c.j->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
+        QCOMPARE(c.p->txtPIcomPPBIndividual[0]->texto(), dcr ? QString() : QStringLiteral("001"));
+        if (dcr)
+            c.mostraDCR();
+        teste::ClicaLinha(c.grade(dcr), 1);
+        if (!dcr)
+            QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
+        c.digitaESai(c.p->mskPIcomPPBIndividual[dcr ? 3 : 1], // the quantity of the kind
+                     QStringLiteral("9"));
+        c.mensagens.limpa();
+        c.clica(c.p->cmdAlterar_tabPIcomPPB_Individual);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(teste::Consulta(dcr ? QStringLiteral("SELECT QT_PRODUTO FROM DCR") : QStringLiteral("SELECT QT_PRODUTO FROM DCRE")),
+                 QStringList{"9,00000"});
+    }
+
     void alteracao_data()
     {
         QTest::addColumn<bool>("dcr");

@@ -3,6 +3,7 @@
 // typed, buttons and grid rows clicked, the lookups answered.
 #include "AmbienteIndividual.h"
 #include "DialogoModal.h"
+#include "EntradaInteira.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -349,7 +350,8 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList());
     }
 
-    // While the window loads a declaration, writes are taken as they are.
+    // While the window loads a declaration, writes are taken as they are, with no message; what
+    // follows from them (a rate's justification box) follows all the same.
     void escritasDuranteACarga()
     {
         Cenario c;
@@ -362,7 +364,7 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(j->txtPIsemPPBNFS[4]->texto(), QString());
         QCOMPARE(j->mskPIsemPPBNFS[1]->texto(), QStringLiteral("1234567890"));
-        QVERIFY(!j->txtPIsemPPBNFS[8]->isEnabled());
+        QVERIFY(j->txtPIsemPPBNFS[8]->isEnabled());
     }
 
     // The item number: digits only, padded on leaving, zero refused.
@@ -638,10 +640,13 @@ private slots:
                           QStringLiteral("METRO"));
             Cenario::insumo(500, 301);
         });
+        // Loaded while the window opened, the row is whole, as a click leaves it: its NCM looked
+        // up with no retyping.
+        QWidget* pagina = c.j->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.j->idProdutoPIsemPPB, 300);
-        // Loaded while the window opened, the row's NCM was not looked up; typed again, it is.
-        c.digita(c.j->mskPIsemPPBNFS[0], QStringLiteral("12345678"));
+        QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
         // Item B chosen on "Insumos" (its item list sets the shared key).
         c.j->tabPIsemPPB->setTab(1);
         c.j->idItemPIsemPPB = 301;
@@ -676,14 +681,17 @@ private slots:
         });
         QCOMPARE(c.linhas(), 2);
         QCOMPARE(c.linha(2).mid(1, 5), (QStringList{"002", "ABC", "3,00000", "1111.22.22", "SUMIDA"}));
-        // Opened: row 1 loaded with its key, its NCM not looked up (nor its unit: the window
+        // Opened: row 1 loaded with its key and its NCM described (not its unit: the window
         // fills the unit lists after the grids), the buttons closed.
         QCOMPARE(c.j->idProdutoPIsemPPB, 300);
-        QCOMPARE(c.entrada(), (QStringList{"001", "12345678", "", "AB", "Nome de AB", "", "3,00000", "5,0000000"}));
+        QCOMPARE(c.entrada(), (QStringList{"001", "12345678", "Parafusos de aço", "AB", "Nome de AB", "", "3,00000",
+                                           "5,0000000"}));
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
-        // An include from there stops at the NCM's missing description.
+        // An include from there is refused, no more for the NCM's description.
         c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::NCM_INVALIDO_NOTA});
+        QCOMPARE(c.mensagens.quantidade(), 1);
+        QVERIFY(c.mensagens.textos() != QStringList{msg::NCM_INVALIDO_NOTA});
+        QCOMPARE(c.linhas(), 2);
         c.mensagens.limpa();
 
         teste::ClicaLinha(c.grade(), 2);

@@ -2,6 +2,7 @@
 // user drives it: a stored declaration opened in its window, the page chosen by its tab,
 // fields typed and left; the item check run as the page's buttons will run it.
 #include "CenarioPEIndividual.h"
+#include "EntradaInteira.h"
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
@@ -386,8 +387,10 @@ private slots:
         QCOMPARE(c.j->txtdisplayPE->texto(), QString());
     }
 
-    // While a stored declaration loads, the masked fields take what is written as it is; the
-    // code box and the text boxes still react.
+    // While a stored declaration loads, the masked fields take what is written as it is (no
+    // comma, no undo, no message), while what follows from them is derived as for typing: the
+    // NCM's description and unit, the rate's justification box; an unknown NCM empties them
+    // without a word. The code box and the text boxes react as always.
     void guardaDeCarga()
     {
         Cenario c;
@@ -401,17 +404,54 @@ private slots:
         c.t(0)->defineTexto(QStringLiteral("5a"));
         c.j->vAbrindoIndividual = false;
         QCOMPARE(c.mensagens.quantidade(), 0);
-        QCOMPARE(c.t(6)->texto(), QString());
-        QCOMPARE(c.j->txtdisplayPE->texto(), QString());
+        QCOMPARE(c.t(6)->texto(), QStringLiteral("Parafusos de aço"));
+        QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("KG"));
         QCOMPARE(c.m(1)->texto(), QStringLiteral("1234567890"));
         QCOMPARE(c.m(2)->texto(), QStringLiteral("1,123456789"));
         QCOMPARE(c.m(6)->texto(), QStringLiteral("1234"));
+        QVERIFY(Aberta(c.t(4)));
+        c.j->vAbrindoIndividual = true;
+        c.m(0)->defineTexto(QStringLiteral("99999999"));
+        c.m(6)->defineTexto(QString());
+        c.j->vAbrindoIndividual = false;
+        QCOMPARE(c.mensagens.quantidade(), 0);
+        QCOMPARE(c.t(6)->texto(), QString());
+        QCOMPARE(c.j->txtdisplayPE->texto(), QString());
         QVERIFY(!Aberta(c.t(4)));
         QCOMPARE(c.j->txtDescrProdPE->texto(), NOME_ABC);
         QCOMPARE(c.t(0)->texto(), QStringLiteral("5"));
         // Loaded, the rules work again.
         c.m(1)->defineTexto(QStringLiteral("9876543210"));
         QCOMPARE(c.m(1)->texto(), QStringLiteral("987654321,0"));
+    }
+
+    // The row the opening loads is a whole entry: the same NCM description and unit, product
+    // name and open or closed boxes as a click on it leaves; a value changed then alters it.
+    void linhaDaAbertura()
+    {
+        Cenario c([] {
+            Cenario::itemPE(300, QStringLiteral("001"), QStringLiteral("12345678"), true);
+            Cenario::itemDoProduto(302, QStringLiteral("002"), QStringLiteral("ABC"), QStringLiteral("87654321"),
+                                   QStringLiteral("METRO"));
+        });
+        QWidget* pagina = c.j->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
+        QCOMPARE(c.t(6)->texto(), QStringLiteral("Parafusos de aço"));
+        QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("KG"));
+        QCOMPARE(c.j->txtDescrProdPE->texto(), NOME_AB);
+        QVERIFY(Aberta(c.t(4)));
+        QVERIFY(!Aberta(c.t(5)));
+        teste::ClicaLinha(c.grade(), 1);
+        QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
+        QCOMPARE(c.mensagens.quantidade(), 0);
+
+        c.digita(c.m(1), QStringLiteral("7"));
+        c.mensagens.limpa();
+        QTest::mouseClick(c.j->cmdAlterar_tabProdutoEstrangeiro, Qt::LeftButton);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT QT_INT_UNID_NFS FROM ITEM_NFS_PE WHERE ID_ITEM = 300")),
+                 QStringList{"7,00000"});
     }
 
     // A character a rule takes back from a value written by code goes from that field, never

@@ -5,6 +5,7 @@
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
 #include "MensalTeste.h"
+#include "EntradaInteira.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -364,6 +365,23 @@ private slots:
         QCOMPARE(c.celula(2, 1), id2);
         QCOMPARE(c.celula(2, 2), QStringLiteral("ABC"));
         QCOMPARE(c.celula(2, 3), NOME_ABC);
+    }
+
+    // The row the opening loads is the entry a click on it leaves; a value changed then alters
+    // it.
+    void linhaDaAbertura()
+    {
+        Cenario c({{"AB", "12345678", "CAIXA"}});
+        QWidget* pagina = c.janela->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
+        c.clicaLinha(1);
+        QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
+        c.digita(c.p->msk100N[2], QStringLiteral("9"));
+        c.mensagens.limpa();
+        c.clica(c.p->cmdAlterar_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(Itens(c.id).value(0), c.id + "|AB|" + NOME_AB + "|12345678|CAIXA|<null>|4|9,00000|4,00000|50,00");
     }
 
     // A code in other letters is the same product (the checks take "ab" as AB): it is no

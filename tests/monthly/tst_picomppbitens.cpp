@@ -1,6 +1,7 @@
 // The "PI com PPB" page's four buttons: DCR-E and DCR items included, altered, deleted and the
 // entry cleared, with the checks between products, numbers and kinds.
 #include "MensalTeste.h"
+#include "EntradaInteira.h"
 
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
@@ -215,6 +216,7 @@ private slots:
     {
         QCOMPARE(TributoArmazenadoPIcomPPB(QStringLiteral(",")), QStringLiteral("0,0000000"));
         QCOMPARE(TributoArmazenadoPIcomPPB(QStringLiteral(",5")), QStringLiteral("0,5000000"));
+        QCOMPARE(TributoArmazenadoPIcomPPB(QStringLiteral("  ")), QStringLiteral(""));
         QCOMPARE(QuantidadeArmazenadaPIcomPPB(QStringLiteral("3")), QStringLiteral("3,00000"));
         QCOMPARE(CoeficienteArmazenadoPIcomPPB(QStringLiteral("40")), QStringLiteral("40,00"));
     }
@@ -268,6 +270,46 @@ private slots:
         QCOMPARE(c.chaves(), chaves);
         QCOMPARE(c.p->txtCodProdDCREPIcomPPB->texto(), QStringLiteral("AB"));
         QVERIFY(!vHouveAlteracao);
+    }
+
+    // PIS/PASEP and COFINS may be left blank: the blank is stored as the empty text, on include
+    // and on alter, while a lone comma is stored as zero.
+    void tributosEmBranco_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::newRow("DCR-E") << false;
+        QTest::newRow("DCR") << true;
+    }
+    void tributosEmBranco()
+    {
+        QFETCH(bool, dcr);
+        Cenario c;
+        if (dcr)
+            c.entraDCR(QStringLiteral("123452000"), QStringLiteral("ABC"), AMAZONIA);
+        else
+            c.entraDCRE(QStringLiteral("200512345"), QStringLiteral("AB"), AMAZONIA);
+        plat::CampoTexto* pis = dcr ? c.p->mskVlPisDCR : c.p->mskVlPisDCRE;
+        plat::CampoTexto* cofins = dcr ? c.p->mskVlCofinsDCR : c.p->mskVlCofinsDCRE;
+        const auto tributos = [] {
+            return teste::Consulta(QStringLiteral("SELECT IFNULL(VL_PIS, '<NULL>') || '|' || "
+                                                  "IFNULL(VL_COFINS, '<NULL>') FROM DESTINO_ITEM_VUT_MEN"));
+        };
+        c.digita(pis, QString());
+        c.digita(cofins, QStringLiteral(","));
+        c.mensagens.limpa();
+        c.clica(c.p->cmdIncluir_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(tributos(), QStringList{"|0,0000000"});
+
+        plat::Grade* grade = dcr ? c.gradeDCR() : c.gradeDCRE();
+        teste::ClicaLinha(grade, 1);
+        QCOMPARE(pis->texto(), QString());
+        c.digita(pis, QStringLiteral(","));
+        c.digita(cofins, QString());
+        c.mensagens.limpa();
+        c.clica(c.p->cmdAlterar_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(tributos(), QStringList{"0,0000000|"});
     }
 
     void incluiDCR()
@@ -519,6 +561,34 @@ private slots:
         QCOMPARE(Destinos(), QStringList{chaves.at(1) + "|" + chaves.at(0) + "|1|2,50000|-|-|-|0,0000000|2,0000000"});
         QCOMPARE(c.foco(), c.p->mskDCREPIcomPPB);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
+    }
+
+    // The row the DCR-E grid loads while the declaration opens is the entry a click on it
+    // leaves (the DCR grid, not focused, loads none); a value changed then alters it.
+    void linhaDaAbertura_data()
+    {
+        QTest::addColumn<bool>("dcr");
+        QTest::newRow("DCR-E") << false;
+        QTest::newRow("DCR") << true;
+    }
+    void linhaDaAbertura()
+    {
+        QFETCH(bool, dcr);
+        Cenario c({{dcr ? "2" : "1", dcr ? "123452000" : "200512345", "AB"}});
+        QWidget* pagina = c.janela->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
+        QCOMPARE(c.p->txtCodProdDCREPIcomPPB->texto(), dcr ? QString() : QStringLiteral("AB"));
+        QCOMPARE(c.p->txtCodProdDCRPIcomPPB->texto(), QString());
+        teste::ClicaLinha(dcr ? c.gradeDCR() : c.gradeDCRE(), 1);
+        if (!dcr)
+            QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
+        c.digita(c.p->mskPIcomPPB[dcr ? 3 : 0], QStringLiteral("9"));
+        c.mensagens.limpa();
+        c.clica(c.p->cmdAlterar_tabPIcomPPB);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT QT_PROD_LOC_DEST FROM DESTINO_ITEM_VUT_MEN")),
+                 QStringList{"9,00000"});
     }
 
     // Only values changed on a DCR-E row whose number another product also has: the number

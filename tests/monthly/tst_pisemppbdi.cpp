@@ -10,7 +10,11 @@
 #include "platform/Grade.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QLocale>
 #include <QTest>
 
@@ -517,6 +521,54 @@ private slots:
         QCOMPARE(c.p->tabPIsemPPB->tab(), PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
         QCOMPARE(c.estado(), escolhido);
         QCOMPARE(c.entrada(0), entrada);
+        QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
+    }
+
+    // A stored DI whose check digit is wrong, loaded as row 1 when the kind is chosen, is
+    // reported once and keeps the focus; a click on another kind then reports it once more
+    // (one message for the click) and chooses nothing.
+    void numeroErradoCarregado_data()
+    {
+        QTest::addColumn<bool>("caixaTomaFoco");
+        QTest::newRow("caixa respondida") << false;
+        QTest::newRow("caixa que toma o foco") << true;
+    }
+    void numeroErradoCarregado()
+    {
+        QFETCH(bool, caixaTomaFoco);
+        DIs c;
+        QStringList textos;
+        const plat::Respondedor anterior = plat::DefineRespondedor([&](const plat::PedidoMensagem& p) {
+            textos << p.texto;
+            if (caixaTomaFoco) {
+                // As a real box: its own window takes the focus, the declaration's gets it back.
+                QDialog caixa;
+                auto* campo = new QLineEdit(&caixa);
+                caixa.show();
+                QApplication::setActiveWindow(&caixa);
+                if (QTest::qWaitForWindowActive(&caixa))
+                    campo->setFocus();
+                caixa.close();
+                QApplication::setActiveWindow(c.principal.get());
+                (void)QTest::qWaitForWindowActive(c.principal.get());
+            }
+            return plat::Resposta::OK;
+        });
+        const auto restaura = qScopeGuard([&] { plat::DefineRespondedor(anterior); });
+        QString errado = DI1;
+        errado[9] = QLatin1Char(DI1.at(9) == QLatin1Char('0') ? '1' : '0');
+        c.armazena(errado, QStringLiteral("001"), QStringLiteral("02"));
+        c.entra();
+        c.insumo(QStringLiteral("IB"));
+        c.destino(AMAZONIA);
+        textos.clear();
+        c.poeTipo(0);
+        QCOMPARE(textos, QStringList{"Número da DI inválido."});
+        QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
+        textos.clear();
+        c.poeTipo(1);
+        QCOMPARE(textos, QStringList{"Número da DI inválido."});
+        QCOMPARE(c.tipos(), QStringLiteral("100"));
         QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
     }
 

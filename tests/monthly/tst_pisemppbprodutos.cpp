@@ -5,6 +5,7 @@
 #include "DialogoModal.h"
 #include "DocumentosInsumoArmazenados.h"
 #include "MensalTeste.h"
+#include "EntradaInteira.h"
 
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
@@ -605,6 +606,23 @@ private slots:
         QCOMPARE(c.entrada().mid(4), antes.mid(4));
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
         QCOMPARE(vHouveAlteracao, alterou);
+    }
+
+    // The row the opening loads is the entry a click on it leaves; a value changed then alters
+    // it.
+    void linhaDaAbertura()
+    {
+        Cenario c({{"AB", "12345678", "CAIXA", {"1"}}});
+        QWidget* pagina = c.janela->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
+        c.clicaLinha(1);
+        QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
+        c.digita(c.p->mskPIsemPPB[3], QStringLiteral("9"));
+        c.mensagens.limpa();
+        c.altera();
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(Destinos(), QStringList{"AB|1|9,00000"});
     }
 
     // Accepted alters: the item's code, NCM and unit (its name and NCM_VUT untouched) and the

@@ -518,7 +518,8 @@ private slots:
         QCOMPARE(c.e(21)->digitos(), numero);
     }
 
-    // While a stored declaration loads, texts set into the elements are taken as they come.
+    // While a stored declaration loads, texts set into the elements are taken as they come,
+    // with no message; the rates' justification boxes open with them all the same.
     void duranteCarga()
     {
         Cenario c;
@@ -536,8 +537,8 @@ private slots:
         QCOMPARE(c.e(17)->texto(), QStringLiteral("1a"));
         QCOMPARE(c.e(5)->texto(), QStringLiteral("1234"));
         QCOMPARE(c.e(6)->texto(), QStringLiteral("12,345"));
-        QVERIFY(!c.p->txtJustifLegalAliqIIPIsemPPB->isEnabled());
-        QVERIFY(!c.p->txtJustifLegalAliqIPIPIsemPPB->isEnabled());
+        QVERIFY(c.p->txtJustifLegalAliqIIPIsemPPB->isEnabled());
+        QVERIFY(c.p->txtJustifLegalAliqIPIPIsemPPB->isEnabled());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ApoioTeste.h"
 #include "DialogoModal.h"
 #include "MensalTeste.h"
+#include "EntradaInteira.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -526,6 +527,27 @@ private slots:
         QCOMPARE(c.celula(1, 12), QString());
     }
 
+    // The row the opening loads is a whole entry: its rates' justification boxes open or closed,
+    // its NCM described, as a click on the row leaves them; a value changed then alters it.
+    void linhaDaAbertura()
+    {
+        Cenario c({{"AB", "12345678", "CAIXA", {"1"}, {"5,00", "Lei A", "", ""}}});
+        QWidget* pagina = c.janela->tabDeclaracao->currentWidget();
+        const QStringList aberta = teste::EstadoDaEntrada(pagina);
+        QCOMPARE(c.aliquotasAbertas(), QStringLiteral("1100"));
+        QCOMPARE(c.p->txtDescrNCMPE->texto(), QStringLiteral("Parafusos de aço"));
+        c.clicaLinha(1);
+        QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+
+        c.digita(c.p->mskPE[2], QStringLiteral("9"));
+        c.altera();
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY(vHouveAlteracao);
+        QCOMPARE(Destinos(), QStringList{"AB|1|9,00000"});
+        QCOMPARE(Aliquotas(), QStringList{"AB|5,00|Lei A||"});
+    }
+
     // Several destinations: the item's unit and rates may not change; the NCM goes to every one.
     void alteraProdutoDeVariosDestinos()
     {
@@ -805,7 +827,8 @@ private slots:
     }
 
     // Opening a stored declaration: the rows listed, row 1 loaded under the loading guard (its
-    // stored texts taken as they are), then a save and a No on closing.
+    // stored texts taken as they are, the justification its rate opens open), then a save and a
+    // No on closing.
     void abreSalvaEFecha()
     {
         Cenario c({{"AB", "12345678", "CAIXA", {"1"}, {"5,00", "Lei A", "", ""}}, {"P2", "87654321", "UNIDADE"}},
@@ -814,7 +837,7 @@ private slots:
         QCOMPARE(c.linhas(), 2);
         QCOMPARE(c.p->mskPE[1]->texto(), QStringLiteral("12,1234567"));
         QCOMPARE(c.p->mskPE[3]->texto(), QStringLiteral("5,00"));
-        QVERIFY(!c.p->txtJustifLegalAliqIIPE->isEnabled());
+        QVERIFY(c.p->txtJustifLegalAliqIIPE->isEnabled());
         QVERIFY(!c.janela->vAbrindoMensal);
 
         c.preenche(QStringLiteral("ABC"), DEMAIS);

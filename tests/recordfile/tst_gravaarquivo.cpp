@@ -1053,6 +1053,36 @@ private slots:
         QVERIFY(r.at(6).startsWith("41"));
     }
 
+    // PIS/PASEP and COFINS stored blank, as both windows store a blank field, and stored as zero
+    // write the same column of zeros in either kind of declaration.
+    void registro21TributosEmBranco_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void registro21TributosEmBranco()
+    {
+        QFETCH(bool, mensal);
+        const qint64 item = itemUnico(mensal, "2");
+        if (mensal) {
+            insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", item}, {"NR_DCRE_DCR", "123456789"}, {"CD_TIPO_COEF_REDUCAO", "1"}});
+            destino(item, 0, "1", "1,00000", QVariant(), QVariant(), QVariant(), "", "0,0000000");
+            destino(item, 0, "3", "1,00000", QVariant(), QVariant(), QVariant(), "0,0000000", "");
+        } else {
+            insere("ITEM_NFS_PI_COM_PPB",
+                   {{"ID_ITEM", item}, {"CD_TIPO_COEF_REDUCAO", "1"}, {"VL_PIS", ""}, {"VL_COFINS", "0,0000000"}});
+            insere("DCRE", {{"ID_ITEM", item}, {"NR_DCRE", "2233445566"}, {"QT_PRODUTO", "1,00000"}});
+        }
+        const QList<QByteArray> r = registrosUnico(mensal);
+        const int itens = mensal ? 2 : 1;
+        QCOMPARE(r.size(), 5 + itens);
+        for (int i = 0; i < itens; ++i) {
+            QVERIFY(r.at(4 + i).startsWith("21"));
+            QCOMPARE(r.at(4 + i).right(40), QByteArray(40, '0'));
+        }
+    }
+
     // Record 21 of an individual item: both documents are read, the type code alone decides
     // whose values count; a DCR without its row gets zeros and blanks; the unit only for a DCR.
     void registro21Individual_data()
