@@ -100,6 +100,8 @@ int EstadoShift(Qt::KeyboardModifiers m)
 Grade::Grade(QWidget* parent) : QTableWidget(parent)
 {
     setColumnCount(2);
+    for (int c = 0; c < 2; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
     setRowCount(0);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
@@ -141,6 +143,10 @@ void Grade::setCols(int n)
 {
     n = std::max(1, n);
     setColumnCount(n);
+    // A column without a caption item would show its number in the title row.
+    for (int c = 0; c < n; ++c)
+        if (!horizontalHeaderItem(c))
+            setHorizontalHeaderItem(c, new QTableWidgetItem);
     while (m_larguras.size() < n)
         m_larguras.append(960);
     m_larguras.resize(n);
