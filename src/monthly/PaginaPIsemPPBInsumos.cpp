@@ -126,7 +126,8 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     auto* produto = new QHBoxLayout;
     produto->addWidget(rotulo(QStringLiteral("Produto"), cboDocProdutoPIsemPPB));
     produto->addWidget(cboDocProdutoPIsemPPB);
-    produto->addWidget(txtDescrProdInsPIsemPPB, 1);
+    produto->addWidget(txtDescrProdInsPIsemPPB);
+    produto->addStretch(); // the caption stays beside its list
 
     auto* entrada = nomeado(new QGroupBox(QStringLiteral("Insumo")), "fraInsumo_tabPIsemPPB");
     auto* campos = new QGridLayout(entrada);

@@ -225,6 +225,17 @@ void Grade::setTextMatrix(int r, int c, const QString& t)
     if (!m_alinhadas.value(c))
         it->setTextAlignment(EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     it->setText(t);
+    // A shown column widens to a text longer than its width, so no value is cut short.
+    if (!t.isEmpty() && !isColumnHidden(c)) {
+        const int precisa = fontMetrics().horizontalAdvance(t) + margemCelula();
+        if (columnWidth(c) < precisa)
+            setColumnWidth(c, precisa);
+    }
+}
+
+int Grade::margemCelula() const
+{
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
 }
 
 int Grade::colWidth(int c) const { return c >= 0 && c < m_larguras.size() ? m_larguras.at(c) : 0; }
@@ -255,8 +266,7 @@ int Grade::larguraMinima(int c) const
         minimo = horizontalHeader()->sectionSizeHint(c);
     const QString& amostra = m_maisLargos.at(c);
     if (!amostra.isEmpty()) {
-        const int margem = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-        minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margem);
+        minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margemCelula());
     }
     return minimo;
 }

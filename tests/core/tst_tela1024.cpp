@@ -146,6 +146,20 @@ QStringList FalhasDeLayout(QWidget* janela)
             if (linhas < 4)
                 falhas << QStringLiteral("%1: %2 linhas à vista").arg(nome).arg(linhas);
             const QHeaderView* titulos = grade->horizontalHeader();
+            // No value of a row in view cut short (the last column stretches to the edge).
+            for (int r = 1; r < std::min(grade->rows(), 20); ++r)
+                for (int c = 0; c + 1 < grade->cols(); ++c) {
+                    const QString texto = grade->textMatrix(r, c);
+                    if (grade->isColumnHidden(c) || texto.isEmpty())
+                        continue;
+                    const int largura = grade->fontMetrics().horizontalAdvance(texto) + 6;
+                    if (largura > titulos->sectionSize(c))
+                        falhas << QStringLiteral("%1: \"%2\" de %3 px na coluna \"%4\" de %5 px")
+                                      .arg(nome, texto)
+                                      .arg(largura)
+                                      .arg(grade->textMatrix(0, c))
+                                      .arg(titulos->sectionSize(c));
+                }
             for (int c = 0; c < grade->cols(); ++c) {
                 if (grade->isColumnHidden(c))
                     continue;
@@ -197,24 +211,41 @@ QList<plat::Abas*> AbasInternas(QWidget* pagina, const plat::Abas* externa)
 void Percorre(plat::Abas* abas, const QString& caminho, const std::function<void(const QString&)>& verifica)
 {
     for (int i = 0; i < abas->count(); ++i) {
-        if (!abas->isTabEnabled(i))
-            continue;
-        abas->setTab(i);
-        Processa();
         const QString aqui = caminho + QLatin1Char('/') + abas->tabText(i).remove(QLatin1Char('&'));
-        QWidget* pagina = abas->widget(i);
-        const QList<plat::Abas*> internas = AbasInternas(pagina, abas);
-        if (!internas.isEmpty()) {
-            for (plat::Abas* interna : internas)
-                if (interna->isVisible())
-                    Percorre(interna, aqui, verifica);
+        if (!abas->isTabEnabled(i)) {
+            qWarning("%s: página desabilitada", qPrintable(aqui));
             continue;
         }
+        abas->setTab(i);
+        Processa();
+        QWidget* pagina = abas->widget(i);
+        if (abas->currentWidget() != pagina) {
+            verifica(aqui + QStringLiteral(" (recusada)"));
+            qWarning("%s: página recusada", qPrintable(aqui));
+            continue;
+        }
+        const QList<plat::Abas*> internas = AbasInternas(pagina, abas);
+        bool percorridas = false;
+        for (plat::Abas* interna : internas)
+            if (interna->isVisible() && interna->isEnabled()) {
+                Percorre(interna, aqui, verifica);
+                percorridas = true;
+            }
+        if (percorridas)
+            continue;
         verifica(aqui);
-        // The document kinds ask for the product or insumo first: the first of each list.
-        for (plat::Lista* lista : pagina->findChildren<plat::Lista*>())
-            if (lista->isVisible() && lista->isEnabled() && lista->listIndex() < 0 && lista->listCount() > 0)
-                lista->setListIndex(0);
+        // The general data's options are no document kinds (and a CPF chosen there would leave
+        // the recipient's number to be typed before any other page opens).
+        if (caminho.isEmpty() && i == 0)
+            continue;
+        // The document kinds ask for the product or insumo first: the first of each list, where
+        // choosing one fills the next.
+        for (int passo = 0; passo < 3; ++passo)
+            for (plat::Lista* lista : pagina->findChildren<plat::Lista*>())
+                if (lista->isVisible() && lista->isEnabled() && lista->listIndex() < 0 && lista->listCount() > 0) {
+                    lista->setListIndex(0);
+                    Processa();
+                }
         for (plat::BotaoOpcao* opcao : pagina->findChildren<plat::BotaoOpcao*>()) {
             if (!opcao->isVisible() || !opcao->isEnabled())
                 continue;
@@ -247,8 +278,10 @@ struct Programa1024 {
                                        {"DESCR_NCM_PRODUTO", QStringLiteral("Descrição da NCM")}});
         teste::dourada::declaracaoIndividual();
         teste::dourada::declaracaoMensal();
-        // The individual one with a company whose CNPJ checks, so that its first page lets the clerk on.
+        // The individual one with numbers that check and its CFOP, so that its first page lets the clerk on.
         teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = '00345/11'"));
+        teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101' "
+                                      "WHERE ID_VUT_MICRO = '00345/11'"));
         vut::vHouveAlteracao = false;
     }
     ~Programa1024()
