@@ -25,6 +25,7 @@ struct ColunaGrade {
 namespace amostra {
 inline constexpr const char* QUANTIDADE = "999.999.999,99999";
 inline constexpr const char* NUMERO_DI = "99/9999999-9";
+inline constexpr const char* NUMERO_ANTIGO = "999999999999999"; // a DI or DSI before 1997
 inline constexpr const char* CNPJ = "99.999.999/9999-99";
 } // namespace amostra
 

@@ -335,6 +335,7 @@ void PaginaPE::ConfiguraGridPEDI()
     for (int c : {COL_NR_DI, COL_NR_DI_ANTIGA, COL_ADICAO, COL_ITEM, COL_QUANTIDADE})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
     g->defineTextoMaisLargo(COL_NR_DI, QString::fromLatin1(amostra::NUMERO_DI));
+    g->defineTextoMaisLargo(COL_NR_DI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
 }
 

@@ -208,6 +208,7 @@ void PaginaPE::ConfiguraGridPEDSI()
     for (int c : {COL_NR_DSI, COL_NR_DSI_ANTIGA, COL_BEM, COL_QUANTIDADE})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
     g->defineTextoMaisLargo(COL_NR_DSI, QString::fromLatin1(amostra::NUMERO_DI));
+    g->defineTextoMaisLargo(COL_NR_DSI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
 }
 

@@ -225,12 +225,6 @@ void Grade::setTextMatrix(int r, int c, const QString& t)
     if (!m_alinhadas.value(c))
         it->setTextAlignment(EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     it->setText(t);
-    // A shown column widens to a text longer than its width, so no value is cut short.
-    if (!t.isEmpty() && !isColumnHidden(c)) {
-        const int precisa = fontMetrics().horizontalAdvance(t) + margemCelula();
-        if (columnWidth(c) < precisa)
-            setColumnWidth(c, precisa);
-    }
 }
 
 int Grade::margemCelula() const

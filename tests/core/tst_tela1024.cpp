@@ -80,22 +80,24 @@ bool Controle(const QWidget* w)
 // which shows any part of its contents by scrolling.
 bool AoAlcance(const QWidget* w, const QWidget* janela)
 {
-    QRect r = w->rect();
+    QRect r = w->rect(); // in the coordinates of `atual`
     const QWidget* atual = w;
     while (atual != janela) {
         const QWidget* pai = atual->parentWidget();
         if (!pai)
             return false;
-        r.translate(atual->pos());
-        if (!pai->rect().contains(r))
-            return false;
-        const QScrollArea* rolagem = qobject_cast<const QScrollArea*>(pai->parentWidget() ? pai->parentWidget()->parentWidget() : nullptr);
+        const auto* rolagem = qobject_cast<const QScrollArea*>(pai->parentWidget());
         if (rolagem && rolagem->widget() == atual) {
-            // Inside the scrolled contents it is reachable; the scroll area itself must be.
+            // Anywhere inside the scrolled contents is reachable; the scroll area itself must be.
+            if (!atual->rect().contains(r))
+                return false;
             atual = rolagem;
             r = rolagem->rect();
             continue;
         }
+        r.translate(atual->pos());
+        if (!pai->rect().contains(r))
+            return false;
         atual = pai;
     }
     return true;
@@ -146,11 +148,13 @@ QStringList FalhasDeLayout(QWidget* janela)
             if (linhas < 4)
                 falhas << QStringLiteral("%1: %2 linhas à vista").arg(nome).arg(linhas);
             const QHeaderView* titulos = grade->horizontalHeader();
-            // No value of a row in view cut short (the last column stretches to the edge).
+            // No number, date or code of a row in view cut short (names may end in an ellipsis;
+            // the last column stretches to the edge).
             for (int r = 1; r < std::min(grade->rows(), 20); ++r)
                 for (int c = 0; c + 1 < grade->cols(); ++c) {
                     const QString texto = grade->textMatrix(r, c);
-                    if (grade->isColumnHidden(c) || texto.isEmpty())
+                    if (grade->isColumnHidden(c) || texto.isEmpty()
+                        || std::any_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isLetter(); }))
                         continue;
                     const int largura = grade->fontMetrics().horizontalAdvance(texto) + 6;
                     if (largura > titulos->sectionSize(c))
@@ -212,10 +216,8 @@ void Percorre(plat::Abas* abas, const QString& caminho, const std::function<void
 {
     for (int i = 0; i < abas->count(); ++i) {
         const QString aqui = caminho + QLatin1Char('/') + abas->tabText(i).remove(QLatin1Char('&'));
-        if (!abas->isTabEnabled(i)) {
-            qWarning("%s: página desabilitada", qPrintable(aqui));
+        if (!abas->isTabEnabled(i))
             continue;
-        }
         abas->setTab(i);
         Processa();
         QWidget* pagina = abas->widget(i);
@@ -364,7 +366,8 @@ private slots:
         QCOMPARE(falhas.size(), 0);
     }
 
-    // The check sees a control squashed below its size and a grid too low for four rows.
+    // The check sees a control squashed below its size, a grid too low for four rows and a caption
+    // narrower than its text.
     void percebeControleEspremido_data()
     {
         QTest::addColumn<int>("pagina");
@@ -373,6 +376,7 @@ private slots:
         QTest::newRow("campo achatado") << 0 << QStringLiteral("mskDadosGerais(1)") << QStringLiteral("precisa de");
         QTest::newRow("grade baixa") << 4 << QStringLiteral("grdConsulta100NacionalMensal")
                                      << QStringLiteral("linhas à vista");
+        QTest::newRow("legenda estreita") << 0 << QStringLiteral("\"Conta corrente c/ DV\"") << QStringLiteral("texto de");
     }
 
     void percebeControleEspremido()
@@ -385,10 +389,21 @@ private slots:
         QVERIFY(janela);
         janela->tabDeclaracao->setTab(pagina);
         Processa();
-        QWidget* w = teste::Controle(janela, controle);
+        QWidget* w = nullptr;
+        if (controle.startsWith(QLatin1Char('"'))) {
+            // A caption, by its text.
+            for (QLabel* l : janela->findChildren<QLabel*>())
+                if (l->text() == controle.mid(1, controle.size() - 2))
+                    w = l;
+        } else {
+            w = teste::Controle(janela, controle);
+        }
         QVERIFY(w && w->isVisible());
         QVERIFY2(FalhasDeLayout(janela).isEmpty(), qPrintable(FalhasDeLayout(janela).join(QLatin1Char('\n'))));
-        w->setMaximumHeight(w->minimumSizeHint().height() / 2);
+        if (qobject_cast<QLabel*>(w))
+            w->setMaximumWidth(w->minimumSizeHint().width() / 2);
+        else
+            w->setMaximumHeight(w->minimumSizeHint().height() / 2);
         Processa();
         const QStringList falhas = FalhasDeLayout(janela);
         const QString nome = Nome(w);
