@@ -117,7 +117,9 @@ frmAssistenteVUT::frmAssistenteVUT(QWidget* parent)
     cabecalho->setSectionsMovable(false);
     cabecalho->setHighlightSections(false);
     cabecalho->setSectionResizeMode(QHeaderView::Interactive);
-    cabecalho->setStretchLastSection(false);
+    // The last column takes the room kept for the scroll bar while none shows, so the
+    // titles run to the grid's right edge.
+    cabecalho->setStretchLastSection(true);
     // A caption longer than its column wraps instead of being cut.
     cabecalho->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     connect(cabecalho, &QHeaderView::sectionClicked, this, &frmAssistenteVUT::grdAssistenteVUT_HeadClick);

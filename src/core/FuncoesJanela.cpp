@@ -46,6 +46,9 @@ void HabilitaControle(QWidget* ctl, bool blnHabilita)
     QPalette p = ctl->palette();
     // Every colour group, so the disabled field shows the face colour and not the style's own.
     p.setColor(QPalette::Base, fundo);
+    // The text of a disabled field stays dark on that face: a description shown there must
+    // be read, not guessed at in pale grey.
+    p.setColor(QPalette::Disabled, QPalette::Text, sistema.color(QPalette::Active, QPalette::Text));
     ctl->setPalette(p);
     if (auto* combo = qobject_cast<QComboBox*>(ctl); combo && combo->lineEdit())
         combo->lineEdit()->setPalette(p);

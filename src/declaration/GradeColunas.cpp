@@ -25,6 +25,9 @@ void ConfiguraGradeColunas(plat::Grade* grade, std::span<const ColunaGrade> colu
     for (int c = 0; c < n; ++c)
         if (colunas[c].alinhamento != 0)
             grade->setColAlignment(c, colunas[c].alinhamento);
+    for (int c = 0; c < n; ++c)
+        if (colunas[c].amostra)
+            grade->defineTextoMaisLargo(c, QString::fromUtf8(colunas[c].amostra));
 }
 
 int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const ColunaGrade> colunas,
@@ -34,6 +37,9 @@ int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const
     // A visible column widens to the longest text loaded into it, so no text is cut short;
     // without rows it falls back to its own width.
     QStringList maisLargos(colunas.size());
+    for (int c = 0; c < int(colunas.size()); ++c)
+        if (colunas[c].amostra)
+            maisLargos[c] = QString::fromUtf8(colunas[c].amostra);
     const auto ajustaLarguras = [&] {
         for (int c = 0; c < int(colunas.size()); ++c)
             if (colunas[c].largura > 0)

@@ -18,7 +18,16 @@ struct ColunaGrade {
     const char* titulo = nullptr; // caption in the title row; none: an empty caption
     int alinhamento = 0;          // plat::ALINHA_*; 0 leaves the grid's default
     const char* campo = nullptr;  // the query's column shown, by name; none: an empty cell
+    const char* amostra = nullptr; // the widest text the column's rule allows: never drawn narrower
 };
+
+// The widest texts the document grids' rules allow.
+namespace amostra {
+inline constexpr const char* QUANTIDADE = "999.999.999,99999";
+inline constexpr const char* NUMERO_DI = "99/9999999-9";
+inline constexpr const char* NUMERO_ANTIGO = "999999999999999"; // a DI or DSI before 1997
+inline constexpr const char* CNPJ = "99.999.999/9999-99";
+} // namespace amostra
 
 // Every cell emptied, captions included; the title row alone; then, column by column, the
 // width, the caption and the alignment of the table. The grid gets the table's column count.

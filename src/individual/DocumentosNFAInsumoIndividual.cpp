@@ -34,7 +34,7 @@ std::span<const ColunaGrade> ColunasGradeNFAInsumoIndividual()
         {1800, "Série", 0, "NR_SERIE_NF_AQUIS"},
         {1035, "Item", 0, "NR_ITEM_NF_AQUIS"},
         {0, nullptr, 0, "ID_ITEM_NFA"},
-        {2250, "CNPJ", 0, "NR_CNPJ_FORNECEDOR"},
+        {2250, "CNPJ", 0, "NR_CNPJ_FORNECEDOR", amostra::CNPJ},
     };
     return colunas;
 }

@@ -49,7 +49,7 @@ const ColunaGrade COLUNAS_DI[] = {
     {0, nullptr, 0, "ID_INSUMO"},
     {0, nullptr, 0, "ID_ITEM"},
     {2300, "Código do Insumo", 0, "CD_INT_INSUMO"},
-    {2300, "Núm. DI", 0, "NR_DI"},
+    {2300, "Núm. DI", 0, "NR_DI", amostra::NUMERO_DI},
     {2300, "Núm. DI Antiga", 0, "NR_DI_ANTIGA"},
     {1250, "Adição", 0, "NR_ADICAO_DI"},
     {1150, "Item", 0, "NR_ITEM_ADICAO"},
@@ -118,7 +118,6 @@ void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
     l->addLayout(valores);
 
     grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
-    grdConsultaDI_tabPIsemPPB->setMinimumHeight(70);
     fraConsultaDI_tabPIsemPPB->layout()->addWidget(grdConsultaDI_tabPIsemPPB);
 
     QWidget* ordem[] = {optNFA_tabPIsemPPB,

@@ -112,7 +112,6 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
     auto* consulta = new QVBoxLayout(fraConsultaDI_tabProdutoEstrangeiro);
     consulta->setContentsMargins(4, 2, 4, 4);
     consulta->addWidget(grdConsultaDI_tabProdutoEstrangeiro);
-    grdConsultaDI_tabProdutoEstrangeiro->setMinimumHeight(70);
 
     fraDSI_tabProdutoEstrangeiro = montaEntradaDSI();
     fraConsultaDSI_tabProdutoEstrangeiro =
@@ -121,7 +120,6 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
     auto* consultaDSI = new QVBoxLayout(fraConsultaDSI_tabProdutoEstrangeiro);
     consultaDSI->setContentsMargins(4, 2, 4, 4);
     consultaDSI->addWidget(grdConsultaDSI_tabProdutoEstrangeiro);
-    grdConsultaDSI_tabProdutoEstrangeiro->setMinimumHeight(70);
     fraNFA_tabProdutoEstrangeiro = montaEntradaNFA();
     fraConsultaNFA_tabProdutoEstrangeiro = montaConsultaNFA();
 

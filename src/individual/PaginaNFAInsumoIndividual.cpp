@@ -122,7 +122,6 @@ void frmVUTindividualNovo::montaNFAInsumo()
             &frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_NFA_Click);
 
     grdConsultaNFA_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaNFA_tabPIsemPPB");
-    grdConsultaNFA_tabPIsemPPB->setMinimumHeight(70);
     auto* lg = static_cast<QVBoxLayout*>(fraConsultaNFA_tabPIsemPPB->layout());
     lg->setContentsMargins(4, 2, 4, 4);
     lg->addWidget(grdConsultaNFA_tabPIsemPPB);

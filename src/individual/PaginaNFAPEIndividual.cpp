@@ -149,7 +149,6 @@ QGroupBox* frmVUTindividualNovo::montaConsultaNFA()
     auto* quadro = nomeado(new QGroupBox(QStringLiteral("Consulta NF")), "fraConsultaNFA_tabProdutoEstrangeiro");
     grdConsultaNFA_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaNFA_tabProdutoEstrangeiro");
     plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    g->setMinimumHeight(70);
     auto* l = new QVBoxLayout(quadro);
     l->setContentsMargins(4, 2, 4, 4);
     l->addWidget(g);

@@ -26,7 +26,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vut {
@@ -68,17 +67,12 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
     valores = new ValoresDiferenca(this, ligacao);
 
     tabDeclaracao = nomeado(new plat::Abas(this), "tabDeclaracao");
-    // The general data with the values area below are taller than the main window leaves
-    // room for: the page scrolls rather than squeezing the values grids.
-    auto* rolagem = new QScrollArea;
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(montaDadosGerais());
-    tabDeclaracao->addTab(rolagem, QStringLiteral("Dados Gerais"));
-    tabDeclaracao->addTab(montaProdutoEstrangeiro(), QStringLiteral("&Produto Estrangeiro"));
-    tabDeclaracao->addTab(montaPIcomPPB(), QStringLiteral("PI com PPB"));
-    tabDeclaracao->addTab(montaPIsemPPB(), QStringLiteral("PI sem PPB"));
-    tabDeclaracao->addTab(montaNacional(), QStringLiteral("100% Nacional"));
+    // Each page scrolls as a whole where the window is smaller than the page.
+    tabDeclaracao->addTab(plat::paginaRolavel(montaDadosGerais()), QStringLiteral("Dados Gerais"));
+    tabDeclaracao->addTab(plat::paginaRolavel(montaProdutoEstrangeiro()), QStringLiteral("&Produto Estrangeiro"));
+    tabDeclaracao->addTab(plat::paginaRolavel(montaPIcomPPB()), QStringLiteral("PI com PPB"));
+    tabDeclaracao->addTab(plat::paginaRolavel(montaPIsemPPB()), QStringLiteral("PI sem PPB"));
+    tabDeclaracao->addTab(plat::paginaRolavel(montaNacional()), QStringLiteral("100% Nacional"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabDeclaracao);

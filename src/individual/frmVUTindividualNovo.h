@@ -80,8 +80,9 @@ public:
     void CarregaComboUnidadeMedida();
 
     int modo() const { return m_modo; }
-    // The window's normal size: every general-data field in sight, the values area below.
-    QSize sizeHint() const override { return {800, 740}; }
+    // The window's normal size: the whole working area of a 1024x768 screen (it opens bounded
+    // by the area it gets), where the pages show without scrolling or with little of it.
+    QSize sizeHint() const override { return {1010, 720}; }
 
     // Public variables read and written by the pages. Row keys hold the width of the table
     // counters they come from; 0 means no row.

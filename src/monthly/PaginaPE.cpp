@@ -1,5 +1,6 @@
 #include "monthly/PaginaPE.h"
 
+#include "declaration/GradeColunas.h"
 #include "core/Decimal.h"
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
@@ -411,6 +412,7 @@ void PaginaPE::ConfiguraGridPE()
     g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
     g->setColAlignment(COL_QT_DESTINO, plat::ALINHA_DIREITA);
     g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
+    g->defineTextoMaisLargo(COL_QT_DESTINO, QString::fromLatin1(amostra::QUANTIDADE));
 }
 
 

@@ -2,6 +2,7 @@
 // its include, alter and delete.
 #include "monthly/PaginaPE.h"
 
+#include "declaration/GradeColunas.h"
 #include "core/Decimal.h"
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
@@ -204,9 +205,6 @@ void PaginaPE::ligaEntradaDI()
     connect(optPosterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
             &PaginaPE::optPosterior1997_tabProdutoEstrangeiro_DI_Click);
 
-    // The entry comes first; the grid takes what height is left.
-    grdConsultaDI_tabProdutoEstrangeiro->setMinimumHeight(60);
-    fraConsultaDI_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
     DiferencasGrade grade;
     grade.focoGrade = &m_janela.vControleFocoGrid;
@@ -336,6 +334,9 @@ void PaginaPE::ConfiguraGridPEDI()
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
     for (int c : {COL_NR_DI, COL_NR_DI_ANTIGA, COL_ADICAO, COL_ITEM, COL_QUANTIDADE})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
+    g->defineTextoMaisLargo(COL_NR_DI, QString::fromLatin1(amostra::NUMERO_DI));
+    g->defineTextoMaisLargo(COL_NR_DI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
+    g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
 }
 
 void PaginaPE::carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,

@@ -2,6 +2,7 @@
 // its include, alter and delete.
 #include "monthly/PaginaPE.h"
 
+#include "declaration/GradeColunas.h"
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
@@ -133,9 +134,6 @@ void PaginaPE::ligaEntradaDSI()
     connect(optPosterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
             &PaginaPE::optPosterior1997_tabProdutoEstrangeiro_DSI_Click);
 
-    // The entry comes first; the grid takes what height is left.
-    grdConsultaDSI_tabProdutoEstrangeiro->setMinimumHeight(60);
-    fraConsultaDSI_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
     // The clearing flag is the row load's own guard here, not the row change's.
     DiferencasGrade grade;
@@ -209,6 +207,9 @@ void PaginaPE::ConfiguraGridPEDSI()
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
     for (int c : {COL_NR_DSI, COL_NR_DSI_ANTIGA, COL_BEM, COL_QUANTIDADE})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
+    g->defineTextoMaisLargo(COL_NR_DSI, QString::fromLatin1(amostra::NUMERO_DI));
+    g->defineTextoMaisLargo(COL_NR_DSI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
+    g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
 }
 
 void PaginaPE::CarregaGridPEDSI()

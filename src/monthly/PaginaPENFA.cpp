@@ -2,6 +2,7 @@
 // of a product destination, their entry, their grid and their include, alter and delete.
 #include "monthly/PaginaPE.h"
 
+#include "declaration/GradeColunas.h"
 #include "checks/Verificacoes.h"
 #include "core/Decimal.h"
 #include "core/Estado.h"
@@ -177,9 +178,6 @@ void PaginaPE::ligaEntradaNFA()
     connect(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
             &PaginaPE::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click);
 
-    // The entry comes first; the grid takes what height is left.
-    grdConsultaNFA_tabProdutoEstrangeiro->setMinimumHeight(60);
-    fraConsultaNFA_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
     DiferencasGrade grade;
     grade.focoGrade = &m_janela.vControleFocoGrid;
@@ -291,6 +289,7 @@ void PaginaPE::ConfiguraGridPENFA()
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
     for (int c : {COL_NUMERO, COL_SERIE, COL_ITEM, COL_QUANTIDADE})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
+    g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
 }
 
 void PaginaPE::CarregaGridPENFA()

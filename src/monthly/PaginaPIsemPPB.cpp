@@ -29,7 +29,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vut {
@@ -84,13 +83,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     tabPIsemPPB->addTab(montaInsumos(), QStringLiteral("Insumos"));
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
-    // With an entry and a listed grid the sub-page is taller and wider than a small screen
-    // leaves; it scrolls rather than squeezing its entry frames to nothing.
-    auto* rolagem = new QScrollArea;
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(documentos);
-    tabPIsemPPB->addTab(rolagem, QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
     documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();
@@ -333,6 +326,7 @@ void PaginaPIsemPPB::ConfiguraGridPIsemPPBProdutos()
     g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
     g->setTextMatrix(0, COL_QUANTIDADE, QStringLiteral("Quantidade"));
     g->setTextMatrix(0, COL_NCM, QStringLiteral("NCM"));
+    g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
     g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
     g->setColAlignment(COL_QUANTIDADE, plat::ALINHA_DIREITA);
     g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);

@@ -528,11 +528,20 @@ QGroupBox* PaginaPIsemPPBDocumentos::montaNFA(plat::CampoMascarado* const* mskPI
     g->addWidget(txtPIsemPPBNFA[4], 1, 3);
     g->addWidget(rotulo(QStringLiteral("CNPJ do emissor"), mskCNPJEmissorNFA_PIsemPPB), 1, 4);
     g->addWidget(mskCNPJEmissorNFA_PIsemPPB, 1, 5);
-    g->addWidget(quantidade, 2, 0);
-    g->addWidget(mskPIsemPPB[15], 2, 1, 1, 3, Qt::AlignLeft);
-    g->addWidget(chkDecretoLei28867_tabPIsemPPB_NFA, 3, 0, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("Valor unitário na medida do insumo"), mskPIsemPPB[17]), 3, 2, 1, 2);
-    g->addWidget(mskPIsemPPB[17], 3, 4, 1, 2, Qt::AlignLeft);
+    // The longer captions below sit in rows of their own, so the columns above stay as narrow
+    // as their captions and each caption stays beside its box.
+    auto* linhaQuantidade = new QHBoxLayout;
+    linhaQuantidade->addWidget(quantidade);
+    linhaQuantidade->addWidget(mskPIsemPPB[15]);
+    linhaQuantidade->addStretch();
+    g->addLayout(linhaQuantidade, 2, 0, 1, 7);
+    auto* linhaValor = new QHBoxLayout;
+    linhaValor->addWidget(chkDecretoLei28867_tabPIsemPPB_NFA);
+    linhaValor->addSpacing(24);
+    linhaValor->addWidget(rotulo(QStringLiteral("Valor unitário na medida do insumo"), mskPIsemPPB[17]));
+    linhaValor->addWidget(mskPIsemPPB[17]);
+    linhaValor->addStretch();
+    g->addLayout(linhaValor, 3, 0, 1, 7);
     g->setColumnStretch(6, 1);
     return fraNFA_tabPIsemPPB;
 }

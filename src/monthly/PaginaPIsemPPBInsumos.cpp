@@ -4,6 +4,7 @@
 // of differing rates in the whole declaration.
 #include "monthly/PaginaPIsemPPB.h"
 
+#include "declaration/GradeColunas.h"
 #include "core/Decimal.h"
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
@@ -125,7 +126,8 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     auto* produto = new QHBoxLayout;
     produto->addWidget(rotulo(QStringLiteral("Produto"), cboDocProdutoPIsemPPB));
     produto->addWidget(cboDocProdutoPIsemPPB);
-    produto->addWidget(txtDescrProdInsPIsemPPB, 1);
+    produto->addWidget(txtDescrProdInsPIsemPPB);
+    produto->addStretch(); // the caption stays beside its list
 
     auto* entrada = nomeado(new QGroupBox(QStringLiteral("Insumo")), "fraInsumo_tabPIsemPPB");
     auto* campos = new QGridLayout(entrada);
@@ -270,6 +272,7 @@ void PaginaPIsemPPB::ConfiguraGridPIsemPPBInsumo()
     g->setTextMatrix(0, COL_NOME_INSUMO, QStringLiteral("Descrição"));
     g->setTextMatrix(0, COL_QUANTIDADE_INSUMO, QStringLiteral("Quantidade"));
     g->setTextMatrix(0, COL_NCM_INSUMO, QStringLiteral("NCM"));
+    g->defineTextoMaisLargo(COL_QUANTIDADE_INSUMO, QString::fromLatin1(amostra::QUANTIDADE));
     g->setColAlignment(COL_ORDEM, plat::ALINHA_DIREITA);
     g->setColAlignment(COL_CODIGO_INSUMO, plat::ALINHA_ESQUERDA);
     g->setColAlignment(COL_QUANTIDADE_INSUMO, plat::ALINHA_DIREITA);

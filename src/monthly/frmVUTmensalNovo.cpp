@@ -80,15 +80,16 @@ frmVUTmensalNovo::frmVUTmensalNovo(QWidget* parent)
     valores = new ValoresDiferenca(this, ligacao);
 
     tabDeclaracao = nomeado(new plat::Abas(this), QStringLiteral("tabDeclaracao"));
-    tabDeclaracao->addTab(montaDadosGerais(), QStringLiteral("Dados Gerais"));
+    // Each page scrolls as a whole where the window is smaller than the page.
+    tabDeclaracao->addTab(plat::paginaRolavel(montaDadosGerais()), QStringLiteral("Dados Gerais"));
     paginaPE = new PaginaPE(*this);
-    tabDeclaracao->addTab(paginaPE, QStringLiteral("Produto Estrangeiro"));
+    tabDeclaracao->addTab(plat::paginaRolavel(paginaPE), QStringLiteral("Produto Estrangeiro"));
     paginaPIcomPPB = new PaginaPIcomPPB(*this);
-    tabDeclaracao->addTab(paginaPIcomPPB, QStringLiteral("PI com PPB"));
+    tabDeclaracao->addTab(plat::paginaRolavel(paginaPIcomPPB), QStringLiteral("PI com PPB"));
     paginaPIsemPPB = new PaginaPIsemPPB(*this);
-    tabDeclaracao->addTab(paginaPIsemPPB, QStringLiteral("PI sem PPB"));
+    tabDeclaracao->addTab(plat::paginaRolavel(paginaPIsemPPB), QStringLiteral("PI sem PPB"));
     pagina100Nacional = new Pagina100Nacional(*this);
-    tabDeclaracao->addTab(pagina100Nacional, QStringLiteral("100% Nacional"));
+    tabDeclaracao->addTab(plat::paginaRolavel(pagina100Nacional), QStringLiteral("100% Nacional"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabDeclaracao);

@@ -80,8 +80,9 @@ public:
     ValoresDiferenca* valores = nullptr;
 
     int modo() const { return m_modo; }
-    // The window's normal size: every general-data field in sight, the values' grid below.
-    QSize sizeHint() const override { return {760, 540}; }
+    // The window's normal size: the whole working area of a 1024x768 screen (it opens bounded
+    // by the area it gets), where the pages show without scrolling or with little of it.
+    QSize sizeHint() const override { return {1010, 720}; }
 
 protected:
     plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }

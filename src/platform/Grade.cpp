@@ -100,6 +100,8 @@ int EstadoShift(Qt::KeyboardModifiers m)
 Grade::Grade(QWidget* parent) : QTableWidget(parent)
 {
     setColumnCount(2);
+    for (int c = 0; c < 2; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
     setRowCount(0);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
@@ -141,6 +143,10 @@ void Grade::setCols(int n)
 {
     n = std::max(1, n);
     setColumnCount(n);
+    // A column without a caption item would show its number in the title row.
+    for (int c = 0; c < n; ++c)
+        if (!horizontalHeaderItem(c))
+            setHorizontalHeaderItem(c, new QTableWidgetItem);
     while (m_larguras.size() < n)
         m_larguras.append(960);
     m_larguras.resize(n);
@@ -221,6 +227,11 @@ void Grade::setTextMatrix(int r, int c, const QString& t)
     it->setText(t);
 }
 
+int Grade::margemCelula() const
+{
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+}
+
 int Grade::colWidth(int c) const { return c >= 0 && c < m_larguras.size() ? m_larguras.at(c) : 0; }
 
 void Grade::setColWidth(int c, int twips)
@@ -249,8 +260,7 @@ int Grade::larguraMinima(int c) const
         minimo = horizontalHeader()->sectionSizeHint(c);
     const QString& amostra = m_maisLargos.at(c);
     if (!amostra.isEmpty()) {
-        const int margem = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-        minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margem);
+        minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margemCelula());
     }
     return minimo;
 }

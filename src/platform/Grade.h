@@ -90,6 +90,7 @@ private:
     // raises no Click.
     bool pressaoForaDasLinhas(QMouseEvent* e);
     void aplicaLargura(int c);
+    int margemCelula() const; // the cell's text inset on both sides
     void ajustaAlturaLinhas();
 
     bool m_pressaoRecusada = false;

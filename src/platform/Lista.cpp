@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace plat {
@@ -29,6 +31,23 @@ void Lista::addItem(const QString& texto)
         setCurrentIndex(antes);
     --m_semClique;
     m_novoIndice = count() - 1;
+    alargaPara(texto);
+}
+
+void Lista::defineTextoMaisLargo(const QString& amostra) { alargaPara(amostra); }
+
+void Lista::alargaPara(const QString& texto)
+{
+    QStyleOptionComboBox opcao;
+    initStyleOption(&opcao);
+    // The text, the label's own small inset, then the frame and the arrow as the style adds them.
+    const QSize conteudo(fontMetrics().horizontalAdvance(texto) + 4, fontMetrics().height());
+    const int largura = style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, conteudo, this).width();
+    if (largura <= minimumWidth())
+        return;
+    if (maximumWidth() < largura)
+        setMaximumWidth(largura);
+    setMinimumWidth(largura);
 }
 
 void Lista::removeItem(int indice)

@@ -29,6 +29,10 @@ public:
     // Text of the chosen entry, empty for none.
     QString texto() const;
 
+    // The list is never narrower than this text or than the widest entry it has held, so a
+    // chosen entry always shows whole.
+    void defineTextoMaisLargo(const QString& amostra);
+
 signals:
     void Click();
     void GotFocus();
@@ -46,6 +50,8 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    void alargaPara(const QString& texto);
+
     int m_novoIndice = -1;
     int m_semClique = 0; // >0 while the list changes without a choice (filling, emptying)
 };

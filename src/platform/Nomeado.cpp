@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVariant>
 
@@ -23,6 +24,15 @@ void larguraEmCaracteres(QWidget* campo, int caracteres)
     campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
 }
 
+QWidget* paginaRolavel(QWidget* pagina)
+{
+    auto* rolagem = new QScrollArea;
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(pagina);
+    return rolagem;
+}
+
 QLabel* rotulo(const QString& texto, QWidget* campo)
 {
     auto* l = new QLabel(texto);
@@ -35,7 +45,7 @@ BotaoComando* botaoConsulta(const char* nome, QWidget* pai)
     auto* b = nomeado(new BotaoComando, nome);
     b->setIcon(pai->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     b->setIconSize(QSize(16, 16));
-    b->setFixedSize(26, 24);
+    b->setFixedSize(b->minimumSizeHint().expandedTo(QSize(26, 24)));
     b->setToolTip(QStringLiteral("Pesquisar"));
     return b;
 }

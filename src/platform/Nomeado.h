@@ -47,6 +47,11 @@ T* elemento(T* w, const char* nome, int indice)
 // its full mask or length is shown whole.
 void larguraEmCaracteres(QWidget* campo, int caracteres);
 
+// A page of a declaration window inside a scroll area of its own, the only one on the page:
+// where the page cannot fit, it scrolls as a whole, every control at its natural size,
+// rather than squeezing controls or hiding buttons.
+QWidget* paginaRolavel(QWidget* pagina);
+
 // A field's caption; the buddy link lets accessibility tools name the field by it.
 QLabel* rotulo(const QString& texto, QWidget* campo);
 

@@ -153,6 +153,8 @@ private slots:
             soma += grade(a)->columnWidth(c);
         }
         QVERIFY(grade(a)->viewport()->width() >= soma);
+        // The titles run to the grid's right edge, with no empty band beside the last one.
+        QCOMPARE(h->length(), grade(a)->viewport()->width());
         QVERIFY(h->height() >= 2 * fm.lineSpacing()); // the long captions wrap onto a second line
         // The proportions of the designed widths hold where no content widened a column.
         QVERIFY(qAbs(qRound(grade(a)->columnWidth(1) * 1050.0 / 1590) - grade(a)->columnWidth(0)) <= 1);
