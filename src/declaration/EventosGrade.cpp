@@ -10,7 +10,13 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 
+#include <utility>
+
 namespace vut {
+
+namespace {
+EscolhasAdiadas* g_escolhas = nullptr; // the innermost one keeping
+} // namespace
 
 EventosGrade::EventosGrade(plat::Grade* grade, DiferencasGrade diferencas)
     : QObject(grade)
@@ -108,12 +114,68 @@ void EventosGrade::RowColChange()
 
 void EscolheNaLista(plat::Lista* lista, const QString& texto)
 {
+    if (g_escolhas)
+        g_escolhas->guarda(lista, texto);
     const QString procurado = texto.trimmed();
     for (int i = 0; i < lista->listCount(); ++i) {
         lista->setListIndex(i);
         if (lista->list(i).trimmed() == procurado)
             break;
     }
+}
+
+EscolhasAdiadas::EscolhasAdiadas()
+    : m_anterior(g_escolhas)
+{
+    g_escolhas = this;
+}
+
+EscolhasAdiadas::~EscolhasAdiadas()
+{
+    encerra();
+    for (const Escolha& e : std::as_const(m_escolhas))
+        QObject::disconnect(e.clique);
+}
+
+void EscolhasAdiadas::encerra()
+{
+    if (!m_ativo)
+        return;
+    m_ativo = false;
+    if (g_escolhas == this)
+        g_escolhas = m_anterior;
+}
+
+void EscolhasAdiadas::guarda(plat::Lista* lista, const QString& texto)
+{
+    esquece(lista);
+    if (lista->listCount() > 0)
+        return; // chosen at once
+    // Any choice made in the list afterwards, clearing included, stands over the kept text.
+    const auto clique = QObject::connect(lista, &plat::Lista::Click, lista, [this, lista] { esquece(lista); });
+    m_escolhas.append({lista, texto, clique});
+}
+
+void EscolhasAdiadas::esquece(const plat::Lista* lista)
+{
+    m_escolhas.removeIf([lista](const Escolha& e) {
+        if (e.lista && e.lista != lista)
+            return false;
+        QObject::disconnect(e.clique);
+        return true;
+    });
+}
+
+void EscolhasAdiadas::refaz(bool& carregando)
+{
+    encerra();
+    const QList<Escolha> escolhas = std::exchange(m_escolhas, {});
+    for (const Escolha& e : escolhas)
+        QObject::disconnect(e.clique);
+    const QScopedValueRollback<bool> abrindo(carregando, true);
+    for (const Escolha& e : escolhas)
+        if (e.lista)
+            EscolheNaLista(e.lista, e.texto);
 }
 
 bool EscolhePorChave(plat::Lista* lista, qint64 chave)

@@ -3,7 +3,9 @@
 // declaration pages share. The row load (the grid's Click) stays the page's own; what tells
 // one grid from another comes in as parameters.
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -66,7 +68,41 @@ private:
 
 // A row load choosing the list entry whose text, trimmed, is the cell's: each entry is chosen
 // in turn on the way (each choice is a click), and with no match the last one stays chosen.
+// An empty list keeps no choice; while an EscolhasAdiadas lives, the text is kept for it.
 void EscolheNaLista(plat::Lista* lista, const QString& texto);
+
+// Keeps, while it lives, the texts EscolheNaLista was given for lists with no entries yet: the
+// latest text of each list counts, and a list chosen or cleared since keeps none. A
+// declaration's opening loads each grid's row 1 before the window fills its unit and
+// destination lists; choosing the kept texts once the lists are filled leaves each entry as a
+// click on its row does.
+class EscolhasAdiadas {
+public:
+    EscolhasAdiadas();
+    ~EscolhasAdiadas();
+    EscolhasAdiadas(const EscolhasAdiadas&) = delete;
+    EscolhasAdiadas& operator=(const EscolhasAdiadas&) = delete;
+
+    // Stops keeping, then chooses each kept text in its list, in the order they came, with
+    // `carregando` (the window's loading flag) raised meanwhile: as in the opening's row
+    // loads, no change flag, message or page switch comes of it.
+    void refaz(bool& carregando);
+
+private:
+    struct Escolha {
+        QPointer<plat::Lista> lista;
+        QString texto;
+        QMetaObject::Connection clique;
+    };
+    friend void EscolheNaLista(plat::Lista* lista, const QString& texto);
+    void guarda(plat::Lista* lista, const QString& texto);
+    void esquece(const plat::Lista* lista);
+    void encerra();
+
+    EscolhasAdiadas* m_anterior;
+    bool m_ativo = true;
+    QList<Escolha> m_escolhas;
+};
 
 // A row load choosing the first list entry whose item data is `chave`; true when one has it.
 // The entry already chosen is not chosen again: the list's Click would run its rule anew.

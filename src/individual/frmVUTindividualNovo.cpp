@@ -8,6 +8,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
+#include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
@@ -27,6 +28,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vut {
 
@@ -346,6 +349,9 @@ void frmVUTindividualNovo::Form_Load()
 void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
 {
     m_modo = PVenmFrmDeclaracao_FuncaoForm;
+    // The rows an opening loads into the entries find the lists below still empty: their
+    // entries are chosen once the lists are filled, and each entry is whole.
+    std::optional<EscolhasAdiadas> escolhas;
     tabDeclaracao->setTab(0);
     tabProdutoEstrangeiro->setTab(0);
     tabPIsemPPB->setTab(0);
@@ -362,12 +368,15 @@ void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
         vQtTotinsumo.clear();
         idMicro.clear();
     } else if (PVenmFrmDeclaracao_FuncaoForm == enmAbrirIndividual) {
+        escolhas.emplace();
         abreDeclaracao();
         if (declaracaoAusente())
             return;
     }
 
     CarregaComboUnidadeMedida();
+    if (escolhas)
+        escolhas->refaz(vAbrindoIndividual);
 }
 
 // Every value written below runs the control's own rule at once, as typing would; the order

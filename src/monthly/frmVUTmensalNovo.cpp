@@ -9,6 +9,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
+#include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "fieldrules/CampoCNPJ.h"
@@ -41,6 +42,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vut {
 
@@ -286,6 +289,9 @@ void frmVUTmensalNovo::Form_LostFocus()
 void frmVUTmensalNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
 {
     m_modo = PVenmFrmDeclaracao_FuncaoForm;
+    // The rows an opening loads into the entries find the lists below still empty: their
+    // entries are chosen once the lists are filled, and each entry is whole.
+    std::optional<EscolhasAdiadas> escolhas;
     tabDeclaracao->setTab(0);
     paginaPE->tabProdutoEstrangeiro->setTab(0);
     paginaPIsemPPB->tabPIsemPPB->setTab(0);
@@ -304,6 +310,7 @@ void frmVUTmensalNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
         paginaPIsemPPB->documentos->chkDecretoLei28867_tabPIsemPPB_NFA->setValue(plat::MARCADO);
         AtualizaBarraStatus();
     } else if (PVenmFrmDeclaracao_FuncaoForm == enmAbrirMensal) {
+        escolhas.emplace();
         abreDeclaracao();
         if (declaracaoAusente())
             return;
@@ -311,6 +318,8 @@ void frmVUTmensalNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
 
     CarregaComboLocalDestino();
     CarregaComboUnidadeMedida();
+    if (escolhas)
+        escolhas->refaz(vAbrindoMensal);
 }
 
 void frmVUTmensalNovo::abreDeclaracao()

@@ -859,8 +859,9 @@ private slots:
         if (mensagem.isEmpty()) {
             QCOMPARE(c.mensagens.textos(), QStringList());
             QCOMPARE(Itens().size(), 6);
-            QCOMPARE(Itens().constLast(), "40000|008|" + codigo + "|Nome de " + codigo + "|2|"
-                                              + (dcr ? QStringLiteral("METRO") : QString()));
+            // Either kind stores the DCR unit list's entry: a DCR-E one the unit of the DCR grid's
+            // row 1, which the opening loaded into the DCR entry.
+            QCOMPARE(Itens().constLast(), "40000|008|" + codigo + "|Nome de " + codigo + "|2|METRO");
             return;
         }
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
@@ -915,12 +916,14 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mensagem"); // empty: rewritten
-        QTest::addColumn<QStringList>("depois"); // ITEM_NFS of the altered item, its document row
+        // ITEM_NFS of the altered item, its document row; a DCR-E item too stores the DCR unit
+        // list's entry, the unit of the DCR grid's row 1 that the opening loaded.
+        QTest::addColumn<QStringList>("depois");
         QTest::newRow("DCR-E, quantidade") << false << 3 << "mskPIcomPPBIndividual(1)" << "7" << ""
-                                           << QStringList({"40000|006|PS|Nome de PS|2|", "200112345|7,00000"});
+                                           << QStringList({"40000|006|PS|Nome de PS|2|METRO", "200112345|7,00000"});
         QTest::newRow("DCR-E para produto com o mesmo número")
             << false << 3 << "txtCodProdDCREPIcomPPB" << "P9" << ""
-            << QStringList({"40000|006|P9|Nome de P9|2|", "200112345|2,50000"});
+            << QStringList({"40000|006|P9|Nome de P9|2|METRO", "200112345|2,50000"});
         QTest::newRow("DCR-E para produto com outro número")
             << false << 2 << "txtCodProdDCREPIcomPPB" << "p9" << "O produto p9 já foi relacionado no DCR-E 2001/12345."
             << QStringList();
@@ -931,7 +934,7 @@ private slots:
                                                 << msg::ITEM_JA_INCLUIDO << QStringList();
         QTest::newRow("número de item, o seu noutra forma")
             << false << 1 << "txtPIcomPPBIndividual(0)" << "1" << ""
-            << QStringList({"40000|001|P9|Nome de P9|2|", "200112345|2,50000"});
+            << QStringList({"40000|001|P9|Nome de P9|2|METRO", "200112345|2,50000"});
         QTest::newRow("DCR, o seu número") << true << 1 << "mskPIcomPPBIndividual(3)" << "9" << ""
                                            << QStringList({"40000|003|PD|Nome de PD|2|METRO",
                                                            "123451995|45,00|9,00000|10,0000000"});

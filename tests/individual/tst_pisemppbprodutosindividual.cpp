@@ -681,11 +681,11 @@ private slots:
         });
         QCOMPARE(c.linhas(), 2);
         QCOMPARE(c.linha(2).mid(1, 5), (QStringList{"002", "ABC", "3,00000", "1111.22.22", "SUMIDA"}));
-        // Opened: row 1 loaded with its key and its NCM described (not its unit: the window
-        // fills the unit lists after the grids), the buttons closed.
+        // Opened: row 1 loaded with its key, its NCM described and its unit chosen (the window
+        // fills the unit lists after the grids, then loads the row again), the buttons closed.
         QCOMPARE(c.j->idProdutoPIsemPPB, 300);
-        QCOMPARE(c.entrada(), (QStringList{"001", "12345678", "Parafusos de aço", "AB", "Nome de AB", "", "3,00000",
-                                           "5,0000000"}));
+        QCOMPARE(c.entrada(), (QStringList{"001", "12345678", "Parafusos de aço", "AB", "Nome de AB", "METRO",
+                                           "3,00000", "5,0000000"}));
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
         // An include from there is refused, no more for the NCM's description.
         c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);

@@ -439,6 +439,7 @@ private slots:
         QCOMPARE(c.t(6)->texto(), QStringLiteral("Parafusos de aço"));
         QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("KG"));
         QCOMPARE(c.j->txtDescrProdPE->texto(), NOME_AB);
+        QCOMPARE(c.j->cboUnidadePE->texto(), QStringLiteral("METRO")); // its list filled after the grids
         QVERIFY(Aberta(c.t(4)));
         QVERIFY(!Aberta(c.t(5)));
         teste::ClicaLinha(c.grade(), 1);

@@ -594,7 +594,8 @@ private slots:
     }
 
     // Opening loads the grids before it fills the lists: the 100% nacional grid's row 1 comes
-    // into the entry while the unit list is still empty, so no unit shows until a row is clicked.
+    // into the entry while the unit list is still empty, and its unit is chosen once the list
+    // is filled, as a click on the row chooses it.
     void listasPreenchidasDepoisDasGrades()
     {
         Ambiente a;
@@ -619,7 +620,8 @@ private slots:
         Pagina100Nacional* p = j->pagina100Nacional;
         QCOMPARE(j->iditem100N, id); // row 1 was loaded by the grid load
         QCOMPARE(p->cboUnidade100->listCount(), 3);
-        QCOMPARE(p->cboUnidade100->listIndex(), -1);
+        QCOMPARE(p->cboUnidade100->texto(), unidade);
+        p->cboUnidade100->setListIndex(-1);
         clicaPagina(j->tabDeclaracao, 4);
         plat::Grade* grade = p->grdConsulta100NacionalMensal;
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},

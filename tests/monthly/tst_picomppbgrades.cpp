@@ -423,7 +423,7 @@ private slots:
     }
 
     // A stored declaration opened: the entry of the kind it holds; with both, DCR-E, whose row
-    // 1 loaded before the lists were filled.
+    // 1 loaded before the lists were filled and had its destination chosen once they were.
     void abertura_data()
     {
         QTest::addColumn<QList<Item>>("itens");
@@ -443,9 +443,8 @@ private slots:
         QCOMPARE(c.p->fraDCRE_tabPIcomPPB_Mensal->isVisible(), !dcr);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
         if (itens.size() == 2) {
-            QCOMPARE(c.entradaDCRE(), (QStringList{"2005/12345", "P2", "Nome de P2", "", "2,50000", "1,2500000",
-                                                   "3,0000000"}));
-            QCOMPARE(c.p->cboLocalDCRE->listIndex(), -1);
+            QCOMPARE(c.entradaDCRE(), (QStringList{"2005/12345", "P2", "Nome de P2", AMAZONIA, "2,50000",
+                                                   "1,2500000", "3,0000000"}));
             QCOMPARE(c.p->cboLocalDCRE->listCount(), 4);
         }
         QCOMPARE(c.mensagens.quantidade(), 0);

@@ -579,6 +579,8 @@ private slots:
         const QStringList aberta = teste::EstadoDaEntrada(pagina);
         QCOMPARE(c.p->txtCodProdDCREPIcomPPB->texto(), dcr ? QString() : QStringLiteral("AB"));
         QCOMPARE(c.p->txtCodProdDCRPIcomPPB->texto(), QString());
+        // The destination list, filled after the grids, has the row's entry chosen.
+        QCOMPARE(c.p->cboLocalDCRE->texto(), dcr ? QString() : AMAZONIA);
         teste::ClicaLinha(dcr ? c.gradeDCR() : c.gradeDCRE(), 1);
         if (!dcr)
             QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);

@@ -665,10 +665,11 @@ private slots:
         for (int r = 1; r <= 4; ++r)
             locais << c.celula(r, 2) + " " + c.celula(r, 4);
         QCOMPARE(locais, (QStringList{"AB " + DEMAIS, "AB " + AMAZONIA, "AB " + DEMAIS_ALC, "P2 " + AMAZONIA}));
-        // Opening loaded row 1 while the lists were still empty; the buttons wait for a choice.
+        // Opening loaded row 1 while the lists were still empty, its entries chosen once they
+        // were filled; the buttons wait for a choice.
         QCOMPARE(c.janela->idDestinoPE, c.idsDestino.at(0));
-        QCOMPARE(c.p->cboLocalPE->listIndex(), -1);
-        QCOMPARE(c.p->cboUnidadePE->listIndex(), -1);
+        QCOMPARE(c.p->cboLocalPE->texto(), DEMAIS);
+        QCOMPARE(c.p->cboUnidadePE->texto(), QStringLiteral("CAIXA"));
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
 
         // A unit the list does not hold: the search leaves its last entry; no rate row, no boxes

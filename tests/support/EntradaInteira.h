@@ -1,10 +1,11 @@
 #pragma once
-// What a row load leaves on a page: every text field with its text and whether it is open. A
-// row loaded while a declaration opens and the same row clicked afterwards must leave the same
-// picture. The lists stay out: the window fills its unit and destination lists only after the
-// grids, so the opening's row load finds them empty.
+// What a row load leaves on a page: every text field with its text and every list with its
+// chosen entry, each with whether it is open. A row loaded while a declaration opens and the
+// same row clicked afterwards must leave the same picture, the lists the window fills only
+// after its grids included.
 #include "platform/Abas.h" // the pages a test takes the picture of
 #include "platform/CampoTexto.h"
+#include "platform/Lista.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +28,8 @@ inline QStringList EstadoDaEntrada(const QWidget* pagina)
         const auto* campo = qobject_cast<const plat::CampoTexto*>(c);
         r << nome(c) + QLatin1Char('=') + (campo ? campo->texto() : c->text()) + aberto(c);
     }
+    for (const plat::Lista* l : pagina->findChildren<plat::Lista*>())
+        r << nome(l) + QStringLiteral("=[") + l->texto() + QLatin1Char(']') + aberto(l);
     return r;
 }
 
