@@ -137,6 +137,57 @@ private slots:
         QCOMPARE(lista.listIndex(), 1);
         QVERIFY(!zeraId);
     }
+
+    // Choices given to empty lists while kept: made once the lists are filled, the flag up
+    // meanwhile; the latest text counts, a list chosen or cleared since keeps none, a text
+    // the list lacks leaves its last entry, and nothing is kept once refaz has run.
+    void escolhasAdiadas_data()
+    {
+        QTest::addColumn<QStringList>("passos"); // "texto" given to EscolheNaLista, "-" a clearing
+        QTest::addColumn<QString>("escolhida"); // after refaz, empty for none
+        QTest::newRow("uma") << QStringList{" B "} << "B";
+        QTest::newRow("a última") << QStringList{"A", "C"} << "C";
+        QTest::newRow("limpa depois") << QStringList{"B", "-"} << "";
+        QTest::newRow("limpa antes") << QStringList{"-", "B"} << "B";
+        QTest::newRow("texto ausente") << QStringList{"Z"} << "C";
+        QTest::newRow("nenhuma") << QStringList{} << "";
+    }
+    void escolhasAdiadas()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(QString, escolhida);
+        plat::Lista lista;
+        bool carregando = false;
+        QList<bool> vistos; // the flag at each choice made after the fill
+        bool cheia = false;
+        connect(&lista, &plat::Lista::Click, &lista, [&] {
+            if (cheia)
+                vistos << carregando;
+        });
+        {
+            EscolhasAdiadas escolhas;
+            for (const QString& p : passos) {
+                if (p == QLatin1String("-"))
+                    lista.setListIndex(-1);
+                else
+                    EscolheNaLista(&lista, p);
+            }
+            QCOMPARE(lista.listIndex(), -1);
+            for (const char* t : {"A", "B", "C"})
+                lista.addItem(QString::fromLatin1(t));
+            cheia = true;
+            escolhas.refaz(carregando);
+            QVERIFY(!carregando);
+            QCOMPARE(lista.texto(), escolhida);
+            QVERIFY(!vistos.contains(false));
+            QCOMPARE(vistos.isEmpty(), escolhida.isEmpty());
+            // Past refaz a choice on an emptied list is no longer kept.
+            lista.clear();
+            EscolheNaLista(&lista, QStringLiteral("A"));
+        }
+        lista.addItem(QStringLiteral("A"));
+        QCOMPARE(lista.listIndex(), -1);
+    }
 };
 
 QTEST_MAIN(TesteEventosGrade)
