@@ -11,6 +11,7 @@
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
+#include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
 #include "platform/Opcoes.h"
 #include "platform/Abas.h"
@@ -72,7 +73,10 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
     tabDeclaracao->addTab(plat::paginaRolavel(montaProdutoEstrangeiro()), QStringLiteral("&Produto Estrangeiro"));
     tabDeclaracao->addTab(plat::paginaRolavel(montaPIcomPPB()), QStringLiteral("PI com PPB"));
     tabDeclaracao->addTab(plat::paginaRolavel(montaPIsemPPB()), QStringLiteral("PI sem PPB"));
-    tabDeclaracao->addTab(plat::paginaRolavel(montaNacional()), QStringLiteral("100% Nacional"));
+    pagina100Nacional = new Pagina100NacionalIndividual(
+        *this, montaRotulosNota(Pagina100NacionalIndividual::PAGINA, "lblNumero_tab100Nacional_Individual",
+                                "lblSerie_tab100Nacional_Individual", "lblData_tab100Nacional_Individual"));
+    tabDeclaracao->addTab(plat::paginaRolavel(pagina100Nacional), QStringLiteral("100% Nacional"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabDeclaracao);
@@ -332,7 +336,7 @@ void frmVUTindividualNovo::Form_Load()
     ConfiguraGridPIsemPPB_DI();
     ConfiguraGridPIsemPPB_DSI();
     ConfiguraGridPIsemPPB_NFA();
-    ConfiguraGrid100NacionalIndividual();
+    pagina100Nacional->ConfiguraGrid100NacionalIndividual();
 
     // Read on the connection the program had until now: the window's own comes next.
     CarregaComboUF();
@@ -447,7 +451,7 @@ void frmVUTindividualNovo::abreDeclaracao()
     else
         optDCRE_tabPIcomPPB_Individual->setValue(true);
     CarregaGridPIsemPPBProduto();
-    CarregaGrid100NacionalIndividual();
+    pagina100Nacional->CarregaGrid100NacionalIndividual();
 
     vAbrindoIndividual = false;
 }
@@ -575,8 +579,8 @@ void frmVUTindividualNovo::RepopulaGrids()
             b->setEnabled(false);
     }
 
-    CarregaGrid100NacionalIndividual();
-    LimpaCampos100Nacional();
+    pagina100Nacional->CarregaGrid100NacionalIndividual();
+    pagina100Nacional->LimpaCampos100Nacional();
 }
 
 void frmVUTindividualNovo::cmdAssistenteMoeda_Click(int Index)
@@ -598,7 +602,8 @@ void frmVUTindividualNovo::CarregaComboUF()
 
 void frmVUTindividualNovo::CarregaComboUnidadeMedida()
 {
-    CarregaUnidadesMedida({cboUnidadePE, cboUnidadeDCR, cboUnidadePIsemPPB, cboUnidadeInsumo, cboUnidade100});
+    CarregaUnidadesMedida({cboUnidadePE, cboUnidadeDCR, cboUnidadePIsemPPB, cboUnidadeInsumo,
+                           pagina100Nacional->cboUnidade100});
 }
 
 } // namespace vut

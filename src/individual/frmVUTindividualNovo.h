@@ -40,12 +40,12 @@ struct NotaAquisicaoPE;
 struct NotaAquisicaoInsumoIndividual;
 struct ParametrosDecimal;
 class EventosGrade;
-struct ItemNota100Nacional;
 class Recordset;
 struct Sql;
 struct ItemNotaPIsemPPB;
 struct InsumoPIsemPPBIndividual;
 struct ItemNotaPE;
+class Pagina100NacionalIndividual;
 class PaginaPIcomPPBIndividual;
 class TiposDocumento;
 class ValoresDiferenca;
@@ -302,22 +302,8 @@ public:
     // The row load; the grid's other events are the shared family's.
     void grdConsultaDI_tabPIsemPPB_Click();
 
-    // Page 4: 100% nacional. txt100NacionalIndividual has elements 0 (item) and 4 (NCM
-    // description); msk100NacionalIndividual 0 (NCM), 1 and 3 (quantities) and 2 (unit value).
-    plat::CampoTexto* txt100NacionalIndividual[5] = {};
-    plat::CampoMascarado* msk100NacionalIndividual[4] = {};
-    plat::CampoTexto* txtCodProd100N = nullptr;
-    plat::CampoTexto* txtDescrProd100N = nullptr;
-    plat::CampoTexto* txtdisplay100 = nullptr;
-    plat::Lista* cboUnidade100 = nullptr;
-    plat::BotaoComando* cmdAssistenteNCM_tab100Nacional_Individual = nullptr;
-    plat::BotaoComando* cmdAssistenteCodigoControleInterno_tab100Nacional_Individual = nullptr;
-    plat::BotaoComando* cmdIncluir_tab100NacionalIndividual = nullptr;
-    plat::BotaoComando* cmdAlterar_tab100NacionalIndividual = nullptr;
-    plat::BotaoComando* cmdExcluir_tab100NacionalIndividual = nullptr;
-    plat::BotaoComando* cmdLimpar_tab100NacionalIndividual = nullptr;
-    plat::Grade* grdConsultaNotaFiscalSaida_tab100NacionalIndividual = nullptr;
-    EventosGrade* eventosGrade100Individual = nullptr;
+    // Page 4: 100% nacional.
+    Pagina100NacionalIndividual* pagina100Nacional = nullptr;
 
     // The values area on the two pages of tabValores, shared with the monthly window.
     ValoresDiferenca* valores = nullptr;
@@ -592,19 +578,6 @@ public:
     NotaAquisicaoInsumoIndividual notaNFAInsumoDosCampos() const;
     // After every write: the grid reloaded, the entry emptied, no invoice loaded.
     void encerraEscritaNFAInsumo();
-    // The 100% nacional page.
-    void ConfiguraGrid100NacionalIndividual();
-    void CarregaGrid100NacionalIndividual();
-    void LimpaCampos100Nacional();
-    bool ValidaDados100Nacional();
-    void cmdIncluir_tab100NacionalIndividual_Click();
-    void cmdAlterar_tab100NacionalIndividual_Click();
-    void cmdExcluir_tab100NacionalIndividual_Click();
-    void cmdLimpar_tab100NacionalIndividual_Click();
-    void cmdAssistenteNCM_tab100Nacional_Individual_Click();
-    void cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click();
 
 protected:
     plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }
@@ -713,10 +686,6 @@ private:
     CamposDSIInsumoIndividual camposDSIPIsemPPB() const;
     DocumentoDSIInsumoIndividual documentoDSIPIsemPPB() const;
     void encerraEscritaDSIPIsemPPB();
-    QWidget* montaNacional();
-    void liga100Nacional();
-    ItemNota100Nacional item100DosCampos() const;
-    void habilita100Nacional(bool habilita);
     QLayout* montaRotulosNota(int pagina, const char* numero, const char* serie, const char* data);
     void abreDeclaracao();
     void escolheUF(const QString& codigo);

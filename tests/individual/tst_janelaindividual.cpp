@@ -7,6 +7,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
+#include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
@@ -151,7 +152,7 @@ private slots:
         // Codes only, in code order; the units once each, in name order, nothing chosen.
         QCOMPARE(itens(j->cboUF), QStringList({"AC", "AM", "RJ", "SP"}));
         for (const plat::Lista* l : {j->cboUnidadePE, j->cboUnidadeDCR, j->cboUnidadePIsemPPB, j->cboUnidadeInsumo,
-                                     j->cboUnidade100}) {
+                                     j->pagina100Nacional->cboUnidade100}) {
             QCOMPARE(itens(l), QStringList({"LITRO", "METRO", "UNIDADE"}));
             QCOMPARE(l->listIndex(), -1);
         }
@@ -222,7 +223,7 @@ private slots:
         QVERIFY(a.principal.item("mnuDeclaracaoSalvar")->isEnabled());
         QCOMPARE(j->windowTitle(), titulo);
         QCOMPARE(j->idMicro.isEmpty(), modo != enmAbrirIndividual);
-        QCOMPARE(itens(j->cboUnidade100), QStringList({"LITRO", "METRO", "UNIDADE"}));
+        QCOMPARE(itens(j->pagina100Nacional->cboUnidade100), QStringList({"LITRO", "METRO", "UNIDADE"}));
         QCOMPARE(a.mensagens.quantidade(), 0);
     }
 
