@@ -13,6 +13,7 @@
 #include "declaration/ValoresDiferenca.h"
 #include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "platform/Opcoes.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -72,7 +73,8 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
     tabDeclaracao->addTab(plat::paginaRolavel(montaDadosGerais()), QStringLiteral("Dados Gerais"));
     tabDeclaracao->addTab(plat::paginaRolavel(montaProdutoEstrangeiro()), QStringLiteral("&Produto Estrangeiro"));
     tabDeclaracao->addTab(plat::paginaRolavel(montaPIcomPPB()), QStringLiteral("PI com PPB"));
-    tabDeclaracao->addTab(plat::paginaRolavel(montaPIsemPPB()), QStringLiteral("PI sem PPB"));
+    paginaPIsemPPB = new PaginaPIsemPPBIndividual(*this);
+    tabDeclaracao->addTab(plat::paginaRolavel(paginaPIsemPPB), QStringLiteral("PI sem PPB"));
     pagina100Nacional = new Pagina100NacionalIndividual(
         *this, montaRotulosNota(Pagina100NacionalIndividual::PAGINA, "lblNumero_tab100Nacional_Individual",
                                 "lblSerie_tab100Nacional_Individual", "lblData_tab100Nacional_Individual"));
@@ -299,22 +301,6 @@ QWidget* frmVUTindividualNovo::montaPIcomPPB()
     return paginaPIcomPPB;
 }
 
-QWidget* frmVUTindividualNovo::montaPIsemPPB()
-{
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
-    l->addWidget(tabPIsemPPB, 1);
-    tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
-    tabPIsemPPB->addTab(montaInsumosPIsemPPB(), QStringLiteral("Insumos"));
-
-    tabPIsemPPB->addTab(montaDocumentosPIsemPPB(), QStringLiteral("Documentos de Origem"));
-    ligaPIsemPPB();
-    ligaInsumosPIsemPPB();
-    ligaDocumentosPIsemPPB();
-    return pagina;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life of the window
 
@@ -331,11 +317,11 @@ void frmVUTindividualNovo::Form_Load()
     ConfiguraGridPE_NFA();
     ConfiguraGridPIcomPPB_DCRE();
     ConfiguraGridPIcomPPB_DCR();
-    ConfiguraGridPIsemPPBProduto();
-    ConfiguraGridPIsemPPBInsumo();
-    ConfiguraGridPIsemPPB_DI();
-    ConfiguraGridPIsemPPB_DSI();
-    ConfiguraGridPIsemPPB_NFA();
+    paginaPIsemPPB->ConfiguraGridPIsemPPBProduto();
+    paginaPIsemPPB->ConfiguraGridPIsemPPBInsumo();
+    paginaPIsemPPB->ConfiguraGridPIsemPPB_DI();
+    paginaPIsemPPB->ConfiguraGridPIsemPPB_DSI();
+    paginaPIsemPPB->ConfiguraGridPIsemPPB_NFA();
     pagina100Nacional->ConfiguraGrid100NacionalIndividual();
 
     // Read on the connection the program had until now: the window's own comes next.
@@ -352,7 +338,7 @@ void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
     m_modo = PVenmFrmDeclaracao_FuncaoForm;
     tabDeclaracao->setTab(0);
     tabProdutoEstrangeiro->setTab(0);
-    tabPIsemPPB->setTab(0);
+    paginaPIsemPPB->tabPIsemPPB->setTab(0);
     tabValores->setTabEnabled(0, false);
     tabValores->setTabEnabled(1, false);
     tabValores->setEnabled(false);
@@ -450,7 +436,7 @@ void frmVUTindividualNovo::abreDeclaracao()
         optDCR_tabPIcomPPB_Individual->setValue(true);
     else
         optDCRE_tabPIcomPPB_Individual->setValue(true);
-    CarregaGridPIsemPPBProduto();
+    paginaPIsemPPB->CarregaGridPIsemPPBProduto();
     pagina100Nacional->CarregaGrid100NacionalIndividual();
 
     vAbrindoIndividual = false;
@@ -543,39 +529,39 @@ void frmVUTindividualNovo::RepopulaGrids()
     CarregaGridPIcomPPB_DCR();
     LimpaCamposDCRPIcomPPB();
 
-    CarregaGridPIsemPPBProduto();
-    LimpaCamposPIsemPPB();
-    if (tabPIsemPPB->tab() == 1) {
-        cboItem_PIsemPPB_Insumo->setListIndex(-1);
-        txtPIsemPPBNFS[1]->defineTexto(QString());
-        txtDescrProdInsPIsemPPB->defineTexto(QString());
-        CarregaGridPIsemPPBInsumo();
-        LimpaCamposInsumoPIsemPPB();
-    } else if (tabPIsemPPB->tab() == 2) {
-        cmdItem_TabPIsemPPB_Documento->setListIndex(-1);
-        cmbCodigoControleInternoInsumo->setListIndex(-1);
-        mskPIsemPPB->defineTexto(QString());
-        if (optDI_tabPIsemPPB->value()) {
-            LimpaCamposPIsemPPB_DI();
-            CarregaGridPIsemPPB_DI();
-            plat::LimpaOpcoes({optDI_tabPIsemPPB});
-            fraDI_tabPIsemPPB->hide();
-            fraConsultaDI_tabPIsemPPB->hide();
-        } else if (optDSI_tabPIsemPPB->value()) {
-            LimpaCamposPIsemPPB_DSI();
-            CarregaGridPIsemPPB_DSI();
-            plat::LimpaOpcoes({optDSI_tabPIsemPPB});
-            fraDSI_tabPIsemPPB->hide();
-            fraConsultaDSI_tabPIsemPPB->hide();
-        } else if (optNFA_tabPIsemPPB->value()) {
-            LimpaCamposPIsemPPB_NFA();
-            CarregaGridPIsemPPB_NFA();
-            plat::LimpaOpcoes({optNFA_tabPIsemPPB});
-            fraNFA_tabPIsemPPB->hide();
-            fraConsultaNFA_tabPIsemPPB->hide();
+    paginaPIsemPPB->CarregaGridPIsemPPBProduto();
+    paginaPIsemPPB->LimpaCamposPIsemPPB();
+    if (paginaPIsemPPB->tabPIsemPPB->tab() == 1) {
+        paginaPIsemPPB->cboItem_PIsemPPB_Insumo->setListIndex(-1);
+        paginaPIsemPPB->txtPIsemPPBNFS[1]->defineTexto(QString());
+        paginaPIsemPPB->txtDescrProdInsPIsemPPB->defineTexto(QString());
+        paginaPIsemPPB->CarregaGridPIsemPPBInsumo();
+        paginaPIsemPPB->LimpaCamposInsumoPIsemPPB();
+    } else if (paginaPIsemPPB->tabPIsemPPB->tab() == 2) {
+        paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setListIndex(-1);
+        paginaPIsemPPB->cmbCodigoControleInternoInsumo->setListIndex(-1);
+        paginaPIsemPPB->mskPIsemPPB->defineTexto(QString());
+        if (paginaPIsemPPB->optDI_tabPIsemPPB->value()) {
+            paginaPIsemPPB->LimpaCamposPIsemPPB_DI();
+            paginaPIsemPPB->CarregaGridPIsemPPB_DI();
+            plat::LimpaOpcoes({paginaPIsemPPB->optDI_tabPIsemPPB});
+            paginaPIsemPPB->fraDI_tabPIsemPPB->hide();
+            paginaPIsemPPB->fraConsultaDI_tabPIsemPPB->hide();
+        } else if (paginaPIsemPPB->optDSI_tabPIsemPPB->value()) {
+            paginaPIsemPPB->LimpaCamposPIsemPPB_DSI();
+            paginaPIsemPPB->CarregaGridPIsemPPB_DSI();
+            plat::LimpaOpcoes({paginaPIsemPPB->optDSI_tabPIsemPPB});
+            paginaPIsemPPB->fraDSI_tabPIsemPPB->hide();
+            paginaPIsemPPB->fraConsultaDSI_tabPIsemPPB->hide();
+        } else if (paginaPIsemPPB->optNFA_tabPIsemPPB->value()) {
+            paginaPIsemPPB->LimpaCamposPIsemPPB_NFA();
+            paginaPIsemPPB->CarregaGridPIsemPPB_NFA();
+            plat::LimpaOpcoes({paginaPIsemPPB->optNFA_tabPIsemPPB});
+            paginaPIsemPPB->fraNFA_tabPIsemPPB->hide();
+            paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB->hide();
         }
-        for (plat::BotaoComando* b :
-             {cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        for (plat::BotaoComando* b : {paginaPIsemPPB->cmdIncluir_tabPIsemPPB, paginaPIsemPPB->cmdAlterar_tabPIsemPPB,
+                                      paginaPIsemPPB->cmdExcluir_tabPIsemPPB, paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             b->setEnabled(false);
     }
 
@@ -602,7 +588,7 @@ void frmVUTindividualNovo::CarregaComboUF()
 
 void frmVUTindividualNovo::CarregaComboUnidadeMedida()
 {
-    CarregaUnidadesMedida({cboUnidadePE, cboUnidadeDCR, cboUnidadePIsemPPB, cboUnidadeInsumo,
+    CarregaUnidadesMedida({cboUnidadePE, cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB, paginaPIsemPPB->cboUnidadeInsumo,
                            pagina100Nacional->cboUnidade100});
 }
 

@@ -9,6 +9,7 @@
 #include "declaration/DeclaracaoAusente.h"
 #include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -144,14 +145,14 @@ private slots:
         for (int i = 0; i < paginas.size(); ++i)
             QCOMPARE(j->tabDeclaracao->tabText(i), paginas.at(i));
         QCOMPARE(j->tabProdutoEstrangeiro->tabText(1), QStringLiteral("&Documento de Origem"));
-        QCOMPARE(j->tabPIsemPPB->tabText(2), QStringLiteral("Documentos de Origem"));
+        QCOMPARE(j->paginaPIsemPPB->tabPIsemPPB->tabText(2), QStringLiteral("Documentos de Origem"));
         QCOMPARE(j->tabValores->tabText(0), QStringLiteral("Mandado Judicial"));
         QCOMPARE(j->tabValores->tabText(1), QStringLiteral("Retificação"));
         QCOMPARE(j->ChkMand_Retif[2]->text(), QStringLiteral("ALC"));
 
         // Codes only, in code order; the units once each, in name order, nothing chosen.
         QCOMPARE(itens(j->cboUF), QStringList({"AC", "AM", "RJ", "SP"}));
-        for (const plat::Lista* l : {j->cboUnidadePE, j->cboUnidadeDCR, j->cboUnidadePIsemPPB, j->cboUnidadeInsumo,
+        for (const plat::Lista* l : {j->cboUnidadePE, j->cboUnidadeDCR, j->paginaPIsemPPB->cboUnidadePIsemPPB, j->paginaPIsemPPB->cboUnidadeInsumo,
                                      j->pagina100Nacional->cboUnidade100}) {
             QCOMPARE(itens(l), QStringList({"LITRO", "METRO", "UNIDADE"}));
             QCOMPARE(l->listIndex(), -1);
@@ -209,11 +210,11 @@ private slots:
         j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
         j->tabProdutoEstrangeiro->setTab(1);
         j->idNfs = 40000;
-        j->tabPIsemPPB->setTab(2);
+        j->paginaPIsemPPB->tabPIsemPPB->setTab(2);
         j->FuncaoForm(modo);
         QCOMPARE(j->tabDeclaracao->tab(), 0);
         QCOMPARE(j->tabProdutoEstrangeiro->tab(), 0);
-        QCOMPARE(j->tabPIsemPPB->tab(), 0);
+        QCOMPARE(j->paginaPIsemPPB->tabPIsemPPB->tab(), 0);
         QCOMPARE(j->tabValores->tab(), 0);
         // The stored declaration ticks both value boxes, which open both pages.
         const bool aberta = modo == enmAbrirIndividual;
@@ -655,14 +656,14 @@ private slots:
         frmVUTindividualNovo* j = a.abre();
         j->cboItem->addItem(QStringLiteral("001"));
         // Choosing the item fills the insumo list.
-        j->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
-        j->cmdItem_TabPIsemPPB_Documento->setItemData(0, 7);
-        j->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
+        j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
+        j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setItemData(0, 7);
+        j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
         j->tabDeclaracao->setTab(1);
         // A PE item listed, so the documents sub-page keeps the user.
         j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
         j->tabProdutoEstrangeiro->setTab(abaPE);
-        j->tabPIsemPPB->setTab(abaPIsemPPB);
+        j->paginaPIsemPPB->tabPIsemPPB->setTab(abaPIsemPPB);
         // The state a user leaves behind: rows chosen, a document kind of each sub-page shown.
         j->cboItem->setListIndex(0);
         j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("P1"));
@@ -675,19 +676,19 @@ private slots:
             b->show();
             b->setEnabled(b != j->cmdIncluir_TabPE);
         }
-        j->cboItem_PIsemPPB_Insumo->setListIndex(0);
-        j->txtPIsemPPBNFS[1]->defineTexto(QStringLiteral("P2"));
-        j->txtDescrProdInsPIsemPPB->defineTexto(QStringLiteral("Produto"));
-        j->cmdItem_TabPIsemPPB_Documento->setListIndex(0);
-        j->cmbCodigoControleInternoInsumo->setListIndex(0);
-        j->mskPIsemPPB->defineTexto(QStringLiteral("5"));
-        j->optNFA_tabPIsemPPB->setValue(true);
-        j->fraNFA_tabPIsemPPB->show();
-        j->fraConsultaNFA_tabPIsemPPB->show();
-        j->txtPIsemPPBNFA[1]->defineTexto(QStringLiteral("A1"));
-        j->grdConsultaNFA_tabPIsemPPB->addItem(QStringLiteral("\t9\t7\tINS\t123\tA1\t001\t5\t"));
-        for (plat::BotaoComando* b : {j->cmdIncluir_tabPIsemPPB, j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB,
-                                      j->cmdLimpar_TabPIsemPPB}) {
+        j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->setListIndex(0);
+        j->paginaPIsemPPB->txtPIsemPPBNFS[1]->defineTexto(QStringLiteral("P2"));
+        j->paginaPIsemPPB->txtDescrProdInsPIsemPPB->defineTexto(QStringLiteral("Produto"));
+        j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setListIndex(0);
+        j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->setListIndex(0);
+        j->paginaPIsemPPB->mskPIsemPPB->defineTexto(QStringLiteral("5"));
+        j->paginaPIsemPPB->optNFA_tabPIsemPPB->setValue(true);
+        j->paginaPIsemPPB->fraNFA_tabPIsemPPB->show();
+        j->paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB->show();
+        j->paginaPIsemPPB->txtPIsemPPBNFA[1]->defineTexto(QStringLiteral("A1"));
+        j->paginaPIsemPPB->grdConsultaNFA_tabPIsemPPB->addItem(QStringLiteral("\t9\t7\tINS\t123\tA1\t001\t5\t"));
+        for (plat::BotaoComando* b : {j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB,
+                                      j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB}) {
             b->show();
             b->setEnabled(true);
         }
@@ -738,18 +739,18 @@ private slots:
 
         const bool insumo = abaPIsemPPB == 1;
         const bool documentosInsumo = abaPIsemPPB == 2;
-        QCOMPARE(j->cboItem_PIsemPPB_Insumo->listIndex(), insumo ? -1 : 0);
-        QCOMPARE(j->txtPIsemPPBNFS[1]->texto().isEmpty(), insumo);
-        QCOMPARE(j->txtDescrProdInsPIsemPPB->texto().isEmpty(), insumo);
-        QCOMPARE(j->cmdItem_TabPIsemPPB_Documento->listIndex(), documentosInsumo ? -1 : 0);
-        QCOMPARE(j->cmbCodigoControleInternoInsumo->listIndex(), documentosInsumo ? -1 : 0);
-        QCOMPARE(j->mskPIsemPPB->texto().isEmpty(), documentosInsumo);
-        QCOMPARE(j->optNFA_tabPIsemPPB->value(), !documentosInsumo);
-        QCOMPARE(j->fraNFA_tabPIsemPPB->isHidden(), documentosInsumo);
-        QCOMPARE(j->txtPIsemPPBNFA[1]->texto().isEmpty(), documentosInsumo);
-        QCOMPARE(j->grdConsultaNFA_tabPIsemPPB->rows(), documentosInsumo ? 1 : 2);
-        for (plat::BotaoComando* b : {j->cmdIncluir_tabPIsemPPB, j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB,
-                                      j->cmdLimpar_TabPIsemPPB})
+        QCOMPARE(j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->listIndex(), insumo ? -1 : 0);
+        QCOMPARE(j->paginaPIsemPPB->txtPIsemPPBNFS[1]->texto().isEmpty(), insumo);
+        QCOMPARE(j->paginaPIsemPPB->txtDescrProdInsPIsemPPB->texto().isEmpty(), insumo);
+        QCOMPARE(j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->listIndex(), documentosInsumo ? -1 : 0);
+        QCOMPARE(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->listIndex(), documentosInsumo ? -1 : 0);
+        QCOMPARE(j->paginaPIsemPPB->mskPIsemPPB->texto().isEmpty(), documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->optNFA_tabPIsemPPB->value(), !documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->fraNFA_tabPIsemPPB->isHidden(), documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->txtPIsemPPBNFA[1]->texto().isEmpty(), documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->grdConsultaNFA_tabPIsemPPB->rows(), documentosInsumo ? 1 : 2);
+        for (plat::BotaoComando* b : {j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB,
+                                      j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             QCOMPARE(b->isEnabled(), !documentosInsumo);
     }
 };
