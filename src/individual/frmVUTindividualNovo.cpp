@@ -11,7 +11,10 @@
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
+#include "fieldrules/NumeroDocumentoAnterior1997.h"
+#include "individual/Itens100NacionalIndividual.h"
 #include "individual/Pagina100NacionalIndividual.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/PaginaPIsemPPBIndividual.h"
 #include "platform/Opcoes.h"
@@ -71,7 +74,8 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
     tabDeclaracao = nomeado(new plat::Abas(this), "tabDeclaracao");
     // Each page scrolls as a whole where the window is smaller than the page.
     tabDeclaracao->addTab(plat::paginaRolavel(montaDadosGerais()), QStringLiteral("Dados Gerais"));
-    tabDeclaracao->addTab(plat::paginaRolavel(montaProdutoEstrangeiro()), QStringLiteral("&Produto Estrangeiro"));
+    paginaPE = new PaginaPEIndividual(*this);
+    tabDeclaracao->addTab(plat::paginaRolavel(paginaPE), QStringLiteral("&Produto Estrangeiro"));
     tabDeclaracao->addTab(plat::paginaRolavel(montaPIcomPPB()), QStringLiteral("PI com PPB"));
     paginaPIsemPPB = new PaginaPIsemPPBIndividual(*this);
     tabDeclaracao->addTab(plat::paginaRolavel(paginaPIsemPPB), QStringLiteral("PI sem PPB"));
@@ -276,18 +280,6 @@ QLayout* frmVUTindividualNovo::montaRotulosNota(int pagina, const char* numero, 
     return l;
 }
 
-QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
-{
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    tabProdutoEstrangeiro = nomeado(new plat::Abas, "tabProdutoEstrangeiro");
-    l->addWidget(tabProdutoEstrangeiro, 1);
-    tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
-
-    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
-    return pagina;
-}
-
 QWidget* frmVUTindividualNovo::montaPIcomPPB()
 {
     paginaPIcomPPB = new PaginaPIcomPPBIndividual(
@@ -311,10 +303,10 @@ void frmVUTindividualNovo::Form_Load()
 
     ConfiguraGridValoresMandado();
     ConfiguraGridValoresRetificacao();
-    ConfiguraGridPENFS();
-    ConfiguraGridPE_DI();
-    ConfiguraGridPE_DSI();
-    ConfiguraGridPE_NFA();
+    paginaPE->ConfiguraGridPENFS();
+    paginaPE->ConfiguraGridPE_DI();
+    paginaPE->ConfiguraGridPE_DSI();
+    paginaPE->ConfiguraGridPE_NFA();
     ConfiguraGridPIcomPPB_DCRE();
     ConfiguraGridPIcomPPB_DCR();
     paginaPIsemPPB->ConfiguraGridPIsemPPBProduto();
@@ -337,7 +329,7 @@ void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
 {
     m_modo = PVenmFrmDeclaracao_FuncaoForm;
     tabDeclaracao->setTab(0);
-    tabProdutoEstrangeiro->setTab(0);
+    paginaPE->tabProdutoEstrangeiro->setTab(0);
     paginaPIsemPPB->tabPIsemPPB->setTab(0);
     tabValores->setTabEnabled(0, false);
     tabValores->setTabEnabled(1, false);
@@ -428,8 +420,8 @@ void frmVUTindividualNovo::abreDeclaracao()
 
     CarregaGridValoresMandado();
     CarregaGridValoresRetificacao();
-    CarregaGridPENFS();
-    CarregaComboItemPE();
+    paginaPE->CarregaGridPENFS();
+    paginaPE->CarregaComboItemPE();
     CarregaGridPIcomPPB_DCRE();
     CarregaGridPIcomPPB_DCR();
     if (grdConsultaDCR->rows() > 1 && grdConsultaDCRE->rows() <= 1)
@@ -488,40 +480,40 @@ void frmVUTindividualNovo::RepopulaGrids()
     CarregaGridValoresMandado();
     CarregaGridValoresRetificacao();
 
-    CarregaGridPENFS();
-    LimpaCamposPE();
-    if (tabProdutoEstrangeiro->tab() == 1) {
-        CarregaComboItemPE();
-        cboItem->setListIndex(-1);
-        txtCodigoControleInternoProduto->defineTexto(QString());
-        txtQuantidadeTotalProduto->defineTexto(QString());
-        if (optDI_tabProdutoEstrangeiro->value()) {
-            LimpaCamposPE_DI();
-            CarregaGridPE_DI();
-            plat::LimpaOpcoes({optDI_tabProdutoEstrangeiro});
-            fraDI_tabProdutoEstrangeiro->hide();
-            fraConsultaDI_tabProdutoEstrangeiro->hide();
-        } else if (optDSI_tabProdutoEstrangeiro->value()) {
-            LimpaCamposPE_DSI();
-            CarregaGridPE_DSI();
-            plat::LimpaOpcoes({optDSI_tabProdutoEstrangeiro});
-            fraDSI_tabProdutoEstrangeiro->hide();
-            fraConsultaDSI_tabProdutoEstrangeiro->hide();
-        } else if (optNFA_tabProdutoEstrangeiro->value()) {
-            LimpaCamposPE_NFA();
-            CarregaGridPE_NFA();
-            plat::LimpaOpcoes({optNFA_tabProdutoEstrangeiro});
-            fraNFA_tabProdutoEstrangeiro->hide();
-            fraConsultaNFA_tabProdutoEstrangeiro->hide();
+    paginaPE->CarregaGridPENFS();
+    paginaPE->LimpaCamposPE();
+    if (paginaPE->tabProdutoEstrangeiro->tab() == 1) {
+        paginaPE->CarregaComboItemPE();
+        paginaPE->cboItem->setListIndex(-1);
+        paginaPE->txtCodigoControleInternoProduto->defineTexto(QString());
+        paginaPE->txtQuantidadeTotalProduto->defineTexto(QString());
+        if (paginaPE->optDI_tabProdutoEstrangeiro->value()) {
+            paginaPE->LimpaCamposPE_DI();
+            paginaPE->CarregaGridPE_DI();
+            plat::LimpaOpcoes({paginaPE->optDI_tabProdutoEstrangeiro});
+            paginaPE->fraDI_tabProdutoEstrangeiro->hide();
+            paginaPE->fraConsultaDI_tabProdutoEstrangeiro->hide();
+        } else if (paginaPE->optDSI_tabProdutoEstrangeiro->value()) {
+            paginaPE->LimpaCamposPE_DSI();
+            paginaPE->CarregaGridPE_DSI();
+            plat::LimpaOpcoes({paginaPE->optDSI_tabProdutoEstrangeiro});
+            paginaPE->fraDSI_tabProdutoEstrangeiro->hide();
+            paginaPE->fraConsultaDSI_tabProdutoEstrangeiro->hide();
+        } else if (paginaPE->optNFA_tabProdutoEstrangeiro->value()) {
+            paginaPE->LimpaCamposPE_NFA();
+            paginaPE->CarregaGridPE_NFA();
+            plat::LimpaOpcoes({paginaPE->optNFA_tabProdutoEstrangeiro});
+            paginaPE->fraNFA_tabProdutoEstrangeiro->hide();
+            paginaPE->fraConsultaNFA_tabProdutoEstrangeiro->hide();
         }
         // Choosing a kind only shows the four buttons again, so "Incluir" must stay usable
         // behind them: disabled, no document could be included after a save.
-        for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {paginaPE->cmdIncluir_TabPE, paginaPE->cmdAlterar_TabPE, paginaPE->cmdExcluir_TabPE, paginaPE->cmdLimpar_TabPE})
             b->hide();
-        cmdIncluir_TabPE->setEnabled(true);
-        cmdAlterar_TabPE->setEnabled(false);
-        cmdExcluir_TabPE->setEnabled(false);
-        cmdLimpar_TabPE->setEnabled(false);
+        paginaPE->cmdIncluir_TabPE->setEnabled(true);
+        paginaPE->cmdAlterar_TabPE->setEnabled(false);
+        paginaPE->cmdExcluir_TabPE->setEnabled(false);
+        paginaPE->cmdLimpar_TabPE->setEnabled(false);
     }
 
     CarregaGridPIcomPPB_DCRE();
@@ -569,6 +561,31 @@ void frmVUTindividualNovo::RepopulaGrids()
     pagina100Nacional->LimpaCampos100Nacional();
 }
 
+void frmVUTindividualNovo::ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo,
+                                                  const QList<plat::Pagina>* paginas, bool desfazBranco)
+{
+    // Length before zero: six zeros in the órgão are a wrong length, not a zero.
+    const struct {
+        int comprimento;
+        const char* mensagem;
+        bool recusaZero;
+    } regras[] = {{2, "Campo inválido.", false}, {7, "Campo inválido.", true}, {6, "Informe número de 6 dígitos.", true}};
+    for (int i = 0; i < 3; ++i) {
+        ParametrosAnterior1997 p;
+        p.comprimento = regras[i].comprimento;
+        p.mensagemComprimento = QString::fromUtf8(regras[i].mensagem);
+        p.mensagemZero = regras[i].recusaZero ? msg::MAIOR_QUE_ZERO : QString();
+        p.zeroAposComprimento = true;
+        p.desfazBranco = desfazBranco;
+        p.paginas = *paginas;
+        if (i == 0) {
+            p.anoMinimo = 50;
+            p.anoMaximo = anoMaximo;
+        }
+        NumeroDocumentoAnterior1997::Aplica(partes[i], p);
+    }
+}
+
 void frmVUTindividualNovo::cmdAssistenteMoeda_Click(int Index)
 {
     vut::cmdAssistenteMoeda_Click(this, Index);
@@ -588,7 +605,7 @@ void frmVUTindividualNovo::CarregaComboUF()
 
 void frmVUTindividualNovo::CarregaComboUnidadeMedida()
 {
-    CarregaUnidadesMedida({cboUnidadePE, cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB, paginaPIsemPPB->cboUnidadeInsumo,
+    CarregaUnidadesMedida({paginaPE->cboUnidadePE, cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB, paginaPIsemPPB->cboUnidadeInsumo,
                            pagina100Nacional->cboUnidade100});
 }
 

@@ -10,6 +10,7 @@
 #include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/PaginaPIsemPPBIndividual.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -144,7 +145,7 @@ private slots:
         QCOMPARE(j->tabDeclaracao->count(), paginas.size());
         for (int i = 0; i < paginas.size(); ++i)
             QCOMPARE(j->tabDeclaracao->tabText(i), paginas.at(i));
-        QCOMPARE(j->tabProdutoEstrangeiro->tabText(1), QStringLiteral("&Documento de Origem"));
+        QCOMPARE(j->paginaPE->tabProdutoEstrangeiro->tabText(1), QStringLiteral("&Documento de Origem"));
         QCOMPARE(j->paginaPIsemPPB->tabPIsemPPB->tabText(2), QStringLiteral("Documentos de Origem"));
         QCOMPARE(j->tabValores->tabText(0), QStringLiteral("Mandado Judicial"));
         QCOMPARE(j->tabValores->tabText(1), QStringLiteral("Retificação"));
@@ -152,7 +153,7 @@ private slots:
 
         // Codes only, in code order; the units once each, in name order, nothing chosen.
         QCOMPARE(itens(j->cboUF), QStringList({"AC", "AM", "RJ", "SP"}));
-        for (const plat::Lista* l : {j->cboUnidadePE, j->cboUnidadeDCR, j->paginaPIsemPPB->cboUnidadePIsemPPB, j->paginaPIsemPPB->cboUnidadeInsumo,
+        for (const plat::Lista* l : {j->paginaPE->cboUnidadePE, j->cboUnidadeDCR, j->paginaPIsemPPB->cboUnidadePIsemPPB, j->paginaPIsemPPB->cboUnidadeInsumo,
                                      j->pagina100Nacional->cboUnidade100}) {
             QCOMPARE(itens(l), QStringList({"LITRO", "METRO", "UNIDADE"}));
             QCOMPARE(l->listIndex(), -1);
@@ -207,13 +208,13 @@ private slots:
         frmVUTindividualNovo* j = a.janela();
         // Pages left elsewhere before the mode comes (a PE item listed, so the documents
         // sub-page keeps the user).
-        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
-        j->tabProdutoEstrangeiro->setTab(1);
+        j->paginaPE->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
+        j->paginaPE->tabProdutoEstrangeiro->setTab(1);
         j->idNfs = 40000;
         j->paginaPIsemPPB->tabPIsemPPB->setTab(2);
         j->FuncaoForm(modo);
         QCOMPARE(j->tabDeclaracao->tab(), 0);
-        QCOMPARE(j->tabProdutoEstrangeiro->tab(), 0);
+        QCOMPARE(j->paginaPE->tabProdutoEstrangeiro->tab(), 0);
         QCOMPARE(j->paginaPIsemPPB->tabPIsemPPB->tab(), 0);
         QCOMPARE(j->tabValores->tab(), 0);
         // The stored declaration ticks both value boxes, which open both pages.
@@ -654,27 +655,27 @@ private slots:
         ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM) VALUES (7)"));
         ExecutaSQL(cn, Sql("INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (9, 7, 'INS')"));
         frmVUTindividualNovo* j = a.abre();
-        j->cboItem->addItem(QStringLiteral("001"));
+        j->paginaPE->cboItem->addItem(QStringLiteral("001"));
         // Choosing the item fills the insumo list.
         j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
         j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setItemData(0, 7);
         j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
         j->tabDeclaracao->setTab(1);
         // A PE item listed, so the documents sub-page keeps the user.
-        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
-        j->tabProdutoEstrangeiro->setTab(abaPE);
+        j->paginaPE->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
+        j->paginaPE->tabProdutoEstrangeiro->setTab(abaPE);
         j->paginaPIsemPPB->tabPIsemPPB->setTab(abaPIsemPPB);
         // The state a user leaves behind: rows chosen, a document kind of each sub-page shown.
-        j->cboItem->setListIndex(0);
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("P1"));
-        j->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("10"));
-        j->optDSI_tabProdutoEstrangeiro->setValue(true);
-        j->fraDSI_tabProdutoEstrangeiro->show();
-        j->fraConsultaDSI_tabProdutoEstrangeiro->show();
-        j->txtProdutoEstrangeiroDSI[3]->defineTexto(QStringLiteral("007"));
-        for (plat::BotaoComando* b : {j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE}) {
+        j->paginaPE->cboItem->setListIndex(0);
+        j->paginaPE->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("P1"));
+        j->paginaPE->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("10"));
+        j->paginaPE->optDSI_tabProdutoEstrangeiro->setValue(true);
+        j->paginaPE->fraDSI_tabProdutoEstrangeiro->show();
+        j->paginaPE->fraConsultaDSI_tabProdutoEstrangeiro->show();
+        j->paginaPE->txtProdutoEstrangeiroDSI[3]->defineTexto(QStringLiteral("007"));
+        for (plat::BotaoComando* b : {j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE}) {
             b->show();
-            b->setEnabled(b != j->cmdIncluir_TabPE);
+            b->setEnabled(b != j->paginaPE->cmdIncluir_TabPE);
         }
         j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->setListIndex(0);
         j->paginaPIsemPPB->txtPIsemPPBNFS[1]->defineTexto(QStringLiteral("P2"));
@@ -718,23 +719,23 @@ private slots:
         QCOMPARE(j->vNrCnpjInternador, instantaneo);
 
         const bool documentosPE = abaPE == 1;
-        QCOMPARE(j->cboItem->listIndex(), documentosPE ? -1 : 0);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto().isEmpty(), documentosPE);
-        QCOMPARE(j->txtQuantidadeTotalProduto->texto().isEmpty(), documentosPE);
-        QCOMPARE(j->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
-        QCOMPARE(j->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
-        QCOMPARE(j->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), documentosPE ? -1 : 0);
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto().isEmpty(), documentosPE);
+        QCOMPARE(j->paginaPE->txtQuantidadeTotalProduto->texto().isEmpty(), documentosPE);
+        QCOMPARE(j->paginaPE->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
+        QCOMPARE(j->paginaPE->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
+        QCOMPARE(j->paginaPE->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
         // The shown kind's entry as typed: on the documents sub-page the item list's rule has
         // unset the kind before its clearing could run; choosing the kind again clears it.
-        QVERIFY(!j->txtProdutoEstrangeiroDSI[3]->texto().isEmpty());
+        QVERIFY(!j->paginaPE->txtProdutoEstrangeiroDSI[3]->texto().isEmpty());
         if (documentosPE) {
             // Hidden until a kind is chosen again, with "Incluir" ready for that moment.
             for (plat::BotaoComando* b :
-                 {j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+                 {j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
                 QVERIFY(b->isHidden());
-            QVERIFY(j->cmdIncluir_TabPE->isEnabled());
-            QVERIFY(!j->cmdAlterar_TabPE->isEnabled() && !j->cmdExcluir_TabPE->isEnabled()
-                    && !j->cmdLimpar_TabPE->isEnabled());
+            QVERIFY(j->paginaPE->cmdIncluir_TabPE->isEnabled());
+            QVERIFY(!j->paginaPE->cmdAlterar_TabPE->isEnabled() && !j->paginaPE->cmdExcluir_TabPE->isEnabled()
+                    && !j->paginaPE->cmdLimpar_TabPE->isEnabled());
         }
 
         const bool insumo = abaPIsemPPB == 1;
