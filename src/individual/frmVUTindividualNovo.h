@@ -3,17 +3,14 @@
 // invoice on five pages, edited inside one transaction of its own connection, saved by the main
 // window's command and kept or discarded when it closes.
 //
-// The pages are laid out and wired here; the page logic both declaration windows share lives in
-// the declaration and field-rule code, so that the two windows cannot drift apart.
+// The window is a frame: the general data, the invoice, the public variables the pages share,
+// the mode and the transaction; each page is a class of its own with its controls and
+// procedures. The page logic both declaration windows share lives in the declaration and
+// field-rule code, so that the two windows cannot drift apart.
 #include "core/JanelaDeclaracao.h"
-#include "declaration/MatrizValores.h"
-#include "declaration/TiposDocumento.h"
-#include "fieldrules/CampoQuantidadeTotalInsumo.h"
-#include "declaration/EntradaDI.h"
 #include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
-
-#include <memory>
+#include "platform/Foco.h"
 
 class QGroupBox;
 class QLabel;
@@ -30,26 +27,10 @@ class Lista;
 
 namespace vut {
 
-struct CamposDSI;
-struct CamposDSIInsumoIndividual;
-struct DocumentoDIInsumoIndividual;
-struct DocumentoDSIInsumoIndividual;
-struct DocumentoDIPE;
-struct DocumentoDSIPE;
-struct NotaAquisicaoPE;
-struct NotaAquisicaoInsumoIndividual;
-struct ParametrosDecimal;
-class EventosGrade;
-class Recordset;
-struct Sql;
-struct ItemNotaPIsemPPB;
-struct InsumoPIsemPPBIndividual;
-struct ItemNotaPE;
 class Pagina100NacionalIndividual;
 class PaginaPEIndividual;
 class PaginaPIcomPPBIndividual;
 class PaginaPIsemPPBIndividual;
-class TiposDocumento;
 class ValoresDiferenca;
 
 // The public variables of the window are members here; the snapshot of the general data,
