@@ -1,6 +1,7 @@
 // The "100% Nacional" page of the individual window: the invoice's items of modality 4, each
 // an ITEM_NFS row with its ITEM_NFS_100 row. Every include, alter and delete writes at once
 // inside the window's transaction.
+#include "individual/Pagina100NacionalIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
@@ -39,14 +40,22 @@ using plat::rotulo;
 
 namespace {
 
-constexpr int PAGINA_100 = 4;
 const QString CHAVE_CONSULTA = QStringLiteral("produto100Nacional");
 
 } // namespace
 
-QWidget* frmVUTindividualNovo::montaNacional()
+Pagina100NacionalIndividual::Pagina100NacionalIndividual(frmVUTindividualNovo& janela, QLayout* rotulosNota,
+                                                         QWidget* parent)
+    : QWidget(parent)
+    , m_janela(janela)
 {
-    auto* pagina = new QWidget;
+    montaControles(rotulosNota);
+    liga100Nacional();
+}
+
+void Pagina100NacionalIndividual::montaControles(QLayout* rotulosNota)
+{
+    QWidget* pagina = this;
     auto* l = new QVBoxLayout(pagina);
 
     for (int i : {0, 4}) {
@@ -103,8 +112,7 @@ QWidget* frmVUTindividualNovo::montaNacional()
     auto* nota = nomeado(new QWidget, "fraNotaFiscalSaida_tab100Nacional");
     auto* ln = new QHBoxLayout(nota);
     ln->setContentsMargins(0, 0, 0, 0);
-    ln->addLayout(montaRotulosNota(4, "lblNumero_tab100Nacional_Individual", "lblSerie_tab100Nacional_Individual",
-                                   "lblData_tab100Nacional_Individual"));
+    ln->addLayout(rotulosNota);
     ln->addSpacing(24);
     ln->addWidget(rotulo(QStringLiteral("Item:"), item));
     ln->addWidget(item);
@@ -167,15 +175,12 @@ QWidget* frmVUTindividualNovo::montaNacional()
                         grdConsultaNotaFiscalSaida_tab100NacionalIndividual};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
-
-    liga100Nacional();
-    return pagina;
 }
 
-void frmVUTindividualNovo::liga100Nacional()
+void Pagina100NacionalIndividual::liga100Nacional()
 {
-    const QList<plat::Pagina> pagina = {{tabDeclaracao, PAGINA_100}};
-    const auto carregando = [this] { return vAbrindoIndividual; };
+    const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PAGINA}};
+    const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
 
     // The item number is stored as typed: no display format pads it.
     plat::CampoTexto* item = txt100NacionalIndividual[0];
@@ -201,32 +206,32 @@ void frmVUTindividualNovo::liga100Nacional()
                          ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
 
     connect(cmdIncluir_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdIncluir_tab100NacionalIndividual_Click);
+            &Pagina100NacionalIndividual::cmdIncluir_tab100NacionalIndividual_Click);
     connect(cmdAlterar_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAlterar_tab100NacionalIndividual_Click);
+            &Pagina100NacionalIndividual::cmdAlterar_tab100NacionalIndividual_Click);
     connect(cmdExcluir_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdExcluir_tab100NacionalIndividual_Click);
+            &Pagina100NacionalIndividual::cmdExcluir_tab100NacionalIndividual_Click);
     connect(cmdLimpar_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdLimpar_tab100NacionalIndividual_Click);
+            &Pagina100NacionalIndividual::cmdLimpar_tab100NacionalIndividual_Click);
     connect(cmdAssistenteNCM_tab100Nacional_Individual, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteNCM_tab100Nacional_Individual_Click);
+            &Pagina100NacionalIndividual::cmdAssistenteNCM_tab100Nacional_Individual_Click);
     connect(cmdAssistenteCodigoControleInterno_tab100Nacional_Individual, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click);
+            &Pagina100NacionalIndividual::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click);
 
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click(); };
     eventosGrade100Individual = new EventosGrade(grdConsultaNotaFiscalSaida_tab100NacionalIndividual, grade);
 }
 
-void frmVUTindividualNovo::habilita100Nacional(bool habilita)
+void Pagina100NacionalIndividual::habilita100Nacional(bool habilita)
 {
     cmdAlterar_tab100NacionalIndividual->setEnabled(habilita);
     cmdExcluir_tab100NacionalIndividual->setEnabled(habilita);
     cmdLimpar_tab100NacionalIndividual->setEnabled(habilita);
 }
 
-ItemNota100Nacional frmVUTindividualNovo::item100DosCampos() const
+ItemNota100Nacional Pagina100NacionalIndividual::item100DosCampos() const
 {
     ItemNota100Nacional item;
     item.numero = txt100NacionalIndividual[0]->texto();
@@ -243,7 +248,7 @@ ItemNota100Nacional frmVUTindividualNovo::item100DosCampos() const
 // ---------------------------------------------------------------------------------------------
 // Grid
 
-void frmVUTindividualNovo::ConfiguraGrid100NacionalIndividual()
+void Pagina100NacionalIndividual::ConfiguraGrid100NacionalIndividual()
 {
     plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
     g->clear();
@@ -264,19 +269,19 @@ void frmVUTindividualNovo::ConfiguraGrid100NacionalIndividual()
     g->defineTextoMaisLargo(4, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));
 }
 
-void frmVUTindividualNovo::CarregaGrid100NacionalIndividual()
+void Pagina100NacionalIndividual::CarregaGrid100NacionalIndividual()
 {
-    eventosGrade100Individual->recarrega(SqlGrid100NacionalIndividual(idNfs), LinhaGrid100NacionalIndividual);
+    eventosGrade100Individual->recarrega(SqlGrid100NacionalIndividual(m_janela.idNfs), LinhaGrid100NacionalIndividual);
     habilita100Nacional(false);
 }
 
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click()
+void Pagina100NacionalIndividual::grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click()
 {
     plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
     const int r = g->row();
     if (!eventosGrade100Individual->podeCarregar() || r < 1)
         return;
-    idItem100Nacional = g->textMatrix(r, 9).toLongLong();
+    m_janela.idItem100Nacional = g->textMatrix(r, 9).toLongLong();
     habilita100Nacional(true);
     txtCodProd100N->defineTexto(g->textMatrix(r, 2));
     txtDescrProd100N->defineTexto(g->textMatrix(r, 10));
@@ -291,7 +296,7 @@ void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_tab100NacionalIndividual_C
 // ---------------------------------------------------------------------------------------------
 // Entry
 
-void frmVUTindividualNovo::LimpaCampos100Nacional()
+void Pagina100NacionalIndividual::LimpaCampos100Nacional()
 {
     txtCodProd100N->defineTexto(QString());
     txtDescrProd100N->defineTexto(QString());
@@ -302,7 +307,7 @@ void frmVUTindividualNovo::LimpaCampos100Nacional()
         campo->defineTexto(QString());
 }
 
-bool frmVUTindividualNovo::ValidaDados100Nacional()
+bool Pagina100NacionalIndividual::ValidaDados100Nacional()
 {
     QWidget* consultaNCM = cmdAssistenteNCM_tab100Nacional_Individual;
     QWidget* consultaProduto = cmdAssistenteCodigoControleInterno_tab100Nacional_Individual;
@@ -317,7 +322,7 @@ bool frmVUTindividualNovo::ValidaDados100Nacional()
                                cboUnidade100},
                               [this](int passo, QWidget* foco, const QString& mensagem) {
                                   if (passo == 5)
-                                      FalhaCampo(foco, mensagem, {{tabDeclaracao, PAGINA_100}});
+                                      FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}});
                                   else
                                       FalhaCampo(foco, mensagem);
                               }))
@@ -334,7 +339,7 @@ bool frmVUTindividualNovo::ValidaDados100Nacional()
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
-void frmVUTindividualNovo::cmdIncluir_tab100NacionalIndividual_Click()
+void Pagina100NacionalIndividual::cmdIncluir_tab100NacionalIndividual_Click()
 {
     plat::CampoTexto* campoItem = txt100NacionalIndividual[0];
     if (campoItem->texto().trimmed().isEmpty()) {
@@ -344,59 +349,59 @@ void frmVUTindividualNovo::cmdIncluir_tab100NacionalIndividual_Click()
     if (!ValidaDados100Nacional())
         return;
     const ItemNota100Nacional item = item100DosCampos();
-    if (NumeroItemOcupado(idNfs, item.numero)) {
+    if (NumeroItemOcupado(m_janela.idNfs, item.numero)) {
         FalhaCampo(campoItem, msg::ITEM_JA_INCLUIDO);
         return;
     }
 
     vHouveAlteracao = true;
-    vSQL = SqlInsereItemNota100(idNfs, item);
+    vSQL = SqlInsereItemNota100(m_janela.idNfs, item);
     ExecutaSQL(cn, vSQL);
-    idItem100Nacional = cn->ultimoIdInserido();
-    vSQL = SqlInsereItemNota100Valores(idItem100Nacional, item);
+    m_janela.idItem100Nacional = cn->ultimoIdInserido();
+    vSQL = SqlInsereItemNota100Valores(m_janela.idItem100Nacional, item);
     ExecutaSQL(cn, vSQL);
 
     CarregaGrid100NacionalIndividual();
     LimpaCampos100Nacional();
-    idItem100Nacional = 0;
+    m_janela.idItem100Nacional = 0;
 }
 
-void frmVUTindividualNovo::cmdAlterar_tab100NacionalIndividual_Click()
+void Pagina100NacionalIndividual::cmdAlterar_tab100NacionalIndividual_Click()
 {
-    if (idItem100Nacional == 0)
+    if (m_janela.idItem100Nacional == 0)
         return;
     if (!ValidaDados100Nacional())
         return;
     const ItemNota100Nacional item = item100DosCampos();
     plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
     if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), 1))
-        && NumeroItemOcupado(idNfs, item.numero.trimmed())) {
+        && NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed())) {
         FalhaCampo(txt100NacionalIndividual[0], msg::ITEM_JA_INCLUIDO);
         return;
     }
 
     vHouveAlteracao = true;
-    vSQL = SqlAlteraItemNota100(idItem100Nacional, item);
+    vSQL = SqlAlteraItemNota100(m_janela.idItem100Nacional, item);
     ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraItemNota100Valores(idItem100Nacional, item);
+    vSQL = SqlAlteraItemNota100Valores(m_janela.idItem100Nacional, item);
     ExecutaSQL(cn, vSQL);
 
     CarregaGrid100NacionalIndividual();
     LimpaCampos100Nacional();
-    idItem100Nacional = 0;
+    m_janela.idItem100Nacional = 0;
 }
 
-void frmVUTindividualNovo::cmdExcluir_tab100NacionalIndividual_Click()
+void Pagina100NacionalIndividual::cmdExcluir_tab100NacionalIndividual_Click()
 {
-    if (idItem100Nacional == 0 || !ExcluiItemNota(idItem100Nacional))
+    if (m_janela.idItem100Nacional == 0 || !ExcluiItemNota(m_janela.idItem100Nacional))
         return;
 
     CarregaGrid100NacionalIndividual();
     LimpaCampos100Nacional();
-    idItem100Nacional = 0;
+    m_janela.idItem100Nacional = 0;
 }
 
-void frmVUTindividualNovo::cmdLimpar_tab100NacionalIndividual_Click()
+void Pagina100NacionalIndividual::cmdLimpar_tab100NacionalIndividual_Click()
 {
     LimpaCampos100Nacional();
     CarregaGrid100NacionalIndividual();
@@ -405,13 +410,13 @@ void frmVUTindividualNovo::cmdLimpar_tab100NacionalIndividual_Click()
 // ---------------------------------------------------------------------------------------------
 // Lookups: the dialogs write the chosen code and its name straight into this page's fields.
 
-void frmVUTindividualNovo::cmdAssistenteNCM_tab100Nacional_Individual_Click()
+void Pagina100NacionalIndividual::cmdAssistenteNCM_tab100Nacional_Individual_Click()
 {
     ChamaAssistNCM(CHAVE_CONSULTA, msk100NacionalIndividual[0]->digitos().trimmed(),
                    cmdAssistenteNCM_tab100Nacional_Individual);
 }
 
-void frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click()
+void Pagina100NacionalIndividual::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click()
 {
     ChamaAssistenteCCI(CHAVE_CONSULTA, txtCodProd100N->texto().trimmed(),
                        cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);

@@ -3,6 +3,7 @@
 // out and checks its fields with the pieces both windows share; what is the individual
 // window's own is its rows (DocumentosDIInsumoIndividual) and its grid's columns. Every write
 // goes to the database at once inside the window's transaction.
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosDIInsumoIndividual.h"
 
@@ -63,7 +64,7 @@ bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::
 // ---------------------------------------------------------------------------------------------
 // Layout and bindings
 
-void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
+void PaginaPIsemPPBIndividual::montaEntradaDIPIsemPPB()
 {
     plat::CampoTexto** t = txtPIsemPPBDI;
     const NomesEntradaDocumento nomes = NomesEntradaDocumento::PIsemPPB();
@@ -105,7 +106,7 @@ void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
     QHBoxLayout* valores = MontaParesValor(
         QStringLiteral("DI"),
         {&fraInsumo_tabPIsemPPB_DI, &fraFreteInternacional_tabPIsemPPB_DI, &fraSeguroInternacional_tabPIsemPPB_DI},
-        txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, cmdAssistenteMoeda, 6, nomes);
+        txtMoedaDI_PIsemPPB, mskVlUnitMedidaDI_PIsemPPB, m_janela.cmdAssistenteMoeda, 6, nomes);
     DobraLegendasPares({fraInsumo_tabPIsemPPB_DI, fraFreteInternacional_tabPIsemPPB_DI,
                         fraSeguroInternacional_tabPIsemPPB_DI});
 
@@ -133,13 +134,13 @@ void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
                         chkDecretoLei28867_tabPIsemPPB_DI,
                         chk_Suspensao_DI_TabPIsemPPB,
                         txtMoedaDI_PIsemPPB[0],
-                        cmdAssistenteMoeda[6],
+                        m_janela.cmdAssistenteMoeda[6],
                         mskVlUnitMedidaDI_PIsemPPB[0],
                         txtMoedaDI_PIsemPPB[1],
-                        cmdAssistenteMoeda[7],
+                        m_janela.cmdAssistenteMoeda[7],
                         mskVlUnitMedidaDI_PIsemPPB[1],
                         txtMoedaDI_PIsemPPB[2],
-                        cmdAssistenteMoeda[8],
+                        m_janela.cmdAssistenteMoeda[8],
                         mskVlUnitMedidaDI_PIsemPPB[2],
                         grdConsultaDI_tabPIsemPPB,
                         cmdIncluir_tabPIsemPPB,
@@ -150,10 +151,10 @@ void frmVUTindividualNovo::montaEntradaDIPIsemPPB()
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-void frmVUTindividualNovo::ligaEntradaDIPIsemPPB()
+void PaginaPIsemPPBIndividual::ligaEntradaDIPIsemPPB()
 {
-    const QList<plat::Pagina> pagina = {{tabDeclaracao, PAGINA_PISI}};
-    const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PISI}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
+    const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PAGINA_PISI}};
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PISI}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
     plat::CampoTexto* const* t = txtPIsemPPBDI;
 
     CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI,
@@ -162,7 +163,7 @@ void frmVUTindividualNovo::ligaEntradaDIPIsemPPB()
     // The older number's parts, the adição and the item keep the user on the page. The
     // length goes before the zero, so a short run of zeros is a wrong length; a pasted
     // letter or blank is taken back as in every digit field.
-    ligaPartesAnterior1997(t + 1, 96, &subPagina, true);
+    m_janela.ligaPartesAnterior1997(t + 1, 96, &subPagina, true);
     CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}});
     ParametrosInteiro item{QStringLiteral("00"), msg::MAIOR_QUE_ZERO, {}};
     item.preenche = false;
@@ -170,7 +171,7 @@ void frmVUTindividualNovo::ligaEntradaDIPIsemPPB()
 
     CampoDecimal::Aplica(mskPIsemPPBDI[0], ParametrosDecimal::Conjunto9_5()
                                                .recusaZero(msg::MAIOR_QUE_ZERO, pagina)
-                                               .guardaCarga([this] { return vAbrindoIndividual; }));
+                                               .guardaCarga([this] { return m_janela.vAbrindoIndividual; }));
     ParametrosDecimal valor = ParametrosValorUnitarioDI(pagina);
     // Full at 13 integers, the comma and 7 decimals.
     valor.comprimentoCheio = 0;
@@ -178,31 +179,31 @@ void frmVUTindividualNovo::ligaEntradaDIPIsemPPB()
         CampoDecimal::Aplica(mskVlUnitMedidaDI_PIsemPPB[i], valor);
         CampoCodigoMoeda::Aplica(txtMoedaDI_PIsemPPB[i]);
         const int botao = 6 + i;
-        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
+        connect(m_janela.cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { m_janela.cmdAssistenteMoeda_Click(botao); });
     }
 
     connect(optAnterior1997_tabPIsemPPB_DI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optAnterior1997_tabPIsemPPB_DI_Click);
+            &PaginaPIsemPPBIndividual::optAnterior1997_tabPIsemPPB_DI_Click);
     connect(optPosterior1997_tabPIsemPPB_DI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optPosterior1997_tabPIsemPPB_DI_Click);
+            &PaginaPIsemPPBIndividual::optPosterior1997_tabPIsemPPB_DI_Click);
     connect(chkDecretoLei28867_tabPIsemPPB_DI, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_DI_Click);
+            &PaginaPIsemPPBIndividual::chkDecretoLei28867_tabPIsemPPB_DI_Click);
     connect(chk_Suspensao_DI_TabPIsemPPB, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chk_Suspensao_DI_TabPIsemPPB_Click);
+            &PaginaPIsemPPBIndividual::chk_Suspensao_DI_TabPIsemPPB_Click);
 
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaDI_tabPIsemPPB_Click(); };
     eventosGradeDIInsumo = new EventosGrade(grdConsultaDI_tabPIsemPPB, grade);
 }
 
-FormasNumeroDI frmVUTindividualNovo::formasDIPIsemPPB() const
+FormasNumeroDI PaginaPIsemPPBIndividual::formasDIPIsemPPB() const
 {
     return {fraAnterior1997_tabPIsemPPB_DI, fraPosterior1997_tabPIsemPPB_DI, mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1],
             txtPIsemPPBDI[2],               txtPIsemPPBDI[3],                chk_Suspensao_DI_TabPIsemPPB};
 }
 
-ParesValorDI frmVUTindividualNovo::paresDIPIsemPPB() const
+ParesValorDI PaginaPIsemPPBIndividual::paresDIPIsemPPB() const
 {
     return {{fraInsumo_tabPIsemPPB_DI, fraFreteInternacional_tabPIsemPPB_DI, fraSeguroInternacional_tabPIsemPPB_DI},
             {txtMoedaDI_PIsemPPB[0], txtMoedaDI_PIsemPPB[1], txtMoedaDI_PIsemPPB[2]},
@@ -212,27 +213,27 @@ ParesValorDI frmVUTindividualNovo::paresDIPIsemPPB() const
 // ---------------------------------------------------------------------------------------------
 // Number forms, boxes and value frames
 
-void frmVUTindividualNovo::optAnterior1997_tabPIsemPPB_DI_Click() { MostraAnterior1997(formasDIPIsemPPB()); }
-void frmVUTindividualNovo::optPosterior1997_tabPIsemPPB_DI_Click() { MostraPosterior1997(formasDIPIsemPPB()); }
+void PaginaPIsemPPBIndividual::optAnterior1997_tabPIsemPPB_DI_Click() { MostraAnterior1997(formasDIPIsemPPB()); }
+void PaginaPIsemPPBIndividual::optPosterior1997_tabPIsemPPB_DI_Click() { MostraPosterior1997(formasDIPIsemPPB()); }
 
-void frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_DI_Click() { HabilitaValoresDI_PIsemPPB(); }
+void PaginaPIsemPPBIndividual::chkDecretoLei28867_tabPIsemPPB_DI_Click() { HabilitaValoresDI_PIsemPPB(); }
 
-void frmVUTindividualNovo::chk_Suspensao_DI_TabPIsemPPB_Click()
+void PaginaPIsemPPBIndividual::chk_Suspensao_DI_TabPIsemPPB_Click()
 {
     HabilitaSuspensaoDI_PIsemPPB(marcado(chk_Suspensao_DI_TabPIsemPPB));
 }
 
-void frmVUTindividualNovo::HabilitaValoresDI_PIsemPPB()
+void PaginaPIsemPPBIndividual::HabilitaValoresDI_PIsemPPB()
 {
     HabilitaValoresDIInsumo(paresDIPIsemPPB(), chkDecretoLei28867_tabPIsemPPB_DI, chk_Suspensao_DI_TabPIsemPPB);
 }
 
-void frmVUTindividualNovo::HabilitaSuspensaoDI_PIsemPPB(bool Habilita)
+void PaginaPIsemPPBIndividual::HabilitaSuspensaoDI_PIsemPPB(bool Habilita)
 {
     HabilitaSuspensaoDIInsumo(paresDIPIsemPPB(), chkDecretoLei28867_tabPIsemPPB_DI, Habilita);
 }
 
-void frmVUTindividualNovo::LimpaCamposPIsemPPB_DI()
+void PaginaPIsemPPBIndividual::LimpaCamposPIsemPPB_DI()
 {
     LimpezaDocumentoInsumo di;
     di.anterior = optAnterior1997_tabPIsemPPB_DI;
@@ -250,16 +251,16 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB_DI()
 // ---------------------------------------------------------------------------------------------
 // The grid
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DI() { ConfiguraGradeColunas(grdConsultaDI_tabPIsemPPB, COLUNAS_DI); }
+void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPB_DI() { ConfiguraGradeColunas(grdConsultaDI_tabPIsemPPB, COLUNAS_DI); }
 
 // A reload loads no row: the entry stays as its caller leaves it, cleared. With no DI loaded
 // its key goes too, or Alterar, opened again by the kind's choice, would rewrite a DI that the
 // entry no longer shows.
-void frmVUTindividualNovo::CarregaGridPIsemPPB_DI()
+void PaginaPIsemPPBIndividual::CarregaGridPIsemPPB_DI()
 {
-    idDIPIsemPPB = 0;
+    m_janela.idDIPIsemPPB = 0;
     eventosGradeDIInsumo->semCarregarLinha([this] {
-        CarregaGradeColunas(grdConsultaDI_tabPIsemPPB, SqlGradeDIInsumoIndividual(idItemPIsemPPB, idInsumoDOC),
+        CarregaGradeColunas(grdConsultaDI_tabPIsemPPB, SqlGradeDIInsumoIndividual(m_janela.idItemPIsemPPB, m_janela.idInsumoDOC),
                             COLUNAS_DI, [](int coluna, QString& texto) {
                                 if (coluna == COL_DII_NR_DI)
                                     texto = FormataNumeroDI(texto);
@@ -269,13 +270,13 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_DI()
         b->setEnabled(false);
 }
 
-void frmVUTindividualNovo::grdConsultaDI_tabPIsemPPB_Click()
+void PaginaPIsemPPBIndividual::grdConsultaDI_tabPIsemPPB_Click()
 {
-    if (!abreLinhaDocumentoInsumo(grdConsultaDI_tabPIsemPPB, eventosGradeDIInsumo, COL_DII_ID_INSUMO, COL_DII_ID_DI, idDIPIsemPPB))
+    if (!abreLinhaDocumentoInsumo(grdConsultaDI_tabPIsemPPB, eventosGradeDIInsumo, COL_DII_ID_INSUMO, COL_DII_ID_DI, m_janela.idDIPIsemPPB))
         return;
 
     plat::CampoTexto* const* t = txtPIsemPPBDI;
-    vSQL = SqlDIInsumoIndividual(idDIPIsemPPB);
+    vSQL = SqlDIInsumoIndividual(m_janela.idDIPIsemPPB);
     Recordset di;
     if (!AbreRecordset(cn, vSQL, di)) {
         di.fecha();
@@ -306,7 +307,7 @@ void frmVUTindividualNovo::grdConsultaDI_tabPIsemPPB_Click()
     di.fecha();
 
     // Written after the boxes, whose rules empty the value fields.
-    vSQL = SqlValoresDIInsumoIndividual(idDIPIsemPPB);
+    vSQL = SqlValoresDIInsumoIndividual(m_janela.idDIPIsemPPB);
     Recordset valores;
     if (AbreRecordset(cn, vSQL, valores) && !valores.eof()) {
         const std::pair<int, std::pair<const char*, const char*>> ordem[] = {
@@ -324,7 +325,7 @@ void frmVUTindividualNovo::grdConsultaDI_tabPIsemPPB_Click()
 // ---------------------------------------------------------------------------------------------
 // Validation and the commands
 
-bool frmVUTindividualNovo::ValidaDadosPIsemPPB_DI()
+bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_DI()
 {
     DocumentoImportacaoInsumo di;
     di.formas = formasDIPIsemPPB();
@@ -339,7 +340,7 @@ bool frmVUTindividualNovo::ValidaDadosPIsemPPB_DI()
     return ValidaDocumentoImportacaoInsumo(di);
 }
 
-DocumentoDIInsumoIndividual frmVUTindividualNovo::documentoDIInsumoDosCampos() const
+DocumentoDIInsumoIndividual PaginaPIsemPPBIndividual::documentoDIInsumoDosCampos() const
 {
     const FormasNumeroDI f = formasDIPIsemPPB();
     DocumentoDIInsumoIndividual di;
@@ -358,15 +359,15 @@ DocumentoDIInsumoIndividual frmVUTindividualNovo::documentoDIInsumoDosCampos() c
     return di;
 }
 
-void frmVUTindividualNovo::encerraEscritaDIPIsemPPB()
+void PaginaPIsemPPBIndividual::encerraEscritaDIPIsemPPB()
 {
     CarregaGridPIsemPPB_DI();
     LimpaCamposPIsemPPB_DI();
-    idDIPIsemPPB = 0;
+    m_janela.idDIPIsemPPB = 0;
 }
 
 // A DI loaded from the grid may be included again as a new one: the key is not looked at.
-void frmVUTindividualNovo::IncluiPIsemPPB_DI()
+void PaginaPIsemPPBIndividual::IncluiPIsemPPB_DI()
 {
     if (cmbCodigoControleInternoInsumo->listIndex() < 0) {
         plat::MsgBox(QStringLiteral("Não foi escolhido insumo para documento de origem."), plat::Icone::Critico,
@@ -377,36 +378,36 @@ void frmVUTindividualNovo::IncluiPIsemPPB_DI()
     if (!ValidaDadosPIsemPPB_DI())
         return;
     const DocumentoDIInsumoIndividual di = documentoDIInsumoDosCampos();
-    if (DIInsumoIndividualRepetida(cn, idInsumoDOC, di)) {
+    if (DIInsumoIndividualRepetida(cn, m_janela.idInsumoDOC, di)) {
         FalhaNumeroRepetido(formasDIPIsemPPB(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
         return;
     }
     vHouveAlteracao = true;
-    idDIPIsemPPB = GravaDIInsumoIndividual(cn, idInsumoDOC, di);
+    m_janela.idDIPIsemPPB = GravaDIInsumoIndividual(cn, m_janela.idInsumoDOC, di);
     encerraEscritaDIPIsemPPB();
 }
 
 // No duplicate test: an alter may make the DI match another one of the insumo.
-void frmVUTindividualNovo::AlteraPIsemPPB_DI()
+void PaginaPIsemPPBIndividual::AlteraPIsemPPB_DI()
 {
-    if (!documentoCarregadoPE(idDIPIsemPPB))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDIPIsemPPB))
         return;
     if (!ValidaDadosPIsemPPB_DI())
         return;
     vHouveAlteracao = true;
-    AlteraDIInsumoIndividual(cn, idDIPIsemPPB, documentoDIInsumoDosCampos());
+    AlteraDIInsumoIndividual(cn, m_janela.idDIPIsemPPB, documentoDIInsumoDosCampos());
     encerraEscritaDIPIsemPPB();
 }
 
 // Its values row goes with it, by the tables' cascade.
-void frmVUTindividualNovo::ExcluiPIsemPPB_DI()
+void PaginaPIsemPPBIndividual::ExcluiPIsemPPB_DI()
 {
-    if (!documentoCarregadoPE(idDIPIsemPPB))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDIPIsemPPB))
         return;
     if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
-    vSQL = SqlExcluiDIInsumoIndividual(idDIPIsemPPB);
+    vSQL = SqlExcluiDIInsumoIndividual(m_janela.idDIPIsemPPB);
     ExecutaSQL(cn, vSQL);
     encerraEscritaDIPIsemPPB();
 }

@@ -4,6 +4,7 @@
 // currency and unit-value pairs kept in the DSI's own row. Listed, stored, loaded back from
 // the list, altered and deleted; every write goes to the database at once inside the window's
 // transaction.
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 
 #include "core/Estado.h"
@@ -41,23 +42,23 @@ constexpr int SUBPAGINA_DOCUMENTOS = 2;
 const QString SEM_INSUMO = QStringLiteral("Não foi escolhido insumo para documento de origem.");
 const QString DSI_JA_INCLUIDA = QStringLiteral("DSI já incluída.");
 
-QList<plat::Pagina> subPagina(const frmVUTindividualNovo& j)
+QList<plat::Pagina> subPagina(const PaginaPIsemPPBIndividual& p)
 {
-    return {{j.tabDeclaracao, PAGINA_PI_SEM_PPB}, {j.tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
+    return {{p.janela().tabDeclaracao, PAGINA_PI_SEM_PPB}, {p.tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
 }
 
 // The electronic number: silent while typed; left, ten digits, not zero, not of the years 50
 // to 98 and with the DSI's check digit, each failure with the sub-page brought forward.
-ParametrosNumeroDI numeroDSI(const frmVUTindividualNovo& j)
+ParametrosNumeroDI numeroDSI(const PaginaPIsemPPBIndividual& j)
 {
     return ParametrosNumeroDI::DSIConferida(QStringLiteral("Número da DSI inválido."), subPagina(j));
 }
 
-ParametrosDecimal quantidadeDSI(const frmVUTindividualNovo& j)
+ParametrosDecimal quantidadeDSI(const PaginaPIsemPPBIndividual& j)
 {
     ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
     p.recusaZero(msg::MAIOR_QUE_ZERO, subPagina(j));
-    p.guardaCarga([&j] { return j.vAbrindoIndividual; });
+    p.guardaCarga([&j] { return j.janela().vAbrindoIndividual; });
     return p;
 }
 
@@ -66,7 +67,7 @@ ParametrosDecimal quantidadeDSI(const frmVUTindividualNovo& j)
 // ---------------------------------------------------------------------------------------------
 // Layout and bindings
 
-void frmVUTindividualNovo::montaEntradaDSIPIsemPPB()
+void PaginaPIsemPPBIndividual::montaEntradaDSIPIsemPPB()
 {
     plat::CampoTexto** t = txtPIsemPPBDSI;
     plat::CampoMascarado** m = mskPIsemPPBDSI;
@@ -108,7 +109,7 @@ void frmVUTindividualNovo::montaEntradaDSIPIsemPPB()
     QHBoxLayout* valores = MontaParesValor(QStringLiteral("DSI"),
                                            {&fraInsumo_tabPIsemPPB_DSI, &fraFreteInternacional_tabPIsemPPB_DSI,
                                             &fraSeguroInternacional_tabPIsemPPB_DSI},
-                                           txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB, cmdAssistenteMoeda, 9,
+                                           txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB, m_janela.cmdAssistenteMoeda, 9,
                                            nomes);
     DobraLegendasPares({fraInsumo_tabPIsemPPB_DSI, fraFreteInternacional_tabPIsemPPB_DSI,
                         fraSeguroInternacional_tabPIsemPPB_DSI});
@@ -130,13 +131,13 @@ void frmVUTindividualNovo::montaEntradaDSIPIsemPPB()
                         m[1],
                         chk_Suspensao_DSI_TabPIsemPPB,
                         txtMoedaDSI_PIsemPPB[0],
-                        cmdAssistenteMoeda[9],
+                        m_janela.cmdAssistenteMoeda[9],
                         mskVlUnitMedidaDSI_PIsemPPB[0],
                         txtMoedaDSI_PIsemPPB[1],
-                        cmdAssistenteMoeda[10],
+                        m_janela.cmdAssistenteMoeda[10],
                         mskVlUnitMedidaDSI_PIsemPPB[1],
                         txtMoedaDSI_PIsemPPB[2],
-                        cmdAssistenteMoeda[11],
+                        m_janela.cmdAssistenteMoeda[11],
                         mskVlUnitMedidaDSI_PIsemPPB[2]};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
@@ -145,23 +146,23 @@ void frmVUTindividualNovo::montaEntradaDSIPIsemPPB()
     fraConsultaDSI_tabPIsemPPB->layout()->addWidget(grdConsultaDSI_tabPIsemPPB);
 }
 
-void frmVUTindividualNovo::ligaEntradaDSIPIsemPPB()
+void PaginaPIsemPPBIndividual::ligaEntradaDSIPIsemPPB()
 {
     const QList<plat::Pagina> documentos = subPagina(*this);
     // The older number's parts: the ano from 50 to 99; a pasted letter or blank taken back, as
     // in the DI's parts beside.
-    ligaPartesAnterior1997(txtPIsemPPBDSI, 99, &documentos, true);
+    m_janela.ligaPartesAnterior1997(txtPIsemPPBDSI, 99, &documentos, true);
     CampoInteiro::Aplica(txtPIsemPPBDSI[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, documentos});
     for (int i = 0; i < 3; ++i) {
         // The PI sem PPB page comes forward, its inner tab stays; the values' rule runs also
         // while a declaration opens.
         // Full at 13 integers, the comma and 7 decimals, as the DI's unit values beside.
-        ParametrosDecimal valor = ParametrosValorUnitarioDI({{tabDeclaracao, PAGINA_PI_SEM_PPB}});
+        ParametrosDecimal valor = ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB}});
         valor.comprimentoCheio = 0;
         CampoDecimal::Aplica(mskVlUnitMedidaDSI_PIsemPPB[i], valor);
         CampoCodigoMoeda::Aplica(txtMoedaDSI_PIsemPPB[i]);
         const int botao = 9 + i;
-        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
+        connect(m_janela.cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { m_janela.cmdAssistenteMoeda_Click(botao); });
     }
 
     CampoDecimal::Formata(mskPIsemPPBDSI[1], quantidadeDSI(*this));
@@ -174,21 +175,21 @@ void frmVUTindividualNovo::ligaEntradaDSIPIsemPPB()
     }
 
     connect(optPosterior1997_tabPIsemPPB_DSI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optPosterior1997_tabPIsemPPB_DSI_Click);
+            &PaginaPIsemPPBIndividual::optPosterior1997_tabPIsemPPB_DSI_Click);
     connect(optAnterior1997_tabPIsemPPB_DSI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optAnterior1997_tabPIsemPPB_DSI_Click);
+            &PaginaPIsemPPBIndividual::optAnterior1997_tabPIsemPPB_DSI_Click);
     connect(chk_Suspensao_DSI_TabPIsemPPB, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chk_Suspensao_DSI_TabPIsemPPB_Click);
+            &PaginaPIsemPPBIndividual::chk_Suspensao_DSI_TabPIsemPPB_Click);
     // Closed and empty, as the entry's clearing leaves them.
     HabilitaSuspensaoDSI_PIsemPPB(false);
 
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaDSI_tabPIsemPPB_Click(); };
     eventosGradeDSIPIsemPPB = new EventosGrade(grdConsultaDSI_tabPIsemPPB, grade);
 }
 
-CamposDSIInsumoIndividual frmVUTindividualNovo::camposDSIPIsemPPB() const
+CamposDSIInsumoIndividual PaginaPIsemPPBIndividual::camposDSIPIsemPPB() const
 {
     CamposDSIInsumoIndividual c;
     c.formas = {fraAnterior1997_tabPIsemPPB_DSI,
@@ -209,20 +210,20 @@ CamposDSIInsumoIndividual frmVUTindividualNovo::camposDSIPIsemPPB() const
 // ---------------------------------------------------------------------------------------------
 // The entry
 
-void frmVUTindividualNovo::optPosterior1997_tabPIsemPPB_DSI_Click() { MostraPosterior1997(camposDSIPIsemPPB().formas); }
-void frmVUTindividualNovo::optAnterior1997_tabPIsemPPB_DSI_Click() { MostraAnterior1997(camposDSIPIsemPPB().formas); }
+void PaginaPIsemPPBIndividual::optPosterior1997_tabPIsemPPB_DSI_Click() { MostraPosterior1997(camposDSIPIsemPPB().formas); }
+void PaginaPIsemPPBIndividual::optAnterior1997_tabPIsemPPB_DSI_Click() { MostraAnterior1997(camposDSIPIsemPPB().formas); }
 
-void frmVUTindividualNovo::HabilitaSuspensaoDSI_PIsemPPB(bool Habilita)
+void PaginaPIsemPPBIndividual::HabilitaSuspensaoDSI_PIsemPPB(bool Habilita)
 {
     HabilitaSuspensaoDSIInsumo(camposDSIPIsemPPB().pares, Habilita);
 }
 
-void frmVUTindividualNovo::chk_Suspensao_DSI_TabPIsemPPB_Click()
+void PaginaPIsemPPBIndividual::chk_Suspensao_DSI_TabPIsemPPB_Click()
 {
     HabilitaSuspensaoDSI_PIsemPPB(chk_Suspensao_DSI_TabPIsemPPB->value() == plat::MARCADO);
 }
 
-void frmVUTindividualNovo::LimpaCamposPIsemPPB_DSI()
+void PaginaPIsemPPBIndividual::LimpaCamposPIsemPPB_DSI()
 {
     LimpezaDocumentoInsumo dsi;
     dsi.anterior = optAnterior1997_tabPIsemPPB_DSI;
@@ -236,12 +237,12 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB_DSI()
     LimpaDSIInsumo(dsi);
 }
 
-bool frmVUTindividualNovo::ValidaDadosPIsemPPB_DSI() { return ValidaDSIInsumoIndividual(camposDSIPIsemPPB()); }
+bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_DSI() { return ValidaDSIInsumoIndividual(camposDSIPIsemPPB()); }
 
 // ---------------------------------------------------------------------------------------------
 // The grid
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI()
+void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPB_DSI()
 {
     plat::Grade* g = grdConsultaDSI_tabPIsemPPB;
     g->clear();
@@ -259,13 +260,13 @@ void frmVUTindividualNovo::ConfiguraGridPIsemPPB_DSI()
     g->setTextMatrix(0, COL_DSI_INS_BEM, QStringLiteral("Número do Bem"));
 }
 
-void frmVUTindividualNovo::CarregaGridPIsemPPB_DSI()
+void PaginaPIsemPPBIndividual::CarregaGridPIsemPPB_DSI()
 {
     plat::Grade* g = grdConsultaDSI_tabPIsemPPB;
     // Row 1 becomes current, but the entry stays as the caller leaves it: cleared, no DSI.
     eventosGradeDSIPIsemPPB->semCarregarLinha([this, g] {
         eventosGradeDSIPIsemPPB->esvazia();
-        vSQL = SqlGridDSIInsumoIndividual(idItemPIsemPPB, idInsumoDOC);
+        vSQL = SqlGridDSIInsumoIndividual(m_janela.idItemPIsemPPB, m_janela.idInsumoDOC);
         recConsulta = Recordset();
         if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
             for (; !recConsulta.eof(); recConsulta.moveNext())
@@ -276,19 +277,19 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_DSI()
     });
     // With no row loaded there is no DSI to alter: a key kept from before would let Alterar,
     // which choosing the kind enables again, overwrite that DSI with a new entry.
-    idDSIPIsemPPB = 0;
+    m_janela.idDSIPIsemPPB = 0;
     cmdAlterar_tabPIsemPPB->setEnabled(false);
     cmdExcluir_tabPIsemPPB->setEnabled(false);
     cmdLimpar_TabPIsemPPB->setEnabled(false);
 }
 
-void frmVUTindividualNovo::grdConsultaDSI_tabPIsemPPB_Click()
+void PaginaPIsemPPBIndividual::grdConsultaDSI_tabPIsemPPB_Click()
 {
-    if (!abreLinhaDocumentoInsumo(grdConsultaDSI_tabPIsemPPB, eventosGradeDSIPIsemPPB, COL_DSI_INS_ID_INSUMO, COL_DSI_INS_ID_DSI, idDSIPIsemPPB))
+    if (!abreLinhaDocumentoInsumo(grdConsultaDSI_tabPIsemPPB, eventosGradeDSIPIsemPPB, COL_DSI_INS_ID_INSUMO, COL_DSI_INS_ID_DSI, m_janela.idDSIPIsemPPB))
         return;
 
     plat::CampoTexto* const* t = txtPIsemPPBDSI;
-    vSQL = SqlDSIInsumoIndividual(idDSIPIsemPPB);
+    vSQL = SqlDSIInsumoIndividual(m_janela.idDSIPIsemPPB);
     Recordset recItemDSI;
     if (!AbreRecordset(cn, vSQL, recItemDSI)) {
         recItemDSI.fecha();
@@ -330,7 +331,7 @@ void frmVUTindividualNovo::grdConsultaDSI_tabPIsemPPB_Click()
 // ---------------------------------------------------------------------------------------------
 // The commands
 
-DocumentoDSIInsumoIndividual frmVUTindividualNovo::documentoDSIPIsemPPB() const
+DocumentoDSIInsumoIndividual PaginaPIsemPPBIndividual::documentoDSIPIsemPPB() const
 {
     const CamposDSIInsumoIndividual c = camposDSIPIsemPPB();
     DocumentoDSIInsumoIndividual dsi;
@@ -347,14 +348,14 @@ DocumentoDSIInsumoIndividual frmVUTindividualNovo::documentoDSIPIsemPPB() const
     return dsi;
 }
 
-void frmVUTindividualNovo::encerraEscritaDSIPIsemPPB()
+void PaginaPIsemPPBIndividual::encerraEscritaDSIPIsemPPB()
 {
     CarregaGridPIsemPPB_DSI();
     LimpaCamposPIsemPPB_DSI();
-    idDSIPIsemPPB = 0;
+    m_janela.idDSIPIsemPPB = 0;
 }
 
-void frmVUTindividualNovo::IncluiPIsemPPB_DSI()
+void PaginaPIsemPPBIndividual::IncluiPIsemPPB_DSI()
 {
     if (cmbCodigoControleInternoInsumo->texto().trimmed().isEmpty()) {
         FalhaCampo(cmbCodigoControleInternoInsumo, SEM_INSUMO);
@@ -364,7 +365,7 @@ void frmVUTindividualNovo::IncluiPIsemPPB_DSI()
         return;
     const DocumentoDSIInsumoIndividual dsi = documentoDSIPIsemPPB();
     bool abriu = false;
-    if (DSIInsumoIndividualRepetida(cn, idInsumoDOC, dsi, &abriu)) {
+    if (DSIInsumoIndividualRepetida(cn, m_janela.idInsumoDOC, dsi, &abriu)) {
         FalhaCampo(dsi.eletronica ? static_cast<QWidget*>(mskPIsemPPBDSI[0]) : txtPIsemPPBDSI[0], DSI_JA_INCLUIDA);
         return;
     }
@@ -373,32 +374,32 @@ void frmVUTindividualNovo::IncluiPIsemPPB_DSI()
         return;
 
     vHouveAlteracao = true;
-    idDSIPIsemPPB = GravaDSIInsumoIndividual(cn, idInsumoDOC, dsi);
+    m_janela.idDSIPIsemPPB = GravaDSIInsumoIndividual(cn, m_janela.idInsumoDOC, dsi);
     encerraEscritaDSIPIsemPPB();
 }
 
-void frmVUTindividualNovo::AlteraPIsemPPB_DSI()
+void PaginaPIsemPPBIndividual::AlteraPIsemPPB_DSI()
 {
-    if (!documentoCarregadoPE(idDSIPIsemPPB))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPIsemPPB))
         return;
     if (!ValidaDadosPIsemPPB_DSI())
         return;
     // No test for a duplicate here: an alter may make a DSI equal another of the insumo.
     vHouveAlteracao = true;
-    vSQL = SqlAlteraDSIInsumoIndividual(idDSIPIsemPPB, documentoDSIPIsemPPB());
+    vSQL = SqlAlteraDSIInsumoIndividual(m_janela.idDSIPIsemPPB, documentoDSIPIsemPPB());
     ExecutaSQL(cn, vSQL);
     encerraEscritaDSIPIsemPPB();
     optPosterior1997_tabPIsemPPB_DSI->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVUTindividualNovo::ExcluiPIsemPPB_DSI()
+void PaginaPIsemPPBIndividual::ExcluiPIsemPPB_DSI()
 {
-    if (!documentoCarregadoPE(idDSIPIsemPPB))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPIsemPPB))
         return;
     if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
-    vSQL = SqlExcluiDSIInsumoIndividual(idDSIPIsemPPB);
+    vSQL = SqlExcluiDSIInsumoIndividual(m_janela.idDSIPIsemPPB);
     ExecutaSQL(cn, vSQL);
     encerraEscritaDSIPIsemPPB();
 }
@@ -406,7 +407,7 @@ void frmVUTindividualNovo::ExcluiPIsemPPB_DSI()
 // ---------------------------------------------------------------------------------------------
 // The number and the quantity: one array, its handlers telling the elements apart
 
-void frmVUTindividualNovo::mskPIsemPPBDSI_GotFocus(int Index)
+void PaginaPIsemPPBIndividual::mskPIsemPPBDSI_GotFocus(int Index)
 {
     if (Index == 0)
         CampoNumeroDI::GotFocus(mskPIsemPPBDSI[0]);
@@ -414,20 +415,20 @@ void frmVUTindividualNovo::mskPIsemPPBDSI_GotFocus(int Index)
         CampoDecimal::GotFocus(mskPIsemPPBDSI[Index]);
 }
 
-void frmVUTindividualNovo::mskPIsemPPBDSI_KeyPress(int Index, int& KeyAscii)
+void PaginaPIsemPPBIndividual::mskPIsemPPBDSI_KeyPress(int Index, int& KeyAscii)
 {
     // The number's mask keeps it to digits; the quantity's full-field test cannot hold there.
     CampoDecimal::KeyPress(mskPIsemPPBDSI[Index], quantidadeDSI(*this), KeyAscii);
 }
 
-void frmVUTindividualNovo::mskPIsemPPBDSI_Change(int Index)
+void PaginaPIsemPPBIndividual::mskPIsemPPBDSI_Change(int Index)
 {
     // Typing the number runs no test.
     if (Index == 1)
         CampoDecimal::Change(mskPIsemPPBDSI[1], quantidadeDSI(*this));
 }
 
-void frmVUTindividualNovo::mskPIsemPPBDSI_LostFocus(int Index)
+void PaginaPIsemPPBIndividual::mskPIsemPPBDSI_LostFocus(int Index)
 {
     if (Index == 0)
         CampoNumeroDI::LostFocus(mskPIsemPPBDSI[0], numeroDSI(*this));

@@ -3,6 +3,7 @@
 // PIS/PASEP and COFINS, the three currency and unit-value pairs; its check and the chosen
 // item's DSIs listed, stored, loaded back from the list, altered and deleted. Every write goes
 // to the database at once inside the window's transaction.
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 
 #include "core/Estado.h"
@@ -43,7 +44,7 @@ constexpr int SUBPAGINA_DOCUMENTO = 1;
 // ---------------------------------------------------------------------------------------------
 // Layout and bindings
 
-QGroupBox* frmVUTindividualNovo::montaEntradaDSI()
+QGroupBox* PaginaPEIndividual::montaEntradaDSI()
 {
     auto* quadro = nomeado(new QGroupBox(QStringLiteral("DSI de Entrada")), "fraDSI_tabProdutoEstrangeiro");
     plat::CampoTexto** t = txtProdutoEstrangeiroDSI;
@@ -80,7 +81,7 @@ QGroupBox* frmVUTindividualNovo::montaEntradaDSI()
                                            {&fraProduto_tabProdutoEstrangeiro_DSI,
                                             &fraFreteInternacional_tabProdutoEstrangeiro_DSI,
                                             &fraSeguroInternacional_tabProdutoEstrangeiro_DSI},
-                                           txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, cmdAssistenteMoeda, 3);
+                                           txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, m_janela.cmdAssistenteMoeda, 3);
     // Closed and empty, as the entry's clearing leaves them: without the suspension there are
     // no values to give.
     HabilitaSuspensaoDSI_PE(false);
@@ -103,24 +104,24 @@ QGroupBox* frmVUTindividualNovo::montaEntradaDSI()
                         m[1],
                         chk_Suspensao_DSI_TabPE,
                         txtMoedaDSI_PE[0],
-                        cmdAssistenteMoeda[3],
+                        m_janela.cmdAssistenteMoeda[3],
                         mskVlUnitMedidaDSI_PE[0],
                         txtMoedaDSI_PE[1],
-                        cmdAssistenteMoeda[4],
+                        m_janela.cmdAssistenteMoeda[4],
                         mskVlUnitMedidaDSI_PE[1],
                         txtMoedaDSI_PE[2],
-                        cmdAssistenteMoeda[5],
+                        m_janela.cmdAssistenteMoeda[5],
                         mskVlUnitMedidaDSI_PE[2]};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     return quadro;
 }
 
-void frmVUTindividualNovo::ligaEntradaDSI()
+void PaginaPEIndividual::ligaEntradaDSI()
 {
-    const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     // A DSI's older number may be of any year up to 1999.
-    ligaPartesAnterior1997(txtProdutoEstrangeiroDSI, 99);
+    m_janela.ligaPartesAnterior1997(txtProdutoEstrangeiroDSI, 99, &subPagina);
     CampoInteiro::Aplica(txtProdutoEstrangeiroDSI[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
     ligaParesValorPE(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
 
@@ -134,20 +135,20 @@ void frmVUTindividualNovo::ligaEntradaDSI()
     }
 
     connect(optPosterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optPosterior1997_tabProdutoEstrangeiro_DSI_Click);
+            &PaginaPEIndividual::optPosterior1997_tabProdutoEstrangeiro_DSI_Click);
     connect(optAnterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optAnterior1997_tabProdutoEstrangeiro_DSI_Click);
+            &PaginaPEIndividual::optAnterior1997_tabProdutoEstrangeiro_DSI_Click);
     connect(chk_Suspensao_DSI_TabPE, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chk_Suspensao_DSI_TabPE_Click);
+            &PaginaPEIndividual::chk_Suspensao_DSI_TabPE_Click);
 
     // The documents' grid family: a reload makes row 1 current, and that row change loads it.
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
     eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabProdutoEstrangeiro, grade);
 }
 
-CamposDSI frmVUTindividualNovo::camposDSI() const
+CamposDSI PaginaPEIndividual::camposDSI() const
 {
     CamposDSI c;
     c.formas = {fraAnterior1997_tabProdutoEstrangeiro_DSI,
@@ -163,23 +164,23 @@ CamposDSI frmVUTindividualNovo::camposDSI() const
                 fraSeguroInternacional_tabProdutoEstrangeiro_DSI},
                {txtMoedaDSI_PE[0], txtMoedaDSI_PE[1], txtMoedaDSI_PE[2]},
                {mskVlUnitMedidaDSI_PE[0], mskVlUnitMedidaDSI_PE[1], mskVlUnitMedidaDSI_PE[2]}};
-    c.paginasBem = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    c.paginasBem = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     return c;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The entry
 
-void frmVUTindividualNovo::optPosterior1997_tabProdutoEstrangeiro_DSI_Click() { MostraPosterior1997(camposDSI().formas); }
-void frmVUTindividualNovo::optAnterior1997_tabProdutoEstrangeiro_DSI_Click() { MostraAnterior1997(camposDSI().formas); }
+void PaginaPEIndividual::optPosterior1997_tabProdutoEstrangeiro_DSI_Click() { MostraPosterior1997(camposDSI().formas); }
+void PaginaPEIndividual::optAnterior1997_tabProdutoEstrangeiro_DSI_Click() { MostraAnterior1997(camposDSI().formas); }
 
-void frmVUTindividualNovo::HabilitaSuspensaoDSI_PE(bool Habilita)
+void PaginaPEIndividual::HabilitaSuspensaoDSI_PE(bool Habilita)
 {
     // The three frames first, then each pair.
     HabilitaParesDI(camposDSI().pares, Habilita, {0, 1, 2}, true);
 }
 
-void frmVUTindividualNovo::LimpaCamposPE_DSI()
+void PaginaPEIndividual::LimpaCamposPE_DSI()
 {
     // Every write runs the control's own rule, as the box's and the options' clicks do.
     for (plat::CampoTexto* t : txtProdutoEstrangeiroDSI)
@@ -197,7 +198,7 @@ void frmVUTindividualNovo::LimpaCamposPE_DSI()
     HabilitaSuspensaoDSI_PE(false);
 }
 
-bool frmVUTindividualNovo::ValidaDadosPE_DSI()
+bool PaginaPEIndividual::ValidaDadosPE_DSI()
 {
     // The number form by its frame's own shown state: the window itself may not be on screen.
     return ValidaDadosDSI(camposDSI());
@@ -206,23 +207,23 @@ bool frmVUTindividualNovo::ValidaDadosPE_DSI()
 // ---------------------------------------------------------------------------------------------
 // The grid
 
-void frmVUTindividualNovo::ConfiguraGridPE_DSI()
+void PaginaPEIndividual::ConfiguraGridPE_DSI()
 {
     configuraGradeDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, {300, 0, 950, 2100, 2225, 2225, 1800, 0, 0},
                               {"Item", "Código do Produto", "Núm. DSI", "Núm. DSI Antiga", "Número do Bem"});
 }
 
-void frmVUTindividualNovo::CarregaGridPE_DSI()
+void PaginaPEIndividual::CarregaGridPE_DSI()
 {
     // The rows going away load nothing meanwhile.
     eventosGradeDSI->esvazia();
-    carregaGradeDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, SqlGridPEDSI(idNfs, cboItem->texto()), LinhaGridPEDSI);
+    carregaGradeDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, SqlGridPEDSI(m_janela.idNfs, cboItem->texto()), LinhaGridPEDSI);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The commands
 
-DocumentoDSIPE frmVUTindividualNovo::documentoDSIDosCampos() const
+DocumentoDSIPE PaginaPEIndividual::documentoDSIDosCampos() const
 {
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDSI;
     DocumentoDSIPE dsi;
@@ -239,21 +240,21 @@ DocumentoDSIPE frmVUTindividualNovo::documentoDSIDosCampos() const
     return dsi;
 }
 
-void frmVUTindividualNovo::encerraEscritaDSI()
+void PaginaPEIndividual::encerraEscritaDSI()
 {
     CarregaGridPE_DSI();
     LimpaCamposPE_DSI();
-    idDSIPE = 0;
+    m_janela.idDSIPE = 0;
 }
 
-void frmVUTindividualNovo::IncluiPE_DSI()
+void PaginaPEIndividual::IncluiPE_DSI()
 {
     // No test of the item list: "DSI" cannot be chosen without an item.
     if (!ValidaDadosPE_DSI())
         return;
     const DocumentoDSIPE dsi = documentoDSIDosCampos();
 
-    vSQL = SqlDSIRepetidaPE(idItemDOCPE, dsi);
+    vSQL = SqlDSIRepetidaPE(m_janela.idItemDOCPE, dsi);
     Recordset recItemDSI;
     const bool repetida = AbreRecordset(cn, vSQL, recItemDSI) && !recItemDSI.eof();
     recItemDSI.fecha();
@@ -264,34 +265,34 @@ void frmVUTindividualNovo::IncluiPE_DSI()
     }
 
     vHouveAlteracao = true;
-    vSQL = SqlInsereDSIPE(idItemDOCPE, dsi);
+    vSQL = SqlInsereDSIPE(m_janela.idItemDOCPE, dsi);
     ExecutaSQL(cn, vSQL);
-    idDSIPE = cn->ultimoIdInserido();
+    m_janela.idDSIPE = cn->ultimoIdInserido();
     encerraEscritaDSI();
 }
 
-void frmVUTindividualNovo::AlteraPE_DSI()
+void PaginaPEIndividual::AlteraPE_DSI()
 {
-    if (!documentoCarregadoPE(idDSIPE))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPE))
         return;
     if (!ValidaDadosPE_DSI())
         return;
     // No test for a duplicate here: an alter may make a DSI equal another of the item.
     vHouveAlteracao = true;
-    vSQL = SqlAlteraDSIPE(idDSIPE, documentoDSIDosCampos());
+    vSQL = SqlAlteraDSIPE(m_janela.idDSIPE, documentoDSIDosCampos());
     ExecutaSQL(cn, vSQL);
     encerraEscritaDSI();
     optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVUTindividualNovo::ExcluiPE_DSI()
+void PaginaPEIndividual::ExcluiPE_DSI()
 {
-    if (!documentoCarregadoPE(idDSIPE))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPE))
         return;
     if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
-    vSQL = SqlExcluiDSIPE(idDSIPE);
+    vSQL = SqlExcluiDSIPE(m_janela.idDSIPE);
     ExecutaSQL(cn, vSQL);
     encerraEscritaDSI();
 }
@@ -299,14 +300,14 @@ void frmVUTindividualNovo::ExcluiPE_DSI()
 // ---------------------------------------------------------------------------------------------
 // The grid's row load
 
-void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_Click()
+void PaginaPEIndividual::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 {
     static_assert(COL_PEI_DSI_ID_ITEM == 1);
-    if (!abreLinhaDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, COL_PEI_DSI_ID_DSI, idDSIPE))
+    if (!abreLinhaDocumentoPE(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, COL_PEI_DSI_ID_DSI, m_janela.idDSIPE))
         return;
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDSI;
-    vSQL = SqlDSIPE(idDSIPE);
+    vSQL = SqlDSIPE(m_janela.idDSIPE);
     Recordset recItemDSI;
     if (AbreRecordset(cn, vSQL, recItemDSI) && !recItemDSI.eof()) {
         auto coluna = [&recItemDSI](const char* nome) { return recItemDSI.texto(QLatin1String(nome)); };
@@ -346,22 +347,22 @@ void frmVUTindividualNovo::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 // ---------------------------------------------------------------------------------------------
 // The suspension box, the number and the quantity
 
-void frmVUTindividualNovo::chk_Suspensao_DSI_TabPE_Click()
+void PaginaPEIndividual::chk_Suspensao_DSI_TabPE_Click()
 {
     HabilitaSuspensaoDSI_PE(chk_Suspensao_DSI_TabPE->value() == plat::MARCADO);
 }
 
 namespace {
 
-ParametrosNumeroDI numeroDSI(const frmVUTindividualNovo& j)
+ParametrosNumeroDI numeroDSI(const PaginaPEIndividual& j)
 {
     return ParametrosNumeroDI::DSIConferida(QStringLiteral("Número da DSI inválido."),
-                                            {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+                                            {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
 }
 
 } // namespace
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_GotFocus(int Index)
+void PaginaPEIndividual::mskProdutoEstrangeiroDSI_GotFocus(int Index)
 {
     if (Index == 0)
         CampoNumeroDI::GotFocus(mskProdutoEstrangeiroDSI[0]);
@@ -369,7 +370,7 @@ void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_GotFocus(int Index)
         CampoDecimal::GotFocus(mskProdutoEstrangeiroDSI[Index]);
 }
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_KeyPress(int Index, int& KeyAscii)
+void PaginaPEIndividual::mskProdutoEstrangeiroDSI_KeyPress(int Index, int& KeyAscii)
 {
     if (Index == 0)
         CampoNumeroDI::KeyPress(KeyAscii);
@@ -377,7 +378,7 @@ void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_KeyPress(int Index, int& Key
         CampoDecimal::KeyPress(mskProdutoEstrangeiroDSI[Index], quantidadeDocumentoPE(), KeyAscii);
 }
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_Change(int Index)
+void PaginaPEIndividual::mskProdutoEstrangeiroDSI_Change(int Index)
 {
     if (Index == 0)
         CampoNumeroDI::Change(mskProdutoEstrangeiroDSI[0], numeroDSI(*this));
@@ -385,7 +386,7 @@ void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_Change(int Index)
         CampoDecimal::Change(mskProdutoEstrangeiroDSI[Index], quantidadeDocumentoPE());
 }
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDSI_LostFocus(int Index)
+void PaginaPEIndividual::mskProdutoEstrangeiroDSI_LostFocus(int Index)
 {
     if (Index == 0)
         CampoNumeroDI::LostFocus(mskProdutoEstrangeiroDSI[0], numeroDSI(*this));

@@ -4,6 +4,7 @@
 // listed, and its include, alter and delete. Every write goes to the database at once inside
 // the window's transaction. The DSI and NF entries are built on their own
 // (PaginaDSIPEIndividual, PaginaNFAPEIndividual).
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosPEIndividual.h"
 
@@ -61,7 +62,7 @@ plat::BotaoComando* botao(const char* texto, const char* nome)
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-QWidget* frmVUTindividualNovo::montaDocumentoPE()
+QWidget* PaginaPEIndividual::montaDocumentoPE()
 {
     auto* pagina = new QWidget;
     cboItem = nomeado(new plat::Lista, "cboItem");
@@ -154,7 +155,7 @@ QWidget* frmVUTindividualNovo::montaDocumentoPE()
     return pagina;
 }
 
-QWidget* frmVUTindividualNovo::montaEntradaDI()
+QWidget* PaginaPEIndividual::montaEntradaDI()
 {
     auto* entrada = new QWidget;
     plat::CampoTexto** t = txtProdutoEstrangeiroDI;
@@ -205,7 +206,7 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
                                            {&fraProduto_tabProdutoEstrangeiro_DI,
                                             &fraFreteInternacional_tabProdutoEstrangeiro_DI,
                                             &fraSeguroInternacional_tabProdutoEstrangeiro_DI},
-                                           txtMoedaDI_PE, mskVlUnitMedidaDI_PE, cmdAssistenteMoeda, 0);
+                                           txtMoedaDI_PE, mskVlUnitMedidaDI_PE, m_janela.cmdAssistenteMoeda, 0);
 
     auto* l = new QVBoxLayout(entrada);
     l->setContentsMargins(0, 0, 0, 0);
@@ -228,25 +229,26 @@ QWidget* frmVUTindividualNovo::montaEntradaDI()
                         chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI,
                         chk_Suspensao_DI_TabPE,
                         txtMoedaDI_PE[0],
-                        cmdAssistenteMoeda[0],
+                        m_janela.cmdAssistenteMoeda[0],
                         mskVlUnitMedidaDI_PE[0],
                         txtMoedaDI_PE[1],
-                        cmdAssistenteMoeda[1],
+                        m_janela.cmdAssistenteMoeda[1],
                         mskVlUnitMedidaDI_PE[1],
                         txtMoedaDI_PE[2],
-                        cmdAssistenteMoeda[2],
+                        m_janela.cmdAssistenteMoeda[2],
                         mskVlUnitMedidaDI_PE[2]};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     return entrada;
 }
 
-void frmVUTindividualNovo::ligaDocumentoPE()
+void PaginaPEIndividual::ligaDocumentoPE()
 {
-    const QList<plat::Pagina> subPagina = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
 
-    ligaPartesAnterior1997(t, 96);
+    const QList<plat::Pagina> documento = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    m_janela.ligaPartesAnterior1997(t, 96, &documento);
     CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
     CampoInteiro::Aplica(t[5], {QStringLiteral("00"), msg::MAIOR_QUE_ZERO, subPagina});
     ligaParesValorPE(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
@@ -254,90 +256,64 @@ void frmVUTindividualNovo::ligaDocumentoPE()
     // The number's and the quantity's rules run through the window's own handlers.
     plat::CampoMascarado* quantidade = mskProdutoEstrangeiroDI[0];
     CampoDecimal::Formata(quantidade, ParametrosDecimal::Conjunto9_5());
-    connect(mskNumDI_PE, &plat::CampoTexto::GotFocus, this, &frmVUTindividualNovo::mskNumDI_PE_GotFocus);
-    connect(mskNumDI_PE, &plat::CampoTexto::KeyPress, this, &frmVUTindividualNovo::mskNumDI_PE_KeyPress);
-    connect(mskNumDI_PE, &plat::CampoTexto::Change, this, &frmVUTindividualNovo::mskNumDI_PE_Change);
-    connect(mskNumDI_PE, &plat::CampoTexto::LostFocus, this, &frmVUTindividualNovo::mskNumDI_PE_LostFocus);
+    connect(mskNumDI_PE, &plat::CampoTexto::GotFocus, this, &PaginaPEIndividual::mskNumDI_PE_GotFocus);
+    connect(mskNumDI_PE, &plat::CampoTexto::KeyPress, this, &PaginaPEIndividual::mskNumDI_PE_KeyPress);
+    connect(mskNumDI_PE, &plat::CampoTexto::Change, this, &PaginaPEIndividual::mskNumDI_PE_Change);
+    connect(mskNumDI_PE, &plat::CampoTexto::LostFocus, this, &PaginaPEIndividual::mskNumDI_PE_LostFocus);
     connect(quantidade, &plat::CampoTexto::GotFocus, this, [this] { mskProdutoEstrangeiroDI_GotFocus(0); });
     connect(quantidade, &plat::CampoTexto::KeyPress, this, [this](int& codigo) { mskProdutoEstrangeiroDI_KeyPress(0, codigo); });
     connect(quantidade, &plat::CampoTexto::Change, this, [this] { mskProdutoEstrangeiroDI_Change(0); });
     connect(quantidade, &plat::CampoTexto::LostFocus, this, [this] { mskProdutoEstrangeiroDI_LostFocus(0); });
 
-    connect(tabProdutoEstrangeiro, &plat::Abas::Click, this, &frmVUTindividualNovo::tabProdutoEstrangeiro_Click);
-    connect(cboItem, &plat::Lista::Click, this, &frmVUTindividualNovo::cboItem_Click);
+    connect(tabProdutoEstrangeiro, &plat::Abas::Click, this, &PaginaPEIndividual::tabProdutoEstrangeiro_Click);
+    connect(cboItem, &plat::Lista::Click, this, &PaginaPEIndividual::cboItem_Click);
     connect(txtQuantidadeTotalProduto, &plat::CampoTexto::GotFocus, this,
-            &frmVUTindividualNovo::txtQuantidadeTotalProduto_GotFocus);
+            &PaginaPEIndividual::txtQuantidadeTotalProduto_GotFocus);
     connect(optDI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optDI_tabProdutoEstrangeiro_Click);
+            &PaginaPEIndividual::optDI_tabProdutoEstrangeiro_Click);
     connect(optDSI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optDSI_tabProdutoEstrangeiro_Click);
+            &PaginaPEIndividual::optDSI_tabProdutoEstrangeiro_Click);
     connect(optNFA_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optNFA_tabProdutoEstrangeiro_Click);
+            &PaginaPEIndividual::optNFA_tabProdutoEstrangeiro_Click);
     connect(optPosterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optPosterior1997_tabProdutoEstrangeiro_DI_Click);
+            &PaginaPEIndividual::optPosterior1997_tabProdutoEstrangeiro_DI_Click);
     connect(optAnterior1997_tabProdutoEstrangeiro_DI, &plat::BotaoOpcao::Click, this,
-            &frmVUTindividualNovo::optAnterior1997_tabProdutoEstrangeiro_DI_Click);
+            &PaginaPEIndividual::optAnterior1997_tabProdutoEstrangeiro_DI_Click);
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
+            &PaginaPEIndividual::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
     connect(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click);
+            &PaginaPEIndividual::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click);
     connect(chk_Suspensao_DI_TabPE, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chk_Suspensao_DI_TabPE_Click);
-    connect(cmdIncluir_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdIncluir_TabPE_Click);
-    connect(cmdAlterar_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdAlterar_TabPE_Click);
-    connect(cmdExcluir_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdExcluir_TabPE_Click);
-    connect(cmdLimpar_TabPE, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdLimpar_TabPE_Click);
+            &PaginaPEIndividual::chk_Suspensao_DI_TabPE_Click);
+    connect(cmdIncluir_TabPE, &QPushButton::clicked, this, &PaginaPEIndividual::cmdIncluir_TabPE_Click);
+    connect(cmdAlterar_TabPE, &QPushButton::clicked, this, &PaginaPEIndividual::cmdAlterar_TabPE_Click);
+    connect(cmdExcluir_TabPE, &QPushButton::clicked, this, &PaginaPEIndividual::cmdExcluir_TabPE_Click);
+    connect(cmdLimpar_TabPE, &QPushButton::clicked, this, &PaginaPEIndividual::cmdLimpar_TabPE_Click);
 
     // The PE item grid's family: a reload makes row 1 current, and that row change loads it.
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaDI_tabProdutoEstrangeiro_Click(); };
     eventosGradeDI = new EventosGrade(grdConsultaDI_tabProdutoEstrangeiro, grade);
 
     ligaEntradaDSI();
 }
 
-void frmVUTindividualNovo::ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo,
-                                                  const QList<plat::Pagina>* paginas, bool desfazBranco)
-{
-    // Length before zero: six zeros in the órgão are a wrong length, not a zero.
-    const struct {
-        int comprimento;
-        const char* mensagem;
-        bool recusaZero;
-    } regras[] = {{2, "Campo inválido.", false}, {7, "Campo inválido.", true}, {6, "Informe número de 6 dígitos.", true}};
-    for (int i = 0; i < 3; ++i) {
-        ParametrosAnterior1997 p;
-        p.comprimento = regras[i].comprimento;
-        p.mensagemComprimento = QString::fromUtf8(regras[i].mensagem);
-        p.mensagemZero = regras[i].recusaZero ? msg::MAIOR_QUE_ZERO : QString();
-        p.zeroAposComprimento = true;
-        p.desfazBranco = desfazBranco;
-        p.paginas = paginas ? *paginas
-                            : QList<plat::Pagina>{{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
-        if (i == 0) {
-            p.anoMinimo = 50;
-            p.anoMaximo = anoMaximo;
-        }
-        NumeroDocumentoAnterior1997::Aplica(partes[i], p);
-    }
-}
-
-void frmVUTindividualNovo::ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores,
+void PaginaPEIndividual::ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores,
                                             int primeiroBotao)
 {
     for (int i = 0; i < 3; ++i) {
         // The PE page comes forward, its inner tab stays; no loading guard.
         CampoDecimal::Aplica(valores[i], ParametrosDecimal::Conjunto13_7().recusaZero(
                                              QStringLiteral("Este campo não pode ser igual a zero."),
-                                             {{tabDeclaracao, PAGINA_PE}}));
+                                             {{m_janela.tabDeclaracao, PAGINA_PE}}));
         CampoCodigoMoeda::Aplica(moedas[i]);
         const int botao = primeiroBotao + i;
-        connect(cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { cmdAssistenteMoeda_Click(botao); });
+        connect(m_janela.cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { m_janela.cmdAssistenteMoeda_Click(botao); });
     }
 }
 
-ParesValorDI frmVUTindividualNovo::paresDI() const
+ParesValorDI PaginaPEIndividual::paresDI() const
 {
     return {{fraProduto_tabProdutoEstrangeiro_DI, fraFreteInternacional_tabProdutoEstrangeiro_DI,
              fraSeguroInternacional_tabProdutoEstrangeiro_DI},
@@ -345,7 +321,7 @@ ParesValorDI frmVUTindividualNovo::paresDI() const
             {mskVlUnitMedidaDI_PE[0], mskVlUnitMedidaDI_PE[1], mskVlUnitMedidaDI_PE[2]}};
 }
 
-FormasNumeroDI frmVUTindividualNovo::formasDI() const
+FormasNumeroDI PaginaPEIndividual::formasDI() const
 {
     return {fraAnterior1997_tabProdutoEstrangeiro_DI,
             fraPosterior1997_tabProdutoEstrangeiro_DI,
@@ -359,9 +335,9 @@ FormasNumeroDI frmVUTindividualNovo::formasDI() const
 // ---------------------------------------------------------------------------------------------
 // The sub-page, the item list and the kinds
 
-void frmVUTindividualNovo::CarregaComboItemPE()
+void PaginaPEIndividual::CarregaComboItemPE()
 {
-    vSQL = SqlItensDocumentoPE(idNfs);
+    vSQL = SqlItensDocumentoPE(m_janela.idNfs);
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta)) {
         cboItem->clear();
@@ -373,7 +349,7 @@ void frmVUTindividualNovo::CarregaComboItemPE()
     recConsulta.fecha();
 }
 
-void frmVUTindividualNovo::tabProdutoEstrangeiro_Click(int PreviousTab)
+void PaginaPEIndividual::tabProdutoEstrangeiro_Click(int PreviousTab)
 {
     // A page change by code while a field of the hidden page fails its check ends with the
     // field's return announced from this sub-page to itself: nothing was entered.
@@ -397,7 +373,7 @@ void frmVUTindividualNovo::tabProdutoEstrangeiro_Click(int PreviousTab)
     }
 }
 
-void frmVUTindividualNovo::escolheTipoPE(plat::BotaoOpcao* opcao)
+void PaginaPEIndividual::escolheTipoPE(plat::BotaoOpcao* opcao)
 {
     if (!ConfereEscolhasPrevias(opcao, {{cboItem->listIndex() < 0, cboItem, msg::SELECIONE_PRODUTO_PEI,
                                          plat::Icone::Nenhum}}))
@@ -423,25 +399,25 @@ void frmVUTindividualNovo::escolheTipoPE(plat::BotaoOpcao* opcao)
         b->show();
 }
 
-void frmVUTindividualNovo::optDI_tabProdutoEstrangeiro_Click() { escolheTipoPE(optDI_tabProdutoEstrangeiro); }
-void frmVUTindividualNovo::optDSI_tabProdutoEstrangeiro_Click() { escolheTipoPE(optDSI_tabProdutoEstrangeiro); }
-void frmVUTindividualNovo::optNFA_tabProdutoEstrangeiro_Click() { escolheTipoPE(optNFA_tabProdutoEstrangeiro); }
+void PaginaPEIndividual::optDI_tabProdutoEstrangeiro_Click() { escolheTipoPE(optDI_tabProdutoEstrangeiro); }
+void PaginaPEIndividual::optDSI_tabProdutoEstrangeiro_Click() { escolheTipoPE(optDSI_tabProdutoEstrangeiro); }
+void PaginaPEIndividual::optNFA_tabProdutoEstrangeiro_Click() { escolheTipoPE(optNFA_tabProdutoEstrangeiro); }
 
-void frmVUTindividualNovo::optPosterior1997_tabProdutoEstrangeiro_DI_Click() { MostraPosterior1997(formasDI()); }
-void frmVUTindividualNovo::optAnterior1997_tabProdutoEstrangeiro_DI_Click() { MostraAnterior1997(formasDI()); }
+void PaginaPEIndividual::optPosterior1997_tabProdutoEstrangeiro_DI_Click() { MostraPosterior1997(formasDI()); }
+void PaginaPEIndividual::optAnterior1997_tabProdutoEstrangeiro_DI_Click() { MostraAnterior1997(formasDI()); }
 
-void frmVUTindividualNovo::txtQuantidadeTotalProduto_GotFocus() { SelecionaTudo(txtQuantidadeTotalProduto); }
+void PaginaPEIndividual::txtQuantidadeTotalProduto_GotFocus() { SelecionaTudo(txtQuantidadeTotalProduto); }
 
 // ---------------------------------------------------------------------------------------------
 // The DI entry
 
-void frmVUTindividualNovo::HabilitaValoresDI_PE()
+void PaginaPEIndividual::HabilitaValoresDI_PE()
 {
     HabilitaValoresDI(paresDI(), marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI),
                       marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI), marcado(chk_Suspensao_DI_TabPE));
 }
 
-void frmVUTindividualNovo::LimpaCamposPE_DI()
+void PaginaPEIndividual::LimpaCamposPE_DI()
 {
     // Every write runs the control's own rule, as the boxes' and the options' clicks do.
     mskNumDI_PE->defineTexto(QString());
@@ -459,7 +435,7 @@ void frmVUTindividualNovo::LimpaCamposPE_DI()
     optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
 }
 
-bool frmVUTindividualNovo::ValidaDadosPE_DI()
+bool PaginaPEIndividual::ValidaDadosPE_DI()
 {
     auto falha = [](QWidget* campo, const QString& mensagem) {
         FalhaCampo(campo, mensagem);
@@ -481,13 +457,13 @@ bool frmVUTindividualNovo::ValidaDadosPE_DI()
 // ---------------------------------------------------------------------------------------------
 // The DI grid
 
-void frmVUTindividualNovo::ConfiguraGridPE_DI()
+void PaginaPEIndividual::ConfiguraGridPE_DI()
 {
     configuraGradeDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, {300, 0, 950, 2000, 2000, 2000, 1200, 1150, 0},
                               {"Item", "Código do Produto", "Núm. DI", "Núm. DI Antiga", "Adição", "Item DI"});
 }
 
-void frmVUTindividualNovo::configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
+void PaginaPEIndividual::configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
                                                      std::initializer_list<const char*> titulos)
 {
     grade->clear();
@@ -503,14 +479,14 @@ void frmVUTindividualNovo::configuraGradeDocumentoPE(plat::Grade* grade, const s
         grade->setTextMatrix(0, c++, QString::fromUtf8(titulo));
 }
 
-void frmVUTindividualNovo::CarregaGridPE_DI()
+void PaginaPEIndividual::CarregaGridPE_DI()
 {
     // The rows going away load nothing meanwhile.
     eventosGradeDI->esvazia();
-    carregaGradeDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, SqlGridPEDI(idNfs, cboItem->texto()), LinhaGridPEDI);
+    carregaGradeDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, SqlGridPEDI(m_janela.idNfs, cboItem->texto()), LinhaGridPEDI);
 }
 
-void frmVUTindividualNovo::carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta,
+void PaginaPEIndividual::carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta,
                                                    QString (*linha)(const Recordset&))
 {
     grade->setRows(1);
@@ -531,7 +507,7 @@ void frmVUTindividualNovo::carregaGradeDocumentoPE(plat::Grade* grade, const Sql
 // ---------------------------------------------------------------------------------------------
 // The item choice and the buttons
 
-TiposDocumento frmVUTindividualNovo::tiposPE()
+TiposDocumento PaginaPEIndividual::tiposPE()
 {
     return TiposDocumento({{{optDI_tabProdutoEstrangeiro, [this] { LimpaCamposPE_DI(); },
                              [this] { CarregaGridPE_DI(); }, [this] { IncluiPE_DI(); }, [this] { AlteraPE_DI(); },
@@ -544,7 +520,7 @@ TiposDocumento frmVUTindividualNovo::tiposPE()
                              [this] { ExcluiPE_NFA(); }}}});
 }
 
-void frmVUTindividualNovo::cboItem_Click()
+void PaginaPEIndividual::cboItem_Click()
 {
     if (cboItem->listIndex() < 0) {
         txtCodigoControleInternoProduto->defineTexto(QString());
@@ -555,15 +531,15 @@ void frmVUTindividualNovo::cboItem_Click()
 
     for (plat::BotaoOpcao* o : {optDI_tabProdutoEstrangeiro, optDSI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro})
         o->setEnabled(true);
-    idItemDOCPE = cboItem->itemData(cboItem->listIndex());
+    m_janela.idItemDOCPE = cboItem->itemData(cboItem->listIndex());
     // A grid's row load moves the list to its row's item and keeps the key it has just read.
-    if (!vZeraId) {
-        idDIPE = 0;
-        idDSIPE = 0;
-        idNFAPE = 0;
+    if (!m_janela.vZeraId) {
+        m_janela.idDIPE = 0;
+        m_janela.idDSIPE = 0;
+        m_janela.idNFAPE = 0;
     }
 
-    vSQL = SqlItemDocumentoPE(idNfs, cboItem->texto().trimmed());
+    vSQL = SqlItemDocumentoPE(m_janela.idNfs, cboItem->texto().trimmed());
     Recordset item;
     if (AbreRecordset(cn, vSQL, item) && !item.eof()) {
         txtCodigoControleInternoProduto->defineTexto(item.texto(QStringLiteral("CD_INT_PROD")).trimmed());
@@ -578,7 +554,7 @@ void frmVUTindividualNovo::cboItem_Click()
     tiposPE().limpa();
 }
 
-void frmVUTindividualNovo::fechaTiposPE()
+void PaginaPEIndividual::fechaTiposPE()
 {
     MostraFramesTipo({{{fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro},
                        {fraDSI_tabProdutoEstrangeiro, fraConsultaDSI_tabProdutoEstrangeiro},
@@ -591,11 +567,11 @@ void frmVUTindividualNovo::fechaTiposPE()
         b->hide();
 }
 
-void frmVUTindividualNovo::cmdIncluir_TabPE_Click() { tiposPE().inclui(); }
-void frmVUTindividualNovo::cmdAlterar_TabPE_Click() { tiposPE().altera(); }
-void frmVUTindividualNovo::cmdExcluir_TabPE_Click() { tiposPE().exclui(); }
+void PaginaPEIndividual::cmdIncluir_TabPE_Click() { tiposPE().inclui(); }
+void PaginaPEIndividual::cmdAlterar_TabPE_Click() { tiposPE().altera(); }
+void PaginaPEIndividual::cmdExcluir_TabPE_Click() { tiposPE().exclui(); }
 // The document key stays; the reload closes Alterar, Excluir and Limpar until a row is loaded.
-void frmVUTindividualNovo::cmdLimpar_TabPE_Click() { tiposPE().limpa(); }
+void PaginaPEIndividual::cmdLimpar_TabPE_Click() { tiposPE().limpa(); }
 
 bool frmVUTindividualNovo::documentoCarregadoPE(qint64 idDocumento)
 {
@@ -604,19 +580,19 @@ bool frmVUTindividualNovo::documentoCarregadoPE(qint64 idDocumento)
     return idDocumento != 0;
 }
 
-bool frmVUTindividualNovo::abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
+bool PaginaPEIndividual::abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
                                                 qint64& idDocumento)
 {
     // Every document grid keeps its item's key in column 1.
     return AbreLinhaDocumento({grade, eventos, 1, colunaDocumento, cboItem,
                                {cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}},
-                              idItemDOCPE, idDocumento, vZeraId);
+                              m_janela.idItemDOCPE, idDocumento, m_janela.vZeraId);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The DI commands
 
-DocumentoDIPE frmVUTindividualNovo::documentoDIDosCampos() const
+DocumentoDIPE PaginaPEIndividual::documentoDIDosCampos() const
 {
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
     DocumentoDIPE di;
@@ -636,14 +612,14 @@ DocumentoDIPE frmVUTindividualNovo::documentoDIDosCampos() const
     return di;
 }
 
-void frmVUTindividualNovo::encerraEscritaDI()
+void PaginaPEIndividual::encerraEscritaDI()
 {
     CarregaGridPE_DI();
     LimpaCamposPE_DI();
-    idDIPE = 0;
+    m_janela.idDIPE = 0;
 }
 
-void frmVUTindividualNovo::IncluiPE_DI()
+void PaginaPEIndividual::IncluiPE_DI()
 {
     if (cboItem->texto().trimmed().isEmpty()) {
         FalhaCampo(cboItem, msg::SEM_ITEM_DOCUMENTO_PEI);
@@ -653,7 +629,7 @@ void frmVUTindividualNovo::IncluiPE_DI()
         return;
     const DocumentoDIPE di = documentoDIDosCampos();
 
-    vSQL = SqlDIRepetidaPE(idItemDOCPE, di);
+    vSQL = SqlDIRepetidaPE(m_janela.idItemDOCPE, di);
     Recordset existe;
     const bool repetida = AbreRecordset(cn, vSQL, existe) && !existe.eof();
     existe.fecha();
@@ -664,19 +640,19 @@ void frmVUTindividualNovo::IncluiPE_DI()
     }
 
     vHouveAlteracao = true;
-    vSQL = SqlInsereDIPE(idItemDOCPE, di);
+    vSQL = SqlInsereDIPE(m_janela.idItemDOCPE, di);
     ExecutaSQL(cn, vSQL);
-    idDIPE = cn->ultimoIdInserido();
+    m_janela.idDIPE = cn->ultimoIdInserido();
     if (di.temValores()) {
-        vSQL = SqlInsereValoresDIPE(idDIPE, di);
+        vSQL = SqlInsereValoresDIPE(m_janela.idDIPE, di);
         ExecutaSQL(cn, vSQL);
     }
     encerraEscritaDI();
 }
 
-void frmVUTindividualNovo::AlteraPE_DI()
+void PaginaPEIndividual::AlteraPE_DI()
 {
-    if (!documentoCarregadoPE(idDIPE))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDIPE))
         return;
     if (!ValidaDadosPE_DI())
         return;
@@ -684,17 +660,17 @@ void frmVUTindividualNovo::AlteraPE_DI()
     const DocumentoDIPE di = documentoDIDosCampos();
 
     vHouveAlteracao = true;
-    vSQL = SqlAlteraDIPE(idDIPE, di);
+    vSQL = SqlAlteraDIPE(m_janela.idDIPE, di);
     ExecutaSQL(cn, vSQL);
 
-    vSQL = SqlValoresDIPE(idDIPE);
+    vSQL = SqlValoresDIPE(m_janela.idDIPE);
     Recordset valores;
     const bool temLinha = AbreRecordset(cn, vSQL, valores) && !valores.eof();
     valores.fecha();
     if (temLinha)
-        vSQL = di.temValores() ? SqlAlteraValoresDIPE(idDIPE, di) : SqlExcluiValoresDIPE(idDIPE);
+        vSQL = di.temValores() ? SqlAlteraValoresDIPE(m_janela.idDIPE, di) : SqlExcluiValoresDIPE(m_janela.idDIPE);
     else if (di.temValores())
-        vSQL = SqlInsereValoresDIPE(idDIPE, di);
+        vSQL = SqlInsereValoresDIPE(m_janela.idDIPE, di);
     if (temLinha || di.temValores())
         ExecutaSQL(cn, vSQL);
 
@@ -702,15 +678,15 @@ void frmVUTindividualNovo::AlteraPE_DI()
     optPosterior1997_tabProdutoEstrangeiro_DI->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVUTindividualNovo::ExcluiPE_DI()
+void PaginaPEIndividual::ExcluiPE_DI()
 {
-    if (!documentoCarregadoPE(idDIPE))
+    if (!m_janela.documentoCarregadoPE(m_janela.idDIPE))
         return;
     if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
     // Its import values row goes with it, by the tables' cascade.
-    vSQL = SqlExcluiDIPE(idDIPE);
+    vSQL = SqlExcluiDIPE(m_janela.idDIPE);
     ExecutaSQL(cn, vSQL);
     encerraEscritaDI();
 }
@@ -718,14 +694,14 @@ void frmVUTindividualNovo::ExcluiPE_DI()
 // ---------------------------------------------------------------------------------------------
 // The DI grid's row load
 
-void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click()
+void PaginaPEIndividual::grdConsultaDI_tabProdutoEstrangeiro_Click()
 {
     static_assert(COL_PEI_DI_ID_ITEM == 1);
-    if (!abreLinhaDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, eventosGradeDI, COL_PEI_DI_ID_DI, idDIPE))
+    if (!abreLinhaDocumentoPE(grdConsultaDI_tabProdutoEstrangeiro, eventosGradeDI, COL_PEI_DI_ID_DI, m_janela.idDIPE))
         return;
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
-    vSQL = SqlDIPE(idDIPE);
+    vSQL = SqlDIPE(m_janela.idDIPE);
     Recordset di;
     if (AbreRecordset(cn, vSQL, di) && !di.eof()) {
         auto coluna = [&di](const char* nome) { return di.texto(QLatin1String(nome)); };
@@ -759,7 +735,7 @@ void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click()
     }
     di.fecha();
 
-    vSQL = SqlValoresDIPE(idDIPE);
+    vSQL = SqlValoresDIPE(m_janela.idDIPE);
     Recordset valores;
     const bool comValores = AbreRecordset(cn, vSQL, valores) && !valores.eof();
     const char* colunas[3][2] = {{"CD_MOEDA_NEG", "VL_INS_PROD_UNID_NFS"},
@@ -777,55 +753,55 @@ void frmVUTindividualNovo::grdConsultaDI_tabProdutoEstrangeiro_Click()
 
 namespace {
 
-ParametrosNumeroDI numeroDI(const frmVUTindividualNovo& j)
+ParametrosNumeroDI numeroDI(const PaginaPEIndividual& j)
 {
     return ParametrosNumeroDI::DI(msg::NUMERO_DI_INVALIDO_PEI,
-                                  {{j.tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+                                  {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
 }
 
 } // namespace
 
-ParametrosDecimal frmVUTindividualNovo::quantidadeDocumentoPE() const
+ParametrosDecimal PaginaPEIndividual::quantidadeDocumentoPE() const
 {
     ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
-    p.recusaZero(msg::MAIOR_QUE_ZERO, {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
-    p.guardaCarga([this] { return vAbrindoIndividual; });
+    p.recusaZero(msg::MAIOR_QUE_ZERO, {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+    p.guardaCarga([this] { return m_janela.vAbrindoIndividual; });
     return p;
 }
 
-void frmVUTindividualNovo::mskNumDI_PE_GotFocus() { CampoNumeroDI::GotFocus(mskNumDI_PE); }
-void frmVUTindividualNovo::mskNumDI_PE_KeyPress(int& KeyAscii) { CampoNumeroDI::KeyPress(KeyAscii); }
-void frmVUTindividualNovo::mskNumDI_PE_Change() { CampoNumeroDI::Change(mskNumDI_PE, numeroDI(*this)); }
-void frmVUTindividualNovo::mskNumDI_PE_LostFocus() { CampoNumeroDI::LostFocus(mskNumDI_PE, numeroDI(*this)); }
+void PaginaPEIndividual::mskNumDI_PE_GotFocus() { CampoNumeroDI::GotFocus(mskNumDI_PE); }
+void PaginaPEIndividual::mskNumDI_PE_KeyPress(int& KeyAscii) { CampoNumeroDI::KeyPress(KeyAscii); }
+void PaginaPEIndividual::mskNumDI_PE_Change() { CampoNumeroDI::Change(mskNumDI_PE, numeroDI(*this)); }
+void PaginaPEIndividual::mskNumDI_PE_LostFocus() { CampoNumeroDI::LostFocus(mskNumDI_PE, numeroDI(*this)); }
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDI_GotFocus(int Index)
+void PaginaPEIndividual::mskProdutoEstrangeiroDI_GotFocus(int Index)
 {
     CampoDecimal::GotFocus(mskProdutoEstrangeiroDI[Index]);
 }
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDI_KeyPress(int Index, int& KeyAscii)
+void PaginaPEIndividual::mskProdutoEstrangeiroDI_KeyPress(int Index, int& KeyAscii)
 {
     CampoDecimal::KeyPress(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE(), KeyAscii);
 }
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDI_Change(int Index)
+void PaginaPEIndividual::mskProdutoEstrangeiroDI_Change(int Index)
 {
     CampoDecimal::Change(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE());
 }
 
-void frmVUTindividualNovo::mskProdutoEstrangeiroDI_LostFocus(int Index)
+void PaginaPEIndividual::mskProdutoEstrangeiroDI_LostFocus(int Index)
 {
     CampoDecimal::LostFocus(mskProdutoEstrangeiroDI[Index], quantidadeDocumentoPE());
 }
 
-void frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()
+void PaginaPEIndividual::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click()
 {
     HabilitaValoresDI_PE();
     HabilitaObsolescenciaDI(chkDecretoLei28867_tabProdutoEstrangeiro_DI,
                             chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
 }
 
-void frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click() { HabilitaValoresDI_PE(); }
-void frmVUTindividualNovo::chk_Suspensao_DI_TabPE_Click() { HabilitaValoresDI_PE(); }
+void PaginaPEIndividual::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click() { HabilitaValoresDI_PE(); }
+void PaginaPEIndividual::chk_Suspensao_DI_TabPE_Click() { HabilitaValoresDI_PE(); }
 
 } // namespace vut

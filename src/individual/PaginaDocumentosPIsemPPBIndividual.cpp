@@ -2,6 +2,7 @@
 // the outgoing invoice, one of its insumos, the insumo's total quantity in the declaration
 // (stored the moment its field is left) and the kind of entry document whose frames the
 // kinds' own work fills.
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/InsumosPIsemPPBIndividual.h"
 
@@ -44,7 +45,7 @@ QGroupBox* quadroTipo(const char* nome, const QString& titulo, QLabel* quantidad
 
 } // namespace
 
-QWidget* frmVUTindividualNovo::montaDocumentosPIsemPPB()
+QWidget* PaginaPIsemPPBIndividual::montaDocumentosPIsemPPB()
 {
     auto* pagina = new QWidget;
     cmdItem_TabPIsemPPB_Documento = nomeado(new plat::Lista, "cmdItem_TabPIsemPPB_Documento");
@@ -120,7 +121,7 @@ QWidget* frmVUTindividualNovo::montaDocumentosPIsemPPB()
     return pagina;
 }
 
-void frmVUTindividualNovo::ligaDocumentosPIsemPPB()
+void PaginaPIsemPPBIndividual::ligaDocumentosPIsemPPB()
 {
     ParametrosQuantidadeTotalInsumo& t = m_totalInsumoPIsemPPB;
     t.campo = mskPIsemPPB;
@@ -130,16 +131,16 @@ void frmVUTindividualNovo::ligaDocumentosPIsemPPB()
     t.colunaInsumo = QStringLiteral("CD_INT_INSUMO");
     t.colunaQuantidade = QStringLiteral("QT_TOT_INS");
     t.codigoSemCaixa = true;
-    t.declaracao = [this] { return idMicro; };
-    t.existe = &TotInsumoIndividual;
-    t.instantaneo = &vQtTotinsumo;
+    t.declaracao = [this] { return m_janela.idMicro; };
+    t.existe = &m_janela.TotInsumoIndividual;
+    t.instantaneo = &m_janela.vQtTotinsumo;
     t.mensagemZero = msg::MAIOR_QUE_ZERO;
     CampoDecimal::Formata(mskPIsemPPB, t.decimal());
     HabilitaControle(mskPIsemPPB, false);
-    connect(mskPIsemPPB, &plat::CampoTexto::Change, this, &frmVUTindividualNovo::mskPIsemPPB_Change);
-    connect(mskPIsemPPB, &plat::CampoTexto::KeyPress, this, &frmVUTindividualNovo::mskPIsemPPB_KeyPress);
-    connect(mskPIsemPPB, &plat::CampoTexto::GotFocus, this, &frmVUTindividualNovo::mskPIsemPPB_GotFocus);
-    connect(mskPIsemPPB, &plat::CampoTexto::LostFocus, this, &frmVUTindividualNovo::mskPIsemPPB_LostFocus);
+    connect(mskPIsemPPB, &plat::CampoTexto::Change, this, &PaginaPIsemPPBIndividual::mskPIsemPPB_Change);
+    connect(mskPIsemPPB, &plat::CampoTexto::KeyPress, this, &PaginaPIsemPPBIndividual::mskPIsemPPB_KeyPress);
+    connect(mskPIsemPPB, &plat::CampoTexto::GotFocus, this, &PaginaPIsemPPBIndividual::mskPIsemPPB_GotFocus);
+    connect(mskPIsemPPB, &plat::CampoTexto::LostFocus, this, &PaginaPIsemPPBIndividual::mskPIsemPPB_LostFocus);
 
     // The buttons test the kinds in the order DI, DSI, NF.
     m_tiposPIsemPPB = std::make_unique<TiposDocumento>(std::array<ProcedimentosTipo, 3>{
@@ -156,20 +157,20 @@ void frmVUTindividualNovo::ligaDocumentosPIsemPPB()
     ligaEntradaDSIPIsemPPB();
 
     connect(cmdItem_TabPIsemPPB_Documento, &plat::Lista::Click, this,
-            &frmVUTindividualNovo::cmdItem_TabPIsemPPB_Documento_Click);
+            &PaginaPIsemPPBIndividual::cmdItem_TabPIsemPPB_Documento_Click);
     connect(cmbCodigoControleInternoInsumo, &plat::Lista::Click, this,
-            &frmVUTindividualNovo::cmbCodigoControleInternoInsumo_Click);
-    connect(optDI_tabPIsemPPB, &plat::BotaoOpcao::Click, this, &frmVUTindividualNovo::optDI_tabPIsemPPB_Click);
-    connect(optDSI_tabPIsemPPB, &plat::BotaoOpcao::Click, this, &frmVUTindividualNovo::optDSI_tabPIsemPPB_Click);
-    connect(optNFA_tabPIsemPPB, &plat::BotaoOpcao::Click, this, &frmVUTindividualNovo::optNFA_tabPIsemPPB_Click);
-    connect(cmdIncluir_tabPIsemPPB, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdIncluir_tabPIsemPPB_Click);
-    connect(cmdAlterar_tabPIsemPPB, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdAlterar_tabPIsemPPB_Click);
-    connect(cmdExcluir_tabPIsemPPB, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_Click);
-    connect(cmdLimpar_TabPIsemPPB, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdLimpar_TabPIsemPPB_Click);
+            &PaginaPIsemPPBIndividual::cmbCodigoControleInternoInsumo_Click);
+    connect(optDI_tabPIsemPPB, &plat::BotaoOpcao::Click, this, &PaginaPIsemPPBIndividual::optDI_tabPIsemPPB_Click);
+    connect(optDSI_tabPIsemPPB, &plat::BotaoOpcao::Click, this, &PaginaPIsemPPBIndividual::optDSI_tabPIsemPPB_Click);
+    connect(optNFA_tabPIsemPPB, &plat::BotaoOpcao::Click, this, &PaginaPIsemPPBIndividual::optNFA_tabPIsemPPB_Click);
+    connect(cmdIncluir_tabPIsemPPB, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_Click);
+    connect(cmdAlterar_tabPIsemPPB, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_Click);
+    connect(cmdExcluir_tabPIsemPPB, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_Click);
+    connect(cmdLimpar_TabPIsemPPB, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdLimpar_TabPIsemPPB_Click);
     ligaEntradaDIPIsemPPB();
 }
 
-void frmVUTindividualNovo::zeraAreaDocumentosPIsemPPB()
+void PaginaPIsemPPBIndividual::zeraAreaDocumentosPIsemPPB()
 {
     MostraFramesTipo({{{fraDI_tabPIsemPPB, fraConsultaDI_tabPIsemPPB},
                        {fraDSI_tabPIsemPPB, fraConsultaDSI_tabPIsemPPB},
@@ -184,7 +185,7 @@ void frmVUTindividualNovo::zeraAreaDocumentosPIsemPPB()
 // ---------------------------------------------------------------------------------------------
 // Entering the sub-page, the item and the insumo
 
-void frmVUTindividualNovo::entraDocumentosPIsemPPB()
+void PaginaPIsemPPBIndividual::entraDocumentosPIsemPPB()
 {
     cmdItem_TabPIsemPPB_Documento->clear();
     cmbCodigoControleInternoInsumo->clear();
@@ -193,7 +194,7 @@ void frmVUTindividualNovo::entraDocumentosPIsemPPB()
     HabilitaControle(mskPIsemPPB, false);
     zeraAreaDocumentosPIsemPPB();
 
-    vSQL = SqlItensDocumentoPIsemPPBIndividual(idNfs);
+    vSQL = SqlItensDocumentoPIsemPPBIndividual(m_janela.idNfs);
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta)) {
         bool enchendo = false;
@@ -210,7 +211,7 @@ void frmVUTindividualNovo::entraDocumentosPIsemPPB()
         cboItem_PIsemPPB_Insumo->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVUTindividualNovo::cmdItem_TabPIsemPPB_Documento_Click()
+void PaginaPIsemPPBIndividual::cmdItem_TabPIsemPPB_Documento_Click()
 {
     const int escolhido = cmdItem_TabPIsemPPB_Documento->listIndex();
     if (escolhido < 0)
@@ -236,10 +237,10 @@ void frmVUTindividualNovo::cmdItem_TabPIsemPPB_Documento_Click()
         cboItem_PIsemPPB_Insumo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    idItemPIsemPPB = item;
+    m_janela.idItemPIsemPPB = item;
 }
 
-void frmVUTindividualNovo::cmbCodigoControleInternoInsumo_Click()
+void PaginaPIsemPPBIndividual::cmbCodigoControleInternoInsumo_Click()
 {
     const int escolhido = cmbCodigoControleInternoInsumo->listIndex();
     if (escolhido < 0) {
@@ -251,14 +252,14 @@ void frmVUTindividualNovo::cmbCodigoControleInternoInsumo_Click()
         o->setEnabled(true);
     mskPIsemPPB->defineTexto(QString());
 
-    idInsumoDOC = cmbCodigoControleInternoInsumo->itemData(escolhido);
-    if (!vZeraId) {
-        idDIPIsemPPB = 0;
-        idDSIPIsemPPB = 0;
-        idNFAPIsemPPB = 0;
+    m_janela.idInsumoDOC = cmbCodigoControleInternoInsumo->itemData(escolhido);
+    if (!m_janela.vZeraId) {
+        m_janela.idDIPIsemPPB = 0;
+        m_janela.idDSIPIsemPPB = 0;
+        m_janela.idNFAPIsemPPB = 0;
     }
 
-    vSQL = SqlInsumoDocumentoPIsemPPBIndividual(idInsumoDOC);
+    vSQL = SqlInsumoDocumentoPIsemPPBIndividual(m_janela.idInsumoDOC);
     recInsumoNfs = Recordset();
     if (AbreRecordset(cn, vSQL, recInsumoNfs) && !recInsumoNfs.eof()) {
         const QString legenda = QUANT_COMERCIAL_EM + recInsumoNfs.texto(QStringLiteral("NM_UNID_MED_INSUMO")).trimmed();
@@ -267,14 +268,14 @@ void frmVUTindividualNovo::cmbCodigoControleInternoInsumo_Click()
     }
     recInsumoNfs.fecha();
 
-    vSQL = SqlTotalInsumoIndividual(idMicro, cmbCodigoControleInternoInsumo->texto().trimmed());
+    vSQL = SqlTotalInsumoIndividual(m_janela.idMicro, cmbCodigoControleInternoInsumo->texto().trimmed());
     recInsumoNfs = Recordset();
-    TotInsumoIndividual = 0;
+    m_janela.TotInsumoIndividual = 0;
     if (AbreRecordset(cn, vSQL, recInsumoNfs)) {
         if (!recInsumoNfs.eof())
             mskPIsemPPB->defineTexto(recInsumoNfs.texto(QStringLiteral("QT_TOT_INS")));
         for (; !recInsumoNfs.eof(); recInsumoNfs.moveNext())
-            ++TotInsumoIndividual;
+            ++m_janela.TotInsumoIndividual;
     }
     recInsumoNfs.fecha();
 
@@ -294,16 +295,16 @@ void frmVUTindividualNovo::cmbCodigoControleInternoInsumo_Click()
 // ---------------------------------------------------------------------------------------------
 // The total quantity
 
-void frmVUTindividualNovo::mskPIsemPPB_Change() { CampoDecimal::Change(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal()); }
+void PaginaPIsemPPBIndividual::mskPIsemPPB_Change() { CampoDecimal::Change(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal()); }
 
-void frmVUTindividualNovo::mskPIsemPPB_KeyPress(int& KeyAscii)
+void PaginaPIsemPPBIndividual::mskPIsemPPB_KeyPress(int& KeyAscii)
 {
     CampoDecimal::KeyPress(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal(), KeyAscii);
 }
 
-void frmVUTindividualNovo::mskPIsemPPB_GotFocus() { CampoDecimal::GotFocus(mskPIsemPPB); }
+void PaginaPIsemPPBIndividual::mskPIsemPPB_GotFocus() { CampoDecimal::GotFocus(mskPIsemPPB); }
 
-void frmVUTindividualNovo::mskPIsemPPB_LostFocus()
+void PaginaPIsemPPBIndividual::mskPIsemPPB_LostFocus()
 {
     const SaidaDecimal saida = CampoDecimal::Sai(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal());
     if (saida == SaidaDecimal::Zero)
@@ -319,7 +320,7 @@ void frmVUTindividualNovo::mskPIsemPPB_LostFocus()
 // ---------------------------------------------------------------------------------------------
 // The kind and the buttons
 
-void frmVUTindividualNovo::escolheTipoPIsemPPB(plat::BotaoOpcao* opcao)
+void PaginaPIsemPPBIndividual::escolheTipoPIsemPPB(plat::BotaoOpcao* opcao)
 {
     if (!opcao->value())
         return;
@@ -352,21 +353,21 @@ void frmVUTindividualNovo::escolheTipoPIsemPPB(plat::BotaoOpcao* opcao)
         b->setEnabled(true);
 }
 
-void frmVUTindividualNovo::optDI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optDI_tabPIsemPPB); }
-void frmVUTindividualNovo::optDSI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optDSI_tabPIsemPPB); }
-void frmVUTindividualNovo::optNFA_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optNFA_tabPIsemPPB); }
+void PaginaPIsemPPBIndividual::optDI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optDI_tabPIsemPPB); }
+void PaginaPIsemPPBIndividual::optDSI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optDSI_tabPIsemPPB); }
+void PaginaPIsemPPBIndividual::optNFA_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optNFA_tabPIsemPPB); }
 
-void frmVUTindividualNovo::cmdIncluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->inclui(); }
-void frmVUTindividualNovo::cmdAlterar_tabPIsemPPB_Click() { m_tiposPIsemPPB->altera(); }
-void frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->exclui(); }
-void frmVUTindividualNovo::cmdLimpar_TabPIsemPPB_Click() { m_tiposPIsemPPB->limpa(); }
+void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->inclui(); }
+void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_Click() { m_tiposPIsemPPB->altera(); }
+void PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->exclui(); }
+void PaginaPIsemPPBIndividual::cmdLimpar_TabPIsemPPB_Click() { m_tiposPIsemPPB->limpa(); }
 
-bool frmVUTindividualNovo::abreLinhaDocumentoInsumo(plat::Grade* grade, const EventosGrade* eventos, int colunaInsumo,
+bool PaginaPIsemPPBIndividual::abreLinhaDocumentoInsumo(plat::Grade* grade, const EventosGrade* eventos, int colunaInsumo,
                                                     int colunaDocumento, qint64& idDocumento)
 {
     return AbreLinhaDocumento({grade, eventos, colunaInsumo, colunaDocumento, cmbCodigoControleInternoInsumo,
                                {cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB}},
-                              idInsumoDOC, idDocumento, vZeraId);
+                              m_janela.idInsumoDOC, idDocumento, m_janela.vZeraId);
 }
 
 } // namespace vut

@@ -2,6 +2,7 @@
 // PI sem PPB items chosen by its number, its insumos listed, included, altered and deleted,
 // each write at once inside the window's transaction. An insumo code used under several items
 // keeps one NCM, one unit and the same own rates in the whole declaration.
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/InsumosPIsemPPBIndividual.h"
 
@@ -47,7 +48,7 @@ bool marcada(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::
 
 } // namespace
 
-QWidget* frmVUTindividualNovo::montaInsumosPIsemPPB()
+QWidget* PaginaPIsemPPBIndividual::montaInsumosPIsemPPB()
 {
     auto* pagina = new QWidget;
     for (int i : {5, 6, 7, 8})
@@ -181,38 +182,38 @@ QWidget* frmVUTindividualNovo::montaInsumosPIsemPPB()
 }
 
 // The masked and text elements' rules are bound with the product sub-page's (ligaPIsemPPB).
-void frmVUTindividualNovo::ligaInsumosPIsemPPB()
+void PaginaPIsemPPBIndividual::ligaInsumosPIsemPPB()
 {
     CampoCodigoProduto::Aplica(txtCodInsPIsemPPB, txtDescrInsPIsemPPB);
     // Ticking opens the rate and puts the user into it.
     CaixaAliquota::Aplica({chk_AliquotaTEC_tabPIsemPPB, mskPIsemPPBNFS[7], txtPIsemPPBNFS[8], false, true});
     CaixaAliquota::Aplica({chk_AliquotaTIPI_tabPIsemPPB, mskPIsemPPBNFS[8], txtPIsemPPBNFS[9], false, true});
 
-    connect(tabPIsemPPB, &plat::Abas::Click, this, &frmVUTindividualNovo::tabPIsemPPB_Click);
-    connect(cboItem_PIsemPPB_Insumo, &plat::Lista::Click, this, &frmVUTindividualNovo::cboItem_PIsemPPB_Insumo_Click);
-    connect(cmdIncluirInsumo, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdIncluirInsumo_Click);
-    connect(cmdAlterarInsumo, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdAlterarInsumo_Click);
-    connect(cmdExcluirInsumo, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdExcluirInsumo_Click);
-    connect(cmdLimparInsumo, &QPushButton::clicked, this, &frmVUTindividualNovo::cmdLimparInsumo_Click);
+    connect(tabPIsemPPB, &plat::Abas::Click, this, &PaginaPIsemPPBIndividual::tabPIsemPPB_Click);
+    connect(cboItem_PIsemPPB_Insumo, &plat::Lista::Click, this, &PaginaPIsemPPBIndividual::cboItem_PIsemPPB_Insumo_Click);
+    connect(cmdIncluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdIncluirInsumo_Click);
+    connect(cmdAlterarInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click);
+    connect(cmdExcluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdExcluirInsumo_Click);
+    connect(cmdLimparInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdLimparInsumo_Click);
     connect(cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click);
     connect(cmdAssistenteNCMInsumo_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click);
 
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaInsumo_Click(); };
     eventosGradeInsumo = new EventosGrade(grdConsultaInsumo, grade);
 }
 
-void frmVUTindividualNovo::habilitaEdicaoInsumo(bool habilita)
+void PaginaPIsemPPBIndividual::habilitaEdicaoInsumo(bool habilita)
 {
     cmdAlterarInsumo->setEnabled(habilita);
     cmdExcluirInsumo->setEnabled(habilita);
     cmdLimparInsumo->setEnabled(habilita);
 }
 
-qint64 frmVUTindividualNovo::itemEscolhidoInsumo() const
+qint64 PaginaPIsemPPBIndividual::itemEscolhidoInsumo() const
 {
     const int escolhido = cboItem_PIsemPPB_Insumo->listIndex();
     return escolhido < 0 ? 0 : cboItem_PIsemPPB_Insumo->itemData(escolhido);
@@ -221,7 +222,7 @@ qint64 frmVUTindividualNovo::itemEscolhidoInsumo() const
 // ---------------------------------------------------------------------------------------------
 // Sub-page switch and item choice
 
-void frmVUTindividualNovo::tabPIsemPPB_Click(int PreviousTab)
+void PaginaPIsemPPBIndividual::tabPIsemPPB_Click(int PreviousTab)
 {
     // A field that failed its check brings its sub-page back by code: what the user chose and
     // typed there stays for the correction.
@@ -243,9 +244,9 @@ void frmVUTindividualNovo::tabPIsemPPB_Click(int PreviousTab)
     eventosGradeInsumo->esvazia();
     // The list shows no insumo now: none may stay chosen for Alterar or Excluir.
     habilitaEdicaoInsumo(false);
-    IdInsumo = 0;
+    m_janela.IdInsumo = 0;
 
-    vSQL = SqlItensInsumoPIsemPPB(idNfs);
+    vSQL = SqlItensInsumoPIsemPPB(m_janela.idNfs);
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta)) {
         bool enchendo = false;
@@ -262,11 +263,11 @@ void frmVUTindividualNovo::tabPIsemPPB_Click(int PreviousTab)
     txtPIsemPPBNFS[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVUTindividualNovo::cboItem_PIsemPPB_Insumo_Click()
+void PaginaPIsemPPBIndividual::cboItem_PIsemPPB_Insumo_Click()
 {
     if (cboItem_PIsemPPB_Insumo->listIndex() < 0)
         return;
-    vSQL = SqlItemInsumoPIsemPPB(idNfs, cboItem_PIsemPPB_Insumo->texto());
+    vSQL = SqlItemInsumoPIsemPPB(m_janela.idNfs, cboItem_PIsemPPB_Insumo->texto());
     Recordset rs;
     if (!AbreRecordset(cn, vSQL, rs)) {
         plat::MsgBox(msg::INCONSISTENCIA_BANCO, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
@@ -275,7 +276,7 @@ void frmVUTindividualNovo::cboItem_PIsemPPB_Insumo_Click()
     if (!rs.eof()) {
         txtPIsemPPBNFS[1]->defineTexto(rs.texto(QStringLiteral("CD_INT_PROD")));
         txtDescrProdInsPIsemPPB->defineTexto(rs.texto(QStringLiteral("NM_INT_PROD")));
-        idItemPIsemPPB = rs.campo(QStringLiteral("ID_ITEM")).toLongLong();
+        m_janela.idItemPIsemPPB = rs.campo(QStringLiteral("ID_ITEM")).toLongLong();
     }
     rs.fecha();
     LimpaCamposInsumoPIsemPPB();
@@ -285,7 +286,7 @@ void frmVUTindividualNovo::cboItem_PIsemPPB_Insumo_Click()
 // ---------------------------------------------------------------------------------------------
 // List
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPBInsumo()
+void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPBInsumo()
 {
     plat::Grade* g = grdConsultaInsumo;
     g->clear();
@@ -300,7 +301,7 @@ void frmVUTindividualNovo::ConfiguraGridPIsemPPBInsumo()
     g->setTextMatrix(0, COL_INS_NOME, QStringLiteral("Descrição"));
 }
 
-void frmVUTindividualNovo::CarregaGridPIsemPPBInsumo()
+void PaginaPIsemPPBIndividual::CarregaGridPIsemPPBInsumo()
 {
     plat::Grade* g = grdConsultaInsumo;
     eventosGradeInsumo->esvazia();
@@ -319,7 +320,7 @@ void frmVUTindividualNovo::CarregaGridPIsemPPBInsumo()
     habilitaEdicaoInsumo(false);
 }
 
-void frmVUTindividualNovo::grdConsultaInsumo_Click()
+void PaginaPIsemPPBIndividual::grdConsultaInsumo_Click()
 {
     plat::Grade* g = grdConsultaInsumo;
     const int r = g->row();
@@ -330,7 +331,7 @@ void frmVUTindividualNovo::grdConsultaInsumo_Click()
     habilitaEdicaoInsumo(true);
     EscolheNaLista(cboUnidadeInsumo, coluna(COL_INS_UNIDADE));
     txtCodInsPIsemPPB->defineTexto(coluna(COL_INS_CODIGO));
-    IdInsumo = coluna(COL_INS_ID_INSUMO).toLongLong();
+    m_janela.IdInsumo = coluna(COL_INS_ID_INSUMO).toLongLong();
     mskPIsemPPBNFS[5]->defineTexto(coluna(COL_INS_NCM));
     mskPIsemPPBNFS[6]->defineTexto(coluna(COL_INS_QUANTIDADE));
     const struct {
@@ -357,7 +358,7 @@ void frmVUTindividualNovo::grdConsultaInsumo_Click()
     mskPIsemPPBNFS[5]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVUTindividualNovo::CarregaComboInsumo()
+void PaginaPIsemPPBIndividual::CarregaComboInsumo()
 {
     vSQL = SqlComboInsumoPIsemPPBIndividual(itemEscolhidoInsumo());
     recConsulta = Recordset();
@@ -373,7 +374,7 @@ void frmVUTindividualNovo::CarregaComboInsumo()
 // ---------------------------------------------------------------------------------------------
 // Entry
 
-void frmVUTindividualNovo::LimpaCamposInsumoPIsemPPB()
+void PaginaPIsemPPBIndividual::LimpaCamposInsumoPIsemPPB()
 {
     // Every write runs the field's rule; unticking a box empties and closes its rate.
     txtCodInsPIsemPPB->defineTexto(QString());
@@ -387,7 +388,7 @@ void frmVUTindividualNovo::LimpaCamposInsumoPIsemPPB()
     chk_AliquotaTIPI_tabPIsemPPB->setValue(plat::DESMARCADO);
 }
 
-bool frmVUTindividualNovo::ValidaDadosInsPIsemPPB()
+bool PaginaPIsemPPBIndividual::ValidaDadosInsPIsemPPB()
 {
     auto falha = [](QWidget* foco, const QString& mensagem, const QList<plat::Pagina>& paginas = {}) {
         FalhaCampo(foco, mensagem, paginas);
@@ -403,7 +404,7 @@ bool frmVUTindividualNovo::ValidaDadosInsPIsemPPB()
         return falha(consultaCodigo, msg::INSUMO_VAZIO);
     const QString nome = NomeProdutoExato(txtCodInsPIsemPPB->texto());
     if (nome.isEmpty())
-        return falha(consultaCodigo, msg::PRODUTO_INVALIDO_NOTA, {{tabDeclaracao, PAGINA_PI_SEM_PPB}});
+        return falha(consultaCodigo, msg::PRODUTO_INVALIDO_NOTA, {{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB}});
     txtDescrInsPIsemPPB->defineTexto(nome);
     if (cboUnidadeInsumo->listIndex() < 0)
         return falha(cboUnidadeInsumo, msg::UNIDADE_INSUMO_VAZIA_PISI);
@@ -426,7 +427,7 @@ bool frmVUTindividualNovo::ValidaDadosInsPIsemPPB()
 
 namespace {
 
-InsumoPIsemPPBIndividual InsumoDosCampos(const frmVUTindividualNovo& j)
+InsumoPIsemPPBIndividual InsumoDosCampos(const PaginaPIsemPPBIndividual& j)
 {
     InsumoPIsemPPBIndividual insumo;
     insumo.codigo = j.txtCodInsPIsemPPB->texto().trimmed();
@@ -443,10 +444,10 @@ InsumoPIsemPPBIndividual InsumoDosCampos(const frmVUTindividualNovo& j)
 
 } // namespace
 
-bool frmVUTindividualNovo::confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto)
+bool PaginaPIsemPPBIndividual::confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto)
 {
     Recordset rs;
-    if (!AbreRecordset(cn, SqlPrimeiroInsumoDoCodigo(idMicro, insumo.codigo, exceto), rs) || rs.eof())
+    if (!AbreRecordset(cn, SqlPrimeiroInsumoDoCodigo(m_janela.idMicro, insumo.codigo, exceto), rs) || rs.eof())
         return true;
     const PrimeiroInsumo primeiro = PrimeiroInsumoDoRegistro(rs);
     rs.fecha();
@@ -480,7 +481,7 @@ bool frmVUTindividualNovo::confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insum
     return false;
 }
 
-bool frmVUTindividualNovo::insumoRepetido(qint64 item, const QString& codigo)
+bool PaginaPIsemPPBIndividual::insumoRepetido(qint64 item, const QString& codigo)
 {
     Recordset rs;
     AbreRecordset(cn, SqlInsumoNoItemPIsemPPB(item, codigo), rs);
@@ -494,7 +495,7 @@ bool frmVUTindividualNovo::insumoRepetido(qint64 item, const QString& codigo)
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
-void frmVUTindividualNovo::cmdIncluirInsumo_Click()
+void PaginaPIsemPPBIndividual::cmdIncluirInsumo_Click()
 {
     // The item the list shows is the one written to, whatever the product sub-page loaded.
     const qint64 item = itemEscolhidoInsumo();
@@ -511,20 +512,20 @@ void frmVUTindividualNovo::cmdIncluirInsumo_Click()
     vHouveAlteracao = true;
     vSQL = SqlInsereInsumoPIsemPPBIndividual(item, insumo);
     ExecutaSQL(cn, vSQL);
-    IdInsumo = cn->ultimoIdInserido();
+    m_janela.IdInsumo = cn->ultimoIdInserido();
     if (insumo.temAliquota()) {
-        vSQL = SqlInsereJustificativaInsumoIndividual(IdInsumo, insumo);
+        vSQL = SqlInsereJustificativaInsumoIndividual(m_janela.IdInsumo, insumo);
         ExecutaSQL(cn, vSQL);
     }
     CarregaGridPIsemPPBInsumo();
     CarregaComboInsumo();
     LimpaCamposInsumoPIsemPPB();
-    IdInsumo = 0;
+    m_janela.IdInsumo = 0;
 }
 
-void frmVUTindividualNovo::cmdAlterarInsumo_Click()
+void PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click()
 {
-    if (IdInsumo == 0)
+    if (m_janela.IdInsumo == 0)
         return;
     if (!ValidaDadosInsPIsemPPB())
         return;
@@ -532,7 +533,7 @@ void frmVUTindividualNovo::cmdAlterarInsumo_Click()
     plat::Grade* g = grdConsultaInsumo;
     const QString listado = g->textMatrix(g->row(), COL_INS_CODIGO);
     const bool codigoMudou = !CodigosProdutoIguais(insumo.codigo, listado);
-    if (!confereInsumoPIsemPPB(insumo, IdInsumo))
+    if (!confereInsumoPIsemPPB(insumo, m_janela.IdInsumo))
         return;
     if (!codigoMudou)
         insumo.codigo = listado;
@@ -540,42 +541,42 @@ void frmVUTindividualNovo::cmdAlterarInsumo_Click()
         return;
 
     vHouveAlteracao = true;
-    vSQL = SqlAlteraInsumoPIsemPPBIndividual(IdInsumo, insumo);
+    vSQL = SqlAlteraInsumoPIsemPPBIndividual(m_janela.IdInsumo, insumo);
     ExecutaSQL(cn, vSQL);
     Recordset rs;
-    vSQL = SqlJustificativaInsumoIndividual(IdInsumo);
+    vSQL = SqlJustificativaInsumoIndividual(m_janela.IdInsumo);
     if (AbreRecordset(cn, vSQL, rs)) {
         const bool temLinha = !rs.eof();
         rs.fecha();
         if (insumo.temAliquota())
-            vSQL = temLinha ? SqlAlteraJustificativaInsumoIndividual(IdInsumo, insumo)
-                            : SqlInsereJustificativaInsumoIndividual(IdInsumo, insumo);
+            vSQL = temLinha ? SqlAlteraJustificativaInsumoIndividual(m_janela.IdInsumo, insumo)
+                            : SqlInsereJustificativaInsumoIndividual(m_janela.IdInsumo, insumo);
         else if (temLinha)
-            vSQL = SqlExcluiJustificativaInsumoIndividual(IdInsumo);
+            vSQL = SqlExcluiJustificativaInsumoIndividual(m_janela.IdInsumo);
         if (insumo.temAliquota() || temLinha)
             ExecutaSQL(cn, vSQL);
     }
     LimpaCamposInsumoPIsemPPB();
     CarregaGridPIsemPPBInsumo();
-    IdInsumo = 0;
+    m_janela.IdInsumo = 0;
 }
 
-void frmVUTindividualNovo::cmdExcluirInsumo_Click()
+void PaginaPIsemPPBIndividual::cmdExcluirInsumo_Click()
 {
-    if (IdInsumo == 0)
+    if (m_janela.IdInsumo == 0)
         return;
     if (plat::MsgBox(msg::EXCLUI_ITEM_NOTA, plat::Icone::Informacao, plat::Botoes::SimNao, TITULO_SISTEMA)
         != plat::Resposta::Sim)
         return;
     vHouveAlteracao = true;
-    vSQL = SqlExcluiInsumoPIsemPPBIndividual(IdInsumo);
+    vSQL = SqlExcluiInsumoPIsemPPBIndividual(m_janela.IdInsumo);
     ExecutaSQL(cn, vSQL);
     LimpaCamposInsumoPIsemPPB();
     CarregaGridPIsemPPBInsumo();
-    IdInsumo = 0;
+    m_janela.IdInsumo = 0;
 }
 
-void frmVUTindividualNovo::cmdLimparInsumo_Click()
+void PaginaPIsemPPBIndividual::cmdLimparInsumo_Click()
 {
     LimpaCamposInsumoPIsemPPB();
     CarregaGridPIsemPPBInsumo();
@@ -583,13 +584,13 @@ void frmVUTindividualNovo::cmdLimparInsumo_Click()
 
 // The lookups write the chosen code and its name straight into this sub-page's fields.
 
-void frmVUTindividualNovo::cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click()
 {
     ChamaAssistenteCCI(CHAVE_CONSULTA, txtCodInsPIsemPPB->texto().trimmed(),
                        cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
 }
 
-void frmVUTindividualNovo::cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click()
 {
     ChamaAssistNCM(CHAVE_CONSULTA, mskPIsemPPBNFS[5]->digitos().trimmed(), cmdAssistenteNCMInsumo_tabPIsemPPB_NFS);
 }

@@ -3,6 +3,7 @@
 // bound to the shared invoice rules with this window's messages and pages, its clearing and
 // the list of the insumo's invoices, the commands that store them, the grid's row load and the
 // Decreto-Lei box's hold on the unit value.
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/DocumentosNFAInsumoIndividual.h"
 #include "individual/CamposNotaAquisicaoIndividual.h"
@@ -48,7 +49,7 @@ bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::
 // ---------------------------------------------------------------------------------------------
 // Layout and the fields' rules
 
-void frmVUTindividualNovo::montaNFAInsumo()
+void PaginaPIsemPPBIndividual::montaNFAInsumo()
 {
     plat::CampoTexto** t = txtPIsemPPBNFA;
     plat::CampoMascarado** m = mskPIsemPPBNFA;
@@ -103,9 +104,9 @@ void frmVUTindividualNovo::montaNFAInsumo()
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
     // The masked fields bring the PI sem PPB page forward, the text boxes also the sub-page.
-    const QList<plat::Pagina> ambas = {{tabDeclaracao, PAGINA_PISEMPPB}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
-    const QList<plat::Pagina> declaracao = {{tabDeclaracao, PAGINA_PISEMPPB}};
-    const auto carregando = [this] { return vAbrindoIndividual; };
+    const QList<plat::Pagina> ambas = {{m_janela.tabDeclaracao, PAGINA_PISEMPPB}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
+    const QList<plat::Pagina> declaracao = {{m_janela.tabDeclaracao, PAGINA_PISEMPPB}};
+    const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
 
     LigaCamposNotaAquisicaoIndividual({m[4], t[1], m[0], t[2], t[3], m[1], m[2], m[3]},
                                       {.pagina = declaracao,
@@ -119,7 +120,7 @@ void frmVUTindividualNovo::montaNFAInsumo()
     m[4]->defineComprimentoMaximo(64);
 
     connect(chkDecretoLei28867_tabPIsemPPB_NFA, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_NFA_Click);
+            &PaginaPIsemPPBIndividual::chkDecretoLei28867_tabPIsemPPB_NFA_Click);
 
     grdConsultaNFA_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaNFA_tabPIsemPPB");
     auto* lg = static_cast<QVBoxLayout*>(fraConsultaNFA_tabPIsemPPB->layout());
@@ -127,13 +128,13 @@ void frmVUTindividualNovo::montaNFAInsumo()
     lg->addWidget(grdConsultaNFA_tabPIsemPPB);
 
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaNFA_tabPIsemPPB_Click(); };
     grade.comMouseUp = false;
     eventosGradeNFAInsumo = new EventosGrade(grdConsultaNFA_tabPIsemPPB, grade);
 }
 
-void frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_NFA_Click()
+void PaginaPIsemPPBIndividual::chkDecretoLei28867_tabPIsemPPB_NFA_Click()
 {
     DecretoLeiNotaInsumoClick(chkDecretoLei28867_tabPIsemPPB_NFA, mskPIsemPPBNFA[3]);
 }
@@ -141,7 +142,7 @@ void frmVUTindividualNovo::chkDecretoLei28867_tabPIsemPPB_NFA_Click()
 // ---------------------------------------------------------------------------------------------
 // Clearing and the grid
 
-void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA()
+void PaginaPIsemPPBIndividual::LimpaCamposPIsemPPB_NFA()
 {
     LimpezaNotaInsumo nf;
     nf.decretoLei = chkDecretoLei28867_tabPIsemPPB_NFA;
@@ -152,17 +153,17 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB_NFA()
     LimpaNotaInsumo(nf);
 }
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPB_NFA()
+void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPB_NFA()
 {
     ConfiguraGradeColunas(grdConsultaNFA_tabPIsemPPB, ColunasGradeNFAInsumoIndividual());
 }
 
-void frmVUTindividualNovo::CarregaGridPIsemPPB_NFA()
+void PaginaPIsemPPBIndividual::CarregaGridPIsemPPB_NFA()
 {
     // Row 1 is made current without loading it: the callers clear the entry and leave no
     // invoice chosen.
     eventosGradeNFAInsumo->semCarregarLinha([this] {
-        CarregaGradeColunas(grdConsultaNFA_tabPIsemPPB, SqlGridNFAInsumoIndividual(idItemPIsemPPB, idInsumoDOC),
+        CarregaGradeColunas(grdConsultaNFA_tabPIsemPPB, SqlGridNFAInsumoIndividual(m_janela.idItemPIsemPPB, m_janela.idInsumoDOC),
                             ColunasGradeNFAInsumoIndividual());
     });
     cmdAlterar_tabPIsemPPB->setEnabled(false);
@@ -171,19 +172,19 @@ void frmVUTindividualNovo::CarregaGridPIsemPPB_NFA()
     // A reload leaves no invoice loaded: choosing the kind again opens Alterar and Excluir,
     // which would otherwise act on an invoice no longer shown. A row load moving the insumo
     // list keeps the key it has just read.
-    if (!vZeraId)
-        idNFAPIsemPPB = 0;
+    if (!m_janela.vZeraId)
+        m_janela.idNFAPIsemPPB = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The checks and the commands
 
-bool frmVUTindividualNovo::ValidaDadosPIsemPPB_NFA(bool alteracao)
+bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_NFA(bool alteracao)
 {
     plat::CampoTexto* const* t = txtPIsemPPBNFA;
     plat::CampoMascarado* const* m = mskPIsemPPBNFA;
-    const QList<plat::Pagina> ambas = {{tabDeclaracao, PAGINA_PISEMPPB}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
-    const QList<plat::Pagina> declaracao = {{tabDeclaracao, PAGINA_PISEMPPB}};
+    const QList<plat::Pagina> ambas = {{m_janela.tabDeclaracao, PAGINA_PISEMPPB}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
+    const QList<plat::Pagina> declaracao = {{m_janela.tabDeclaracao, PAGINA_PISEMPPB}};
     const QString cfop = t[3]->texto().trimmed();
     const QString data = m[0]->digitos().trimmed();
     // The CFOP tests read the date's year: a date still incomplete has none to give.
@@ -222,7 +223,7 @@ bool frmVUTindividualNovo::ValidaDadosPIsemPPB_NFA(bool alteracao)
     return true;
 }
 
-NotaAquisicaoInsumoIndividual frmVUTindividualNovo::notaNFAInsumoDosCampos() const
+NotaAquisicaoInsumoIndividual PaginaPIsemPPBIndividual::notaNFAInsumoDosCampos() const
 {
     plat::CampoTexto* const* t = txtPIsemPPBNFA;
     plat::CampoMascarado* const* m = mskPIsemPPBNFA;
@@ -239,14 +240,14 @@ NotaAquisicaoInsumoIndividual frmVUTindividualNovo::notaNFAInsumoDosCampos() con
     return n;
 }
 
-void frmVUTindividualNovo::encerraEscritaNFAInsumo()
+void PaginaPIsemPPBIndividual::encerraEscritaNFAInsumo()
 {
     CarregaGridPIsemPPB_NFA();
     LimpaCamposPIsemPPB_NFA();
-    idNFAPIsemPPB = 0;
+    m_janela.idNFAPIsemPPB = 0;
 }
 
-void frmVUTindividualNovo::IncluiPIsemPPB_NFA()
+void PaginaPIsemPPBIndividual::IncluiPIsemPPB_NFA()
 {
     if (cmbCodigoControleInternoInsumo->texto().trimmed().isEmpty()) {
         FalhaCampo(cmbCodigoControleInternoInsumo, msg::SEM_INSUMO_NFA_INSI);
@@ -255,7 +256,7 @@ void frmVUTindividualNovo::IncluiPIsemPPB_NFA()
     if (!ValidaDadosPIsemPPB_NFA(false))
         return;
     const NotaAquisicaoInsumoIndividual nota = notaNFAInsumoDosCampos();
-    const std::optional<bool> repetida = NFAInsumoIndividualRepetida(cn, idInsumoDOC, nota);
+    const std::optional<bool> repetida = NFAInsumoIndividualRepetida(cn, m_janela.idInsumoDOC, nota);
     if (!repetida)
         return;
     if (*repetida) {
@@ -264,14 +265,14 @@ void frmVUTindividualNovo::IncluiPIsemPPB_NFA()
     }
 
     vHouveAlteracao = true;
-    vSQL = SqlInsereNFAInsumoIndividual(idInsumoDOC, nota);
+    vSQL = SqlInsereNFAInsumoIndividual(m_janela.idInsumoDOC, nota);
     ExecutaSQL(cn, vSQL);
     encerraEscritaNFAInsumo();
 }
 
-void frmVUTindividualNovo::AlteraPIsemPPB_NFA()
+void PaginaPIsemPPBIndividual::AlteraPIsemPPB_NFA()
 {
-    if (!documentoCarregadoPE(idNFAPIsemPPB))
+    if (!m_janela.documentoCarregadoPE(m_janela.idNFAPIsemPPB))
         return;
     plat::CampoTexto* const* t = txtPIsemPPBNFA;
     plat::CampoMascarado* const* m = mskPIsemPPBNFA;
@@ -298,7 +299,7 @@ void frmVUTindividualNovo::AlteraPIsemPPB_NFA()
             }
         }
         // A query that could not be opened has been reported; nothing is written then either.
-        const std::optional<bool> repetida = NFAInsumoIndividualRepetida(cn, idInsumoDOC, nota);
+        const std::optional<bool> repetida = NFAInsumoIndividualRepetida(cn, m_janela.idInsumoDOC, nota);
         if (!repetida)
             return;
         if (*repetida) {
@@ -310,19 +311,19 @@ void frmVUTindividualNovo::AlteraPIsemPPB_NFA()
         return;
 
     vHouveAlteracao = true;
-    vSQL = SqlAlteraNFAInsumoIndividual(idNFAPIsemPPB, nota);
+    vSQL = SqlAlteraNFAInsumoIndividual(m_janela.idNFAPIsemPPB, nota);
     ExecutaSQL(cn, vSQL);
     encerraEscritaNFAInsumo();
 }
 
-void frmVUTindividualNovo::ExcluiPIsemPPB_NFA()
+void PaginaPIsemPPBIndividual::ExcluiPIsemPPB_NFA()
 {
-    if (!documentoCarregadoPE(idNFAPIsemPPB))
+    if (!m_janela.documentoCarregadoPE(m_janela.idNFAPIsemPPB))
         return;
     if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
-    vSQL = SqlExcluiNFAInsumoIndividual(idNFAPIsemPPB);
+    vSQL = SqlExcluiNFAInsumoIndividual(m_janela.idNFAPIsemPPB);
     ExecutaSQL(cn, vSQL);
     encerraEscritaNFAInsumo();
 }
@@ -330,14 +331,14 @@ void frmVUTindividualNovo::ExcluiPIsemPPB_NFA()
 // ---------------------------------------------------------------------------------------------
 // The grid's row load
 
-void frmVUTindividualNovo::grdConsultaNFA_tabPIsemPPB_Click()
+void PaginaPIsemPPBIndividual::grdConsultaNFA_tabPIsemPPB_Click()
 {
-    if (!abreLinhaDocumentoInsumo(grdConsultaNFA_tabPIsemPPB, eventosGradeNFAInsumo, COL_INSI_NFA_ID_INSUMO, COL_INSI_NFA_ID_NFA, idNFAPIsemPPB))
+    if (!abreLinhaDocumentoInsumo(grdConsultaNFA_tabPIsemPPB, eventosGradeNFAInsumo, COL_INSI_NFA_ID_INSUMO, COL_INSI_NFA_ID_NFA, m_janela.idNFAPIsemPPB))
         return;
 
     plat::CampoTexto* const* t = txtPIsemPPBNFA;
     plat::CampoMascarado* const* m = mskPIsemPPBNFA;
-    vSQL = SqlNFAInsumoIndividual(idNFAPIsemPPB);
+    vSQL = SqlNFAInsumoIndividual(m_janela.idNFAPIsemPPB);
     Recordset recItemNFA;
     if (AbreRecordset(cn, vSQL, recItemNFA) && !recItemNFA.eof()) {
         auto coluna = [&recItemNFA](const char* nome) { return recItemNFA.texto(QLatin1String(nome)); };

@@ -3,6 +3,7 @@
 // to the shared invoice rules with this window's messages and pages, its clearing and the list
 // of the chosen item's invoices, the commands that store them, the grid's row load and the two
 // boxes' hold on the unit value.
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/CamposNotaAquisicaoIndividual.h"
 #include "individual/NotasAquisicaoPEIndividual.h"
@@ -44,7 +45,7 @@ constexpr int SUBPAGINA_DOCUMENTO = 1;
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-QGroupBox* frmVUTindividualNovo::montaEntradaNFA()
+QGroupBox* PaginaPEIndividual::montaEntradaNFA()
 {
     auto* quadro = nomeado(new QGroupBox(QStringLiteral("Nota Fiscal")), "fraNFA_tabProdutoEstrangeiro");
     plat::CampoTexto** t = txtProdutoEstrangeiroNFA;
@@ -123,9 +124,9 @@ QGroupBox* frmVUTindividualNovo::montaEntradaNFA()
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
     // Both tabs: a failed field is brought back into sight on its own sub-page.
-    const QList<plat::Pagina> ambas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
-    const QList<plat::Pagina> declaracao = {{tabDeclaracao, PAGINA_PE}};
-    const auto carregando = [this] { return vAbrindoIndividual; };
+    const QList<plat::Pagina> ambas = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    const QList<plat::Pagina> declaracao = {{m_janela.tabDeclaracao, PAGINA_PE}};
+    const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
 
     LigaCamposNotaAquisicaoIndividual({m[7], t[1], m[0], t[2], t[3], m[1], m[2], m[3]},
                                       {.pagina = declaracao,
@@ -138,13 +139,13 @@ QGroupBox* frmVUTindividualNovo::montaEntradaNFA()
                                    .guardaCarga(carregando));
 
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
+            &PaginaPEIndividual::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
     connect(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click);
+            &PaginaPEIndividual::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click);
     return quadro;
 }
 
-QGroupBox* frmVUTindividualNovo::montaConsultaNFA()
+QGroupBox* PaginaPEIndividual::montaConsultaNFA()
 {
     auto* quadro = nomeado(new QGroupBox(QStringLiteral("Consulta NF")), "fraConsultaNFA_tabProdutoEstrangeiro");
     grdConsultaNFA_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaNFA_tabProdutoEstrangeiro");
@@ -155,7 +156,7 @@ QGroupBox* frmVUTindividualNovo::montaConsultaNFA()
 
     // No mouse-up handler on this grid: a drag may leave several rows selected.
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaNFA_tabProdutoEstrangeiro_Click(); };
     grade.comMouseUp = false;
     eventosGradeNFA = new EventosGrade(g, grade);
@@ -165,7 +166,7 @@ QGroupBox* frmVUTindividualNovo::montaConsultaNFA()
 // ---------------------------------------------------------------------------------------------
 // Clearing and the grid
 
-void frmVUTindividualNovo::LimpaCamposPE_NFA()
+void PaginaPEIndividual::LimpaCamposPE_NFA()
 {
     for (int i : {1, 2, 3})
         txtProdutoEstrangeiroNFA[i]->defineTexto(QString());
@@ -175,18 +176,18 @@ void frmVUTindividualNovo::LimpaCamposPE_NFA()
     chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA->setValue(plat::DESMARCADO);
 }
 
-void frmVUTindividualNovo::ConfiguraGridPE_NFA()
+void PaginaPEIndividual::ConfiguraGridPE_NFA()
 {
     // Column 7, the key, has no title.
     configuraGradeDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, {300, 0, 950, 2000, 1600, 1600, 1035, 0, 2100},
                               {"Item", "Código do Produto", "NF", "Série", "Item", "", "CNPJ"});
 }
 
-void frmVUTindividualNovo::CarregaGridPE_NFA()
+void PaginaPEIndividual::CarregaGridPE_NFA()
 {
     // The rows going away load nothing meanwhile.
     eventosGradeNFA->esvazia();
-    carregaGradeDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, SqlGridPENFA(idNfs, cboItem->texto()), LinhaGridPENFA);
+    carregaGradeDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, SqlGridPENFA(m_janela.idNfs, cboItem->texto()), LinhaGridPENFA);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,11 +201,11 @@ bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::
 
 } // namespace
 
-bool frmVUTindividualNovo::ValidaDadosPE_NFA(bool comChaves)
+bool PaginaPEIndividual::ValidaDadosPE_NFA(bool comChaves)
 {
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
-    const QList<plat::Pagina> ambas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    const QList<plat::Pagina> ambas = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     const QString cfop = t[3]->texto();
     // The year bound is the CFOP field's own rule, so message and bounds cannot drift apart.
     const QString ano = CampoCFOP::MensagemAno(cfop.size(), CampoCFOP::AnoDaData(m[0]->digitos()));
@@ -239,7 +240,7 @@ bool frmVUTindividualNovo::ValidaDadosPE_NFA(bool comChaves)
     return true;
 }
 
-NotaAquisicaoPE frmVUTindividualNovo::notaNFADosCampos() const
+NotaAquisicaoPE PaginaPEIndividual::notaNFADosCampos() const
 {
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
@@ -257,11 +258,11 @@ NotaAquisicaoPE frmVUTindividualNovo::notaNFADosCampos() const
     return n;
 }
 
-void frmVUTindividualNovo::encerraEscritaNFA()
+void PaginaPEIndividual::encerraEscritaNFA()
 {
     CarregaGridPE_NFA();
     LimpaCamposPE_NFA();
-    idNFAPE = 0;
+    m_janela.idNFAPE = 0;
 }
 
 namespace {
@@ -277,7 +278,7 @@ bool nfaRepetida(qint64 idItem, const NotaAquisicaoPE& nota)
 
 } // namespace
 
-void frmVUTindividualNovo::IncluiPE_NFA()
+void PaginaPEIndividual::IncluiPE_NFA()
 {
     if (cboItem->texto().trimmed().isEmpty()) {
         FalhaCampo(cboItem, msg::SEM_ITEM_DOCUMENTO_PEI);
@@ -286,21 +287,21 @@ void frmVUTindividualNovo::IncluiPE_NFA()
     if (!ValidaDadosPE_NFA())
         return;
     const NotaAquisicaoPE nota = notaNFADosCampos();
-    if (nfaRepetida(idItemDOCPE, nota)) {
+    if (nfaRepetida(m_janela.idItemDOCPE, nota)) {
         FalhaCampo(mskProdutoEstrangeiroNFA[7], msg::NFA_JA_INCLUIDA_PEI);
         return;
     }
 
     vHouveAlteracao = true;
-    vSQL = SqlInsereNFAPE(idItemDOCPE, nota);
+    vSQL = SqlInsereNFAPE(m_janela.idItemDOCPE, nota);
     ExecutaSQL(cn, vSQL);
-    idNFAPE = cn->ultimoIdInserido();
+    m_janela.idNFAPE = cn->ultimoIdInserido();
     encerraEscritaNFA();
 }
 
-void frmVUTindividualNovo::AlteraPE_NFA()
+void PaginaPEIndividual::AlteraPE_NFA()
 {
-    if (!documentoCarregadoPE(idNFAPE))
+    if (!m_janela.documentoCarregadoPE(m_janela.idNFAPE))
         return;
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
@@ -326,7 +327,7 @@ void frmVUTindividualNovo::AlteraPE_NFA()
                 return;
             }
         }
-        if (nfaRepetida(idItemDOCPE, nota)) {
+        if (nfaRepetida(m_janela.idItemDOCPE, nota)) {
             FalhaCampo(m[7], msg::NFA_JA_INCLUIDA_PEI);
             return;
         }
@@ -335,19 +336,19 @@ void frmVUTindividualNovo::AlteraPE_NFA()
         return;
 
     vHouveAlteracao = true;
-    vSQL = SqlAlteraNFAPE(idNFAPE, nota);
+    vSQL = SqlAlteraNFAPE(m_janela.idNFAPE, nota);
     ExecutaSQL(cn, vSQL);
     encerraEscritaNFA();
 }
 
-void frmVUTindividualNovo::ExcluiPE_NFA()
+void PaginaPEIndividual::ExcluiPE_NFA()
 {
-    if (!documentoCarregadoPE(idNFAPE))
+    if (!m_janela.documentoCarregadoPE(m_janela.idNFAPE))
         return;
     if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
-    vSQL = SqlExcluiNFAPE(idNFAPE);
+    vSQL = SqlExcluiNFAPE(m_janela.idNFAPE);
     ExecutaSQL(cn, vSQL);
     encerraEscritaNFA();
 }
@@ -355,14 +356,14 @@ void frmVUTindividualNovo::ExcluiPE_NFA()
 // ---------------------------------------------------------------------------------------------
 // The grid's row load and the two boxes
 
-void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_Click()
+void PaginaPEIndividual::grdConsultaNFA_tabProdutoEstrangeiro_Click()
 {
-    if (!abreLinhaDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA, COL_PEI_NFA_ID_NFA, idNFAPE))
+    if (!abreLinhaDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA, COL_PEI_NFA_ID_NFA, m_janela.idNFAPE))
         return;
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFA;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFA;
-    vSQL = SqlNFAPE(idNFAPE);
+    vSQL = SqlNFAPE(m_janela.idNFAPE);
     Recordset recItemNFA;
     if (AbreRecordset(cn, vSQL, recItemNFA) && !recItemNFA.eof()) {
         auto coluna = [&recItemNFA](const char* nome) { return recItemNFA.texto(QLatin1String(nome)); };
@@ -393,13 +394,13 @@ void frmVUTindividualNovo::grdConsultaNFA_tabProdutoEstrangeiro_Click()
     recItemNFA.fecha();
 }
 
-void frmVUTindividualNovo::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click()
+void PaginaPEIndividual::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click()
 {
     DecretoLeiNotaClick({chkDecretoLei28867_tabProdutoEstrangeiro_NFA,
                          chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, mskProdutoEstrangeiroNFA[3], nullptr});
 }
 
-void frmVUTindividualNovo::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click()
+void PaginaPEIndividual::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click()
 {
     ObsolescenciaNotaClick({chkDecretoLei28867_tabProdutoEstrangeiro_NFA,
                             chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, mskProdutoEstrangeiroNFA[3], nullptr});

@@ -2,7 +2,9 @@
 // outgoing invoice typed in, checked and stored (ITEM_NFS, ITEM_NFS_PE and the own-rate row),
 // altered or deleted, and the invoice's PE items listed. Every write goes to the database at
 // once inside the window's transaction.
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "platform/Abas.h"
 #include "individual/ItensPEIndividual.h"
 
 #include "core/Estado.h"
@@ -56,7 +58,21 @@ CaixaAliquota::Ligacao ligacaoCaixa(plat::CaixaMarcacao* caixa, plat::CampoMasca
 
 } // namespace
 
-QWidget* frmVUTindividualNovo::montaProdutoPE()
+PaginaPEIndividual::PaginaPEIndividual(frmVUTindividualNovo& janela, QWidget* parent)
+    : QWidget(parent)
+    , m_janela(janela)
+{
+    auto* l = new QVBoxLayout(this);
+    tabProdutoEstrangeiro = nomeado(new plat::Abas, "tabProdutoEstrangeiro");
+    l->addWidget(tabProdutoEstrangeiro, 1);
+    tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
+
+    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
+}
+
+PaginaPEIndividual::~PaginaPEIndividual() = default;
+
+QWidget* PaginaPEIndividual::montaProdutoPE()
 {
     auto* pagina = new QWidget;
     for (int i : {0, 4, 5, 6})
@@ -100,7 +116,7 @@ QWidget* frmVUTindividualNovo::montaProdutoPE()
 
     // The item number sits with the invoice it numbers.
     auto* nota = new QHBoxLayout;
-    nota->addLayout(montaRotulosNota(1, "lblNumero_tabProdutoEstrangeiro_NFS", "lblSerie_tabProdutoEstrangeiro_NFS",
+    nota->addLayout(m_janela.montaRotulosNota(1, "lblNumero_tabProdutoEstrangeiro_NFS", "lblSerie_tabProdutoEstrangeiro_NFS",
                                      "lblData_tabProdutoEstrangeiro_NFS"));
     nota->addSpacing(24);
     nota->addWidget(rotulo(QStringLiteral("Item:"), t[0]));
@@ -205,10 +221,10 @@ QWidget* frmVUTindividualNovo::montaProdutoPE()
     return pagina;
 }
 
-void frmVUTindividualNovo::ligaProdutoPE()
+void PaginaPEIndividual::ligaProdutoPE()
 {
-    const QList<plat::Pagina> paginas = {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}};
-    const auto carregando = [this] { return vAbrindoIndividual; };
+    const QList<plat::Pagina> paginas = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}};
+    const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
 
@@ -247,28 +263,28 @@ void frmVUTindividualNovo::ligaProdutoPE()
     }
 
     connect(cmdIncluir_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdIncluir_tabProdutoEstrangeiro_Click);
+            &PaginaPEIndividual::cmdIncluir_tabProdutoEstrangeiro_Click);
     connect(cmdAlterar_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAlterar_tabProdutoEstrangeiro_Click);
+            &PaginaPEIndividual::cmdAlterar_tabProdutoEstrangeiro_Click);
     connect(cmdExcluir_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdExcluir_tabProdutoEstrangeiro_Click);
+            &PaginaPEIndividual::cmdExcluir_tabProdutoEstrangeiro_Click);
     connect(cmdLimpar_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdLimpar_tabProdutoEstrangeiro_Click);
+            &PaginaPEIndividual::cmdLimpar_tabProdutoEstrangeiro_Click);
     connect(cmdAssistenteNCM_tabProdutoEstrangeiro_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click);
+            &PaginaPEIndividual::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click);
     connect(cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click);
-    connect(chk_AliquotaTEC_tabPE, &plat::CaixaMarcacao::Click, this, &frmVUTindividualNovo::chk_AliquotaTEC_tabPE_Click);
+            &PaginaPEIndividual::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click);
+    connect(chk_AliquotaTEC_tabPE, &plat::CaixaMarcacao::Click, this, &PaginaPEIndividual::chk_AliquotaTEC_tabPE_Click);
     connect(chk_AliquotaTIPI_tabPE, &plat::CaixaMarcacao::Click, this,
-            &frmVUTindividualNovo::chk_AliquotaTIPI_tabPE_Click);
+            &PaginaPEIndividual::chk_AliquotaTIPI_tabPE_Click);
 
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaNotaFiscalSaida_Click(); };
     eventosGradePE = new EventosGrade(grdConsultaNotaFiscalSaida, grade);
 }
 
-void frmVUTindividualNovo::habilitaEdicaoPE(bool habilita)
+void PaginaPEIndividual::habilitaEdicaoPE(bool habilita)
 {
     cmdAlterar_tabProdutoEstrangeiro->setEnabled(habilita);
     cmdExcluir_tabProdutoEstrangeiro->setEnabled(habilita);
@@ -278,7 +294,7 @@ void frmVUTindividualNovo::habilitaEdicaoPE(bool habilita)
 // ---------------------------------------------------------------------------------------------
 // Grid
 
-void frmVUTindividualNovo::ConfiguraGridPENFS()
+void PaginaPEIndividual::ConfiguraGridPENFS()
 {
     plat::Grade* g = grdConsultaNotaFiscalSaida;
     g->clear();
@@ -299,11 +315,11 @@ void frmVUTindividualNovo::ConfiguraGridPENFS()
     g->defineTextoMaisLargo(COL_PEI_NCM, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));
 }
 
-void frmVUTindividualNovo::CarregaGridPENFS()
+void PaginaPEIndividual::CarregaGridPENFS()
 {
     plat::Grade* g = grdConsultaNotaFiscalSaida;
     eventosGradePE->esvazia();
-    vSQL = SqlGridPENFS(idNfs);
+    vSQL = SqlGridPENFS(m_janela.idNfs);
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
         for (; !recConsulta.eof(); recConsulta.moveNext())
@@ -318,7 +334,7 @@ void frmVUTindividualNovo::CarregaGridPENFS()
 // ---------------------------------------------------------------------------------------------
 // Entry
 
-void frmVUTindividualNovo::LimpaCamposPE()
+void PaginaPEIndividual::LimpaCamposPE()
 {
     // Every write runs the field's rule: the NCM empties its boxes, a rate its justification.
     for (int i : {0, 4, 5, 6})
@@ -333,7 +349,7 @@ void frmVUTindividualNovo::LimpaCamposPE()
     chk_AliquotaTIPI_tabPE->setValue(plat::DESMARCADO);
 }
 
-bool frmVUTindividualNovo::ValidaDadosPE()
+bool PaginaPEIndividual::ValidaDadosPE()
 {
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
@@ -341,7 +357,7 @@ bool frmVUTindividualNovo::ValidaDadosPE()
     QWidget* consultaProduto = cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS;
     // A disabled justification takes no focus; the pages still come forward.
     auto falha = [this](QWidget* foco, const QString& mensagem) {
-        FalhaCampo(foco, mensagem, {{tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}});
+        FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}});
         return false;
     };
     auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
@@ -374,7 +390,7 @@ bool frmVUTindividualNovo::ValidaDadosPE()
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click()
+void PaginaPEIndividual::grdConsultaNotaFiscalSaida_Click()
 {
     plat::Grade* g = grdConsultaNotaFiscalSaida;
     const int r = g->row();
@@ -384,7 +400,7 @@ void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click()
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
 
-    idItemPE = coluna(COL_PEI_ID_ITEM).toLongLong();
+    m_janela.idItemPE = coluna(COL_PEI_ID_ITEM).toLongLong();
     habilitaEdicaoPE(true);
     txtCodProdPE->defineTexto(coluna(COL_PEI_CODIGO));
     m[0]->defineTexto(coluna(COL_PEI_NCM));
@@ -422,7 +438,7 @@ void frmVUTindividualNovo::grdConsultaNotaFiscalSaida_Click()
 // ---------------------------------------------------------------------------------------------
 // Include, alter, delete, clear
 
-ItemNotaPE frmVUTindividualNovo::itemPEDosCampos() const
+ItemNotaPE PaginaPEIndividual::itemPEDosCampos() const
 {
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
@@ -443,9 +459,9 @@ ItemNotaPE frmVUTindividualNovo::itemPEDosCampos() const
     return item;
 }
 
-bool frmVUTindividualNovo::confereProdutoPE(const ItemNotaPE& item, qint64 fora)
+bool PaginaPEIndividual::confereProdutoPE(const ItemNotaPE& item, qint64 fora)
 {
-    vSQL = SqlPrimeiroItemDoProdutoPE(idMicro, item.codigo, fora);
+    vSQL = SqlPrimeiroItemDoProdutoPE(m_janela.idMicro, item.codigo, fora);
     recVerifica = Recordset();
     AbreRecordset(cn, vSQL, recVerifica);
     if (recVerifica.eof()) {
@@ -480,23 +496,23 @@ bool frmVUTindividualNovo::confereProdutoPE(const ItemNotaPE& item, qint64 fora)
     return false;
 }
 
-bool frmVUTindividualNovo::confereNumeroItemPE(const ItemNotaPE& item)
+bool PaginaPEIndividual::confereNumeroItemPE(const ItemNotaPE& item)
 {
-    if (!NumeroItemOcupado(idNfs, item.numero.trimmed()))
+    if (!NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed()))
         return true;
     FalhaCampo(txtProdutoEstrangeiroNFS[0], msg::ITEM_JA_INCLUIDO);
     return false;
 }
 
-void frmVUTindividualNovo::encerraEscritaPE()
+void PaginaPEIndividual::encerraEscritaPE()
 {
     CarregaGridPENFS();
     CarregaComboItemPE();
     LimpaCamposPE();
-    idItemPE = 0;
+    m_janela.idItemPE = 0;
 }
 
-void frmVUTindividualNovo::cmdIncluir_tabProdutoEstrangeiro_Click()
+void PaginaPEIndividual::cmdIncluir_tabProdutoEstrangeiro_Click()
 {
     if (!ValidaDadosPE())
         return;
@@ -505,61 +521,61 @@ void frmVUTindividualNovo::cmdIncluir_tabProdutoEstrangeiro_Click()
         return;
 
     vHouveAlteracao = true;
-    vSQL = SqlInsereItemNotaPE(idNfs, item);
+    vSQL = SqlInsereItemNotaPE(m_janela.idNfs, item);
     ExecutaSQL(cn, vSQL);
-    idItemPE = cn->ultimoIdInserido();
-    vSQL = SqlInsereValoresNotaPE(idItemPE, item);
+    m_janela.idItemPE = cn->ultimoIdInserido();
+    vSQL = SqlInsereValoresNotaPE(m_janela.idItemPE, item);
     ExecutaSQL(cn, vSQL);
     if (item.temAliquota()) {
-        vSQL = SqlInsereAliquotasNotaPE(idItemPE, item);
+        vSQL = SqlInsereAliquotasNotaPE(m_janela.idItemPE, item);
         ExecutaSQL(cn, vSQL);
     }
     encerraEscritaPE();
 }
 
-void frmVUTindividualNovo::cmdAlterar_tabProdutoEstrangeiro_Click()
+void PaginaPEIndividual::cmdAlterar_tabProdutoEstrangeiro_Click()
 {
-    if (idItemPE == 0)
+    if (m_janela.idItemPE == 0)
         return;
     if (!ValidaDadosPE())
         return;
     const ItemNotaPE item = itemPEDosCampos();
-    if (!confereProdutoPE(item, idItemPE))
+    if (!confereProdutoPE(item, m_janela.idItemPE))
         return;
     plat::Grade* g = grdConsultaNotaFiscalSaida;
     if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), COL_PEI_ITEM)) && !confereNumeroItemPE(item))
         return;
 
     vHouveAlteracao = true;
-    vSQL = SqlAlteraItemNotaPE(idItemPE, item);
+    vSQL = SqlAlteraItemNotaPE(m_janela.idItemPE, item);
     ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraValoresNotaPE(idItemPE, item);
+    vSQL = SqlAlteraValoresNotaPE(m_janela.idItemPE, item);
     ExecutaSQL(cn, vSQL);
 
-    vSQL = SqlAliquotasDaNotaPE(idItemPE);
+    vSQL = SqlAliquotasDaNotaPE(m_janela.idItemPE);
     recVerifica = Recordset();
     AbreRecordset(cn, vSQL, recVerifica);
     const bool temLinha = !recVerifica.eof();
     recVerifica.fecha();
     if (temLinha)
-        vSQL = item.temAliquota() ? SqlAlteraAliquotasNotaPE(idItemPE, item) : SqlExcluiAliquotasNotaPE(idItemPE);
+        vSQL = item.temAliquota() ? SqlAlteraAliquotasNotaPE(m_janela.idItemPE, item) : SqlExcluiAliquotasNotaPE(m_janela.idItemPE);
     else if (item.temAliquota())
-        vSQL = SqlInsereAliquotasNotaPE(idItemPE, item);
+        vSQL = SqlInsereAliquotasNotaPE(m_janela.idItemPE, item);
     if (temLinha || item.temAliquota())
         ExecutaSQL(cn, vSQL);
     encerraEscritaPE();
 }
 
-void frmVUTindividualNovo::cmdExcluir_tabProdutoEstrangeiro_Click()
+void PaginaPEIndividual::cmdExcluir_tabProdutoEstrangeiro_Click()
 {
-    if (idItemPE == 0 || !ExcluiItemNota(idItemPE))
+    if (m_janela.idItemPE == 0 || !ExcluiItemNota(m_janela.idItemPE))
         return;
     encerraEscritaPE();
 }
 
-void frmVUTindividualNovo::cmdLimpar_tabProdutoEstrangeiro_Click()
+void PaginaPEIndividual::cmdLimpar_tabProdutoEstrangeiro_Click()
 {
-    // idItemPE stays: the reload loads row 1 with its key, and the buttons wait for a click.
+    // m_janela.idItemPE stays: the reload loads row 1 with its key, and the buttons wait for a click.
     LimpaCamposPE();
     CarregaGridPENFS();
 }
@@ -567,25 +583,25 @@ void frmVUTindividualNovo::cmdLimpar_tabProdutoEstrangeiro_Click()
 // ---------------------------------------------------------------------------------------------
 // Rate boxes and lookups
 
-void frmVUTindividualNovo::chk_AliquotaTEC_tabPE_Click()
+void PaginaPEIndividual::chk_AliquotaTEC_tabPE_Click()
 {
     CaixaAliquota::Click(ligacaoCaixa(chk_AliquotaTEC_tabPE, mskProdutoEstrangeiroNFS[6], txtProdutoEstrangeiroNFS[4]));
 }
 
-void frmVUTindividualNovo::chk_AliquotaTIPI_tabPE_Click()
+void PaginaPEIndividual::chk_AliquotaTIPI_tabPE_Click()
 {
     CaixaAliquota::Click(ligacaoCaixa(chk_AliquotaTIPI_tabPE, mskProdutoEstrangeiroNFS[7], txtProdutoEstrangeiroNFS[5]));
 }
 
 // The dialogs write the chosen code and its name straight into this page's fields; nothing is
 // stored until Incluir or Alterar.
-void frmVUTindividualNovo::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click()
+void PaginaPEIndividual::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click()
 {
     ChamaAssistNCM(CHAVE_CONSULTA_PE, mskProdutoEstrangeiroNFS[0]->digitos().trimmed(),
                    cmdAssistenteNCM_tabProdutoEstrangeiro_NFS);
 }
 
-void frmVUTindividualNovo::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click()
+void PaginaPEIndividual::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click()
 {
     ChamaAssistenteCCI(CHAVE_CONSULTA_PE, txtCodProdPE->texto().trimmed(),
                        cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS);

@@ -2,6 +2,7 @@
 // modality 3, each an ITEM_NFS row with its ITEM_NFS_PI_SEM_PPB row, and the two control
 // arrays the product and insumo sub-pages share. Every include, alter and delete writes at
 // once inside the window's transaction.
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/ItensPIsemPPBIndividual.h"
 
@@ -17,6 +18,7 @@
 #include "fieldrules/Kit.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
+#include "platform/Abas.h"
 #include "platform/Nomeado.h"
 #include "reference/ChamadasConsulta.h"
 
@@ -42,7 +44,26 @@ constexpr int ELEMENTOS_MASCARADOS[] = {0, 1, 2, 5, 6, 7, 8};
 
 } // namespace
 
-QWidget* frmVUTindividualNovo::montaProdutoPIsemPPB()
+PaginaPIsemPPBIndividual::PaginaPIsemPPBIndividual(frmVUTindividualNovo& janela, QWidget* parent)
+    : QWidget(parent)
+    , m_matrizPIsemPPB([this] { return m_janela.vAbrindoIndividual; })
+    , m_janela(janela)
+{
+    auto* l = new QVBoxLayout(this);
+    tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
+    l->addWidget(tabPIsemPPB, 1);
+    tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
+    tabPIsemPPB->addTab(montaInsumosPIsemPPB(), QStringLiteral("Insumos"));
+
+    tabPIsemPPB->addTab(montaDocumentosPIsemPPB(), QStringLiteral("Documentos de Origem"));
+    ligaPIsemPPB();
+    ligaInsumosPIsemPPB();
+    ligaDocumentosPIsemPPB();
+}
+
+PaginaPIsemPPBIndividual::~PaginaPIsemPPBIndividual() = default;
+
+QWidget* PaginaPIsemPPBIndividual::montaProdutoPIsemPPB()
 {
     auto* pagina = new QWidget;
     for (int i : {0, 4})
@@ -83,7 +104,7 @@ QWidget* frmVUTindividualNovo::montaProdutoPIsemPPB()
     // The item number sits with the invoice it numbers.
     auto* nota = nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Saída")), "fraNotaFiscalSaida_tabPIsemPPB");
     auto* ln = new QHBoxLayout(nota);
-    ln->addLayout(montaRotulosNota(PAGINA_PI_SEM_PPB, "lblNumero_tabPIsemPPB_NFS", "lblSerie_tabPIsemPPB_NFS",
+    ln->addLayout(m_janela.montaRotulosNota(PAGINA_PI_SEM_PPB, "lblNumero_tabPIsemPPB_NFS", "lblSerie_tabPIsemPPB_NFS",
                                    "lblData_tabPIsemPPB_NFS"));
     ln->addSpacing(24);
     ln->addWidget(rotulo(QStringLiteral("Item:"), t[0]));
@@ -146,9 +167,9 @@ QWidget* frmVUTindividualNovo::montaProdutoPIsemPPB()
 
 // Binds both arrays, the insumo sub-page's elements included: they exist once the page is
 // built.
-void frmVUTindividualNovo::ligaPIsemPPB()
+void PaginaPIsemPPBIndividual::ligaPIsemPPB()
 {
-    const QList<plat::Pagina> produto = {{tabDeclaracao, PAGINA_PI_SEM_PPB}, {tabPIsemPPB, SUBPAGINA_PRODUTO}};
+    const QList<plat::Pagina> produto = {{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB}, {tabPIsemPPB, SUBPAGINA_PRODUTO}};
     plat::CampoTexto* const* t = txtPIsemPPBNFS;
     plat::CampoMascarado* const* m = mskPIsemPPBNFS;
 
@@ -199,25 +220,25 @@ void frmVUTindividualNovo::ligaPIsemPPB()
     CampoCodigoProduto::Aplica(txtCodProdPIsemPPB, txtDescrProdPIsemPPB);
 
     connect(cmdIncluir_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdIncluir_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_NFS_Click);
     connect(cmdAlterar_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAlterar_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_NFS_Click);
     connect(cmdExcluir_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_NFS_Click);
     connect(cmdLimpar_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdLimpar_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdLimpar_tabPIsemPPB_NFS_Click);
     connect(cmdAssistenteNCM_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteNCM_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdAssistenteNCM_tabPIsemPPB_NFS_Click);
     connect(cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &frmVUTindividualNovo::cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click);
+            &PaginaPIsemPPBIndividual::cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click);
 
     DiferencasGrade grade;
-    grade.focoGrade = &vControleFocoGrid;
+    grade.focoGrade = &m_janela.vControleFocoGrid;
     grade.carregaLinha = [this] { grdConsultaProduto_Click(); };
     eventosGradeProdutoPIsemPPB = new EventosGrade(grdConsultaProduto, grade);
 }
 
-void frmVUTindividualNovo::habilitaEdicaoPIsemPPB(bool habilita)
+void PaginaPIsemPPBIndividual::habilitaEdicaoPIsemPPB(bool habilita)
 {
     cmdAlterar_tabPIsemPPB_NFS->setEnabled(habilita);
     cmdExcluir_tabPIsemPPB_NFS->setEnabled(habilita);
@@ -227,21 +248,21 @@ void frmVUTindividualNovo::habilitaEdicaoPIsemPPB(bool habilita)
 // ---------------------------------------------------------------------------------------------
 // The masked array
 
-void frmVUTindividualNovo::mskPIsemPPBNFS_Change(int Index) { m_matrizPIsemPPB.Change(Index); }
+void PaginaPIsemPPBIndividual::mskPIsemPPBNFS_Change(int Index) { m_matrizPIsemPPB.Change(Index); }
 
-void frmVUTindividualNovo::mskPIsemPPBNFS_GotFocus(int Index) { m_matrizPIsemPPB.GotFocus(Index); }
+void PaginaPIsemPPBIndividual::mskPIsemPPBNFS_GotFocus(int Index) { m_matrizPIsemPPB.GotFocus(Index); }
 
-void frmVUTindividualNovo::mskPIsemPPBNFS_KeyPress(int Index, int& KeyAscii)
+void PaginaPIsemPPBIndividual::mskPIsemPPBNFS_KeyPress(int Index, int& KeyAscii)
 {
     m_matrizPIsemPPB.KeyPress(Index, KeyAscii);
 }
 
-void frmVUTindividualNovo::mskPIsemPPBNFS_LostFocus(int Index) { m_matrizPIsemPPB.LostFocus(Index); }
+void PaginaPIsemPPBIndividual::mskPIsemPPBNFS_LostFocus(int Index) { m_matrizPIsemPPB.LostFocus(Index); }
 
 // ---------------------------------------------------------------------------------------------
 // Grid
 
-void frmVUTindividualNovo::ConfiguraGridPIsemPPBProduto()
+void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPBProduto()
 {
     plat::Grade* g = grdConsultaProduto;
     g->clear();
@@ -257,11 +278,11 @@ void frmVUTindividualNovo::ConfiguraGridPIsemPPBProduto()
     g->setTextMatrix(0, COL_PISI_NOME, QStringLiteral("Descrição"));
 }
 
-void frmVUTindividualNovo::CarregaGridPIsemPPBProduto()
+void PaginaPIsemPPBIndividual::CarregaGridPIsemPPBProduto()
 {
     plat::Grade* g = grdConsultaProduto;
     eventosGradeProdutoPIsemPPB->esvazia();
-    vSQL = SqlGridPIsemPPBIndividual(idNfs);
+    vSQL = SqlGridPIsemPPBIndividual(m_janela.idNfs);
     AbreRecordset(cn, vSQL, recConsulta);
     for (; !recConsulta.eof(); recConsulta.moveNext())
         g->addItem(LinhaGridPIsemPPBIndividual(recConsulta));
@@ -272,13 +293,13 @@ void frmVUTindividualNovo::CarregaGridPIsemPPBProduto()
     habilitaEdicaoPIsemPPB(false);
 }
 
-void frmVUTindividualNovo::grdConsultaProduto_Click()
+void PaginaPIsemPPBIndividual::grdConsultaProduto_Click()
 {
     plat::Grade* g = grdConsultaProduto;
     const int r = g->row();
     if (!eventosGradeProdutoPIsemPPB->podeCarregar() || r < 1)
         return;
-    idProdutoPIsemPPB = g->textMatrix(r, COL_PISI_ID_ITEM).toLongLong();
+    m_janela.idProdutoPIsemPPB = g->textMatrix(r, COL_PISI_ID_ITEM).toLongLong();
     habilitaEdicaoPIsemPPB(true);
     txtPIsemPPBNFS[0]->defineTexto(g->textMatrix(r, COL_PISI_ITEM));
     mskPIsemPPBNFS[0]->defineTexto(g->textMatrix(r, COL_PISI_NCM));
@@ -292,7 +313,7 @@ void frmVUTindividualNovo::grdConsultaProduto_Click()
 // ---------------------------------------------------------------------------------------------
 // Entry
 
-void frmVUTindividualNovo::LimpaCamposPIsemPPB()
+void PaginaPIsemPPBIndividual::LimpaCamposPIsemPPB()
 {
     // Every write runs the field's rule: the code and the NCM empty their description boxes.
     txtCodProdPIsemPPB->defineTexto(QString());
@@ -304,7 +325,7 @@ void frmVUTindividualNovo::LimpaCamposPIsemPPB()
         mskPIsemPPBNFS[i]->defineTexto(QString());
 }
 
-bool frmVUTindividualNovo::ValidaDadosPIsemPPB()
+bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB()
 {
     auto falha = [](QWidget* foco, const QString& mensagem) {
         FalhaCampo(foco, mensagem);
@@ -323,10 +344,10 @@ bool frmVUTindividualNovo::ValidaDadosPIsemPPB()
     return true;
 }
 
-bool frmVUTindividualNovo::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto)
+bool PaginaPIsemPPBIndividual::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto)
 {
     Recordset rs;
-    AbreRecordset(cn, SqlItensDoProdutoPIsemPPBIndividual(idMicro, item.codigo, exceto), rs);
+    AbreRecordset(cn, SqlItensDoProdutoPIsemPPBIndividual(m_janela.idMicro, item.codigo, exceto), rs);
     if (rs.eof())
         return true;
     // The oldest row stands for the product: every later one was made to agree with it.
@@ -346,7 +367,7 @@ bool frmVUTindividualNovo::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, 
 
 namespace {
 
-ItemNotaPIsemPPB ItemDosCampos(const frmVUTindividualNovo& j)
+ItemNotaPIsemPPB ItemDosCampos(const PaginaPIsemPPBIndividual& j)
 {
     ItemNotaPIsemPPB item;
     item.numero = j.txtPIsemPPBNFS[0]->texto();
@@ -364,79 +385,79 @@ ItemNotaPIsemPPB ItemDosCampos(const frmVUTindividualNovo& j)
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
-void frmVUTindividualNovo::cmdIncluir_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_NFS_Click()
 {
     if (!ValidaDadosPIsemPPB())
         return;
     const ItemNotaPIsemPPB item = ItemDosCampos(*this);
     if (!confereProdutoPIsemPPB(item, 0))
         return;
-    if (NumeroItemOcupado(idNfs, item.numero.trimmed())) {
+    if (NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed())) {
         FalhaCampo(txtPIsemPPBNFS[0], msg::ITEM_JA_INCLUIDO);
         return;
     }
 
     vHouveAlteracao = true;
-    vSQL = SqlInsereItemNotaPIsemPPB(idNfs, item);
+    vSQL = SqlInsereItemNotaPIsemPPB(m_janela.idNfs, item);
     ExecutaSQL(cn, vSQL);
-    idProdutoPIsemPPB = cn->ultimoIdInserido();
-    vSQL = SqlInsereItemNotaPIsemPPBValores(idProdutoPIsemPPB, item);
+    m_janela.idProdutoPIsemPPB = cn->ultimoIdInserido();
+    vSQL = SqlInsereItemNotaPIsemPPBValores(m_janela.idProdutoPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
 
     CarregaGridPIsemPPBProduto();
     LimpaCamposPIsemPPB();
-    idProdutoPIsemPPB = 0;
+    m_janela.idProdutoPIsemPPB = 0;
 }
 
-void frmVUTindividualNovo::cmdAlterar_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_NFS_Click()
 {
-    if (idProdutoPIsemPPB == 0)
+    if (m_janela.idProdutoPIsemPPB == 0)
         return;
     if (!ValidaDadosPIsemPPB())
         return;
     const ItemNotaPIsemPPB item = ItemDosCampos(*this);
     plat::Grade* g = grdConsultaProduto;
     if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), COL_PISI_ITEM))
-        && NumeroItemOcupado(idNfs, item.numero.trimmed())) {
+        && NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed())) {
         FalhaCampo(txtPIsemPPBNFS[0], msg::ITEM_JA_INCLUIDO);
         return;
     }
     // An alter may not give the code a second NCM or unit either: the include forbids it.
-    if (!confereProdutoPIsemPPB(item, idProdutoPIsemPPB))
+    if (!confereProdutoPIsemPPB(item, m_janela.idProdutoPIsemPPB))
         return;
 
     vHouveAlteracao = true;
-    vSQL = SqlAlteraItemNotaPIsemPPB(idProdutoPIsemPPB, item);
+    vSQL = SqlAlteraItemNotaPIsemPPB(m_janela.idProdutoPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraItemNotaPIsemPPBValores(idProdutoPIsemPPB, item);
+    vSQL = SqlAlteraItemNotaPIsemPPBValores(m_janela.idProdutoPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
 
     CarregaGridPIsemPPBProduto();
     LimpaCamposPIsemPPB();
-    idProdutoPIsemPPB = 0;
+    m_janela.idProdutoPIsemPPB = 0;
 }
 
-void frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_NFS_Click()
 {
-    if (idProdutoPIsemPPB == 0)
+    if (m_janela.idProdutoPIsemPPB == 0)
         return;
     // Asked of the item being deleted, whatever the insumo sub-page lists now.
     Recordset rs;
-    AbreRecordset(cn, SqlContaInsumosItemNota(idProdutoPIsemPPB), rs);
+    AbreRecordset(cn, SqlContaInsumosItemNota(m_janela.idProdutoPIsemPPB), rs);
     const bool comInsumos = !rs.eof() && rs.campo(0).toLongLong() > 0;
     rs.fecha();
-    if (!ExcluiItemNota(idProdutoPIsemPPB, comInsumos ? msg::EXCLUI_COM_INSUMOS_PISI : msg::EXCLUI_ITEM_NOTA))
+    if (!ExcluiItemNota(m_janela.idProdutoPIsemPPB, comInsumos ? msg::EXCLUI_COM_INSUMOS_PISI : msg::EXCLUI_ITEM_NOTA))
         return;
     // The other sub-pages must not go on with an item that is gone.
-    if (idItemPIsemPPB == idProdutoPIsemPPB)
-        idItemPIsemPPB = 0;
+    if (m_janela.idItemPIsemPPB == m_janela.idProdutoPIsemPPB)
+        m_janela.idItemPIsemPPB = 0;
 
     CarregaGridPIsemPPBProduto();
     LimpaCamposPIsemPPB();
-    idProdutoPIsemPPB = 0;
+    m_janela.idProdutoPIsemPPB = 0;
 }
 
-void frmVUTindividualNovo::cmdLimpar_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdLimpar_tabPIsemPPB_NFS_Click()
 {
     LimpaCamposPIsemPPB();
     CarregaGridPIsemPPBProduto();
@@ -445,13 +466,13 @@ void frmVUTindividualNovo::cmdLimpar_tabPIsemPPB_NFS_Click()
 // ---------------------------------------------------------------------------------------------
 // Lookups: the dialogs write the chosen code and its name straight into this page's fields.
 
-void frmVUTindividualNovo::cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click()
 {
     ChamaAssistenteCCI(CHAVE_CONSULTA, txtCodProdPIsemPPB->texto().trimmed(),
                        cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS);
 }
 
-void frmVUTindividualNovo::cmdAssistenteNCM_tabPIsemPPB_NFS_Click()
+void PaginaPIsemPPBIndividual::cmdAssistenteNCM_tabPIsemPPB_NFS_Click()
 {
     ChamaAssistNCM(CHAVE_CONSULTA, mskPIsemPPBNFS[0]->digitos().trimmed(), cmdAssistenteNCM_tabPIsemPPB_NFS);
 }

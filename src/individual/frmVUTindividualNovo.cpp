@@ -12,7 +12,12 @@
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
+#include "fieldrules/NumeroDocumentoAnterior1997.h"
+#include "individual/Itens100NacionalIndividual.h"
+#include "individual/Pagina100NacionalIndividual.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "platform/Opcoes.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -72,10 +77,15 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
     tabDeclaracao = nomeado(new plat::Abas(this), "tabDeclaracao");
     // Each page scrolls as a whole where the window is smaller than the page.
     tabDeclaracao->addTab(plat::paginaRolavel(montaDadosGerais()), QStringLiteral("Dados Gerais"));
-    tabDeclaracao->addTab(plat::paginaRolavel(montaProdutoEstrangeiro()), QStringLiteral("&Produto Estrangeiro"));
+    paginaPE = new PaginaPEIndividual(*this);
+    tabDeclaracao->addTab(plat::paginaRolavel(paginaPE), QStringLiteral("&Produto Estrangeiro"));
     tabDeclaracao->addTab(plat::paginaRolavel(montaPIcomPPB()), QStringLiteral("PI com PPB"));
-    tabDeclaracao->addTab(plat::paginaRolavel(montaPIsemPPB()), QStringLiteral("PI sem PPB"));
-    tabDeclaracao->addTab(plat::paginaRolavel(montaNacional()), QStringLiteral("100% Nacional"));
+    paginaPIsemPPB = new PaginaPIsemPPBIndividual(*this);
+    tabDeclaracao->addTab(plat::paginaRolavel(paginaPIsemPPB), QStringLiteral("PI sem PPB"));
+    pagina100Nacional = new Pagina100NacionalIndividual(
+        *this, montaRotulosNota(Pagina100NacionalIndividual::PAGINA, "lblNumero_tab100Nacional_Individual",
+                                "lblSerie_tab100Nacional_Individual", "lblData_tab100Nacional_Individual"));
+    tabDeclaracao->addTab(plat::paginaRolavel(pagina100Nacional), QStringLiteral("100% Nacional"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabDeclaracao);
@@ -273,18 +283,6 @@ QLayout* frmVUTindividualNovo::montaRotulosNota(int pagina, const char* numero, 
     return l;
 }
 
-QWidget* frmVUTindividualNovo::montaProdutoEstrangeiro()
-{
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    tabProdutoEstrangeiro = nomeado(new plat::Abas, "tabProdutoEstrangeiro");
-    l->addWidget(tabProdutoEstrangeiro, 1);
-    tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
-
-    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
-    return pagina;
-}
-
 QWidget* frmVUTindividualNovo::montaPIcomPPB()
 {
     paginaPIcomPPB = new PaginaPIcomPPBIndividual(
@@ -298,22 +296,6 @@ QWidget* frmVUTindividualNovo::montaPIcomPPB()
     return paginaPIcomPPB;
 }
 
-QWidget* frmVUTindividualNovo::montaPIsemPPB()
-{
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
-    l->addWidget(tabPIsemPPB, 1);
-    tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
-    tabPIsemPPB->addTab(montaInsumosPIsemPPB(), QStringLiteral("Insumos"));
-
-    tabPIsemPPB->addTab(montaDocumentosPIsemPPB(), QStringLiteral("Documentos de Origem"));
-    ligaPIsemPPB();
-    ligaInsumosPIsemPPB();
-    ligaDocumentosPIsemPPB();
-    return pagina;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life of the window
 
@@ -324,18 +306,18 @@ void frmVUTindividualNovo::Form_Load()
 
     ConfiguraGridValoresMandado();
     ConfiguraGridValoresRetificacao();
-    ConfiguraGridPENFS();
-    ConfiguraGridPE_DI();
-    ConfiguraGridPE_DSI();
-    ConfiguraGridPE_NFA();
+    paginaPE->ConfiguraGridPENFS();
+    paginaPE->ConfiguraGridPE_DI();
+    paginaPE->ConfiguraGridPE_DSI();
+    paginaPE->ConfiguraGridPE_NFA();
     ConfiguraGridPIcomPPB_DCRE();
     ConfiguraGridPIcomPPB_DCR();
-    ConfiguraGridPIsemPPBProduto();
-    ConfiguraGridPIsemPPBInsumo();
-    ConfiguraGridPIsemPPB_DI();
-    ConfiguraGridPIsemPPB_DSI();
-    ConfiguraGridPIsemPPB_NFA();
-    ConfiguraGrid100NacionalIndividual();
+    paginaPIsemPPB->ConfiguraGridPIsemPPBProduto();
+    paginaPIsemPPB->ConfiguraGridPIsemPPBInsumo();
+    paginaPIsemPPB->ConfiguraGridPIsemPPB_DI();
+    paginaPIsemPPB->ConfiguraGridPIsemPPB_DSI();
+    paginaPIsemPPB->ConfiguraGridPIsemPPB_NFA();
+    pagina100Nacional->ConfiguraGrid100NacionalIndividual();
 
     // Read on the connection the program had until now: the window's own comes next.
     CarregaComboUF();
@@ -353,8 +335,8 @@ void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
     // entries are chosen once the lists are filled, and each entry is whole.
     std::optional<EscolhasAdiadas> escolhas;
     tabDeclaracao->setTab(0);
-    tabProdutoEstrangeiro->setTab(0);
-    tabPIsemPPB->setTab(0);
+    paginaPE->tabProdutoEstrangeiro->setTab(0);
+    paginaPIsemPPB->tabPIsemPPB->setTab(0);
     tabValores->setTabEnabled(0, false);
     tabValores->setTabEnabled(1, false);
     tabValores->setEnabled(false);
@@ -447,16 +429,16 @@ void frmVUTindividualNovo::abreDeclaracao()
 
     CarregaGridValoresMandado();
     CarregaGridValoresRetificacao();
-    CarregaGridPENFS();
-    CarregaComboItemPE();
+    paginaPE->CarregaGridPENFS();
+    paginaPE->CarregaComboItemPE();
     CarregaGridPIcomPPB_DCRE();
     CarregaGridPIcomPPB_DCR();
     if (grdConsultaDCR->rows() > 1 && grdConsultaDCRE->rows() <= 1)
         optDCR_tabPIcomPPB_Individual->setValue(true);
     else
         optDCRE_tabPIcomPPB_Individual->setValue(true);
-    CarregaGridPIsemPPBProduto();
-    CarregaGrid100NacionalIndividual();
+    paginaPIsemPPB->CarregaGridPIsemPPBProduto();
+    pagina100Nacional->CarregaGrid100NacionalIndividual();
 
     vAbrindoIndividual = false;
 }
@@ -507,40 +489,40 @@ void frmVUTindividualNovo::RepopulaGrids()
     CarregaGridValoresMandado();
     CarregaGridValoresRetificacao();
 
-    CarregaGridPENFS();
-    LimpaCamposPE();
-    if (tabProdutoEstrangeiro->tab() == 1) {
-        CarregaComboItemPE();
-        cboItem->setListIndex(-1);
-        txtCodigoControleInternoProduto->defineTexto(QString());
-        txtQuantidadeTotalProduto->defineTexto(QString());
-        if (optDI_tabProdutoEstrangeiro->value()) {
-            LimpaCamposPE_DI();
-            CarregaGridPE_DI();
-            plat::LimpaOpcoes({optDI_tabProdutoEstrangeiro});
-            fraDI_tabProdutoEstrangeiro->hide();
-            fraConsultaDI_tabProdutoEstrangeiro->hide();
-        } else if (optDSI_tabProdutoEstrangeiro->value()) {
-            LimpaCamposPE_DSI();
-            CarregaGridPE_DSI();
-            plat::LimpaOpcoes({optDSI_tabProdutoEstrangeiro});
-            fraDSI_tabProdutoEstrangeiro->hide();
-            fraConsultaDSI_tabProdutoEstrangeiro->hide();
-        } else if (optNFA_tabProdutoEstrangeiro->value()) {
-            LimpaCamposPE_NFA();
-            CarregaGridPE_NFA();
-            plat::LimpaOpcoes({optNFA_tabProdutoEstrangeiro});
-            fraNFA_tabProdutoEstrangeiro->hide();
-            fraConsultaNFA_tabProdutoEstrangeiro->hide();
+    paginaPE->CarregaGridPENFS();
+    paginaPE->LimpaCamposPE();
+    if (paginaPE->tabProdutoEstrangeiro->tab() == 1) {
+        paginaPE->CarregaComboItemPE();
+        paginaPE->cboItem->setListIndex(-1);
+        paginaPE->txtCodigoControleInternoProduto->defineTexto(QString());
+        paginaPE->txtQuantidadeTotalProduto->defineTexto(QString());
+        if (paginaPE->optDI_tabProdutoEstrangeiro->value()) {
+            paginaPE->LimpaCamposPE_DI();
+            paginaPE->CarregaGridPE_DI();
+            plat::LimpaOpcoes({paginaPE->optDI_tabProdutoEstrangeiro});
+            paginaPE->fraDI_tabProdutoEstrangeiro->hide();
+            paginaPE->fraConsultaDI_tabProdutoEstrangeiro->hide();
+        } else if (paginaPE->optDSI_tabProdutoEstrangeiro->value()) {
+            paginaPE->LimpaCamposPE_DSI();
+            paginaPE->CarregaGridPE_DSI();
+            plat::LimpaOpcoes({paginaPE->optDSI_tabProdutoEstrangeiro});
+            paginaPE->fraDSI_tabProdutoEstrangeiro->hide();
+            paginaPE->fraConsultaDSI_tabProdutoEstrangeiro->hide();
+        } else if (paginaPE->optNFA_tabProdutoEstrangeiro->value()) {
+            paginaPE->LimpaCamposPE_NFA();
+            paginaPE->CarregaGridPE_NFA();
+            plat::LimpaOpcoes({paginaPE->optNFA_tabProdutoEstrangeiro});
+            paginaPE->fraNFA_tabProdutoEstrangeiro->hide();
+            paginaPE->fraConsultaNFA_tabProdutoEstrangeiro->hide();
         }
         // Choosing a kind only shows the four buttons again, so "Incluir" must stay usable
         // behind them: disabled, no document could be included after a save.
-        for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {paginaPE->cmdIncluir_TabPE, paginaPE->cmdAlterar_TabPE, paginaPE->cmdExcluir_TabPE, paginaPE->cmdLimpar_TabPE})
             b->hide();
-        cmdIncluir_TabPE->setEnabled(true);
-        cmdAlterar_TabPE->setEnabled(false);
-        cmdExcluir_TabPE->setEnabled(false);
-        cmdLimpar_TabPE->setEnabled(false);
+        paginaPE->cmdIncluir_TabPE->setEnabled(true);
+        paginaPE->cmdAlterar_TabPE->setEnabled(false);
+        paginaPE->cmdExcluir_TabPE->setEnabled(false);
+        paginaPE->cmdLimpar_TabPE->setEnabled(false);
     }
 
     CarregaGridPIcomPPB_DCRE();
@@ -548,44 +530,69 @@ void frmVUTindividualNovo::RepopulaGrids()
     CarregaGridPIcomPPB_DCR();
     LimpaCamposDCRPIcomPPB();
 
-    CarregaGridPIsemPPBProduto();
-    LimpaCamposPIsemPPB();
-    if (tabPIsemPPB->tab() == 1) {
-        cboItem_PIsemPPB_Insumo->setListIndex(-1);
-        txtPIsemPPBNFS[1]->defineTexto(QString());
-        txtDescrProdInsPIsemPPB->defineTexto(QString());
-        CarregaGridPIsemPPBInsumo();
-        LimpaCamposInsumoPIsemPPB();
-    } else if (tabPIsemPPB->tab() == 2) {
-        cmdItem_TabPIsemPPB_Documento->setListIndex(-1);
-        cmbCodigoControleInternoInsumo->setListIndex(-1);
-        mskPIsemPPB->defineTexto(QString());
-        if (optDI_tabPIsemPPB->value()) {
-            LimpaCamposPIsemPPB_DI();
-            CarregaGridPIsemPPB_DI();
-            plat::LimpaOpcoes({optDI_tabPIsemPPB});
-            fraDI_tabPIsemPPB->hide();
-            fraConsultaDI_tabPIsemPPB->hide();
-        } else if (optDSI_tabPIsemPPB->value()) {
-            LimpaCamposPIsemPPB_DSI();
-            CarregaGridPIsemPPB_DSI();
-            plat::LimpaOpcoes({optDSI_tabPIsemPPB});
-            fraDSI_tabPIsemPPB->hide();
-            fraConsultaDSI_tabPIsemPPB->hide();
-        } else if (optNFA_tabPIsemPPB->value()) {
-            LimpaCamposPIsemPPB_NFA();
-            CarregaGridPIsemPPB_NFA();
-            plat::LimpaOpcoes({optNFA_tabPIsemPPB});
-            fraNFA_tabPIsemPPB->hide();
-            fraConsultaNFA_tabPIsemPPB->hide();
+    paginaPIsemPPB->CarregaGridPIsemPPBProduto();
+    paginaPIsemPPB->LimpaCamposPIsemPPB();
+    if (paginaPIsemPPB->tabPIsemPPB->tab() == 1) {
+        paginaPIsemPPB->cboItem_PIsemPPB_Insumo->setListIndex(-1);
+        paginaPIsemPPB->txtPIsemPPBNFS[1]->defineTexto(QString());
+        paginaPIsemPPB->txtDescrProdInsPIsemPPB->defineTexto(QString());
+        paginaPIsemPPB->CarregaGridPIsemPPBInsumo();
+        paginaPIsemPPB->LimpaCamposInsumoPIsemPPB();
+    } else if (paginaPIsemPPB->tabPIsemPPB->tab() == 2) {
+        paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setListIndex(-1);
+        paginaPIsemPPB->cmbCodigoControleInternoInsumo->setListIndex(-1);
+        paginaPIsemPPB->mskPIsemPPB->defineTexto(QString());
+        if (paginaPIsemPPB->optDI_tabPIsemPPB->value()) {
+            paginaPIsemPPB->LimpaCamposPIsemPPB_DI();
+            paginaPIsemPPB->CarregaGridPIsemPPB_DI();
+            plat::LimpaOpcoes({paginaPIsemPPB->optDI_tabPIsemPPB});
+            paginaPIsemPPB->fraDI_tabPIsemPPB->hide();
+            paginaPIsemPPB->fraConsultaDI_tabPIsemPPB->hide();
+        } else if (paginaPIsemPPB->optDSI_tabPIsemPPB->value()) {
+            paginaPIsemPPB->LimpaCamposPIsemPPB_DSI();
+            paginaPIsemPPB->CarregaGridPIsemPPB_DSI();
+            plat::LimpaOpcoes({paginaPIsemPPB->optDSI_tabPIsemPPB});
+            paginaPIsemPPB->fraDSI_tabPIsemPPB->hide();
+            paginaPIsemPPB->fraConsultaDSI_tabPIsemPPB->hide();
+        } else if (paginaPIsemPPB->optNFA_tabPIsemPPB->value()) {
+            paginaPIsemPPB->LimpaCamposPIsemPPB_NFA();
+            paginaPIsemPPB->CarregaGridPIsemPPB_NFA();
+            plat::LimpaOpcoes({paginaPIsemPPB->optNFA_tabPIsemPPB});
+            paginaPIsemPPB->fraNFA_tabPIsemPPB->hide();
+            paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB->hide();
         }
-        for (plat::BotaoComando* b :
-             {cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})
+        for (plat::BotaoComando* b : {paginaPIsemPPB->cmdIncluir_tabPIsemPPB, paginaPIsemPPB->cmdAlterar_tabPIsemPPB,
+                                      paginaPIsemPPB->cmdExcluir_tabPIsemPPB, paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             b->setEnabled(false);
     }
 
-    CarregaGrid100NacionalIndividual();
-    LimpaCampos100Nacional();
+    pagina100Nacional->CarregaGrid100NacionalIndividual();
+    pagina100Nacional->LimpaCampos100Nacional();
+}
+
+void frmVUTindividualNovo::ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo,
+                                                  const QList<plat::Pagina>* paginas, bool desfazBranco)
+{
+    // Length before zero: six zeros in the órgão are a wrong length, not a zero.
+    const struct {
+        int comprimento;
+        const char* mensagem;
+        bool recusaZero;
+    } regras[] = {{2, "Campo inválido.", false}, {7, "Campo inválido.", true}, {6, "Informe número de 6 dígitos.", true}};
+    for (int i = 0; i < 3; ++i) {
+        ParametrosAnterior1997 p;
+        p.comprimento = regras[i].comprimento;
+        p.mensagemComprimento = QString::fromUtf8(regras[i].mensagem);
+        p.mensagemZero = regras[i].recusaZero ? msg::MAIOR_QUE_ZERO : QString();
+        p.zeroAposComprimento = true;
+        p.desfazBranco = desfazBranco;
+        p.paginas = *paginas;
+        if (i == 0) {
+            p.anoMinimo = 50;
+            p.anoMaximo = anoMaximo;
+        }
+        NumeroDocumentoAnterior1997::Aplica(partes[i], p);
+    }
 }
 
 void frmVUTindividualNovo::cmdAssistenteMoeda_Click(int Index)
@@ -607,7 +614,8 @@ void frmVUTindividualNovo::CarregaComboUF()
 
 void frmVUTindividualNovo::CarregaComboUnidadeMedida()
 {
-    CarregaUnidadesMedida({cboUnidadePE, cboUnidadeDCR, cboUnidadePIsemPPB, cboUnidadeInsumo, cboUnidade100});
+    CarregaUnidadesMedida({paginaPE->cboUnidadePE, cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB, paginaPIsemPPB->cboUnidadeInsumo,
+                           pagina100Nacional->cboUnidade100});
 }
 
 } // namespace vut

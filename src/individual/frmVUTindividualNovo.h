@@ -3,17 +3,14 @@
 // invoice on five pages, edited inside one transaction of its own connection, saved by the main
 // window's command and kept or discarded when it closes.
 //
-// The pages are laid out and wired here; the page logic both declaration windows share lives in
-// the declaration and field-rule code, so that the two windows cannot drift apart.
+// The window is a frame: the general data, the invoice, the public variables the pages share,
+// the mode and the transaction; each page is a class of its own with its controls and
+// procedures. The page logic both declaration windows share lives in the declaration and
+// field-rule code, so that the two windows cannot drift apart.
 #include "core/JanelaDeclaracao.h"
-#include "declaration/MatrizValores.h"
-#include "declaration/TiposDocumento.h"
-#include "fieldrules/CampoQuantidadeTotalInsumo.h"
-#include "declaration/EntradaDI.h"
 #include "declaration/ValoresDiferenca.h"
 #include "individual/DadosGeraisIndividual.h"
-
-#include <memory>
+#include "platform/Foco.h"
 
 class QGroupBox;
 class QLabel;
@@ -30,24 +27,10 @@ class Lista;
 
 namespace vut {
 
-struct CamposDSI;
-struct CamposDSIInsumoIndividual;
-struct DocumentoDIInsumoIndividual;
-struct DocumentoDSIInsumoIndividual;
-struct DocumentoDIPE;
-struct DocumentoDSIPE;
-struct NotaAquisicaoPE;
-struct NotaAquisicaoInsumoIndividual;
-struct ParametrosDecimal;
-class EventosGrade;
-struct ItemNota100Nacional;
-class Recordset;
-struct Sql;
-struct ItemNotaPIsemPPB;
-struct InsumoPIsemPPBIndividual;
-struct ItemNotaPE;
+class Pagina100NacionalIndividual;
+class PaginaPEIndividual;
 class PaginaPIcomPPBIndividual;
-class TiposDocumento;
+class PaginaPIsemPPBIndividual;
 class ValoresDiferenca;
 
 // The public variables of the window are members here; the snapshot of the general data,
@@ -76,6 +59,15 @@ public:
     void tabDeclaracao_Click(int PreviousTab);
     // The currency lookup of the document pages' button `Index` (0 to 11).
     void cmdAssistenteMoeda_Click(int Index);
+    // The invoice's número, série and date for page `pagina` (1 to 4), laid out in a row.
+    QLayout* montaRotulosNota(int pagina, const char* numero, const char* serie, const char* data);
+    // The DI's and the DSI's shared binding: the older number's parts with the ano held to
+    // 50..`anoMaximo` (on every documents sub-page of the window, `paginas` brought forward
+    // on a failure; `desfazBranco` takes a pasted blank back).
+    void ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo, const QList<plat::Pagina>* paginas,
+                                bool desfazBranco = false);
+    // The documents' commands alike: with no document loaded the message and false.
+    bool documentoCarregadoPE(qint64 idDocumento);
     void CarregaComboUF();
     void CarregaComboUnidadeMedida();
 
@@ -122,86 +114,10 @@ public:
     QLabel* lblDataNota[5] = {};
 
     // Page 1: foreign products.
-    plat::Abas* tabProdutoEstrangeiro = nullptr;
-    // Sub-page "Produto": one PE item of the invoice. The arrays keep their element numbers:
-    // txtProdutoEstrangeiroNFS 0 (item number), 4 and 5 (the II and IPI justifications), 6 (NCM
-    // description); mskProdutoEstrangeiroNFS 0 (NCM), 1 and 3 (quantities), 2 (unit value),
-    // 5 (IPI destacado), 6 and 7 (the II and IPI rates).
-    plat::CampoTexto* txtProdutoEstrangeiroNFS[7] = {};
-    plat::CampoMascarado* mskProdutoEstrangeiroNFS[8] = {};
-    plat::CampoTexto* txtCodProdPE = nullptr;
-    plat::CampoTexto* txtDescrProdPE = nullptr;
-    plat::CampoTexto* txtdisplayPE = nullptr;
-    plat::Lista* cboUnidadePE = nullptr;
-    plat::BotaoComando* cmdAssistenteNCM_tabProdutoEstrangeiro_NFS = nullptr;
-    plat::BotaoComando* cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS = nullptr;
-    plat::CaixaMarcacao* chk_AliquotaTEC_tabPE = nullptr;
-    plat::CaixaMarcacao* chk_AliquotaTIPI_tabPE = nullptr;
-    plat::BotaoComando* cmdIncluir_tabProdutoEstrangeiro = nullptr;
-    plat::BotaoComando* cmdAlterar_tabProdutoEstrangeiro = nullptr;
-    plat::BotaoComando* cmdExcluir_tabProdutoEstrangeiro = nullptr;
-    plat::BotaoComando* cmdLimpar_tabProdutoEstrangeiro = nullptr;
-    plat::Grade* grdConsultaNotaFiscalSaida = nullptr;
-    plat::Lista* cboItem = nullptr;
-    plat::CampoTexto* txtCodigoControleInternoProduto = nullptr;
-    plat::CampoTexto* txtQuantidadeTotalProduto = nullptr;
-    plat::BotaoOpcao* optDI_tabProdutoEstrangeiro = nullptr;
-    plat::BotaoOpcao* optDSI_tabProdutoEstrangeiro = nullptr;
-    plat::BotaoOpcao* optNFA_tabProdutoEstrangeiro = nullptr;
-    QGroupBox* fraDI_tabProdutoEstrangeiro = nullptr;
-    QGroupBox* fraConsultaDI_tabProdutoEstrangeiro = nullptr;
-    QGroupBox* fraDSI_tabProdutoEstrangeiro = nullptr;
-    QGroupBox* fraConsultaDSI_tabProdutoEstrangeiro = nullptr;
-    QGroupBox* fraNFA_tabProdutoEstrangeiro = nullptr;
-    QGroupBox* fraConsultaNFA_tabProdutoEstrangeiro = nullptr;
-    plat::BotaoComando* cmdIncluir_TabPE = nullptr;
-    plat::BotaoComando* cmdAlterar_TabPE = nullptr;
-    plat::BotaoComando* cmdExcluir_TabPE = nullptr;
-    plat::BotaoComando* cmdLimpar_TabPE = nullptr;
-    QGroupBox* fraProduto_tabProdutoEstrangeiro = nullptr;
-    QGroupBox* fraDocumentoEntrada_tabProdutoEstrangeiro = nullptr;
-    // Each kind's commercial quantity caption, in its entry frame.
-    QLabel* lblQuantidadeDI_PE = nullptr;
-    QLabel* lblQuantidadeDSI_PE = nullptr;
-    QLabel* lblQuantidadeNFA_PE = nullptr;
-    // The DI entry. txtProdutoEstrangeiroDI: 0 ano, 1 órgão, 2 seqüencial, 4 adição, 5 item
-    // (no 3); mskProdutoEstrangeiroDI 0 the quantity; each value frame holds its currency,
-    // its unit value and cmdAssistenteMoeda of the same element (3 to 5 are the DSI's).
-    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DI = nullptr;
-    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
-    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
-    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DI = nullptr;
-    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DI = nullptr;
-    plat::CampoMascarado* mskNumDI_PE = nullptr;
-    plat::CampoTexto* txtProdutoEstrangeiroDI[6] = {};
-    plat::CampoMascarado* mskProdutoEstrangeiroDI[1] = {};
-    plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_DI = nullptr;
-    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI = nullptr;
-    plat::CaixaMarcacao* chk_Suspensao_DI_TabPE = nullptr;
-    QGroupBox* fraProduto_tabProdutoEstrangeiro_DI = nullptr;
-    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DI = nullptr;
-    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DI = nullptr;
-    plat::CampoTexto* txtMoedaDI_PE[3] = {};
-    plat::CampoMascarado* mskVlUnitMedidaDI_PE[3] = {};
+    PaginaPEIndividual* paginaPE = nullptr;
+    // The currency lookups of the document pages' value frames: 0 to 5 on the foreign-products
+    // page, 6 to 11 on the PI sem PPB page.
     plat::BotaoComando* cmdAssistenteMoeda[12] = {};
-    plat::Grade* grdConsultaDI_tabProdutoEstrangeiro = nullptr;
-    // The DSI entry. txtProdutoEstrangeiroDSI: 0 ano, 1 órgão, 2 seqüencial, 3 número do bem;
-    // mskProdutoEstrangeiroDSI 0 the electronic number, 1 the quantity; the value frames hold
-    // cmdAssistenteMoeda 3 to 5.
-    QGroupBox* fraEletronica_tabProdutoEstrangeiro_DSI = nullptr;
-    plat::BotaoOpcao* optPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
-    plat::BotaoOpcao* optAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
-    QGroupBox* fraPosterior1997_tabProdutoEstrangeiro_DSI = nullptr;
-    QGroupBox* fraAnterior1997_tabProdutoEstrangeiro_DSI = nullptr;
-    plat::CampoTexto* txtProdutoEstrangeiroDSI[4] = {};
-    plat::CampoMascarado* mskProdutoEstrangeiroDSI[2] = {};
-    plat::CaixaMarcacao* chk_Suspensao_DSI_TabPE = nullptr;
-    QGroupBox* fraProduto_tabProdutoEstrangeiro_DSI = nullptr;
-    QGroupBox* fraFreteInternacional_tabProdutoEstrangeiro_DSI = nullptr;
-    QGroupBox* fraSeguroInternacional_tabProdutoEstrangeiro_DSI = nullptr;
-    plat::CampoTexto* txtMoedaDSI_PE[3] = {};
-    plat::CampoMascarado* mskVlUnitMedidaDSI_PE[3] = {};
-    plat::Grade* grdConsultaDSI_tabProdutoEstrangeiro = nullptr;
 
     // Page 2: PI com PPB. The page holds its controls; the window's own steps reach the few
     // below through these names.
@@ -215,109 +131,10 @@ public:
     plat::Lista* cboUnidadeDCR = nullptr;
 
     // Page 3: PI sem PPB, its insumos and their documents.
-    plat::Abas* tabPIsemPPB = nullptr;
-    // The arrays keep their element numbers. mskPIsemPPBNFS: 0 the product's NCM, 1 its
-    // quantity, 2 its unit value (sub-page "Produto"); 5 the insumo's NCM, 6 its quantity per
-    // product, 7 and 8 its own II and IPI rates ("Insumos"). txtPIsemPPBNFS: 0 the item number,
-    // 4 the product's NCM description; 1 the chosen item's product code, 5 the insumo's NCM
-    // description, 8 and 9 the rates' legal grounds.
-    plat::CampoMascarado* mskPIsemPPBNFS[9] = {};
-    plat::CampoTexto* txtPIsemPPBNFS[10] = {};
-    plat::CampoTexto* txtCodProdPIsemPPB = nullptr;
-    plat::CampoTexto* txtDescrProdPIsemPPB = nullptr;
-    plat::BotaoComando* cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS = nullptr;
-    plat::BotaoComando* cmdAssistenteNCM_tabPIsemPPB_NFS = nullptr;
-    plat::Lista* cboUnidadePIsemPPB = nullptr;
-    plat::BotaoComando* cmdIncluir_tabPIsemPPB_NFS = nullptr;
-    plat::BotaoComando* cmdAlterar_tabPIsemPPB_NFS = nullptr;
-    plat::BotaoComando* cmdExcluir_tabPIsemPPB_NFS = nullptr;
-    plat::BotaoComando* cmdLimpar_tabPIsemPPB_NFS = nullptr;
-    plat::Grade* grdConsultaProduto = nullptr;
-    EventosGrade* eventosGradeProdutoPIsemPPB = nullptr;
-    // Sub-page "Insumos": the item chosen by its number, its product, its insumos' entry.
-    plat::Lista* cboItem_PIsemPPB_Insumo = nullptr;
-    plat::CampoTexto* txtDescrProdInsPIsemPPB = nullptr;
-    plat::CampoTexto* txtCodInsPIsemPPB = nullptr;
-    plat::CampoTexto* txtDescrInsPIsemPPB = nullptr;
-    plat::BotaoComando* cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS = nullptr;
-    plat::BotaoComando* cmdAssistenteNCMInsumo_tabPIsemPPB_NFS = nullptr;
-    plat::Lista* cboUnidadeInsumo = nullptr;
-    plat::CaixaMarcacao* chk_AliquotaTEC_tabPIsemPPB = nullptr;
-    plat::CaixaMarcacao* chk_AliquotaTIPI_tabPIsemPPB = nullptr;
-    plat::BotaoComando* cmdIncluirInsumo = nullptr;
-    plat::BotaoComando* cmdAlterarInsumo = nullptr;
-    plat::BotaoComando* cmdExcluirInsumo = nullptr;
-    plat::BotaoComando* cmdLimparInsumo = nullptr;
-    plat::Grade* grdConsultaInsumo = nullptr;
-    EventosGrade* eventosGradeInsumo = nullptr;
-    plat::Lista* cmdItem_TabPIsemPPB_Documento = nullptr;
-    plat::Lista* cmbCodigoControleInternoInsumo = nullptr;
-    plat::CampoMascarado* mskPIsemPPB = nullptr;
-    plat::BotaoOpcao* optDI_tabPIsemPPB = nullptr;
-    plat::BotaoOpcao* optDSI_tabPIsemPPB = nullptr;
-    plat::BotaoOpcao* optNFA_tabPIsemPPB = nullptr;
-    QGroupBox* fraDI_tabPIsemPPB = nullptr;
-    QGroupBox* fraConsultaDI_tabPIsemPPB = nullptr;
-    QGroupBox* fraDSI_tabPIsemPPB = nullptr;
-    QGroupBox* fraConsultaDSI_tabPIsemPPB = nullptr;
-    QGroupBox* fraNFA_tabPIsemPPB = nullptr;
-    QGroupBox* fraConsultaNFA_tabPIsemPPB = nullptr;
-    plat::BotaoComando* cmdIncluir_tabPIsemPPB = nullptr;
-    plat::BotaoComando* cmdAlterar_tabPIsemPPB = nullptr;
-    plat::BotaoComando* cmdExcluir_tabPIsemPPB = nullptr;
-    plat::BotaoComando* cmdLimpar_TabPIsemPPB = nullptr;
-    QLabel* lblQuantidadeDI_PIsemPPB = nullptr;
-    QLabel* lblQuantidadeDSI_PIsemPPB = nullptr;
-    QLabel* lblQuantidadeNFA_PIsemPPB = nullptr;
-    // The DI entry of "Documentos de Origem" and its grid. txtPIsemPPBDI: 1 ano, 2 órgão,
-    // 3 seqüencial, 4 adição, 5 item (no 0); mskPIsemPPBDI 0 the quantity; the value frames
-    // hold cmdAssistenteMoeda 6 to 8.
-    QGroupBox* fraEletronica_tabPIsemPPB_DI = nullptr;
-    plat::BotaoOpcao* optPosterior1997_tabPIsemPPB_DI = nullptr;
-    plat::BotaoOpcao* optAnterior1997_tabPIsemPPB_DI = nullptr;
-    QGroupBox* fraPosterior1997_tabPIsemPPB_DI = nullptr;
-    QGroupBox* fraAnterior1997_tabPIsemPPB_DI = nullptr;
-    plat::CampoMascarado* mskNumDI_PIsemPPBDI = nullptr;
-    plat::CampoTexto* txtPIsemPPBDI[6] = {};
-    plat::CampoMascarado* mskPIsemPPBDI[1] = {};
-    plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_DI = nullptr;
-    plat::CaixaMarcacao* chk_Suspensao_DI_TabPIsemPPB = nullptr;
-    QGroupBox* fraInsumo_tabPIsemPPB_DI = nullptr;
-    QGroupBox* fraFreteInternacional_tabPIsemPPB_DI = nullptr;
-    QGroupBox* fraSeguroInternacional_tabPIsemPPB_DI = nullptr;
-    plat::CampoTexto* txtMoedaDI_PIsemPPB[3] = {};
-    plat::CampoMascarado* mskVlUnitMedidaDI_PIsemPPB[3] = {};
-    plat::Grade* grdConsultaDI_tabPIsemPPB = nullptr;
-    EventosGrade* eventosGradeDIInsumo = nullptr;
-    // The checks of include and alter, first failure only.
-    bool ValidaDadosPIsemPPB_DI();
-    // The value frames from both boxes (the Decreto-Lei's click), and from the suspension's
-    // click while the Decreto-Lei is unticked; each switch empties the six fields.
-    void HabilitaValoresDI_PIsemPPB();
-    void HabilitaSuspensaoDI_PIsemPPB(bool Habilita);
-    void chkDecretoLei28867_tabPIsemPPB_DI_Click();
-    void chk_Suspensao_DI_TabPIsemPPB_Click();
-    void optAnterior1997_tabPIsemPPB_DI_Click();
-    void optPosterior1997_tabPIsemPPB_DI_Click();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaDI_tabPIsemPPB_Click();
+    PaginaPIsemPPBIndividual* paginaPIsemPPB = nullptr;
 
-    // Page 4: 100% nacional. txt100NacionalIndividual has elements 0 (item) and 4 (NCM
-    // description); msk100NacionalIndividual 0 (NCM), 1 and 3 (quantities) and 2 (unit value).
-    plat::CampoTexto* txt100NacionalIndividual[5] = {};
-    plat::CampoMascarado* msk100NacionalIndividual[4] = {};
-    plat::CampoTexto* txtCodProd100N = nullptr;
-    plat::CampoTexto* txtDescrProd100N = nullptr;
-    plat::CampoTexto* txtdisplay100 = nullptr;
-    plat::Lista* cboUnidade100 = nullptr;
-    plat::BotaoComando* cmdAssistenteNCM_tab100Nacional_Individual = nullptr;
-    plat::BotaoComando* cmdAssistenteCodigoControleInterno_tab100Nacional_Individual = nullptr;
-    plat::BotaoComando* cmdIncluir_tab100NacionalIndividual = nullptr;
-    plat::BotaoComando* cmdAlterar_tab100NacionalIndividual = nullptr;
-    plat::BotaoComando* cmdExcluir_tab100NacionalIndividual = nullptr;
-    plat::BotaoComando* cmdLimpar_tab100NacionalIndividual = nullptr;
-    plat::Grade* grdConsultaNotaFiscalSaida_tab100NacionalIndividual = nullptr;
-    EventosGrade* eventosGrade100Individual = nullptr;
+    // Page 4: 100% nacional.
+    Pagina100NacionalIndividual* pagina100Nacional = nullptr;
 
     // The values area on the two pages of tabValores, shared with the monthly window.
     ValoresDiferenca* valores = nullptr;
@@ -325,125 +142,6 @@ public:
     void ConfiguraGridValoresRetificacao() { valores->ConfiguraGridValoresRetificacao(); }
     void CarregaGridValoresMandado() { valores->CarregaGridValoresMandado(); }
     void CarregaGridValoresRetificacao() { valores->CarregaGridValoresRetificacao(); }
-    // The foreign-products page, sub-page "Produto": the invoice's PE items and their entry.
-    void ConfiguraGridPENFS();
-    void CarregaGridPENFS();
-    void LimpaCamposPE();
-    // The item entry checked in screen order; the first failure is shown with the item page in
-    // front and the focus on its field or lookup button. Writes the stored product name.
-    bool ValidaDadosPE();
-    // Every write goes to the database at once and ends with the grid reloaded, the entry
-    // cleared and idItemPE back to 0; a refusal writes nothing.
-    void cmdIncluir_tabProdutoEstrangeiro_Click();
-    void cmdAlterar_tabProdutoEstrangeiro_Click();
-    void cmdExcluir_tabProdutoEstrangeiro_Click();
-    void cmdLimpar_tabProdutoEstrangeiro_Click();
-    void cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click();
-    void cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click();
-    void chk_AliquotaTEC_tabPE_Click();
-    void chk_AliquotaTIPI_tabPE_Click();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaNotaFiscalSaida_Click();
-    EventosGrade* eventosGradePE = nullptr;
-    // The foreign-products page, sub-page "Documento de Origem": the invoice's PE items to
-    // choose from, the document kinds and the DI entry with its grid.
-    void CarregaComboItemPE();
-    void tabProdutoEstrangeiro_Click(int PreviousTab);
-    void optDI_tabProdutoEstrangeiro_Click();
-    void optDSI_tabProdutoEstrangeiro_Click();
-    void optNFA_tabProdutoEstrangeiro_Click();
-    void optPosterior1997_tabProdutoEstrangeiro_DI_Click();
-    void optAnterior1997_tabProdutoEstrangeiro_DI_Click();
-    void txtQuantidadeTotalProduto_GotFocus();
-    void ConfiguraGridPE_DI();
-    void LimpaCamposPE_DI();
-    void CarregaGridPE_DI();
-    void HabilitaValoresDI_PE();
-    // The DI entry checked in its order; the first failure is shown with the focus on its
-    // field, no page brought forward. The freight and insurance values may become "0".
-    bool ValidaDadosPE_DI();
-    // The item chosen (or none): its code, quantity and unit shown, the options opened, and
-    // the chosen kind's entry cleared and grid reloaded for it. The document keys go to 0
-    // unless a grid's row load is choosing its row's item (vZeraId).
-    void cboItem_Click();
-    // Each passes to the first kind chosen of DI, DSI, NF; with none, nothing.
-    void cmdIncluir_TabPE_Click();
-    void cmdAlterar_TabPE_Click();
-    void cmdExcluir_TabPE_Click();
-    void cmdLimpar_TabPE_Click();
-    // Every write goes to the database at once and ends with the grid reloaded, the entry
-    // cleared and idDIPE back to 0; a refusal writes nothing.
-    void IncluiPE_DI();
-    void AlteraPE_DI();
-    void ExcluiPE_DI();
-    // The DSI kind's commands, as the DI's: a write reloads the grid, the entry cleared and
-    // idDSIPE back to 0; a refusal writes nothing.
-    void IncluiPE_DSI();
-    void AlteraPE_DSI();
-    void ExcluiPE_DSI();
-    // The NF commands: the chosen item's acquisition invoice lines; each write ends with the
-    // grid reloaded, the entry cleared and idNFAPE back to 0.
-    void IncluiPE_NFA();
-    void AlteraPE_NFA();
-    void ExcluiPE_NFA();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaDI_tabProdutoEstrangeiro_Click();
-    EventosGrade* eventosGradeDI = nullptr;
-    void mskNumDI_PE_GotFocus();
-    void mskNumDI_PE_KeyPress(int& KeyAscii);
-    void mskNumDI_PE_Change();
-    void mskNumDI_PE_LostFocus();
-    void mskProdutoEstrangeiroDI_GotFocus(int Index);
-    void mskProdutoEstrangeiroDI_KeyPress(int Index, int& KeyAscii);
-    void mskProdutoEstrangeiroDI_Change(int Index);
-    void mskProdutoEstrangeiroDI_LostFocus(int Index);
-    void chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click();
-    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI_Click();
-    void chk_Suspensao_DI_TabPE_Click();
-    // The DSI entry and its grid.
-    void ConfiguraGridPE_DSI();
-    // Back to an empty electronic DSI without suspension, its value frames closed.
-    void LimpaCamposPE_DSI();
-    void CarregaGridPE_DSI();
-    void optPosterior1997_tabProdutoEstrangeiro_DSI_Click();
-    void optAnterior1997_tabProdutoEstrangeiro_DSI_Click();
-    // Opens or closes the three value frames, their six fields emptied either way.
-    void HabilitaSuspensaoDSI_PE(bool Habilita);
-    // The DSI entry checked in its order; the first failure is shown with the focus on its
-    // field, both pages brought forward for the bem only. The freight and insurance values
-    // may become "0".
-    bool ValidaDadosPE_DSI();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaDSI_tabProdutoEstrangeiro_Click();
-    EventosGrade* eventosGradeDSI = nullptr;
-    void chk_Suspensao_DSI_TabPE_Click();
-    // Element 0 the number, element 1 the quantity.
-    void mskProdutoEstrangeiroDSI_GotFocus(int Index);
-    void mskProdutoEstrangeiroDSI_KeyPress(int Index, int& KeyAscii);
-    void mskProdutoEstrangeiroDSI_Change(int Index);
-    void mskProdutoEstrangeiroDSI_LostFocus(int Index);
-    void ConfiguraGridPE_NFA();
-    void LimpaCamposPE_NFA();
-    void CarregaGridPE_NFA();
-    // The NF entry, its controls in tab order: the two boxes ("Decreto-Lei 288/67" ticked when
-    // the window opens), then the arrays by element: mskProdutoEstrangeiroNFA 7 number,
-    // txtProdutoEstrangeiroNFA 1 série, msk 0 emission date, txt 2 item, txt 3 CFOP, msk 1
-    // issuer's CNPJ, msk 2 quantity, msk 3 unit value, msk 6 total value (never shown, filled or
-    // stored). There are no elements txt 0, msk 4 and msk 5.
-    plat::CaixaMarcacao* chkDecretoLei28867_tabProdutoEstrangeiro_NFA = nullptr;
-    plat::CaixaMarcacao* chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA = nullptr;
-    plat::CampoTexto* txtProdutoEstrangeiroNFA[4] = {};
-    plat::CampoMascarado* mskProdutoEstrangeiroNFA[8] = {};
-    plat::Grade* grdConsultaNFA_tabProdutoEstrangeiro = nullptr;
-    // The row load; the grid's other events are the shared family's (without a mouse-up).
-    void grdConsultaNFA_tabProdutoEstrangeiro_Click();
-    EventosGrade* eventosGradeNFA = nullptr;
-    // The NF entry checked in the include's order; the first failure is shown with the focus
-    // on its field, both pages brought forward for the three CFOP checks only. The alter checks
-    // the four key fields itself (comChaves false).
-    bool ValidaDadosPE_NFA(bool comChaves = true);
-    void chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click();
-    void chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click();
     // The PI com PPB page's steps the window runs (the page holds them).
     void ConfiguraGridPIcomPPB_DCRE();
     void ConfiguraGridPIcomPPB_DCR();
@@ -453,159 +151,6 @@ public:
     void LimpaCamposDCRPIcomPPB();
     void optDCRE_tabPIcomPPB_Individual_Click();
     void optDCR_tabPIcomPPB_Individual_Click();
-    // The PI sem PPB page, sub-page "Produto": the invoice's PI sem PPB items and their entry.
-    void ConfiguraGridPIsemPPBProduto();
-    void CarregaGridPIsemPPBProduto();
-    void LimpaCamposPIsemPPB();
-    // The entry checked in screen order; the first failure is shown with the focus on its
-    // field or lookup button, no page switched. Writes the stored product name.
-    bool ValidaDadosPIsemPPB();
-    void cmdIncluir_tabPIsemPPB_NFS_Click();
-    void cmdAlterar_tabPIsemPPB_NFS_Click();
-    void cmdExcluir_tabPIsemPPB_NFS_Click();
-    void cmdLimpar_tabPIsemPPB_NFS_Click();
-    void cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click();
-    void cmdAssistenteNCM_tabPIsemPPB_NFS_Click();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaProduto_Click();
-    void mskPIsemPPBNFS_Change(int Index);
-    void mskPIsemPPBNFS_GotFocus(int Index);
-    void mskPIsemPPBNFS_KeyPress(int Index, int& KeyAscii);
-    void mskPIsemPPBNFS_LostFocus(int Index);
-    // The sub-page switch of the PI sem PPB page: entering "Insumos" lists the invoice's
-    // PI sem PPB items to choose from.
-    void tabPIsemPPB_Click(int PreviousTab);
-    // The PI sem PPB page, sub-page "Insumos": the item choice, its insumos' list and entry.
-    void cboItem_PIsemPPB_Insumo_Click();
-    void ConfiguraGridPIsemPPBInsumo();
-    // The insumos of the item chosen in cboItem_PIsemPPB_Insumo; none while no entry is chosen.
-    void CarregaGridPIsemPPBInsumo();
-    void CarregaComboInsumo();
-    void LimpaCamposInsumoPIsemPPB();
-    // The entry checked in screen order; the first failure is shown with the focus on its
-    // field or lookup button; only the code's check brings the PI sem PPB page forward.
-    // Writes the stored name of the code.
-    bool ValidaDadosInsPIsemPPB();
-    void cmdIncluirInsumo_Click();
-    void cmdAlterarInsumo_Click();
-    void cmdExcluirInsumo_Click();
-    void cmdLimparInsumo_Click();
-    void cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click();
-    void cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaInsumo_Click();
-    // The PI sem PPB documents' grids and clearings (the NF's still stood in for).
-    void ConfiguraGridPIsemPPB_DI();
-    void ConfiguraGridPIsemPPB_NFA();
-    void CarregaGridPIsemPPB_DI();
-    void CarregaGridPIsemPPB_NFA();
-    void LimpaCamposPIsemPPB_DI();
-    void LimpaCamposPIsemPPB_NFA();
-    // Each kind's operations (the NF's still stood in for).
-    void IncluiPIsemPPB_DI();
-    void AlteraPIsemPPB_DI();
-    void ExcluiPIsemPPB_DI();
-    void IncluiPIsemPPB_NFA();
-    void AlteraPIsemPPB_NFA();
-    void ExcluiPIsemPPB_NFA();
-    // ---- The insumo's DSIs on "Documentos de Origem": the entry "DSI de Entrada" and the
-    // grid "Consulta DSI". mskPIsemPPBDSI: 0 the electronic number, 1 the quantity (one array,
-    // one set of handlers); txtPIsemPPBDSI: 0 ano, 1 órgão, 2 seqüencial, 3 número do bem; the
-    // value frames hold txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB and cmdAssistenteMoeda
-    // 9 to 11 (product, freight, insurance).
-    QGroupBox* Frame5 = nullptr;
-    plat::BotaoOpcao* optPosterior1997_tabPIsemPPB_DSI = nullptr;
-    plat::BotaoOpcao* optAnterior1997_tabPIsemPPB_DSI = nullptr;
-    QGroupBox* fraPosterior1997_tabPIsemPPB_DSI = nullptr;
-    QGroupBox* fraAnterior1997_tabPIsemPPB_DSI = nullptr;
-    plat::CampoMascarado* mskPIsemPPBDSI[2] = {};
-    plat::CampoTexto* txtPIsemPPBDSI[4] = {};
-    plat::CaixaMarcacao* chk_Suspensao_DSI_TabPIsemPPB = nullptr;
-    QGroupBox* fraInsumo_tabPIsemPPB_DSI = nullptr;
-    QGroupBox* fraFreteInternacional_tabPIsemPPB_DSI = nullptr;
-    QGroupBox* fraSeguroInternacional_tabPIsemPPB_DSI = nullptr;
-    plat::CampoTexto* txtMoedaDSI_PIsemPPB[3] = {};
-    plat::CampoMascarado* mskVlUnitMedidaDSI_PIsemPPB[3] = {};
-    plat::Grade* grdConsultaDSI_tabPIsemPPB = nullptr;
-    EventosGrade* eventosGradeDSIPIsemPPB = nullptr;
-    void ConfiguraGridPIsemPPB_DSI();
-    // The chosen item's and insumo's DSIs; a load puts no row into the entry and leaves no
-    // DSI loaded (key 0). Alterar, Excluir and Limpar end disabled.
-    void CarregaGridPIsemPPB_DSI();
-    // Back to an empty electronic DSI without suspension, its value frames closed; the loaded
-    // key and the grid stay.
-    void LimpaCamposPIsemPPB_DSI();
-    // Opens or closes the three value frames, their six fields emptied either way.
-    void HabilitaSuspensaoDSI_PIsemPPB(bool Habilita);
-    // The entry checked in its order; the first failure shown with the focus on its field,
-    // no page switched. The freight and insurance values may become "0".
-    bool ValidaDadosPIsemPPB_DSI();
-    // Each write ends with the grid reloaded, the entry cleared and idDSIPIsemPPB back to 0;
-    // a refusal writes nothing and leaves the pending-changes flag alone.
-    void IncluiPIsemPPB_DSI();
-    void AlteraPIsemPPB_DSI();
-    void ExcluiPIsemPPB_DSI();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaDSI_tabPIsemPPB_Click();
-    void chk_Suspensao_DSI_TabPIsemPPB_Click();
-    void optPosterior1997_tabPIsemPPB_DSI_Click();
-    void optAnterior1997_tabPIsemPPB_DSI_Click();
-    void mskPIsemPPBDSI_GotFocus(int Index);
-    void mskPIsemPPBDSI_KeyPress(int Index, int& KeyAscii);
-    void mskPIsemPPBDSI_Change(int Index);
-    void mskPIsemPPBDSI_LostFocus(int Index);
-
-    // The "Documentos de Origem" sub-page: item, insumo, its total and the document kind.
-    void cmdItem_TabPIsemPPB_Documento_Click();
-    void cmbCodigoControleInternoInsumo_Click();
-    void mskPIsemPPB_Change();
-    void mskPIsemPPB_KeyPress(int& KeyAscii);
-    void mskPIsemPPB_GotFocus();
-    void mskPIsemPPB_LostFocus();
-    void optDI_tabPIsemPPB_Click();
-    void optDSI_tabPIsemPPB_Click();
-    void optNFA_tabPIsemPPB_Click();
-    void cmdIncluir_tabPIsemPPB_Click();
-    void cmdAlterar_tabPIsemPPB_Click();
-    void cmdExcluir_tabPIsemPPB_Click();
-    void cmdLimpar_TabPIsemPPB_Click();
-    // ---- The documents sub-page's kind NF: the acquisition invoices of the chosen insumo.
-    // The entry in tab order: the Decreto-Lei 288/67 box (ticked when the window opens), then
-    // the arrays by element: mskPIsemPPBNFA 4 number, txtPIsemPPBNFA 1 série, msk 0 emission
-    // date, txt 2 item, txt 3 CFOP, msk 1 issuer's CNPJ, msk 2 quantity, msk 3 unit value (open
-    // only while the box is ticked). There is no element txt 0.
-    plat::CaixaMarcacao* chkDecretoLei28867_tabPIsemPPB_NFA = nullptr;
-    plat::CampoTexto* txtPIsemPPBNFA[4] = {};
-    plat::CampoMascarado* mskPIsemPPBNFA[5] = {};
-    plat::Grade* grdConsultaNFA_tabPIsemPPB = nullptr;
-    // The row load; the grid's other events are the shared family's (without a mouse-up).
-    void grdConsultaNFA_tabPIsemPPB_Click();
-    EventosGrade* eventosGradeNFAInsumo = nullptr;
-    void chkDecretoLei28867_tabPIsemPPB_NFA_Click();
-    // The entry checked in the include's order (alteracao false) or the alter's, which checks
-    // the four key fields itself and words the date and the quantity its own way; the first
-    // failure is shown with the focus on its field, the pages brought forward for the date's
-    // completeness and the three CFOP checks only.
-    bool ValidaDadosPIsemPPB_NFA(bool alteracao);
-    // The entry and grid frames' contents, each control bound to its rule.
-    void montaNFAInsumo();
-    NotaAquisicaoInsumoIndividual notaNFAInsumoDosCampos() const;
-    // After every write: the grid reloaded, the entry emptied, no invoice loaded.
-    void encerraEscritaNFAInsumo();
-    // The 100% nacional page.
-    void ConfiguraGrid100NacionalIndividual();
-    void CarregaGrid100NacionalIndividual();
-    void LimpaCampos100Nacional();
-    bool ValidaDados100Nacional();
-    void cmdIncluir_tab100NacionalIndividual_Click();
-    void cmdAlterar_tab100NacionalIndividual_Click();
-    void cmdExcluir_tab100NacionalIndividual_Click();
-    void cmdLimpar_tab100NacionalIndividual_Click();
-    void cmdAssistenteNCM_tab100Nacional_Individual_Click();
-    void cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click();
-    // The row load; the grid's other events are the shared family's.
-    void grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click();
-
 protected:
     plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }
     plat::CampoMascarado* numeroRetificado() const override { return mskDadosGerais[0]; }
@@ -616,128 +161,12 @@ private:
     // to its entry rule.
     void ligaCamposDadosGerais();
     QWidget* montaValores();
-    QWidget* montaProdutoEstrangeiro();
-    // Sub-page "Produto" of the foreign-products page, its fields bound to their rules.
-    QWidget* montaProdutoPE();
-    void ligaProdutoPE();
-    // Sub-page "Documento de Origem" and its DI entry, bound to their rules.
-    QWidget* montaDocumentoPE();
-    QWidget* montaEntradaDI();
-    void ligaDocumentoPE();
-    ParesValorDI paresDI() const;
-    FormasNumeroDI formasDI() const;
-    // The DI's and the DSI's shared bindings: the older number's parts with the ano held to
-    // 50..`anoMaximo` (on every documents sub-page of the window: `paginas` null is the PE
-    // page's, and `desfazBranco` takes a pasted blank back), and the PE value frames'
-    // currencies, unit values and lookup buttons from element `primeiroBotao` on.
-    void ligaPartesAnterior1997(plat::CampoTexto* const* partes, int anoMaximo,
-                                const QList<plat::Pagina>* paginas = nullptr, bool desfazBranco = false);
-    void ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores, int primeiroBotao);
-    // A document grid of the sub-page laid out: nine columns of the widths given (twips),
-    // the titles from column 2 on, row 0 current.
-    void configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
-                                   std::initializer_list<const char*> titulos);
-    // A document grid of the sub-page reloaded from `consulta`, one row per record as `linha`
-    // gives it; row 1 made current when rows came, then Alterar, Excluir and Limpar closed.
-    void carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta, QString (*linha)(const Recordset&));
-    QGroupBox* montaEntradaDSI();
-    void ligaEntradaDSI();
-    CamposDSI camposDSI() const;
-    void escolheTipoPE(plat::BotaoOpcao* opcao);
-    // The sub-page's three kinds, DI DSI NF, with their procedures.
-    TiposDocumento tiposPE();
-    // No kind chosen: the six frames and the four buttons hidden, the options unset.
-    void fechaTiposPE();
-    DocumentoDIPE documentoDIDosCampos() const;
-    // After every DI write: the grid reloaded, the entry emptied, no DI loaded.
-    void encerraEscritaDI();
-    // A document's quantity, DI and DSI alike: 9,5, zero refused with the sub-page brought
-    // forward, silent while a declaration opens.
-    ParametrosDecimal quantidadeDocumentoPE() const;
-    // The documents' commands alike: with no document loaded the message and false.
-    bool documentoCarregadoPE(qint64 idDocumento);
-    // A document grid's row load begins alike: false without a data row or the grid's focus;
-    // else the item's and the document's keys read, the three buttons opened and the row's
-    // item chosen in the list, the keys kept.
-    bool abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
-                              qint64& idDocumento);
-    // The same start for the insumo documents: the insumo's and the document's keys.
-    bool abreLinhaDocumentoInsumo(plat::Grade* grade, const EventosGrade* eventos, int colunaInsumo,
-                                  int colunaDocumento, qint64& idDocumento);
-    DocumentoDSIPE documentoDSIDosCampos() const;
-    // After every DSI write: the grid reloaded, the entry emptied, no DSI loaded.
-    void encerraEscritaDSI();
-    NotaAquisicaoPE notaNFADosCampos() const;
-    void encerraEscritaNFA();
-    void habilitaEdicaoPE(bool habilita);
-    ItemNotaPE itemPEDosCampos() const;
-    // The product rule against the product's first item, `fora` left out; on a disagreement
-    // its message, the focus where the user mends it, and false.
-    bool confereProdutoPE(const ItemNotaPE& item, qint64 fora);
-    // Include and alter alike: the item number free in the invoice, or the message.
-    bool confereNumeroItemPE(const ItemNotaPE& item);
-    // After every write: the grid and the documents' item list reloaded, the entry emptied.
-    void encerraEscritaPE();
     QWidget* montaPIcomPPB();
-    QWidget* montaPIsemPPB();
-    // Sub-page "Produto" of the PI sem PPB page, and the masked and text arrays of the
-    // product and insumo sub-pages bound to their rules.
-    QWidget* montaProdutoPIsemPPB();
-    void ligaPIsemPPB();
-    void habilitaEdicaoPIsemPPB(bool habilita);
-    // The include's and alter's agreement with the declaration's other PI sem PPB items of
-    // the code (`exceto` left out); false when refused.
-    bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
-    // Sub-page "Insumos" of the PI sem PPB page, with its own controls bound to their rules.
-    QWidget* montaInsumosPIsemPPB();
-    QWidget* montaDocumentosPIsemPPB();
-    void ligaDocumentosPIsemPPB();
-    // Entering "Documentos de Origem": the lists filled anew, nothing chosen.
-    void entraDocumentosPIsemPPB();
-    // No kind chosen, its frames hidden, the four buttons disabled.
-    void zeraAreaDocumentosPIsemPPB();
-    void escolheTipoPIsemPPB(plat::BotaoOpcao* opcao);
-    void ligaInsumosPIsemPPB();
-    void habilitaEdicaoInsumo(bool habilita);
-    // The item chosen in cboItem_PIsemPPB_Insumo (its item data), 0 with none.
-    qint64 itemEscolhidoInsumo() const;
-    // The agreement with the declaration's first other row of the code (`exceto` left out);
-    // on a refusal its message and false. `codigo` becomes the declaration's spelling.
-    bool confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto);
-    // The item already has an insumo of the code (letter case aside): its message, and true.
-    bool insumoRepetido(qint64 item, const QString& codigo);
-    // The insumo DSI entry laid out in its frame and its grid in the list frame; its fields
-    // bound to their rules.
-    void montaEntradaDSIPIsemPPB();
-    void ligaEntradaDSIPIsemPPB();
-    CamposDSIInsumoIndividual camposDSIPIsemPPB() const;
-    DocumentoDSIInsumoIndividual documentoDSIPIsemPPB() const;
-    void encerraEscritaDSIPIsemPPB();
-    QWidget* montaNacional();
-    void liga100Nacional();
-    ItemNota100Nacional item100DosCampos() const;
-    void habilita100Nacional(bool habilita);
-    QLayout* montaRotulosNota(int pagina, const char* numero, const char* serie, const char* data);
     void abreDeclaracao();
     void escolheUF(const QString& codigo);
-    // The NF entry's frame and the frame of its grid, each control bound to its rule.
-    QGroupBox* montaEntradaNFA();
-    QGroupBox* montaConsultaNFA();
 
-    // The DI entry of "Documentos de Origem": its frame's contents around the quantity's
-    // caption, the grid in "Consulta DI", and every field bound to its rule.
-    void montaEntradaDIPIsemPPB();
-    void ligaEntradaDIPIsemPPB();
-    FormasNumeroDI formasDIPIsemPPB() const;
-    ParesValorDI paresDIPIsemPPB() const;
-    DocumentoDIInsumoIndividual documentoDIInsumoDosCampos() const;
-    // After every DI write: the grid reloaded, the entry cleared, no DI loaded.
-    void encerraEscritaDIPIsemPPB();
 
     int m_modo = -1;
-    MatrizValores m_matrizPIsemPPB{[this] { return vAbrindoIndividual; }};
-    ParametrosQuantidadeTotalInsumo m_totalInsumoPIsemPPB;
-    std::unique_ptr<TiposDocumento> m_tiposPIsemPPB;
 };
 
 } // namespace vut

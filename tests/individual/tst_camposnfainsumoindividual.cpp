@@ -190,7 +190,7 @@ private slots:
         c.escrevePar(par);
         plat::CampoTexto* w = c.campo(campo);
         w->defineTexto(valor);
-        c.j->tabPIsemPPB->setTab(0);
+        c.j->paginaPIsemPPB->tabPIsemPPB->setTab(0);
         c.j->tabDeclaracao->setTab(4);
         c.mensagens.limpa();
         emit w->LostFocus();
@@ -244,15 +244,15 @@ private slots:
         const QStringList antes = c.entrada();
         c.mensagens.limpa();
 
-        teste::ClicaAba(j->tabPIsemPPB, 0);
+        teste::ClicaAba(j->paginaPIsemPPB->tabPIsemPPB, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{INVALIDO});
         QCOMPARE(c.paginas(), QStringLiteral("3/2"));
         QCOMPARE(c.foco(), c.tn(3));
-        QCOMPARE(j->cmdItem_TabPIsemPPB_Documento->texto(), QStringLiteral("001"));
-        QCOMPARE(j->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
-        QVERIFY(j->optNFA_tabPIsemPPB->value());
-        QVERIFY(!j->fraNFA_tabPIsemPPB->isHidden());
-        QVERIFY(!j->fraConsultaNFA_tabPIsemPPB->isHidden());
+        QCOMPARE(j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->texto(), QStringLiteral("001"));
+        QCOMPARE(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
+        QVERIFY(j->paginaPIsemPPB->optNFA_tabPIsemPPB->value());
+        QVERIFY(!j->paginaPIsemPPB->fraNFA_tabPIsemPPB->isHidden());
+        QVERIFY(!j->paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB->isHidden());
         QCOMPARE(c.entrada(), antes);
     }
 
@@ -272,7 +272,7 @@ private slots:
             ordem << c.foco()->objectName() + (e.isValid() ? QStringLiteral("(%1)").arg(e.toInt()) : QString());
         }
         QCOMPARE(ordem, (QStringList{NUMERO, SERIE, DATA, ITEM, CFOP, CNPJ, QUANTIDADE, VALOR}));
-        QCOMPARE(j->lblQuantidadeNFA_PIsemPPB->buddy(), c.mn(2));
+        QCOMPARE(j->paginaPIsemPPB->lblQuantidadeNFA_PIsemPPB->buddy(), c.mn(2));
 
         const std::pair<QString, const char*> campos[] = {{NUMERO, "123"},  {SERIE, "A1"}, {DATA, "01012009"},
                                                           {ITEM, "007"},    {CFOP, "5102"}, {CNPJ, "11222333000181"},

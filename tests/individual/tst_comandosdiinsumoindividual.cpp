@@ -83,14 +83,14 @@ const QString LIMPA =
 struct DI : Cenario {
     explicit DI(const std::function<void()>& antes = {}) : Cenario(antes) {}
 
-    plat::CampoTexto* t(int i) const { return j->txtPIsemPPBDI[i]; }
-    plat::CampoMascarado* numero() const { return j->mskNumDI_PIsemPPBDI; }
-    plat::CampoMascarado* quantidade() const { return j->mskPIsemPPBDI[0]; }
-    plat::CampoTexto* moeda(int i) const { return j->txtMoedaDI_PIsemPPB[i]; }
-    plat::CampoMascarado* valor(int i) const { return j->mskVlUnitMedidaDI_PIsemPPB[i]; }
-    plat::CaixaMarcacao* dl() const { return j->chkDecretoLei28867_tabPIsemPPB_DI; }
-    plat::CaixaMarcacao* suspensao() const { return j->chk_Suspensao_DI_TabPIsemPPB; }
-    plat::Grade* grade() const { return j->grdConsultaDI_tabPIsemPPB; }
+    plat::CampoTexto* t(int i) const { return j->paginaPIsemPPB->txtPIsemPPBDI[i]; }
+    plat::CampoMascarado* numero() const { return j->paginaPIsemPPB->mskNumDI_PIsemPPBDI; }
+    plat::CampoMascarado* quantidade() const { return j->paginaPIsemPPB->mskPIsemPPBDI[0]; }
+    plat::CampoTexto* moeda(int i) const { return j->paginaPIsemPPB->txtMoedaDI_PIsemPPB[i]; }
+    plat::CampoMascarado* valor(int i) const { return j->paginaPIsemPPB->mskVlUnitMedidaDI_PIsemPPB[i]; }
+    plat::CaixaMarcacao* dl() const { return j->paginaPIsemPPB->chkDecretoLei28867_tabPIsemPPB_DI; }
+    plat::CaixaMarcacao* suspensao() const { return j->paginaPIsemPPB->chk_Suspensao_DI_TabPIsemPPB; }
+    plat::Grade* grade() const { return j->paginaPIsemPPB->grdConsultaDI_tabPIsemPPB; }
     void ateDI(const QString& codigo = QStringLiteral("IB")) { ateTipo(0, QStringLiteral("001"), codigo); }
 
     QWidget* controle(const QString& nome) const { return teste::Controle(j, nome); }
@@ -99,7 +99,7 @@ struct DI : Cenario {
     void passo(const QString& p)
     {
         if (p == QStringLiteral("Não"))
-            return clica(j->optAnterior1997_tabPIsemPPB_DI);
+            return clica(j->paginaPIsemPPB->optAnterior1997_tabPIsemPPB_DI);
         if (p == QStringLiteral("DL"))
             return clica(dl());
         if (p == QStringLiteral("S"))
@@ -128,7 +128,7 @@ struct DI : Cenario {
 
     QString entrada() const
     {
-        QStringList r{j->fraPosterior1997_tabPIsemPPB_DI->isHidden() ? QStringLiteral("N") : QStringLiteral("S"),
+        QStringList r{j->paginaPIsemPPB->fraPosterior1997_tabPIsemPPB_DI->isHidden() ? QStringLiteral("N") : QStringLiteral("S"),
                       numero()->digitos()};
         for (int i = 1; i <= 5; ++i)
             r << t(i)->texto();
@@ -136,8 +136,8 @@ struct DI : Cenario {
           << QString(suspensao()->value() == plat::MARCADO ? QLatin1Char('x') : QLatin1Char('-'))
                  + (suspensao()->isEnabled() ? QLatin1Char('e') : QLatin1Char('d'));
         QString quadros;
-        for (const QWidget* f : {j->fraInsumo_tabPIsemPPB_DI, j->fraFreteInternacional_tabPIsemPPB_DI,
-                                 j->fraSeguroInternacional_tabPIsemPPB_DI})
+        for (const QWidget* f : {j->paginaPIsemPPB->fraInsumo_tabPIsemPPB_DI, j->paginaPIsemPPB->fraFreteInternacional_tabPIsemPPB_DI,
+                                 j->paginaPIsemPPB->fraSeguroInternacional_tabPIsemPPB_DI})
             quadros += f->isEnabled() ? QLatin1Char('o') : QLatin1Char('c');
         r << quadros;
         for (int i = 0; i < 3; ++i)
@@ -152,7 +152,7 @@ struct DI : Cenario {
         const QVariant i = f->property("Index");
         return f->objectName() + (i.isValid() ? QLatin1Char('(') + i.toString() + QLatin1Char(')') : QString());
     }
-    QString paginas() const { return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabPIsemPPB->tab()); }
+    QString paginas() const { return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->paginaPIsemPPB->tabPIsemPPB->tab()); }
     // A grid row clicked on its insumo code.
     void linha(int r) { ClicaCelula(grade(), r, 3); }
 };
@@ -300,11 +300,11 @@ private slots:
         c.ateDI();
         c.passos(DI::completa());
         // No key or click takes a list's choice away.
-        c.j->cmbCodigoControleInternoInsumo->setListIndex(-1);
+        c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->setListIndex(-1);
         c.inclui();
         QCOMPARE(c.mensagens.textos(), QStringList{"Não foi escolhido insumo para documento de origem."});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
-        QCOMPARE(c.foco(), c.j->cmbCodigoControleInternoInsumo);
+        QCOMPARE(c.foco(), c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo);
         QCOMPARE(DIs(), QStringList());
         QVERIFY(!vHouveAlteracao);
     }
@@ -559,10 +559,10 @@ private slots:
         } else if (acao == QLatin1String("Limpar")) {
             c.limpa();
         } else if (acao == QLatin1String("insumo")) {
-            teste::Escolhe(c.j->cmbCodigoControleInternoInsumo, DAGUA);
+            teste::Escolhe(c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo, DAGUA);
         } else {
-            c.clica(c.j->optDSI_tabPIsemPPB);
-            c.clica(c.j->optDI_tabPIsemPPB);
+            c.clica(c.j->paginaPIsemPPB->optDSI_tabPIsemPPB);
+            c.clica(c.j->paginaPIsemPPB->optDI_tabPIsemPPB);
         }
         QCOMPARE(c.mensagens.textos(), acao == QLatin1String("Excluir") ? QStringList{"Deseja realmente excluir?"}
                                                                          : QStringList());
@@ -658,13 +658,13 @@ private slots:
         c.passos({"txtPIsemPPBDI(4)=1", "mskNumDI_PIsemPPBDI=081234567"});
         c.mensagens.limpa();
         QVERIFY(c.numero()->hasFocus());
-        teste::ClicaAba(c.j->tabPIsemPPB, 0);
+        teste::ClicaAba(c.j->paginaPIsemPPB->tabPIsemPPB, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{NUMERO_INVALIDO});
         QCOMPARE(c.paginas(), QStringLiteral("3/2"));
-        QCOMPARE(c.j->cmdItem_TabPIsemPPB_Documento->texto(), QStringLiteral("001"));
-        QCOMPARE(c.j->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
-        QVERIFY(c.j->optDI_tabPIsemPPB->value());
-        QVERIFY(!c.j->fraDI_tabPIsemPPB->isHidden());
+        QCOMPARE(c.j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->texto(), QStringLiteral("001"));
+        QCOMPARE(c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
+        QVERIFY(c.j->paginaPIsemPPB->optDI_tabPIsemPPB->value());
+        QVERIFY(!c.j->paginaPIsemPPB->fraDI_tabPIsemPPB->isHidden());
         QCOMPARE(c.numero()->digitos(), QStringLiteral("081234567"));
         QCOMPARE(c.t(4)->texto(), QStringLiteral("001"));
         QCOMPARE(c.foco(), c.numero());
@@ -723,7 +723,7 @@ private slots:
         c.passos(DI::antiga());
         QCOMPARE(c.entrada().section(QLatin1Char('|'), 0, 9),
                  QStringList({"N", "", "96", "1234567", "123456", "", "", "", "x", "-d"}).join('|'));
-        c.clica(c.j->optPosterior1997_tabPIsemPPB_DI);
+        c.clica(c.j->paginaPIsemPPB->optPosterior1997_tabPIsemPPB_DI);
         QCOMPARE(c.entrada().section(QLatin1Char('|'), 0, 9),
                  QStringList({"S", "", "", "", "", "", "", "", "x", "-e"}).join('|'));
     }
@@ -734,7 +734,7 @@ private slots:
     {
         DI c([] { DIGravada(7, 100, DI_A, QString(), QStringLiteral("SN")); });
         c.ateDI();
-        c.clica(c.j->optAnterior1997_tabPIsemPPB_DI);
+        c.clica(c.j->paginaPIsemPPB->optAnterior1997_tabPIsemPPB_DI);
         c.t(1)->setFocus(Qt::TabFocusReason);
         QStringList caminho{c.nomeFoco()};
         for (int i = 0; i < 20; ++i) {
@@ -765,18 +765,18 @@ private slots:
         c.ateDI();
         c.linha(1);
         teste::Captura(j);
-        QList<QWidget*> campos = {j->optPosterior1997_tabPIsemPPB_DI, j->optAnterior1997_tabPIsemPPB_DI, c.numero(),
-                                  c.t(4), c.t(5), c.quantidade(), j->lblQuantidadeDI_PIsemPPB, c.dl(), c.suspensao(),
-                                  c.grade(), j->cmdIncluir_tabPIsemPPB, j->cmdLimpar_TabPIsemPPB};
+        QList<QWidget*> campos = {j->paginaPIsemPPB->optPosterior1997_tabPIsemPPB_DI, j->paginaPIsemPPB->optAnterior1997_tabPIsemPPB_DI, c.numero(),
+                                  c.t(4), c.t(5), c.quantidade(), j->paginaPIsemPPB->lblQuantidadeDI_PIsemPPB, c.dl(), c.suspensao(),
+                                  c.grade(), j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB};
         for (int i = 0; i < 3; ++i)
             campos << c.moeda(i) << c.valor(i) << j->cmdAssistenteMoeda[6 + i];
-        const QRect pagina = j->tabPIsemPPB->currentWidget()->rect();
+        const QRect pagina = j->paginaPIsemPPB->tabPIsemPPB->currentWidget()->rect();
         for (QWidget* w : campos) {
             QVERIFY2(w->isVisible() && w->width() > 15 && w->height() > 10, qPrintable(w->objectName()));
-            const QRect r(w->mapTo(j->tabPIsemPPB->currentWidget(), QPoint(0, 0)), w->size());
+            const QRect r(w->mapTo(j->paginaPIsemPPB->tabPIsemPPB->currentWidget(), QPoint(0, 0)), w->size());
             QVERIFY2(pagina.contains(r), qPrintable(w->objectName()));
         }
-        QCOMPARE(j->lblQuantidadeDI_PIsemPPB->text(), QStringLiteral("Quant. comercial em METRO"));
+        QCOMPARE(j->paginaPIsemPPB->lblQuantidadeDI_PIsemPPB->text(), QStringLiteral("Quant. comercial em METRO"));
     }
 };
 

@@ -74,21 +74,21 @@ std::function<void()> ComItens(const std::function<void()>& antes = {})
 struct Documentos : Cenario {
     explicit Documentos(const std::function<void()>& antes = {}) : Cenario(ComItens(antes)) {}
 
-    plat::CampoTexto* di(int i) const { return j->txtProdutoEstrangeiroDI[i]; }
-    plat::CampoMascarado* quantidade() const { return j->mskProdutoEstrangeiroDI[0]; }
-    plat::Grade* gradeDI() const { return j->grdConsultaDI_tabProdutoEstrangeiro; }
-    plat::CaixaMarcacao* decretoLei() const { return j->chkDecretoLei28867_tabProdutoEstrangeiro_DI; }
-    plat::CaixaMarcacao* obsolescencia() const { return j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI; }
-    plat::CaixaMarcacao* suspensao() const { return j->chk_Suspensao_DI_TabPE; }
+    plat::CampoTexto* di(int i) const { return j->paginaPE->txtProdutoEstrangeiroDI[i]; }
+    plat::CampoMascarado* quantidade() const { return j->paginaPE->mskProdutoEstrangeiroDI[0]; }
+    plat::Grade* gradeDI() const { return j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro; }
+    plat::CaixaMarcacao* decretoLei() const { return j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_DI; }
+    plat::CaixaMarcacao* obsolescencia() const { return j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI; }
+    plat::CaixaMarcacao* suspensao() const { return j->paginaPE->chk_Suspensao_DI_TabPE; }
 
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-    void entra() { teste::ClicaAba(j->tabProdutoEstrangeiro, 1); }
-    void escolhe(const QString& numero) { teste::Escolhe(j->cboItem, numero); }
+    void entra() { teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 1); }
+    void escolhe(const QString& numero) { teste::Escolhe(j->paginaPE->cboItem, numero); }
     void ateDI(const QString& numero = QStringLiteral("001"))
     {
         entra();
         escolhe(numero);
-        clica(j->optDI_tabProdutoEstrangeiro);
+        clica(j->paginaPE->optDI_tabProdutoEstrangeiro);
     }
     // From the cleared entry (Decreto-Lei ticked alone), each box clicked that must change;
     // the obsolescence box is open only while the Decreto-Lei is ticked.
@@ -107,27 +107,27 @@ struct Documentos : Cenario {
                   const QString& itemAdicao = QStringLiteral("1"))
     {
         if (!antiga.isEmpty()) {
-            clica(j->optAnterior1997_tabProdutoEstrangeiro_DI);
+            clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI);
             digita(di(0), antiga.mid(0, 2));
             digita(di(1), antiga.mid(2, 7));
             digita(di(2), antiga.mid(9, 6));
         } else {
-            digita(j->mskNumDI_PE, numero);
+            digita(j->paginaPE->mskNumDI_PE, numero);
         }
         digita(di(4), QStringLiteral("1"));
         digita(di(5), itemAdicao);
         digita(quantidade(), QStringLiteral("3,5"));
         marca(flags);
         for (int i = 0; i < 3; ++i) {
-            if (!j->txtMoedaDI_PE[i]->isEnabled())
+            if (!j->paginaPE->txtMoedaDI_PE[i]->isEnabled())
                 continue;
-            digita(j->txtMoedaDI_PE[i], valores.value(2 * i));
-            digita(j->mskVlUnitMedidaDI_PE[i], valores.value(2 * i + 1));
+            digita(j->paginaPE->txtMoedaDI_PE[i], valores.value(2 * i));
+            digita(j->paginaPE->mskVlUnitMedidaDI_PE[i], valores.value(2 * i + 1));
         }
     }
-    void inclui() { clica(j->cmdIncluir_TabPE); }
-    void altera() { clica(j->cmdAlterar_TabPE); }
-    void exclui() { clica(j->cmdExcluir_TabPE); }
+    void inclui() { clica(j->paginaPE->cmdIncluir_TabPE); }
+    void altera() { clica(j->paginaPE->cmdAlterar_TabPE); }
+    void exclui() { clica(j->paginaPE->cmdExcluir_TabPE); }
 
     // The boxes as ticked (x) or not (-), each enabled (e) or not (d), then the value frames
     // open (o) or closed (c) and the six value fields' texts.
@@ -137,23 +137,23 @@ struct Documentos : Cenario {
         for (const plat::CaixaMarcacao* c : {decretoLei(), obsolescencia(), suspensao()})
             r += QString(c->value() == plat::MARCADO ? QLatin1Char('x') : QLatin1Char('-')) + (c->isEnabled() ? 'e' : 'd');
         r += QLatin1Char(' ');
-        for (const QWidget* f : std::initializer_list<const QWidget*>{j->fraProduto_tabProdutoEstrangeiro_DI,
-                                                                    j->fraFreteInternacional_tabProdutoEstrangeiro_DI,
-                                                                    j->fraSeguroInternacional_tabProdutoEstrangeiro_DI})
-            r += f->isEnabled() && j->txtMoedaDI_PE[0]->isEnabled() ? QLatin1Char('o') : QLatin1Char('c');
+        for (const QWidget* f : std::initializer_list<const QWidget*>{j->paginaPE->fraProduto_tabProdutoEstrangeiro_DI,
+                                                                    j->paginaPE->fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                                                                    j->paginaPE->fraSeguroInternacional_tabProdutoEstrangeiro_DI})
+            r += f->isEnabled() && j->paginaPE->txtMoedaDI_PE[0]->isEnabled() ? QLatin1Char('o') : QLatin1Char('c');
         return r;
     }
     QStringList valores() const
     {
         QStringList r;
         for (int i = 0; i < 3; ++i)
-            r << j->txtMoedaDI_PE[i]->texto() << j->mskVlUnitMedidaDI_PE[i]->texto();
+            r << j->paginaPE->txtMoedaDI_PE[i]->texto() << j->paginaPE->mskVlUnitMedidaDI_PE[i]->texto();
         return r;
     }
     // Number, ano, órgão, seqüencial, adição, item, quantity as the entry holds them.
     QStringList entrada() const
     {
-        return {j->mskNumDI_PE->digitos(), di(0)->texto(), di(1)->texto(), di(2)->texto(),
+        return {j->paginaPE->mskNumDI_PE->digitos(), di(0)->texto(), di(1)->texto(), di(2)->texto(),
                 di(4)->texto(),            di(5)->texto(), quantidade()->texto()};
     }
     // The cleared entry: every field empty, "Sim", the Decreto-Lei ticked, obsolescence open
@@ -162,16 +162,16 @@ struct Documentos : Cenario {
     {
         QCOMPARE(entrada(), QStringList(7, QString()));
         QCOMPARE(valores(), QStringList(6, QString()));
-        QVERIFY(j->optPosterior1997_tabProdutoEstrangeiro_DI->value());
-        QVERIFY(!j->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
+        QVERIFY(j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DI->value());
+        QVERIFY(!j->paginaPE->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
         QCOMPARE(caixas(), QStringLiteral("xe-e-e ooo"));
     }
     // Alterar, Excluir, Limpar enabled (e) or not (d).
     QString edicao() const
     {
         QString r;
-        for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdAlterar_TabPE, j->cmdExcluir_TabPE,
-                                                                    j->cmdLimpar_TabPE})
+        for (const QWidget* b : std::initializer_list<const QWidget*>{j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE,
+                                                                    j->paginaPE->cmdLimpar_TabPE})
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }
@@ -179,7 +179,7 @@ struct Documentos : Cenario {
     QString quadros() const { return teste::docpei::QuadrosDocumentoPE(j); }
     QStringList legendas() const
     {
-        return {j->lblQuantidadeDI_PE->text(), j->lblQuantidadeDSI_PE->text(), j->lblQuantidadeNFA_PE->text()};
+        return {j->paginaPE->lblQuantidadeDI_PE->text(), j->paginaPE->lblQuantidadeDSI_PE->text(), j->paginaPE->lblQuantidadeNFA_PE->text()};
     }
 };
 
@@ -207,8 +207,8 @@ private slots:
         QCOMPARE(c.opcoes(), QStringLiteral("-d-d-d"));
         c.escolhe(QStringLiteral("002"));
         QCOMPARE(j->idItemDOCPE, 301);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QStringLiteral("ABC"));
-        QCOMPARE(j->txtQuantidadeTotalProduto->texto(), QStringLiteral("12,50000"));
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QStringLiteral("ABC"));
+        QCOMPARE(j->paginaPE->txtQuantidadeTotalProduto->texto(), QStringLiteral("12,50000"));
         QCOMPARE(c.legendas(), QStringList(3, QStringLiteral("Quant. comercial em UNIDADE")));
         QCOMPARE(c.opcoes(), QStringLiteral("-e-e-e"));
         QCOMPARE(c.quadros(), QStringLiteral("000000 hhhh"));
@@ -216,10 +216,10 @@ private slots:
         // Item 001 and "DI": its DI listed and, as the reload makes row 1 current, loaded.
         c.escolhe(QStringLiteral("001"));
         QCOMPARE(c.legendas(), QStringList(3, QStringLiteral("Quant. comercial em METRO")));
-        c.clica(j->optDI_tabProdutoEstrangeiro);
+        c.clica(j->paginaPE->optDI_tabProdutoEstrangeiro);
         QCOMPARE(c.gradeDI()->rows(), 2);
         QCOMPARE(j->idDIPE, 10);
-        QCOMPARE(j->mskNumDI_PE->digitos(), DI_A);
+        QCOMPARE(j->paginaPE->mskNumDI_PE->digitos(), DI_A);
         j->idDSIPE = 7;
         j->idNFAPE = 8;
 
@@ -233,9 +233,9 @@ private slots:
         QCOMPARE(c.quadros(), QStringLiteral("110000 eddd"));
         QCOMPARE(c.edicao(), QStringLiteral("ddd"));
         // Alterar and Excluir wait for a row (no click reaches them); so run, they refuse.
-        for (auto acao : {&frmVUTindividualNovo::cmdAlterar_TabPE_Click, &frmVUTindividualNovo::cmdExcluir_TabPE_Click}) {
+        for (auto acao : {&PaginaPEIndividual::cmdAlterar_TabPE_Click, &PaginaPEIndividual::cmdExcluir_TabPE_Click}) {
             c.mensagens.limpa();
-            (j->*acao)();
+            (j->paginaPE->*acao)();
             QCOMPARE(c.mensagens.textos(), QStringList{msg::SEM_DOCUMENTO_PEI});
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
             QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
@@ -244,14 +244,14 @@ private slots:
         // An item without its row: the boxes and captions as they were, the key its own.
         c.escolhe(QStringLiteral("003"));
         QCOMPARE(j->idItemDOCPE, 302);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QStringLiteral("ABC"));
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QStringLiteral("ABC"));
         QCOMPARE(c.legendas(), QStringList(3, QStringLiteral("Quant. comercial em UNIDADE")));
 
         // Cleared by code: frames and buttons hidden, the options unset but still open.
         c.mensagens.limpa();
-        j->cboItem->setListIndex(-1);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QString());
-        QCOMPARE(j->txtQuantidadeTotalProduto->texto(), QString());
+        j->paginaPE->cboItem->setListIndex(-1);
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QString());
+        QCOMPARE(j->paginaPE->txtQuantidadeTotalProduto->texto(), QString());
         QCOMPARE(c.quadros(), QStringLiteral("000000 hhhh"));
         QCOMPARE(c.opcoes(), QStringLiteral("-e-e-e"));
         QCOMPARE(c.mensagens.quantidade(), 0);
@@ -296,17 +296,17 @@ private slots:
         c.escolhe(QStringLiteral("001"));
         auto* b = qobject_cast<plat::BotaoComando*>(teste::Controle(j, botao));
         if (!tipo.isEmpty()) {
-            c.clica(tipo == QLatin1String("DI")    ? j->optDI_tabProdutoEstrangeiro
-                    : tipo == QLatin1String("DSI") ? j->optDSI_tabProdutoEstrangeiro
-                                                   : j->optNFA_tabProdutoEstrangeiro);
+            c.clica(tipo == QLatin1String("DI")    ? j->paginaPE->optDI_tabProdutoEstrangeiro
+                    : tipo == QLatin1String("DSI") ? j->paginaPE->optDSI_tabProdutoEstrangeiro
+                                                   : j->paginaPE->optNFA_tabProdutoEstrangeiro);
             b->setEnabled(true);
         }
         // A field of each built kind's entry, holding text until its clearing.
-        plat::CampoTexto* marca = tipo == QLatin1String("NF")    ? j->mskProdutoEstrangeiroNFA[7]
-                                  : tipo == QLatin1String("DSI") ? j->txtProdutoEstrangeiroDSI[3]
+        plat::CampoTexto* marca = tipo == QLatin1String("NF")    ? j->paginaPE->mskProdutoEstrangeiroNFA[7]
+                                  : tipo == QLatin1String("DSI") ? j->paginaPE->txtProdutoEstrangeiroDSI[3]
                                                                  : c.di(4);
         marca->defineTexto(QStringLiteral("5"));
-        j->mskNumDI_PE->setFocus();
+        j->paginaPE->mskNumDI_PE->setFocus();
         c.mensagens.limpa();
         if (tipo.isEmpty())
             // Hidden with no kind chosen: nothing reaches it but a direct call.
@@ -359,7 +359,7 @@ private slots:
         c.confereLimpa();
         QCOMPARE(j->idDIPE, 0);
         QCOMPARE(c.edicao(), QStringLiteral("ddd"));
-        QCOMPARE(c.foco(), j->cmdIncluir_TabPE);
+        QCOMPARE(c.foco(), j->paginaPE->cmdIncluir_TabPE);
     }
 
     // Include refusals: no item text ("Incluir" pressed while a list emptied by code shows
@@ -370,12 +370,12 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
         c.preenche(DI_A, QString(), QStringLiteral("SNN"), {"220", "10"});
-        j->cboItem->clear();
+        j->paginaPE->cboItem->clear();
         c.mensagens.limpa();
-        j->cmdIncluir_TabPE_Click();
+        j->paginaPE->cmdIncluir_TabPE_Click();
         QCOMPARE(c.mensagens.textos(), QStringList{msg::SEM_ITEM_DOCUMENTO_PEI});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
-        QCOMPARE(c.foco(), j->cboItem);
+        QCOMPARE(c.foco(), j->paginaPE->cboItem);
         QVERIFY(DIs().isEmpty());
         QVERIFY(!vHouveAlteracao);
     }
@@ -467,9 +467,9 @@ private slots:
         if (clica == QLatin1String("o"))
             c.clica(c.obsolescencia());
         c.digita(c.di(4), QStringLiteral("7"));
-        if (j->txtMoedaDI_PE[0]->isEnabled()) {
-            c.digita(j->txtMoedaDI_PE[0], QStringLiteral("978"));
-            c.digita(j->mskVlUnitMedidaDI_PE[0], QStringLiteral("3"));
+        if (j->paginaPE->txtMoedaDI_PE[0]->isEnabled()) {
+            c.digita(j->paginaPE->txtMoedaDI_PE[0], QStringLiteral("978"));
+            c.digita(j->paginaPE->mskVlUnitMedidaDI_PE[0], QStringLiteral("3"));
         }
         c.mensagens.limpa();
         c.altera();
@@ -480,7 +480,7 @@ private slots:
         c.confereLimpa();
         QCOMPARE(j->idDIPE, 0);
         QCOMPARE(c.edicao(), QStringLiteral("ddd"));
-        QCOMPARE(c.foco(), j->optPosterior1997_tabProdutoEstrangeiro_DI);
+        QCOMPARE(c.foco(), j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DI);
     }
 
     // Delete asks first; Yes takes the document and, by the cascade, its values row.
@@ -518,7 +518,7 @@ private slots:
             QCOMPARE(j->idDIPE, 0);
         } else {
             QCOMPARE(j->idDIPE, 10);
-            QCOMPARE(j->mskNumDI_PE->digitos(), DI_A);
+            QCOMPARE(j->paginaPE->mskNumDI_PE->digitos(), DI_A);
         }
     }
 
@@ -535,7 +535,7 @@ private slots:
         teste::ClicaLinha(c.gradeDI(), 2);
         QCOMPARE(j->idDIPE, 11);
         QCOMPARE(c.edicao(), QStringLiteral("eee"));
-        c.clica(j->cmdLimpar_TabPE);
+        c.clica(j->paginaPE->cmdLimpar_TabPE);
         QCOMPARE(c.gradeDI()->row(), 1);
         QCOMPARE(j->idDIPE, 10);
         QCOMPARE(c.entrada(), (QStringList{DI_A, "", "", "", "001", "01", "2,00000"}));
@@ -591,14 +591,14 @@ private slots:
         QCOMPARE(c.gradeDI()->row(), 2);
         QCOMPARE(j->idDIPE, 11);
         QCOMPARE(j->idItemDOCPE, 300);
-        QCOMPARE(j->cboItem->texto(), QStringLiteral("001"));
+        QCOMPARE(j->paginaPE->cboItem->texto(), QStringLiteral("001"));
         QCOMPARE(c.entrada(), entrada);
         QCOMPARE(c.caixas(), caixas);
         QCOMPARE(c.valores(), valores);
         const bool anterior = !antiga.isEmpty();
-        QCOMPARE(j->optAnterior1997_tabProdutoEstrangeiro_DI->value(), anterior);
-        QCOMPARE(j->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden(), !anterior);
-        QCOMPARE(j->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden(), anterior);
+        QCOMPARE(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI->value(), anterior);
+        QCOMPARE(j->paginaPE->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden(), !anterior);
+        QCOMPARE(j->paginaPE->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden(), anterior);
         QCOMPARE(c.edicao(), QStringLiteral("eee"));
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -637,11 +637,11 @@ private slots:
         QFETCH(bool, aceito);
         Documentos c;
         c.ateDI();
-        c.digita(c.j->mskNumDI_PE, numero.left(9));
+        c.digita(c.j->paginaPE->mskNumDI_PE, numero.left(9));
         QCOMPARE(c.mensagens.quantidade(), 0);
-        QTest::keyClicks(c.j->mskNumDI_PE, numero.right(1));
+        QTest::keyClicks(c.j->paginaPE->mskNumDI_PE, numero.right(1));
         QCOMPARE(c.mensagens.textos(), aceito ? QStringList() : QStringList{NUMERO_INVALIDO});
-        QCOMPARE(c.foco(), c.j->mskNumDI_PE);
+        QCOMPARE(c.foco(), c.j->paginaPE->mskNumDI_PE);
         QCOMPARE(c.paginas(), QStringLiteral("1/1"));
     }
 
@@ -669,13 +669,13 @@ private slots:
         c.digita(w, digitado);
         const QStringList antes = c.entrada();
         c.mensagens.limpa();
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.paginas(), QStringLiteral("1/1"));
         QCOMPARE(c.foco(), w);
-        QCOMPARE(j->cboItem->texto(), QStringLiteral("002"));
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QStringLiteral("ABC"));
+        QCOMPARE(j->paginaPE->cboItem->texto(), QStringLiteral("002"));
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QStringLiteral("ABC"));
         QCOMPARE(c.opcoes(), QStringLiteral("xe-e-e"));
         QCOMPARE(c.quadros(), QStringLiteral("110000 eddd"));
         QCOMPARE(c.entrada(), antes);
@@ -689,15 +689,15 @@ private slots:
         Documentos c;
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        c.digita(j->mskNumDI_PE, QStringLiteral("081234567"));
-        j->tabProdutoEstrangeiro->setTab(0);
+        c.digita(j->paginaPE->mskNumDI_PE, QStringLiteral("081234567"));
+        j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         j->tabDeclaracao->setTab(0);
         c.mensagens.limpa();
-        emit j->mskNumDI_PE->LostFocus();
+        emit j->paginaPE->mskNumDI_PE->LostFocus();
         QCOMPARE(c.mensagens.textos(), QStringList{NUMERO_INVALIDO});
         QCOMPARE(c.paginas(), QStringLiteral("1/1"));
-        QCOMPARE(c.foco(), j->mskNumDI_PE);
-        QCOMPARE(j->mskNumDI_PE->digitos(), QStringLiteral("081234567"));
+        QCOMPARE(c.foco(), j->paginaPE->mskNumDI_PE);
+        QCOMPARE(j->paginaPE->mskNumDI_PE->digitos(), QStringLiteral("081234567"));
     }
 
     // The quantity while a stored declaration loads: the change step leaves the text alone.
@@ -777,10 +777,10 @@ private slots:
         teste::ClicaLinha(c.gradeDI(), 1);
         QCOMPARE(c.valores().value(0), QStringLiteral("220"));
         teste::Captura(j);
-        for (QWidget* w : std::initializer_list<QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE,
-                                                        j->cmdLimpar_TabPE, c.gradeDI(), j->lblQuantidadeDI_PE})
+        for (QWidget* w : std::initializer_list<QWidget*>{j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE,
+                                                        j->paginaPE->cmdLimpar_TabPE, c.gradeDI(), j->paginaPE->lblQuantidadeDI_PE})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-        QCOMPARE(j->lblQuantidadeDI_PE->text(), QStringLiteral("Quant. comercial em METRO"));
+        QCOMPARE(j->paginaPE->lblQuantidadeDI_PE->text(), QStringLiteral("Quant. comercial em METRO"));
     }
 };
 

@@ -47,22 +47,22 @@ struct Dsis : Cenario {
     {
     }
 
-    plat::CampoTexto* parte(int i) const { return j->txtProdutoEstrangeiroDSI[i]; }
-    plat::CampoMascarado* numero() const { return j->mskProdutoEstrangeiroDSI[0]; }
-    plat::CampoMascarado* qtd() const { return j->mskProdutoEstrangeiroDSI[1]; }
-    plat::Grade* grade() const { return j->grdConsultaDSI_tabProdutoEstrangeiro; }
+    plat::CampoTexto* parte(int i) const { return j->paginaPE->txtProdutoEstrangeiroDSI[i]; }
+    plat::CampoMascarado* numero() const { return j->paginaPE->mskProdutoEstrangeiroDSI[0]; }
+    plat::CampoMascarado* qtd() const { return j->paginaPE->mskProdutoEstrangeiroDSI[1]; }
+    plat::Grade* grade() const { return j->paginaPE->grdConsultaDSI_tabProdutoEstrangeiro; }
     void ateDSI(int indice = 0)
     {
         entra();
         escolheItem(indice);
-        clica(j->optDSI_tabProdutoEstrangeiro);
+        clica(j->paginaPE->optDSI_tabProdutoEstrangeiro);
     }
     // An electronic DSI (or, with `antiga`, its three older parts), the bem and quantity 3,5;
     // with `pares` the box ticked and each pair typed whose currency is given.
     void preenche(const QString& numeroDSI, const QString& antiga, const QString& bem, const QStringList& pares = {})
     {
         if (!antiga.isEmpty()) {
-            clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
+            clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
             teste::Digita(parte(0), antiga.mid(0, 2));
             teste::Digita(parte(1), antiga.mid(2, 7));
             teste::Digita(parte(2), antiga.mid(9, 6));
@@ -73,17 +73,17 @@ struct Dsis : Cenario {
         teste::Digita(qtd(), QStringLiteral("3,5"));
         if (pares.isEmpty())
             return;
-        clica(j->chk_Suspensao_DSI_TabPE);
+        clica(j->paginaPE->chk_Suspensao_DSI_TabPE);
         for (int i = 0; i < 3; ++i) {
             if (pares.value(2 * i).isEmpty())
                 continue;
-            teste::Digita(j->txtMoedaDSI_PE[i], pares.value(2 * i));
-            teste::Digita(j->mskVlUnitMedidaDSI_PE[i], pares.value(2 * i + 1));
+            teste::Digita(j->paginaPE->txtMoedaDSI_PE[i], pares.value(2 * i));
+            teste::Digita(j->paginaPE->mskVlUnitMedidaDSI_PE[i], pares.value(2 * i + 1));
         }
     }
-    void inclui() { clica(j->cmdIncluir_TabPE); }
-    void altera() { clica(j->cmdAlterar_TabPE); }
-    void exclui() { clica(j->cmdExcluir_TabPE); }
+    void inclui() { clica(j->paginaPE->cmdIncluir_TabPE); }
+    void altera() { clica(j->paginaPE->cmdAlterar_TabPE); }
+    void exclui() { clica(j->paginaPE->cmdExcluir_TabPE); }
     // Number, ano, órgão, seqüencial, bem, quantity, then the three pairs.
     QStringList entrada() const
     {
@@ -92,16 +92,16 @@ struct Dsis : Cenario {
             r << parte(i)->texto();
         r << qtd()->texto();
         for (int i = 0; i < 3; ++i)
-            r << j->txtMoedaDSI_PE[i]->texto() << j->mskVlUnitMedidaDSI_PE[i]->texto();
+            r << j->paginaPE->txtMoedaDSI_PE[i]->texto() << j->paginaPE->mskVlUnitMedidaDSI_PE[i]->texto();
         return r;
     }
     // The value fields open (o) or closed (c), and the box ticked (x) or not (-).
     QString suspensao() const
     {
-        QString r = j->chk_Suspensao_DSI_TabPE->value() == plat::MARCADO ? QStringLiteral("x") : QStringLiteral("-");
+        QString r = j->paginaPE->chk_Suspensao_DSI_TabPE->value() == plat::MARCADO ? QStringLiteral("x") : QStringLiteral("-");
         for (int i = 0; i < 3; ++i)
-            r += Aberto(j->txtMoedaDSI_PE[i]) && Aberto(j->mskVlUnitMedidaDSI_PE[i]) ? QLatin1Char('o')
-                 : Fechado(j->txtMoedaDSI_PE[i]) && Fechado(j->mskVlUnitMedidaDSI_PE[i]) ? QLatin1Char('c')
+            r += Aberto(j->paginaPE->txtMoedaDSI_PE[i]) && Aberto(j->paginaPE->mskVlUnitMedidaDSI_PE[i]) ? QLatin1Char('o')
+                 : Fechado(j->paginaPE->txtMoedaDSI_PE[i]) && Fechado(j->paginaPE->mskVlUnitMedidaDSI_PE[i]) ? QLatin1Char('c')
                                                                                            : QLatin1Char('?');
         return r;
     }
@@ -200,7 +200,7 @@ private slots:
                                          "ORDER BY ID_ITEM_DSI")),
                  (QStringList{"300|001", "300|001", "301|001"}));
         QCOMPARE(c.mensagens.quantidade(), 1);
-        QCOMPARE(c.foco(), j->optPosterior1997_tabProdutoEstrangeiro_DSI);
+        QCOMPARE(c.foco(), j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DSI);
     }
 
     // Alterar and Excluir with no DSI loaded; delete answered No keeps the row, Yes removes it.
@@ -211,7 +211,7 @@ private slots:
         c.ateDSI();
         j->idDSIPE = 0;
         vHouveAlteracao = false;
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE}) {
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE}) {
             b->setEnabled(true);
             c.mensagens.limpa();
             c.clica(b);
@@ -275,18 +275,18 @@ private slots:
         teste::ClicaLinha(c.grade(), 2);
         QCOMPARE(j->idDSIPE, 11);
         QCOMPARE(j->idItemDOCPE, 300);
-        QCOMPARE(j->cboItem->texto(), QStringLiteral("001"));
+        QCOMPARE(j->paginaPE->cboItem->texto(), QStringLiteral("001"));
         QCOMPARE(c.entrada(), entrada);
         QCOMPARE(c.suspensao(), suspensao);
         const bool anterior = !antiga.isEmpty();
-        QCOMPARE(j->optAnterior1997_tabProdutoEstrangeiro_DSI->value(), anterior);
-        QCOMPARE(j->fraAnterior1997_tabProdutoEstrangeiro_DSI->isHidden(), !anterior);
+        QCOMPARE(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI->value(), anterior);
+        QCOMPARE(j->paginaPE->fraAnterior1997_tabProdutoEstrangeiro_DSI->isHidden(), !anterior);
         QCOMPARE(c.estado(), QStringLiteral("001100 eeee"));
         QCOMPARE(c.mensagens.quantidade(), 0);
 
         c.escolheItem(1);
         QCOMPARE(j->idDSIPE, 0);
-        j->cmdAlterar_TabPE->setEnabled(true);
+        j->paginaPE->cmdAlterar_TabPE->setEnabled(true);
         c.altera();
         QCOMPARE(c.mensagens.textos(), QStringList{msg::SEM_DOCUMENTO_PEI});
     }
@@ -330,7 +330,7 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateDSI();
         teste::Digita(c.numero(), QStringLiteral("5012345679"));
-        j->tabProdutoEstrangeiro->setTab(0);
+        j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         j->tabDeclaracao->setTab(0);
         c.mensagens.limpa();
         emit c.numero()->LostFocus();
@@ -423,7 +423,7 @@ private slots:
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.suspensao(), QStringLiteral("xooo"));
         teste::Captura(j);
-        for (QWidget* w : std::initializer_list<QWidget*>{j->fraDSI_tabProdutoEstrangeiro, c.grade(), c.qtd()})
+        for (QWidget* w : std::initializer_list<QWidget*>{j->paginaPE->fraDSI_tabProdutoEstrangeiro, c.grade(), c.qtd()})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     }
 
@@ -431,8 +431,8 @@ private:
     // After another item is chosen the kinds are unset: "DSI" chosen again.
     static void clicaDSI(Dsis& c)
     {
-        if (!c.j->optDSI_tabProdutoEstrangeiro->value())
-            c.clica(c.j->optDSI_tabProdutoEstrangeiro);
+        if (!c.j->paginaPE->optDSI_tabProdutoEstrangeiro->value())
+            c.clica(c.j->paginaPE->optDSI_tabProdutoEstrangeiro);
     }
 };
 

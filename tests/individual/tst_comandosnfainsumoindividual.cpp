@@ -122,7 +122,7 @@ private slots:
         j->tabDeclaracao->setTab(4);
         vHouveAlteracao = false;
         c.mensagens.limpa();
-        j->cmdIncluir_tabPIsemPPB_Click();
+        j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_Click();
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         QCOMPARE(c.paginas(), paginas);
         if (mensagem.isEmpty()) {
@@ -192,7 +192,7 @@ private slots:
         c.campos()[campo]->defineTexto(texto);
         vHouveAlteracao = false;
         c.mensagens.limpa();
-        j->cmdAlterar_tabPIsemPPB_Click();
+        j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB_Click();
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.foco(), c.campos()[campo]);
@@ -210,20 +210,20 @@ private slots:
         c.ateNF();
         c.preencheValido();
         QWidget* antes = c.foco();
-        for (auto acao : {&frmVUTindividualNovo::cmdAlterar_tabPIsemPPB_Click,
-                          &frmVUTindividualNovo::cmdExcluir_tabPIsemPPB_Click}) {
+        for (auto acao : {&PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_Click,
+                          &PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_Click}) {
             c.mensagens.limpa();
-            (j->*acao)();
+            (j->paginaPIsemPPB->*acao)();
             QCOMPARE(c.mensagens.textos(), QStringList{"Inclua ou selecione um documento."});
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
             QCOMPARE(c.foco(), antes);
         }
-        j->cmbCodigoControleInternoInsumo->clear();
+        j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->clear();
         vHouveAlteracao = false;
         c.mensagens.limpa();
-        j->cmdIncluir_tabPIsemPPB_Click();
+        j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_Click();
         QCOMPARE(c.mensagens.textos(), QStringList{msg::SEM_INSUMO_NFA_INSI});
-        QCOMPARE(c.foco(), j->cmbCodigoControleInternoInsumo);
+        QCOMPARE(c.foco(), j->paginaPIsemPPB->cmbCodigoControleInternoInsumo);
         QVERIFY(NFs().isEmpty());
         QVERIFY(!vHouveAlteracao);
     }
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(j->idNFAPIsemPPB, 11);
         QCOMPARE(j->idInsumoDOC, IB);
         QVERIFY(!j->vZeraId);
-        QCOMPARE(j->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
+        QCOMPARE(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
         QCOMPARE(c.entrada(), (QStringList{"1234", "A1", "01012009", "002", "5102", CNPJ_A, "2,00000", valor}));
         QCOMPARE(c.caixa(), caixa);
         QCOMPARE(c.edicao(), QStringLiteral("eee"));
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(j->idNFAPIsemPPB, 10);
         QCOMPARE(c.entrada().value(0), QStringLiteral("000077"));
 
-        teste::Escolhe(j->cmbCodigoControleInternoInsumo, QStringLiteral("IA"));
+        teste::Escolhe(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo, QStringLiteral("IA"));
         QCOMPARE(c.grade()->rows(), 1);
         c.grade()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(c.grade(), Qt::Key_Return);
@@ -453,10 +453,10 @@ private slots:
         } else if (caminho == QLatin1String("limpa")) {
             c.limpa();
         } else if (caminho == QLatin1String("tipo")) {
-            c.clica(j->optDI_tabPIsemPPB);
-            c.clica(j->optNFA_tabPIsemPPB);
+            c.clica(j->paginaPIsemPPB->optDI_tabPIsemPPB);
+            c.clica(j->paginaPIsemPPB->optNFA_tabPIsemPPB);
         } else {
-            teste::Escolhe(j->cmbCodigoControleInternoInsumo, QStringLiteral("IA"));
+            teste::Escolhe(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo, QStringLiteral("IA"));
         }
         QCOMPARE(c.mensagens.textos().filter(QStringLiteral("inválid")), QStringList());
         c.confereLimpa();
@@ -465,7 +465,7 @@ private slots:
             QCOMPARE(c.edicao(), QStringLiteral("ddd"));
         // Whatever the buttons show, there is nothing left to alter or delete.
         c.mensagens.limpa();
-        j->cmdExcluir_tabPIsemPPB_Click();
+        j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB_Click();
         QCOMPARE(c.mensagens.textos(), QStringList{"Inclua ou selecione um documento."});
     }
 
@@ -497,7 +497,7 @@ private slots:
         Cenario c;
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
-        teste::Digita(j->mskPIsemPPB, QStringLiteral("25"));
+        teste::Digita(j->paginaPIsemPPB->mskPIsemPPB, QStringLiteral("25"));
         c.preencheValido();
         c.inclui();
         QCOMPARE(c.mensagens.textos(), QStringList());
@@ -514,7 +514,7 @@ private slots:
         c.j = j = c.abre(ID);
         teste::ClicaAba(j->tabDeclaracao, 3);
         c.ateNF();
-        QCOMPARE(j->mskPIsemPPB->texto(), QStringLiteral("25,00000"));
+        QCOMPARE(j->paginaPIsemPPB->mskPIsemPPB->texto(), QStringLiteral("25,00000"));
         QCOMPARE(c.grade()->rows(), 2);
         QCOMPARE(teste::LinhaDaGrade(c.grade(), 1).value(COL_INSI_NFA_NUMERO), QStringLiteral("1234"));
         c.clicaLinha(1);
@@ -546,16 +546,16 @@ private slots:
         c.ateNF();
         c.clicaLinha(1);
         QCOMPARE(j->idNFAPIsemPPB, 10);
-        QCOMPARE(j->lblQuantidadeNFA_PIsemPPB->text(), QStringLiteral("Quant. comercial em METRO"));
+        QCOMPARE(j->paginaPIsemPPB->lblQuantidadeNFA_PIsemPPB->text(), QStringLiteral("Quant. comercial em METRO"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         teste::Captura(j);
-        QList<QWidget*> visiveis = {c.decretoLei(), j->lblQuantidadeNFA_PIsemPPB, c.grade(), j->cmdIncluir_tabPIsemPPB,
-                                    j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB, j->cmdLimpar_TabPIsemPPB};
+        QList<QWidget*> visiveis = {c.decretoLei(), j->paginaPIsemPPB->lblQuantidadeNFA_PIsemPPB, c.grade(), j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB,
+                                    j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB, j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB};
         for (plat::CampoTexto* w : c.campos())
             visiveis << w;
-        for (QLabel* rotulo : j->fraNFA_tabPIsemPPB->findChildren<QLabel*>())
+        for (QLabel* rotulo : j->paginaPIsemPPB->fraNFA_tabPIsemPPB->findChildren<QLabel*>())
             visiveis << rotulo;
-        const QWidget* pagina = j->tabPIsemPPB->currentWidget();
+        const QWidget* pagina = j->paginaPIsemPPB->tabPIsemPPB->currentWidget();
         for (QWidget* w : visiveis) {
             QVERIFY2(w->isVisible() && w->width() > 15 && w->height() > 10, qPrintable(w->objectName()));
             if (auto* rotulo = qobject_cast<QLabel*>(w))

@@ -53,16 +53,16 @@ struct Notas : Cenario {
     {
     }
 
-    plat::CampoTexto* tn(int i) const { return j->txtProdutoEstrangeiroNFA[i]; }
-    plat::CampoMascarado* mn(int i) const { return j->mskProdutoEstrangeiroNFA[i]; }
-    plat::Grade* grade() const { return j->grdConsultaNFA_tabProdutoEstrangeiro; }
-    plat::CaixaMarcacao* decretoLei() const { return j->chkDecretoLei28867_tabProdutoEstrangeiro_NFA; }
-    plat::CaixaMarcacao* obsolescencia() const { return j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA; }
+    plat::CampoTexto* tn(int i) const { return j->paginaPE->txtProdutoEstrangeiroNFA[i]; }
+    plat::CampoMascarado* mn(int i) const { return j->paginaPE->mskProdutoEstrangeiroNFA[i]; }
+    plat::Grade* grade() const { return j->paginaPE->grdConsultaNFA_tabProdutoEstrangeiro; }
+    plat::CaixaMarcacao* decretoLei() const { return j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_NFA; }
+    plat::CaixaMarcacao* obsolescencia() const { return j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA; }
     void ateNF(int indice = 0)
     {
         entra();
         escolheItem(indice);
-        clica(j->optNFA_tabProdutoEstrangeiro);
+        clica(j->paginaPE->optNFA_tabProdutoEstrangeiro);
     }
     // The fields typed in tab order (number, série, date, item, CFOP, CNPJ, quantity, value);
     // the value only while it is open.
@@ -78,9 +78,9 @@ struct Notas : Cenario {
         preenche({numero, QStringLiteral("A1"), QStringLiteral("01012009"), QStringLiteral("001"),
                   QStringLiteral("5102"), cnpj, QStringLiteral("3,5"), QStringLiteral("1,25")});
     }
-    void inclui() { clica(j->cmdIncluir_TabPE); }
-    void altera() { clica(j->cmdAlterar_TabPE); }
-    void exclui() { clica(j->cmdExcluir_TabPE); }
+    void inclui() { clica(j->paginaPE->cmdIncluir_TabPE); }
+    void altera() { clica(j->paginaPE->cmdAlterar_TabPE); }
+    void exclui() { clica(j->paginaPE->cmdExcluir_TabPE); }
     // Number, série, date, item, CFOP, CNPJ digits, quantity, value as the entry holds them.
     QStringList entrada() const
     {
@@ -101,8 +101,8 @@ struct Notas : Cenario {
     QString edicao() const
     {
         QString r;
-        for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdAlterar_TabPE, j->cmdExcluir_TabPE,
-                                                                    j->cmdLimpar_TabPE})
+        for (const QWidget* b : std::initializer_list<const QWidget*>{j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE,
+                                                                    j->paginaPE->cmdLimpar_TabPE})
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }
@@ -206,7 +206,7 @@ private slots:
         }
         QWidget* alvo = campo >= 0 ? static_cast<QWidget*>(campos[campo]) : c.mn(7);
         // Another page in front: only the checks that bring the pages forward move it.
-        j->tabProdutoEstrangeiro->setTab(0);
+        j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         // Typing marks the declaration changed; only the command's own write counts here.
         vHouveAlteracao = false;
         c.mensagens.limpa();
@@ -217,7 +217,7 @@ private slots:
             paginasNaMensagem = c.paginas();
             return (*anterior)(p);
         });
-        j->cmdIncluir_TabPE_Click();
+        j->paginaPE->cmdIncluir_TabPE_Click();
         plat::DefineRespondedor(*anterior);
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
@@ -346,20 +346,20 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
         c.preencheValido();
-        for (auto acao : {&frmVUTindividualNovo::cmdAlterar_TabPE_Click, &frmVUTindividualNovo::cmdExcluir_TabPE_Click}) {
+        for (auto acao : {&PaginaPEIndividual::cmdAlterar_TabPE_Click, &PaginaPEIndividual::cmdExcluir_TabPE_Click}) {
             c.mensagens.limpa();
-            (j->*acao)();
+            (j->paginaPE->*acao)();
             QCOMPARE(c.mensagens.textos(), QStringList{msg::SEM_DOCUMENTO_PEI});
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         }
         c.tn(1)->defineTexto(QString());
-        j->cboItem->clear();
+        j->paginaPE->cboItem->clear();
         // Typing marks the declaration changed; only the command's own write counts here.
         vHouveAlteracao = false;
         c.mensagens.limpa();
-        j->cmdIncluir_TabPE_Click();
+        j->paginaPE->cmdIncluir_TabPE_Click();
         QCOMPARE(c.mensagens.textos(), QStringList{msg::SEM_ITEM_DOCUMENTO_PEI});
-        QCOMPARE(c.foco(), j->cboItem);
+        QCOMPARE(c.foco(), j->paginaPE->cboItem);
         QVERIFY(NFs().isEmpty());
         QVERIFY(!vHouveAlteracao);
     }
@@ -420,7 +420,7 @@ private slots:
         teste::ClicaLinha(c.grade(), 2);
         QCOMPARE(j->idNFAPE, 11);
         QCOMPARE(j->idItemDOCPE, 300);
-        QCOMPARE(j->cboItem->texto(), QStringLiteral("001"));
+        QCOMPARE(j->paginaPE->cboItem->texto(), QStringLiteral("001"));
         QCOMPARE(c.entrada(), (QStringList{"1234", "A1", "01012009", "002", "5102", CNPJ_A, "2,00000", valor}));
         QCOMPARE(c.caixas(), caixas);
         QCOMPARE(c.edicao(), QStringLiteral("eee"));
@@ -476,9 +476,9 @@ private slots:
         c.ateNF();
         c.preencheValido();
         c.inclui();
-        c.clica(j->optDI_tabProdutoEstrangeiro);
+        c.clica(j->paginaPE->optDI_tabProdutoEstrangeiro);
         c.Cenario::preencheValido();
-        c.clica(j->cmdIncluir_TabPE);
+        c.clica(j->paginaPE->cmdIncluir_TabPE);
         QCOMPARE(c.mensagens.quantidade(), 0);
         c.salva();
         c.fecha();
@@ -487,17 +487,17 @@ private slots:
         c.ateNF();
         QCOMPARE(c.grade()->rows(), 2);
         QCOMPARE(teste::LinhaDaGrade(c.grade(), 1).value(COL_PEI_NFA_NUMERO), QStringLiteral("1234"));
-        c.clica(j->optDI_tabProdutoEstrangeiro);
-        QCOMPARE(j->grdConsultaDI_tabProdutoEstrangeiro->rows(), 2);
+        c.clica(j->paginaPE->optDI_tabProdutoEstrangeiro);
+        QCOMPARE(j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro->rows(), 2);
         c.escolheItem(1);
-        c.clica(j->optNFA_tabProdutoEstrangeiro);
+        c.clica(j->paginaPE->optNFA_tabProdutoEstrangeiro);
         QCOMPARE(c.grade()->rows(), 1);
 
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
-        teste::ClicaLinha(j->grdConsultaNotaFiscalSaida, 1);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 0);
+        teste::ClicaLinha(j->paginaPE->grdConsultaNotaFiscalSaida, 1);
         c.mensagens.limpa();
         c.mensagens.responde(plat::Resposta::Sim);
-        c.clica(j->cmdExcluir_tabProdutoEstrangeiro);
+        c.clica(j->paginaPE->cmdExcluir_tabProdutoEstrangeiro);
         QCOMPARE(Consulta(QStringLiteral("SELECT count(*) FROM ITEM_NFS WHERE ID_ITEM = 300")), QStringList{"0"});
         QVERIFY(NFs().isEmpty());
         QCOMPARE(Consulta(QStringLiteral("SELECT count(*) FROM ITEM_DI_PE_IND")), QStringList{"0"});
@@ -513,8 +513,8 @@ private slots:
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(j->idNFAPE, 10);
         teste::Captura(j);
-        for (QWidget* w : std::initializer_list<QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE,
-                                                        j->cmdLimpar_TabPE, c.grade(), c.mn(7), c.mn(3)})
+        for (QWidget* w : std::initializer_list<QWidget*>{j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE,
+                                                        j->paginaPE->cmdLimpar_TabPE, c.grade(), c.mn(7), c.mn(3)})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     }
 };

@@ -41,9 +41,9 @@ private slots:
                 Item(300, QStringLiteral("001"));
         });
         if (!naLista.isEmpty())
-            c.j->cboItem->addItem(naLista);
+            c.j->paginaPE->cboItem->addItem(naLista);
         if (!naGrade.isEmpty())
-            c.j->grdConsultaNotaFiscalSaida->addItem(naGrade);
+            c.j->paginaPE->grdConsultaNotaFiscalSaida->addItem(naGrade);
         c.entra();
         QCOMPARE(c.mensagens.textos(), volta ? QStringList{msg::SEM_PRODUTOS_PEI} : QStringList());
         if (volta) {
@@ -69,26 +69,26 @@ private slots:
         c.entra();
         QCOMPARE(c.mensagens.quantidade(), 0);
         QStringList lista;
-        for (int i = 0; i < j->cboItem->listCount(); ++i)
-            lista << j->cboItem->list(i) + QLatin1Char('=') + QString::number(j->cboItem->itemData(i));
+        for (int i = 0; i < j->paginaPE->cboItem->listCount(); ++i)
+            lista << j->paginaPE->cboItem->list(i) + QLatin1Char('=') + QString::number(j->paginaPE->cboItem->itemData(i));
         QCOMPARE(lista, (QStringList{"002=301", "010=300", "1=302"}));
-        QCOMPARE(j->cboItem->listIndex(), -1);
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), -1);
         QCOMPARE(c.estado(), QStringLiteral("000000 hhhh"));
         QCOMPARE(c.opcoes(), QStringLiteral("-d-d-d"));
-        QVERIFY(j->optPosterior1997_tabProdutoEstrangeiro_DI->value());
-        QVERIFY(j->cmdIncluir_TabPE->isEnabled());
+        QVERIFY(j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DI->value());
+        QVERIFY(j->paginaPE->cmdIncluir_TabPE->isEnabled());
 
         // A kind chosen; back on "Produto" and again here: item, boxes, kind, frames and
         // buttons gone, the options still open.
         c.escolheItem(2);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QStringLiteral("AB"));
-        c.clica(j->optDSI_tabProdutoEstrangeiro);
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QStringLiteral("AB"));
+        c.clica(j->paginaPE->optDSI_tabProdutoEstrangeiro);
         QCOMPARE(c.estado(), QStringLiteral("001100 eddd"));
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 0);
         c.entra();
-        QCOMPARE(j->cboItem->listIndex(), -1);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QString());
-        QCOMPARE(j->txtQuantidadeTotalProduto->texto(), QString());
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), -1);
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QString());
+        QCOMPARE(j->paginaPE->txtQuantidadeTotalProduto->texto(), QString());
         QCOMPARE(c.estado(), QStringLiteral("000000 hhhh"));
         QCOMPARE(c.opcoes(), QStringLiteral("-e-e-e"));
         QCOMPARE(c.mensagens.quantidade(), 0);
@@ -110,9 +110,9 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         c.entra();
         c.escolheItem(0);
-        teste::ClicaAba(c.j->tabProdutoEstrangeiro, 0);
+        teste::ClicaAba(c.j->paginaPE->tabProdutoEstrangeiro, 0);
         c.entra();
-        QCOMPARE(c.j->cboItem->listIndex(), -1);
+        QCOMPARE(c.j->paginaPE->cboItem->listIndex(), -1);
         auto* o = qobject_cast<plat::BotaoOpcao*>(teste::Controle(c.j, opcao));
         c.clica(o);
         QCOMPARE(c.mensagens.textos(), QStringList{msg::SELECIONE_PRODUTO_PEI});
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(c.mensagens.ultima().botoes, plat::Botoes::OK);
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
         QVERIFY(!o->value());
-        QCOMPARE(c.foco(), c.j->cboItem);
+        QCOMPARE(c.foco(), c.j->paginaPE->cboItem);
         QCOMPARE(c.estado(), QStringLiteral("000000 hhhh"));
     }
 
@@ -153,11 +153,11 @@ private slots:
         // Each kind's clearing empties its number; its loading makes a row current (whose load
         // may write the number again).
         QStringList feito;
-        for (auto [tipo, numero, grade] : {std::tuple{"DI", j->mskNumDI_PE, j->grdConsultaDI_tabProdutoEstrangeiro},
-                                           std::tuple{"DSI", j->mskProdutoEstrangeiroDSI[0],
-                                                      j->grdConsultaDSI_tabProdutoEstrangeiro},
-                                           std::tuple{"NF", j->mskProdutoEstrangeiroNFA[7],
-                                                      j->grdConsultaNFA_tabProdutoEstrangeiro}}) {
+        for (auto [tipo, numero, grade] : {std::tuple{"DI", j->paginaPE->mskNumDI_PE, j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro},
+                                           std::tuple{"DSI", j->paginaPE->mskProdutoEstrangeiroDSI[0],
+                                                      j->paginaPE->grdConsultaDSI_tabProdutoEstrangeiro},
+                                           std::tuple{"NF", j->paginaPE->mskProdutoEstrangeiroNFA[7],
+                                                      j->paginaPE->grdConsultaNFA_tabProdutoEstrangeiro}}) {
             numero->defineTexto(QStringLiteral("123"));
             const QString t = QLatin1String(tipo);
             connect(numero, &plat::CampoTexto::Change, j, [&feito, t, n = numero] {
@@ -170,7 +170,7 @@ private slots:
             });
         }
         // Each kind's loader closes the three buttons, whatever they were.
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             b->setEnabled(true);
         c.clica(qobject_cast<plat::BotaoOpcao*>(teste::Controle(j, opcao)));
         QCOMPARE(feito, chamadas);
@@ -218,7 +218,7 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         c.ateDI();
         if (campo.startsWith(QLatin1String("txtProdutoEstrangeiroDI(")) && campo.at(24).digitValue() <= 2)
-            c.clica(c.j->optAnterior1997_tabProdutoEstrangeiro_DI);
+            c.clica(c.j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI);
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         QVERIFY(w);
         c.digitaESai(w, digitado, mensagem, fica);
@@ -229,8 +229,8 @@ private slots:
     {
         Cenario c([] { Item(300, QStringLiteral("001")); });
         c.ateDI();
-        c.j->HabilitaValoresDI_PE();
-        c.clica(c.j->optAnterior1997_tabProdutoEstrangeiro_DI);
+        c.j->paginaPE->HabilitaValoresDI_PE();
+        c.clica(c.j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI);
         QList<std::pair<plat::CampoTexto*, QString>> campos = {
             {c.t(0), "96"}, {c.t(1), "1234567"}, {c.t(2), "123456"}, {c.t(4), "001"}, {c.t(5), "01"}};
         for (int i = 0; i < 3; ++i)
@@ -273,7 +273,7 @@ private slots:
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         w->defineTexto(valor);
         QCOMPARE(w->texto(), valor);
-        c.j->tabProdutoEstrangeiro->setTab(0);
+        c.j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         c.j->tabDeclaracao->setTab(0);
         c.mensagens.limpa();
         emit w->LostFocus();
@@ -306,46 +306,46 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
+        j->paginaPE->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
         teste::Digita(c.t(5), QStringLiteral("3"));
         teste::Digita(c.moeda(0), QStringLiteral("220"));
         teste::Digita(c.t(4), QStringLiteral("0"));
         auto digitado = [&] {
-            return QStringList{j->txtCodigoControleInternoProduto->texto(), c.t(4)->texto(), c.t(5)->texto(),
+            return QStringList{j->paginaPE->txtCodigoControleInternoProduto->texto(), c.t(4)->texto(), c.t(5)->texto(),
                                c.moeda(0)->texto()};
         };
         const QStringList antes = {"AB", "0", "03", "220"};
         QCOMPARE(digitado(), antes);
         c.mensagens.limpa();
 
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{MAIOR_QUE_ZERO});
         QCOMPARE(c.paginas(), QStringLiteral("1/1"));
         QCOMPARE(c.foco(), c.t(4));
-        QCOMPARE(j->cboItem->listIndex(), 0);
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), 0);
         QCOMPARE(c.opcoes(), QStringLiteral("xe-e-e"));
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
         QCOMPARE(digitado(), antes);
 
         // Reported while "Produto" is shown (the field left as code may leave it).
-        j->tabProdutoEstrangeiro->setTab(0);
+        j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         c.mensagens.limpa();
         emit c.t(4)->LostFocus();
         QCOMPARE(c.mensagens.textos(), QStringList{MAIOR_QUE_ZERO});
         QCOMPARE(c.paginas(), QStringLiteral("1/1"));
         QCOMPARE(c.foco(), c.t(4));
-        QCOMPARE(j->cboItem->listIndex(), 0);
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), 0);
         QCOMPARE(c.opcoes(), QStringLiteral("xe-e-e"));
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
         QCOMPARE(digitado(), antes);
 
         // Corrected, then "Produto" and back by the user: the sub-page starts again.
         teste::Digita(c.t(4), QStringLiteral("2"));
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 0);
         QCOMPARE(c.paginas(), QStringLiteral("1/0"));
         c.entra();
-        QCOMPARE(j->cboItem->listIndex(), -1);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QString());
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), -1);
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QString());
         QCOMPARE(c.opcoes(), QStringLiteral("-e-e-e"));
         QCOMPARE(c.estado(), QStringLiteral("000000 hhhh"));
         QCOMPARE(c.mensagens.textos(), QStringList{MAIOR_QUE_ZERO});
@@ -358,25 +358,25 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        j->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
-        teste::Digita(j->mskNumDI_PE, QStringLiteral("0712345676"));
-        QCOMPARE(j->mskNumDI_PE->digitos(), QStringLiteral("0712345676"));
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DI);
-        QCOMPARE(j->mskNumDI_PE->digitos(), QString());
-        QVERIFY(!j->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden());
-        QVERIFY(j->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
-        QCOMPARE(j->chk_Suspensao_DI_TabPE->value(), plat::DESMARCADO);
-        QVERIFY(!j->chk_Suspensao_DI_TabPE->isEnabled());
+        j->paginaPE->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
+        teste::Digita(j->paginaPE->mskNumDI_PE, QStringLiteral("0712345676"));
+        QCOMPARE(j->paginaPE->mskNumDI_PE->digitos(), QStringLiteral("0712345676"));
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI);
+        QCOMPARE(j->paginaPE->mskNumDI_PE->digitos(), QString());
+        QVERIFY(!j->paginaPE->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden());
+        QVERIFY(j->paginaPE->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
+        QCOMPARE(j->paginaPE->chk_Suspensao_DI_TabPE->value(), plat::DESMARCADO);
+        QVERIFY(!j->paginaPE->chk_Suspensao_DI_TabPE->isEnabled());
 
         teste::Digita(c.t(0), QStringLiteral("96"));
         teste::Digita(c.t(1), QStringLiteral("1234567"));
         teste::Digita(c.t(2), QStringLiteral("123456"));
-        c.clica(j->optPosterior1997_tabProdutoEstrangeiro_DI);
+        c.clica(j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DI);
         QCOMPARE((QStringList{c.t(0)->texto(), c.t(1)->texto(), c.t(2)->texto()}), QStringList(3, QString()));
-        QVERIFY(j->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden());
-        QVERIFY(!j->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
-        QCOMPARE(j->chk_Suspensao_DI_TabPE->value(), plat::DESMARCADO);
-        QVERIFY(j->chk_Suspensao_DI_TabPE->isEnabled());
+        QVERIFY(j->paginaPE->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden());
+        QVERIFY(!j->paginaPE->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
+        QCOMPARE(j->paginaPE->chk_Suspensao_DI_TabPE->value(), plat::DESMARCADO);
+        QVERIFY(j->paginaPE->chk_Suspensao_DI_TabPE->isEnabled());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
@@ -404,20 +404,20 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        j->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(decretoLei);
-        j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(obsolescencia);
-        j->chk_Suspensao_DI_TabPE->setValue(suspensao);
+        j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(decretoLei);
+        j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(obsolescencia);
+        j->paginaPE->chk_Suspensao_DI_TabPE->setValue(suspensao);
         const QStringList cheios = {"220", "1", "978", "2", "220", "3"};
         for (int i = 0; i < 3; ++i) {
             c.moeda(i)->defineTexto(cheios.at(2 * i));
             c.valor(i)->defineTexto(cheios.at(2 * i + 1));
         }
-        j->HabilitaValoresDI_PE();
+        j->paginaPE->HabilitaValoresDI_PE();
         auto confere = [&](bool abertos) {
             for (int i = 0; i < 3; ++i) {
-                const QWidget* frame = std::array<QWidget*, 3>{j->fraProduto_tabProdutoEstrangeiro_DI,
-                                                              j->fraFreteInternacional_tabProdutoEstrangeiro_DI,
-                                                              j->fraSeguroInternacional_tabProdutoEstrangeiro_DI}[i];
+                const QWidget* frame = std::array<QWidget*, 3>{j->paginaPE->fraProduto_tabProdutoEstrangeiro_DI,
+                                                              j->paginaPE->fraFreteInternacional_tabProdutoEstrangeiro_DI,
+                                                              j->paginaPE->fraSeguroInternacional_tabProdutoEstrangeiro_DI}[i];
                 QCOMPARE(frame->isEnabled(), abertos);
                 QVERIFY(abertos ? Aberto(c.moeda(i)) : Fechado(c.moeda(i)));
                 QVERIFY(abertos ? Aberto(c.valor(i)) : Fechado(c.valor(i)));
@@ -428,8 +428,8 @@ private slots:
         QCOMPARE(c.valores(), aberto ? cheios : QStringList(6, QString()));
         if (!aberto) {
             // Opened again by the suspension: empty until the user types.
-            j->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
-            j->HabilitaValoresDI_PE();
+            j->paginaPE->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
+            j->paginaPE->HabilitaValoresDI_PE();
             confere(true);
             QCOMPARE(c.valores(), QStringList(6, QString()));
         }
@@ -443,15 +443,15 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DI);
-        j->mskNumDI_PE->defineTexto(QStringLiteral("0712345676"));
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI);
+        j->paginaPE->mskNumDI_PE->defineTexto(QStringLiteral("0712345676"));
         const QStringList textos = {"96", "1234567", "123456", "", "001", "01"};
         for (int i : {0, 1, 2, 4, 5})
             c.t(i)->defineTexto(textos.at(i));
         c.quantidade()->defineTexto(QStringLiteral("3"));
-        j->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
-        j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
-        j->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
+        j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
+        j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
+        j->paginaPE->chk_Suspensao_DI_TabPE->setValue(plat::MARCADO);
         for (int i = 0; i < 3; ++i) {
             c.moeda(i)->defineTexto(QStringLiteral("220"));
             c.valor(i)->defineTexto(QStringLiteral("1"));
@@ -463,19 +463,19 @@ private slots:
             const QVariant e = o->property("Index");
             return o->objectName() + (e.isValid() ? QStringLiteral("(%1)").arg(e.toInt()) : QString());
         };
-        const QList<plat::CampoTexto*> campos = {j->mskNumDI_PE, c.t(0),      c.t(1),      c.t(2),
+        const QList<plat::CampoTexto*> campos = {j->paginaPE->mskNumDI_PE, c.t(0),      c.t(1),      c.t(2),
                                                   c.t(4),        c.t(5),      c.quantidade(), c.moeda(0),
                                                   c.valor(0),    c.moeda(1),  c.valor(1),  c.moeda(2),
                                                   c.valor(2)};
         for (plat::CampoTexto* w : campos)
             connect(w, &plat::CampoTexto::Change, j, [&, w] { escritas << nome(w) + QLatin1Char('=') + w->texto(); });
-        for (plat::CaixaMarcacao* b : {j->chkDecretoLei28867_tabProdutoEstrangeiro_DI,
-                                       j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, j->chk_Suspensao_DI_TabPE})
+        for (plat::CaixaMarcacao* b : {j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_DI,
+                                       j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, j->paginaPE->chk_Suspensao_DI_TabPE})
             connect(b, &plat::CaixaMarcacao::Click, j, [&, b] { escritas << nome(b) + QString::number(b->value()); });
-        for (plat::BotaoOpcao* o : {j->optAnterior1997_tabProdutoEstrangeiro_DI, j->optPosterior1997_tabProdutoEstrangeiro_DI})
+        for (plat::BotaoOpcao* o : {j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI, j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DI})
             connect(o, &QAbstractButton::toggled, j, [&, o](bool v) { escritas << nome(o) + QString::number(v); });
 
-        j->LimpaCamposPE_DI();
+        j->paginaPE->LimpaCamposPE_DI();
         QCOMPARE(escritas, (QStringList{"mskNumDI_PE=",
                                         "txtProdutoEstrangeiroDI(0)=",
                                         "txtProdutoEstrangeiroDI(1)=",
@@ -494,9 +494,9 @@ private slots:
                                         "chk_Suspensao_DI_TabPE0",
                                         "optAnterior1997_tabProdutoEstrangeiro_DI0",
                                         "optPosterior1997_tabProdutoEstrangeiro_DI1"}));
-        QVERIFY(!j->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
-        QVERIFY(j->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden());
-        QVERIFY(j->chk_Suspensao_DI_TabPE->isEnabled());
+        QVERIFY(!j->paginaPE->fraPosterior1997_tabProdutoEstrangeiro_DI->isHidden());
+        QVERIFY(j->paginaPE->fraAnterior1997_tabProdutoEstrangeiro_DI->isHidden());
+        QVERIFY(j->paginaPE->chk_Suspensao_DI_TabPE->isEnabled());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
@@ -532,14 +532,14 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        j->HabilitaValoresDI_PE();
+        j->paginaPE->HabilitaValoresDI_PE();
         c.preencheValido();
         const QString campo = caso.section(QLatin1Char('='), 0, 0);
         const QString valor = caso.section(QLatin1Char('='), 1);
         if (campo == QLatin1String("numero"))
-            j->mskNumDI_PE->defineTexto(valor);
+            j->paginaPE->mskNumDI_PE->defineTexto(valor);
         if (campo == QLatin1String("antiga")) {
-            c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DI);
+            c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI);
             for (int i = 0; i < 3; ++i)
                 c.t(i)->defineTexto(valor.section(QLatin1Char('|'), i, i));
         }
@@ -551,9 +551,9 @@ private slots:
             c.moeda(campo.right(1).toInt())->defineTexto(valor);
         if (campo.startsWith(QLatin1String("valor")))
             c.valor(campo.right(1).toInt())->defineTexto(valor);
-        j->cboItem->setFocus();
+        j->paginaPE->cboItem->setFocus();
         c.mensagens.limpa();
-        QVERIFY(!j->ValidaDadosPE_DI());
+        QVERIFY(!j->paginaPE->ValidaDadosPE_DI());
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
@@ -571,32 +571,32 @@ private slots:
         Cenario c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDI();
-        j->HabilitaValoresDI_PE();
+        j->paginaPE->HabilitaValoresDI_PE();
         c.preencheValido();
         c.valor(2)->defineTexto(QStringLiteral("3"));
         c.mensagens.limpa();
-        QVERIFY(!j->ValidaDadosPE_DI());
+        QVERIFY(!j->paginaPE->ValidaDadosPE_DI());
         QCOMPARE(c.mensagens.textos(), QStringList{MOEDA_NULA});
         QCOMPARE(c.foco(), c.moeda(2));
         QCOMPARE(c.valores(), (QStringList{"220", "10", "", "0", "", "3"}));
 
         c.valor(2)->defineTexto(QStringLiteral("0"));
         c.mensagens.limpa();
-        QVERIFY(j->ValidaDadosPE_DI());
+        QVERIFY(j->paginaPE->ValidaDadosPE_DI());
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(c.valores(), (QStringList{"220", "10", "", "0", "", "0"}));
 
         // No box ticked: the frames closed and empty, nothing asked of them.
-        j->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
-        j->HabilitaValoresDI_PE();
-        QVERIFY(j->ValidaDadosPE_DI());
+        j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::DESMARCADO);
+        j->paginaPE->HabilitaValoresDI_PE();
+        QVERIFY(j->paginaPE->ValidaDadosPE_DI());
         QCOMPARE(c.valores(), QStringList(6, QString()));
 
         // The older form passes on its parts alone.
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DI);
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI);
         for (auto [i, parte] : {std::pair{0, "96"}, std::pair{1, "1234567"}, std::pair{2, "123456"}})
             c.t(i)->defineTexto(QLatin1String(parte));
-        QVERIFY(j->ValidaDadosPE_DI());
+        QVERIFY(j->paginaPE->ValidaDadosPE_DI());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
@@ -615,7 +615,7 @@ private slots:
             DI(13, 302, QStringLiteral("0912345670"), QString(), QStringLiteral("001"), QStringLiteral("01"));
         });
         frmVUTindividualNovo* j = c.j;
-        plat::Grade* g = j->grdConsultaDI_tabProdutoEstrangeiro;
+        plat::Grade* g = j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro;
         QCOMPARE(g->cols(), 9);
         QList<int> larguras;
         for (int col = 0; col < 9; ++col)
@@ -634,23 +634,23 @@ private slots:
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
 
         // A reload: row 1 made current inside it, and so loaded, before the three buttons close.
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->LimpaCamposPE_DI();
+        j->paginaPE->LimpaCamposPE_DI();
         j->idDIPE = 0;
-        j->CarregaGridPE_DI();
+        j->paginaPE->CarregaGridPE_DI();
         QCOMPARE(g->rows(), 3);
         QCOMPARE(j->idDIPE, 10);
-        QCOMPARE(j->mskNumDI_PE->digitos(), QStringLiteral("0712345676"));
+        QCOMPARE(j->paginaPE->mskNumDI_PE->digitos(), QStringLiteral("0712345676"));
         QCOMPARE(c.estado(), QStringLiteral("110000 eddd"));
 
         // Another item: its own DI only. No item: the title row only.
-        j->cboItem->setListIndex(1);
-        j->CarregaGridPE_DI();
+        j->paginaPE->cboItem->setListIndex(1);
+        j->paginaPE->CarregaGridPE_DI();
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->textMatrix(1, 8), QStringLiteral("11"));
-        j->cboItem->setListIndex(-1);
-        j->CarregaGridPE_DI();
+        j->paginaPE->cboItem->setListIndex(-1);
+        j->paginaPE->CarregaGridPE_DI();
         QCOMPARE(g->rows(), 1);
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -663,8 +663,8 @@ private slots:
             DI(10, 300, QStringLiteral("0712345676"), QString(), QStringLiteral("001"), QStringLiteral("01"));
         });
         c.ateDI();
-        QCOMPARE(c.j->cboItem->texto(), QStringLiteral("1'"));
-        QCOMPARE(c.j->grdConsultaDI_tabProdutoEstrangeiro->rows(), 2);
+        QCOMPARE(c.j->paginaPE->cboItem->texto(), QStringLiteral("1'"));
+        QCOMPARE(c.j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro->rows(), 2);
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
@@ -677,26 +677,26 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         j->resize(j->sizeHint());
         c.ateDI();
-        j->HabilitaValoresDI_PE();
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
-        j->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("3,00000"));
-        j->lblQuantidadeDI_PE->setText(QStringLiteral("Quant. comercial em METRO"));
+        j->paginaPE->HabilitaValoresDI_PE();
+        j->paginaPE->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
+        j->paginaPE->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("3,00000"));
+        j->paginaPE->lblQuantidadeDI_PE->setText(QStringLiteral("Quant. comercial em METRO"));
         c.preencheValido();
         QTest::keyClick(c.valor(0), Qt::Key_Tab);
         teste::Captura(j);
-        QList<QWidget*> campos = {j->cboItem, j->txtCodigoControleInternoProduto, j->txtQuantidadeTotalProduto,
-                                  j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro,
-                                  j->optNFA_tabProdutoEstrangeiro, j->optPosterior1997_tabProdutoEstrangeiro_DI,
-                                  j->optAnterior1997_tabProdutoEstrangeiro_DI, j->mskNumDI_PE, c.t(4), c.t(5),
-                                  c.quantidade(), j->lblQuantidadeDI_PE, j->chkDecretoLei28867_tabProdutoEstrangeiro_DI,
-                                  j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, j->chk_Suspensao_DI_TabPE,
-                                  j->grdConsultaDI_tabProdutoEstrangeiro, j->cmdIncluir_TabPE, j->cmdLimpar_TabPE};
+        QList<QWidget*> campos = {j->paginaPE->cboItem, j->paginaPE->txtCodigoControleInternoProduto, j->paginaPE->txtQuantidadeTotalProduto,
+                                  j->paginaPE->optDI_tabProdutoEstrangeiro, j->paginaPE->optDSI_tabProdutoEstrangeiro,
+                                  j->paginaPE->optNFA_tabProdutoEstrangeiro, j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DI,
+                                  j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DI, j->paginaPE->mskNumDI_PE, c.t(4), c.t(5),
+                                  c.quantidade(), j->paginaPE->lblQuantidadeDI_PE, j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_DI,
+                                  j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, j->paginaPE->chk_Suspensao_DI_TabPE,
+                                  j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro, j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdLimpar_TabPE};
         for (int i = 0; i < 3; ++i)
             campos << c.moeda(i) << c.valor(i) << j->cmdAssistenteMoeda[i];
-        const QRect pagina = j->tabProdutoEstrangeiro->currentWidget()->rect();
+        const QRect pagina = j->paginaPE->tabProdutoEstrangeiro->currentWidget()->rect();
         for (QWidget* w : campos) {
             QVERIFY2(w->isVisible() && w->width() > 15 && w->height() > 10, qPrintable(w->objectName()));
-            const QRect r(w->mapTo(j->tabProdutoEstrangeiro->currentWidget(), QPoint(0, 0)), w->size());
+            const QRect r(w->mapTo(j->paginaPE->tabProdutoEstrangeiro->currentWidget(), QPoint(0, 0)), w->size());
             QVERIFY2(pagina.contains(r), qPrintable(w->objectName()));
         }
     }

@@ -18,24 +18,24 @@ struct CenarioDSI : Cenario {
     using Cenario::Cenario;
 
     // 0 ano, 1 órgão, 2 seqüencial, 3 número do bem.
-    plat::CampoTexto* parte(int i) const { return j->txtProdutoEstrangeiroDSI[i]; }
-    plat::CampoMascarado* numero() const { return j->mskProdutoEstrangeiroDSI[0]; }
-    plat::CampoMascarado* qtd() const { return j->mskProdutoEstrangeiroDSI[1]; }
-    plat::CampoTexto* moedaDSI(int i) const { return j->txtMoedaDSI_PE[i]; }
-    plat::CampoMascarado* valorDSI(int i) const { return j->mskVlUnitMedidaDSI_PE[i]; }
-    plat::CaixaMarcacao* caixa() const { return j->chk_Suspensao_DSI_TabPE; }
+    plat::CampoTexto* parte(int i) const { return j->paginaPE->txtProdutoEstrangeiroDSI[i]; }
+    plat::CampoMascarado* numero() const { return j->paginaPE->mskProdutoEstrangeiroDSI[0]; }
+    plat::CampoMascarado* qtd() const { return j->paginaPE->mskProdutoEstrangeiroDSI[1]; }
+    plat::CampoTexto* moedaDSI(int i) const { return j->paginaPE->txtMoedaDSI_PE[i]; }
+    plat::CampoMascarado* valorDSI(int i) const { return j->paginaPE->mskVlUnitMedidaDSI_PE[i]; }
+    plat::CaixaMarcacao* caixa() const { return j->paginaPE->chk_Suspensao_DSI_TabPE; }
     QGroupBox* frame(int i) const
     {
-        return std::array<QGroupBox*, 3>{j->fraProduto_tabProdutoEstrangeiro_DSI,
-                                         j->fraFreteInternacional_tabProdutoEstrangeiro_DSI,
-                                         j->fraSeguroInternacional_tabProdutoEstrangeiro_DSI}[size_t(i)];
+        return std::array<QGroupBox*, 3>{j->paginaPE->fraProduto_tabProdutoEstrangeiro_DSI,
+                                         j->paginaPE->fraFreteInternacional_tabProdutoEstrangeiro_DSI,
+                                         j->paginaPE->fraSeguroInternacional_tabProdutoEstrangeiro_DSI}[size_t(i)];
     }
 
     void ateDSI(int indice = 0)
     {
         entra();
         escolheItem(indice);
-        clica(j->optDSI_tabProdutoEstrangeiro);
+        clica(j->paginaPE->optDSI_tabProdutoEstrangeiro);
     }
     // The box ticked by code, as a row load ticks it: its click opens the value frames, also
     // where the older form has closed the box to the user.
@@ -68,9 +68,9 @@ struct CenarioDSI : Cenario {
     // The number form shown ("eletrônica", "antiga") and the box: ticked or not, enabled or not.
     QString forma() const
     {
-        const bool eletronica = !j->fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
+        const bool eletronica = !j->paginaPE->fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
         QString r = eletronica ? QStringLiteral("eletrônica") : QStringLiteral("antiga");
-        if (eletronica == j->fraAnterior1997_tabProdutoEstrangeiro_DSI->isHidden())
+        if (eletronica == j->paginaPE->fraAnterior1997_tabProdutoEstrangeiro_DSI->isHidden())
             r += QStringLiteral(" (") + (eletronica ? QStringLiteral("Sim") : QStringLiteral("Não")) + QLatin1Char(')');
         else
             r += QStringLiteral(" com as duas formas");
@@ -161,7 +161,7 @@ private slots:
         CenarioDSI c([] { Item(300, QStringLiteral("001")); });
         c.ateDSI();
         if (campo.startsWith(QLatin1String("txtProdutoEstrangeiroDSI(")) && campo.at(25).digitValue() <= 2)
-            c.clica(c.j->optAnterior1997_tabProdutoEstrangeiro_DSI);
+            c.clica(c.j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
         if (campo.contains(QLatin1String("Moeda")) || campo.contains(QLatin1String("VlUnit")))
             c.suspende();
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
@@ -199,7 +199,7 @@ private slots:
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         w->defineTexto(valor);
         QCOMPARE(w->texto(), valor);
-        c.j->tabProdutoEstrangeiro->setTab(0);
+        c.j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         c.j->tabDeclaracao->setTab(0);
         c.mensagens.limpa();
         emit w->LostFocus();
@@ -215,8 +215,8 @@ private slots:
         CenarioDSI c([] { Item(300, QStringLiteral("001")); });
         c.ateDSI();
         c.suspende();
-        c.clica(c.j->optAnterior1997_tabProdutoEstrangeiro_DSI);
-        c.j->HabilitaSuspensaoDSI_PE(true);
+        c.clica(c.j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
+        c.j->paginaPE->HabilitaSuspensaoDSI_PE(true);
         QList<std::pair<plat::CampoTexto*, QString>> campos = {
             {c.parte(0), "96"}, {c.parte(1), "1234567"}, {c.parte(2), "123456"}, {c.parte(3), "001"}};
         for (int i = 0; i < 3; ++i)
@@ -282,7 +282,7 @@ private slots:
         c.suspende();
         teste::Digita(c.numero(), QStringLiteral("0712345670"));
         QCOMPARE(c.numero()->digitos(), QStringLiteral("0712345670"));
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
         QCOMPARE(c.numero()->digitos(), QString());
         QCOMPARE(c.forma(), QStringLiteral("antiga (Não), desmarcada e fechada"));
         QCOMPARE(c.valoresDSI(), QStringList(6, QString()));
@@ -291,14 +291,14 @@ private slots:
         teste::Digita(c.parte(1), QStringLiteral("1234567"));
         teste::Digita(c.parte(2), QStringLiteral("123456"));
         teste::Digita(c.parte(3), QStringLiteral("5"));
-        c.clica(j->optPosterior1997_tabProdutoEstrangeiro_DSI);
+        c.clica(j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DSI);
         QCOMPARE(c.entrada().mid(1, 4), (QStringList{"", "", "", "005"}));
         QCOMPARE(c.forma(), QStringLiteral("eletrônica (Sim), desmarcada e livre"));
 
         // The tick is the box's own: "Sim" leaves a tick it finds.
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
         c.caixa()->setValue(plat::MARCADO);
-        c.clica(j->optPosterior1997_tabProdutoEstrangeiro_DSI);
+        c.clica(j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DSI);
         QCOMPARE(c.forma(), QStringLiteral("eletrônica (Sim), marcada e livre"));
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -322,7 +322,7 @@ private slots:
         CenarioDSI c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDSI();
-        j->HabilitaSuspensaoDSI_PE(deAbertos);
+        j->paginaPE->HabilitaSuspensaoDSI_PE(deAbertos);
         // Filled by code, as a loaded row may fill even closed fields.
         const QStringList cheios = {"220", "1", "978", "2", "220", "3"};
         for (int i = 0; i < 3; ++i) {
@@ -335,7 +335,7 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 quadrosNaPrimeiraEscrita << QString::number(c.frame(i)->isEnabled());
         });
-        j->HabilitaSuspensaoDSI_PE(habilita);
+        j->paginaPE->HabilitaSuspensaoDSI_PE(habilita);
         QCOMPARE(quadrosNaPrimeiraEscrita, QStringList(3, QString::number(habilita)));
         QCOMPARE(c.valoresDSI(), QStringList(6, QString()));
         QCOMPARE(c.quadros(), habilita ? QStringLiteral("abertos") : QStringLiteral("fechados"));
@@ -349,7 +349,7 @@ private slots:
         CenarioDSI c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDSI();
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
         const QStringList partes = {"96", "1234567", "123456", "007"};
         for (int i = 0; i < 4; ++i)
             c.parte(i)->defineTexto(partes.at(i));
@@ -372,10 +372,10 @@ private slots:
         connect(c.caixa(), &plat::CaixaMarcacao::Click, j,
                 [&] { escritas << NomeDe(c.caixa()) + QString::number(c.caixa()->value()); });
         for (plat::BotaoOpcao* o :
-             {j->optAnterior1997_tabProdutoEstrangeiro_DSI, j->optPosterior1997_tabProdutoEstrangeiro_DSI})
+             {j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI, j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DSI})
             connect(o, &QAbstractButton::toggled, j, [&, o](bool v) { escritas << NomeDe(o) + QString::number(v); });
 
-        j->LimpaCamposPE_DSI();
+        j->paginaPE->LimpaCamposPE_DSI();
         QCOMPARE(escritas, (QStringList{"txtProdutoEstrangeiroDSI(0)=",
                                         "txtProdutoEstrangeiroDSI(1)=",
                                         "txtProdutoEstrangeiroDSI(2)=",
@@ -432,11 +432,11 @@ private slots:
             frmVUTindividualNovo* j = c.j;
             c.ateDSI();
             c.preencheValido();
-            j->cboItem->setFocus();
+            j->paginaPE->cboItem->setFocus();
             if (campo == QLatin1String("numero"))
                 c.numero()->defineTexto(valor);
             if (campo == QLatin1String("antiga")) {
-                j->optAnterior1997_tabProdutoEstrangeiro_DSI->setValue(true);
+                j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI->setValue(true);
                 for (int i = 0; i < 3; ++i)
                     c.parte(i)->defineTexto(valor.section(QLatin1Char('|'), i, i));
             }
@@ -457,7 +457,7 @@ private slots:
             CenarioDSI c([] { Item(300, QStringLiteral("001")); });
             prepara(c);
             const QStringList antes = c.entrada();
-            QVERIFY(!c.j->ValidaDadosPE_DSI());
+            QVERIFY(!c.j->paginaPE->ValidaDadosPE_DSI());
             QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
             QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
@@ -471,10 +471,10 @@ private slots:
             // From "Dados Gerais": only the bem brings its pages forward.
             CenarioDSI c([] { Item(300, QStringLiteral("001")); });
             prepara(c);
-            c.j->tabProdutoEstrangeiro->setTab(0);
+            c.j->paginaPE->tabProdutoEstrangeiro->setTab(0);
             c.j->tabDeclaracao->setTab(0);
             QCOMPARE(c.mensagens.quantidade(), 0);
-            QVERIFY(!c.j->ValidaDadosPE_DSI());
+            QVERIFY(!c.j->paginaPE->ValidaDadosPE_DSI());
             QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
             QCOMPARE(c.paginas(), campo == QLatin1String("bem") ? QStringLiteral("1/1") : QStringLiteral("0/0"));
         }
@@ -491,34 +491,34 @@ private slots:
         c.ateDSI();
         c.preencheValido();
         c.caixa()->setValue(plat::DESMARCADO);
-        j->HabilitaSuspensaoDSI_PE(false);
-        QVERIFY(j->ValidaDadosPE_DSI());
+        j->paginaPE->HabilitaSuspensaoDSI_PE(false);
+        QVERIFY(j->paginaPE->ValidaDadosPE_DSI());
         QCOMPARE(c.valoresDSI(), QStringList(6, QString()));
 
         c.suspende();
         teste::Digita(c.moedaDSI(0), QStringLiteral("220"));
         teste::Digita(c.valorDSI(0), QStringLiteral("10"));
-        QVERIFY(j->ValidaDadosPE_DSI());
+        QVERIFY(j->paginaPE->ValidaDadosPE_DSI());
         QCOMPARE(c.valoresDSI(), (QStringList{"220", "10", "", "0", "", "0"}));
 
         c.valorDSI(1)->defineTexto(QStringLiteral("0,00"));
         c.valorDSI(2)->defineTexto(QString());
-        QVERIFY(j->ValidaDadosPE_DSI());
+        QVERIFY(j->paginaPE->ValidaDadosPE_DSI());
         QCOMPARE(c.valoresDSI(), (QStringList{"220", "10", "", "0,00", "", "0"}));
 
         c.valorDSI(1)->defineTexto(QString());
         c.valorDSI(2)->defineTexto(QStringLiteral("4"));
-        QVERIFY(!j->ValidaDadosPE_DSI());
+        QVERIFY(!j->paginaPE->ValidaDadosPE_DSI());
         QCOMPARE(c.mensagens.textos(), QStringList{MOEDA_NULA});
         QCOMPARE(c.foco(), c.moedaDSI(2));
         QCOMPARE(c.valoresDSI(), (QStringList{"220", "10", "", "0", "", "4"}));
         c.mensagens.limpa();
 
         c.valorDSI(2)->defineTexto(QString());
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
         for (auto [i, parte] : {std::pair{0, "96"}, std::pair{1, "1234567"}, std::pair{2, "123456"}})
             c.parte(i)->defineTexto(QLatin1String(parte));
-        QVERIFY(j->ValidaDadosPE_DSI());
+        QVERIFY(j->paginaPE->ValidaDadosPE_DSI());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
@@ -529,19 +529,19 @@ private slots:
         CenarioDSI c([] { Item(300, QStringLiteral("001")); });
         frmVUTindividualNovo* j = c.j;
         c.ateDSI();
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
+        j->paginaPE->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
         teste::Digita(c.numero(), QStringLiteral("0712345670"));
         c.qtd()->defineTexto(QStringLiteral("3"));
         teste::Digita(c.parte(3), QStringLiteral("0"));
         const QStringList antes = c.entrada();
         c.mensagens.limpa();
 
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{MAIOR_QUE_ZERO});
         QCOMPARE(c.paginas(), QStringLiteral("1/1"));
         QCOMPARE(c.foco(), c.parte(3));
-        QCOMPARE(j->cboItem->listIndex(), 0);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto(), QStringLiteral("AB"));
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), 0);
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto(), QStringLiteral("AB"));
         QCOMPARE(c.opcoes(), QStringLiteral("-exe-e"));
         QCOMPARE(c.estado(), QStringLiteral("001100 eddd"));
         QCOMPARE(c.entrada(), antes);
@@ -564,7 +564,7 @@ private slots:
             DI(10, 300, QStringLiteral("0612345678"), QString(), QStringLiteral("001"), QStringLiteral("01"));
         });
         frmVUTindividualNovo* j = c.j;
-        plat::Grade* g = j->grdConsultaDSI_tabProdutoEstrangeiro;
+        plat::Grade* g = j->paginaPE->grdConsultaDSI_tabProdutoEstrangeiro;
         QCOMPARE(g->cols(), 9);
         QList<int> larguras;
         for (int col = 0; col < 9; ++col)
@@ -575,9 +575,9 @@ private slots:
 
         c.entra();
         c.escolheItem(0);
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             b->setEnabled(true);
-        c.clica(j->optDSI_tabProdutoEstrangeiro);
+        c.clica(j->paginaPE->optDSI_tabProdutoEstrangeiro);
         QCOMPARE(g->rows(), 3);
         QCOMPARE(teste::LinhaDaGrade(g, 1),
                  (QStringList{"", "300", "001", "AB", "07/1234567-8", "", "001", "20", "40000"}));
@@ -588,21 +588,21 @@ private slots:
         QCOMPARE(j->idDSIPE, 20);
         QCOMPARE(c.estado(), QStringLiteral("001100 eddd"));
 
-        j->cboItem->setListIndex(1);
-        QCOMPARE(j->cboItem->texto(), QStringLiteral("2'"));
-        j->CarregaGridPE_DSI();
+        j->paginaPE->cboItem->setListIndex(1);
+        QCOMPARE(j->paginaPE->cboItem->texto(), QStringLiteral("2'"));
+        j->paginaPE->CarregaGridPE_DSI();
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->textMatrix(1, 7), QStringLiteral("21"));
 
         // An item without DSIs, and no item: the title row only, the buttons closed (the list
         // left without a choice has hidden the kind's frames and the buttons already).
-        j->cboItem->setListIndex(-1);
+        j->paginaPE->cboItem->setListIndex(-1);
         QCOMPARE(c.estado(), QStringLiteral("000000 hhhh"));
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->CarregaGridPE_DSI();
+        j->paginaPE->CarregaGridPE_DSI();
         QCOMPARE(g->rows(), 1);
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             QVERIFY(!b->isEnabled());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -618,28 +618,28 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         j->resize(j->sizeHint());
         c.ateDSI();
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
-        j->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("3,00000"));
-        j->lblQuantidadeDSI_PE->setText(QStringLiteral("Quant. comercial em METRO"));
+        j->paginaPE->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
+        j->paginaPE->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("3,00000"));
+        j->paginaPE->lblQuantidadeDSI_PE->setText(QStringLiteral("Quant. comercial em METRO"));
         c.preencheValido();
         teste::Digita(c.moedaDSI(1), QStringLiteral("978"));
         teste::Digita(c.valorDSI(1), QStringLiteral("1,25"));
         QTest::keyClick(c.valorDSI(1), Qt::Key_Tab);
         teste::Captura(j);
-        QList<QWidget*> campos = {j->cboItem, j->optPosterior1997_tabProdutoEstrangeiro_DSI,
-                                  j->optAnterior1997_tabProdutoEstrangeiro_DSI, c.numero(), c.parte(3), c.qtd(),
-                                  j->lblQuantidadeDSI_PE, c.caixa(), j->grdConsultaDSI_tabProdutoEstrangeiro,
-                                  j->cmdIncluir_TabPE, j->cmdLimpar_TabPE};
+        QList<QWidget*> campos = {j->paginaPE->cboItem, j->paginaPE->optPosterior1997_tabProdutoEstrangeiro_DSI,
+                                  j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI, c.numero(), c.parte(3), c.qtd(),
+                                  j->paginaPE->lblQuantidadeDSI_PE, c.caixa(), j->paginaPE->grdConsultaDSI_tabProdutoEstrangeiro,
+                                  j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdLimpar_TabPE};
         for (int i = 0; i < 3; ++i)
             campos << c.moedaDSI(i) << c.valorDSI(i) << j->cmdAssistenteMoeda[3 + i];
-        const QRect pagina = j->tabProdutoEstrangeiro->currentWidget()->rect();
+        const QRect pagina = j->paginaPE->tabProdutoEstrangeiro->currentWidget()->rect();
         for (QWidget* w : campos) {
             QVERIFY2(w->isVisible() && w->width() > 15 && w->height() > 10, qPrintable(NomeDe(w)));
-            const QRect r(w->mapTo(j->tabProdutoEstrangeiro->currentWidget(), QPoint(0, 0)), w->size());
+            const QRect r(w->mapTo(j->paginaPE->tabProdutoEstrangeiro->currentWidget(), QPoint(0, 0)), w->size());
             QVERIFY2(pagina.contains(r), qPrintable(NomeDe(w)));
         }
         // The older form takes the number's place.
-        c.clica(j->optAnterior1997_tabProdutoEstrangeiro_DSI);
+        c.clica(j->paginaPE->optAnterior1997_tabProdutoEstrangeiro_DSI);
         for (int i = 0; i < 3; ++i)
             QVERIFY2(c.parte(i)->isVisible() && c.parte(i)->width() > 15, qPrintable(NomeDe(c.parte(i))));
     }

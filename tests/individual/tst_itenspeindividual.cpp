@@ -38,17 +38,17 @@ struct Pagina : Cenario {
     using Cenario::Cenario;
 
     void clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    void inclui() { clica(j->cmdIncluir_tabProdutoEstrangeiro); }
-    void altera() { clica(j->cmdAlterar_tabProdutoEstrangeiro); }
+    void inclui() { clica(j->paginaPE->cmdIncluir_tabProdutoEstrangeiro); }
+    void altera() { clica(j->paginaPE->cmdAlterar_tabProdutoEstrangeiro); }
     // The entry with its own rates as given: a box is ticked only for a rate not empty.
     void preenche(const QString& codigo, const QString& ncm, const QString& unidade, const QString& ii,
                   const QString& ipi)
     {
         preencheValido(codigo);
         digita(m(0), ncm);
-        teste::Escolhe(j->cboUnidadePE, unidade);
-        defineAliquota(j->chk_AliquotaTEC_tabPE, 6, 4, ii);
-        defineAliquota(j->chk_AliquotaTIPI_tabPE, 7, 5, ipi);
+        teste::Escolhe(j->paginaPE->cboUnidadePE, unidade);
+        defineAliquota(j->paginaPE->chk_AliquotaTEC_tabPE, 6, 4, ii);
+        defineAliquota(j->paginaPE->chk_AliquotaTIPI_tabPE, 7, 5, ipi);
         mensagens.limpa();
     }
     void defineAliquota(plat::CaixaMarcacao* caixa, int aliquota, int justificativa, const QString& valor)
@@ -66,8 +66,8 @@ struct Pagina : Cenario {
     bool listaRecarregada(const QString& numero) const
     {
         // The documents' item list, reloaded, lists the item.
-        for (int i = 0; i < j->cboItem->listCount(); ++i)
-            if (j->cboItem->list(i) == numero)
+        for (int i = 0; i < j->paginaPE->cboItem->listCount(); ++i)
+            if (j->paginaPE->cboItem->list(i) == numero)
                 return true;
         return false;
     }
@@ -123,8 +123,8 @@ private slots:
                               valores.section(QLatin1Char('|'), 3, 3)}));
         QVERIFY(c.listaRecarregada(QStringLiteral("007")));
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);
-        QCOMPARE(c.j->chk_AliquotaTEC_tabPE->value(), plat::DESMARCADO);
-        QCOMPARE(c.j->chk_AliquotaTIPI_tabPE->value(), plat::DESMARCADO);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTEC_tabPE->value(), plat::DESMARCADO);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTIPI_tabPE->value(), plat::DESMARCADO);
         QCOMPARE(c.j->idItemPE, 0);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
@@ -193,8 +193,8 @@ private slots:
         QCOMPARE(Valores().size(), 1);
         QVERIFY(!vHouveAlteracao);
         if (foco.startsWith(QLatin1String("msk"))) {
-            plat::CaixaMarcacao* caixa = foco.endsWith(QLatin1String("(6)")) ? c.j->chk_AliquotaTEC_tabPE
-                                                                             : c.j->chk_AliquotaTIPI_tabPE;
+            plat::CaixaMarcacao* caixa = foco.endsWith(QLatin1String("(6)")) ? c.j->paginaPE->chk_AliquotaTEC_tabPE
+                                                                             : c.j->paginaPE->chk_AliquotaTIPI_tabPE;
             QCOMPARE(caixa->value(), plat::MARCADO);
             QVERIFY(Aberta(c.foco()));
         }
@@ -320,11 +320,11 @@ private slots:
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.j->idItemPE, 300);
         c.digita(c.m(0), QStringLiteral("87654321"));
-        teste::Escolhe(c.j->cboUnidadePE, QStringLiteral("LITRO"));
-        c.digita(c.j->txtCodProdPE, QStringLiteral("ABC"));
+        teste::Escolhe(c.j->paginaPE->cboUnidadePE, QStringLiteral("LITRO"));
+        c.digita(c.j->paginaPE->txtCodProdPE, QStringLiteral("ABC"));
         c.digita(c.m(5), QStringLiteral("2"));
-        c.defineAliquota(c.j->chk_AliquotaTEC_tabPE, 6, 4, ii);
-        c.defineAliquota(c.j->chk_AliquotaTIPI_tabPE, 7, 5, ipi);
+        c.defineAliquota(c.j->paginaPE->chk_AliquotaTEC_tabPE, 6, 4, ii);
+        c.defineAliquota(c.j->paginaPE->chk_AliquotaTIPI_tabPE, 7, 5, ipi);
         c.mensagens.limpa();
         c.altera();
         QCOMPARE(c.mensagens.textos(), QStringList());
@@ -349,7 +349,7 @@ private slots:
         c.mensagens.limpa();
 
         c.mensagens.responde(plat::Resposta::Nao);
-        c.clica(c.j->cmdExcluir_tabProdutoEstrangeiro);
+        c.clica(c.j->paginaPE->cmdExcluir_tabProdutoEstrangeiro);
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Deseja realmente excluir?")});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Informacao);
         QCOMPARE(c.mensagens.ultima().botoes, plat::Botoes::SimNao);
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(!vHouveAlteracao);
 
         c.mensagens.responde(plat::Resposta::Sim);
-        c.clica(c.j->cmdExcluir_tabProdutoEstrangeiro);
+        c.clica(c.j->paginaPE->cmdExcluir_tabProdutoEstrangeiro);
         QVERIFY(vHouveAlteracao);
         QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")), QStringList{"300"});
         QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS_PE")), QStringList{"300"});
@@ -373,8 +373,8 @@ private slots:
 
         // With no item loaded, alter and delete do nothing.
         c.mensagens.limpa();
-        c.j->cmdExcluir_tabProdutoEstrangeiro_Click();
-        c.j->cmdAlterar_tabProdutoEstrangeiro_Click();
+        c.j->paginaPE->cmdExcluir_tabProdutoEstrangeiro_Click();
+        c.j->paginaPE->cmdAlterar_tabProdutoEstrangeiro_Click();
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(Itens().size(), 1);
     }
@@ -394,8 +394,8 @@ private slots:
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
         QCOMPARE(c.entrada(), (QStringList{"002", "87654321", "Porcas de aço", "ABC", NOME_ABC, "LITRO", "3,00000",
                                            "5,0000000", "4,00000", "UN", "0,00", "2,50", "Ex II", "12,00", "Ex IPI"}));
-        QCOMPARE(c.j->chk_AliquotaTEC_tabPE->value(), plat::MARCADO);
-        QCOMPARE(c.j->chk_AliquotaTIPI_tabPE->value(), plat::MARCADO);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTEC_tabPE->value(), plat::MARCADO);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTIPI_tabPE->value(), plat::MARCADO);
         for (int i : {4, 5})
             QVERIFY(Aberta(c.t(i)));
         for (int i : {6, 7})
@@ -408,22 +408,22 @@ private slots:
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.j->idItemPE, 300);
         QCOMPARE(c.entrada().mid(11), (QStringList{"", "", "", ""}));
-        QCOMPARE(c.j->chk_AliquotaTEC_tabPE->value(), plat::DESMARCADO);
-        QCOMPARE(c.j->chk_AliquotaTIPI_tabPE->value(), plat::DESMARCADO);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTEC_tabPE->value(), plat::DESMARCADO);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTIPI_tabPE->value(), plat::DESMARCADO);
         for (int i : {6, 7})
             QVERIFY(!Aberta(c.m(i)));
 
         // Enter on the grid loads the current row.
-        c.j->LimpaCamposPE();
+        c.j->paginaPE->LimpaCamposPE();
         c.grade()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(c.grade(), Qt::Key_Return);
         QCOMPARE(c.t(0)->texto(), QStringLiteral("001"));
 
         // Limpar: emptied, then the reload loads row 1 with its key, the three disabled.
         teste::ClicaLinha(c.grade(), 2);
-        c.clica(c.j->cmdLimpar_tabProdutoEstrangeiro);
+        c.clica(c.j->paginaPE->cmdLimpar_tabProdutoEstrangeiro);
         QCOMPARE(c.t(0)->texto(), QStringLiteral("001"));
-        QCOMPARE(c.j->txtCodProdPE->texto(), QStringLiteral("AB"));
+        QCOMPARE(c.j->paginaPE->txtCodProdPE->texto(), QStringLiteral("AB"));
         QCOMPARE(c.j->idItemPE, 300);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
@@ -440,16 +440,16 @@ private slots:
         }
 
         Pagina c([] { Cenario::itemPE(300, QStringLiteral("001"), QStringLiteral("12345678"), false); });
-        c.j->LimpaCamposPE();
+        c.j->paginaPE->LimpaCamposPE();
         c.j->idItemPE = 0;
         c.grade()->setFocus(Qt::TabFocusReason);
         QVERIFY(c.j->vControleFocoGrid);
-        c.digita(c.j->txtCodProdPE, QStringLiteral("ABC"));
+        c.digita(c.j->paginaPE->txtCodProdPE, QStringLiteral("ABC"));
         QVERIFY(!c.j->vControleFocoGrid);
         // A Click that no mouse gives (the grid without the focus).
         emit c.grade()->Click();
         QCOMPARE(c.j->idItemPE, 0);
-        QCOMPARE(c.j->txtCodProdPE->texto(), QStringLiteral("ABC"));
+        QCOMPARE(c.j->paginaPE->txtCodProdPE->texto(), QStringLiteral("ABC"));
     }
 
     // An item whose NCM left the NCM table is listed, loaded, mended and stored, and deleted.
@@ -476,7 +476,7 @@ private slots:
         teste::ClicaLinha(c.grade(), 2);
         c.mensagens.limpa();
         c.mensagens.responde(plat::Resposta::Sim);
-        c.clica(c.j->cmdExcluir_tabProdutoEstrangeiro);
+        c.clica(c.j->paginaPE->cmdExcluir_tabProdutoEstrangeiro);
         QCOMPARE(Consulta(QStringLiteral("SELECT ID_ITEM FROM ITEM_NFS")), QStringList{"300"});
     }
 
@@ -485,7 +485,7 @@ private slots:
     void consultas()
     {
         Pagina c;
-        c.digita(c.j->txtCodProdPE, QStringLiteral(" A "));
+        c.digita(c.j->paginaPE->txtCodProdPE, QStringLiteral(" A "));
         QString filtro, chave;
         teste::QuandoModalAbrir([&](QWidget* d) {
             filtro = vCodigoPesquisa;
@@ -494,12 +494,12 @@ private slots:
             g->setRow(2);
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS);
+        c.clica(c.j->paginaPE->cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS);
         QCOMPARE(chave, QStringLiteral("produtoPE"));
         QCOMPARE(filtro, QStringLiteral("A"));
-        QCOMPARE(c.j->txtCodProdPE->texto(), QStringLiteral("AB"));
-        QCOMPARE(c.j->txtDescrProdPE->texto(), NOME_AB);
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS);
+        QCOMPARE(c.j->paginaPE->txtCodProdPE->texto(), QStringLiteral("AB"));
+        QCOMPARE(c.j->paginaPE->txtDescrProdPE->texto(), NOME_AB);
+        QCOMPARE(c.principal.focusWidget(), c.j->paginaPE->cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS);
 
         c.digita(c.m(0), QStringLiteral("8765"));
         teste::QuandoModalAbrir([&](QWidget* d) {
@@ -507,13 +507,13 @@ private slots:
             chave = vOrigemNCM;
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteNCM_tabProdutoEstrangeiro_NFS);
+        c.clica(c.j->paginaPE->cmdAssistenteNCM_tabProdutoEstrangeiro_NFS);
         QCOMPARE(chave, QStringLiteral("produtoPE"));
         QCOMPARE(filtro, QStringLiteral("8765"));
         QCOMPARE(c.m(0)->digitos(), QStringLiteral("87654321"));
         QCOMPARE(c.t(6)->texto(), QStringLiteral("Porcas de aço"));
-        QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("UN"));
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteNCM_tabProdutoEstrangeiro_NFS);
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QStringLiteral("UN"));
+        QCOMPARE(c.principal.focusWidget(), c.j->paginaPE->cmdAssistenteNCM_tabProdutoEstrangeiro_NFS);
         QCOMPARE(Itens(), QStringList());
         QVERIFY(!vHouveAlteracao);
     }

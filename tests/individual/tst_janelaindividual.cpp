@@ -7,7 +7,10 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
+#include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -142,16 +145,16 @@ private slots:
         QCOMPARE(j->tabDeclaracao->count(), paginas.size());
         for (int i = 0; i < paginas.size(); ++i)
             QCOMPARE(j->tabDeclaracao->tabText(i), paginas.at(i));
-        QCOMPARE(j->tabProdutoEstrangeiro->tabText(1), QStringLiteral("&Documento de Origem"));
-        QCOMPARE(j->tabPIsemPPB->tabText(2), QStringLiteral("Documentos de Origem"));
+        QCOMPARE(j->paginaPE->tabProdutoEstrangeiro->tabText(1), QStringLiteral("&Documento de Origem"));
+        QCOMPARE(j->paginaPIsemPPB->tabPIsemPPB->tabText(2), QStringLiteral("Documentos de Origem"));
         QCOMPARE(j->tabValores->tabText(0), QStringLiteral("Mandado Judicial"));
         QCOMPARE(j->tabValores->tabText(1), QStringLiteral("Retificação"));
         QCOMPARE(j->ChkMand_Retif[2]->text(), QStringLiteral("ALC"));
 
         // Codes only, in code order; the units once each, in name order, nothing chosen.
         QCOMPARE(itens(j->cboUF), QStringList({"AC", "AM", "RJ", "SP"}));
-        for (const plat::Lista* l : {j->cboUnidadePE, j->cboUnidadeDCR, j->cboUnidadePIsemPPB, j->cboUnidadeInsumo,
-                                     j->cboUnidade100}) {
+        for (const plat::Lista* l : {j->paginaPE->cboUnidadePE, j->cboUnidadeDCR, j->paginaPIsemPPB->cboUnidadePIsemPPB, j->paginaPIsemPPB->cboUnidadeInsumo,
+                                     j->pagina100Nacional->cboUnidade100}) {
             QCOMPARE(itens(l), QStringList({"LITRO", "METRO", "UNIDADE"}));
             QCOMPARE(l->listIndex(), -1);
         }
@@ -205,14 +208,14 @@ private slots:
         frmVUTindividualNovo* j = a.janela();
         // Pages left elsewhere before the mode comes (a PE item listed, so the documents
         // sub-page keeps the user).
-        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
-        j->tabProdutoEstrangeiro->setTab(1);
+        j->paginaPE->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
+        j->paginaPE->tabProdutoEstrangeiro->setTab(1);
         j->idNfs = 40000;
-        j->tabPIsemPPB->setTab(2);
+        j->paginaPIsemPPB->tabPIsemPPB->setTab(2);
         j->FuncaoForm(modo);
         QCOMPARE(j->tabDeclaracao->tab(), 0);
-        QCOMPARE(j->tabProdutoEstrangeiro->tab(), 0);
-        QCOMPARE(j->tabPIsemPPB->tab(), 0);
+        QCOMPARE(j->paginaPE->tabProdutoEstrangeiro->tab(), 0);
+        QCOMPARE(j->paginaPIsemPPB->tabPIsemPPB->tab(), 0);
         QCOMPARE(j->tabValores->tab(), 0);
         // The stored declaration ticks both value boxes, which open both pages.
         const bool aberta = modo == enmAbrirIndividual;
@@ -222,7 +225,7 @@ private slots:
         QVERIFY(a.principal.item("mnuDeclaracaoSalvar")->isEnabled());
         QCOMPARE(j->windowTitle(), titulo);
         QCOMPARE(j->idMicro.isEmpty(), modo != enmAbrirIndividual);
-        QCOMPARE(itens(j->cboUnidade100), QStringList({"LITRO", "METRO", "UNIDADE"}));
+        QCOMPARE(itens(j->pagina100Nacional->cboUnidade100), QStringList({"LITRO", "METRO", "UNIDADE"}));
         QCOMPARE(a.mensagens.quantidade(), 0);
     }
 
@@ -652,41 +655,41 @@ private slots:
         ExecutaSQL(cn, Sql("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM) VALUES (7)"));
         ExecutaSQL(cn, Sql("INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (9, 7, 'INS')"));
         frmVUTindividualNovo* j = a.abre();
-        j->cboItem->addItem(QStringLiteral("001"));
+        j->paginaPE->cboItem->addItem(QStringLiteral("001"));
         // Choosing the item fills the insumo list.
-        j->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
-        j->cmdItem_TabPIsemPPB_Documento->setItemData(0, 7);
-        j->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
+        j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->addItem(QStringLiteral("001"));
+        j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setItemData(0, 7);
+        j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
         j->tabDeclaracao->setTab(1);
         // A PE item listed, so the documents sub-page keeps the user.
-        j->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
-        j->tabProdutoEstrangeiro->setTab(abaPE);
-        j->tabPIsemPPB->setTab(abaPIsemPPB);
+        j->paginaPE->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
+        j->paginaPE->tabProdutoEstrangeiro->setTab(abaPE);
+        j->paginaPIsemPPB->tabPIsemPPB->setTab(abaPIsemPPB);
         // The state a user leaves behind: rows chosen, a document kind of each sub-page shown.
-        j->cboItem->setListIndex(0);
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("P1"));
-        j->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("10"));
-        j->optDSI_tabProdutoEstrangeiro->setValue(true);
-        j->fraDSI_tabProdutoEstrangeiro->show();
-        j->fraConsultaDSI_tabProdutoEstrangeiro->show();
-        j->txtProdutoEstrangeiroDSI[3]->defineTexto(QStringLiteral("007"));
-        for (plat::BotaoComando* b : {j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE}) {
+        j->paginaPE->cboItem->setListIndex(0);
+        j->paginaPE->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("P1"));
+        j->paginaPE->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("10"));
+        j->paginaPE->optDSI_tabProdutoEstrangeiro->setValue(true);
+        j->paginaPE->fraDSI_tabProdutoEstrangeiro->show();
+        j->paginaPE->fraConsultaDSI_tabProdutoEstrangeiro->show();
+        j->paginaPE->txtProdutoEstrangeiroDSI[3]->defineTexto(QStringLiteral("007"));
+        for (plat::BotaoComando* b : {j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE}) {
             b->show();
-            b->setEnabled(b != j->cmdIncluir_TabPE);
+            b->setEnabled(b != j->paginaPE->cmdIncluir_TabPE);
         }
-        j->cboItem_PIsemPPB_Insumo->setListIndex(0);
-        j->txtPIsemPPBNFS[1]->defineTexto(QStringLiteral("P2"));
-        j->txtDescrProdInsPIsemPPB->defineTexto(QStringLiteral("Produto"));
-        j->cmdItem_TabPIsemPPB_Documento->setListIndex(0);
-        j->cmbCodigoControleInternoInsumo->setListIndex(0);
-        j->mskPIsemPPB->defineTexto(QStringLiteral("5"));
-        j->optNFA_tabPIsemPPB->setValue(true);
-        j->fraNFA_tabPIsemPPB->show();
-        j->fraConsultaNFA_tabPIsemPPB->show();
-        j->txtPIsemPPBNFA[1]->defineTexto(QStringLiteral("A1"));
-        j->grdConsultaNFA_tabPIsemPPB->addItem(QStringLiteral("\t9\t7\tINS\t123\tA1\t001\t5\t"));
-        for (plat::BotaoComando* b : {j->cmdIncluir_tabPIsemPPB, j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB,
-                                      j->cmdLimpar_TabPIsemPPB}) {
+        j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->setListIndex(0);
+        j->paginaPIsemPPB->txtPIsemPPBNFS[1]->defineTexto(QStringLiteral("P2"));
+        j->paginaPIsemPPB->txtDescrProdInsPIsemPPB->defineTexto(QStringLiteral("Produto"));
+        j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setListIndex(0);
+        j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->setListIndex(0);
+        j->paginaPIsemPPB->mskPIsemPPB->defineTexto(QStringLiteral("5"));
+        j->paginaPIsemPPB->optNFA_tabPIsemPPB->setValue(true);
+        j->paginaPIsemPPB->fraNFA_tabPIsemPPB->show();
+        j->paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB->show();
+        j->paginaPIsemPPB->txtPIsemPPBNFA[1]->defineTexto(QStringLiteral("A1"));
+        j->paginaPIsemPPB->grdConsultaNFA_tabPIsemPPB->addItem(QStringLiteral("\t9\t7\tINS\t123\tA1\t001\t5\t"));
+        for (plat::BotaoComando* b : {j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB,
+                                      j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB}) {
             b->show();
             b->setEnabled(true);
         }
@@ -716,39 +719,39 @@ private slots:
         QCOMPARE(j->vNrCnpjInternador, instantaneo);
 
         const bool documentosPE = abaPE == 1;
-        QCOMPARE(j->cboItem->listIndex(), documentosPE ? -1 : 0);
-        QCOMPARE(j->txtCodigoControleInternoProduto->texto().isEmpty(), documentosPE);
-        QCOMPARE(j->txtQuantidadeTotalProduto->texto().isEmpty(), documentosPE);
-        QCOMPARE(j->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
-        QCOMPARE(j->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
-        QCOMPARE(j->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), documentosPE ? -1 : 0);
+        QCOMPARE(j->paginaPE->txtCodigoControleInternoProduto->texto().isEmpty(), documentosPE);
+        QCOMPARE(j->paginaPE->txtQuantidadeTotalProduto->texto().isEmpty(), documentosPE);
+        QCOMPARE(j->paginaPE->optDSI_tabProdutoEstrangeiro->value(), !documentosPE);
+        QCOMPARE(j->paginaPE->fraDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
+        QCOMPARE(j->paginaPE->fraConsultaDSI_tabProdutoEstrangeiro->isHidden(), documentosPE);
         // The shown kind's entry as typed: on the documents sub-page the item list's rule has
         // unset the kind before its clearing could run; choosing the kind again clears it.
-        QVERIFY(!j->txtProdutoEstrangeiroDSI[3]->texto().isEmpty());
+        QVERIFY(!j->paginaPE->txtProdutoEstrangeiroDSI[3]->texto().isEmpty());
         if (documentosPE) {
             // Hidden until a kind is chosen again, with "Incluir" ready for that moment.
             for (plat::BotaoComando* b :
-                 {j->cmdIncluir_TabPE, j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+                 {j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
                 QVERIFY(b->isHidden());
-            QVERIFY(j->cmdIncluir_TabPE->isEnabled());
-            QVERIFY(!j->cmdAlterar_TabPE->isEnabled() && !j->cmdExcluir_TabPE->isEnabled()
-                    && !j->cmdLimpar_TabPE->isEnabled());
+            QVERIFY(j->paginaPE->cmdIncluir_TabPE->isEnabled());
+            QVERIFY(!j->paginaPE->cmdAlterar_TabPE->isEnabled() && !j->paginaPE->cmdExcluir_TabPE->isEnabled()
+                    && !j->paginaPE->cmdLimpar_TabPE->isEnabled());
         }
 
         const bool insumo = abaPIsemPPB == 1;
         const bool documentosInsumo = abaPIsemPPB == 2;
-        QCOMPARE(j->cboItem_PIsemPPB_Insumo->listIndex(), insumo ? -1 : 0);
-        QCOMPARE(j->txtPIsemPPBNFS[1]->texto().isEmpty(), insumo);
-        QCOMPARE(j->txtDescrProdInsPIsemPPB->texto().isEmpty(), insumo);
-        QCOMPARE(j->cmdItem_TabPIsemPPB_Documento->listIndex(), documentosInsumo ? -1 : 0);
-        QCOMPARE(j->cmbCodigoControleInternoInsumo->listIndex(), documentosInsumo ? -1 : 0);
-        QCOMPARE(j->mskPIsemPPB->texto().isEmpty(), documentosInsumo);
-        QCOMPARE(j->optNFA_tabPIsemPPB->value(), !documentosInsumo);
-        QCOMPARE(j->fraNFA_tabPIsemPPB->isHidden(), documentosInsumo);
-        QCOMPARE(j->txtPIsemPPBNFA[1]->texto().isEmpty(), documentosInsumo);
-        QCOMPARE(j->grdConsultaNFA_tabPIsemPPB->rows(), documentosInsumo ? 1 : 2);
-        for (plat::BotaoComando* b : {j->cmdIncluir_tabPIsemPPB, j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB,
-                                      j->cmdLimpar_TabPIsemPPB})
+        QCOMPARE(j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->listIndex(), insumo ? -1 : 0);
+        QCOMPARE(j->paginaPIsemPPB->txtPIsemPPBNFS[1]->texto().isEmpty(), insumo);
+        QCOMPARE(j->paginaPIsemPPB->txtDescrProdInsPIsemPPB->texto().isEmpty(), insumo);
+        QCOMPARE(j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->listIndex(), documentosInsumo ? -1 : 0);
+        QCOMPARE(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->listIndex(), documentosInsumo ? -1 : 0);
+        QCOMPARE(j->paginaPIsemPPB->mskPIsemPPB->texto().isEmpty(), documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->optNFA_tabPIsemPPB->value(), !documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->fraNFA_tabPIsemPPB->isHidden(), documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->txtPIsemPPBNFA[1]->texto().isEmpty(), documentosInsumo);
+        QCOMPARE(j->paginaPIsemPPB->grdConsultaNFA_tabPIsemPPB->rows(), documentosInsumo ? 1 : 2);
+        for (plat::BotaoComando* b : {j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB,
+                                      j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             QCOMPARE(b->isEnabled(), !documentosInsumo);
     }
 };

@@ -11,6 +11,7 @@
 #include "declaration/NumeroItemNota.h"
 #include "fieldrules/CampoNCM.h"
 #include "individual/Itens100NacionalIndividual.h"
+#include "individual/Pagina100NacionalIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -96,7 +97,7 @@ struct Cenario : teste::AmbienteIndividual {
                 {NFS, numero});
     }
 
-    plat::Grade* grade() const { return j->grdConsultaNotaFiscalSaida_tab100NacionalIndividual; }
+    plat::Grade* grade() const { return j->pagina100Nacional->grdConsultaNotaFiscalSaida_tab100NacionalIndividual; }
     int linhas() const { return grade()->rows() - 1; }
     QStringList linha(int r) const { return teste::LinhaDaGrade(grade(), r); }
     void clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
@@ -107,27 +108,27 @@ struct Cenario : teste::AmbienteIndividual {
     // 12 (commercial), 1234,5 (unit value), 8,5 (statistical).
     void preencheValido(const QString& numero = QStringLiteral("7"), const QString& codigo = QStringLiteral("ABC"))
     {
-        digita(j->txt100NacionalIndividual[0], numero);
-        digita(j->msk100NacionalIndividual[0], QStringLiteral("12345678"));
-        digita(j->txtCodProd100N, codigo);
-        teste::Escolhe(j->cboUnidade100, QStringLiteral("UNIDADE"));
-        digita(j->msk100NacionalIndividual[1], QStringLiteral("12"));
-        digita(j->msk100NacionalIndividual[2], QStringLiteral("1234,5"));
-        digita(j->msk100NacionalIndividual[3], QStringLiteral("8,5"));
+        digita(j->pagina100Nacional->txt100NacionalIndividual[0], numero);
+        digita(j->pagina100Nacional->msk100NacionalIndividual[0], QStringLiteral("12345678"));
+        digita(j->pagina100Nacional->txtCodProd100N, codigo);
+        teste::Escolhe(j->pagina100Nacional->cboUnidade100, QStringLiteral("UNIDADE"));
+        digita(j->pagina100Nacional->msk100NacionalIndividual[1], QStringLiteral("12"));
+        digita(j->pagina100Nacional->msk100NacionalIndividual[2], QStringLiteral("1234,5"));
+        digita(j->pagina100Nacional->msk100NacionalIndividual[3], QStringLiteral("8,5"));
     }
     QStringList entrada() const
     {
-        return {j->txt100NacionalIndividual[0]->texto(), j->msk100NacionalIndividual[0]->digitos(),
-                j->txt100NacionalIndividual[4]->texto(), j->txtCodProd100N->texto(), j->txtDescrProd100N->texto(),
-                j->cboUnidade100->texto(),               j->msk100NacionalIndividual[1]->texto(),
-                j->msk100NacionalIndividual[2]->texto(), j->msk100NacionalIndividual[3]->texto(),
-                j->txtdisplay100->texto()};
+        return {j->pagina100Nacional->txt100NacionalIndividual[0]->texto(), j->pagina100Nacional->msk100NacionalIndividual[0]->digitos(),
+                j->pagina100Nacional->txt100NacionalIndividual[4]->texto(), j->pagina100Nacional->txtCodProd100N->texto(), j->pagina100Nacional->txtDescrProd100N->texto(),
+                j->pagina100Nacional->cboUnidade100->texto(),               j->pagina100Nacional->msk100NacionalIndividual[1]->texto(),
+                j->pagina100Nacional->msk100NacionalIndividual[2]->texto(), j->pagina100Nacional->msk100NacionalIndividual[3]->texto(),
+                j->pagina100Nacional->txtdisplay100->texto()};
     }
     QString botoes() const
     {
         QString r;
-        for (QPushButton* b : {j->cmdIncluir_tab100NacionalIndividual, j->cmdAlterar_tab100NacionalIndividual,
-                               j->cmdExcluir_tab100NacionalIndividual, j->cmdLimpar_tab100NacionalIndividual})
+        for (QPushButton* b : {j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual, j->pagina100Nacional->cmdAlterar_tab100NacionalIndividual,
+                               j->pagina100Nacional->cmdExcluir_tab100NacionalIndividual, j->pagina100Nacional->cmdLimpar_tab100NacionalIndividual})
             r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     }
@@ -153,7 +154,7 @@ private slots:
         c.preencheValido();
         QCOMPARE(c.entrada(), (QStringList{"7", "12345678", "Parafusos de aço", "ABC", NOME_ABC, "UNIDADE", "12",
                                            "1234,5", "8,5", "KG"}));
-        c.clica(c.j->cmdIncluir_tab100NacionalIndividual);
+        c.clica(c.j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual);
 
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Itens(), QStringList{"40000|7|ABC|" + NOME_ABC + "|12345678|4|UNIDADE"});
@@ -202,14 +203,14 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.preencheValido(QStringLiteral("7"), codigo);
         const QList<std::pair<int, std::function<void()>>> esvazia = {
-            {1, [&] { c.digita(j->txt100NacionalIndividual[0], QString()); }},
-            {2, [&] { c.digita(j->msk100NacionalIndividual[0], QString()); }},
-            {3, [&] { c.digita(j->msk100NacionalIndividual[0], QStringLiteral("99999999")); }},
-            {4, [&] { c.digita(j->txtCodProd100N, QString()); }},
-            {6, [&] { j->cboUnidade100->setListIndex(-1); }},
-            {7, [&] { c.digita(j->msk100NacionalIndividual[1], QString()); }},
-            {8, [&] { c.digita(j->msk100NacionalIndividual[2], QString()); }},
-            {9, [&] { c.digita(j->msk100NacionalIndividual[3], QString()); }},
+            {1, [&] { c.digita(j->pagina100Nacional->txt100NacionalIndividual[0], QString()); }},
+            {2, [&] { c.digita(j->pagina100Nacional->msk100NacionalIndividual[0], QString()); }},
+            {3, [&] { c.digita(j->pagina100Nacional->msk100NacionalIndividual[0], QStringLiteral("99999999")); }},
+            {4, [&] { c.digita(j->pagina100Nacional->txtCodProd100N, QString()); }},
+            {6, [&] { j->pagina100Nacional->cboUnidade100->setListIndex(-1); }},
+            {7, [&] { c.digita(j->pagina100Nacional->msk100NacionalIndividual[1], QString()); }},
+            {8, [&] { c.digita(j->pagina100Nacional->msk100NacionalIndividual[2], QString()); }},
+            {9, [&] { c.digita(j->pagina100Nacional->msk100NacionalIndividual[3], QString()); }},
         };
         for (const auto& [p, acao] : esvazia)
             if (p == passo)
@@ -218,7 +219,7 @@ private slots:
 
         // Run from another page, only step 5 brings this one forward.
         j->tabDeclaracao->setTab(0);
-        QVERIFY(!j->ValidaDados100Nacional());
+        QVERIFY(!j->pagina100Nacional->ValidaDados100Nacional());
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(c.foco(), teste::Controle(j, foco));
 
         c.mensagens.limpa();
-        c.clica(j->cmdIncluir_tab100NacionalIndividual);
+        c.clica(j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual);
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(Itens(), QStringList());
         QVERIFY(!vHouveAlteracao);
@@ -239,8 +240,8 @@ private slots:
     {
         Cenario c;
         c.preencheValido(QStringLiteral("7"), QStringLiteral("AB"));
-        QCOMPARE(c.j->txtDescrProd100N->texto(), QString());
-        c.clica(c.j->cmdIncluir_tab100NacionalIndividual);
+        QCOMPARE(c.j->pagina100Nacional->txtDescrProd100N->texto(), QString());
+        c.clica(c.j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Itens().value(0).section(QLatin1Char('|'), 2, 3), QStringLiteral("AB|") + NOME_AB);
     }
@@ -262,10 +263,10 @@ private slots:
         QFETCH(bool, recusado);
         Cenario c([] { Cenario::itemPE(QStringLiteral("005")); });
         c.preencheValido(digitado);
-        c.clica(c.j->cmdIncluir_tab100NacionalIndividual);
+        c.clica(c.j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual);
         if (recusado) {
             QCOMPARE(c.mensagens.textos(), QStringList{msg::ITEM_JA_INCLUIDO});
-            QCOMPARE(c.foco(), c.j->txt100NacionalIndividual[0]);
+            QCOMPARE(c.foco(), c.j->pagina100Nacional->txt100NacionalIndividual[0]);
             QCOMPARE(Itens().size(), 1);
             QVERIFY(!vHouveAlteracao);
         } else {
@@ -319,16 +320,16 @@ private slots:
         // looked up with no retyping.
         QWidget* pagina = c.j->tabDeclaracao->currentWidget();
         const QStringList aberta = teste::EstadoDaEntrada(pagina);
-        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QStringLiteral("Parafusos de aço"));
+        QCOMPARE(c.j->pagina100Nacional->txt100NacionalIndividual[4]->texto(), QStringLiteral("Parafusos de aço"));
         teste::ClicaLinha(c.grade(), 1);
         QCOMPARE(c.j->idItem100Nacional, 300);
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
         QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
         QCOMPARE(c.entrada(), (QStringList{"5", "12345678", "Parafusos de aço", "AB", "Nome de AB", "METRO", "3,00000",
                                            "5,0000000", "4,00000", "KG"}));
-        c.digita(c.j->txt100NacionalIndividual[0], digitado);
-        c.digita(c.j->msk100NacionalIndividual[1], QStringLiteral("2"));
-        c.clica(c.j->cmdAlterar_tab100NacionalIndividual);
+        c.digita(c.j->pagina100Nacional->txt100NacionalIndividual[0], digitado);
+        c.digita(c.j->pagina100Nacional->msk100NacionalIndividual[1], QStringLiteral("2"));
+        c.clica(c.j->pagina100Nacional->cmdAlterar_tab100NacionalIndividual);
         if (mensagem.isEmpty()) {
             QCOMPARE(c.mensagens.textos(), QStringList());
             QCOMPARE(Itens().value(0), "40000|" + digitado + "|AB|" + NOME_AB + "|12345678|4|METRO");
@@ -338,7 +339,7 @@ private slots:
             QCOMPARE(c.entrada(), ENTRADA_VAZIA);
         } else {
             QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
-            QCOMPARE(c.foco(), c.j->txt100NacionalIndividual[0]);
+            QCOMPARE(c.foco(), c.j->pagina100Nacional->txt100NacionalIndividual[0]);
             QCOMPARE(Itens().value(0), "40000|5|AB|Nome de AB|12345678|4|METRO");
             QVERIFY(!vHouveAlteracao);
         }
@@ -348,11 +349,11 @@ private slots:
     {
         Cenario c;
         c.preencheValido(QString());
-        c.digita(c.j->msk100NacionalIndividual[0], QString());
-        c.clica(c.j->cmdIncluir_tab100NacionalIndividual);
+        c.digita(c.j->pagina100Nacional->msk100NacionalIndividual[0], QString());
+        c.clica(c.j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual);
         // The blank number is reported before the validation would report the NCM.
         QCOMPARE(c.mensagens.textos(), QStringList{msg::ITEM_VAZIO_100I});
-        QCOMPARE(c.foco(), c.j->txt100NacionalIndividual[0]);
+        QCOMPARE(c.foco(), c.j->pagina100Nacional->txt100NacionalIndividual[0]);
     }
 
     // Leaving a field: the zero message and the set's format message, the focus kept.
@@ -401,27 +402,27 @@ private slots:
     void ncmAusente()
     {
         Cenario c;
-        c.digita(c.j->txt100NacionalIndividual[0], QStringLiteral("1"));
-        c.digita(c.j->msk100NacionalIndividual[0], QStringLiteral("1234567"));
-        QTest::keyClick(c.j->msk100NacionalIndividual[0], Qt::Key_8);
-        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QStringLiteral("Parafusos de aço"));
-        QCOMPARE(c.j->txtdisplay100->texto(), QStringLiteral("KG"));
-        c.digita(c.j->msk100NacionalIndividual[0], QStringLiteral("99999999"));
+        c.digita(c.j->pagina100Nacional->txt100NacionalIndividual[0], QStringLiteral("1"));
+        c.digita(c.j->pagina100Nacional->msk100NacionalIndividual[0], QStringLiteral("1234567"));
+        QTest::keyClick(c.j->pagina100Nacional->msk100NacionalIndividual[0], Qt::Key_8);
+        QCOMPARE(c.j->pagina100Nacional->txt100NacionalIndividual[4]->texto(), QStringLiteral("Parafusos de aço"));
+        QCOMPARE(c.j->pagina100Nacional->txtdisplay100->texto(), QStringLiteral("KG"));
+        c.digita(c.j->pagina100Nacional->msk100NacionalIndividual[0], QStringLiteral("99999999"));
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Código NCM não encontrado!")});
-        QCOMPARE(c.foco(), c.j->msk100NacionalIndividual[0]);
+        QCOMPARE(c.foco(), c.j->pagina100Nacional->msk100NacionalIndividual[0]);
         QCOMPARE(c.j->tabDeclaracao->tab(), 4);
-        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QString());
-        QCOMPARE(c.j->txtdisplay100->texto(), QString());
+        QCOMPARE(c.j->pagina100Nacional->txt100NacionalIndividual[4]->texto(), QString());
+        QCOMPARE(c.j->pagina100Nacional->txtdisplay100->texto(), QString());
         c.mensagens.limpa();
-        c.clica(c.j->cmdIncluir_tab100NacionalIndividual);
+        c.clica(c.j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual);
         QCOMPARE(c.mensagens.textos(), QStringList{msg::NCM_INVALIDO_100I});
 
         // Emptied, the NCM blanks both boxes.
-        c.digita(c.j->msk100NacionalIndividual[0], QStringLiteral("87654321"));
-        QCOMPARE(c.j->txtdisplay100->texto(), QStringLiteral("UN"));
-        c.digita(c.j->msk100NacionalIndividual[0], QString());
-        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QString());
-        QCOMPARE(c.j->txtdisplay100->texto(), QString());
+        c.digita(c.j->pagina100Nacional->msk100NacionalIndividual[0], QStringLiteral("87654321"));
+        QCOMPARE(c.j->pagina100Nacional->txtdisplay100->texto(), QStringLiteral("UN"));
+        c.digita(c.j->pagina100Nacional->msk100NacionalIndividual[0], QString());
+        QCOMPARE(c.j->pagina100Nacional->txt100NacionalIndividual[4]->texto(), QString());
+        QCOMPARE(c.j->pagina100Nacional->txtdisplay100->texto(), QString());
     }
 
     void excluiLimpa()
@@ -437,16 +438,16 @@ private slots:
         QCOMPARE(c.linha(2).mid(1, 4), (QStringList{"2", "ABC", "3,00000", "1111.22.22"}));
         // Opened, row 1 was loaded without looking its NCM up.
         QCOMPARE(c.j->idItem100Nacional, 300);
-        QCOMPARE(c.j->txt100NacionalIndividual[0]->texto(), QStringLiteral("1"));
+        QCOMPARE(c.j->pagina100Nacional->txt100NacionalIndividual[0]->texto(), QStringLiteral("1"));
 
         teste::ClicaLinha(c.grade(), 2);
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Código NCM não encontrado!")});
         // A unit no longer listed leaves the last entry chosen.
-        QCOMPARE(c.j->cboUnidade100->listIndex(), c.j->cboUnidade100->listCount() - 1);
+        QCOMPARE(c.j->pagina100Nacional->cboUnidade100->listIndex(), c.j->pagina100Nacional->cboUnidade100->listCount() - 1);
         c.mensagens.limpa();
 
         c.mensagens.responde(plat::Resposta::Nao);
-        c.clica(c.j->cmdExcluir_tab100NacionalIndividual);
+        c.clica(c.j->pagina100Nacional->cmdExcluir_tab100NacionalIndividual);
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Deseja realmente excluir?")});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Informacao);
         QCOMPARE(c.mensagens.ultima().botoes, plat::Botoes::SimNao);
@@ -454,7 +455,7 @@ private slots:
         QVERIFY(!vHouveAlteracao);
 
         c.mensagens.responde(plat::Resposta::Sim);
-        c.clica(c.j->cmdExcluir_tab100NacionalIndividual);
+        c.clica(c.j->pagina100Nacional->cmdExcluir_tab100NacionalIndividual);
         QVERIFY(vHouveAlteracao);
         QCOMPARE(Itens().size(), 1);
         QCOMPARE(Valores().size(), 1); // the cascade took its values
@@ -465,17 +466,17 @@ private slots:
 
         // Limpar: emptied, then the reload shows row 1 again with its key, the three disabled.
         teste::ClicaLinha(c.grade(), 1);
-        c.digita(c.j->txtCodProd100N, QStringLiteral("ABC"));
-        c.clica(c.j->cmdLimpar_tab100NacionalIndividual);
-        QCOMPARE(c.j->txtCodProd100N->texto(), QStringLiteral("AB"));
+        c.digita(c.j->pagina100Nacional->txtCodProd100N, QStringLiteral("ABC"));
+        c.clica(c.j->pagina100Nacional->cmdLimpar_tab100NacionalIndividual);
+        QCOMPARE(c.j->pagina100Nacional->txtCodProd100N->texto(), QStringLiteral("AB"));
         QCOMPARE(c.j->idItem100Nacional, 300);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
 
         // Alter and delete with no key do nothing.
         c.j->idItem100Nacional = 0;
         c.mensagens.limpa();
-        c.j->cmdExcluir_tab100NacionalIndividual_Click();
-        c.j->cmdAlterar_tab100NacionalIndividual_Click();
+        c.j->pagina100Nacional->cmdExcluir_tab100NacionalIndividual_Click();
+        c.j->pagina100Nacional->cmdAlterar_tab100NacionalIndividual_Click();
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(Itens().size(), 1);
     }
@@ -490,8 +491,8 @@ private slots:
         });
         QCOMPARE(c.linhas(), 1);
         QCOMPARE(c.mensagens.quantidade(), 0);
-        QCOMPARE(c.j->msk100NacionalIndividual[0]->digitos(), QStringLiteral("11112222"));
-        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QString());
+        QCOMPARE(c.j->pagina100Nacional->msk100NacionalIndividual[0]->digitos(), QStringLiteral("11112222"));
+        QCOMPARE(c.j->pagina100Nacional->txt100NacionalIndividual[4]->texto(), QString());
     }
 
     // The field rule's guard: off by default (the monthly fields), on while its predicate says so;
@@ -522,7 +523,7 @@ private slots:
     void consultas()
     {
         Cenario c;
-        c.digita(c.j->txtCodProd100N, QStringLiteral(" A "));
+        c.digita(c.j->pagina100Nacional->txtCodProd100N, QStringLiteral(" A "));
         QString filtro, chave;
         teste::QuandoModalAbrir([&](QWidget* d) {
             filtro = vCodigoPesquisa;
@@ -531,26 +532,26 @@ private slots:
             g->setRow(2);
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);
+        c.clica(c.j->pagina100Nacional->cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);
         QCOMPARE(chave, QStringLiteral("produto100Nacional"));
         QCOMPARE(filtro, QStringLiteral("A"));
-        QCOMPARE(c.j->txtCodProd100N->texto(), QStringLiteral("ABC"));
-        QCOMPARE(c.j->txtDescrProd100N->texto(), NOME_ABC);
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);
+        QCOMPARE(c.j->pagina100Nacional->txtCodProd100N->texto(), QStringLiteral("ABC"));
+        QCOMPARE(c.j->pagina100Nacional->txtDescrProd100N->texto(), NOME_ABC);
+        QCOMPARE(c.principal.focusWidget(), c.j->pagina100Nacional->cmdAssistenteCodigoControleInterno_tab100Nacional_Individual);
 
-        c.digita(c.j->msk100NacionalIndividual[0], QStringLiteral("8765"));
+        c.digita(c.j->pagina100Nacional->msk100NacionalIndividual[0], QStringLiteral("8765"));
         teste::QuandoModalAbrir([&](QWidget* d) {
             filtro = vCodigoPesquisa;
             chave = vOrigemNCM;
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteNCM_tab100Nacional_Individual);
+        c.clica(c.j->pagina100Nacional->cmdAssistenteNCM_tab100Nacional_Individual);
         QCOMPARE(chave, QStringLiteral("produto100Nacional"));
         QCOMPARE(filtro, QStringLiteral("8765"));
-        QCOMPARE(c.j->msk100NacionalIndividual[0]->digitos(), QStringLiteral("87654321"));
-        QCOMPARE(c.j->txt100NacionalIndividual[4]->texto(), QStringLiteral("Porcas de aço"));
-        QCOMPARE(c.j->txtdisplay100->texto(), QStringLiteral("UN"));
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteNCM_tab100Nacional_Individual);
+        QCOMPARE(c.j->pagina100Nacional->msk100NacionalIndividual[0]->digitos(), QStringLiteral("87654321"));
+        QCOMPARE(c.j->pagina100Nacional->txt100NacionalIndividual[4]->texto(), QStringLiteral("Porcas de aço"));
+        QCOMPARE(c.j->pagina100Nacional->txtdisplay100->texto(), QStringLiteral("UN"));
+        QCOMPARE(c.principal.focusWidget(), c.j->pagina100Nacional->cmdAssistenteNCM_tab100Nacional_Individual);
     }
 
     // The save reloads the grid and empties the entry.
@@ -558,7 +559,7 @@ private slots:
     {
         Cenario c;
         c.preencheValido();
-        c.clica(c.j->cmdIncluir_tab100NacionalIndividual);
+        c.clica(c.j->pagina100Nacional->cmdIncluir_tab100NacionalIndividual);
         teste::ClicaLinha(c.grade(), 1);
         c.salva();
         QCOMPARE(c.linhas(), 1);
@@ -578,8 +579,8 @@ private slots:
         c.j->resize(c.j->sizeHint());
         teste::ClicaLinha(c.grade(), 1);
         teste::Captura(c.j);
-        for (QWidget* w : std::initializer_list<QWidget*>{c.j->txt100NacionalIndividual[0], c.j->txtCodProd100N,
-                                                           c.j->msk100NacionalIndividual[2], c.grade()})
+        for (QWidget* w : std::initializer_list<QWidget*>{c.j->pagina100Nacional->txt100NacionalIndividual[0], c.j->pagina100Nacional->txtCodProd100N,
+                                                           c.j->pagina100Nacional->msk100NacionalIndividual[2], c.grade()})
             QVERIFY(w->isVisible());
     }
 };

@@ -57,27 +57,27 @@ struct Cenario : teste::pei::Cenario {
     {
         return qobject_cast<plat::CampoTexto*>(teste::Controle(j, nome));
     }
-    plat::CampoTexto* tn(int i) const { return j->txtProdutoEstrangeiroNFA[i]; }
-    plat::CampoMascarado* mn(int i) const { return j->mskProdutoEstrangeiroNFA[i]; }
-    plat::Grade* gradeNF() const { return j->grdConsultaNFA_tabProdutoEstrangeiro; }
+    plat::CampoTexto* tn(int i) const { return j->paginaPE->txtProdutoEstrangeiroNFA[i]; }
+    plat::CampoMascarado* mn(int i) const { return j->paginaPE->mskProdutoEstrangeiroNFA[i]; }
+    plat::Grade* gradeNF() const { return j->paginaPE->grdConsultaNFA_tabProdutoEstrangeiro; }
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
     // The sub-page entered, the item at `indice` chosen by code with the kinds opened by hand,
     // as the item's own rule will open them, and "NF" clicked.
     void ateNF(int indice = 0)
     {
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 1);
-        j->cboItem->setListIndex(indice);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 1);
+        j->paginaPE->cboItem->setListIndex(indice);
         for (plat::BotaoOpcao* o :
-             {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
+             {j->paginaPE->optDI_tabProdutoEstrangeiro, j->paginaPE->optDSI_tabProdutoEstrangeiro, j->paginaPE->optNFA_tabProdutoEstrangeiro})
             o->setEnabled(true);
-        clica(j->optNFA_tabProdutoEstrangeiro);
-        QVERIFY(!j->fraNFA_tabProdutoEstrangeiro->isHidden());
+        clica(j->paginaPE->optNFA_tabProdutoEstrangeiro);
+        QVERIFY(!j->paginaPE->fraNFA_tabProdutoEstrangeiro->isHidden());
     }
     // The three buttons Alterar, Excluir, Limpar as e (enabled) or d.
     QString botoesEdicao() const
     {
         QString r;
-        for (const QWidget* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (const QWidget* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }
@@ -93,8 +93,8 @@ struct Cenario : teste::pei::Cenario {
     QString caixas() const
     {
         return QStringLiteral("%1%2")
-            .arg(j->chkDecretoLei28867_tabProdutoEstrangeiro_NFA->value())
-            .arg(j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA->value());
+            .arg(j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_NFA->value())
+            .arg(j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA->value());
     }
 };
 
@@ -255,7 +255,7 @@ private slots:
         EscrevePar(c, par);
         plat::CampoTexto* w = c.campoNF(campo);
         w->defineTexto(valor);
-        c.j->tabProdutoEstrangeiro->setTab(0);
+        c.j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         c.j->tabDeclaracao->setTab(0);
         c.mensagens.limpa();
         emit w->LostFocus();
@@ -349,14 +349,14 @@ private slots:
         const QStringList antes = c.textos();
         c.mensagens.limpa();
 
-        teste::ClicaAba(j->tabProdutoEstrangeiro, 0);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{INVALIDO});
         QCOMPARE(c.paginas(), QStringLiteral("1/1"));
         QCOMPARE(c.foco(), c.tn(3));
-        QCOMPARE(j->cboItem->listIndex(), 0);
-        QVERIFY(j->optNFA_tabProdutoEstrangeiro->value());
-        QVERIFY(!j->fraNFA_tabProdutoEstrangeiro->isHidden());
-        QVERIFY(!j->fraConsultaNFA_tabProdutoEstrangeiro->isHidden());
+        QCOMPARE(j->paginaPE->cboItem->listIndex(), 0);
+        QVERIFY(j->paginaPE->optNFA_tabProdutoEstrangeiro->value());
+        QVERIFY(!j->paginaPE->fraNFA_tabProdutoEstrangeiro->isHidden());
+        QVERIFY(!j->paginaPE->fraConsultaNFA_tabProdutoEstrangeiro->isHidden());
         QCOMPARE(c.textos(), antes);
     }
 
@@ -369,7 +369,7 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.ateNF();
         // Obsolescence first: its rule blanks and closes the unit value, written after it.
-        c.clica(j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA);
+        c.clica(j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA);
         QCOMPARE(c.caixas(), QStringLiteral("11"));
         QVERIFY(!c.mn(3)->isEnabled());
         const QStringList cheios = {"A1", "007", "5102", "01/01/2009", "11.222.333/0001-81", "2,5", "1,25", "3,5", "123"};
@@ -394,7 +394,7 @@ private slots:
                 if (w->texto().isEmpty())
                     escritas << QStringLiteral("%1(%2)").arg(w->objectName()).arg(w->property("Index").toInt());
             });
-        j->LimpaCamposPE_NFA();
+        j->paginaPE->LimpaCamposPE_NFA();
         QCOMPARE(escritas, (QStringList{"txtProdutoEstrangeiroNFA(1)", "txtProdutoEstrangeiroNFA(2)",
                                         "txtProdutoEstrangeiroNFA(3)", "mskProdutoEstrangeiroNFA(0)",
                                         "mskProdutoEstrangeiroNFA(1)", "mskProdutoEstrangeiroNFA(2)",
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(c.caixas(), QStringLiteral("10"));
         // The obsolescence box's rule ran on its way back: the unit value is asked for again.
         QVERIFY(c.mn(3)->isEnabled());
-        QVERIFY(j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA->isEnabled());
+        QVERIFY(j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA->isEnabled());
         QVERIFY(c.mn(6)->isHidden());
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -446,22 +446,22 @@ private slots:
         QCOMPARE(c.botoesEdicao(), QStringLiteral("ddd"));
 
         // A reload with the buttons open: row 1 made current, the buttons closed.
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->CarregaGridPE_NFA();
+        j->paginaPE->CarregaGridPE_NFA();
         QCOMPARE(g->rows(), 3);
         QCOMPARE(g->row(), 1);
         QCOMPARE(c.botoesEdicao(), QStringLiteral("ddd"));
 
         // Another item: its own invoice only. No item chosen: the title row only, and still closed.
-        j->cboItem->setListIndex(1);
-        j->CarregaGridPE_NFA();
+        j->paginaPE->cboItem->setListIndex(1);
+        j->paginaPE->CarregaGridPE_NFA();
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->textMatrix(1, COL_PEI_NFA_ID_NFA), QStringLiteral("11"));
-        for (plat::BotaoComando* b : {j->cmdAlterar_TabPE, j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+        for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             b->setEnabled(true);
-        j->cboItem->setListIndex(-1);
-        j->CarregaGridPE_NFA();
+        j->paginaPE->cboItem->setListIndex(-1);
+        j->paginaPE->CarregaGridPE_NFA();
         QCOMPARE(g->rows(), 1);
         QCOMPARE(c.botoesEdicao(), QStringLiteral("ddd"));
         QCOMPARE(c.mensagens.quantidade(), 0);
@@ -475,7 +475,7 @@ private slots:
             NF(10, 300, QStringLiteral("000123"), QStringLiteral("A1"), QStringLiteral("001"), QVariant());
         });
         c.ateNF();
-        QCOMPARE(c.j->cboItem->texto(), QStringLiteral("1'"));
+        QCOMPARE(c.j->paginaPE->cboItem->texto(), QStringLiteral("1'"));
         QCOMPARE(c.gradeNF()->rows(), 2);
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -488,7 +488,7 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         QCOMPARE(c.caixas(), QStringLiteral("10"));
         c.ateNF();
-        j->chkDecretoLei28867_tabProdutoEstrangeiro_NFA->setFocus(Qt::TabFocusReason);
+        j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_NFA->setFocus(Qt::TabFocusReason);
         QStringList ordem;
         for (int i = 0; i < 9; ++i) {
             QTest::keyClick(c.foco(), Qt::Key_Tab);
@@ -522,9 +522,9 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         j->resize(j->sizeHint());
         c.ateNF();
-        j->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
-        j->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("3,00000"));
-        j->lblQuantidadeNFA_PE->setText(QStringLiteral("Quant. comercial em METRO"));
+        j->paginaPE->txtCodigoControleInternoProduto->defineTexto(QStringLiteral("AB"));
+        j->paginaPE->txtQuantidadeTotalProduto->defineTexto(QStringLiteral("3,00000"));
+        j->paginaPE->lblQuantidadeNFA_PE->setText(QStringLiteral("Quant. comercial em METRO"));
         const std::pair<QString, const char*> nota[] = {
             {NUMERO, "4567"}, {SERIE, "b2"}, {DATA, "15062009"}, {ITEM, "3"}, {CFOP, "5102"},
             {CNPJ, "11222333000181"}, {QUANTIDADE, "123456789,12345"}, {VALOR, "1234567890123,1234567"}};
@@ -536,18 +536,18 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         teste::Captura(j);
 
-        QList<QWidget*> visiveis = {j->chkDecretoLei28867_tabProdutoEstrangeiro_NFA,
-                                    j->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, j->lblQuantidadeNFA_PE,
-                                    c.gradeNF(), j->cmdIncluir_TabPE, j->cmdLimpar_TabPE};
+        QList<QWidget*> visiveis = {j->paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_NFA,
+                                    j->paginaPE->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, j->paginaPE->lblQuantidadeNFA_PE,
+                                    c.gradeNF(), j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdLimpar_TabPE};
         for (const auto& [nome, texto] : nota)
             visiveis << c.campoNF(nome);
-        for (QLabel* rotulo : j->fraNFA_tabProdutoEstrangeiro->findChildren<QLabel*>()) {
+        for (QLabel* rotulo : j->paginaPE->fraNFA_tabProdutoEstrangeiro->findChildren<QLabel*>()) {
             if (rotulo->buddy() != c.mn(6))
                 visiveis << rotulo;
             else
                 QVERIFY(!rotulo->isVisible());
         }
-        const QWidget* pagina = j->tabProdutoEstrangeiro->currentWidget();
+        const QWidget* pagina = j->paginaPE->tabProdutoEstrangeiro->currentWidget();
         for (QWidget* w : visiveis) {
             QVERIFY2(w->isVisible() && w->width() > 15 && w->height() > 10, qPrintable(w->objectName()));
             if (auto* rotulo = qobject_cast<QLabel*>(w))

@@ -12,6 +12,7 @@
 #include "declaration/NumeroItemNota.h"
 #include "declaration/NumerosReducao.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
@@ -460,15 +461,15 @@ private slots:
         c.digitaESai(dcr, QString());
         c.mensagens.limpa();
 
-        QVERIFY(c.j->tabProdutoEstrangeiro->isEnabled());
+        QVERIFY(c.j->paginaPE->tabProdutoEstrangeiro->isEnabled());
         for (int pagina = 0; pagina < c.j->tabDeclaracao->count(); ++pagina)
             QVERIFY(c.j->tabDeclaracao->isTabEnabled(pagina) && c.j->tabDeclaracao->widget(pagina)->isEnabled());
-        for (int pagina = 0; pagina < c.j->tabProdutoEstrangeiro->count(); ++pagina)
-            QVERIFY(c.j->tabProdutoEstrangeiro->isTabEnabled(pagina));
+        for (int pagina = 0; pagina < c.j->paginaPE->tabProdutoEstrangeiro->count(); ++pagina)
+            QVERIFY(c.j->paginaPE->tabProdutoEstrangeiro->isTabEnabled(pagina));
         teste::ClicaAba(c.j->tabDeclaracao, 1);
         QCOMPARE(c.j->tabDeclaracao->tab(), 1);
-        teste::ClicaAba(c.j->tabProdutoEstrangeiro, 1);
-        QCOMPARE(c.j->tabProdutoEstrangeiro->tab(), 1);
+        teste::ClicaAba(c.j->paginaPE->tabProdutoEstrangeiro, 1);
+        QCOMPARE(c.j->paginaPE->tabProdutoEstrangeiro->tab(), 1);
         teste::ClicaAba(c.j->tabDeclaracao, 0);
         QCOMPARE(c.j->tabDeclaracao->tab(), 0);
     }

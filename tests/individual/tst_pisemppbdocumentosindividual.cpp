@@ -8,6 +8,7 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "fieldrules/CampoDecimal.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -90,9 +91,9 @@ struct Cenario : teste::AmbienteIndividual {
         insumo(102, 11, QStringLiteral("IC"));
     }
 
-    void entra() { teste::ClicaAba(j->tabPIsemPPB, 2); }
-    plat::Lista* itens() const { return j->cmdItem_TabPIsemPPB_Documento; }
-    plat::Lista* lista() const { return j->cmbCodigoControleInternoInsumo; }
+    void entra() { teste::ClicaAba(j->paginaPIsemPPB->tabPIsemPPB, 2); }
+    plat::Lista* itens() const { return j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento; }
+    plat::Lista* lista() const { return j->paginaPIsemPPB->cmbCodigoControleInternoInsumo; }
     void item(const QString& numero) { teste::Escolhe(itens(), numero); }
     void insumo(const QString& codigo) { teste::Escolhe(lista(), codigo); }
     // Item and insumo chosen, messages so far forgotten.
@@ -103,7 +104,7 @@ struct Cenario : teste::AmbienteIndividual {
         insumo(codigo);
         mensagens.limpa();
     }
-    plat::CampoMascarado* total() const { return j->mskPIsemPPB; }
+    plat::CampoMascarado* total() const { return j->paginaPIsemPPB->mskPIsemPPB; }
     // The field typed into, or pasted into with Ctrl+V, then left for the item list.
     void escreveTotal(const QString& texto, bool cola = false)
     {
@@ -119,28 +120,28 @@ struct Cenario : teste::AmbienteIndividual {
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     plat::BotaoOpcao* opcao(int tipo) const
     {
-        return std::array{j->optDI_tabPIsemPPB, j->optDSI_tabPIsemPPB, j->optNFA_tabPIsemPPB}[size_t(tipo)];
+        return std::array{j->paginaPIsemPPB->optDI_tabPIsemPPB, j->paginaPIsemPPB->optDSI_tabPIsemPPB, j->paginaPIsemPPB->optNFA_tabPIsemPPB}[size_t(tipo)];
     }
     // Options, shown frames (entry and list of DI, DSI, NF) and enabled buttons as digits.
     QString area() const
     {
         QString r;
-        for (plat::BotaoOpcao* o : {j->optDI_tabPIsemPPB, j->optDSI_tabPIsemPPB, j->optNFA_tabPIsemPPB})
+        for (plat::BotaoOpcao* o : {j->paginaPIsemPPB->optDI_tabPIsemPPB, j->paginaPIsemPPB->optDSI_tabPIsemPPB, j->paginaPIsemPPB->optNFA_tabPIsemPPB})
             r += o->value() ? QLatin1Char('1') : QLatin1Char('0');
         r += QLatin1Char(' ');
-        for (QWidget* q : {j->fraDI_tabPIsemPPB, j->fraConsultaDI_tabPIsemPPB, j->fraDSI_tabPIsemPPB,
-                           j->fraConsultaDSI_tabPIsemPPB, j->fraNFA_tabPIsemPPB, j->fraConsultaNFA_tabPIsemPPB})
+        for (QWidget* q : {j->paginaPIsemPPB->fraDI_tabPIsemPPB, j->paginaPIsemPPB->fraConsultaDI_tabPIsemPPB, j->paginaPIsemPPB->fraDSI_tabPIsemPPB,
+                           j->paginaPIsemPPB->fraConsultaDSI_tabPIsemPPB, j->paginaPIsemPPB->fraNFA_tabPIsemPPB, j->paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB})
             r += q->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
         r += QLatin1Char(' ');
-        for (QWidget* b : {j->cmdIncluir_tabPIsemPPB, j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB,
-                           j->cmdLimpar_TabPIsemPPB})
+        for (QWidget* b : {j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB,
+                           j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     }
     QStringList legendas() const
     {
-        return {j->lblQuantidadeDI_PIsemPPB->text(), j->lblQuantidadeDSI_PIsemPPB->text(),
-                j->lblQuantidadeNFA_PIsemPPB->text()};
+        return {j->paginaPIsemPPB->lblQuantidadeDI_PIsemPPB->text(), j->paginaPIsemPPB->lblQuantidadeDSI_PIsemPPB->text(),
+                j->paginaPIsemPPB->lblQuantidadeNFA_PIsemPPB->text()};
     }
     QWidget* foco() const { return QApplication::focusWidget(); }
 };
@@ -165,8 +166,8 @@ private slots:
         QCOMPARE(c.mensagens.textos(), (QStringList{SEM_INSUMOS, "Não existem produtos cadastrados!"}));
         QCOMPARE(c.mensagens.lista().first().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.lista().first().titulo, QStringLiteral("VUT - Vutaneira"));
-        QCOMPARE(c.j->tabPIsemPPB->tab(), 0);
-        QCOMPARE(c.foco(), c.j->txtPIsemPPBNFS[0]);
+        QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 0);
+        QCOMPARE(c.foco(), c.j->paginaPIsemPPB->txtPIsemPPBNFS[0]);
     }
 
     void entraSemInsumos()
@@ -174,9 +175,9 @@ private slots:
         Cenario c;
         c.entra();
         QCOMPARE(c.mensagens.textos(), QStringList{SEM_INSUMOS});
-        QCOMPARE(c.j->tabPIsemPPB->tab(), 1);
-        QCOMPARE(c.j->cboItem_PIsemPPB_Insumo->listCount(), 2);
-        QCOMPARE(c.foco(), c.j->cboItem_PIsemPPB_Insumo);
+        QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 1);
+        QCOMPARE(c.j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->listCount(), 2);
+        QCOMPARE(c.foco(), c.j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo);
     }
 
     void entraEscolheItemEInsumo()
@@ -275,7 +276,7 @@ private slots:
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
             QCOMPARE(c.foco(), c.total());
             QVERIFY(!c.total()->texto().isEmpty());
-            QCOMPARE(c.j->tabPIsemPPB->tab(), 2);
+            QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 2);
         }
         QCOMPARE(Totais(), gravado == QLatin1String("-") ? QStringList() : QStringList{ID + "|IB|" + gravado});
         QCOMPARE(vHouveAlteracao, alteracao);
@@ -371,8 +372,8 @@ private slots:
         // Each kind answers the buttons itself: an empty entry is refused, nothing is loaded to
         // alter or delete; Limpar clears, then reloads.
         const QString k = TIPOS[tipo];
-        for (QAbstractButton* b : {c.j->cmdIncluir_tabPIsemPPB, c.j->cmdAlterar_tabPIsemPPB,
-                                   c.j->cmdExcluir_tabPIsemPPB, c.j->cmdLimpar_TabPIsemPPB})
+        for (QAbstractButton* b : {c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, c.j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB,
+                                   c.j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB, c.j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             c.clica(b);
         if (k == QLatin1String("DSI"))
             QCOMPARE(c.mensagens.textos(), (QStringList{"O campo número da DSI deve ser preenchido.",
@@ -393,14 +394,14 @@ private slots:
                                    "VALUES (3, 101, '0712345670', '001')"));
         });
         c.prepara();
-        c.clica(c.j->optDSI_tabPIsemPPB);
-        QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->rows(), 1);
-        teste::Digita(c.j->txtPIsemPPBDSI[3], QStringLiteral("7"));
+        c.clica(c.j->paginaPIsemPPB->optDSI_tabPIsemPPB);
+        QCOMPARE(c.j->paginaPIsemPPB->grdConsultaDSI_tabPIsemPPB->rows(), 1);
+        teste::Digita(c.j->paginaPIsemPPB->txtPIsemPPBDSI[3], QStringLiteral("7"));
         c.j->idDSIPIsemPPB = 4;
         c.insumo(QStringLiteral("IA"));
-        QCOMPARE(c.j->txtPIsemPPBDSI[3]->texto(), QString());
-        QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->rows(), 2);
-        QCOMPARE(c.j->grdConsultaDSI_tabPIsemPPB->textMatrix(1, 3), QStringLiteral("IA"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtPIsemPPBDSI[3]->texto(), QString());
+        QCOMPARE(c.j->paginaPIsemPPB->grdConsultaDSI_tabPIsemPPB->rows(), 2);
+        QCOMPARE(c.j->paginaPIsemPPB->grdConsultaDSI_tabPIsemPPB->textMatrix(1, 3), QStringLiteral("IA"));
         // The reload leaves nothing loaded to alter, delete or clear.
         QCOMPARE(c.area(), QStringLiteral("010 001100 1000"));
         QCOMPARE(c.j->idDSIPIsemPPB, 0);
@@ -414,9 +415,9 @@ private slots:
         Cenario c(&Cenario::insumos);
         c.prepara();
         c.escreveTotal(QStringLiteral("5"));
-        c.clica(c.j->optNFA_tabPIsemPPB);
+        c.clica(c.j->paginaPIsemPPB->optNFA_tabPIsemPPB);
         c.salva();
-        QCOMPARE(c.j->tabPIsemPPB->tab(), 2);
+        QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 2);
         QCOMPARE(c.itens()->listIndex(), -1);
         QCOMPARE(c.lista()->listIndex(), -1);
         QCOMPARE(c.total()->texto(), QString());
@@ -431,23 +432,23 @@ private slots:
     {
         Cenario c(&Cenario::insumos);
         auto* campo = new plat::CampoMascarado;
-        c.j->fraDI_tabPIsemPPB->layout()->addWidget(campo);
+        c.j->paginaPIsemPPB->fraDI_tabPIsemPPB->layout()->addWidget(campo);
         CampoDecimal::Aplica(campo, ParametrosDecimal::Conjunto9_5().recusaZero(
-                                        QStringLiteral("falha"), {{c.j->tabDeclaracao, 3}, {c.j->tabPIsemPPB, 2}}));
+                                        QStringLiteral("falha"), {{c.j->tabDeclaracao, 3}, {c.j->paginaPIsemPPB->tabPIsemPPB, 2}}));
         c.prepara();
-        c.clica(c.j->optDI_tabPIsemPPB);
+        c.clica(c.j->paginaPIsemPPB->optDI_tabPIsemPPB);
         teste::Digita(campo, QStringLiteral("0"));
-        teste::ClicaAba(c.j->tabPIsemPPB, 0);
+        teste::ClicaAba(c.j->paginaPIsemPPB->tabPIsemPPB, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{"falha"});
-        QCOMPARE(c.j->tabPIsemPPB->tab(), 2);
+        QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 2);
         QCOMPARE(c.itens()->texto(), QStringLiteral("001"));
         QCOMPARE(c.lista()->texto(), QStringLiteral("IB"));
         QCOMPARE(c.area(), QStringLiteral("100 110000 1111"));
         QCOMPARE(campo->texto(), QStringLiteral("0"));
 
         teste::Digita(campo, QStringLiteral("5"));
-        teste::ClicaAba(c.j->tabPIsemPPB, 0);
-        teste::ClicaAba(c.j->tabPIsemPPB, 2);
+        teste::ClicaAba(c.j->paginaPIsemPPB->tabPIsemPPB, 0);
+        teste::ClicaAba(c.j->paginaPIsemPPB->tabPIsemPPB, 2);
         QCOMPARE(c.mensagens.textos(), QStringList{"falha"});
         QCOMPARE(c.itens()->listIndex(), -1);
         QCOMPARE(c.lista()->listCount(), 0);

@@ -9,6 +9,7 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -128,24 +129,24 @@ struct Cenario : teste::AmbienteIndividual {
     // Sub-page, item, insumo and "DSI" chosen; messages and the pending flag cleared.
     void ateDSI(const QString& item = QStringLiteral("001"), const QString& insumo = QStringLiteral("IB"))
     {
-        teste::ClicaAba(j->tabPIsemPPB, 2);
-        teste::Escolhe(j->cmdItem_TabPIsemPPB_Documento, item);
-        teste::Escolhe(j->cmbCodigoControleInternoInsumo, insumo);
-        clica(j->optDSI_tabPIsemPPB);
+        teste::ClicaAba(j->paginaPIsemPPB->tabPIsemPPB, 2);
+        teste::Escolhe(j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento, item);
+        teste::Escolhe(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo, insumo);
+        clica(j->paginaPIsemPPB->optDSI_tabPIsemPPB);
         mensagens.limpa();
         vHouveAlteracao = false;
     }
 
     // 0 ano, 1 órgão, 2 seqüencial, 3 número do bem.
-    plat::CampoTexto* parte(int i) const { return j->txtPIsemPPBDSI[i]; }
-    plat::CampoMascarado* numero() const { return j->mskPIsemPPBDSI[0]; }
-    plat::CampoMascarado* qtd() const { return j->mskPIsemPPBDSI[1]; }
-    plat::CampoTexto* moeda(int i) const { return j->txtMoedaDSI_PIsemPPB[i]; }
-    plat::CampoMascarado* valor(int i) const { return j->mskVlUnitMedidaDSI_PIsemPPB[i]; }
-    plat::CaixaMarcacao* caixa() const { return j->chk_Suspensao_DSI_TabPIsemPPB; }
-    plat::Grade* grade() const { return j->grdConsultaDSI_tabPIsemPPB; }
+    plat::CampoTexto* parte(int i) const { return j->paginaPIsemPPB->txtPIsemPPBDSI[i]; }
+    plat::CampoMascarado* numero() const { return j->paginaPIsemPPB->mskPIsemPPBDSI[0]; }
+    plat::CampoMascarado* qtd() const { return j->paginaPIsemPPB->mskPIsemPPBDSI[1]; }
+    plat::CampoTexto* moeda(int i) const { return j->paginaPIsemPPB->txtMoedaDSI_PIsemPPB[i]; }
+    plat::CampoMascarado* valor(int i) const { return j->paginaPIsemPPB->mskVlUnitMedidaDSI_PIsemPPB[i]; }
+    plat::CaixaMarcacao* caixa() const { return j->paginaPIsemPPB->chk_Suspensao_DSI_TabPIsemPPB; }
+    plat::Grade* grade() const { return j->paginaPIsemPPB->grdConsultaDSI_tabPIsemPPB; }
     QWidget* foco() const { return QApplication::focusWidget(); }
-    QString paginas() const { return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabPIsemPPB->tab()); }
+    QString paginas() const { return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->paginaPIsemPPB->tabPIsemPPB->tab()); }
 
     static void clica(QAbstractButton* b)
     {
@@ -154,10 +155,10 @@ struct Cenario : teste::AmbienteIndividual {
         else
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
     }
-    void inclui() { clica(j->cmdIncluir_tabPIsemPPB); }
-    void altera() { clica(j->cmdAlterar_tabPIsemPPB); }
-    void exclui() { clica(j->cmdExcluir_tabPIsemPPB); }
-    void limpa() { clica(j->cmdLimpar_TabPIsemPPB); }
+    void inclui() { clica(j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB); }
+    void altera() { clica(j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB); }
+    void exclui() { clica(j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB); }
+    void limpa() { clica(j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB); }
 
     // An electronic DSI (or, with `antiga`, its three older parts), its bem and quantity; with
     // `pares` (currency, value; three times) the box ticked and each non-empty text typed.
@@ -165,7 +166,7 @@ struct Cenario : teste::AmbienteIndividual {
                   const QString& quantidade = QStringLiteral("3,5"), const QStringList& pares = {})
     {
         if (!antiga.isEmpty()) {
-            clica(j->optAnterior1997_tabPIsemPPB_DSI);
+            clica(j->paginaPIsemPPB->optAnterior1997_tabPIsemPPB_DSI);
             for (int i = 0; i < 3; ++i)
                 if (!antiga.section(QLatin1Char('|'), i, i).isEmpty())
                     teste::Digita(parte(i), antiga.section(QLatin1Char('|'), i, i));
@@ -199,17 +200,17 @@ struct Cenario : teste::AmbienteIndividual {
     // fields and buttons all open (o), all closed (c) or out of line (?).
     QString forma() const
     {
-        const bool sim = !j->fraPosterior1997_tabPIsemPPB_DSI->isHidden();
-        QString r = sim == j->fraAnterior1997_tabPIsemPPB_DSI->isHidden()
+        const bool sim = !j->paginaPIsemPPB->fraPosterior1997_tabPIsemPPB_DSI->isHidden();
+        QString r = sim == j->paginaPIsemPPB->fraAnterior1997_tabPIsemPPB_DSI->isHidden()
                         ? (sim ? QStringLiteral("Sim ") : QStringLiteral("Não "))
                         : QStringLiteral("?? ");
-        if (sim != j->optPosterior1997_tabPIsemPPB_DSI->value() || sim == j->optAnterior1997_tabPIsemPPB_DSI->value())
+        if (sim != j->paginaPIsemPPB->optPosterior1997_tabPIsemPPB_DSI->value() || sim == j->paginaPIsemPPB->optAnterior1997_tabPIsemPPB_DSI->value())
             r += QStringLiteral("(opções?) ");
         r += caixa()->value() == plat::MARCADO ? QLatin1Char('x') : QLatin1Char('-');
         r += caixa()->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
         r += QLatin1Char(' ');
-        const QGroupBox* quadros[] = {j->fraInsumo_tabPIsemPPB_DSI, j->fraFreteInternacional_tabPIsemPPB_DSI,
-                                      j->fraSeguroInternacional_tabPIsemPPB_DSI};
+        const QGroupBox* quadros[] = {j->paginaPIsemPPB->fraInsumo_tabPIsemPPB_DSI, j->paginaPIsemPPB->fraFreteInternacional_tabPIsemPPB_DSI,
+                                      j->paginaPIsemPPB->fraSeguroInternacional_tabPIsemPPB_DSI};
         const QColor base = QApplication::palette().color(QPalette::Active, QPalette::Base);
         const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
         for (int i = 0; i < 3; ++i) {
@@ -229,8 +230,8 @@ struct Cenario : teste::AmbienteIndividual {
     QString botoes() const
     {
         QString r;
-        for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdAlterar_tabPIsemPPB,
-                                                                    j->cmdExcluir_tabPIsemPPB, j->cmdLimpar_TabPIsemPPB})
+        for (const QWidget* b : std::initializer_list<const QWidget*>{j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB,
+                                                                    j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB, j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }
@@ -273,9 +274,9 @@ private slots:
         Cenario c([] { DSIGravada(7, IB, DSI_A, QString(), false); });
         c.ateDSI();
         c.confereLimpa();
-        QCOMPARE(c.j->lblQuantidadeDSI_PIsemPPB->text(), QStringLiteral("Quant. comercial em KG"));
-        QVERIFY(c.j->fraDSI_tabPIsemPPB->isVisible() && c.j->fraConsultaDSI_tabPIsemPPB->isVisible());
-        QCOMPARE(c.j->Frame5->title(), QStringLiteral("Eletrônica"));
+        QCOMPARE(c.j->paginaPIsemPPB->lblQuantidadeDSI_PIsemPPB->text(), QStringLiteral("Quant. comercial em KG"));
+        QVERIFY(c.j->paginaPIsemPPB->fraDSI_tabPIsemPPB->isVisible() && c.j->paginaPIsemPPB->fraConsultaDSI_tabPIsemPPB->isVisible());
+        QCOMPARE(c.j->paginaPIsemPPB->Frame5->title(), QStringLiteral("Eletrônica"));
         // The grid: its titles and widths; the DSI listed but not loaded.
         const plat::Grade* g = c.grade();
         QCOMPARE(teste::LinhaDaGrade(g, 0),
@@ -397,7 +398,7 @@ private slots:
             if (pares.at(i).startsWith(QLatin1Char('=')))
                 c.valor(i / 2)->defineTexto(pares.at(i).mid(1));
         if (mensagem == SEM_INSUMO)
-            c.j->cmbCodigoControleInternoInsumo->setListIndex(-1);
+            c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->setListIndex(-1);
         // The last field left before the snapshot: leaving the bem pads it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QStringList antes = DSIs();
@@ -473,7 +474,7 @@ private slots:
         QCOMPARE(c.forma(), QStringLiteral("Sim x+ ooo"));
         QCOMPARE(c.j->idDSIPIsemPPB, 7);
         QCOMPARE(c.j->idInsumoDOC, IB);
-        QCOMPARE(c.j->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
+        QCOMPARE(c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
         QCOMPARE(c.botoes(), QStringLiteral("eee"));
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
@@ -524,7 +525,7 @@ private slots:
         QVERIFY(vHouveAlteracao);
         c.confereLimpa();
         QCOMPARE(c.botoes(), QStringLiteral("ddd"));
-        QCOMPARE(c.foco(), c.j->optPosterior1997_tabPIsemPPB_DSI);
+        QCOMPARE(c.foco(), c.j->paginaPIsemPPB->optPosterior1997_tabPIsemPPB_DSI);
     }
 
     void exclui_data()
@@ -582,16 +583,16 @@ private slots:
         if (acao == QLatin1String("Limpar")) {
             c.limpa();
         } else if (acao == QLatin1String("insumo")) {
-            teste::Escolhe(c.j->cmbCodigoControleInternoInsumo, QStringLiteral("IA"));
+            teste::Escolhe(c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo, QStringLiteral("IA"));
         } else {
-            c.clica(c.j->optDI_tabPIsemPPB);
-            c.clica(c.j->optDSI_tabPIsemPPB);
+            c.clica(c.j->paginaPIsemPPB->optDI_tabPIsemPPB);
+            c.clica(c.j->paginaPIsemPPB->optDSI_tabPIsemPPB);
         }
         c.confereLimpa();
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(c.linhas().size(), acao == QLatin1String("insumo") ? 0 : 1);
         // Nothing is left to alter.
-        if (c.j->cmdAlterar_tabPIsemPPB->isEnabled()) {
+        if (c.j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB->isEnabled()) {
             c.altera();
             QCOMPARE(c.mensagens.textos(), QStringList{SEM_DOCUMENTO});
         }
@@ -674,7 +675,7 @@ private slots:
         Cenario c;
         c.ateDSI();
         if (campo.startsWith(QLatin1String("txtPIsemPPBDSI(")) && campo != QLatin1String("txtPIsemPPBDSI(3)"))
-            c.clica(c.j->optAnterior1997_tabPIsemPPB_DSI);
+            c.clica(c.j->paginaPIsemPPB->optAnterior1997_tabPIsemPPB_DSI);
         if (campo.contains(QLatin1String("VlUnit")))
             c.clica(c.caixa());
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
@@ -715,7 +716,7 @@ private slots:
         c.clica(c.caixa());
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         w->defineTexto(valor);
-        c.j->tabPIsemPPB->setTab(0);
+        c.j->paginaPIsemPPB->tabPIsemPPB->setTab(0);
         c.j->tabDeclaracao->setTab(0);
         c.mensagens.limpa();
         emit w->LostFocus();
@@ -732,13 +733,13 @@ private slots:
         c.ateDSI();
         teste::Digita(c.parte(3), QStringLiteral("5"));
         teste::Digita(c.numero(), QStringLiteral("0712345671"));
-        teste::ClicaAba(c.j->tabPIsemPPB, 0);
+        teste::ClicaAba(c.j->paginaPIsemPPB->tabPIsemPPB, 0);
         QCOMPARE(c.mensagens.textos(), QStringList{DSI_INVALIDA});
         QCOMPARE(c.paginas(), QStringLiteral("3/2"));
-        QCOMPARE(c.j->cmdItem_TabPIsemPPB_Documento->texto(), QStringLiteral("001"));
-        QCOMPARE(c.j->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
-        QVERIFY(c.j->optDSI_tabPIsemPPB->value());
-        QVERIFY(c.j->fraDSI_tabPIsemPPB->isVisible());
+        QCOMPARE(c.j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->texto(), QStringLiteral("001"));
+        QCOMPARE(c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo->texto(), QStringLiteral("IB"));
+        QVERIFY(c.j->paginaPIsemPPB->optDSI_tabPIsemPPB->value());
+        QVERIFY(c.j->paginaPIsemPPB->fraDSI_tabPIsemPPB->isVisible());
         QCOMPARE(c.entrada().mid(0, 5), (QStringList{"0712345671", "", "", "", "005"}));
         QCOMPARE(c.foco(), c.numero());
     }
@@ -756,11 +757,11 @@ private slots:
         QCOMPARE(c.entrada().mid(6), QStringList(6, QString()));
         c.clica(c.caixa());
         teste::Digita(c.moeda(1), QStringLiteral("978"));
-        c.clica(c.j->optAnterior1997_tabPIsemPPB_DSI);
+        c.clica(c.j->paginaPIsemPPB->optAnterior1997_tabPIsemPPB_DSI);
         QCOMPARE(c.forma(), QStringLiteral("Não -- ccc"));
         QCOMPARE(c.entrada(), (QStringList{"", "", "", "", "005", "3", "", "", "", "", "", ""}));
         teste::Digita(c.parte(0), QStringLiteral("96"));
-        c.clica(c.j->optPosterior1997_tabPIsemPPB_DSI);
+        c.clica(c.j->paginaPIsemPPB->optPosterior1997_tabPIsemPPB_DSI);
         QCOMPARE(c.forma(), INICIAL);
         QCOMPARE(c.entrada().mid(1, 3), QStringList(3, QString()));
         QCOMPARE(c.mensagens.quantidade(), 0);
@@ -797,7 +798,7 @@ private slots:
         c.clicaLinha(1);
         QCOMPARE(c.forma(), QStringLiteral("Sim x+ ooo"));
         teste::Captura(c.j);
-        for (QWidget* w : std::initializer_list<QWidget*>{c.j->fraDSI_tabPIsemPPB, c.grade(), c.qtd(), c.valor(2),
+        for (QWidget* w : std::initializer_list<QWidget*>{c.j->paginaPIsemPPB->fraDSI_tabPIsemPPB, c.grade(), c.qtd(), c.valor(2),
                                                           c.j->cmdAssistenteMoeda[11]})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     }

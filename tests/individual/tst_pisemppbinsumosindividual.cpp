@@ -11,6 +11,7 @@
 #include "declaration/EventosGrade.h"
 #include "fieldrules/Kit.h"
 #include "individual/InsumosPIsemPPBIndividual.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -98,9 +99,9 @@ struct Cenario : teste::AmbienteIndividual {
                      ipi.isEmpty() ? QString("") : QStringLiteral("Lei IPI"), ipi.isNull() ? QString("") : ipi});
     }
 
-    void entra() { teste::ClicaAba(j->tabPIsemPPB, 1); }
-    void escolhe(const QString& numero) { teste::Escolhe(j->cboItem_PIsemPPB_Insumo, numero); }
-    plat::Grade* grade() const { return j->grdConsultaInsumo; }
+    void entra() { teste::ClicaAba(j->paginaPIsemPPB->tabPIsemPPB, 1); }
+    void escolhe(const QString& numero) { teste::Escolhe(j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo, numero); }
+    plat::Grade* grade() const { return j->paginaPIsemPPB->grdConsultaInsumo; }
     int linhas() const { return grade()->rows() - 1; }
     QStringList linha(int r) const { return teste::LinhaDaGrade(grade(), r); }
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
@@ -114,8 +115,8 @@ struct Cenario : teste::AmbienteIndividual {
     }
     void digita(plat::CampoTexto* campo, const QString& texto) { teste::Digita(campo, texto); }
     QWidget* foco() const { return QApplication::focusWidget(); }
-    plat::CampoMascarado* m(int i) const { return j->mskPIsemPPBNFS[i]; }
-    plat::CampoTexto* t(int i) const { return j->txtPIsemPPBNFS[i]; }
+    plat::CampoMascarado* m(int i) const { return j->paginaPIsemPPB->mskPIsemPPBNFS[i]; }
+    plat::CampoTexto* t(int i) const { return j->paginaPIsemPPB->txtPIsemPPBNFS[i]; }
 
     // A rate box ticked with the mouse, its rate and ground typed.
     void aliquota(plat::CaixaMarcacao* caixa, int campo, const QString& valor, const QString& fundamento)
@@ -129,26 +130,26 @@ struct Cenario : teste::AmbienteIndividual {
     void preenche(const QString& codigo = QStringLiteral("AB"), const QString& ncm = QStringLiteral("12345678"),
                   const QString& unidade = QStringLiteral("UNIDADE"))
     {
-        digita(j->txtCodInsPIsemPPB, codigo);
+        digita(j->paginaPIsemPPB->txtCodInsPIsemPPB, codigo);
         digita(m(5), ncm);
-        teste::Escolhe(j->cboUnidadeInsumo, unidade);
+        teste::Escolhe(j->paginaPIsemPPB->cboUnidadeInsumo, unidade);
         digita(m(6), QStringLiteral("2,5"));
     }
     QStringList entrada() const
     {
-        return {j->txtCodInsPIsemPPB->texto(), j->txtDescrInsPIsemPPB->texto(), m(5)->digitos(), t(5)->texto(),
-                j->cboUnidadeInsumo->texto(),  m(6)->texto(),                    m(7)->texto(),   t(8)->texto(),
+        return {j->paginaPIsemPPB->txtCodInsPIsemPPB->texto(), j->paginaPIsemPPB->txtDescrInsPIsemPPB->texto(), m(5)->digitos(), t(5)->texto(),
+                j->paginaPIsemPPB->cboUnidadeInsumo->texto(),  m(6)->texto(),                    m(7)->texto(),   t(8)->texto(),
                 m(8)->texto(),                 t(9)->texto()};
     }
     QString caixas() const
     {
-        return QStringLiteral("%1%2").arg(j->chk_AliquotaTEC_tabPIsemPPB->value()).arg(
-            j->chk_AliquotaTIPI_tabPIsemPPB->value());
+        return QStringLiteral("%1%2").arg(j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB->value()).arg(
+            j->paginaPIsemPPB->chk_AliquotaTIPI_tabPIsemPPB->value());
     }
     QString botoes() const
     {
         QString r;
-        for (QPushButton* b : {j->cmdIncluirInsumo, j->cmdAlterarInsumo, j->cmdExcluirInsumo, j->cmdLimparInsumo})
+        for (QPushButton* b : {j->paginaPIsemPPB->cmdIncluirInsumo, j->paginaPIsemPPB->cmdAlterarInsumo, j->paginaPIsemPPB->cmdExcluirInsumo, j->paginaPIsemPPB->cmdLimparInsumo})
             r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     }
@@ -171,7 +172,7 @@ private slots:
         Cenario c;
         c.j->IdInsumo = 77;
         c.entra();
-        plat::Lista* l = c.j->cboItem_PIsemPPB_Insumo;
+        plat::Lista* l = c.j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo;
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(l->listCount(), 2);
         QCOMPARE((QStringList{l->list(0), l->list(1)}), (QStringList{"001", "002"}));
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{"Não existem produtos cadastrados!"});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, QStringLiteral("VUT - Vutaneira"));
-        QCOMPARE(c.j->tabPIsemPPB->tab(), 0);
+        QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 0);
         QCOMPARE(c.foco(), c.t(0));
     }
 
@@ -201,12 +202,12 @@ private slots:
         Cenario c([] { Cenario::insumo(100, 10, QStringLiteral("AB")); });
         c.entra();
         c.escolhe(QStringLiteral("001"));
-        teste::ClicaAba(c.j->tabPIsemPPB, 0);
+        teste::ClicaAba(c.j->paginaPIsemPPB->tabPIsemPPB, 0);
         c.mensagens.limpa();
-        FalhaCampo(c.m(6), QStringLiteral("falha"), {{c.j->tabDeclaracao, 3}, {c.j->tabPIsemPPB, 1}});
-        QCOMPARE(c.j->tabPIsemPPB->tab(), 1);
+        FalhaCampo(c.m(6), QStringLiteral("falha"), {{c.j->tabDeclaracao, 3}, {c.j->paginaPIsemPPB->tabPIsemPPB, 1}});
+        QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 1);
         QCOMPARE(c.mensagens.textos(), QStringList{"falha"});
-        QCOMPARE(c.j->cboItem_PIsemPPB_Insumo->listIndex(), 0);
+        QCOMPARE(c.j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->listIndex(), 0);
         QCOMPARE(c.t(1)->texto(), QStringLiteral("AB"));
         QCOMPARE(c.linhas(), 1);
     }
@@ -215,8 +216,8 @@ private slots:
     {
         Cenario c;
         c.entra();
-        for (const auto& [caixa, campo] : {std::pair{c.j->chk_AliquotaTEC_tabPIsemPPB, 7},
-                                           std::pair{c.j->chk_AliquotaTIPI_tabPIsemPPB, 8}}) {
+        for (const auto& [caixa, campo] : {std::pair{c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB, 7},
+                                           std::pair{c.j->paginaPIsemPPB->chk_AliquotaTIPI_tabPIsemPPB, 8}}) {
             QVERIFY(!c.m(campo)->isEnabled());
             c.marca(caixa);
             QVERIFY(c.m(campo)->isEnabled());
@@ -239,7 +240,7 @@ private slots:
         c.entra();
         c.escolhe(QStringLiteral("002"));
         QCOMPARE(c.t(1)->texto(), QStringLiteral("ABC"));
-        QCOMPARE(c.j->txtDescrProdInsPIsemPPB->texto(), QStringLiteral("Nome de ABC"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtDescrProdInsPIsemPPB->texto(), QStringLiteral("Nome de ABC"));
         QCOMPARE(c.j->idItemPIsemPPB, 11);
         QCOMPARE(c.linhas(), 0);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
@@ -290,18 +291,18 @@ private slots:
         QCOMPARE(c.foco(), c.m(5));
 
         // Enter on the grid loads its current row again.
-        c.digita(c.j->txtCodInsPIsemPPB, QString());
+        c.digita(c.j->paginaPIsemPPB->txtCodInsPIsemPPB, QString());
         c.grade()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(c.grade(), Qt::Key_Return);
-        QCOMPARE(c.j->txtCodInsPIsemPPB->texto(), QStringLiteral("ABC"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtCodInsPIsemPPB->texto(), QStringLiteral("ABC"));
 
         // Without the focus flag the row load does nothing.
-        c.j->cmdLimparInsumo->setFocus();
-        c.digita(c.j->txtCodInsPIsemPPB, QString());
+        c.j->paginaPIsemPPB->cmdLimparInsumo->setFocus();
+        c.digita(c.j->paginaPIsemPPB->txtCodInsPIsemPPB, QString());
         c.j->vControleFocoGrid = false;
         c.j->IdInsumo = 0;
-        c.j->grdConsultaInsumo_Click();
-        QCOMPARE(c.j->txtCodInsPIsemPPB->texto(), QString());
+        c.j->paginaPIsemPPB->grdConsultaInsumo_Click();
+        QCOMPARE(c.j->paginaPIsemPPB->txtCodInsPIsemPPB->texto(), QString());
         QCOMPARE(c.j->IdInsumo, 0);
     }
 
@@ -342,31 +343,31 @@ private slots:
         c.escolhe(QStringLiteral("001"));
         c.preenche();
         if (defeito == QLatin1String("item"))
-            c.j->cboItem_PIsemPPB_Insumo->setListIndex(-1);
+            c.j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->setListIndex(-1);
         else if (defeito == QLatin1String("ncm")) {
             c.digita(c.m(5), QString());
-            c.digita(c.j->txtCodInsPIsemPPB, QString());
+            c.digita(c.j->paginaPIsemPPB->txtCodInsPIsemPPB, QString());
         } else if (defeito == QLatin1String("descricaoNCM"))
             c.t(5)->defineTexto(QString());
         else if (defeito == QLatin1String("codigo"))
-            c.digita(c.j->txtCodInsPIsemPPB, QString());
+            c.digita(c.j->paginaPIsemPPB->txtCodInsPIsemPPB, QString());
         else if (defeito == QLatin1String("unidade"))
-            c.j->cboUnidadeInsumo->setListIndex(-1);
+            c.j->paginaPIsemPPB->cboUnidadeInsumo->setListIndex(-1);
         else if (defeito == QLatin1String("quantidade"))
             c.digita(c.m(6), QString());
         else if (defeito == QLatin1String("fundamentoII"))
-            c.aliquota(c.j->chk_AliquotaTEC_tabPIsemPPB, 7, QStringLiteral("5"), QString());
+            c.aliquota(c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB, 7, QStringLiteral("5"), QString());
         else if (defeito == QLatin1String("aliquotaIPI"))
-            c.marca(c.j->chk_AliquotaTIPI_tabPIsemPPB);
+            c.marca(c.j->paginaPIsemPPB->chk_AliquotaTIPI_tabPIsemPPB);
         else
-            c.digita(c.j->txtCodInsPIsemPPB, defeito);
+            c.digita(c.j->paginaPIsemPPB->txtCodInsPIsemPPB, defeito);
         c.mensagens.limpa();
-        c.clica(c.j->cmdIncluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluirInsumo);
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, QStringLiteral("VUT - Vutaneira"));
         QCOMPARE(c.foco(), teste::Controle(c.j, foco));
-        QCOMPARE(QStringLiteral("%1/%2").arg(c.j->tabDeclaracao->tab()).arg(c.j->tabPIsemPPB->tab()),
+        QCOMPARE(QStringLiteral("%1/%2").arg(c.j->tabDeclaracao->tab()).arg(c.j->paginaPIsemPPB->tabPIsemPPB->tab()),
                  QStringLiteral("3/1"));
         QCOMPARE(Insumos(), QStringList());
         QVERIFY(!vHouveAlteracao);
@@ -380,9 +381,9 @@ private slots:
         c.escolhe(QStringLiteral("001"));
         c.preenche(QStringLiteral("A"));
         c.j->tabDeclaracao->setTab(0);
-        QVERIFY(!c.j->ValidaDadosInsPIsemPPB());
+        QVERIFY(!c.j->paginaPIsemPPB->ValidaDadosInsPIsemPPB());
         QCOMPARE(c.j->tabDeclaracao->tab(), 3);
-        QCOMPARE(c.foco(), c.j->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
+        QCOMPARE(c.foco(), c.j->paginaPIsemPPB->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
     }
 
     // ---- the agreement with the declaration's first row of the code
@@ -458,12 +459,12 @@ private slots:
         c.escolhe(QStringLiteral("002"));
         c.preenche(codigo, ncm, unidade);
         if (!ii.isNull())
-            c.aliquota(c.j->chk_AliquotaTEC_tabPIsemPPB, 7, ii, QStringLiteral("Lei"));
+            c.aliquota(c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB, 7, ii, QStringLiteral("Lei"));
         if (!ipi.isNull())
-            c.aliquota(c.j->chk_AliquotaTIPI_tabPIsemPPB, 8, ipi, QStringLiteral("Lei"));
+            c.aliquota(c.j->paginaPIsemPPB->chk_AliquotaTIPI_tabPIsemPPB, 8, ipi, QStringLiteral("Lei"));
         const QStringList antes = Insumos();
         c.mensagens.limpa();
-        c.clica(c.j->cmdIncluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluirInsumo);
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         QCOMPARE(c.caixas(), caixas);
         if (!mensagem.isEmpty()) {
@@ -498,10 +499,10 @@ private slots:
         c.escolhe(QStringLiteral("002"));
         c.preenche();
         if (!ii.isNull())
-            c.aliquota(c.j->chk_AliquotaTEC_tabPIsemPPB, 7, ii, QStringLiteral("Lei II"));
+            c.aliquota(c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB, 7, ii, QStringLiteral("Lei II"));
         if (!ipi.isNull())
-            c.aliquota(c.j->chk_AliquotaTIPI_tabPIsemPPB, 8, ipi, QStringLiteral("Lei IPI"));
-        c.clica(c.j->cmdIncluirInsumo);
+            c.aliquota(c.j->paginaPIsemPPB->chk_AliquotaTIPI_tabPIsemPPB, 8, ipi, QStringLiteral("Lei IPI"));
+        c.clica(c.j->paginaPIsemPPB->cmdIncluirInsumo);
 
         QCOMPARE(c.mensagens.textos(), QStringList());
         QVERIFY(vHouveAlteracao);
@@ -514,7 +515,7 @@ private slots:
         QCOMPARE(c.j->IdInsumo, 0);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
         // The documents sub-page's insumo list, by code.
-        plat::Lista* l = c.j->cmbCodigoControleInternoInsumo;
+        plat::Lista* l = c.j->paginaPIsemPPB->cmbCodigoControleInternoInsumo;
         QCOMPARE((QStringList{l->list(0), l->list(1)}), (QStringList{"AB", "ABC"}));
         QCOMPARE(l->itemData(0), id.toLongLong());
         QCOMPARE(l->itemData(1), 100);
@@ -527,9 +528,9 @@ private slots:
         c.escolhe(QStringLiteral("002"));
         c.preenche(QStringLiteral("ab"));
         c.mensagens.limpa();
-        c.clica(c.j->cmdIncluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluirInsumo);
         QCOMPARE(c.mensagens.textos(), QStringList{"Insumo já incluído."});
-        QCOMPARE(c.foco(), c.j->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
+        QCOMPARE(c.foco(), c.j->paginaPIsemPPB->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
         QCOMPARE(Insumos().size(), 1);
         QVERIFY(!vHouveAlteracao);
     }
@@ -538,16 +539,16 @@ private slots:
     void incluiNoItemEscolhido()
     {
         Cenario c;
-        teste::ClicaLinha(c.j->grdConsultaProduto, 2);
+        teste::ClicaLinha(c.j->paginaPIsemPPB->grdConsultaProduto, 2);
         c.entra();
         c.escolhe(QStringLiteral("002"));
-        teste::ClicaAba(c.j->tabPIsemPPB, 0);
-        teste::ClicaLinha(c.j->grdConsultaProduto, 1);
+        teste::ClicaAba(c.j->paginaPIsemPPB->tabPIsemPPB, 0);
+        teste::ClicaLinha(c.j->paginaPIsemPPB->grdConsultaProduto, 1);
         c.entra();
         c.escolhe(QStringLiteral("002"));
         c.j->idItemPIsemPPB = 10;
         c.preenche();
-        c.clica(c.j->cmdIncluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluirInsumo);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Insumos().value(0).section(QLatin1Char('|'), 0, 1), QStringLiteral("11|AB"));
     }
@@ -559,10 +560,10 @@ private slots:
         c.entra();
         c.escolhe(QStringLiteral("001"));
         c.preenche(QStringLiteral("A'B"));
-        c.marca(c.j->chk_AliquotaTEC_tabPIsemPPB);
+        c.marca(c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB);
         c.digita(c.m(7), QStringLiteral("5"));
         c.t(8)->defineTexto(QStringLiteral("Lei d'água"));
-        c.clica(c.j->cmdIncluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluirInsumo);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Insumos(), QStringList{"10|A'B|" + NOME_APOSTROFO + "|12345678|2,50000|UNIDADE"});
         QCOMPARE(Justificativas().value(0).section(QLatin1Char('|'), 1), QStringLiteral("Lei d'água|5,00||"));
@@ -596,20 +597,20 @@ private slots:
         c.clicaLinha(1);
         QCOMPARE(c.j->IdInsumo, 100);
         if (ii.isEmpty()) {
-            if (c.j->chk_AliquotaTEC_tabPIsemPPB->value() == plat::MARCADO)
-                c.marca(c.j->chk_AliquotaTEC_tabPIsemPPB);
+            if (c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB->value() == plat::MARCADO)
+                c.marca(c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB);
         } else {
-            c.aliquota(c.j->chk_AliquotaTEC_tabPIsemPPB, 7, ii, QStringLiteral("Lei nova"));
+            c.aliquota(c.j->paginaPIsemPPB->chk_AliquotaTEC_tabPIsemPPB, 7, ii, QStringLiteral("Lei nova"));
         }
         c.digita(c.m(6), QStringLiteral("4"));
-        c.clica(c.j->cmdAlterarInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdAlterarInsumo);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QVERIFY(vHouveAlteracao);
         QCOMPARE(Insumos(), QStringList{"10|AB|" + NOME_AB + "|12345678|4,00000|UNIDADE"});
         QCOMPARE(Justificativas(), justificativas.isEmpty() ? QStringList() : QStringList{justificativas});
         QCOMPARE(c.j->IdInsumo, 0);
         // The reload shows the first insumo again, the buttons waiting for a click.
-        QCOMPARE(c.j->txtCodInsPIsemPPB->texto(), QStringLiteral("AB"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtCodInsPIsemPPB->texto(), QStringLiteral("AB"));
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
 
@@ -634,9 +635,9 @@ private slots:
         c.entra();
         c.escolhe(QStringLiteral("001"));
         c.clicaLinha(1);
-        c.digita(c.j->txtCodInsPIsemPPB, codigo);
+        c.digita(c.j->paginaPIsemPPB->txtCodInsPIsemPPB, codigo);
         c.mensagens.limpa();
-        c.clica(c.j->cmdAlterarInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdAlterarInsumo);
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         QCOMPARE(Insumos().value(0).section(QLatin1Char('|'), 1, 1), gravado);
     }
@@ -652,7 +653,7 @@ private slots:
         c.escolhe(QStringLiteral("001"));
         c.clicaLinha(1);
         c.mensagens.responde(plat::Resposta::Nao);
-        c.clica(c.j->cmdExcluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdExcluirInsumo);
         QCOMPARE(c.mensagens.textos(), QStringList{"Deseja realmente excluir?"});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Informacao);
         QCOMPARE(Insumos().size(), 2);
@@ -660,7 +661,7 @@ private slots:
         QVERIFY(!vHouveAlteracao);
 
         c.mensagens.responde(plat::Resposta::Sim);
-        c.clica(c.j->cmdExcluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdExcluirInsumo);
         QCOMPARE(Insumos().size(), 1);
         QCOMPARE(Justificativas(), QStringList());
         QVERIFY(vHouveAlteracao);
@@ -676,19 +677,19 @@ private slots:
         c.entra();
         c.escolhe(QStringLiteral("001"));
         c.preenche();
-        c.clica(c.j->cmdIncluirInsumo);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluirInsumo);
         QCOMPARE(c.j->IdInsumo, 0);
         vHouveAlteracao = false;
         c.preenche(QStringLiteral("A'B"));
-        c.j->cmdAlterarInsumo_Click();
-        c.j->cmdExcluirInsumo_Click();
+        c.j->paginaPIsemPPB->cmdAlterarInsumo_Click();
+        c.j->paginaPIsemPPB->cmdExcluirInsumo_Click();
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Insumos().size(), 2);
         QVERIFY(!vHouveAlteracao);
 
         c.clicaLinha(2);
-        c.clica(c.j->cmdLimparInsumo);
-        QCOMPARE(c.j->txtCodInsPIsemPPB->texto(), QStringLiteral("ABC"));
+        c.clica(c.j->paginaPIsemPPB->cmdLimparInsumo);
+        QCOMPARE(c.j->paginaPIsemPPB->txtCodInsPIsemPPB->texto(), QStringLiteral("ABC"));
         QCOMPARE(c.j->IdInsumo, 100);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
     }
@@ -700,7 +701,7 @@ private slots:
         Cenario c;
         c.entra();
         c.escolhe(QStringLiteral("001"));
-        c.digita(c.j->txtCodInsPIsemPPB, QStringLiteral(" A "));
+        c.digita(c.j->paginaPIsemPPB->txtCodInsPIsemPPB, QStringLiteral(" A "));
         QString filtro, chave;
         teste::QuandoModalAbrir([&](QWidget* d) {
             filtro = vCodigoPesquisa;
@@ -708,14 +709,14 @@ private slots:
             d->findChild<plat::Grade*>(QStringLiteral("grdAssistenteCCI"))->setRow(1);
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
         QCOMPARE(chave, QStringLiteral("insumo"));
         QCOMPARE(filtro, QStringLiteral("A"));
-        QCOMPARE(c.j->txtCodInsPIsemPPB->texto(), QStringLiteral("A'B"));
-        QCOMPARE(c.j->txtDescrInsPIsemPPB->texto(), NOME_APOSTROFO);
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
+        QCOMPARE(c.j->paginaPIsemPPB->txtCodInsPIsemPPB->texto(), QStringLiteral("A'B"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtDescrInsPIsemPPB->texto(), NOME_APOSTROFO);
+        QCOMPARE(c.principal.focusWidget(), c.j->paginaPIsemPPB->cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS);
         // The product's own boxes stay as they are.
-        QCOMPARE(c.j->txtDescrProdInsPIsemPPB->texto(), QStringLiteral("Nome de AB"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtDescrProdInsPIsemPPB->texto(), QStringLiteral("Nome de AB"));
 
         c.digita(c.m(5), QStringLiteral("8765"));
         teste::QuandoModalAbrir([&](QWidget* d) {
@@ -723,12 +724,12 @@ private slots:
             chave = vOrigemNCM;
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteNCMInsumo_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdAssistenteNCMInsumo_tabPIsemPPB_NFS);
         QCOMPARE(chave, QStringLiteral("insumo"));
         QCOMPARE(filtro, QStringLiteral("8765"));
         QCOMPARE(c.m(5)->digitos(), QStringLiteral("87654321"));
         QCOMPARE(c.t(5)->texto(), QStringLiteral("Porcas de aço"));
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteNCMInsumo_tabPIsemPPB_NFS);
+        QCOMPARE(c.principal.focusWidget(), c.j->paginaPIsemPPB->cmdAssistenteNCMInsumo_tabPIsemPPB_NFS);
     }
 
     // The sub-page with an item chosen, an insumo loaded and both boxes ticked, for a look.
@@ -742,7 +743,7 @@ private slots:
         c.escolhe(QStringLiteral("001"));
         c.clicaLinha(1);
         QCOMPARE(c.caixas(), QStringLiteral("11"));
-        for (QWidget* w : {static_cast<QWidget*>(c.t(1)), static_cast<QWidget*>(c.j->txtDescrInsPIsemPPB),
+        for (QWidget* w : {static_cast<QWidget*>(c.t(1)), static_cast<QWidget*>(c.j->paginaPIsemPPB->txtDescrInsPIsemPPB),
                            static_cast<QWidget*>(c.t(5))})
             QVERIFY(!w->isEnabled());
         if (qEnvironmentVariableIsSet("VUT_IMAGENS"))

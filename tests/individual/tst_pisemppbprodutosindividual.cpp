@@ -13,6 +13,7 @@
 #include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "individual/ItensPIsemPPBIndividual.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -97,7 +98,7 @@ struct Cenario : teste::AmbienteIndividual {
                     {idInsumo});
     }
 
-    plat::Grade* grade() const { return j->grdConsultaProduto; }
+    plat::Grade* grade() const { return j->paginaPIsemPPB->grdConsultaProduto; }
     int linhas() const { return grade()->rows() - 1; }
     QStringList linha(int r) const { return teste::LinhaDaGrade(grade(), r); }
     void clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
@@ -109,24 +110,24 @@ struct Cenario : teste::AmbienteIndividual {
     void preencheValido(const QString& numero = QStringLiteral("7"), const QString& codigo = QStringLiteral("ABC"),
                         const QString& ncm = QStringLiteral("12345678"), const QString& unidade = QStringLiteral("UNIDADE"))
     {
-        digita(j->txtPIsemPPBNFS[0], numero);
-        digita(j->mskPIsemPPBNFS[0], ncm);
-        digita(j->txtCodProdPIsemPPB, codigo);
-        teste::Escolhe(j->cboUnidadePIsemPPB, unidade);
-        digita(j->mskPIsemPPBNFS[1], QStringLiteral("12"));
-        digita(j->mskPIsemPPBNFS[2], QStringLiteral("1234,5"));
+        digita(j->paginaPIsemPPB->txtPIsemPPBNFS[0], numero);
+        digita(j->paginaPIsemPPB->mskPIsemPPBNFS[0], ncm);
+        digita(j->paginaPIsemPPB->txtCodProdPIsemPPB, codigo);
+        teste::Escolhe(j->paginaPIsemPPB->cboUnidadePIsemPPB, unidade);
+        digita(j->paginaPIsemPPB->mskPIsemPPBNFS[1], QStringLiteral("12"));
+        digita(j->paginaPIsemPPB->mskPIsemPPBNFS[2], QStringLiteral("1234,5"));
     }
     QStringList entrada() const
     {
-        return {j->txtPIsemPPBNFS[0]->texto(),  j->mskPIsemPPBNFS[0]->digitos(), j->txtPIsemPPBNFS[4]->texto(),
-                j->txtCodProdPIsemPPB->texto(), j->txtDescrProdPIsemPPB->texto(), j->cboUnidadePIsemPPB->texto(),
-                j->mskPIsemPPBNFS[1]->texto(),  j->mskPIsemPPBNFS[2]->texto()};
+        return {j->paginaPIsemPPB->txtPIsemPPBNFS[0]->texto(),  j->paginaPIsemPPB->mskPIsemPPBNFS[0]->digitos(), j->paginaPIsemPPB->txtPIsemPPBNFS[4]->texto(),
+                j->paginaPIsemPPB->txtCodProdPIsemPPB->texto(), j->paginaPIsemPPB->txtDescrProdPIsemPPB->texto(), j->paginaPIsemPPB->cboUnidadePIsemPPB->texto(),
+                j->paginaPIsemPPB->mskPIsemPPBNFS[1]->texto(),  j->paginaPIsemPPB->mskPIsemPPBNFS[2]->texto()};
     }
     QString botoes() const
     {
         QString r;
-        for (QPushButton* b : {j->cmdIncluir_tabPIsemPPB_NFS, j->cmdAlterar_tabPIsemPPB_NFS,
-                               j->cmdExcluir_tabPIsemPPB_NFS, j->cmdLimpar_tabPIsemPPB_NFS})
+        for (QPushButton* b : {j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS, j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB_NFS,
+                               j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB_NFS, j->paginaPIsemPPB->cmdLimpar_tabPIsemPPB_NFS})
             r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     }
@@ -148,13 +149,13 @@ private slots:
     void incluiGravaEListaOItem()
     {
         Cenario c;
-        QCOMPARE(c.j->tabPIsemPPB->tab(), 0);
+        QCOMPARE(c.j->paginaPIsemPPB->tabPIsemPPB->tab(), 0);
         QCOMPARE(c.linhas(), 0);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
         c.preencheValido();
         QCOMPARE(c.entrada(),
                  (QStringList{"007", "12345678", "Parafusos de aço", "ABC", NOME_ABC, "UNIDADE", "12", "1234,5"}));
-        c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS);
 
         QCOMPARE(c.mensagens.textos(), QStringList());
         // The item number is padded when the field is left for the button.
@@ -257,9 +258,9 @@ private slots:
         QFETCH(QString, mensagem);
         Cenario c(elemento >= 5 ? UmItem : std::function<void()>());
         frmVUTindividualNovo* j = c.j;
-        plat::CampoMascarado* campo = j->mskPIsemPPBNFS[elemento];
+        plat::CampoMascarado* campo = j->paginaPIsemPPB->mskPIsemPPBNFS[elemento];
         if (elemento >= 5)
-            j->tabPIsemPPB->setTab(1);
+            j->paginaPIsemPPB->tabPIsemPPB->setTab(1);
         // The rates open as their boxes on the insumo sub-page open them.
         if (elemento >= 7)
             campo->setEnabled(true);
@@ -279,7 +280,7 @@ private slots:
             QCOMPARE(c.foco(), campo);
         }
         if (elemento == 0 || elemento == 5)
-            QCOMPARE(j->txtPIsemPPBNFS[elemento == 0 ? 4 : 5]->texto(), descricao);
+            QCOMPARE(j->paginaPIsemPPB->txtPIsemPPBNFS[elemento == 0 ? 4 : 5]->texto(), descricao);
     }
 
     // Which failures bring the product sub-page forward: a zero item number or value do, a
@@ -306,13 +307,13 @@ private slots:
         auto* w = qobject_cast<plat::CampoTexto*>(teste::Controle(c.j, campo));
         QVERIFY(w);
         // Entering "Insumos" empties its entry: the value is written after.
-        c.j->tabPIsemPPB->setTab(1);
+        c.j->paginaPIsemPPB->tabPIsemPPB->setTab(1);
         w->setEnabled(true);
         w->defineTexto(valor);
         c.j->tabDeclaracao->setTab(0);
         emit w->LostFocus();
         QCOMPARE(c.mensagens.quantidade(), 1);
-        QCOMPARE(QStringLiteral("%1/%2").arg(c.j->tabDeclaracao->tab()).arg(c.j->tabPIsemPPB->tab()), paginas);
+        QCOMPARE(QStringLiteral("%1/%2").arg(c.j->tabDeclaracao->tab()).arg(c.j->paginaPIsemPPB->tabPIsemPPB->tab()), paginas);
     }
 
     // The rate opens its justification with its first character and empties and closes it
@@ -321,10 +322,10 @@ private slots:
     {
         Cenario c(UmItem);
         frmVUTindividualNovo* j = c.j;
-        j->tabPIsemPPB->setTab(1);
+        j->paginaPIsemPPB->tabPIsemPPB->setTab(1);
         for (const auto& [indice, justificativa] : {std::pair{7, 8}, std::pair{8, 9}}) {
-            plat::CampoMascarado* aliquota = j->mskPIsemPPBNFS[indice];
-            plat::CampoTexto* fundamento = j->txtPIsemPPBNFS[justificativa];
+            plat::CampoMascarado* aliquota = j->paginaPIsemPPB->mskPIsemPPBNFS[indice];
+            plat::CampoTexto* fundamento = j->paginaPIsemPPB->txtPIsemPPBNFS[justificativa];
             QVERIFY(!aliquota->isEnabled());
             QVERIFY(!fundamento->isEnabled());
             aliquota->setEnabled(true);
@@ -357,14 +358,14 @@ private slots:
         Cenario c;
         frmVUTindividualNovo* j = c.j;
         j->vAbrindoIndividual = true;
-        j->mskPIsemPPBNFS[0]->defineTexto(QStringLiteral("9999.99.99"));
-        j->mskPIsemPPBNFS[1]->defineTexto(QStringLiteral("1234567890"));
-        j->mskPIsemPPBNFS[7]->defineTexto(QStringLiteral("5"));
+        j->paginaPIsemPPB->mskPIsemPPBNFS[0]->defineTexto(QStringLiteral("9999.99.99"));
+        j->paginaPIsemPPB->mskPIsemPPBNFS[1]->defineTexto(QStringLiteral("1234567890"));
+        j->paginaPIsemPPB->mskPIsemPPBNFS[7]->defineTexto(QStringLiteral("5"));
         j->vAbrindoIndividual = false;
         QCOMPARE(c.mensagens.textos(), QStringList());
-        QCOMPARE(j->txtPIsemPPBNFS[4]->texto(), QString());
-        QCOMPARE(j->mskPIsemPPBNFS[1]->texto(), QStringLiteral("1234567890"));
-        QVERIFY(j->txtPIsemPPBNFS[8]->isEnabled());
+        QCOMPARE(j->paginaPIsemPPB->txtPIsemPPBNFS[4]->texto(), QString());
+        QCOMPARE(j->paginaPIsemPPB->mskPIsemPPBNFS[1]->texto(), QStringLiteral("1234567890"));
+        QVERIFY(j->paginaPIsemPPB->txtPIsemPPBNFS[8]->isEnabled());
     }
 
     // The item number: digits only, padded on leaving, zero refused.
@@ -383,7 +384,7 @@ private slots:
         QFETCH(QString, resultado);
         QFETCH(QString, mensagem);
         Cenario c;
-        plat::CampoTexto* item = c.j->txtPIsemPPBNFS[0];
+        plat::CampoTexto* item = c.j->paginaPIsemPPB->txtPIsemPPBNFS[0];
         c.digita(item, digitado);
         QTest::keyClick(item, Qt::Key_Tab);
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
@@ -424,13 +425,13 @@ private slots:
         frmVUTindividualNovo* j = c.j;
         c.preencheValido(QStringLiteral("7"), codigo);
         const QList<std::pair<int, std::function<void()>>> esvazia = {
-            {1, [&] { c.digita(j->txtPIsemPPBNFS[0], QString()); }},
-            {2, [&] { c.digita(j->mskPIsemPPBNFS[0], QString()); }},
-            {3, [&] { c.digita(j->mskPIsemPPBNFS[0], QStringLiteral("99999999")); }},
-            {4, [&] { c.digita(j->txtCodProdPIsemPPB, QString()); }},
-            {6, [&] { j->cboUnidadePIsemPPB->setListIndex(-1); }},
-            {7, [&] { c.digita(j->mskPIsemPPBNFS[1], QString()); }},
-            {8, [&] { c.digita(j->mskPIsemPPBNFS[2], QString()); }},
+            {1, [&] { c.digita(j->paginaPIsemPPB->txtPIsemPPBNFS[0], QString()); }},
+            {2, [&] { c.digita(j->paginaPIsemPPB->mskPIsemPPBNFS[0], QString()); }},
+            {3, [&] { c.digita(j->paginaPIsemPPB->mskPIsemPPBNFS[0], QStringLiteral("99999999")); }},
+            {4, [&] { c.digita(j->paginaPIsemPPB->txtCodProdPIsemPPB, QString()); }},
+            {6, [&] { j->paginaPIsemPPB->cboUnidadePIsemPPB->setListIndex(-1); }},
+            {7, [&] { c.digita(j->paginaPIsemPPB->mskPIsemPPBNFS[1], QString()); }},
+            {8, [&] { c.digita(j->paginaPIsemPPB->mskPIsemPPBNFS[2], QString()); }},
         };
         for (const auto& [p, acao] : esvazia)
             if (p == passo)
@@ -438,12 +439,12 @@ private slots:
         c.mensagens.limpa();
 
         j->tabDeclaracao->setTab(0);
-        QCOMPARE(j->ValidaDadosPIsemPPB(), mensagem.isEmpty());
+        QCOMPARE(j->paginaPIsemPPB->ValidaDadosPIsemPPB(), mensagem.isEmpty());
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         QCOMPARE(j->tabDeclaracao->tab(), 0);
         if (mensagem.isEmpty()) {
             // The stored name of the code found exactly, whatever the box showed.
-            QCOMPARE(j->txtDescrProdPIsemPPB->texto(), NOME_ABC);
+            QCOMPARE(j->paginaPIsemPPB->txtDescrProdPIsemPPB->texto(), NOME_ABC);
             return;
         }
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
@@ -452,7 +453,7 @@ private slots:
         QCOMPARE(c.foco(), teste::Controle(j, foco));
 
         c.mensagens.limpa();
-        c.clica(j->cmdIncluir_tabPIsemPPB_NFS);
+        c.clica(j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS);
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(Itens(), QStringList());
         QVERIFY(!vHouveAlteracao);
@@ -503,7 +504,7 @@ private slots:
         });
         c.preencheValido(numero, codigo, ncm, unidade);
         c.mensagens.limpa();
-        c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS);
         if (mensagem.isEmpty()) {
             QCOMPARE(c.mensagens.textos(), QStringList());
             QCOMPARE(Itens().size(), 4);
@@ -549,10 +550,10 @@ private slots:
         const qint64 id = 299 + linha;
         QCOMPARE(c.j->idProdutoPIsemPPB, id);
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
-        c.digita(c.j->txtPIsemPPBNFS[0], numero);
-        c.digita(c.j->mskPIsemPPBNFS[0], ncm);
-        c.digita(c.j->mskPIsemPPBNFS[1], QStringLiteral("2"));
-        c.clica(c.j->cmdAlterar_tabPIsemPPB_NFS);
+        c.digita(c.j->paginaPIsemPPB->txtPIsemPPBNFS[0], numero);
+        c.digita(c.j->paginaPIsemPPB->mskPIsemPPBNFS[0], ncm);
+        c.digita(c.j->paginaPIsemPPB->mskPIsemPPBNFS[1], QStringLiteral("2"));
+        c.clica(c.j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB_NFS);
         const QString antes = Itens().value(linha - 1);
         if (!mensagem.isEmpty()) {
             QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
@@ -596,12 +597,12 @@ private slots:
             Cenario::insumo(500, 300);
             Cenario::insumo(501, 300);
         });
-        c.j->grdConsultaInsumo->setCols(2);
+        c.j->paginaPIsemPPB->grdConsultaInsumo->setCols(2);
         if (listaOutroItem)
-            c.j->grdConsultaInsumo->addItem(QStringLiteral("\tINSUMO DE OUTRO ITEM"));
+            c.j->paginaPIsemPPB->grdConsultaInsumo->addItem(QStringLiteral("\tINSUMO DE OUTRO ITEM"));
         teste::ClicaLinha(c.grade(), linha);
         c.mensagens.responde(plat::Resposta::Nao);
-        c.clica(c.j->cmdExcluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB_NFS);
         QCOMPARE(c.mensagens.textos(), QStringList{pergunta});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Informacao);
         QCOMPARE(c.mensagens.ultima().botoes, plat::Botoes::SimNao);
@@ -613,7 +614,7 @@ private slots:
         // The insumo sub-page had chosen the item going away: it no longer names it.
         c.j->idItemPIsemPPB = c.j->idProdutoPIsemPPB;
         c.mensagens.responde(plat::Resposta::Sim);
-        c.clica(c.j->cmdExcluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB_NFS);
         QVERIFY(vHouveAlteracao);
         QCOMPARE(c.j->idItemPIsemPPB, 0);
         QCOMPARE(Itens().size(), 1);
@@ -648,19 +649,19 @@ private slots:
         QCOMPARE(c.j->idProdutoPIsemPPB, 300);
         QCOMPARE(teste::EstadoDaEntrada(pagina), aberta);
         // Item B chosen on "Insumos" (its item list sets the shared key).
-        c.j->tabPIsemPPB->setTab(1);
+        c.j->paginaPIsemPPB->tabPIsemPPB->setTab(1);
         c.j->idItemPIsemPPB = 301;
-        c.j->tabPIsemPPB->setTab(0);
+        c.j->paginaPIsemPPB->tabPIsemPPB->setTab(0);
 
-        c.digita(c.j->mskPIsemPPBNFS[1], QStringLiteral("9"));
-        c.clica(c.j->cmdAlterar_tabPIsemPPB_NFS);
+        c.digita(c.j->paginaPIsemPPB->mskPIsemPPBNFS[1], QStringLiteral("9"));
+        c.clica(c.j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB_NFS);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Valores(), (QStringList{"300|9,00000|5,0000000|<NULL>|<NULL>", "301|3,00000|5,0000000|<NULL>|<NULL>"}));
         QCOMPARE(c.j->idItemPIsemPPB, 301);
 
         teste::ClicaLinha(c.grade(), 1);
         c.mensagens.responde(plat::Resposta::Sim);
-        c.clica(c.j->cmdExcluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB_NFS);
         QCOMPARE(c.mensagens.textos(), QStringList{msg::EXCLUI_ITEM_NOTA});
         QCOMPARE(Itens(), QStringList{"40000|002|ABC|Nome de ABC|12345678|3|METRO"});
         QCOMPARE(Conta("INSUMO_ITEM_NFS"), 1);
@@ -688,7 +689,7 @@ private slots:
                                            "3,00000", "5,0000000"}));
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
         // An include from there is refused, no more for the NCM's description.
-        c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS);
         QCOMPARE(c.mensagens.quantidade(), 1);
         QVERIFY(c.mensagens.textos() != QStringList{msg::NCM_INVALIDO_NOTA});
         QCOMPARE(c.linhas(), 2);
@@ -696,22 +697,22 @@ private slots:
 
         teste::ClicaLinha(c.grade(), 2);
         QCOMPARE(c.mensagens.textos(), QStringList{NCM_NAO_ENCONTRADA});
-        QCOMPARE(c.j->cboUnidadePIsemPPB->listIndex(), c.j->cboUnidadePIsemPPB->listCount() - 1);
+        QCOMPARE(c.j->paginaPIsemPPB->cboUnidadePIsemPPB->listIndex(), c.j->paginaPIsemPPB->cboUnidadePIsemPPB->listCount() - 1);
         QCOMPARE(c.j->idProdutoPIsemPPB, 301);
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
         c.mensagens.limpa();
 
-        c.digita(c.j->txtCodProdPIsemPPB, QStringLiteral("AB"));
-        c.clica(c.j->cmdLimpar_tabPIsemPPB_NFS);
-        QCOMPARE(c.j->txtCodProdPIsemPPB->texto(), QStringLiteral("AB"));
+        c.digita(c.j->paginaPIsemPPB->txtCodProdPIsemPPB, QStringLiteral("AB"));
+        c.clica(c.j->paginaPIsemPPB->cmdLimpar_tabPIsemPPB_NFS);
+        QCOMPARE(c.j->paginaPIsemPPB->txtCodProdPIsemPPB->texto(), QStringLiteral("AB"));
         QCOMPARE(c.j->idProdutoPIsemPPB, 300);
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
 
         // Alter and delete with no key do nothing.
         c.j->idProdutoPIsemPPB = 0;
         c.mensagens.limpa();
-        c.j->cmdExcluir_tabPIsemPPB_NFS_Click();
-        c.j->cmdAlterar_tabPIsemPPB_NFS_Click();
+        c.j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB_NFS_Click();
+        c.j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB_NFS_Click();
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(Itens().size(), 3);
     }
@@ -721,10 +722,10 @@ private slots:
     {
         Cenario c;
         c.preencheValido(QStringLiteral("1"), QStringLiteral("A'B"));
-        QCOMPARE(c.j->txtDescrProdPIsemPPB->texto(), NOME_APOSTROFO);
-        c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
+        QCOMPARE(c.j->paginaPIsemPPB->txtDescrProdPIsemPPB->texto(), NOME_APOSTROFO);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS);
         c.preencheValido(QStringLiteral("2"), QStringLiteral("A'B"));
-        c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Itens().size(), 2);
         QCOMPARE(c.linha(2).mid(1, 2), (QStringList{"002", "A'B"}));
@@ -734,7 +735,7 @@ private slots:
     void consultas()
     {
         Cenario c;
-        c.digita(c.j->txtCodProdPIsemPPB, QStringLiteral(" A "));
+        c.digita(c.j->paginaPIsemPPB->txtCodProdPIsemPPB, QStringLiteral(" A "));
         QString filtro, chave;
         teste::QuandoModalAbrir([&](QWidget* d) {
             filtro = vCodigoPesquisa;
@@ -743,25 +744,25 @@ private slots:
             g->setRow(1);
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS);
         QCOMPARE(chave, QStringLiteral("produto"));
         QCOMPARE(filtro, QStringLiteral("A"));
-        QCOMPARE(c.j->txtCodProdPIsemPPB->texto(), QStringLiteral("A'B"));
-        QCOMPARE(c.j->txtDescrProdPIsemPPB->texto(), NOME_APOSTROFO);
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS);
+        QCOMPARE(c.j->paginaPIsemPPB->txtCodProdPIsemPPB->texto(), QStringLiteral("A'B"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtDescrProdPIsemPPB->texto(), NOME_APOSTROFO);
+        QCOMPARE(c.principal.focusWidget(), c.j->paginaPIsemPPB->cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS);
 
-        c.digita(c.j->mskPIsemPPBNFS[0], QStringLiteral("8765"));
+        c.digita(c.j->paginaPIsemPPB->mskPIsemPPBNFS[0], QStringLiteral("8765"));
         teste::QuandoModalAbrir([&](QWidget* d) {
             filtro = vCodigoPesquisa;
             chave = vOrigemNCM;
             d->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        c.clica(c.j->cmdAssistenteNCM_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdAssistenteNCM_tabPIsemPPB_NFS);
         QCOMPARE(chave, QStringLiteral("produto"));
         QCOMPARE(filtro, QStringLiteral("8765"));
-        QCOMPARE(c.j->mskPIsemPPBNFS[0]->digitos(), QStringLiteral("87654321"));
-        QCOMPARE(c.j->txtPIsemPPBNFS[4]->texto(), QStringLiteral("Porcas de aço"));
-        QCOMPARE(c.principal.focusWidget(), c.j->cmdAssistenteNCM_tabPIsemPPB_NFS);
+        QCOMPARE(c.j->paginaPIsemPPB->mskPIsemPPBNFS[0]->digitos(), QStringLiteral("87654321"));
+        QCOMPARE(c.j->paginaPIsemPPB->txtPIsemPPBNFS[4]->texto(), QStringLiteral("Porcas de aço"));
+        QCOMPARE(c.principal.focusWidget(), c.j->paginaPIsemPPB->cmdAssistenteNCM_tabPIsemPPB_NFS);
     }
 
     // The save reloads the list and empties the entry.
@@ -769,7 +770,7 @@ private slots:
     {
         Cenario c;
         c.preencheValido();
-        c.clica(c.j->cmdIncluir_tabPIsemPPB_NFS);
+        c.clica(c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS);
         teste::ClicaLinha(c.grade(), 1);
         c.salva();
         QCOMPARE(c.linhas(), 1);
@@ -791,12 +792,12 @@ private slots:
         teste::ClicaLinha(c.grade(), 2);
         teste::Captura(c.j);
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 c.j->txtPIsemPPBNFS[0], c.j->mskPIsemPPBNFS[0], c.j->txtPIsemPPBNFS[4], c.j->txtCodProdPIsemPPB,
-                 c.j->txtDescrProdPIsemPPB, c.j->cboUnidadePIsemPPB, c.j->mskPIsemPPBNFS[1], c.j->mskPIsemPPBNFS[2],
-                 c.j->cmdIncluir_tabPIsemPPB_NFS, c.grade()})
+                 c.j->paginaPIsemPPB->txtPIsemPPBNFS[0], c.j->paginaPIsemPPB->mskPIsemPPBNFS[0], c.j->paginaPIsemPPB->txtPIsemPPBNFS[4], c.j->paginaPIsemPPB->txtCodProdPIsemPPB,
+                 c.j->paginaPIsemPPB->txtDescrProdPIsemPPB, c.j->paginaPIsemPPB->cboUnidadePIsemPPB, c.j->paginaPIsemPPB->mskPIsemPPBNFS[1], c.j->paginaPIsemPPB->mskPIsemPPBNFS[2],
+                 c.j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB_NFS, c.grade()})
             QVERIFY(w->isVisible());
-        QVERIFY(!c.j->txtPIsemPPBNFS[4]->isEnabled());
-        QVERIFY(!c.j->txtDescrProdPIsemPPB->isEnabled());
+        QVERIFY(!c.j->paginaPIsemPPB->txtPIsemPPBNFS[4]->isEnabled());
+        QVERIFY(!c.j->paginaPIsemPPB->txtDescrProdPIsemPPB->isEnabled());
     }
 };
 

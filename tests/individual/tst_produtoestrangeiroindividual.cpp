@@ -11,6 +11,7 @@
 #include "fieldrules/CampoInteiro.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "individual/ItensPEIndividual.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -201,7 +202,7 @@ private slots:
         plat::CampoTexto* w = c.campo(campo);
         w->defineTexto(valor);
         QCOMPARE(w->texto(), valor);
-        c.j->tabProdutoEstrangeiro->setTab(1);
+        c.j->paginaPE->tabProdutoEstrangeiro->setTab(1);
         c.j->tabDeclaracao->setTab(0);
         emit w->LostFocus();
         QCOMPARE(c.mensagens.quantidade(), 1);
@@ -344,7 +345,7 @@ private slots:
     {
         Cenario c;
         const QList<std::pair<plat::CampoTexto*, QString>> campos = {
-            {c.t(0), "007"},     {c.m(0), "87654321"}, {c.j->txtCodProdPE, "ABC"}, {c.m(1), "12,5"},
+            {c.t(0), "007"},     {c.m(0), "87654321"}, {c.j->paginaPE->txtCodProdPE, "ABC"}, {c.m(1), "12,5"},
             {c.m(2), "1,25"},    {c.m(3), "3"},        {c.m(5), "1,5"},            {c.m(6), "5,5"},
             {c.t(4), "Ex II"},   {c.m(7), "10"},       {c.t(5), "Ex IPI"}};
         for (const auto& [campo, texto] : campos) {
@@ -364,27 +365,27 @@ private slots:
         QCOMPARE(c.t(6)->texto(), QString());
         QTest::keyClick(c.m(0), Qt::Key_8);
         QCOMPARE(c.t(6)->texto(), QStringLiteral("Parafusos de aço"));
-        QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("KG"));
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QStringLiteral("KG"));
         QCOMPARE(c.mensagens.quantidade(), 0);
 
         // Unknown, written while another field has the focus: message, boxes empty, focus back,
         // no page switched.
-        c.digita(c.j->txtCodProdPE, QStringLiteral("ABC"));
+        c.digita(c.j->paginaPE->txtCodProdPE, QStringLiteral("ABC"));
         c.m(0)->defineTexto(QStringLiteral("99999999"));
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Código NCM não encontrado!")});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
         QCOMPARE(c.t(6)->texto(), QString());
-        QCOMPARE(c.j->txtdisplayPE->texto(), QString());
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QString());
         QCOMPARE(c.foco(), c.m(0));
         QCOMPARE(c.paginas(), QStringLiteral("1/0"));
 
         // Emptied, the code empties both boxes.
         c.digita(c.m(0), QStringLiteral("87654321"));
-        QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("UN"));
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QStringLiteral("UN"));
         c.digita(c.m(0), QString());
         QCOMPARE(c.t(6)->texto(), QString());
-        QCOMPARE(c.j->txtdisplayPE->texto(), QString());
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QString());
     }
 
     // While a stored declaration loads, the masked fields take what is written as it is (no
@@ -394,18 +395,18 @@ private slots:
     void guardaDeCarga()
     {
         Cenario c;
-        c.digita(c.j->txtCodProdPE, QString());
+        c.digita(c.j->paginaPE->txtCodProdPE, QString());
         c.j->vAbrindoIndividual = true;
         c.m(0)->defineTexto(QStringLiteral("12345678"));
         c.m(1)->defineTexto(QStringLiteral("1234567890"));
         c.m(2)->defineTexto(QStringLiteral("1,123456789"));
         c.m(6)->defineTexto(QStringLiteral("1234"));
-        c.j->txtCodProdPE->defineTexto(QStringLiteral("ABC"));
+        c.j->paginaPE->txtCodProdPE->defineTexto(QStringLiteral("ABC"));
         c.t(0)->defineTexto(QStringLiteral("5a"));
         c.j->vAbrindoIndividual = false;
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(c.t(6)->texto(), QStringLiteral("Parafusos de aço"));
-        QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("KG"));
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QStringLiteral("KG"));
         QCOMPARE(c.m(1)->texto(), QStringLiteral("1234567890"));
         QCOMPARE(c.m(2)->texto(), QStringLiteral("1,123456789"));
         QCOMPARE(c.m(6)->texto(), QStringLiteral("1234"));
@@ -416,9 +417,9 @@ private slots:
         c.j->vAbrindoIndividual = false;
         QCOMPARE(c.mensagens.quantidade(), 0);
         QCOMPARE(c.t(6)->texto(), QString());
-        QCOMPARE(c.j->txtdisplayPE->texto(), QString());
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QString());
         QVERIFY(!Aberta(c.t(4)));
-        QCOMPARE(c.j->txtDescrProdPE->texto(), NOME_ABC);
+        QCOMPARE(c.j->paginaPE->txtDescrProdPE->texto(), NOME_ABC);
         QCOMPARE(c.t(0)->texto(), QStringLiteral("5"));
         // Loaded, the rules work again.
         c.m(1)->defineTexto(QStringLiteral("9876543210"));
@@ -437,9 +438,9 @@ private slots:
         QWidget* pagina = c.j->tabDeclaracao->currentWidget();
         const QStringList aberta = teste::EstadoDaEntrada(pagina);
         QCOMPARE(c.t(6)->texto(), QStringLiteral("Parafusos de aço"));
-        QCOMPARE(c.j->txtdisplayPE->texto(), QStringLiteral("KG"));
-        QCOMPARE(c.j->txtDescrProdPE->texto(), NOME_AB);
-        QCOMPARE(c.j->cboUnidadePE->texto(), QStringLiteral("METRO")); // its list filled after the grids
+        QCOMPARE(c.j->paginaPE->txtdisplayPE->texto(), QStringLiteral("KG"));
+        QCOMPARE(c.j->paginaPE->txtDescrProdPE->texto(), NOME_AB);
+        QCOMPARE(c.j->paginaPE->cboUnidadePE->texto(), QStringLiteral("METRO")); // its list filled after the grids
         QVERIFY(Aberta(c.t(4)));
         QVERIFY(!Aberta(c.t(5)));
         teste::ClicaLinha(c.grade(), 1);
@@ -448,7 +449,7 @@ private slots:
 
         c.digita(c.m(1), QStringLiteral("7"));
         c.mensagens.limpa();
-        QTest::mouseClick(c.j->cmdAlterar_tabProdutoEstrangeiro, Qt::LeftButton);
+        QTest::mouseClick(c.j->paginaPE->cmdAlterar_tabProdutoEstrangeiro, Qt::LeftButton);
         QCOMPARE(c.mensagens.textos(), QStringList());
         QVERIFY(vHouveAlteracao);
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT QT_INT_UNID_NFS FROM ITEM_NFS_PE WHERE ID_ITEM = 300")),
@@ -473,11 +474,11 @@ private slots:
         QFETCH(QString, escrito);
         QFETCH(QString, fica);
         Cenario c;
-        c.digita(c.j->txtCodProdPE, QStringLiteral("ABC"));
+        c.digita(c.j->paginaPE->txtCodProdPE, QStringLiteral("ABC"));
         c.m(elemento)->defineTexto(escrito);
         QCOMPARE(c.m(elemento)->texto(), fica);
-        QCOMPARE(c.j->txtCodProdPE->texto(), QStringLiteral("ABC"));
-        QCOMPARE(c.foco(), c.j->txtCodProdPE);
+        QCOMPARE(c.j->paginaPE->txtCodProdPE->texto(), QStringLiteral("ABC"));
+        QCOMPARE(c.foco(), c.j->paginaPE->txtCodProdPE);
     }
 
     // Each check in its order: the fields before it valid, its own failing. Run from another
@@ -531,8 +532,8 @@ private slots:
             {1, [&] { c.digita(c.t(0), QString()); }},
             {2, [&] { c.digita(c.m(0), QString()); }},
             {3, [&] { c.digita(c.m(0), QStringLiteral("99999999")); }},
-            {4, [&] { c.digita(j->txtCodProdPE, QString()); }},
-            {7, [&] { j->cboUnidadePE->setListIndex(-1); }},
+            {4, [&] { c.digita(j->paginaPE->txtCodProdPE, QString()); }},
+            {7, [&] { j->paginaPE->cboUnidadePE->setListIndex(-1); }},
             {8, [&] { c.digita(c.m(1), QString()); }},
             {9, [&] { c.digita(c.m(2), QString()); }},
             {10, [&] { c.digita(c.m(3), QString()); }},
@@ -546,12 +547,12 @@ private slots:
         for (const auto& [p, acao] : esvazia)
             if (p == passo)
                 acao();
-        j->txtDescrProdPE->defineTexto(QStringLiteral("antes"));
+        j->paginaPE->txtDescrProdPE->defineTexto(QStringLiteral("antes"));
 
-        j->tabProdutoEstrangeiro->setTab(1);
+        j->paginaPE->tabProdutoEstrangeiro->setTab(1);
         j->tabDeclaracao->setTab(0);
         c.mensagens.limpa(); // a field left on the way may have spoken; the check is what counts
-        QVERIFY(!j->ValidaDadosPE());
+        QVERIFY(!j->paginaPE->ValidaDadosPE());
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
         QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
@@ -566,9 +567,9 @@ private slots:
         // The stored name is written only once the code passed (an emptied code box empties
         // the name itself when the focus leaves it).
         if (passo > 5)
-            QCOMPARE(j->txtDescrProdPE->texto(), NOME_ABC);
+            QCOMPARE(j->paginaPE->txtDescrProdPE->texto(), NOME_ABC);
         else if (passo != 4)
-            QCOMPARE(j->txtDescrProdPE->texto(), QStringLiteral("antes"));
+            QCOMPARE(j->paginaPE->txtDescrProdPE->texto(), QStringLiteral("antes"));
     }
 
     // What passes: a code in another letter case, a code that begins another product's code
@@ -592,16 +593,16 @@ private slots:
         QFETCH(QString, nome);
         Cenario c;
         c.preencheValido(codigo);
-        QCOMPARE(c.j->txtDescrProdPE->texto(), aoDigitar);
+        QCOMPARE(c.j->paginaPE->txtDescrProdPE->texto(), aoDigitar);
         if (soII) {
             // Unticked, the box empties and closes the IPI fields.
-            c.j->chk_AliquotaTIPI_tabPE->setValue(plat::DESMARCADO);
+            c.j->paginaPE->chk_AliquotaTIPI_tabPE->setValue(plat::DESMARCADO);
             QCOMPARE(c.m(7)->texto(), QString());
         }
         c.mensagens.limpa();
-        QVERIFY(c.j->ValidaDadosPE());
+        QVERIFY(c.j->paginaPE->ValidaDadosPE());
         QCOMPARE(c.mensagens.quantidade(), 0);
-        QCOMPARE(c.j->txtDescrProdPE->texto(), nome);
+        QCOMPARE(c.j->paginaPE->txtDescrProdPE->texto(), nome);
     }
 
     void limpaCampos()
@@ -610,11 +611,11 @@ private slots:
         c.preencheValido();
         QCOMPARE(c.entrada().count(QString()), 0);
         c.j->idItemPE = 77;
-        c.j->LimpaCamposPE();
+        c.j->paginaPE->LimpaCamposPE();
         QCOMPARE(c.entrada(), QStringList(15, QString()));
-        QCOMPARE(c.j->cboUnidadePE->listIndex(), -1);
-        QCOMPARE(c.j->chk_AliquotaTEC_tabPE->value(), plat::DESMARCADO);
-        QCOMPARE(c.j->chk_AliquotaTIPI_tabPE->value(), plat::DESMARCADO);
+        QCOMPARE(c.j->paginaPE->cboUnidadePE->listIndex(), -1);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTEC_tabPE->value(), plat::DESMARCADO);
+        QCOMPARE(c.j->paginaPE->chk_AliquotaTIPI_tabPE->value(), plat::DESMARCADO);
         QVERIFY(!Aberta(c.t(4)));
         QVERIFY(!Aberta(c.t(5)));
         QCOMPARE(c.mensagens.quantidade(), 0);
@@ -655,13 +656,13 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
 
         // A reload: row 1 made current inside it (a row change) before the three buttons close.
-        for (QPushButton* b : {c.j->cmdAlterar_tabProdutoEstrangeiro, c.j->cmdExcluir_tabProdutoEstrangeiro,
-                               c.j->cmdLimpar_tabProdutoEstrangeiro})
+        for (QPushButton* b : {c.j->paginaPE->cmdAlterar_tabProdutoEstrangeiro, c.j->paginaPE->cmdExcluir_tabProdutoEstrangeiro,
+                               c.j->paginaPE->cmdLimpar_tabProdutoEstrangeiro})
             b->setEnabled(true);
         QStringList naMudanca;
         QObject::connect(g, &plat::Grade::RowColChange, g, [&] { naMudanca << c.botoes() + QString::number(g->row()); });
         c.j->idItemPE = 0;
-        c.j->CarregaGridPENFS();
+        c.j->paginaPE->CarregaGridPENFS();
         QCOMPARE(c.linhas(), 2);
         QCOMPARE(naMudanca.last(), QStringLiteral("11111"));
         QCOMPARE(c.j->idItemPE, 300); // row 1 loaded by the row change
@@ -670,7 +671,7 @@ private slots:
         // No invoice yet: nothing listed, no row made current.
         naMudanca.clear();
         c.j->idNfs = 0;
-        c.j->CarregaGridPENFS();
+        c.j->paginaPE->CarregaGridPENFS();
         QCOMPARE(c.linhas(), 0);
         QCOMPARE(g->row(), 0);
         for (const QString& mudanca : naMudanca)
@@ -695,11 +696,11 @@ private slots:
     void codigoComApostrofo()
     {
         Cenario c;
-        c.digita(c.j->txtCodProdPE, QStringLiteral("A'B"));
-        QCOMPARE(c.j->txtDescrProdPE->texto(), NOME_APOSTROFO);
-        c.digita(c.j->txtCodProdPE, QStringLiteral("A'"));
-        QCOMPARE(c.j->txtDescrProdPE->texto(), QString());
-        QTest::keyClick(c.j->txtCodProdPE, Qt::Key_Tab);
+        c.digita(c.j->paginaPE->txtCodProdPE, QStringLiteral("A'B"));
+        QCOMPARE(c.j->paginaPE->txtDescrProdPE->texto(), NOME_APOSTROFO);
+        c.digita(c.j->paginaPE->txtCodProdPE, QStringLiteral("A'"));
+        QCOMPARE(c.j->paginaPE->txtDescrProdPE->texto(), QString());
+        QTest::keyClick(c.j->paginaPE->txtCodProdPE, Qt::Key_Tab);
         QCOMPARE(c.mensagens.quantidade(), 0);
         QVERIFY(c.j->isVisible());
     }
@@ -711,8 +712,8 @@ private slots:
         c.preencheValido();
         QTest::keyClick(c.t(5), Qt::Key_Tab);
         teste::Captura(c.j);
-        for (QWidget* w : std::initializer_list<QWidget*>{c.t(0), c.m(0), c.t(6), c.j->txtCodProdPE, c.j->cboUnidadePE,
-                                                           c.m(1), c.m(2), c.m(3), c.j->txtdisplayPE, c.m(5), c.m(6),
+        for (QWidget* w : std::initializer_list<QWidget*>{c.t(0), c.m(0), c.t(6), c.j->paginaPE->txtCodProdPE, c.j->paginaPE->cboUnidadePE,
+                                                           c.m(1), c.m(2), c.m(3), c.j->paginaPE->txtdisplayPE, c.m(5), c.m(6),
                                                            c.t(4), c.m(7), c.t(5), c.grade()})
             QVERIFY2(w->isVisible() && w->width() > 20, qPrintable(w->objectName()));
     }

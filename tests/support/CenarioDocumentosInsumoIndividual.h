@@ -8,6 +8,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -73,21 +74,21 @@ struct Cenario : teste::AmbienteIndividual {
     // kind clicked (0 DI, 1 DSI, 2 NF); the messages so far forgotten.
     void ateTipo(int tipo, const QString& numeroItem = QStringLiteral("001"), const QString& codigo = QStringLiteral("IB"))
     {
-        teste::ClicaAba(j->tabPIsemPPB, 2);
-        teste::Escolhe(j->cmdItem_TabPIsemPPB_Documento, numeroItem);
-        teste::Escolhe(j->cmbCodigoControleInternoInsumo, codigo);
-        clica(std::array{j->optDI_tabPIsemPPB, j->optDSI_tabPIsemPPB, j->optNFA_tabPIsemPPB}[size_t(tipo)]);
+        teste::ClicaAba(j->paginaPIsemPPB->tabPIsemPPB, 2);
+        teste::Escolhe(j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento, numeroItem);
+        teste::Escolhe(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo, codigo);
+        clica(std::array{j->paginaPIsemPPB->optDI_tabPIsemPPB, j->paginaPIsemPPB->optDSI_tabPIsemPPB, j->paginaPIsemPPB->optNFA_tabPIsemPPB}[size_t(tipo)]);
         mensagens.limpa();
     }
-    void inclui() { clica(j->cmdIncluir_tabPIsemPPB); }
-    void altera() { clica(j->cmdAlterar_tabPIsemPPB); }
-    void exclui() { clica(j->cmdExcluir_tabPIsemPPB); }
-    void limpa() { clica(j->cmdLimpar_TabPIsemPPB); }
+    void inclui() { clica(j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB); }
+    void altera() { clica(j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB); }
+    void exclui() { clica(j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB); }
+    void limpa() { clica(j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB); }
     // Alterar, Excluir and Limpar as three digits, 1 enabled.
     QString botoes() const
     {
         QString r;
-        for (const QWidget* b : {j->cmdAlterar_tabPIsemPPB, j->cmdExcluir_tabPIsemPPB, j->cmdLimpar_TabPIsemPPB})
+        for (const QWidget* b : {j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB, j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     }

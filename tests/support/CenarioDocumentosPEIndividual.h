@@ -9,6 +9,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -85,13 +86,13 @@ inline QString QuadrosDocumentoPE(const frmVUTindividualNovo* j)
 {
     QString r;
     for (const QWidget* f : std::initializer_list<const QWidget*>{
-             j->fraDI_tabProdutoEstrangeiro, j->fraConsultaDI_tabProdutoEstrangeiro, j->fraDSI_tabProdutoEstrangeiro,
-             j->fraConsultaDSI_tabProdutoEstrangeiro, j->fraNFA_tabProdutoEstrangeiro,
-             j->fraConsultaNFA_tabProdutoEstrangeiro})
+             j->paginaPE->fraDI_tabProdutoEstrangeiro, j->paginaPE->fraConsultaDI_tabProdutoEstrangeiro, j->paginaPE->fraDSI_tabProdutoEstrangeiro,
+             j->paginaPE->fraConsultaDSI_tabProdutoEstrangeiro, j->paginaPE->fraNFA_tabProdutoEstrangeiro,
+             j->paginaPE->fraConsultaNFA_tabProdutoEstrangeiro})
         r += f->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
     r += QLatin1Char(' ');
-    for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdIncluir_TabPE, j->cmdAlterar_TabPE,
-                                                                j->cmdExcluir_TabPE, j->cmdLimpar_TabPE})
+    for (const QWidget* b : std::initializer_list<const QWidget*>{j->paginaPE->cmdIncluir_TabPE, j->paginaPE->cmdAlterar_TabPE,
+                                                                j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
         r += b->isHidden() ? QLatin1Char('h') : b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
     return r;
 }
@@ -100,7 +101,7 @@ inline QString OpcoesDocumentoPE(const frmVUTindividualNovo* j)
 {
     QString r;
     for (const plat::BotaoOpcao* o :
-         {j->optDI_tabProdutoEstrangeiro, j->optDSI_tabProdutoEstrangeiro, j->optNFA_tabProdutoEstrangeiro})
+         {j->paginaPE->optDI_tabProdutoEstrangeiro, j->paginaPE->optDSI_tabProdutoEstrangeiro, j->paginaPE->optNFA_tabProdutoEstrangeiro})
         r += QString(o->value() ? QLatin1Char('x') : QLatin1Char('-')) + (o->isEnabled() ? 'e' : 'd');
     return r;
 }
@@ -122,14 +123,14 @@ struct Cenario : teste::AmbienteIndividual {
         mensagens.limpa();
     }
 
-    plat::CampoTexto* t(int i) const { return j->txtProdutoEstrangeiroDI[i]; }
-    plat::CampoMascarado* quantidade() const { return j->mskProdutoEstrangeiroDI[0]; }
-    plat::CampoTexto* moeda(int i) const { return j->txtMoedaDI_PE[i]; }
-    plat::CampoMascarado* valor(int i) const { return j->mskVlUnitMedidaDI_PE[i]; }
+    plat::CampoTexto* t(int i) const { return j->paginaPE->txtProdutoEstrangeiroDI[i]; }
+    plat::CampoMascarado* quantidade() const { return j->paginaPE->mskProdutoEstrangeiroDI[0]; }
+    plat::CampoTexto* moeda(int i) const { return j->paginaPE->txtMoedaDI_PE[i]; }
+    plat::CampoMascarado* valor(int i) const { return j->paginaPE->mskVlUnitMedidaDI_PE[i]; }
     QWidget* foco() const { return QApplication::focusWidget(); }
     QString paginas() const
     {
-        return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabProdutoEstrangeiro->tab());
+        return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->paginaPE->tabProdutoEstrangeiro->tab());
     }
     // `digitado` typed into `w` and the field left with Tab: `mensagem` (critical, the
     // system's title, the focus back) or none and the focus gone on; the text `fica`; the
@@ -151,20 +152,20 @@ struct Cenario : teste::AmbienteIndividual {
         }
     }
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
-    void entra() { teste::ClicaAba(j->tabProdutoEstrangeiro, 1); }
+    void entra() { teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 1); }
     // The item at `indice` chosen with the keys; -1 the choice cleared by code.
     void escolheItem(int indice)
     {
         if (indice < 0)
-            j->cboItem->setListIndex(-1);
+            j->paginaPE->cboItem->setListIndex(-1);
         else
-            teste::Escolhe(j->cboItem, j->cboItem->list(indice));
+            teste::Escolhe(j->paginaPE->cboItem, j->paginaPE->cboItem->list(indice));
     }
     void ateDI(int indice = 0)
     {
         entra();
         escolheItem(indice);
-        clica(j->optDI_tabProdutoEstrangeiro);
+        clica(j->paginaPE->optDI_tabProdutoEstrangeiro);
     }
     QString estado() const { return QuadrosDocumentoPE(j); }
     QString opcoes() const { return OpcoesDocumentoPE(j); }
@@ -178,7 +179,7 @@ struct Cenario : teste::AmbienteIndividual {
     // A DI that passes the check: electronic number, adição, item, quantity, product value.
     void preencheValido()
     {
-        j->mskNumDI_PE->defineTexto(QStringLiteral("0712345676"));
+        j->paginaPE->mskNumDI_PE->defineTexto(QStringLiteral("0712345676"));
         teste::Digita(t(4), QStringLiteral("1"));
         teste::Digita(t(5), QStringLiteral("1"));
         quantidade()->defineTexto(QStringLiteral("3"));

@@ -9,6 +9,7 @@
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
+#include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -97,12 +98,12 @@ struct Cenario : teste::AmbienteIndividual {
         mensagens.limpa();
     }
 
-    plat::CampoTexto* tn(int i) const { return j->txtPIsemPPBNFA[i]; }
-    plat::CampoMascarado* mn(int i) const { return j->mskPIsemPPBNFA[i]; }
-    plat::Grade* grade() const { return j->grdConsultaNFA_tabPIsemPPB; }
-    plat::CaixaMarcacao* decretoLei() const { return j->chkDecretoLei28867_tabPIsemPPB_NFA; }
+    plat::CampoTexto* tn(int i) const { return j->paginaPIsemPPB->txtPIsemPPBNFA[i]; }
+    plat::CampoMascarado* mn(int i) const { return j->paginaPIsemPPB->mskPIsemPPBNFA[i]; }
+    plat::Grade* grade() const { return j->paginaPIsemPPB->grdConsultaNFA_tabPIsemPPB; }
+    plat::CaixaMarcacao* decretoLei() const { return j->paginaPIsemPPB->chkDecretoLei28867_tabPIsemPPB_NFA; }
     QWidget* foco() const { return QApplication::focusWidget(); }
-    QString paginas() const { return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabPIsemPPB->tab()); }
+    QString paginas() const { return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->paginaPIsemPPB->tabPIsemPPB->tab()); }
     void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
     // A data row of the grid clicked with the mouse on its insumo code, the first column in
     // sight (row 1 is the first data row).
@@ -114,11 +115,11 @@ struct Cenario : teste::AmbienteIndividual {
     // The sub-page entered by its tab, the item and the insumo chosen with the keys, "NF" clicked.
     void ateNF(const QString& item = QStringLiteral("001"), const QString& insumo = QStringLiteral("IB"))
     {
-        teste::ClicaAba(j->tabPIsemPPB, 2);
-        teste::Escolhe(j->cmdItem_TabPIsemPPB_Documento, item);
-        teste::Escolhe(j->cmbCodigoControleInternoInsumo, insumo);
-        clica(j->optNFA_tabPIsemPPB);
-        QVERIFY(!j->fraNFA_tabPIsemPPB->isHidden());
+        teste::ClicaAba(j->paginaPIsemPPB->tabPIsemPPB, 2);
+        teste::Escolhe(j->paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento, item);
+        teste::Escolhe(j->paginaPIsemPPB->cmbCodigoControleInternoInsumo, insumo);
+        clica(j->paginaPIsemPPB->optNFA_tabPIsemPPB);
+        QVERIFY(!j->paginaPIsemPPB->fraNFA_tabPIsemPPB->isHidden());
         mensagens.limpa();
     }
     // The entry's fields in tab order: number, série, date, item, CFOP, CNPJ, quantity, value.
@@ -137,10 +138,10 @@ struct Cenario : teste::AmbienteIndividual {
                 QStringLiteral("5102"), cnpj, QStringLiteral("12,5"), QStringLiteral("1,25")};
     }
     void preencheValido() { preenche(valida()); }
-    void inclui() { clica(j->cmdIncluir_tabPIsemPPB); }
-    void altera() { clica(j->cmdAlterar_tabPIsemPPB); }
-    void exclui() { clica(j->cmdExcluir_tabPIsemPPB); }
-    void limpa() { clica(j->cmdLimpar_TabPIsemPPB); }
+    void inclui() { clica(j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB); }
+    void altera() { clica(j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB); }
+    void exclui() { clica(j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB); }
+    void limpa() { clica(j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB); }
     // The entry as it holds it: the masked fields' digits, the others' texts, in tab order.
     QStringList entrada() const
     {
@@ -156,8 +157,8 @@ struct Cenario : teste::AmbienteIndividual {
     QString edicao() const
     {
         QString r;
-        for (const QWidget* b : std::initializer_list<const QWidget*>{j->cmdAlterar_tabPIsemPPB,
-                                                                    j->cmdExcluir_tabPIsemPPB, j->cmdLimpar_TabPIsemPPB})
+        for (const QWidget* b : std::initializer_list<const QWidget*>{j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB,
+                                                                    j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB, j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             r += b->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
         return r;
     }

@@ -8,6 +8,7 @@
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
 #include "database/AcessoDados.h"
+#include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -96,19 +97,19 @@ struct Cenario : teste::AmbienteIndividual {
         Executa(QStringLiteral("INSERT INTO ITEM_NFS_100 (ID_ITEM, QT_INT_UNID_NFS) VALUES (?, '1,00000')"), {id});
     }
 
-    plat::CampoTexto* t(int i) const { return j->txtProdutoEstrangeiroNFS[i]; }
-    plat::CampoMascarado* m(int i) const { return j->mskProdutoEstrangeiroNFS[i]; }
+    plat::CampoTexto* t(int i) const { return j->paginaPE->txtProdutoEstrangeiroNFS[i]; }
+    plat::CampoMascarado* m(int i) const { return j->paginaPE->mskProdutoEstrangeiroNFS[i]; }
     plat::CampoTexto* campo(const QString& nome) const
     {
         return qobject_cast<plat::CampoTexto*>(teste::Controle(j, nome));
     }
-    plat::Grade* grade() const { return j->grdConsultaNotaFiscalSaida; }
+    plat::Grade* grade() const { return j->paginaPE->grdConsultaNotaFiscalSaida; }
     int linhas() const { return grade()->rows() - 1; }
     void digita(plat::CampoTexto* c, const QString& texto) { teste::Digita(c, texto); }
     QWidget* foco() const { return QApplication::focusWidget(); }
     QString paginas() const
     {
-        return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->tabProdutoEstrangeiro->tab());
+        return QStringLiteral("%1/%2").arg(j->tabDeclaracao->tab()).arg(j->paginaPE->tabProdutoEstrangeiro->tab());
     }
     // A rate box ticked with the mouse (unless a loaded row ticked it): its rate opens.
     void marca(plat::CaixaMarcacao* caixa, plat::CampoMascarado* aliquota)
@@ -124,8 +125,8 @@ struct Cenario : teste::AmbienteIndividual {
     QString botoes() const
     {
         QString r;
-        for (QPushButton* b : {j->cmdIncluir_tabProdutoEstrangeiro, j->cmdAlterar_tabProdutoEstrangeiro,
-                               j->cmdExcluir_tabProdutoEstrangeiro, j->cmdLimpar_tabProdutoEstrangeiro})
+        for (QPushButton* b : {j->paginaPE->cmdIncluir_tabProdutoEstrangeiro, j->paginaPE->cmdAlterar_tabProdutoEstrangeiro,
+                               j->paginaPE->cmdExcluir_tabProdutoEstrangeiro, j->paginaPE->cmdLimpar_tabProdutoEstrangeiro})
             r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     }
@@ -137,25 +138,25 @@ struct Cenario : teste::AmbienteIndividual {
         digita(t(0), QStringLiteral("7"));
         digita(m(0), QStringLiteral("12345678"));
         digita(txtCodProdPE(), codigo);
-        teste::Escolhe(j->cboUnidadePE, QStringLiteral("UNIDADE"));
+        teste::Escolhe(j->paginaPE->cboUnidadePE, QStringLiteral("UNIDADE"));
         digita(m(1), QStringLiteral("12"));
         digita(m(2), QStringLiteral("1234,5"));
         digita(m(3), QStringLiteral("8,5"));
         digita(m(5), QStringLiteral("1,5"));
-        marca(j->chk_AliquotaTEC_tabPE, m(6));
+        marca(j->paginaPE->chk_AliquotaTEC_tabPE, m(6));
         digita(m(6), QStringLiteral("5,5"));
         digita(t(4), QStringLiteral("Ex-tarifario II"));
-        marca(j->chk_AliquotaTIPI_tabPE, m(7));
+        marca(j->paginaPE->chk_AliquotaTIPI_tabPE, m(7));
         digita(m(7), QStringLiteral("10"));
         digita(t(5), QStringLiteral("Ex-tarifario IPI"));
     }
-    plat::CampoTexto* txtCodProdPE() const { return j->txtCodProdPE; }
+    plat::CampoTexto* txtCodProdPE() const { return j->paginaPE->txtCodProdPE; }
     QStringList entrada() const
     {
         return {t(0)->texto(),          m(0)->digitos(),          t(6)->texto(),
-                j->txtCodProdPE->texto(), j->txtDescrProdPE->texto(), j->cboUnidadePE->texto(),
+                j->paginaPE->txtCodProdPE->texto(), j->paginaPE->txtDescrProdPE->texto(), j->paginaPE->cboUnidadePE->texto(),
                 m(1)->texto(),          m(2)->texto(),            m(3)->texto(),
-                j->txtdisplayPE->texto(), m(5)->texto(),            m(6)->texto(),
+                j->paginaPE->txtdisplayPE->texto(), m(5)->texto(),            m(6)->texto(),
                 t(4)->texto(),          m(7)->texto(),            t(5)->texto()};
     }
 };
