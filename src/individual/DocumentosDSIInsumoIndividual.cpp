@@ -2,9 +2,7 @@
 
 #include "database/AcessoDados.h"
 #include "database/Recordset.h"
-#include "declaration/FormasGuardadas.h"
 #include "fieldrules/Convencoes.h"
-#include "individual/ItensPEIndividual.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 
@@ -14,15 +12,11 @@ namespace vut {
 
 namespace {
 
-// The columns the insert and the update write alike, in the update's order.
-QVariantList colunasDSI(const DocumentoDSIInsumoIndividual& dsi)
+// Only the form in force reaches the row.
+DocumentoDSIInsumoIndividual formaEscolhida(DocumentoDSIInsumoIndividual dsi)
 {
-    QVariantList v{TextoGuardado(dsi.eletronica ? dsi.numero : QString()), TextoGuardado(dsi.bem),
-                   TextoGuardado(dsi.eletronica ? QString() : dsi.antiga), DecimalGuardadoPEI(dsi.quantidade, 5),
-                   dsi.suspensao ? QStringLiteral("S") : QStringLiteral("N")};
-    for (size_t i = 0; i < 3; ++i)
-        v << TextoGuardado(dsi.moedas[i]) << DecimalGuardadoPEI(dsi.valores[i], 7);
-    return v;
+    (dsi.eletronica ? dsi.antiga : dsi.numero) = QString();
+    return dsi;
 }
 
 bool Falha(QWidget* campo, const QString& mensagem)
@@ -59,62 +53,32 @@ QString LinhaGridDSIInsumoIndividual(const Recordset& rs)
 
 Sql SqlDSIRepetidaInsumoIndividual(qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi)
 {
-    return Sql(dsi.eletronica
-                   ? QStringLiteral("SELECT ID_ITEM_DSI, ID_INSUMO, NR_DSI, NR_BEM FROM ITEM_DSI_INS_IND "
-                                    "WHERE ID_INSUMO = ? AND NR_DSI = ? AND NR_BEM = ?")
-                   : QStringLiteral("SELECT ID_ITEM_DSI, ID_INSUMO, NR_DSI_ANTIGA, NR_BEM FROM ITEM_DSI_INS_IND "
-                                    "WHERE ID_INSUMO = ? AND NR_DSI_ANTIGA = ? AND NR_BEM = ?"),
-               {idInsumo, TextoGuardado(dsi.eletronica ? dsi.numero : dsi.antiga), TextoGuardado(dsi.bem)});
+    return SqlDSIRepetidaIndividual(DSI_INSUMO_INDIVIDUAL, idInsumo, dsi);
 }
 
 Sql SqlInsereDSIInsumoIndividual(qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi)
 {
-    return Sql(QStringLiteral("INSERT INTO ITEM_DSI_INS_IND (ID_INSUMO, NR_DSI, NR_BEM, NR_DSI_ANTIGA, "
-                              "QT_INSUMO_UNID_NFS, IND_SUSP_PIS_COFINS, CD_MOEDA_NEG, VL_INS_UNID_PROD, CD_MOEDA_FRETE, "
-                              "VL_FRETE_UNID_INT, CD_MOEDA_SEGURO, VL_SEGURO_UNID_INT) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               QVariantList{idInsumo} + colunasDSI(dsi));
+    return SqlInsereDSIIndividual(DSI_INSUMO_INDIVIDUAL, idInsumo, formaEscolhida(dsi));
 }
 
 Sql SqlAlteraDSIInsumoIndividual(qint64 idDSI, const DocumentoDSIInsumoIndividual& dsi)
 {
-    return Sql(QStringLiteral("UPDATE ITEM_DSI_INS_IND SET NR_DSI = ?, NR_BEM = ?, NR_DSI_ANTIGA = ?, "
-                              "QT_INSUMO_UNID_NFS = ?, IND_SUSP_PIS_COFINS = ?, CD_MOEDA_NEG = ?, VL_INS_UNID_PROD = ?, "
-                              "CD_MOEDA_FRETE = ?, VL_FRETE_UNID_INT = ?, CD_MOEDA_SEGURO = ?, VL_SEGURO_UNID_INT = ? "
-                              "WHERE ID_ITEM_DSI = ?"),
-               colunasDSI(dsi) << idDSI);
+    return SqlAlteraDSIIndividual(DSI_INSUMO_INDIVIDUAL, idDSI, formaEscolhida(dsi));
 }
 
-Sql SqlExcluiDSIInsumoIndividual(qint64 idDSI)
-{
-    return Sql(QStringLiteral("DELETE FROM ITEM_DSI_INS_IND WHERE ID_ITEM_DSI = ?"), {idDSI});
-}
+Sql SqlExcluiDSIInsumoIndividual(qint64 idDSI) { return SqlExcluiDSIIndividual(DSI_INSUMO_INDIVIDUAL, idDSI); }
 
-Sql SqlDSIInsumoIndividual(qint64 idDSI)
-{
-    return Sql(QStringLiteral("SELECT ID_ITEM_DSI, ID_INSUMO, NR_DSI, NR_DSI_ANTIGA, NR_BEM, QT_INSUMO_UNID_NFS, "
-                              "QT_INSUMO_UNID_EST, CD_MOEDA_NEG, VL_INS_UNID_PROD, CD_MOEDA_FRETE, VL_FRETE_UNID_INT, "
-                              "CD_MOEDA_SEGURO, VL_SEGURO_UNID_INT, IND_SUSP_PIS_COFINS "
-                              "FROM ITEM_DSI_INS_IND WHERE ID_ITEM_DSI = ?"),
-               {idDSI});
-}
+Sql SqlDSIInsumoIndividual(qint64 idDSI) { return SqlDSIIndividual(DSI_INSUMO_INDIVIDUAL, idDSI); }
 
 qint64 GravaDSIInsumoIndividual(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi)
 {
-    ExecutaSQL(cn, SqlInsereDSIInsumoIndividual(idInsumo, dsi));
-    return cn ? cn->ultimoIdInserido() : 0;
+    return GravaDSIIndividual(cn, DSI_INSUMO_INDIVIDUAL, idInsumo, formaEscolhida(dsi));
 }
 
 bool DSIInsumoIndividualRepetida(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi,
                                  bool* abriu)
 {
-    Recordset rs;
-    const bool aberto = AbreRecordset(cn, SqlDSIRepetidaInsumoIndividual(idInsumo, dsi), rs);
-    const bool repetida = aberto && !rs.eof();
-    rs.fecha();
-    if (abriu)
-        *abriu = aberto;
-    return repetida;
+    return DSIIndividualRepetida(cn, DSI_INSUMO_INDIVIDUAL, idInsumo, dsi, abriu);
 }
 
 bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c)

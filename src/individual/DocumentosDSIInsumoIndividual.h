@@ -1,16 +1,15 @@
 #pragma once
 // The DSIs through which an insumo of the individual declaration entered, apart from any
 // window: the statements of the insumo's DSI rows, the rows its grid shows and the checks of
-// the entry that are this window's own. A DSI keeps its currencies and unit values in its own
-// row (there is no values table), and hangs on one insumo of one invoice item. Every value
-// reaches SQL as a bound parameter: numbers, parts, the bem and currency codes are whatever the
-// fields hold.
+// the entry that are this window's own. A DSI hangs on one insumo of one invoice item. Every
+// value reaches SQL as a bound parameter: numbers, parts, the bem and currency codes are
+// whatever the fields hold.
 #include "database/Conexao.h"
 #include "declaration/EntradaDI.h"
+#include "individual/DocumentosDSIIndividual.h"
 
 #include <QString>
 
-#include <array>
 #include <functional>
 
 namespace vut {
@@ -36,36 +35,16 @@ Sql SqlGridDSIInsumoIndividual(qint64 idItem, qint64 idInsumo);
 // only its separators), every other cell as stored.
 QString LinhaGridDSIInsumoIndividual(const Recordset& rs);
 
-// What the DSI entry holds, each text as it stands (nothing trimmed).
-struct DocumentoDSIInsumoIndividual {
-    bool eletronica = true;  // "Sim": the ten-digit number; "Não": the three older parts
-    QString numero;          // the number's digits
-    QString antiga;          // ano, órgão and seqüencial joined
-    QString bem;
-    QString quantidade;
-    bool suspensao = false;
-    std::array<QString, 3> moedas;  // product, freight, insurance
-    std::array<QString, 3> valores;
-};
+using DocumentoDSIInsumoIndividual = DocumentoDSIIndividual;
 
-// A DSI of the same insumo with the same number (of the form in force) and bem: an electronic
-// number is never compared with an older one.
+// The kept side of the insumo's DSIs, as DocumentosDSIIndividual.h tells, but for the number
+// form not chosen, which is written empty whatever its fields hold.
 Sql SqlDSIRepetidaInsumoIndividual(qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi);
-// Both number forms are written, the one not chosen empty; the quantity with five decimals,
-// the values with seven, a blank currency or value as the empty text; 'S' or 'N'. The new key
-// comes back through the connection's last inserted key.
 Sql SqlInsereDSIInsumoIndividual(qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi);
-// Every written column but the insumo, which stays.
 Sql SqlAlteraDSIInsumoIndividual(qint64 idDSI, const DocumentoDSIInsumoIndividual& dsi);
-// A DSI has no rows of its own hanging on it.
 Sql SqlExcluiDSIInsumoIndividual(qint64 idDSI);
-// The DSI's row as the row load reads it, every column named.
 Sql SqlDSIInsumoIndividual(qint64 idDSI);
-
-// The new DSI's key, 0 when nothing was stored.
 qint64 GravaDSIInsumoIndividual(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi);
-// Whether the insumo already has a DSI of that number (in the form in force) and bem. A query
-// that does not open vouches for nothing: `abriu` tells the caller not to write.
 bool DSIInsumoIndividualRepetida(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi,
                                  bool* abriu = nullptr);
 

@@ -3,16 +3,15 @@
 // statements of the documents sub-page's DSI grid and commands, the rows the grid gives and the
 // DSI commands' message. Every value reaches SQL as a bound parameter.
 #include "database/Conexao.h"
+#include "individual/DocumentosDSIIndividual.h"
 #include "individual/DocumentosPEIndividual.h"
 
 #include <QString>
 
-#include <array>
-
 namespace vut {
 
 namespace msg {
-inline const QString DSI_JA_INCLUIDA_PEI = QStringLiteral("DSI já incluída.");
+inline const QString& DSI_JA_INCLUIDA_PEI = DSI_JA_INCLUIDA_INDIVIDUAL;
 } // namespace msg
 
 // The DSI grid's columns; the row load reads the two keys by their position.
@@ -37,29 +36,23 @@ Sql SqlGridPEDSI(qint64 idNfs, const QString& numeroItem);
 static_assert(int(COL_PEI_DSI_NUMERO) == int(COL_PEI_DI_NUMERO) && int(COLUNAS_PEI_DSI) == int(COLUNAS_PEI_DI));
 inline QString LinhaGridPEDSI(const Recordset& rs) { return LinhaGridPEDI(rs); }
 
-// What the DSI entry holds, each text as it stands (nothing trimmed).
-struct DocumentoDSIPE {
-    bool eletronica = true;  // "Sim": the ten-digit number; "Não": the three older parts
-    QString numero;          // the number's digits
-    QString antiga;          // ano, órgão and seqüencial joined
-    QString bem;
-    QString quantidade;
-    bool suspensao = false;
-    std::array<QString, 3> moedas;  // product, freight, insurance
-    std::array<QString, 3> valores;
-};
+using DocumentoDSIPE = DocumentoDSIIndividual;
 
-// A DSI of the same item with the same number (of the form chosen) and bem: an electronic
-// number is never compared with an older one.
-Sql SqlDSIRepetidaPE(qint64 idItem, const DocumentoDSIPE& dsi);
-// Both number forms are written, the one not chosen empty; the quantity with five decimals,
-// the values with seven, a blank value as empty text. The new key comes back through the
-// connection's last inserted key.
-Sql SqlInsereDSIPE(qint64 idItem, const DocumentoDSIPE& dsi);
-// The item the DSI belongs to stays.
-Sql SqlAlteraDSIPE(qint64 idDSI, const DocumentoDSIPE& dsi);
-Sql SqlExcluiDSIPE(qint64 idDSI);
-// The DSI's row as the row load reads it.
-Sql SqlDSIPE(qint64 idDSI);
+// The kept side of the item's DSIs, as DocumentosDSIIndividual.h tells; both number forms are
+// written as they stand.
+inline Sql SqlDSIRepetidaPE(qint64 idItem, const DocumentoDSIPE& dsi)
+{
+    return SqlDSIRepetidaIndividual(DSI_PE_INDIVIDUAL, idItem, dsi);
+}
+inline Sql SqlInsereDSIPE(qint64 idItem, const DocumentoDSIPE& dsi)
+{
+    return SqlInsereDSIIndividual(DSI_PE_INDIVIDUAL, idItem, dsi);
+}
+inline Sql SqlAlteraDSIPE(qint64 idDSI, const DocumentoDSIPE& dsi)
+{
+    return SqlAlteraDSIIndividual(DSI_PE_INDIVIDUAL, idDSI, dsi);
+}
+inline Sql SqlExcluiDSIPE(qint64 idDSI) { return SqlExcluiDSIIndividual(DSI_PE_INDIVIDUAL, idDSI); }
+inline Sql SqlDSIPE(qint64 idDSI) { return SqlDSIIndividual(DSI_PE_INDIVIDUAL, idDSI); }
 
 } // namespace vut

@@ -20,6 +20,7 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "individual/DocumentosDSIInsumoIndividual.h"
+#include "individual/EntradaDSIIndividual.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "platform/Nomeado.h"
 
@@ -30,17 +31,13 @@
 
 namespace vut {
 
-using plat::elemento;
-using plat::larguraEmCaracteres;
 using plat::nomeado;
-using plat::rotulo;
 
 namespace {
 
 constexpr int PAGINA_PI_SEM_PPB = 3;
 constexpr int SUBPAGINA_DOCUMENTOS = 2;
 const QString SEM_INSUMO = QStringLiteral("Não foi escolhido insumo para documento de origem.");
-const QString DSI_JA_INCLUIDA = QStringLiteral("DSI já incluída.");
 
 QList<plat::Pagina> subPagina(const PaginaPIsemPPBIndividual& p)
 {
@@ -69,78 +66,26 @@ ParametrosDecimal quantidadeDSI(const PaginaPIsemPPBIndividual& j)
 
 void PaginaPIsemPPBIndividual::montaEntradaDSIPIsemPPB()
 {
-    plat::CampoTexto** t = txtPIsemPPBDSI;
-    plat::CampoMascarado** m = mskPIsemPPBDSI;
-    for (int i = 0; i < 4; ++i)
-        t[i] = elemento(new plat::CampoTexto, "txtPIsemPPBDSI", i);
-    for (int i = 0; i < 2; ++i)
-        m[i] = elemento(new plat::CampoMascarado, "mskPIsemPPBDSI", i);
-    m[0]->defineMascara(QLatin1String(CampoNumeroDI::MASCARA));
-    larguraEmCaracteres(t[3], 3);
-    larguraEmCaracteres(m[1], 17);
-
+    MontagemDSIIndividual m;
+    m.nomePartes = "txtPIsemPPBDSI";
+    m.nomeNumeros = "mskPIsemPPBDSI";
+    m.nomeSuspensao = "chk_Suspensao_DSI_TabPIsemPPB";
     // The DSI's first value frame is captioned "Produto" although named after the insumo.
-    NomesEntradaDocumento nomes = NomesEntradaDocumento::PIsemPPB();
-    nomes.primeiroQuadro = QStringLiteral("Produto");
-    nomes.nomePrimeiroQuadro = QStringLiteral("Insumo");
-    nomes.eletronica = QStringLiteral("Frame5");
-    QHBoxLayout* linhaNumero =
-        MontaFormasNumero(QStringLiteral("DSI"), Frame5, optPosterior1997_tabPIsemPPB_DSI,
-                          optAnterior1997_tabPIsemPPB_DSI, fraPosterior1997_tabPIsemPPB_DSI,
-                          fraAnterior1997_tabPIsemPPB_DSI, m[0], {t[0], t[1], t[2]}, nomes);
-    linhaNumero->addSpacing(12);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Número do bem"), t[3]));
-    linhaNumero->addWidget(t[3]);
-    linhaNumero->addStretch();
-
+    m.nomes = NomesEntradaDocumento::PIsemPPB();
+    m.nomes.primeiroQuadro = QStringLiteral("Produto");
+    m.nomes.nomePrimeiroQuadro = QStringLiteral("Insumo");
+    m.nomes.eletronica = QStringLiteral("Frame5");
+    m.botoes = m_janela.cmdAssistenteMoeda;
+    m.primeiroBotao = 9;
+    m.quadro = static_cast<QVBoxLayout*>(fraDSI_tabPIsemPPB->layout());
     // The caption the insumo choice writes ("Quant. comercial em " and the unit) moves beside
     // its field.
-    auto* l = static_cast<QVBoxLayout*>(fraDSI_tabPIsemPPB->layout());
-    l->removeWidget(lblQuantidadeDSI_PIsemPPB);
-    lblQuantidadeDSI_PIsemPPB->setBuddy(m[1]);
-    auto* linhaQuantidade = new QHBoxLayout;
-    linhaQuantidade->addWidget(lblQuantidadeDSI_PIsemPPB);
-    linhaQuantidade->addWidget(m[1]);
-    linhaQuantidade->addStretch();
-
-    chk_Suspensao_DSI_TabPIsemPPB = nomeado(
-        new plat::CaixaMarcacao(QStringLiteral("DSI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
-        "chk_Suspensao_DSI_TabPIsemPPB");
-    QHBoxLayout* valores = MontaParesValor(QStringLiteral("DSI"),
-                                           {&fraInsumo_tabPIsemPPB_DSI, &fraFreteInternacional_tabPIsemPPB_DSI,
-                                            &fraSeguroInternacional_tabPIsemPPB_DSI},
-                                           txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB, m_janela.cmdAssistenteMoeda, 9,
-                                           nomes);
-    DobraLegendasPares({fraInsumo_tabPIsemPPB_DSI, fraFreteInternacional_tabPIsemPPB_DSI,
-                        fraSeguroInternacional_tabPIsemPPB_DSI});
-
-    l->setContentsMargins(6, 2, 6, 4);
-    l->setSpacing(4);
-    l->addLayout(linhaNumero);
-    l->addLayout(linhaQuantidade);
-    l->addWidget(chk_Suspensao_DSI_TabPIsemPPB);
-    l->addLayout(valores);
-
-    QWidget* ordem[] = {optPosterior1997_tabPIsemPPB_DSI,
-                        optAnterior1997_tabPIsemPPB_DSI,
-                        m[0],
-                        t[0],
-                        t[1],
-                        t[2],
-                        t[3],
-                        m[1],
-                        chk_Suspensao_DSI_TabPIsemPPB,
-                        txtMoedaDSI_PIsemPPB[0],
-                        m_janela.cmdAssistenteMoeda[9],
-                        mskVlUnitMedidaDSI_PIsemPPB[0],
-                        txtMoedaDSI_PIsemPPB[1],
-                        m_janela.cmdAssistenteMoeda[10],
-                        mskVlUnitMedidaDSI_PIsemPPB[1],
-                        txtMoedaDSI_PIsemPPB[2],
-                        m_janela.cmdAssistenteMoeda[11],
-                        mskVlUnitMedidaDSI_PIsemPPB[2]};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    m.rotuloQuantidade = lblQuantidadeDSI_PIsemPPB;
+    m.depoisDosValores = [this] {
+        DobraLegendasPares({fraInsumo_tabPIsemPPB_DSI, fraFreteInternacional_tabPIsemPPB_DSI,
+                            fraSeguroInternacional_tabPIsemPPB_DSI});
+    };
+    MontaEntradaDSIIndividual(controlesDSIPIsemPPB, m);
 
     grdConsultaDSI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDSI_tabPIsemPPB");
     fraConsultaDSI_tabPIsemPPB->layout()->addWidget(grdConsultaDSI_tabPIsemPPB);
@@ -148,62 +93,47 @@ void PaginaPIsemPPBIndividual::montaEntradaDSIPIsemPPB()
 
 void PaginaPIsemPPBIndividual::ligaEntradaDSIPIsemPPB()
 {
-    const QList<plat::Pagina> documentos = subPagina(*this);
-    // The older number's parts: the ano from 50 to 99; a pasted letter or blank taken back, as
-    // in the DI's parts beside.
-    m_janela.ligaPartesAnterior1997(txtPIsemPPBDSI, 99, &documentos, true);
-    CampoInteiro::Aplica(txtPIsemPPBDSI[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, documentos});
-    for (int i = 0; i < 3; ++i) {
-        // The PI sem PPB page comes forward, its inner tab stays; the values' rule runs also
-        // while a declaration opens.
-        // Full at 13 integers, the comma and 7 decimals, as the DI's unit values beside.
-        ParametrosDecimal valor = ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB}});
-        valor.comprimentoCheio = 0;
-        CampoDecimal::Aplica(mskVlUnitMedidaDSI_PIsemPPB[i], valor);
-        CampoCodigoMoeda::Aplica(txtMoedaDSI_PIsemPPB[i]);
-        const int botao = 9 + i;
-        connect(m_janela.cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { m_janela.cmdAssistenteMoeda_Click(botao); });
-    }
-
-    CampoDecimal::Formata(mskPIsemPPBDSI[1], quantidadeDSI(*this));
-    for (int i = 0; i < 2; ++i) {
-        plat::CampoMascarado* m = mskPIsemPPBDSI[i];
-        connect(m, &plat::CampoTexto::GotFocus, this, [this, i] { mskPIsemPPBDSI_GotFocus(i); });
-        connect(m, &plat::CampoTexto::KeyPress, this, [this, i](int& codigo) { mskPIsemPPBDSI_KeyPress(i, codigo); });
-        connect(m, &plat::CampoTexto::Change, this, [this, i] { mskPIsemPPBDSI_Change(i); });
-        connect(m, &plat::CampoTexto::LostFocus, this, [this, i] { mskPIsemPPBDSI_LostFocus(i); });
-    }
-
-    connect(optPosterior1997_tabPIsemPPB_DSI, &plat::BotaoOpcao::Click, this,
-            &PaginaPIsemPPBIndividual::optPosterior1997_tabPIsemPPB_DSI_Click);
-    connect(optAnterior1997_tabPIsemPPB_DSI, &plat::BotaoOpcao::Click, this,
-            &PaginaPIsemPPBIndividual::optAnterior1997_tabPIsemPPB_DSI_Click);
-    connect(chk_Suspensao_DSI_TabPIsemPPB, &plat::CaixaMarcacao::Click, this,
-            &PaginaPIsemPPBIndividual::chk_Suspensao_DSI_TabPIsemPPB_Click);
+    LigacaoDSIIndividual l;
+    l.subPagina = subPagina(*this);
+    // A pasted letter or blank in the older number's parts taken back, as in the DI's parts
+    // beside.
+    l.desfazBranco = true;
+    l.ligaValores = [this] {
+        for (int i = 0; i < 3; ++i) {
+            // The PI sem PPB page comes forward, its inner tab stays; the values' rule runs also
+            // while a declaration opens.
+            // Full at 13 integers, the comma and 7 decimals, as the DI's unit values beside.
+            ParametrosDecimal valor = ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB}});
+            valor.comprimentoCheio = 0;
+            CampoDecimal::Aplica(mskVlUnitMedidaDSI_PIsemPPB[i], valor);
+            CampoCodigoMoeda::Aplica(txtMoedaDSI_PIsemPPB[i]);
+            const int botao = 9 + i;
+            connect(m_janela.cmdAssistenteMoeda[botao], &QPushButton::clicked, this,
+                    [this, botao] { m_janela.cmdAssistenteMoeda_Click(botao); });
+        }
+    };
+    l.quantidade = quantidadeDSI(*this);
+    l.gotFocus = [this](int i) { mskPIsemPPBDSI_GotFocus(i); };
+    l.keyPress = [this](int i, int& codigo) { mskPIsemPPBDSI_KeyPress(i, codigo); };
+    l.change = [this](int i) { mskPIsemPPBDSI_Change(i); };
+    l.lostFocus = [this](int i) { mskPIsemPPBDSI_LostFocus(i); };
+    l.posteriorClick = [this] { optPosterior1997_tabPIsemPPB_DSI_Click(); };
+    l.anteriorClick = [this] { optAnterior1997_tabPIsemPPB_DSI_Click(); };
+    l.suspensaoClick = [this] { chk_Suspensao_DSI_TabPIsemPPB_Click(); };
+    l.grade = grdConsultaDSI_tabPIsemPPB;
+    l.carregaLinha = [this] { grdConsultaDSI_tabPIsemPPB_Click(); };
+    eventosGradeDSIPIsemPPB = LigaEntradaDSIIndividual(m_janela, this, controlesDSIPIsemPPB, l);
     // Closed and empty, as the entry's clearing leaves them.
     HabilitaSuspensaoDSI_PIsemPPB(false);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDSI_tabPIsemPPB_Click(); };
-    eventosGradeDSIPIsemPPB = new EventosGrade(grdConsultaDSI_tabPIsemPPB, grade);
 }
 
 CamposDSIInsumoIndividual PaginaPIsemPPBIndividual::camposDSIPIsemPPB() const
 {
     CamposDSIInsumoIndividual c;
-    c.formas = {fraAnterior1997_tabPIsemPPB_DSI,
-                fraPosterior1997_tabPIsemPPB_DSI,
-                mskPIsemPPBDSI[0],
-                txtPIsemPPBDSI[0],
-                txtPIsemPPBDSI[1],
-                txtPIsemPPBDSI[2],
-                chk_Suspensao_DSI_TabPIsemPPB};
+    c.formas = controlesDSIPIsemPPB.formas();
     c.bem = txtPIsemPPBDSI[3];
     c.quantidade = mskPIsemPPBDSI[1];
-    c.pares = {{fraInsumo_tabPIsemPPB_DSI, fraFreteInternacional_tabPIsemPPB_DSI, fraSeguroInternacional_tabPIsemPPB_DSI},
-               {txtMoedaDSI_PIsemPPB[0], txtMoedaDSI_PIsemPPB[1], txtMoedaDSI_PIsemPPB[2]},
-               {mskVlUnitMedidaDSI_PIsemPPB[0], mskVlUnitMedidaDSI_PIsemPPB[1], mskVlUnitMedidaDSI_PIsemPPB[2]}};
+    c.pares = controlesDSIPIsemPPB.pares();
     return c;
 }
 
@@ -331,28 +261,23 @@ void PaginaPIsemPPBIndividual::grdConsultaDSI_tabPIsemPPB_Click()
 // ---------------------------------------------------------------------------------------------
 // The commands
 
-DocumentoDSIInsumoIndividual PaginaPIsemPPBIndividual::documentoDSIPIsemPPB() const
+ComandosDSIIndividual PaginaPIsemPPBIndividual::comandosDSIPIsemPPB()
 {
-    const CamposDSIInsumoIndividual c = camposDSIPIsemPPB();
-    DocumentoDSIInsumoIndividual dsi;
-    dsi.eletronica = FormaPosterior1997(c.formas);
-    dsi.numero = mskPIsemPPBDSI[0]->digitos();
-    dsi.antiga = NumeroAnterior1997(c.formas);
-    dsi.bem = txtPIsemPPBDSI[3]->texto();
-    dsi.quantidade = mskPIsemPPBDSI[1]->texto();
-    dsi.suspensao = chk_Suspensao_DSI_TabPIsemPPB->value() == plat::MARCADO;
-    for (size_t i = 0; i < 3; ++i) {
-        dsi.moedas[i] = txtMoedaDSI_PIsemPPB[i]->texto();
-        dsi.valores[i] = mskVlUnitMedidaDSI_PIsemPPB[i]->texto();
-    }
-    return dsi;
-}
-
-void PaginaPIsemPPBIndividual::encerraEscritaDSIPIsemPPB()
-{
-    CarregaGridPIsemPPB_DSI();
-    LimpaCamposPIsemPPB_DSI();
-    m_janela.idDSIPIsemPPB = 0;
+    ComandosDSIIndividual c;
+    c.janela = &m_janela;
+    c.controles = controlesDSIPIsemPPB;
+    c.idDSI = &m_janela.idDSIPIsemPPB;
+    c.dono = m_janela.idInsumoDOC;
+    c.repetida = SqlDSIRepetidaInsumoIndividual;
+    c.insere = SqlInsereDSIInsumoIndividual;
+    c.altera = SqlAlteraDSIInsumoIndividual;
+    c.exclui = SqlExcluiDSIInsumoIndividual;
+    c.valida = [this] { return ValidaDadosPIsemPPB_DSI(); };
+    // The form as its shown frame tells it.
+    c.documento = [this] { return controlesDSIPIsemPPB.documento(FormaPosterior1997(controlesDSIPIsemPPB.formas())); };
+    c.carregaGrade = [this] { CarregaGridPIsemPPB_DSI(); };
+    c.limpa = [this] { LimpaCamposPIsemPPB_DSI(); };
+    return c;
 }
 
 void PaginaPIsemPPBIndividual::IncluiPIsemPPB_DSI()
@@ -361,48 +286,12 @@ void PaginaPIsemPPBIndividual::IncluiPIsemPPB_DSI()
         FalhaCampo(cmbCodigoControleInternoInsumo, SEM_INSUMO);
         return;
     }
-    if (!ValidaDadosPIsemPPB_DSI())
-        return;
-    const DocumentoDSIInsumoIndividual dsi = documentoDSIPIsemPPB();
-    bool abriu = false;
-    if (DSIInsumoIndividualRepetida(cn, m_janela.idInsumoDOC, dsi, &abriu)) {
-        FalhaCampo(dsi.eletronica ? static_cast<QWidget*>(mskPIsemPPBDSI[0]) : txtPIsemPPBDSI[0], DSI_JA_INCLUIDA);
-        return;
-    }
-    // A duplicate query that did not open cannot vouch for the DSI: nothing is written.
-    if (!abriu)
-        return;
-
-    vHouveAlteracao = true;
-    m_janela.idDSIPIsemPPB = GravaDSIInsumoIndividual(cn, m_janela.idInsumoDOC, dsi);
-    encerraEscritaDSIPIsemPPB();
+    IncluiDSIIndividual(comandosDSIPIsemPPB());
 }
 
-void PaginaPIsemPPBIndividual::AlteraPIsemPPB_DSI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPIsemPPB))
-        return;
-    if (!ValidaDadosPIsemPPB_DSI())
-        return;
-    // No test for a duplicate here: an alter may make a DSI equal another of the insumo.
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraDSIInsumoIndividual(m_janela.idDSIPIsemPPB, documentoDSIPIsemPPB());
-    ExecutaSQL(cn, vSQL);
-    encerraEscritaDSIPIsemPPB();
-    optPosterior1997_tabPIsemPPB_DSI->setFocus(Qt::OtherFocusReason);
-}
+void PaginaPIsemPPBIndividual::AlteraPIsemPPB_DSI() { AlteraDSIIndividual(comandosDSIPIsemPPB()); }
 
-void PaginaPIsemPPBIndividual::ExcluiPIsemPPB_DSI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPIsemPPB))
-        return;
-    if (!ConfirmaExclusao())
-        return;
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiDSIInsumoIndividual(m_janela.idDSIPIsemPPB);
-    ExecutaSQL(cn, vSQL);
-    encerraEscritaDSIPIsemPPB();
-}
+void PaginaPIsemPPBIndividual::ExcluiPIsemPPB_DSI() { ExcluiDSIIndividual(comandosDSIPIsemPPB()); }
 
 // ---------------------------------------------------------------------------------------------
 // The number and the quantity: one array, its handlers telling the elements apart

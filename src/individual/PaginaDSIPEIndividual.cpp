@@ -29,10 +29,7 @@
 
 namespace vut {
 
-using plat::elemento;
-using plat::larguraEmCaracteres;
 using plat::nomeado;
-using plat::rotulo;
 
 namespace {
 
@@ -47,123 +44,49 @@ constexpr int SUBPAGINA_DOCUMENTO = 1;
 QGroupBox* PaginaPEIndividual::montaEntradaDSI()
 {
     auto* quadro = nomeado(new QGroupBox(QStringLiteral("DSI de Entrada")), "fraDSI_tabProdutoEstrangeiro");
-    plat::CampoTexto** t = txtProdutoEstrangeiroDSI;
-    plat::CampoMascarado** m = mskProdutoEstrangeiroDSI;
-    for (int i = 0; i < 4; ++i)
-        t[i] = elemento(new plat::CampoTexto, "txtProdutoEstrangeiroDSI", i);
-    for (int i = 0; i < 2; ++i)
-        m[i] = elemento(new plat::CampoMascarado, "mskProdutoEstrangeiroDSI", i);
-    m[0]->defineMascara(QStringLiteral("##/#######-#"));
-    larguraEmCaracteres(t[3], 3);
-    larguraEmCaracteres(m[1], 17);
-
-    QHBoxLayout* linhaNumero = MontaFormasNumero(
-        QStringLiteral("DSI"), fraEletronica_tabProdutoEstrangeiro_DSI, optPosterior1997_tabProdutoEstrangeiro_DSI,
-        optAnterior1997_tabProdutoEstrangeiro_DSI, fraPosterior1997_tabProdutoEstrangeiro_DSI,
-        fraAnterior1997_tabProdutoEstrangeiro_DSI, m[0], {t[0], t[1], t[2]});
-    linhaNumero->addSpacing(12);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Número do bem"), t[3]));
-    linhaNumero->addWidget(t[3]);
-    linhaNumero->addStretch();
-
     // Its caption names the chosen item's unit once an item is chosen.
     lblQuantidadeDSI_PE = nomeado(new QLabel(QStringLiteral("Quant. comercial")), "lblQuantidadeDSI_PE");
-    lblQuantidadeDSI_PE->setBuddy(m[1]);
-    auto* linhaQuantidade = new QHBoxLayout;
-    linhaQuantidade->addWidget(lblQuantidadeDSI_PE);
-    linhaQuantidade->addWidget(m[1]);
-    linhaQuantidade->addStretch();
 
-    chk_Suspensao_DSI_TabPE = nomeado(
-        new plat::CaixaMarcacao(QStringLiteral("DSI com suspensão de PIS/PASEP e COFINS (Lei n° 10.865/2004)")),
-        "chk_Suspensao_DSI_TabPE");
-    QHBoxLayout* valores = MontaParesValor(QStringLiteral("DSI"),
-                                           {&fraProduto_tabProdutoEstrangeiro_DSI,
-                                            &fraFreteInternacional_tabProdutoEstrangeiro_DSI,
-                                            &fraSeguroInternacional_tabProdutoEstrangeiro_DSI},
-                                           txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, m_janela.cmdAssistenteMoeda, 3);
+    MontagemDSIIndividual m;
+    m.nomePartes = "txtProdutoEstrangeiroDSI";
+    m.nomeNumeros = "mskProdutoEstrangeiroDSI";
+    m.nomeSuspensao = "chk_Suspensao_DSI_TabPE";
+    m.botoes = m_janela.cmdAssistenteMoeda;
+    m.primeiroBotao = 3;
+    m.quadro = new QVBoxLayout(quadro);
+    m.rotuloQuantidade = lblQuantidadeDSI_PE;
     // Closed and empty, as the entry's clearing leaves them: without the suspension there are
     // no values to give.
-    HabilitaSuspensaoDSI_PE(false);
-
-    auto* l = new QVBoxLayout(quadro);
-    l->setContentsMargins(6, 2, 6, 4);
-    l->setSpacing(4);
-    l->addLayout(linhaNumero);
-    l->addLayout(linhaQuantidade);
-    l->addWidget(chk_Suspensao_DSI_TabPE);
-    l->addLayout(valores);
-
-    QWidget* ordem[] = {optPosterior1997_tabProdutoEstrangeiro_DSI,
-                        optAnterior1997_tabProdutoEstrangeiro_DSI,
-                        m[0],
-                        t[0],
-                        t[1],
-                        t[2],
-                        t[3],
-                        m[1],
-                        chk_Suspensao_DSI_TabPE,
-                        txtMoedaDSI_PE[0],
-                        m_janela.cmdAssistenteMoeda[3],
-                        mskVlUnitMedidaDSI_PE[0],
-                        txtMoedaDSI_PE[1],
-                        m_janela.cmdAssistenteMoeda[4],
-                        mskVlUnitMedidaDSI_PE[1],
-                        txtMoedaDSI_PE[2],
-                        m_janela.cmdAssistenteMoeda[5],
-                        mskVlUnitMedidaDSI_PE[2]};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    m.depoisDosValores = [this] { HabilitaSuspensaoDSI_PE(false); };
+    MontaEntradaDSIIndividual(controlesDSI, m);
     return quadro;
 }
 
 void PaginaPEIndividual::ligaEntradaDSI()
 {
-    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
-    // A DSI's older number may be of any year up to 1999.
-    m_janela.ligaPartesAnterior1997(txtProdutoEstrangeiroDSI, 99, &subPagina);
-    CampoInteiro::Aplica(txtProdutoEstrangeiroDSI[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
-    ligaParesValorPE(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
-
-    CampoDecimal::Formata(mskProdutoEstrangeiroDSI[1], ParametrosDecimal::Conjunto9_5());
-    for (int i = 0; i < 2; ++i) {
-        plat::CampoMascarado* m = mskProdutoEstrangeiroDSI[i];
-        connect(m, &plat::CampoTexto::GotFocus, this, [this, i] { mskProdutoEstrangeiroDSI_GotFocus(i); });
-        connect(m, &plat::CampoTexto::KeyPress, this, [this, i](int& codigo) { mskProdutoEstrangeiroDSI_KeyPress(i, codigo); });
-        connect(m, &plat::CampoTexto::Change, this, [this, i] { mskProdutoEstrangeiroDSI_Change(i); });
-        connect(m, &plat::CampoTexto::LostFocus, this, [this, i] { mskProdutoEstrangeiroDSI_LostFocus(i); });
-    }
-
-    connect(optPosterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
-            &PaginaPEIndividual::optPosterior1997_tabProdutoEstrangeiro_DSI_Click);
-    connect(optAnterior1997_tabProdutoEstrangeiro_DSI, &plat::BotaoOpcao::Click, this,
-            &PaginaPEIndividual::optAnterior1997_tabProdutoEstrangeiro_DSI_Click);
-    connect(chk_Suspensao_DSI_TabPE, &plat::CaixaMarcacao::Click, this,
-            &PaginaPEIndividual::chk_Suspensao_DSI_TabPE_Click);
-
-    // The documents' grid family: a reload makes row 1 current, and that row change loads it.
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
-    eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabProdutoEstrangeiro, grade);
+    LigacaoDSIIndividual l;
+    l.subPagina = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    l.ligaValores = [this] { ligaParesValorPE(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3); };
+    l.quantidade = ParametrosDecimal::Conjunto9_5();
+    l.gotFocus = [this](int i) { mskProdutoEstrangeiroDSI_GotFocus(i); };
+    l.keyPress = [this](int i, int& codigo) { mskProdutoEstrangeiroDSI_KeyPress(i, codigo); };
+    l.change = [this](int i) { mskProdutoEstrangeiroDSI_Change(i); };
+    l.lostFocus = [this](int i) { mskProdutoEstrangeiroDSI_LostFocus(i); };
+    l.posteriorClick = [this] { optPosterior1997_tabProdutoEstrangeiro_DSI_Click(); };
+    l.anteriorClick = [this] { optAnterior1997_tabProdutoEstrangeiro_DSI_Click(); };
+    l.suspensaoClick = [this] { chk_Suspensao_DSI_TabPE_Click(); };
+    l.grade = grdConsultaDSI_tabProdutoEstrangeiro;
+    l.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
+    eventosGradeDSI = LigaEntradaDSIIndividual(m_janela, this, controlesDSI, l);
 }
 
 CamposDSI PaginaPEIndividual::camposDSI() const
 {
     CamposDSI c;
-    c.formas = {fraAnterior1997_tabProdutoEstrangeiro_DSI,
-                fraPosterior1997_tabProdutoEstrangeiro_DSI,
-                mskProdutoEstrangeiroDSI[0],
-                txtProdutoEstrangeiroDSI[0],
-                txtProdutoEstrangeiroDSI[1],
-                txtProdutoEstrangeiroDSI[2],
-                chk_Suspensao_DSI_TabPE};
+    c.formas = controlesDSI.formas();
     c.bem = txtProdutoEstrangeiroDSI[3];
     c.quantidade = mskProdutoEstrangeiroDSI[1];
-    c.pares = {{fraProduto_tabProdutoEstrangeiro_DSI, fraFreteInternacional_tabProdutoEstrangeiro_DSI,
-                fraSeguroInternacional_tabProdutoEstrangeiro_DSI},
-               {txtMoedaDSI_PE[0], txtMoedaDSI_PE[1], txtMoedaDSI_PE[2]},
-               {mskVlUnitMedidaDSI_PE[0], mskVlUnitMedidaDSI_PE[1], mskVlUnitMedidaDSI_PE[2]}};
+    c.pares = controlesDSI.pares();
     c.paginasBem = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     return c;
 }
@@ -223,79 +146,29 @@ void PaginaPEIndividual::CarregaGridPE_DSI()
 // ---------------------------------------------------------------------------------------------
 // The commands
 
-DocumentoDSIPE PaginaPEIndividual::documentoDSIDosCampos() const
+ComandosDSIIndividual PaginaPEIndividual::comandosDSI()
 {
-    plat::CampoTexto* const* t = txtProdutoEstrangeiroDSI;
-    DocumentoDSIPE dsi;
-    dsi.eletronica = optPosterior1997_tabProdutoEstrangeiro_DSI->value();
-    dsi.numero = mskProdutoEstrangeiroDSI[0]->digitos();
-    dsi.antiga = t[0]->texto() + t[1]->texto() + t[2]->texto();
-    dsi.bem = t[3]->texto();
-    dsi.quantidade = mskProdutoEstrangeiroDSI[1]->texto();
-    dsi.suspensao = chk_Suspensao_DSI_TabPE->value() == plat::MARCADO;
-    for (size_t i = 0; i < 3; ++i) {
-        dsi.moedas[i] = txtMoedaDSI_PE[i]->texto();
-        dsi.valores[i] = mskVlUnitMedidaDSI_PE[i]->texto();
-    }
-    return dsi;
+    ComandosDSIIndividual c;
+    c.janela = &m_janela;
+    c.controles = controlesDSI;
+    c.idDSI = &m_janela.idDSIPE;
+    c.dono = m_janela.idItemDOCPE;
+    c.repetida = SqlDSIRepetidaPE;
+    c.insere = SqlInsereDSIPE;
+    c.altera = SqlAlteraDSIPE;
+    c.exclui = SqlExcluiDSIPE;
+    c.valida = [this] { return ValidaDadosPE_DSI(); };
+    // The form as the options tell it.
+    c.documento = [this] { return controlesDSI.documento(optPosterior1997_tabProdutoEstrangeiro_DSI->value()); };
+    c.carregaGrade = [this] { CarregaGridPE_DSI(); };
+    c.limpa = [this] { LimpaCamposPE_DSI(); };
+    return c;
 }
 
-void PaginaPEIndividual::encerraEscritaDSI()
-{
-    CarregaGridPE_DSI();
-    LimpaCamposPE_DSI();
-    m_janela.idDSIPE = 0;
-}
-
-void PaginaPEIndividual::IncluiPE_DSI()
-{
-    // No test of the item list: "DSI" cannot be chosen without an item.
-    if (!ValidaDadosPE_DSI())
-        return;
-    const DocumentoDSIPE dsi = documentoDSIDosCampos();
-
-    vSQL = SqlDSIRepetidaPE(m_janela.idItemDOCPE, dsi);
-    Recordset recItemDSI;
-    const bool repetida = AbreRecordset(cn, vSQL, recItemDSI) && !recItemDSI.eof();
-    recItemDSI.fecha();
-    if (repetida) {
-        FalhaCampo(dsi.eletronica ? static_cast<QWidget*>(mskProdutoEstrangeiroDSI[0]) : txtProdutoEstrangeiroDSI[0],
-                   msg::DSI_JA_INCLUIDA_PEI);
-        return;
-    }
-
-    vHouveAlteracao = true;
-    vSQL = SqlInsereDSIPE(m_janela.idItemDOCPE, dsi);
-    ExecutaSQL(cn, vSQL);
-    m_janela.idDSIPE = cn->ultimoIdInserido();
-    encerraEscritaDSI();
-}
-
-void PaginaPEIndividual::AlteraPE_DSI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPE))
-        return;
-    if (!ValidaDadosPE_DSI())
-        return;
-    // No test for a duplicate here: an alter may make a DSI equal another of the item.
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraDSIPE(m_janela.idDSIPE, documentoDSIDosCampos());
-    ExecutaSQL(cn, vSQL);
-    encerraEscritaDSI();
-    optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
-}
-
-void PaginaPEIndividual::ExcluiPE_DSI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDSIPE))
-        return;
-    if (!ConfirmaExclusao())
-        return;
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiDSIPE(m_janela.idDSIPE);
-    ExecutaSQL(cn, vSQL);
-    encerraEscritaDSI();
-}
+// No test of the item list: "DSI" cannot be chosen without an item.
+void PaginaPEIndividual::IncluiPE_DSI() { IncluiDSIIndividual(comandosDSI()); }
+void PaginaPEIndividual::AlteraPE_DSI() { AlteraDSIIndividual(comandosDSI()); }
+void PaginaPEIndividual::ExcluiPE_DSI() { ExcluiDSIIndividual(comandosDSI()); }
 
 // ---------------------------------------------------------------------------------------------
 // The grid's row load

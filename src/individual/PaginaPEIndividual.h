@@ -5,6 +5,7 @@
 // transaction; the keys of the rows chosen are the window's public variables.
 #include "declaration/EntradaDI.h"
 #include "declaration/TiposDocumento.h"
+#include "individual/EntradaDSIIndividual.h"
 
 #include <QWidget>
 
@@ -28,7 +29,6 @@ namespace vut {
 
 struct CamposDSI;
 struct DocumentoDIPE;
-struct DocumentoDSIPE;
 struct NotaAquisicaoPE;
 struct ParametrosDecimal;
 class EventosGrade;
@@ -127,6 +127,20 @@ public:
     plat::CampoTexto* txtMoedaDSI_PE[3] = {};
     plat::CampoMascarado* mskVlUnitMedidaDSI_PE[3] = {};
     plat::Grade* grdConsultaDSI_tabProdutoEstrangeiro = nullptr;
+    // The same entry, as the steps it shares with the insumo's DSI entry reach it.
+    const ControlesDSIIndividual controlesDSI{&fraEletronica_tabProdutoEstrangeiro_DSI,
+                                              &optPosterior1997_tabProdutoEstrangeiro_DSI,
+                                              &optAnterior1997_tabProdutoEstrangeiro_DSI,
+                                              &fraPosterior1997_tabProdutoEstrangeiro_DSI,
+                                              &fraAnterior1997_tabProdutoEstrangeiro_DSI,
+                                              txtProdutoEstrangeiroDSI,
+                                              mskProdutoEstrangeiroDSI,
+                                              &chk_Suspensao_DSI_TabPE,
+                                              {&fraProduto_tabProdutoEstrangeiro_DSI,
+                                               &fraFreteInternacional_tabProdutoEstrangeiro_DSI,
+                                               &fraSeguroInternacional_tabProdutoEstrangeiro_DSI},
+                                              txtMoedaDSI_PE,
+                                              mskVlUnitMedidaDSI_PE};
 
     // The foreign-products page, sub-page "Produto": the invoice's PE items and their entry.
     void ConfiguraGridPENFS();
@@ -287,9 +301,8 @@ private:
     // item chosen in the list, the keys kept.
     bool abreLinhaDocumentoPE(plat::Grade* grade, const EventosGrade* eventos, int colunaDocumento,
                               qint64& idDocumento);
-    DocumentoDSIPE documentoDSIDosCampos() const;
-    // After every DSI write: the grid reloaded, the entry emptied, no DSI loaded.
-    void encerraEscritaDSI();
+    // What the DSI commands run on: the item's DSI table, idDSIPE and the entry's own steps.
+    ComandosDSIIndividual comandosDSI();
     NotaAquisicaoPE notaNFADosCampos() const;
     void encerraEscritaNFA();
     void habilitaEdicaoPE(bool habilita);

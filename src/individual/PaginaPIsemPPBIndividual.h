@@ -7,6 +7,7 @@
 #include "declaration/MatrizValores.h"
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoQuantidadeTotalInsumo.h"
+#include "individual/EntradaDSIIndividual.h"
 
 #include <QWidget>
 
@@ -30,7 +31,6 @@ namespace vut {
 
 struct CamposDSIInsumoIndividual;
 struct DocumentoDIInsumoIndividual;
-struct DocumentoDSIInsumoIndividual;
 struct NotaAquisicaoInsumoIndividual;
 class EventosGrade;
 struct ItemNotaPIsemPPB;
@@ -210,6 +210,20 @@ public:
     plat::CampoMascarado* mskVlUnitMedidaDSI_PIsemPPB[3] = {};
     plat::Grade* grdConsultaDSI_tabPIsemPPB = nullptr;
     EventosGrade* eventosGradeDSIPIsemPPB = nullptr;
+    // The same entry, as the steps it shares with the foreign product's DSI entry reach it.
+    const ControlesDSIIndividual controlesDSIPIsemPPB{&Frame5,
+                                                      &optPosterior1997_tabPIsemPPB_DSI,
+                                                      &optAnterior1997_tabPIsemPPB_DSI,
+                                                      &fraPosterior1997_tabPIsemPPB_DSI,
+                                                      &fraAnterior1997_tabPIsemPPB_DSI,
+                                                      txtPIsemPPBDSI,
+                                                      mskPIsemPPBDSI,
+                                                      &chk_Suspensao_DSI_TabPIsemPPB,
+                                                      {&fraInsumo_tabPIsemPPB_DSI,
+                                                       &fraFreteInternacional_tabPIsemPPB_DSI,
+                                                       &fraSeguroInternacional_tabPIsemPPB_DSI},
+                                                      txtMoedaDSI_PIsemPPB,
+                                                      mskVlUnitMedidaDSI_PIsemPPB};
     void ConfiguraGridPIsemPPB_DSI();
     // The chosen item's and insumo's DSIs; a load puts no row into the entry and leaves no
     // DSI loaded (key 0). Alterar, Excluir and Limpar end disabled.
@@ -311,8 +325,9 @@ private:
     void montaEntradaDSIPIsemPPB();
     void ligaEntradaDSIPIsemPPB();
     CamposDSIInsumoIndividual camposDSIPIsemPPB() const;
-    DocumentoDSIInsumoIndividual documentoDSIPIsemPPB() const;
-    void encerraEscritaDSIPIsemPPB();
+    // What the DSI commands run on: the insumo's DSI table, idDSIPIsemPPB and the entry's own
+    // steps.
+    ComandosDSIIndividual comandosDSIPIsemPPB();
     // The DI entry of "Documentos de Origem": its frame's contents around the quantity's
     // caption, the grid in "Consulta DI", and every field bound to its rule.
     void montaEntradaDIPIsemPPB();
