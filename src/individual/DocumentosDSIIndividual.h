@@ -55,6 +55,14 @@ Sql SqlExcluiDSIIndividual(const TabelaDSIIndividual& t, qint64 idDSI);
 // The DSI's row as the row load reads it, every column named.
 Sql SqlDSIIndividual(const TabelaDSIIndividual& t, qint64 idDSI);
 
+// One kind's statements, as its own file words them.
+struct SqlComandosDSI {
+    Sql (*repetida)(qint64 dono, const DocumentoDSIIndividual& dsi) = nullptr;
+    Sql (*insere)(qint64 dono, const DocumentoDSIIndividual& dsi) = nullptr;
+    Sql (*altera)(qint64 idDSI, const DocumentoDSIIndividual& dsi) = nullptr;
+    Sql (*exclui)(qint64 idDSI) = nullptr;
+};
+
 // The new DSI's key, 0 when nothing was stored.
 qint64 GravaDSIIndividual(ConexaoRef& cn, const TabelaDSIIndividual& t, qint64 dono, const DocumentoDSIIndividual& dsi);
 // Whether the owner already has a DSI of that number (in the form chosen) and bem. A query

@@ -47,6 +47,8 @@ Sql SqlDSIInsumoIndividual(qint64 idDSI);
 qint64 GravaDSIInsumoIndividual(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi);
 bool DSIInsumoIndividualRepetida(ConexaoRef& cn, qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi,
                                  bool* abriu = nullptr);
+inline constexpr SqlComandosDSI SQL_COMANDOS_DSI_INSUMO{SqlDSIRepetidaInsumoIndividual, SqlInsereDSIInsumoIndividual,
+                                                        SqlAlteraDSIInsumoIndividual, SqlExcluiDSIInsumoIndividual};
 
 // The DSI entry's fields as the include and the alter check them.
 struct CamposDSIInsumoIndividual {

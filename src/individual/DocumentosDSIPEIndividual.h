@@ -54,5 +54,6 @@ inline Sql SqlAlteraDSIPE(qint64 idDSI, const DocumentoDSIPE& dsi)
 }
 inline Sql SqlExcluiDSIPE(qint64 idDSI) { return SqlExcluiDSIIndividual(DSI_PE_INDIVIDUAL, idDSI); }
 inline Sql SqlDSIPE(qint64 idDSI) { return SqlDSIIndividual(DSI_PE_INDIVIDUAL, idDSI); }
+inline constexpr SqlComandosDSI SQL_COMANDOS_DSI_PE{SqlDSIRepetidaPE, SqlInsereDSIPE, SqlAlteraDSIPE, SqlExcluiDSIPE};
 
 } // namespace vut

@@ -117,22 +117,23 @@ EventosGrade* LigaEntradaDSIIndividual(frmVUTindividualNovo& janela, QObject* pa
     l.ligaValores();
 
     CampoDecimal::Formata(c.numeros[1], l.quantidade);
+    const ManipuladoresDSIIndividual& h = l.manipuladores;
     for (int i = 0; i < 2; ++i) {
         plat::CampoMascarado* m = c.numeros[i];
-        QObject::connect(m, &plat::CampoTexto::GotFocus, pagina, [f = l.gotFocus, i] { f(i); });
-        QObject::connect(m, &plat::CampoTexto::KeyPress, pagina, [f = l.keyPress, i](int& codigo) { f(i, codigo); });
-        QObject::connect(m, &plat::CampoTexto::Change, pagina, [f = l.change, i] { f(i); });
-        QObject::connect(m, &plat::CampoTexto::LostFocus, pagina, [f = l.lostFocus, i] { f(i); });
+        QObject::connect(m, &plat::CampoTexto::GotFocus, pagina, [f = h.gotFocus, i] { f(i); });
+        QObject::connect(m, &plat::CampoTexto::KeyPress, pagina, [f = h.keyPress, i](int& codigo) { f(i, codigo); });
+        QObject::connect(m, &plat::CampoTexto::Change, pagina, [f = h.change, i] { f(i); });
+        QObject::connect(m, &plat::CampoTexto::LostFocus, pagina, [f = h.lostFocus, i] { f(i); });
     }
 
-    QObject::connect(*c.posterior, &plat::BotaoOpcao::Click, pagina, l.posteriorClick);
-    QObject::connect(*c.anterior, &plat::BotaoOpcao::Click, pagina, l.anteriorClick);
-    QObject::connect(*c.suspensao, &plat::CaixaMarcacao::Click, pagina, l.suspensaoClick);
+    QObject::connect(*c.posterior, &plat::BotaoOpcao::Click, pagina, h.posteriorClick);
+    QObject::connect(*c.anterior, &plat::BotaoOpcao::Click, pagina, h.anteriorClick);
+    QObject::connect(*c.suspensao, &plat::CaixaMarcacao::Click, pagina, h.suspensaoClick);
 
     // The documents' grid family: a reload makes row 1 current, and that row change loads it.
     DiferencasGrade grade;
     grade.focoGrade = &janela.vControleFocoGrid;
-    grade.carregaLinha = l.carregaLinha;
+    grade.carregaLinha = h.carregaLinha;
     return new EventosGrade(l.grade, grade);
 }
 
@@ -155,7 +156,7 @@ void IncluiDSIIndividual(const ComandosDSIIndividual& c)
     if (!c.valida())
         return;
     const DocumentoDSIIndividual dsi = c.documento();
-    vSQL = c.repetida(c.dono, dsi);
+    vSQL = c.sql.repetida(c.dono, dsi);
     Recordset recItemDSI;
     const bool abriu = AbreRecordset(cn, vSQL, recItemDSI);
     const bool repetida = abriu && !recItemDSI.eof();
@@ -170,7 +171,7 @@ void IncluiDSIIndividual(const ComandosDSIIndividual& c)
         return;
 
     vHouveAlteracao = true;
-    vSQL = c.insere(c.dono, dsi);
+    vSQL = c.sql.insere(c.dono, dsi);
     ExecutaSQL(cn, vSQL);
     *c.idDSI = cn ? cn->ultimoIdInserido() : 0;
     encerraEscrita(c);
@@ -183,7 +184,7 @@ void AlteraDSIIndividual(const ComandosDSIIndividual& c)
     if (!c.valida())
         return;
     vHouveAlteracao = true;
-    vSQL = c.altera(*c.idDSI, c.documento());
+    vSQL = c.sql.altera(*c.idDSI, c.documento());
     ExecutaSQL(cn, vSQL);
     encerraEscrita(c);
     (*c.controles.posterior)->setFocus(Qt::OtherFocusReason);
@@ -196,7 +197,7 @@ void ExcluiDSIIndividual(const ComandosDSIIndividual& c)
     if (!ConfirmaExclusao())
         return;
     vHouveAlteracao = true;
-    vSQL = c.exclui(*c.idDSI);
+    vSQL = c.sql.exclui(*c.idDSI);
     ExecutaSQL(cn, vSQL);
     encerraEscrita(c);
 }

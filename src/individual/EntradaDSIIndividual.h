@@ -5,6 +5,7 @@
 // row load stay each page's own, for there their steps and messages differ.
 #include "declaration/EntradaDI.h"
 #include "declaration/QuadrosValorDocumento.h"
+#include "individual/DocumentosDSIIndividual.h"
 
 #include <QList>
 
@@ -29,8 +30,6 @@ namespace vut {
 
 class EventosGrade;
 class frmVUTindividualNovo;
-struct DocumentoDSIIndividual;
-struct Sql;
 
 // The page's members that make up its DSI entry, by address: the layout creates the controls
 // into them and every later step reads them there, so they keep the page's own names.
@@ -72,6 +71,30 @@ struct MontagemDSIIndividual {
 // three value frames; the tab order runs through them in that order.
 void MontaEntradaDSIIndividual(const ControlesDSIIndividual& c, const MontagemDSIIndividual& m);
 
+// The page's named handlers: of the number (element 0) and the quantity (element 1), of the
+// two options, of the suspension box and the grid's row load.
+struct ManipuladoresDSIIndividual {
+    std::function<void(int)> gotFocus;
+    std::function<void(int, int&)> keyPress;
+    std::function<void(int)> change;
+    std::function<void(int)> lostFocus;
+    std::function<void()> posteriorClick, anteriorClick, suspensaoClick, carregaLinha;
+};
+// The same, each a member of `pagina`, given in that order.
+template <class Pagina>
+ManipuladoresDSIIndividual ManipuladoresDSI(Pagina* pagina, void (Pagina::*gotFocus)(int),
+                                            void (Pagina::*keyPress)(int, int&), void (Pagina::*change)(int),
+                                            void (Pagina::*lostFocus)(int), void (Pagina::*posteriorClick)(),
+                                            void (Pagina::*anteriorClick)(), void (Pagina::*suspensaoClick)(),
+                                            void (Pagina::*carregaLinha)())
+{
+    auto sem = [pagina](void (Pagina::*h)()) { return [pagina, h] { (pagina->*h)(); }; };
+    auto com = [pagina](void (Pagina::*h)(int)) { return [pagina, h](int i) { (pagina->*h)(i); }; };
+    return {com(gotFocus), [pagina, keyPress](int i, int& codigo) { (pagina->*keyPress)(i, codigo); },
+            com(change), com(lostFocus), sem(posteriorClick), sem(anteriorClick), sem(suspensaoClick),
+            sem(carregaLinha)};
+}
+
 struct LigacaoDSIIndividual {
     // Brought forward by the older parts' and the bem's messages.
     QList<plat::Pagina> subPagina;
@@ -80,12 +103,8 @@ struct LigacaoDSIIndividual {
     // The currency and value fields bound to their rules.
     std::function<void()> ligaValores;
     ParametrosDecimal quantidade;
-    // The page's named handlers of the number (element 0) and the quantity (element 1).
-    std::function<void(int)> gotFocus, change, lostFocus;
-    std::function<void(int, int&)> keyPress;
-    std::function<void()> posteriorClick, anteriorClick, suspensaoClick;
     plat::Grade* grade = nullptr;
-    std::function<void()> carregaLinha; // the grid's row load
+    ManipuladoresDSIIndividual manipuladores;
 };
 // Every field bound to its rule and to the page's handlers, in that order; the grid's event
 // family comes back.
@@ -98,10 +117,7 @@ struct ComandosDSIIndividual {
     ControlesDSIIndividual controles;
     qint64* idDSI = nullptr; // the window's key of the DSI in the entry; 0: none
     qint64 dono = 0;         // the item or insumo the new DSI hangs on
-    Sql (*repetida)(qint64 dono, const DocumentoDSIIndividual&) = nullptr;
-    Sql (*insere)(qint64 dono, const DocumentoDSIIndividual&) = nullptr;
-    Sql (*altera)(qint64 idDSI, const DocumentoDSIIndividual&) = nullptr;
-    Sql (*exclui)(qint64 idDSI) = nullptr;
+    SqlComandosDSI sql;
     std::function<bool()> valida;
     std::function<DocumentoDSIIndividual()> documento;
     std::function<void()> carregaGrade;

@@ -113,15 +113,12 @@ void PaginaPIsemPPBIndividual::ligaEntradaDSIPIsemPPB()
         }
     };
     l.quantidade = quantidadeDSI(*this);
-    l.gotFocus = [this](int i) { mskPIsemPPBDSI_GotFocus(i); };
-    l.keyPress = [this](int i, int& codigo) { mskPIsemPPBDSI_KeyPress(i, codigo); };
-    l.change = [this](int i) { mskPIsemPPBDSI_Change(i); };
-    l.lostFocus = [this](int i) { mskPIsemPPBDSI_LostFocus(i); };
-    l.posteriorClick = [this] { optPosterior1997_tabPIsemPPB_DSI_Click(); };
-    l.anteriorClick = [this] { optAnterior1997_tabPIsemPPB_DSI_Click(); };
-    l.suspensaoClick = [this] { chk_Suspensao_DSI_TabPIsemPPB_Click(); };
     l.grade = grdConsultaDSI_tabPIsemPPB;
-    l.carregaLinha = [this] { grdConsultaDSI_tabPIsemPPB_Click(); };
+    using P = PaginaPIsemPPBIndividual;
+    l.manipuladores = ManipuladoresDSI(this, &P::mskPIsemPPBDSI_GotFocus, &P::mskPIsemPPBDSI_KeyPress,
+                                       &P::mskPIsemPPBDSI_Change, &P::mskPIsemPPBDSI_LostFocus,
+                                       &P::optPosterior1997_tabPIsemPPB_DSI_Click, &P::optAnterior1997_tabPIsemPPB_DSI_Click,
+                                       &P::chk_Suspensao_DSI_TabPIsemPPB_Click, &P::grdConsultaDSI_tabPIsemPPB_Click);
     eventosGradeDSIPIsemPPB = LigaEntradaDSIIndividual(m_janela, this, controlesDSIPIsemPPB, l);
     // Closed and empty, as the entry's clearing leaves them.
     HabilitaSuspensaoDSI_PIsemPPB(false);
@@ -263,21 +260,12 @@ void PaginaPIsemPPBIndividual::grdConsultaDSI_tabPIsemPPB_Click()
 
 ComandosDSIIndividual PaginaPIsemPPBIndividual::comandosDSIPIsemPPB()
 {
-    ComandosDSIIndividual c;
-    c.janela = &m_janela;
-    c.controles = controlesDSIPIsemPPB;
-    c.idDSI = &m_janela.idDSIPIsemPPB;
-    c.dono = m_janela.idInsumoDOC;
-    c.repetida = SqlDSIRepetidaInsumoIndividual;
-    c.insere = SqlInsereDSIInsumoIndividual;
-    c.altera = SqlAlteraDSIInsumoIndividual;
-    c.exclui = SqlExcluiDSIInsumoIndividual;
-    c.valida = [this] { return ValidaDadosPIsemPPB_DSI(); };
     // The form as its shown frame tells it.
-    c.documento = [this] { return controlesDSIPIsemPPB.documento(FormaPosterior1997(controlesDSIPIsemPPB.formas())); };
-    c.carregaGrade = [this] { CarregaGridPIsemPPB_DSI(); };
-    c.limpa = [this] { LimpaCamposPIsemPPB_DSI(); };
-    return c;
+    auto documento = [this] { return controlesDSIPIsemPPB.documento(FormaPosterior1997(controlesDSIPIsemPPB.formas())); };
+    return {.janela = &m_janela, .controles = controlesDSIPIsemPPB, .idDSI = &m_janela.idDSIPIsemPPB,
+            .dono = m_janela.idInsumoDOC, .sql = SQL_COMANDOS_DSI_INSUMO,
+            .valida = [this] { return ValidaDadosPIsemPPB_DSI(); }, .documento = documento,
+            .carregaGrade = [this] { CarregaGridPIsemPPB_DSI(); }, .limpa = [this] { LimpaCamposPIsemPPB_DSI(); }};
 }
 
 void PaginaPIsemPPBIndividual::IncluiPIsemPPB_DSI()

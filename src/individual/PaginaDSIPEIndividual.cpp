@@ -64,19 +64,17 @@ QGroupBox* PaginaPEIndividual::montaEntradaDSI()
 
 void PaginaPEIndividual::ligaEntradaDSI()
 {
+    using P = PaginaPEIndividual;
     LigacaoDSIIndividual l;
     l.subPagina = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     l.ligaValores = [this] { ligaParesValorPE(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3); };
     l.quantidade = ParametrosDecimal::Conjunto9_5();
-    l.gotFocus = [this](int i) { mskProdutoEstrangeiroDSI_GotFocus(i); };
-    l.keyPress = [this](int i, int& codigo) { mskProdutoEstrangeiroDSI_KeyPress(i, codigo); };
-    l.change = [this](int i) { mskProdutoEstrangeiroDSI_Change(i); };
-    l.lostFocus = [this](int i) { mskProdutoEstrangeiroDSI_LostFocus(i); };
-    l.posteriorClick = [this] { optPosterior1997_tabProdutoEstrangeiro_DSI_Click(); };
-    l.anteriorClick = [this] { optAnterior1997_tabProdutoEstrangeiro_DSI_Click(); };
-    l.suspensaoClick = [this] { chk_Suspensao_DSI_TabPE_Click(); };
     l.grade = grdConsultaDSI_tabProdutoEstrangeiro;
-    l.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
+    l.manipuladores = ManipuladoresDSI(
+        this, &P::mskProdutoEstrangeiroDSI_GotFocus, &P::mskProdutoEstrangeiroDSI_KeyPress,
+        &P::mskProdutoEstrangeiroDSI_Change, &P::mskProdutoEstrangeiroDSI_LostFocus,
+        &P::optPosterior1997_tabProdutoEstrangeiro_DSI_Click, &P::optAnterior1997_tabProdutoEstrangeiro_DSI_Click,
+        &P::chk_Suspensao_DSI_TabPE_Click, &P::grdConsultaDSI_tabProdutoEstrangeiro_Click);
     eventosGradeDSI = LigaEntradaDSIIndividual(m_janela, this, controlesDSI, l);
 }
 
@@ -148,21 +146,11 @@ void PaginaPEIndividual::CarregaGridPE_DSI()
 
 ComandosDSIIndividual PaginaPEIndividual::comandosDSI()
 {
-    ComandosDSIIndividual c;
-    c.janela = &m_janela;
-    c.controles = controlesDSI;
-    c.idDSI = &m_janela.idDSIPE;
-    c.dono = m_janela.idItemDOCPE;
-    c.repetida = SqlDSIRepetidaPE;
-    c.insere = SqlInsereDSIPE;
-    c.altera = SqlAlteraDSIPE;
-    c.exclui = SqlExcluiDSIPE;
-    c.valida = [this] { return ValidaDadosPE_DSI(); };
     // The form as the options tell it.
-    c.documento = [this] { return controlesDSI.documento(optPosterior1997_tabProdutoEstrangeiro_DSI->value()); };
-    c.carregaGrade = [this] { CarregaGridPE_DSI(); };
-    c.limpa = [this] { LimpaCamposPE_DSI(); };
-    return c;
+    auto documento = [this] { return controlesDSI.documento(optPosterior1997_tabProdutoEstrangeiro_DSI->value()); };
+    return {.janela = &m_janela, .controles = controlesDSI, .idDSI = &m_janela.idDSIPE, .dono = m_janela.idItemDOCPE,
+            .sql = SQL_COMANDOS_DSI_PE, .valida = [this] { return ValidaDadosPE_DSI(); }, .documento = documento,
+            .carregaGrade = [this] { CarregaGridPE_DSI(); }, .limpa = [this] { LimpaCamposPE_DSI(); }};
 }
 
 // No test of the item list: "DSI" cannot be chosen without an item.
