@@ -130,7 +130,7 @@ EventosGrade* LigaEntradaDSIIndividual(frmVUTindividualNovo& janela, QObject* pa
     QObject::connect(*c.anterior, &plat::BotaoOpcao::Click, pagina, h.anteriorClick);
     QObject::connect(*c.suspensao, &plat::CaixaMarcacao::Click, pagina, h.suspensaoClick);
 
-    // The documents' grid family: a reload makes row 1 current, and that row change loads it.
+    // The documents' grid family, loading a row through the page's own row load.
     DiferencasGrade grade;
     grade.focoGrade = &janela.vControleFocoGrid;
     grade.carregaLinha = h.carregaLinha;

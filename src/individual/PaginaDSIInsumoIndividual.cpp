@@ -16,7 +16,6 @@
 #include "declaration/QuadrosValorDocumento.h"
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCodigoMoeda.h"
-#include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "individual/DocumentosDSIInsumoIndividual.h"
@@ -25,7 +24,6 @@
 #include "platform/Nomeado.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 

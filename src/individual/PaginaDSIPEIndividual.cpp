@@ -15,15 +15,12 @@
 #include "declaration/EventosGrade.h"
 #include "declaration/QuadrosValorDocumento.h"
 #include "declaration/TiposDocumento.h"
-#include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "individual/DocumentosDSIPEIndividual.h"
-#include "individual/Itens100NacionalIndividual.h"
 #include "platform/Nomeado.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
