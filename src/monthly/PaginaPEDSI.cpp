@@ -11,6 +11,7 @@
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
+#include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 
@@ -277,83 +278,69 @@ bool PaginaPE::abreDSIRepetida()
 
 void PaginaPE::IncluiPE_DSI()
 {
-    if (!ValidaDadosPE_DSI())
-        return;
-    const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
-    Recordset& existe = m_janela.recExiste;
-    if (!abreDSIRepetida()) {
-        existe.fecha();
-        return;
-    }
-    if (!existe.eof()) {
-        if (eletronica)
+    InclusaoDocumento p;
+    p.valida = [this] { return ValidaDadosPE_DSI(); };
+    p.repetida = [this] { return abreDSIRepetida() && !m_janela.recExiste.eof(); };
+    p.falhaRepetida = [this] {
+        if (!fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden())
             FalhaCampo(txtNumDSI_PE, QStringLiteral("O conjunto Número/Número do Bem da DSI eletrônica já foi incluído."));
         else
             FalhaCampo(txtAnoDSI_PE, QStringLiteral("O conjunto Ano/Orgão/Seqüencial/Número do Bem da DSI já foi incluído."));
-        existe.fecha();
-        return;
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Insert into item_dsi_pe_men ( id_dest_produto, nr_dsi, nr_dsi_antiga, nr_bem, "
-                              "qt_prod_unid_prod, ind_susp_pis_cofins, cd_moeda_neg, vl_prod_unid_prod, cd_moeda_frete, "
-                              "vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int) "
-                              "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
-               QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + Valores(DSIDosCampos(camposDSI())));
-    ExecutaSQL(cn, vSQL);
-    m_janela.recValorItemDSI = Recordset();
-    vSQL = Sql(QStringLiteral("select max(id_item_dsi) as IdItemDSI from item_dsi_pe_men"));
-    if (AbreRecordset(cn, vSQL, m_janela.recValorItemDSI) && !m_janela.recValorItemDSI.eof())
-        m_janela.idDSIPE = m_janela.recValorItemDSI.texto(QStringLiteral("iditemdsi"));
-    m_janela.recValorItemDSI.fecha();
-    CarregaGridPEDSI();
-    LimpaCamposPE_DSI();
-    existe.fecha();
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_dsi_pe_men ( id_dest_produto, nr_dsi, nr_dsi_antiga, nr_bem, "
+                                  "qt_prod_unid_prod, ind_susp_pis_cofins, cd_moeda_neg, vl_prod_unid_prod, cd_moeda_frete, "
+                                  "vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int) "
+                                  "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
+                   QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + Valores(DSIDosCampos(camposDSI())));
+    };
+    p.chave = {"item_dsi_pe_men", "id_item_dsi", "IdItemDSI", &m_janela.recValorItemDSI, &m_janela.idDSIPE};
+    p.recarrega = [this] { CarregaGridPEDSI(); };
+    p.limpa = [this] { LimpaCamposPE_DSI(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::AlteraPE_DSI()
 {
-    if (!ValidaDadosPE_DSI())
-        return;
-    const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
-    m_janela.recExiste = Recordset();
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
-    bool mudou = txtNumBemDSI_PE->texto().trimmed() != celula(COL_BEM);
-    if (eletronica) {
-        mudou = mudou || txtNumDSI_PE->digitos().trimmed() != celula(COL_NR_DSI);
-    } else {
-        const QString antiga = g->textMatrix(r, COL_NR_DSI_ANTIGA);
-        mudou = mudou || txtAnoDSI_PE->texto().trimmed() != antiga.mid(0, 2).trimmed() ||
-                txtOrgaoDSI_PE->texto().trimmed() != antiga.mid(2, 7).trimmed() ||
-                txtSequencialDSI_PE->texto().trimmed() != antiga.mid(9, 6).trimmed();
-    }
-    // An unchanged key would find the DSI itself.
-    if (mudou) {
-        const bool repetida = abreDSIRepetida() && !m_janela.recExiste.eof();
-        m_janela.recExiste.fecha();
+    AlteracaoDocumento p;
+    p.valida = [this] {
+        if (!ValidaDadosPE_DSI())
+            return false;
         m_janela.recExiste = Recordset();
-        if (repetida) {
-            FalhaCampo(eletronica ? static_cast<QWidget*>(txtNumDSI_PE) : txtAnoDSI_PE, QStringLiteral("DSI já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Update item_dsi_pe_men set nr_dsi = ?, nr_dsi_antiga = ?, nr_bem = ?, "
-                              "qt_prod_unid_prod = ?, ind_susp_pis_cofins = ?, cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
-                              "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, vl_seguro_unid_int = ? "
-                              "where id_item_dsi = ?"),
-               Valores(DSIDosCampos(camposDSI())) << m_janela.idDSIPE.toLongLong());
-    ExecutaSQL(cn, vSQL);
-
-    CarregaGridPEDSI();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LimpaCamposPE_DSI();
-    optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
-    habilitaBotoesDocumento(false);
+        return true;
+    };
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
+        const int r = g->row();
+        auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+        if (txtNumBemDSI_PE->texto().trimmed() != celula(COL_BEM))
+            return true;
+        if (!fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden())
+            return txtNumDSI_PE->digitos().trimmed() != celula(COL_NR_DSI);
+        const QString antiga = g->textMatrix(r, COL_NR_DSI_ANTIGA);
+        return txtAnoDSI_PE->texto().trimmed() != antiga.mid(0, 2).trimmed() ||
+               txtOrgaoDSI_PE->texto().trimmed() != antiga.mid(2, 7).trimmed() ||
+               txtSequencialDSI_PE->texto().trimmed() != antiga.mid(9, 6).trimmed();
+    };
+    p.repetida = [this] { return abreDSIRepetida() && !m_janela.recExiste.eof(); };
+    p.falhaRepetida = [this] {
+        const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
+        FalhaCampo(eletronica ? static_cast<QWidget*>(txtNumDSI_PE) : txtAnoDSI_PE, QStringLiteral("DSI já incluída."));
+    };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_dsi_pe_men set nr_dsi = ?, nr_dsi_antiga = ?, nr_bem = ?, "
+                                  "qt_prod_unid_prod = ?, ind_susp_pis_cofins = ?, cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
+                                  "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, vl_seguro_unid_int = ? "
+                                  "where id_item_dsi = ?"),
+                   Valores(DSIDosCampos(camposDSI())) << m_janela.idDSIPE.toLongLong());
+    };
+    p.recarrega = [this] { CarregaGridPEDSI(); };
+    p.conclui = [this] {
+        LimpaCamposPE_DSI();
+        optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
+        habilitaBotoesDocumento(false);
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::ExcluiPE_DSI()

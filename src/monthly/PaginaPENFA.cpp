@@ -19,6 +19,7 @@
 #include "fieldrules/CampoNumeroNotaFiscal.h"
 #include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Kit.h"
+#include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -370,68 +371,53 @@ bool PaginaPE::NFARepetida()
 
 void PaginaPE::IncluiPE_NFA()
 {
-    if (!ConfereNFA(false))
-        return;
-    const bool repetida = NFARepetida();
-    const bool abriu = m_janela.recExiste.estaAberto();
-    if (repetida) {
+    InclusaoDocumento p;
+    p.valida = [this] { return ConfereNFA(false); };
+    p.repetida = [this] { return NFARepetida(); };
+    p.falhaRepetida = [this] {
         FalhaCampo(mskPIsemPPBNFA4,
                    QStringLiteral("O conjunto Número/Série(Subsérie)/Item da NF de entrada já foi incluído."));
-    } else if (abriu) {
-        vHouveAlteracao = true;
-        vSQL = Sql(QStringLiteral("Insert into item_nfa_pe_men ( id_dest_produto, nr_nf_aquis, nr_serie_nf_aquis, "
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_nfa_pe_men ( id_dest_produto, nr_nf_aquis, nr_serie_nf_aquis, "
                                   "nr_item_nf_aquis, dt_emiss_nf_aquis, cd_cfop_nf_aquis, nr_cnpj_fornecedor, "
                                   "ind_dl_288_67, ind_obsole_residuo, vl_tot_prod_obsole, vl_prod_unid_prod, "
                                   "qt_prod_unid_prod ) Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
                    QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + valoresNFA());
-        ExecutaSQL(cn, vSQL);
-        m_janela.recValorItemNFA = Recordset();
-        vSQL = Sql(QStringLiteral("select max(id_item_nfa) as IdItemNFA from item_nfa_pe_men"));
-        if (AbreRecordset(cn, vSQL, m_janela.recValorItemNFA) && !m_janela.recValorItemNFA.eof())
-            m_janela.idNFAPE = m_janela.recValorItemNFA.texto(QStringLiteral("iditemnfa"));
-        m_janela.recValorItemNFA.fecha();
-        CarregaGridPENFA();
-        LimpaCamposPE_NFA();
-    }
-    m_janela.recExiste.fecha();
+    };
+    p.chave = {"item_nfa_pe_men", "id_item_nfa", "IdItemNFA", &m_janela.recValorItemNFA, &m_janela.idNFAPE};
+    p.recarrega = [this] { CarregaGridPENFA(); };
+    p.limpa = [this] { LimpaCamposPE_NFA(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::AlteraPE_NFA()
 {
-    if (!DocumentoEscolhido(m_janela.idNFAPE))
-        return;
-    if (!ConfereNFA(true))
-        return;
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    const int r = g->row();
-    const bool mudou = IdentidadeNotaMudou(
-        {mskPIsemPPBNFA4->texto(), txtSerieNFA_PE->texto(), txtItemNFA_PE->texto(), {}},
-        {g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM), {}});
-    // An unchanged key would find the invoice itself.
-    if (mudou) {
-        const bool repetida = NFARepetida();
-        m_janela.recExiste.fecha();
-        m_janela.recExiste = Recordset();
-        if (repetida) {
-            FalhaCampo(mskPIsemPPBNFA4, QStringLiteral("NF de entrada já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Update item_nfa_pe_men set nr_nf_aquis = ?, nr_serie_nf_aquis = ?, nr_item_nf_aquis = ?, "
-                              "dt_emiss_nf_aquis = ?, cd_cfop_nf_aquis = ?, nr_cnpj_fornecedor = ?, ind_dl_288_67 = ?, "
-                              "ind_obsole_residuo = ?, vl_tot_prod_obsole = ?, vl_prod_unid_prod = ?, "
-                              "qt_prod_unid_prod = ? where id_item_nfa = ?"),
-               valoresNFA() << m_janela.idNFAPE.toLongLong());
-    ExecutaSQL(cn, vSQL);
-
-    CarregaGridPENFA();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    chkDecretoLei28867_tabProdutoEstrangeiro_NFA->setFocus(Qt::OtherFocusReason);
-    LimpaCamposPE_NFA();
-    habilitaBotoesDocumento(false);
+    AlteracaoDocumento p;
+    p.valida = [this] { return DocumentoEscolhido(m_janela.idNFAPE) && ConfereNFA(true); };
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
+        const int r = g->row();
+        return IdentidadeNotaMudou(
+            {mskPIsemPPBNFA4->texto(), txtSerieNFA_PE->texto(), txtItemNFA_PE->texto(), {}},
+            {g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM), {}});
+    };
+    p.repetida = [this] { return NFARepetida(); };
+    p.falhaRepetida = [this] { FalhaCampo(mskPIsemPPBNFA4, QStringLiteral("NF de entrada já incluída.")); };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_nfa_pe_men set nr_nf_aquis = ?, nr_serie_nf_aquis = ?, nr_item_nf_aquis = ?, "
+                                  "dt_emiss_nf_aquis = ?, cd_cfop_nf_aquis = ?, nr_cnpj_fornecedor = ?, ind_dl_288_67 = ?, "
+                                  "ind_obsole_residuo = ?, vl_tot_prod_obsole = ?, vl_prod_unid_prod = ?, "
+                                  "qt_prod_unid_prod = ? where id_item_nfa = ?"),
+                   valoresNFA() << m_janela.idNFAPE.toLongLong());
+    };
+    p.recarrega = [this] { CarregaGridPENFA(); };
+    p.conclui = [this] {
+        chkDecretoLei28867_tabProdutoEstrangeiro_NFA->setFocus(Qt::OtherFocusReason);
+        LimpaCamposPE_NFA();
+        habilitaBotoesDocumento(false);
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::ExcluiPE_NFA()

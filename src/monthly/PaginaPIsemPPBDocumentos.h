@@ -34,6 +34,7 @@ namespace vut {
 
 class EventosGrade;
 class frmVUTmensalNovo;
+struct Import288DI;
 
 class PaginaPIsemPPBDocumentos : public QWidget {
     Q_OBJECT
@@ -210,7 +211,9 @@ private:
     bool DIRepetida();
     QVariantList valoresItemDI() const;
     QVariantList valoresImport288DI() const;
-    void insereImport288DI();
+    // The DI's Decreto-Lei 288/67 row: its statements, and whether the entry asks for one.
+    Import288DI import288DI();
+    bool comImport288DI() const;
     void ligaEntradaDSI();
     // A grid row's load: the three buttons on, then its insumo (the list walked under
     // vControleCombo, painting let through once) and its destination chosen again.
