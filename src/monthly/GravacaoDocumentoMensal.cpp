@@ -2,6 +2,8 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "monthly/frmVUTmensalNovo.h"
+#include "platform/Opcoes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -64,33 +66,64 @@ void AlteraDocumento(Recordset& existe, const AlteracaoDocumento& p)
     p.conclui();
 }
 
-void InsereImport288DI(const Import288DI& d)
+namespace {
+
+QString Tabela288(const Import288DI& d) { return QLatin1String(d.tabela); }
+
+bool Pedida(const Import288DI& d)
 {
-    vSQL = Sql(d.insercao, QVariantList{d.idDI->toLongLong()} + d.valores());
-    ExecutaSQL(cn, vSQL);
-    LeChaveIncluida({d.tabela, "id_item_imp_288", "IdItemI288", d.registroChave, d.idI288});
+    for (const plat::CaixaMarcacao* c : d.caixas)
+        if (c->value() == plat::MARCADO)
+            return true;
+    return false;
 }
 
-void GravaImport288DI(const Import288DI& d, bool comValores)
+void Insere(frmVUTmensalNovo& janela, const Import288DI& d)
+{
+    const QStringList marcas(d.colunas.size() + 1, QStringLiteral("?"));
+    vSQL = Sql(QStringLiteral("Insert into %1 ( id_item_di, %2 ) Values ( %3 )")
+                   .arg(Tabela288(d), d.colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+               QVariantList{d.idDI->toLongLong()} + d.valores());
+    ExecutaSQL(cn, vSQL);
+    LeChaveIncluida({d.tabela, "id_item_imp_288", "IdItemI288", &janela.recValorItemImp288, d.idI288});
+}
+
+} // namespace
+
+void Import288DIIncluida(frmVUTmensalNovo& janela, const Import288DI& d)
+{
+    if (Pedida(d))
+        Insere(janela, d);
+    else
+        d.idI288->clear();
+}
+
+void Import288DIAlterada(frmVUTmensalNovo& janela, const Import288DI& d)
 {
     const qint64 di = d.idDI->toLongLong();
-    if (!comValores) {
-        vSQL = Sql(d.exclusao, {di});
+    if (!Pedida(d)) {
+        vSQL = Sql(QStringLiteral("DELETE FROM %1 WHERE ID_ITEM_DI = ?").arg(Tabela288(d).toUpper()), {di});
         ExecutaSQL(cn, vSQL);
         return;
     }
-    *d.existe = Recordset();
-    vSQL = Sql(d.consulta, {di});
-    if (AbreRecordset(cn, vSQL, *d.existe)) {
-        if (d.existe->eof()) {
-            InsereImport288DI(d);
+    Recordset& existe = janela.recExiste;
+    existe = Recordset();
+    vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288 FROM %1 WHERE ID_ITEM_DI = ?").arg(Tabela288(d).toUpper()), {di});
+    if (AbreRecordset(cn, vSQL, existe)) {
+        if (existe.eof()) {
+            Insere(janela, d);
         } else {
-            *d.idI288 = d.existe->texto(QStringLiteral("ID_ITEM_IMP_288"));
-            vSQL = Sql(d.alteracao, d.valores() << d.idI288->toLongLong());
+            *d.idI288 = existe.texto(QStringLiteral("ID_ITEM_IMP_288"));
+            QStringList pares;
+            for (const QString& c : d.colunas)
+                pares << c + QStringLiteral(" = ?");
+            vSQL = Sql(QStringLiteral("Update %1 set %2 Where id_item_imp_288 = ?")
+                           .arg(Tabela288(d), pares.join(QStringLiteral(", "))),
+                       d.valores() << d.idI288->toLongLong());
             ExecutaSQL(cn, vSQL);
         }
     }
-    d.existe->fecha();
+    existe.fecha();
 }
 
 } // namespace vut

@@ -6,14 +6,19 @@
 // parameters.
 #include "database/Conexao.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
 
+namespace plat { class CaixaMarcacao; }
+
 namespace vut {
 
 class Recordset;
+class frmVUTmensalNovo;
 
 // Where an include reads the key its row got: the table's highest, through `registro` (the
 // window's record set kept for that table), into `chave`, which keeps its value when none
@@ -59,24 +64,21 @@ struct AlteracaoDocumento {
 };
 void AlteraDocumento(Recordset& existe, const AlteracaoDocumento& p);
 
-// A DI's Decreto-Lei 288/67 row: its table and statements (each with the DI's key or the
-// row's own as the last value, the insert's as the first), the values the entry gives.
+// A DI's Decreto-Lei 288/67 row: its table, the columns the entry fills, in the order of
+// `valores`, the boxes of which either asks for the row, and the window's keys of the DI and
+// of its row.
 struct Import288DI {
     const char* tabela = nullptr;
-    QString insercao;
-    QString consulta;
-    QString alteracao;
-    QString exclusao;
+    QStringList colunas;
     std::function<QVariantList()> valores;
+    QList<const plat::CaixaMarcacao*> caixas;
     QString* idDI = nullptr;
     QString* idI288 = nullptr;
-    Recordset* existe = nullptr;        // the window's recExiste
-    Recordset* registroChave = nullptr; // the window's recValorItemImp288
 };
-// The include's: the row written and its key read.
-void InsereImport288DI(const Import288DI& d);
-// The alter's: with `comValores` the row updated, or written when the DI had none; without,
-// the DI's row deleted.
-void GravaImport288DI(const Import288DI& d, bool comValores);
+// After a DI's include: the row written and its key read when asked for; otherwise no key.
+void Import288DIIncluida(frmVUTmensalNovo& janela, const Import288DI& d);
+// After a DI's alter: when asked for, the row updated, or written when the DI had none;
+// otherwise the DI's row deleted.
+void Import288DIAlterada(frmVUTmensalNovo& janela, const Import288DI& d);
 
 } // namespace vut

@@ -286,9 +286,8 @@ private:
     // The values of both DI tables in their stored forms, in the order of their statements.
     QVariantList valoresItemDI() const;
     QVariantList valoresImport288DI() const;
-    // The DI's Decreto-Lei 288/67 row: its statements, and whether the entry asks for one.
+    // The DI's Decreto-Lei 288/67 row as the entry gives it.
     Import288DI import288DI();
-    bool comImport288DI() const;
     // Alterar, Excluir and Limpar: open only while a grid row is loaded.
     void habilitaBotoesDI(bool habilita);
     void habilitaBotoesDocumento(bool habilita) { habilitaBotoesDI(habilita); }

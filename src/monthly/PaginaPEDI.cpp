@@ -472,27 +472,11 @@ bool PaginaPE::DIRepetida(const QString& destino)
 
 Import288DI PaginaPE::import288DI()
 {
-    Import288DI d;
-    d.tabela = "item_import_288_pe_men";
-    d.insercao = QStringLiteral("Insert into item_import_288_pe_men ( id_item_di, cd_moeda_neg, vl_prod_unid_prod, "
-                                "cd_moeda_frete, vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int, "
-                                "vl_tot_prod_obsole ) Values ( ?, ?, ?, ?, ?, ?, ?, ? )");
-    d.consulta = QStringLiteral("SELECT ID_ITEM_IMP_288 FROM ITEM_IMPORT_288_PE_MEN WHERE ID_ITEM_DI = ?");
-    d.alteracao = QStringLiteral("Update item_import_288_pe_men set cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
-                                 "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, "
-                                 "vl_seguro_unid_int = ?, vl_tot_prod_obsole = ? Where id_item_imp_288 = ?");
-    d.exclusao = QStringLiteral("DELETE FROM ITEM_IMPORT_288_PE_MEN WHERE ID_ITEM_DI = ?");
-    d.valores = [this] { return valoresImport288DI(); };
-    d.idDI = &m_janela.idDIPE;
-    d.idI288 = &m_janela.idI288PE;
-    d.existe = &m_janela.recExiste;
-    d.registroChave = &m_janela.recValorItemImp288;
+    Import288DI d{"item_import_288_pe_men", {}, [this] { return valoresImport288DI(); }, {chkDecretoLei28867_tabProdutoEstrangeiro_DI, chk_Suspensao_DI_TabPE}, &m_janela.idDIPE, &m_janela.idI288PE};
+    for (const char* c : {"cd_moeda_neg", "vl_prod_unid_prod", "cd_moeda_frete", "vl_frete_unid_int",
+                          "cd_moeda_seguro", "vl_seguro_unid_int", "vl_tot_prod_obsole"})
+        d.colunas << QLatin1String(c);
     return d;
-}
-
-bool PaginaPE::comImport288DI() const
-{
-    return marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI) || marcado(chk_Suspensao_DI_TabPE);
 }
 
 void PaginaPE::IncluiPE_DI()
@@ -517,12 +501,7 @@ void PaginaPE::IncluiPE_DI()
                    QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + valoresItemDI());
     };
     p.chave = {"item_di_pe_men", "id_item_di", "IdItemDI", &m_janela.recValorItemDI, &m_janela.idDIPE};
-    p.depoisDaChave = [this] {
-        if (comImport288DI())
-            InsereImport288DI(import288DI());
-        else
-            m_janela.idI288PE.clear();
-    };
+    p.depoisDaChave = [this] { Import288DIIncluida(m_janela, import288DI()); };
     p.recarrega = [this] { CarregaGridPEDI(); };
     p.limpa = [this] { LimpaCamposPE_DI(); };
     IncluiDocumento(m_janela.recExiste, p);
@@ -550,7 +529,7 @@ void PaginaPE::AlteraPE_DI()
                                   "ind_susp_pis_cofins = ?, qt_prod_unid_prod = ? where id_item_di = ?"),
                    valoresItemDI() << m_janela.idDIPE.toLongLong());
     };
-    p.depoisDaAlteracao = [this] { GravaImport288DI(import288DI(), comImport288DI()); };
+    p.depoisDaAlteracao = [this] { Import288DIAlterada(m_janela, import288DI()); };
     p.recarrega = [this] { CarregaGridPEDI(); };
     p.conclui = [this] {
         LimpaCamposPE_DI();

@@ -211,9 +211,8 @@ private:
     bool DIRepetida();
     QVariantList valoresItemDI() const;
     QVariantList valoresImport288DI() const;
-    // The DI's Decreto-Lei 288/67 row: its statements, and whether the entry asks for one.
+    // The DI's Decreto-Lei 288/67 row as the entry gives it.
     Import288DI import288DI();
-    bool comImport288DI() const;
     void ligaEntradaDSI();
     // A grid row's load: the three buttons on, then its insumo (the list walked under
     // vControleCombo, painting let through once) and its destination chosen again.

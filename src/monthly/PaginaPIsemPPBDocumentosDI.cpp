@@ -45,8 +45,6 @@ enum ColunaDI {
     COL_SUSPENSAO = 23,
 };
 
-bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
-
 } // namespace
 
 void PaginaPIsemPPBDocumentos::ligaEntradaDI(const QList<plat::Pagina>& subPagina)
@@ -161,27 +159,11 @@ QVariantList PaginaPIsemPPBDocumentos::valoresImport288DI() const
 
 Import288DI PaginaPIsemPPBDocumentos::import288DI()
 {
-    Import288DI d;
-    d.tabela = "item_import_288_ins_men";
-    d.insercao = QStringLiteral("Insert into item_import_288_ins_men ( id_item_di, cd_moeda_neg, vl_insumo_unid_ins, "
-                                "cd_moeda_frete, vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int ) "
-                                "Values ( ?, ?, ?, ?, ?, ?, ? )");
-    d.consulta = QStringLiteral("SELECT ID_ITEM_IMP_288 FROM ITEM_IMPORT_288_INS_MEN WHERE ID_ITEM_DI = ?");
-    d.alteracao = QStringLiteral("Update item_import_288_ins_men set cd_moeda_neg = ?, vl_insumo_unid_ins = ?, "
-                                 "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, "
-                                 "vl_seguro_unid_int = ? Where id_item_imp_288 = ?");
-    d.exclusao = QStringLiteral("DELETE FROM ITEM_IMPORT_288_INS_MEN WHERE ID_ITEM_DI = ?");
-    d.valores = [this] { return valoresImport288DI(); };
-    d.idDI = &m_janela.idDIPIsemPPB;
-    d.idI288 = &m_janela.idI288PIsemPPB;
-    d.existe = &m_janela.recExiste;
-    d.registroChave = &m_janela.recValorItemImp288;
+    Import288DI d{"item_import_288_ins_men", {}, [this] { return valoresImport288DI(); }, {chk_Suspensao_DI_TabPIsemPPB, chkDecretoLei28867_tabPIsemPPB_DI}, &m_janela.idDIPIsemPPB, &m_janela.idI288PIsemPPB};
+    for (const char* c : {"cd_moeda_neg", "vl_insumo_unid_ins", "cd_moeda_frete", "vl_frete_unid_int",
+                          "cd_moeda_seguro", "vl_seguro_unid_int"})
+        d.colunas << QLatin1String(c);
     return d;
-}
-
-bool PaginaPIsemPPBDocumentos::comImport288DI() const
-{
-    return marcado(chk_Suspensao_DI_TabPIsemPPB) || marcado(chkDecretoLei28867_tabPIsemPPB_DI);
 }
 
 void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI()
@@ -205,12 +187,7 @@ void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI()
                        valoresItemDI());
     };
     p.chave = {"item_di_ins_men", "id_item_di", "IdItemDI", &m_janela.recValorItemDI, &m_janela.idDIPIsemPPB};
-    p.depoisDaChave = [this] {
-        if (comImport288DI())
-            InsereImport288DI(import288DI());
-        else
-            m_janela.idI288PIsemPPB.clear();
-    };
+    p.depoisDaChave = [this] { Import288DIIncluida(m_janela, import288DI()); };
     p.recarrega = [this] { CarregaGridPIsemPPBDI(); };
     p.limpa = [this] { LimpaCamposPIsemPPB_DI(); };
     IncluiDocumento(m_janela.recExiste, p);
@@ -243,7 +220,7 @@ void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DI()
                                   "qt_insumo_unid_ins = ? where id_item_di = ?"),
                    valoresItemDI() << m_janela.idDIPIsemPPB.toLongLong());
     };
-    p.depoisDaAlteracao = [this] { GravaImport288DI(import288DI(), comImport288DI()); };
+    p.depoisDaAlteracao = [this] { Import288DIAlterada(m_janela, import288DI()); };
     p.recarrega = [this] { CarregaGridPIsemPPBDI(); };
     p.conclui = [this] {
         LimpaCamposPIsemPPB_DI();
