@@ -10,6 +10,7 @@
 #include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 #include "platform/MessageBox.h"
@@ -155,30 +156,23 @@ void Pagina100Nacional::ligaEventos()
     CampoDecimal::Aplica(msk100N[1], ParametrosDecimal::Conjunto13_2().recusaZero(msg::ZERO_100, pagina));
     CampoDecimal::Aplica(msk100N[2], ParametrosDecimal::Conjunto9_5().recusaZero(msg::ZERO_100, pagina));
 
-    connect(cmdIncluir_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdIncluir_tab100Nacional_Mensal_Click);
-    connect(cmdAlterar_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click);
-    connect(cmdExcluir_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdExcluir_tab100Nacional_Mensal_Click);
-    connect(cmdLimpar_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdLimpar_tab100Nacional_Mensal_Click);
-    connect(cmdAssistenteNCM_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdAssistenteNCM_tab100Nacional_Mensal_Click);
-    connect(cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsulta100NacionalMensal_Click(); };
-    eventosGrade100N = new EventosGrade(grdConsulta100NacionalMensal, grade);
+    LigaCliques(this, {{cmdIncluir_tab100Nacional_Mensal, &Pagina100Nacional::cmdIncluir_tab100Nacional_Mensal_Click},
+                       {cmdAlterar_tab100Nacional_Mensal, &Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click},
+                       {cmdExcluir_tab100Nacional_Mensal, &Pagina100Nacional::cmdExcluir_tab100Nacional_Mensal_Click},
+                       {cmdLimpar_tab100Nacional_Mensal, &Pagina100Nacional::cmdLimpar_tab100Nacional_Mensal_Click},
+                       {cmdAssistenteNCM_tab100Nacional_Mensal,
+                        &Pagina100Nacional::cmdAssistenteNCM_tab100Nacional_Mensal_Click},
+                       {cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal,
+                        &Pagina100Nacional::cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click}});
+    eventosGrade100N = EventosGradeMensal(m_janela, grdConsulta100NacionalMensal,
+                                          [this] { grdConsulta100NacionalMensal_Click(); });
 }
 
 void Pagina100Nacional::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tab100Nacional_Mensal->setEnabled(habilita);
-    cmdExcluir_tab100Nacional_Mensal->setEnabled(habilita);
-    cmdLimpar_tab100Nacional_Mensal->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tab100Nacional_Mensal, cmdExcluir_tab100Nacional_Mensal,
+                           cmdLimpar_tab100Nacional_Mensal},
+                          habilita);
 }
 
 Item100Nacional Pagina100Nacional::itemDosCampos() const

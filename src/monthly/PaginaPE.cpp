@@ -12,6 +12,7 @@
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
@@ -348,29 +349,22 @@ void PaginaPE::ligaProduto()
     CaixaAliquota::Aplica({chk_Aliquota_tabPE, mskPE[3], txtJustifLegalAliqIIPE, false});
     CaixaAliquota::Aplica({chk_Aliquota_tabP, mskPE[4], txtJustifLegalAliqIPIPE, true});
 
-    connect(cmdIncluir_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdAlterar_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdExcluir_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdLimpar_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdAssistenteCCI_tabPE, &QPushButton::clicked, this, &PaginaPE::cmdAssistenteCCI_tabPE_Click);
-    connect(cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaCodigoControleInterno_Click(); };
-    eventosGradePE = new EventosGrade(grdConsultaCodigoControleInterno, grade);
+    LigaCliques(this, {{cmdIncluir_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdAlterar_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdExcluir_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdLimpar_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdAssistenteCCI_tabPE, &PaginaPE::cmdAssistenteCCI_tabPE_Click},
+                       {cmdAssistenteNCM_tabProdutoEstrangeiro_CCI,
+                        &PaginaPE::cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click}});
+    eventosGradePE = EventosGradeMensal(m_janela, grdConsultaCodigoControleInterno,
+                                        [this] { grdConsultaCodigoControleInterno_Click(); });
 }
 
 void PaginaPE::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
-    cmdExcluir_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
-    cmdLimpar_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tabProdutoEstrangeiro_CCI, cmdExcluir_tabProdutoEstrangeiro_CCI,
+                           cmdLimpar_tabProdutoEstrangeiro_CCI},
+                          habilita);
 }
 
 ItemPE PaginaPE::itemDosCampos() const
@@ -394,40 +388,11 @@ ItemPE PaginaPE::itemDosCampos() const
 // ---------------------------------------------------------------------------------------------
 // Grids
 
-void PaginaPE::ConfiguraGridPE()
-{
-    plat::Grade* g = grdConsultaCodigoControleInterno;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PE);
-    const int larguras[] = {300, 0, 1800, 2610, 1800, 1604, 1275};
-    for (int c = 0; c < COLUNAS_PE; ++c)
-        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
-    g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
-    g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
-    g->setTextMatrix(0, COL_QT_DESTINO, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, COL_NCM, QStringLiteral("NCM"));
-    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_QT_DESTINO, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
-    g->defineTextoMaisLargo(COL_QT_DESTINO, QString::fromLatin1(amostra::QUANTIDADE));
-}
-
+void PaginaPE::ConfiguraGridPE() { ConfiguraGradeProdutoDestino(grdConsultaCodigoControleInterno, COLUNAS_PE); }
 
 void PaginaPE::CarregaGridPE()
 {
-    plat::Grade* g = grdConsultaCodigoControleInterno;
-    eventosGradePE->esvazia();
-    vSQL = SqlGridPE(m_janela.idMicro);
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridPE(recConsulta));
-        // Making row 1 current loads it (the row change handling).
-        g->setRow(1);
-    }
+    CarregaGradeItem(grdConsultaCodigoControleInterno, eventosGradePE, SqlGridPE(m_janela.idMicro), LinhaGridPE);
     habilitaEdicao(false);
 }
 
@@ -499,21 +464,11 @@ bool PaginaPE::falha(QWidget* foco, const QString& mensagem)
 
 bool PaginaPE::ValidaDadosPE()
 {
-    QWidget* consultaNCM = cmdAssistenteNCM_tabProdutoEstrangeiro_CCI;
-    QWidget* consultaProduto = cmdAssistenteCCI_tabPE;
-
-    if (mskNumNCMPE->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_PE);
-    if (txtDescrNCMPE->texto().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_INVALIDO_PE);
-    if (txtCodProdPE->texto().trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_PE);
-    const QString nome = NomeProdutoExato(txtCodProdPE->texto());
-    if (nome.isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PE);
-    txtDescrProdPE->defineTexto(nome);
-    if (cboUnidadePE->listIndex() < 0)
-        return falha(cboUnidadePE, msg::UNIDADE_VAZIA_PE);
+    const CamposProdutoNCM c{mskNumNCMPE, txtDescrNCMPE, txtCodProdPE, txtDescrProdPE, cboUnidadePE,
+                             cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, cmdAssistenteCCI_tabPE,
+                             msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE, false};
+    if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falha(foco, mensagem); }))
+        return false;
     if (mskPE[1]->texto().trimmed().isEmpty())
         return falha(mskPE[1], msg::QT_ESTATISTICA_VAZIA_PE);
     if (cboLocalPE->listIndex() < 0)

@@ -13,6 +13,7 @@
 #include "monthly/DocumentosInsumoMensal.h"
 #include "monthly/ItensPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -276,26 +277,20 @@ void PaginaPIsemPPB::ligaProduto()
     ncm.descricao = txtDescrNCM_tabPIsemPPB;
     CampoNCM::Aplica(mskNumNCM_TabPIsemPPB, ncm);
 
-    connect(cmdIncluir_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click);
-    connect(cmdAlterar_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click);
-    connect(cmdExcluir_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdExcluir_tabPIsemPPB_CCI_Click);
-    connect(cmdLimpar_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdLimpar_tabPIsemPPB_CCI_Click);
-    connect(cmdAssistenteCClProduto_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteCClProduto_tabPIsemPPB_CCI_Click);
-    connect(cmdAssistenteNCM_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteNCM_tabPIsemPPB_CCI_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaProduto_fraPIsemPPB_Click(); };
-    eventosGradeProduto = new EventosGrade(grdConsultaProduto_fraPIsemPPB, grade);
+    LigaCliques(this, {{cmdIncluir_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click},
+                       {cmdAlterar_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click},
+                       {cmdExcluir_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdExcluir_tabPIsemPPB_CCI_Click},
+                       {cmdLimpar_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdLimpar_tabPIsemPPB_CCI_Click},
+                       {cmdAssistenteCClProduto_tabPIsemPPB_CCI,
+                        &PaginaPIsemPPB::cmdAssistenteCClProduto_tabPIsemPPB_CCI_Click},
+                       {cmdAssistenteNCM_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdAssistenteNCM_tabPIsemPPB_CCI_Click}});
+    eventosGradeProduto = EventosGradeMensal(m_janela, grdConsultaProduto_fraPIsemPPB,
+                                             [this] { grdConsultaProduto_fraPIsemPPB_Click(); });
 }
 
 void PaginaPIsemPPB::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tabPIsemPPB_CCI->setEnabled(habilita);
-    cmdExcluir_tabPIsemPPB_CCI->setEnabled(habilita);
-    cmdLimpar_tabPIsemPPB_CCI->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tabPIsemPPB_CCI, cmdExcluir_tabPIsemPPB_CCI, cmdLimpar_tabPIsemPPB_CCI}, habilita);
 }
 
 ItemPIsemPPB PaginaPIsemPPB::itemDosCampos() const
@@ -313,37 +308,13 @@ ItemPIsemPPB PaginaPIsemPPB::itemDosCampos() const
 
 void PaginaPIsemPPB::ConfiguraGridPIsemPPBProdutos()
 {
-    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PRODUTO);
-    const int larguras[] = {300, 0, 1800, 2610, 1800, 1604, 1275};
-    for (int c = 0; c < COLUNAS_PRODUTO; ++c)
-        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
-    g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
-    g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
-    g->setTextMatrix(0, COL_QUANTIDADE, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, COL_NCM, QStringLiteral("NCM"));
-    g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
-    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_QUANTIDADE, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
+    ConfiguraGradeProdutoDestino(grdConsultaProduto_fraPIsemPPB, COLUNAS_PRODUTO);
 }
 
 void PaginaPIsemPPB::CarregaGridPIsemPPBProdutos()
 {
-    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
-    eventosGradeProduto->esvazia();
-    vSQL = SqlGridPIsemPPB(m_janela.idMicro);
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridPE(recConsulta));
-        // Making row 1 current loads it (the row change handling).
-        g->setRow(1);
-    }
+    CarregaGradeItem(grdConsultaProduto_fraPIsemPPB, eventosGradeProduto, SqlGridPIsemPPB(m_janela.idMicro),
+                     LinhaGridPE);
     habilitaEdicao(false);
 }
 
@@ -384,21 +355,11 @@ bool PaginaPIsemPPB::falha(QWidget* foco, const QString& mensagem)
 
 bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
 {
-    QWidget* consultaNCM = cmdAssistenteNCM_tabPIsemPPB_CCI;
-    QWidget* consultaProduto = cmdAssistenteCClProduto_tabPIsemPPB_CCI;
-
-    if (mskNumNCM_TabPIsemPPB->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_PE);
-    if (txtDescrNCM_tabPIsemPPB->texto().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_INVALIDO_PE);
-    if (txtCodProdPIsemPPB->texto().trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_PE);
-    const QString nome = NomeProdutoExato(txtCodProdPIsemPPB->texto());
-    if (nome.trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PE);
-    txtDescrProdPIsemPPB->defineTexto(nome);
-    if (cboUnidadePIsemPPB->listIndex() < 0)
-        return falha(cboUnidadePIsemPPB, msg::UNIDADE_VAZIA_PE);
+    const CamposProdutoNCM c{mskNumNCM_TabPIsemPPB, txtDescrNCM_tabPIsemPPB, txtCodProdPIsemPPB, txtDescrProdPIsemPPB,
+                             cboUnidadePIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI,
+                             cmdAssistenteCClProduto_tabPIsemPPB_CCI, msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE};
+    if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falha(foco, mensagem); }))
+        return false;
     if (cboLocalPIsemPPB->listIndex() < 0)
         return falha(cboLocalPIsemPPB, msg::DESTINO_VAZIO_PE);
     if (mskPIsemPPB[3]->texto().trimmed().isEmpty())

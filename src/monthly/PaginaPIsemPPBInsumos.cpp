@@ -14,6 +14,7 @@
 #include "declaration/EventosGrade.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/Kit.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/InsumosPIsemPPB.h"
 #include "monthly/Itens100Nacional.h"
 #include "monthly/ItensPE.h"
@@ -217,26 +218,20 @@ void PaginaPIsemPPB::ligaInsumos()
     CaixaAliquota::Aplica({chk_Aliquota_tabPIsemPPBTIPI, mskPIsemPPB[6], txtJustifLegalAliqIPIPIsemPPB, false});
 
     connect(cboDocProdutoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click);
-    connect(cmdIncluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdIncluirInsumo_Click);
-    connect(cmdAlterarInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdAlterarInsumo_Click);
-    connect(cmdExcluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdExcluirInsumo_Click);
-    connect(cmdLimparInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdLimparInsumo_Click);
-    connect(cmdAssistenteCCIInsumo_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteCCIInsumo_tabPIsemPPB_CCI_Click);
-    connect(cmdAssistenteNCMInsumo_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteNCMInsumo_tabPIsemPPB_CCI_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaInsumo_fraCCI_Click(); };
-    eventosGradeInsumo = new EventosGrade(grdConsultaInsumo_fraCCI, grade);
+    LigaCliques(this, {{cmdIncluirInsumo, &PaginaPIsemPPB::cmdIncluirInsumo_Click},
+                       {cmdAlterarInsumo, &PaginaPIsemPPB::cmdAlterarInsumo_Click},
+                       {cmdExcluirInsumo, &PaginaPIsemPPB::cmdExcluirInsumo_Click},
+                       {cmdLimparInsumo, &PaginaPIsemPPB::cmdLimparInsumo_Click},
+                       {cmdAssistenteCCIInsumo_tabPIsemPPB_CCI,
+                        &PaginaPIsemPPB::cmdAssistenteCCIInsumo_tabPIsemPPB_CCI_Click},
+                       {cmdAssistenteNCMInsumo_tabPIsemPPB_CCI,
+                        &PaginaPIsemPPB::cmdAssistenteNCMInsumo_tabPIsemPPB_CCI_Click}});
+    eventosGradeInsumo = EventosGradeMensal(m_janela, grdConsultaInsumo_fraCCI, [this] { grdConsultaInsumo_fraCCI_Click(); });
 }
 
 void PaginaPIsemPPB::habilitaEdicaoInsumo(bool habilita)
 {
-    cmdAlterarInsumo->setEnabled(habilita);
-    cmdExcluirInsumo->setEnabled(habilita);
-    cmdLimparInsumo->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo}, habilita);
 }
 
 InsumoPIsemPPB PaginaPIsemPPB::insumoDosCampos() const
@@ -281,16 +276,9 @@ void PaginaPIsemPPB::ConfiguraGridPIsemPPBInsumo()
 
 void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
 {
-    plat::Grade* g = grdConsultaInsumo_fraCCI;
-    eventosGradeInsumo->esvazia();
-    vSQL = SqlInsumosDoItemPIsemPPB(m_janela.idMicro, Limpa ? QStringLiteral("0") : m_janela.idItemPIsemPPB);
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridInsumo(recConsulta));
-        // Making row 1 current loads it (the row change handling).
-        g->setRow(1);
-    }
+    CarregaGradeItem(grdConsultaInsumo_fraCCI, eventosGradeInsumo,
+                     SqlInsumosDoItemPIsemPPB(m_janela.idMicro, Limpa ? QStringLiteral("0") : m_janela.idItemPIsemPPB),
+                     LinhaGridInsumo);
     habilitaEdicaoInsumo(false);
 }
 
@@ -377,23 +365,13 @@ bool PaginaPIsemPPB::falhaInsumo(QWidget* foco, const QString& mensagem)
 
 bool PaginaPIsemPPB::ValidaDadosInsPIsemPPB()
 {
-    QWidget* consultaNCM = cmdAssistenteNCMInsumo_tabPIsemPPB_CCI;
-    QWidget* consultaInsumo = cmdAssistenteCCIInsumo_tabPIsemPPB_CCI;
-
     if (cboDocProdutoPIsemPPB->listIndex() < 0)
         return falhaInsumo(cboDocProdutoPIsemPPB, msg::PRODUTO_DO_INSUMO_VAZIO);
-    if (mskNumNCMInsumo->digitos().trimmed().isEmpty())
-        return falhaInsumo(consultaNCM, msg::NCM_VAZIO_PE);
-    if (txtDescrNCMInsumo_tabPIsemPPB->texto().trimmed().isEmpty())
-        return falhaInsumo(consultaNCM, msg::NCM_INVALIDO_PE);
-    if (txtCodInsPIsemPPB->texto().trimmed().isEmpty())
-        return falhaInsumo(consultaInsumo, msg::INSUMO_VAZIO);
-    const QString nome = NomeProdutoExato(txtCodInsPIsemPPB->texto());
-    if (nome.trimmed().isEmpty())
-        return falhaInsumo(consultaInsumo, msg::INSUMO_INVALIDO);
-    txtDescrInsPIsemPPB->defineTexto(nome);
-    if (cboUnidadeInsumo->listIndex() < 0)
-        return falhaInsumo(cboUnidadeInsumo, msg::UNIDADE_VAZIA_PE);
+    const CamposProdutoNCM c{mskNumNCMInsumo, txtDescrNCMInsumo_tabPIsemPPB, txtCodInsPIsemPPB, txtDescrInsPIsemPPB,
+                             cboUnidadeInsumo, cmdAssistenteNCMInsumo_tabPIsemPPB_CCI,
+                             cmdAssistenteCCIInsumo_tabPIsemPPB_CCI, msg::INSUMO_VAZIO, msg::INSUMO_INVALIDO};
+    if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falhaInsumo(foco, mensagem); }))
+        return false;
     const QString quantidade = mskPIsemPPB[4]->texto().trimmed();
     if (quantidade.isEmpty())
         return falhaInsumo(mskPIsemPPB[4], msg::QT_INSUMO_VAZIA);

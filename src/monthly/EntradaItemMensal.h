@@ -1,0 +1,73 @@
+#pragma once
+// What the item entries of the monthly pages share (the foreign products, the PI sem PPB
+// products and their insumos, the 100% national products): the wiring of their buttons and
+// grid, the grid's reload, the product grid's layout and the checks that open a validation.
+// Each page keeps its own steps where they differ.
+#include "database/Conexao.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QAbstractButton;
+class QWidget;
+namespace plat {
+class BotaoComando;
+class CampoMascarado;
+class CampoTexto;
+class Grade;
+class Lista;
+} // namespace plat
+
+namespace vut {
+
+class EventosGrade;
+class Recordset;
+class frmVUTmensalNovo;
+
+// Each button's click to its page's handler.
+template <class Pagina>
+void LigaCliques(Pagina* pagina, std::initializer_list<std::pair<QAbstractButton*, void (Pagina::*)()>> cliques)
+{
+    for (const auto& [botao, handler] : cliques)
+        QObject::connect(botao, &QAbstractButton::clicked, pagina, handler);
+}
+
+// Alterar, Excluir and Limpar: open only while a grid row is loaded.
+void HabilitaEdicaoEntrada(std::initializer_list<plat::BotaoComando*> botoes, bool habilita);
+
+// The grid's events under the window's focus flag, `carga` its row load.
+EventosGrade* EventosGradeMensal(frmVUTmensalNovo& janela, plat::Grade* grade, std::function<void()> carga);
+
+// An item grid's reload: emptied, one row per record of `sql` as `linha` writes it, then row 1
+// made current when rows came, which loads it. The records stay in recConsulta, at their end.
+void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql,
+                      QString (*linha)(const Recordset&));
+
+// The grid of products by destination (the foreign products' and the PI sem PPB products'):
+// `colunas` columns, the visible ones code, name, destination, quantity and NCM.
+void ConfiguraGradeProdutoDestino(plat::Grade* grade, int colunas);
+
+// The checks that open a product's or an insumo's validation, in their order: the NCM given
+// and known, the code given and a product's exact code, whose stored name is then written in,
+// the unit chosen. `falha` reports a failed step (message, pages, focus) and answers false.
+struct CamposProdutoNCM {
+    plat::CampoMascarado* ncm = nullptr;
+    plat::CampoTexto* descricaoNCM = nullptr;
+    plat::CampoTexto* codigo = nullptr;
+    plat::CampoTexto* nome = nullptr;
+    plat::Lista* unidade = nullptr;
+    QWidget* consultaNCM = nullptr;
+    QWidget* consultaProduto = nullptr;
+    // The code's messages: the product's or the insumo's.
+    QString codigoVazio;
+    QString codigoInvalido;
+    // Whether a stored name of blanks counts as no product; the foreign products take it.
+    bool nomeEmBrancoRecusado = true;
+};
+bool ConfereProdutoNCM(const CamposProdutoNCM& c, const std::function<bool(QWidget*, const QString&)>& falha);
+
+} // namespace vut
