@@ -12,10 +12,43 @@
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "platform/Nomeado.h"
+#include "platform/Opcoes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 
 #include <iterator>
 
 namespace vut {
+
+QGroupBox* MontaJustificativaLegal(std::initializer_list<LinhaJustificativa> linhas)
+{
+    auto* quadro = plat::nomeado(new QGroupBox(QStringLiteral("Justificativa Legal")), "fraJustificativaLegal");
+    auto* justificativa = new QGridLayout(quadro);
+    justificativa->setVerticalSpacing(2);
+    int r = 0;
+    for (const auto& l : linhas) {
+        justificativa->addWidget(l.caixa, r, 0);
+        justificativa->addWidget(plat::rotulo(QString::fromUtf8(l.rotuloAliquota), l.aliquota), r, 1);
+        justificativa->addWidget(l.aliquota, r, 2);
+        justificativa->addWidget(plat::rotulo(QStringLiteral("Fundamentação legal"), l.texto), r, 3);
+        justificativa->addWidget(l.texto, r, 4);
+        ++r;
+    }
+    justificativa->setColumnStretch(4, 1);
+    return quadro;
+}
+
+QHBoxLayout* MontaBotoesEntrada(std::initializer_list<QWidget*> botoes)
+{
+    auto* linha = new QHBoxLayout;
+    linha->addStretch();
+    for (QWidget* b : botoes)
+        linha->addWidget(b);
+    return linha;
+}
 
 void HabilitaEdicaoEntrada(std::initializer_list<plat::BotaoComando*> botoes, bool habilita)
 {
@@ -29,6 +62,17 @@ EventosGrade* EventosGradeMensal(frmVUTmensalNovo& janela, plat::Grade* grade, s
     diferencas.focoGrade = &janela.vControleFocoGrid;
     diferencas.carregaLinha = std::move(carga);
     return new EventosGrade(grade, diferencas);
+}
+
+QString LinhaGrade::operator()(int coluna) const { return grade->textMatrix(linha, coluna); }
+
+bool AbreLinhaGrade(plat::Grade* grade, const EventosGrade* eventos, LinhaGrade& linha)
+{
+    const int r = grade->row();
+    if (!eventos->podeCarregar() || r < 1)
+        return false;
+    linha = {grade, r};
+    return true;
 }
 
 void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql, QString (*linha)(const Recordset&))

@@ -13,9 +13,12 @@
 #include <utility>
 
 class QAbstractButton;
+class QGroupBox;
+class QHBoxLayout;
 class QWidget;
 namespace plat {
 class BotaoComando;
+class CaixaMarcacao;
 class CampoMascarado;
 class CampoTexto;
 class Grade;
@@ -36,11 +39,34 @@ void LigaCliques(Pagina* pagina, std::initializer_list<std::pair<QAbstractButton
         QObject::connect(botao, &QAbstractButton::clicked, pagina, handler);
 }
 
+// The "Justificativa Legal" frame (fraJustificativaLegal): a line per tax, its box, its rate
+// and the rate's legal ground.
+struct LinhaJustificativa {
+    plat::CaixaMarcacao* caixa = nullptr;
+    const char* rotuloAliquota = nullptr;
+    plat::CampoMascarado* aliquota = nullptr;
+    plat::CampoTexto* texto = nullptr;
+};
+QGroupBox* MontaJustificativaLegal(std::initializer_list<LinhaJustificativa> linhas);
+
+// The entry's buttons in a row, pushed to the right.
+QHBoxLayout* MontaBotoesEntrada(std::initializer_list<QWidget*> botoes);
+
 // Alterar, Excluir and Limpar: open only while a grid row is loaded.
 void HabilitaEdicaoEntrada(std::initializer_list<plat::BotaoComando*> botoes, bool habilita);
 
 // The grid's events under the window's focus flag, `carga` its row load.
 EventosGrade* EventosGradeMensal(frmVUTmensalNovo& janela, plat::Grade* grade, std::function<void()> carga);
+
+// A grid row as its row load reads it, cell by column.
+struct LinhaGrade {
+    plat::Grade* grade = nullptr;
+    int linha = 0;
+    QString operator()(int coluna) const;
+};
+// The start every item row load shares: a data row, with the focus flag set; false when there
+// is nothing to load.
+bool AbreLinhaGrade(plat::Grade* grade, const EventosGrade* eventos, LinhaGrade& linha);
 
 // An item grid's reload: emptied, one row per record of `sql` as `linha` writes it, then row 1
 // made current when rows came, which loads it. The records stay in recConsulta, at their end.

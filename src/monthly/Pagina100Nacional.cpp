@@ -232,23 +232,22 @@ void Pagina100Nacional::CarregaGrid100Nacional()
 
 void Pagina100Nacional::grdConsulta100NacionalMensal_Click()
 {
-    plat::Grade* g = grdConsulta100NacionalMensal;
-    const int r = g->row();
-    if (!eventosGrade100N->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsulta100NacionalMensal, eventosGrade100N, coluna))
         return;
     habilitaEdicao(true);
-    m_janela.iditem100N = g->textMatrix(r, 1);
-    txtCodProd100N->defineTexto(g->textMatrix(r, 2));
-    txtDescrProd100N->defineTexto(g->textMatrix(r, 3));
-    msk100N[2]->defineTexto(g->textMatrix(r, 4));
-    mskNumNCM100->defineTexto(g->textMatrix(r, 5));
+    m_janela.iditem100N = coluna(1);
+    txtCodProd100N->defineTexto(coluna(2));
+    txtDescrProd100N->defineTexto(coluna(3));
+    msk100N[2]->defineTexto(coluna(4));
+    mskNumNCM100->defineTexto(coluna(5));
 
     // A unit that is no longer listed leaves the last entry chosen.
-    EscolheNaLista(cboUnidade100, g->textMatrix(r, 6));
+    EscolheNaLista(cboUnidade100, coluna(6));
 
-    msk100N[0]->defineTexto(g->textMatrix(r, 7));
-    msk100N[1]->defineTexto(g->textMatrix(r, 8));
-    txtUnidMedEstatistica->defineTexto(g->textMatrix(r, 9));
+    msk100N[0]->defineTexto(coluna(7));
+    msk100N[1]->defineTexto(coluna(8));
+    txtUnidMedEstatistica->defineTexto(coluna(9));
 }
 
 // ---------------------------------------------------------------------------------------------

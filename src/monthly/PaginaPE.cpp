@@ -163,32 +163,11 @@ QWidget* PaginaPE::montaProduto()
     quantidades->addWidget(mskPE[2], 1, 3);
     quantidades->setColumnStretch(4, 1);
 
-    fraJustificativaLegal = nomeado(new QGroupBox(QStringLiteral("Justificativa Legal")), "fraJustificativaLegal");
-    auto* justificativa = new QGridLayout(fraJustificativaLegal);
-    justificativa->setVerticalSpacing(2);
-    const struct {
-        plat::CaixaMarcacao* caixa;
-        const char* rotuloAliquota;
-        plat::CampoMascarado* aliquota;
-        plat::CampoTexto* texto;
-    } linhas[] = {{chk_Aliquota_tabPE, "Alíquota II", mskPE[3], txtJustifLegalAliqIIPE},
-                  {chk_Aliquota_tabP, "Alíquota IPI", mskPE[4], txtJustifLegalAliqIPIPE}};
-    int r = 0;
-    for (const auto& l : linhas) {
-        justificativa->addWidget(l.caixa, r, 0);
-        justificativa->addWidget(rotulo(QString::fromUtf8(l.rotuloAliquota), l.aliquota), r, 1);
-        justificativa->addWidget(l.aliquota, r, 2);
-        justificativa->addWidget(rotulo(QStringLiteral("Fundamentação legal"), l.texto), r, 3);
-        justificativa->addWidget(l.texto, r, 4);
-        ++r;
-    }
-    justificativa->setColumnStretch(4, 1);
+    fraJustificativaLegal = MontaJustificativaLegal({{chk_Aliquota_tabPE, "Alíquota II", mskPE[3], txtJustifLegalAliqIIPE},
+                                                     {chk_Aliquota_tabP, "Alíquota IPI", mskPE[4], txtJustifLegalAliqIPIPE}});
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabProdutoEstrangeiro_CCI, cmdAlterar_tabProdutoEstrangeiro_CCI,
-                                                      cmdExcluir_tabProdutoEstrangeiro_CCI, cmdLimpar_tabProdutoEstrangeiro_CCI})
-        botoes->addWidget(b);
+    QHBoxLayout* botoes = MontaBotoesEntrada({cmdIncluir_tabProdutoEstrangeiro_CCI, cmdAlterar_tabProdutoEstrangeiro_CCI,
+                                               cmdExcluir_tabProdutoEstrangeiro_CCI, cmdLimpar_tabProdutoEstrangeiro_CCI});
 
     auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Produto")), "fraConsultaProdutoPE");
     (new QVBoxLayout(consulta))->addWidget(grdConsultaCodigoControleInterno);
@@ -399,10 +378,9 @@ void PaginaPE::CarregaGridPE()
 void PaginaPE::grdConsultaCodigoControleInterno_Click()
 {
     plat::Grade* g = grdConsultaCodigoControleInterno;
-    const int r = g->row();
-    if (!eventosGradePE->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradePE, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
     m_janela.idItemPE = coluna(COL_ID_ITEM);

@@ -14,6 +14,7 @@
 #include "monthly/Itens100Nacional.h"
 #include "monthly/ItensPE.h"
 #include "monthly/ItensPIcomPPB.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -405,18 +406,15 @@ void PaginaPIcomPPB::CarregaGridPIcomPPBDCR()
 
 void PaginaPIcomPPB::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tabPIcomPPB->setEnabled(habilita);
-    cmdExcluir_tabPIcomPPB->setEnabled(habilita);
-    cmdLimpar_tabPIcomPPB->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tabPIcomPPB, cmdExcluir_tabPIcomPPB, cmdLimpar_tabPIcomPPB}, habilita);
 }
 
 void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()
 {
     plat::Grade* g = grdConsultaDCRE_fraPIcomPPBMensal;
-    const int r = g->row();
-    if (!eventosGradeDCRE->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradeDCRE, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
     m_janela.iditemPIcomPPBDCRE = coluna(COL_ID_ITEM);
@@ -435,10 +433,9 @@ void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()
 void PaginaPIcomPPB::grdConsultaDCR_fraPIcomPPBMensal_Click()
 {
     plat::Grade* g = grdConsultaDCR_fraPIcomPPBMensal;
-    const int r = g->row();
-    if (!eventosGradeDCR->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradeDCR, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
     m_janela.iditemPIcomPPBDCR = coluna(COL_ID_ITEM);

@@ -320,11 +320,9 @@ void PaginaPIsemPPB::CarregaGridPIsemPPBProdutos()
 
 void PaginaPIsemPPB::grdConsultaProduto_fraPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeProduto->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaProduto_fraPIsemPPB, eventosGradeProduto, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
     m_janela.idItemPIsemPPB = coluna(COL_ID_ITEM);

@@ -146,31 +146,11 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     campos->addWidget(mskPIsemPPB[4], 3, 1, Qt::AlignLeft);
     campos->setColumnStretch(3, 1);
 
-    fraJustificativaLegal = nomeado(new QGroupBox(QStringLiteral("Justificativa Legal")), "fraJustificativaLegal");
-    auto* justificativa = new QGridLayout(fraJustificativaLegal);
-    justificativa->setVerticalSpacing(2);
-    const struct {
-        plat::CaixaMarcacao* caixa;
-        const char* rotuloAliquota;
-        plat::CampoMascarado* aliquota;
-        plat::CampoTexto* texto;
-    } linhas[] = {{chk_Aliquota_tabPIsemPPB, "Alíquota II", mskPIsemPPB[5], txtJustifLegalAliqIIPIsemPPB},
-                  {chk_Aliquota_tabPIsemPPBTIPI, "Alíquota IPI", mskPIsemPPB[6], txtJustifLegalAliqIPIPIsemPPB}};
-    int r = 0;
-    for (const auto& l : linhas) {
-        justificativa->addWidget(l.caixa, r, 0);
-        justificativa->addWidget(rotulo(QString::fromUtf8(l.rotuloAliquota), l.aliquota), r, 1);
-        justificativa->addWidget(l.aliquota, r, 2);
-        justificativa->addWidget(rotulo(QStringLiteral("Fundamentação legal"), l.texto), r, 3);
-        justificativa->addWidget(l.texto, r, 4);
-        ++r;
-    }
-    justificativa->setColumnStretch(4, 1);
+    fraJustificativaLegal = MontaJustificativaLegal({{chk_Aliquota_tabPIsemPPB, "Alíquota II", mskPIsemPPB[5], txtJustifLegalAliqIIPIsemPPB},
+                                                     {chk_Aliquota_tabPIsemPPBTIPI, "Alíquota IPI", mskPIsemPPB[6],
+                                                      txtJustifLegalAliqIPIPIsemPPB}});
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluirInsumo, cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo})
-        botoes->addWidget(b);
+    QHBoxLayout* botoes = MontaBotoesEntrada({cmdIncluirInsumo, cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo});
 
     auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Insumo")), "fraCCI");
     (new QVBoxLayout(consulta))->addWidget(grdConsultaInsumo_fraCCI);
@@ -284,11 +264,9 @@ void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
 
 void PaginaPIsemPPB::grdConsultaInsumo_fraCCI_Click()
 {
-    plat::Grade* g = grdConsultaInsumo_fraCCI;
-    const int r = g->row();
-    if (!eventosGradeInsumo->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaInsumo_fraCCI, eventosGradeInsumo, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicaoInsumo(true);
     m_janela.IdInsumo = coluna(COL_ID_INSUMO);
