@@ -88,26 +88,43 @@ void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql,
     }
 }
 
+void ConfiguraGradeItem(plat::Grade* g, int colunas, std::initializer_list<int> larguras,
+                        std::initializer_list<TituloColuna> titulos,
+                        std::initializer_list<std::pair<int, QString>> maisLargos)
+{
+    g->clear();
+    g->setRows(1);
+    g->setCols(colunas);
+    for (int c = 0; c < colunas; ++c)
+        g->setColWidth(c, c < int(larguras.size()) ? std::data(larguras)[c] : 0);
+    g->setRow(0);
+    for (const TituloColuna& t : titulos)
+        g->setTextMatrix(0, t.coluna, t.titulo ? QString::fromUtf8(t.titulo) : QString());
+    for (const TituloColuna& t : titulos)
+        if (t.alinhamento != 0)
+            g->setColAlignment(t.coluna, t.alinhamento);
+    for (const auto& [coluna, texto] : maisLargos)
+        g->defineTextoMaisLargo(coluna, texto);
+}
+
 void ConfiguraGradeProdutoDestino(plat::Grade* g, int colunas)
 {
     // The columns LinhaGridPE fills.
     enum { CODIGO = 2, NOME = 3, LOCAL = 4, QUANTIDADE = 5, NCM = 6 };
-    g->clear();
-    g->setRows(1);
-    g->setCols(colunas);
-    const int larguras[] = {300, 0, 1800, 2610, 1800, 1604, 1275};
-    for (int c = 0; c < colunas; ++c)
-        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
-    g->setRow(0);
-    g->setTextMatrix(0, CODIGO, QStringLiteral("Código do produto"));
-    g->setTextMatrix(0, NOME, QStringLiteral("Descrição do produto"));
-    g->setTextMatrix(0, LOCAL, QStringLiteral("Local"));
-    g->setTextMatrix(0, QUANTIDADE, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, NCM, QStringLiteral("NCM"));
-    g->setColAlignment(CODIGO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(QUANTIDADE, plat::ALINHA_DIREITA);
-    g->setColAlignment(NCM, plat::ALINHA_DIREITA);
-    g->defineTextoMaisLargo(QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
+    ConfiguraGradeItem(g, colunas, {300, 0, 1800, 2610, 1800, 1604, 1275},
+                       {{CODIGO, "Código do produto", plat::ALINHA_ESQUERDA},
+                        {NOME, "Descrição do produto"},
+                        {LOCAL, "Local"},
+                        {QUANTIDADE, "Quantidade", plat::ALINHA_DIREITA},
+                        {NCM, "NCM", plat::ALINHA_DIREITA}},
+                       {{QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE)}});
+}
+
+plat::BotaoComando* BotaoEntrada(const char* texto, const char* nome)
+{
+    auto* b = plat::nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
+    b->setAutoDefault(false);
+    return b;
 }
 
 bool ConfereProdutoNCM(const CamposProdutoNCM& c, const std::function<bool(QWidget*, const QString&)>& falha)

@@ -73,9 +73,24 @@ bool AbreLinhaGrade(plat::Grade* grade, const EventosGrade* eventos, LinhaGrade&
 void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql,
                       QString (*linha)(const Recordset&));
 
+// An item grid's layout: every cell emptied, the title row alone, `colunas` columns, the widths
+// in twips from column 0 on (a column past them is hidden, yet holds its value), the captions
+// and alignments given, and the widest texts each column must show.
+struct TituloColuna {
+    int coluna = 0;
+    const char* titulo = nullptr;
+    int alinhamento = 0; // plat::ALINHA_*; 0 leaves the grid's default
+};
+void ConfiguraGradeItem(plat::Grade* grade, int colunas, std::initializer_list<int> larguras,
+                        std::initializer_list<TituloColuna> titulos,
+                        std::initializer_list<std::pair<int, QString>> maisLargos);
+
 // The grid of products by destination (the foreign products' and the PI sem PPB products'):
 // `colunas` columns, the visible ones code, name, destination, quantity and NCM.
 void ConfiguraGradeProdutoDestino(plat::Grade* grade, int colunas);
+
+// An entry's command button: the entry's Enter key does not press it.
+plat::BotaoComando* BotaoEntrada(const char* texto, const char* nome);
 
 // The checks that open a product's or an insumo's validation, in their order: the NCM given
 // and known, the code given and a product's exact code, whose stored name is then written in,

@@ -193,25 +193,16 @@ Item100Nacional Pagina100Nacional::itemDosCampos() const
 
 void Pagina100Nacional::ConfiguraGrid100Nacional()
 {
-    plat::Grade* g = grdConsulta100NacionalMensal;
-    g->clear();
-    g->setRows(1);
-    g->setCols(10);
-    const int larguras[] = {300, 0, 1800, 4605, 1604, 1560, 0, 0, 0, 0};
-    for (int c = 0; c < 10; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
-    g->setTextMatrix(0, 0, QString()); // the fixed column's title stays blank
-    g->setTextMatrix(0, 2, QStringLiteral("Código do produto"));
-    g->setTextMatrix(0, 3, QStringLiteral("Descrição"));
-    g->setTextMatrix(0, 4, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, 5, QStringLiteral("NCM"));
-    g->setColAlignment(2, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(4, plat::ALINHA_DIREITA);
-    g->setColAlignment(5, plat::ALINHA_DIREITA);
-    // The quantity as stored and the NCM code in its mask: their widest forms always show.
-    g->defineTextoMaisLargo(4, ParametrosDecimal::Conjunto9_5().maiorValor());
-    g->defineTextoMaisLargo(5, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));
+    // The fixed column's title stays blank. The quantity as stored and the NCM code in its
+    // mask: their widest forms always show.
+    ConfiguraGradeItem(grdConsulta100NacionalMensal, 10, {300, 0, 1800, 4605, 1604, 1560, 0, 0, 0, 0},
+                       {{0, nullptr},
+                        {2, "Código do produto", plat::ALINHA_ESQUERDA},
+                        {3, "Descrição"},
+                        {4, "Quantidade", plat::ALINHA_DIREITA},
+                        {5, "NCM", plat::ALINHA_DIREITA}},
+                       {{4, ParametrosDecimal::Conjunto9_5().maiorValor()},
+                        {5, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9'))}});
 }
 
 void Pagina100Nacional::CarregaGrid100Nacional()

@@ -45,13 +45,6 @@ const QString PRODUTO = QStringLiteral("produto");
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 // The page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // The grid's columns: the row load reads each value from its own column.
 enum ColunaPE {
     COL_ID_ITEM = 1,
@@ -120,10 +113,10 @@ QWidget* PaginaPE::montaProduto()
                                                       txtJustifLegalAliqIIPE, mskPE[4], txtJustifLegalAliqIPIPE})
         HabilitaControle(w, false);
 
-    cmdIncluir_tabProdutoEstrangeiro_CCI = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro_CCI");
-    cmdAlterar_tabProdutoEstrangeiro_CCI = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
-    cmdExcluir_tabProdutoEstrangeiro_CCI = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
-    cmdLimpar_tabProdutoEstrangeiro_CCI = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro_CCI");
+    cmdIncluir_tabProdutoEstrangeiro_CCI = BotaoEntrada("Incluir", "cmdIncluir_tabProdutoEstrangeiro_CCI");
+    cmdAlterar_tabProdutoEstrangeiro_CCI = BotaoEntrada("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
+    cmdExcluir_tabProdutoEstrangeiro_CCI = BotaoEntrada("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
+    cmdLimpar_tabProdutoEstrangeiro_CCI = BotaoEntrada("Limpar", "cmdLimpar_tabProdutoEstrangeiro_CCI");
     habilitaEdicao(false);
     grdConsultaCodigoControleInterno = nomeado(new plat::Grade, "grdConsultaCodigoControleInterno");
 
@@ -277,10 +270,10 @@ QWidget* PaginaPE::montaDocumento()
         l->addWidget(t.consulta, 1);
     }
 
-    cmdIncluir_tabProdutoEstrangeiro = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
-    cmdAlterar_tabProdutoEstrangeiro = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
-    cmdExcluir_tabProdutoEstrangeiro = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
-    cmdLimpar_tabProdutoEstrangeiro = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    cmdIncluir_tabProdutoEstrangeiro = BotaoEntrada("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
+    cmdAlterar_tabProdutoEstrangeiro = BotaoEntrada("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
+    cmdExcluir_tabProdutoEstrangeiro = BotaoEntrada("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
+    cmdLimpar_tabProdutoEstrangeiro = BotaoEntrada("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
     // Until a grid row is clicked there is nothing to alter, delete or clear.
     for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
                                                       cmdLimpar_tabProdutoEstrangeiro})

@@ -45,13 +45,6 @@ const QString CHAVE_CONSULTA = QStringLiteral("produtoPIsemPPBMensal");
 const QString PRODUTO = QStringLiteral("produto");
 
 // The page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // The product grid's columns: the row load reads each value from its own column.
 enum ColunaProduto {
     COL_ID_ITEM = 1,
@@ -218,10 +211,10 @@ QWidget* PaginaPIsemPPB::montaProduto()
     cboUnidadePIsemPPB->setMinimumContentsLength(14);
     cboLocalPIsemPPB->setMinimumContentsLength(26);
 
-    cmdIncluir_tabPIsemPPB_CCI = botao("Incluir", "cmdIncluir_tabPIsemPPB_CCI");
-    cmdAlterar_tabPIsemPPB_CCI = botao("Alterar", "cmdAlterar_tabPIsemPPB_CCI");
-    cmdExcluir_tabPIsemPPB_CCI = botao("Excluir", "cmdExcluir_tabPIsemPPB_CCI");
-    cmdLimpar_tabPIsemPPB_CCI = botao("Limpar", "cmdLimpar_tabPIsemPPB_CCI");
+    cmdIncluir_tabPIsemPPB_CCI = BotaoEntrada("Incluir", "cmdIncluir_tabPIsemPPB_CCI");
+    cmdAlterar_tabPIsemPPB_CCI = BotaoEntrada("Alterar", "cmdAlterar_tabPIsemPPB_CCI");
+    cmdExcluir_tabPIsemPPB_CCI = BotaoEntrada("Excluir", "cmdExcluir_tabPIsemPPB_CCI");
+    cmdLimpar_tabPIsemPPB_CCI = BotaoEntrada("Limpar", "cmdLimpar_tabPIsemPPB_CCI");
     habilitaEdicao(false);
     grdConsultaProduto_fraPIsemPPB = nomeado(new plat::Grade, "grdConsultaProduto_fraPIsemPPB");
 

@@ -59,13 +59,6 @@ enum ColunaInsumo {
     COLUNAS_INSUMO = 13,
 };
 
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 bool marcada(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 // The current row of the grid's query as its tab-separated cells; column 12 stays empty.
@@ -100,10 +93,10 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     chk_Aliquota_tabPIsemPPBTIPI =
         nomeado(new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TIPI")),
                 "chk_Aliquota_tabPIsemPPBTIPI");
-    cmdIncluirInsumo = botao("Incluir", "cmdIncluirInsumo");
-    cmdAlterarInsumo = botao("Alterar", "cmdAlterarInsumo");
-    cmdExcluirInsumo = botao("Excluir", "cmdExcluirInsumo");
-    cmdLimparInsumo = botao("Limpar", "cmdLimparInsumo");
+    cmdIncluirInsumo = BotaoEntrada("Incluir", "cmdIncluirInsumo");
+    cmdAlterarInsumo = BotaoEntrada("Alterar", "cmdAlterarInsumo");
+    cmdExcluirInsumo = BotaoEntrada("Excluir", "cmdExcluirInsumo");
+    cmdLimparInsumo = BotaoEntrada("Limpar", "cmdLimparInsumo");
     habilitaEdicaoInsumo(false);
     grdConsultaInsumo_fraCCI = nomeado(new plat::Grade, "grdConsultaInsumo_fraCCI");
 
@@ -234,24 +227,13 @@ InsumoPIsemPPB PaginaPIsemPPB::insumoDosCampos() const
 
 void PaginaPIsemPPB::ConfiguraGridPIsemPPBInsumo()
 {
-    plat::Grade* g = grdConsultaInsumo_fraCCI;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_INSUMO);
-    const int larguras[] = {300, 0, 0, 1800, 3930, 1814, 1544};
-    for (int c = 0; c < COLUNAS_INSUMO; ++c)
-        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_ORDEM, QStringLiteral("Nº de Ordem"));
-    g->setTextMatrix(0, COL_CODIGO_INSUMO, QStringLiteral("Código do insumo"));
-    g->setTextMatrix(0, COL_NOME_INSUMO, QStringLiteral("Descrição"));
-    g->setTextMatrix(0, COL_QUANTIDADE_INSUMO, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, COL_NCM_INSUMO, QStringLiteral("NCM"));
-    g->defineTextoMaisLargo(COL_QUANTIDADE_INSUMO, QString::fromLatin1(amostra::QUANTIDADE));
-    g->setColAlignment(COL_ORDEM, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_CODIGO_INSUMO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_QUANTIDADE_INSUMO, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_NCM_INSUMO, plat::ALINHA_DIREITA);
+    ConfiguraGradeItem(grdConsultaInsumo_fraCCI, COLUNAS_INSUMO, {300, 0, 0, 1800, 3930, 1814, 1544},
+                       {{COL_ORDEM, "Nº de Ordem", plat::ALINHA_DIREITA},
+                        {COL_CODIGO_INSUMO, "Código do insumo", plat::ALINHA_ESQUERDA},
+                        {COL_NOME_INSUMO, "Descrição"},
+                        {COL_QUANTIDADE_INSUMO, "Quantidade", plat::ALINHA_DIREITA},
+                        {COL_NCM_INSUMO, "NCM", plat::ALINHA_DIREITA}},
+                       {{COL_QUANTIDADE_INSUMO, QString::fromLatin1(amostra::QUANTIDADE)}});
 }
 
 void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
