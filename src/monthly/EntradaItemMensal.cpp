@@ -75,6 +75,22 @@ bool AbreLinhaGrade(plat::Grade* grade, const EventosGrade* eventos, LinhaGrade&
     return true;
 }
 
+void MarcaDaLinha(plat::CaixaMarcacao* caixa, const LinhaGrade& linha, int coluna)
+{
+    caixa->setValue(linha(coluna).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
+}
+
+void CarregaParesDSIDaLinha(const LinhaGrade& linha, int primeiraColuna, plat::CampoTexto* const* moedas,
+                            plat::CampoMascarado* const* valores)
+{
+    for (int i = 0; i < 3; ++i) {
+        moedas[i]->defineTexto(linha(primeiraColuna + 2 * i));
+        const QString valor = linha(primeiraColuna + 2 * i + 1);
+        if (!valor.trimmed().isEmpty())
+            valores[i]->defineTexto(valor);
+    }
+}
+
 void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql, QString (*linha)(const Recordset&))
 {
     eventos->esvazia();

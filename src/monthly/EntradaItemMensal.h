@@ -68,6 +68,15 @@ struct LinhaGrade {
 // is nothing to load.
 bool AbreLinhaGrade(plat::Grade* grade, const EventosGrade* eventos, LinhaGrade& linha);
 
+// A row load's box: ticked when the row's cell holds 'S'. Each setting is a click: the box's
+// rule runs.
+void MarcaDaLinha(plat::CaixaMarcacao* caixa, const LinhaGrade& linha, int coluna);
+
+// A DSI row load's three currency and unit-value pairs, from `primeiraColuna` on, a currency
+// and its value side by side. A blank stored value is not written: the field keeps what it held.
+void CarregaParesDSIDaLinha(const LinhaGrade& linha, int primeiraColuna, plat::CampoTexto* const* moedas,
+                            plat::CampoMascarado* const* valores);
+
 // An item grid's reload: emptied, one row per record of `sql` as `linha` writes it, then row 1
 // made current when rows came, which loads it. The records stay in recConsulta, at their end.
 void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql,

@@ -18,6 +18,7 @@
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/ItensPE.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -383,11 +384,10 @@ void PaginaPE::CarregaGridPEDI()
 void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
 {
     plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeDI->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradeDI, coluna))
         return;
     habilitaBotoesDI(true);
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDIPE = coluna(COL_ID_DI);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
@@ -403,12 +403,9 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
     txtItemDI_PE->defineTexto(coluna(COL_ITEM));
     mskPE[5]->defineTexto(coluna(COL_QUANTIDADE));
 
-    auto marca = [&coluna](plat::CaixaMarcacao* caixa, int c) {
-        caixa->setValue(coluna(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-    };
-    marca(chkDecretoLei28867_tabProdutoEstrangeiro_DI, COL_DL);
-    marca(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, COL_OBSOLESCENCIA);
-    marca(chk_Suspensao_DI_TabPE, COL_SUSPENSAO);
+    MarcaDaLinha(chkDecretoLei28867_tabProdutoEstrangeiro_DI, coluna, COL_DL);
+    MarcaDaLinha(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, coluna, COL_OBSOLESCENCIA);
+    MarcaDaLinha(chk_Suspensao_DI_TabPE, coluna, COL_SUSPENSAO);
     HabilitaValoresDI_PE();
 
     vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288, ID_ITEM_DI, CD_MOEDA_NEG, VL_PROD_UNID_PROD, VL_PROD_UNID_EST, "

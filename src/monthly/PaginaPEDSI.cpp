@@ -12,6 +12,7 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 
@@ -232,12 +233,10 @@ void PaginaPE::CarregaGridPEDSI()
 
 void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeDSI->podeCarregar() || m_janela.vControleLimpar || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, coluna) || m_janela.vControleLimpar)
         return;
     habilitaBotoesDocumento(true);
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDSIPE = coluna(COL_ID_DSI);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
@@ -251,15 +250,8 @@ void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
                        coluna(COL_NR_DSI), coluna(COL_NR_DSI_ANTIGA));
     mskQtUnidMedComDSI_PE->defineTexto(coluna(COL_QUANTIDADE));
     // The box before the pairs: its rule opens or greys them emptied.
-    chk_Suspensao_DSI_TabPE->setValue(coluna(COL_SUSPENSAO).trimmed() == QLatin1String("S") ? plat::MARCADO
-                                                                                           : plat::DESMARCADO);
-    for (int i = 0; i < 3; ++i) {
-        txtMoedaDSI_PE[i]->defineTexto(coluna(COL_MOEDA_PRODUTO + 2 * i));
-        // A blank stored value is not written: the field keeps what it held.
-        const QString valor = coluna(COL_MOEDA_PRODUTO + 2 * i + 1);
-        if (!valor.trimmed().isEmpty())
-            mskVlUnitMedidaDSI_PE[i]->defineTexto(valor);
-    }
+    MarcaDaLinha(chk_Suspensao_DSI_TabPE, coluna, COL_SUSPENSAO);
+    CarregaParesDSIDaLinha(coluna, COL_MOEDA_PRODUTO, txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE);
 }
 
 // ---------------------------------------------------------------------------------------------

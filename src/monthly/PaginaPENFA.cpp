@@ -20,6 +20,7 @@
 #include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Kit.h"
 #include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -311,12 +312,10 @@ void PaginaPE::CarregaGridPENFA()
 
 void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeNFA->podeCarregar() || m_janela.vControleLimpar || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA, coluna) || m_janela.vControleLimpar)
         return;
     habilitaBotoesDocumento(true);
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idNFAPE = coluna(COL_ID_NFA);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
@@ -331,11 +330,8 @@ void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
     txtCFOP_NFA_PE->defineTexto(coluna(COL_CFOP));
     mskCNPJEmissorNFA_PE->defineTexto(coluna(COL_CNPJ));
     // The boxes first: their reactions empty the value fields they switch.
-    auto marca = [&coluna](plat::CaixaMarcacao* caixa, int c) {
-        caixa->setValue(coluna(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-    };
-    marca(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, COL_DL);
-    marca(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, COL_OBSOLESCENCIA);
+    MarcaDaLinha(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, coluna, COL_DL);
+    MarcaDaLinha(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, coluna, COL_OBSOLESCENCIA);
     mskVlTotalVendaProdObsNFA_PE->defineTexto(coluna(COL_TOTAL_OBSOLETO));
     mskVlUnitMedComNFA_PE->defineTexto(coluna(COL_VALOR_UNITARIO));
 }

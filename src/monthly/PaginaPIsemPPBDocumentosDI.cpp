@@ -13,6 +13,7 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/PaginaPIsemPPB.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -61,12 +62,10 @@ void PaginaPIsemPPBDocumentos::ligaEntradaDI(const QList<plat::Pagina>& subPagin
 
 void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaDI_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeDI->podeCarregar() || r < 1)
+    LinhaGrade celula;
+    if (!AbreLinhaGrade(grdConsultaDI_tabPIsemPPB, eventosGradeDI, celula))
         return;
     habilitaBotoesDocumento();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDIPIsemPPB = celula(COL_ID_DI);
     m_janela.idI288PIsemPPB = celula(COL_ID_288);
     escolheInsumoEDestino(celula(COL_INSUMO), celula(COL_DESTINO));
@@ -77,11 +76,8 @@ void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()
     txtPIsemPPBDI[4]->defineTexto(celula(COL_ADICAO));
     txtPIsemPPBDI[5]->defineTexto(celula(COL_ITEM));
     m_quantidadeDI->defineTexto(celula(COL_QUANTIDADE));
-    auto marca = [&celula](plat::CaixaMarcacao* caixa, int c) {
-        caixa->setValue(celula(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-    };
-    marca(chkDecretoLei28867_tabPIsemPPB_DI, COL_DL);
-    marca(chk_Suspensao_DI_TabPIsemPPB, COL_SUSPENSAO);
+    MarcaDaLinha(chkDecretoLei28867_tabPIsemPPB_DI, celula, COL_DL);
+    MarcaDaLinha(chk_Suspensao_DI_TabPIsemPPB, celula, COL_SUSPENSAO);
     HabilitaValoresDI_PIsemPPB();
 
     vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288, ID_ITEM_DI, CD_MOEDA_NEG, VL_INSUMO_UNID_INS, VL_INSUMO_UNID_EST, "

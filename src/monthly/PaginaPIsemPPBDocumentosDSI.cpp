@@ -9,6 +9,7 @@
 #include "fieldrules/CampoDecimal.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -51,12 +52,10 @@ void PaginaPIsemPPBDocumentos::ligaEntradaDSI()
 
 void PaginaPIsemPPBDocumentos::grdConsultaDSI_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaDSI_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeDSI->podeCarregar() || r < 1)
+    LinhaGrade celula;
+    if (!AbreLinhaGrade(grdConsultaDSI_tabPIsemPPB, eventosGradeDSI, celula))
         return;
     habilitaBotoesDocumento();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDSIPIsemPPB = celula(COL_ID_DSI);
     escolheInsumoEDestino(celula(COL_INSUMO), celula(COL_DESTINO));
 
@@ -64,14 +63,8 @@ void PaginaPIsemPPBDocumentos::grdConsultaDSI_tabPIsemPPB_Click()
                        celula(COL_NR_DSI).trimmed().isEmpty(), celula(COL_NR_DSI), celula(COL_NR_DSI_ANTIGA));
     txtPIsemPPBDSI[4]->defineTexto(celula(COL_BEM));
     m_quantidadeDSI->defineTexto(celula(COL_QUANTIDADE));
-    chk_Suspensao_DSI_TabPIsemPPB->setValue(celula(COL_SUSPENSAO).trimmed() == QLatin1String("S") ? plat::MARCADO
-                                                                                                   : plat::DESMARCADO);
-    for (int i = 0; i < 3; ++i) {
-        txtMoedaDSI_PIsemPPB[i]->defineTexto(celula(COL_MOEDA_INSUMO + 2 * i));
-        const QString valor = celula(COL_MOEDA_INSUMO + 2 * i + 1);
-        if (!valor.trimmed().isEmpty())
-            mskVlUnitMedidaDSI_PIsemPPB[i]->defineTexto(valor);
-    }
+    MarcaDaLinha(chk_Suspensao_DSI_TabPIsemPPB, celula, COL_SUSPENSAO);
+    CarregaParesDSIDaLinha(celula, COL_MOEDA_INSUMO, txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB);
 }
 
 // Every value travels bound: a pasted text reaches these statements before its field's rule

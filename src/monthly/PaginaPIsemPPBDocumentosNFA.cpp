@@ -13,6 +13,7 @@
 #include "fieldrules/Convencoes.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
@@ -65,12 +66,10 @@ void PaginaPIsemPPBDocumentos::ligaEntradaNFA(const QList<plat::Pagina>& subPagi
 // is skipped: the value is written last, even empty, after the box has set its field's state.
 void PaginaPIsemPPBDocumentos::grdConsultaNFA_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeNFA->podeCarregar() || r < 1)
+    LinhaGrade celula;
+    if (!AbreLinhaGrade(grdConsultaNFA_tabPIsemPPB, eventosGradeNFA, celula))
         return;
     habilitaBotoesDocumento();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idNFAPIsemPPB = celula(COL_ID_NFA);
     escolheInsumoEDestino(celula(COL_INSUMO), celula(COL_DESTINO));
 
@@ -81,8 +80,7 @@ void PaginaPIsemPPBDocumentos::grdConsultaNFA_tabPIsemPPB_Click()
     mskEmissaoNFA_PIsemPPB->defineTexto(celula(COL_DATA));
     txtPIsemPPBNFA[4]->defineTexto(celula(COL_CFOP));
     mskCNPJEmissorNFA_PIsemPPB->defineTexto(celula(COL_CNPJ));
-    chkDecretoLei28867_tabPIsemPPB_NFA->setValue(celula(COL_DL).trimmed() == QLatin1String("S") ? plat::MARCADO
-                                                                                                : plat::DESMARCADO);
+    MarcaDaLinha(chkDecretoLei28867_tabPIsemPPB_NFA, celula, COL_DL);
     m_valorUnitarioNFA->defineTexto(celula(COL_VALOR_UNITARIO));
 }
 
