@@ -91,6 +91,11 @@ Sql SqlExcluiItemPE(const QString& idItem);
 Sql SqlGridPE(const QString& idMicro);
 // The current row of that query as the grid's 18 tab-separated columns.
 QString LinhaGridPE(const Recordset& rs);
+// The columns of those rows that both product grids' row loads read (the foreign products' and
+// the PI sem PPB products').
+namespace colunaProduto {
+enum : int { ID_ITEM = 1, CODIGO = 2, NOME = 3, LOCAL = 4, QUANTIDADE = 5, NCM = 6, ID_DESTINO = 7, UNIDADE = 9 };
+} // namespace colunaProduto
 
 // The documents sub-page's choosers: the declaration's foreign products by code, a product's
 // destinations by name (with the product's commercial unit), one destination's quantity.

@@ -44,17 +44,9 @@ const QString PRODUTO = QStringLiteral("produto");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
-// The page's action buttons: Enter in a field must not press one of them.
-// The grid's columns: the row load reads each value from its own column.
+// The grid's columns past those both product grids read: the row load reads each value from
+// its own column.
 enum ColunaPE {
-    COL_ID_ITEM = 1,
-    COL_CODIGO = 2,
-    COL_NOME = 3,
-    COL_LOCAL = 4,
-    COL_QT_DESTINO = 5,
-    COL_NCM = 6,
-    COL_ID_DESTINO = 7,
-    COL_UNIDADE = 9,
     COL_QT_ESTATISTICA = 11,
     COL_ALIQ_II = 12,
     COL_JUST_II = 13,
@@ -376,19 +368,19 @@ void PaginaPE::grdConsultaCodigoControleInterno_Click()
         return;
 
     habilitaEdicao(true);
-    m_janela.idItemPE = coluna(COL_ID_ITEM);
-    txtCodProdPE->defineTexto(coluna(COL_CODIGO));
-    txtDescrProdPE->defineTexto(coluna(COL_NOME));
+    m_janela.idItemPE = coluna(colunaProduto::ID_ITEM);
+    txtCodProdPE->defineTexto(coluna(colunaProduto::CODIGO));
+    txtDescrProdPE->defineTexto(coluna(colunaProduto::NOME));
     // A destination code that the destinations table does not hold has no name: no entry is
     // its own, and the last one must not stand in for it.
-    if (coluna(COL_LOCAL).trimmed().isEmpty())
+    if (coluna(colunaProduto::LOCAL).trimmed().isEmpty())
         cboLocalPE->setListIndex(-1);
     else
-        EscolheNaLista(cboLocalPE, coluna(COL_LOCAL));
-    mskPE[2]->defineTexto(coluna(COL_QT_DESTINO));
-    mskNumNCMPE->defineTexto(coluna(COL_NCM));
-    m_janela.idDestinoPE = coluna(COL_ID_DESTINO);
-    EscolheNaLista(cboUnidadePE, coluna(COL_UNIDADE));
+        EscolheNaLista(cboLocalPE, coluna(colunaProduto::LOCAL));
+    mskPE[2]->defineTexto(coluna(colunaProduto::QUANTIDADE));
+    mskNumNCMPE->defineTexto(coluna(colunaProduto::NCM));
+    m_janela.idDestinoPE = coluna(colunaProduto::ID_DESTINO);
+    EscolheNaLista(cboUnidadePE, coluna(colunaProduto::UNIDADE));
     mskPE[1]->defineTexto(coluna(COL_QT_ESTATISTICA));
     mskPE[3]->defineTexto(coluna(COL_ALIQ_II));
     txtJustifLegalAliqIIPE->defineTexto(coluna(COL_JUST_II));
@@ -612,7 +604,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     const ItemPE item = itemDosCampos();
     plat::Grade* g = grdConsultaCodigoControleInterno;
     const int linha = g->row();
-    if (item.codigo != g->textMatrix(linha, COL_CODIGO)) {
+    if (item.codigo != g->textMatrix(linha, colunaProduto::CODIGO)) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }
@@ -628,7 +620,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
 
     // Whole names compared: a name cut short would make every long name a change of
     // destination, refused for a product with several destinations.
-    if (g->textMatrix(linha, COL_LOCAL) != cboLocalPE->texto()) {
+    if (g->textMatrix(linha, colunaProduto::LOCAL) != cboLocalPE->texto()) {
         vSQL = SqlDestinosDoItemPE(m_janela.idItemPE);
         AbreRecordset(cn, vSQL, existe);
         if (existe.recordCount() > 1) {

@@ -44,19 +44,8 @@ const QString MSG_DSI = QStringLiteral("Número da DSI inválido.");
 const QString CHAVE_CONSULTA = QStringLiteral("produtoPIsemPPBMensal");
 const QString PRODUTO = QStringLiteral("produto");
 
-// The page's action buttons: Enter in a field must not press one of them.
-// The product grid's columns: the row load reads each value from its own column.
-enum ColunaProduto {
-    COL_ID_ITEM = 1,
-    COL_CODIGO = 2,
-    COL_NOME = 3,
-    COL_LOCAL = 4,
-    COL_QUANTIDADE = 5,
-    COL_NCM = 6,
-    COL_ID_DESTINO = 7,
-    COL_UNIDADE = 9,
-    COLUNAS_PRODUTO = 12,
-};
+// The product grid's column count; its columns are LinhaGridPE's.
+constexpr int COLUNAS_PRODUTO = 12;
 
 } // namespace
 
@@ -318,14 +307,14 @@ void PaginaPIsemPPB::grdConsultaProduto_fraPIsemPPB_Click()
         return;
 
     habilitaEdicao(true);
-    m_janela.idItemPIsemPPB = coluna(COL_ID_ITEM);
-    m_janela.idDestinoPIsemPPB = coluna(COL_ID_DESTINO);
-    txtCodProdPIsemPPB->defineTexto(coluna(COL_CODIGO));
-    txtDescrProdPIsemPPB->defineTexto(coluna(COL_NOME));
-    EscolheNaLista(cboLocalPIsemPPB, coluna(COL_LOCAL));
-    mskPIsemPPB[3]->defineTexto(coluna(COL_QUANTIDADE));
-    mskNumNCM_TabPIsemPPB->defineTexto(coluna(COL_NCM));
-    EscolheNaLista(cboUnidadePIsemPPB, coluna(COL_UNIDADE));
+    m_janela.idItemPIsemPPB = coluna(colunaProduto::ID_ITEM);
+    m_janela.idDestinoPIsemPPB = coluna(colunaProduto::ID_DESTINO);
+    txtCodProdPIsemPPB->defineTexto(coluna(colunaProduto::CODIGO));
+    txtDescrProdPIsemPPB->defineTexto(coluna(colunaProduto::NOME));
+    EscolheNaLista(cboLocalPIsemPPB, coluna(colunaProduto::LOCAL));
+    mskPIsemPPB[3]->defineTexto(coluna(colunaProduto::QUANTIDADE));
+    mskNumNCM_TabPIsemPPB->defineTexto(coluna(colunaProduto::NCM));
+    EscolheNaLista(cboUnidadePIsemPPB, coluna(colunaProduto::UNIDADE));
 }
 
 void PaginaPIsemPPB::LimpaCamposPIsemPPB()
@@ -446,7 +435,7 @@ bool PaginaPIsemPPB::confereAlteracao(const ItemPIsemPPB& item, int linha)
 
     // Whole names compared: a name cut short would make every long name a change of
     // destination, refused for a product with several destinations.
-    if (grdConsultaProduto_fraPIsemPPB->textMatrix(linha, COL_LOCAL) == cboLocalPIsemPPB->texto())
+    if (grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::LOCAL) == cboLocalPIsemPPB->texto())
         return true;
     vSQL = SqlDestinosDoItemPE(m_janela.idItemPIsemPPB);
     if (!AbreRecordset(cn, vSQL, existe))
@@ -474,7 +463,7 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
         return;
     const ItemPIsemPPB item = itemDosCampos();
     const int linha = grdConsultaProduto_fraPIsemPPB->row();
-    if (item.codigo != grdConsultaProduto_fraPIsemPPB->textMatrix(linha, COL_CODIGO)) {
+    if (item.codigo != grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::CODIGO)) {
         FalhaCampo(cmdAlterar_tabPIsemPPB_CCI, msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }

@@ -51,7 +51,6 @@ namespace {
 const QString QUANT_COMERCIAL_EM = QStringLiteral("Quant. comercial em ");
 const QString FORMATO_TOTAL = QStringLiteral("#,##0.00000");
 
-// The sub-page's action buttons: Enter in a field must not press one of them.
 plat::CampoTexto* texto(const char* nome, int indice, int comprimento)
 {
     auto* c = plat::elemento(new plat::CampoTexto, nome, indice);
