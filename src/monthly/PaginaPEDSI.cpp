@@ -138,10 +138,7 @@ void PaginaPE::ligaEntradaDSI()
 
 
     // The clearing flag is the row load's own guard here, not the row change's.
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
-    eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabProdutoEstrangeiro, grade);
+    eventosGradeDSI = EventosGradeMensal(m_janela, grdConsultaDSI_tabProdutoEstrangeiro, [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); });
 }
 
 CamposDSI PaginaPE::camposDSI() const

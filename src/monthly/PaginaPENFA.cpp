@@ -181,10 +181,7 @@ void PaginaPE::ligaEntradaNFA()
             &PaginaPE::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click);
 
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaNFA_tabProdutoEstrangeiro_Click(); };
-    eventosGradeNFA = new EventosGrade(grdConsultaNFA_tabProdutoEstrangeiro, grade);
+    eventosGradeNFA = EventosGradeMensal(m_janela, grdConsultaNFA_tabProdutoEstrangeiro, [this] { grdConsultaNFA_tabProdutoEstrangeiro_Click(); });
 }
 
 // ---------------------------------------------------------------------------------------------

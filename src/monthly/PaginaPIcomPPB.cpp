@@ -312,13 +312,12 @@ void PaginaPIcomPPB::ligaEventos()
     connect(cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal, &QPushButton::clicked, this,
             &PaginaPIcomPPB::cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal_Click);
 
-    DiferencasGrade gradeDCRE;
-    gradeDCRE.focoGrade = &m_janela.vControleFocoGrid;
-    gradeDCRE.carregaLinha = [this] { grdConsultaDCRE_fraPIcomPPBMensal_Click(); };
-    eventosGradeDCRE = new EventosGrade(grdConsultaDCRE_fraPIcomPPBMensal, gradeDCRE);
+    eventosGradeDCRE = EventosGradeMensal(m_janela, grdConsultaDCRE_fraPIcomPPBMensal,
+                                          [this] { grdConsultaDCRE_fraPIcomPPBMensal_Click(); });
     // The DCR grid's reload loads a row only while the flag is already set: with the grid
     // focused, or by a delete that sets it.
-    DiferencasGrade gradeDCR = gradeDCRE;
+    DiferencasGrade gradeDCR;
+    gradeDCR.focoGrade = &m_janela.vControleFocoGrid;
     gradeDCR.carregaLinha = [this] { grdConsultaDCR_fraPIcomPPBMensal_Click(); };
     gradeDCR.mudancaDefineFoco = false;
     eventosGradeDCR = new EventosGrade(grdConsultaDCR_fraPIcomPPBMensal, gradeDCR);

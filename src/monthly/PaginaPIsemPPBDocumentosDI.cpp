@@ -54,10 +54,7 @@ void PaginaPIsemPPBDocumentos::ligaEntradaDI(const QList<plat::Pagina>& subPagin
     for (plat::CampoMascarado* valor : mskVlUnitMedidaDI_PIsemPPB)
         CampoDecimal::Aplica(valor, ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}}));
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDI_tabPIsemPPB_Click(); };
-    eventosGradeDI = new EventosGrade(grdConsultaDI_tabPIsemPPB, grade);
+    eventosGradeDI = EventosGradeMensal(m_janela, grdConsultaDI_tabPIsemPPB, [this] { grdConsultaDI_tabPIsemPPB_Click(); });
 }
 
 void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()

@@ -44,10 +44,7 @@ void PaginaPIsemPPBDocumentos::ligaEntradaDSI()
     for (plat::CampoMascarado* valor : mskVlUnitMedidaDSI_PIsemPPB)
         CampoDecimal::Aplica(valor, ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}}));
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDSI_tabPIsemPPB_Click(); };
-    eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabPIsemPPB, grade);
+    eventosGradeDSI = EventosGradeMensal(m_janela, grdConsultaDSI_tabPIsemPPB, [this] { grdConsultaDSI_tabPIsemPPB_Click(); });
 }
 
 void PaginaPIsemPPBDocumentos::grdConsultaDSI_tabPIsemPPB_Click()

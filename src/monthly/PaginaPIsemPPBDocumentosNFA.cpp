@@ -56,10 +56,7 @@ void PaginaPIsemPPBDocumentos::ligaEntradaNFA(const QList<plat::Pagina>& subPagi
     data.terminaAposDataInvalida = true;
     CampoDataNotaFiscal::Aplica(mskEmissaoNFA_PIsemPPB, data);
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaNFA_tabPIsemPPB_Click(); };
-    eventosGradeNFA = new EventosGrade(grdConsultaNFA_tabPIsemPPB, grade);
+    eventosGradeNFA = EventosGradeMensal(m_janela, grdConsultaNFA_tabPIsemPPB, [this] { grdConsultaNFA_tabPIsemPPB_Click(); });
 }
 
 // Every step writes a field through its own rule and reads nothing from the database, so none
