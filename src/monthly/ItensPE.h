@@ -97,6 +97,12 @@ namespace colunaProduto {
 enum : int { ID_ITEM = 1, CODIGO = 2, NOME = 3, LOCAL = 4, QUANTIDADE = 5, NCM = 6, ID_DESTINO = 7, UNIDADE = 9 };
 } // namespace colunaProduto
 
+// A documents grid's statement for the kinds with no row beside their own (the DSI's and the
+// NF's): `colunas` of the declaration's documents in `tabela` (as `alias`) for one destination
+// name and one product code, in the order of their key `chave`. Its values: the declaration,
+// the destination's name, the product's code.
+QString SqlGradeDocumentoPE(const char* colunas, const char* tabela, const char* alias, const char* chave);
+
 // The documents sub-page's choosers: the declaration's foreign products by code, a product's
 // destinations by name (with the product's commercial unit), one destination's quantity.
 Sql SqlProdutosDocPE(const QString& idMicro);

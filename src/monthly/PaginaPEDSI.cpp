@@ -13,6 +13,7 @@
 #include "fieldrules/Kit.h"
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/EntradaItemMensal.h"
+#include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 
@@ -216,15 +217,11 @@ void PaginaPE::CarregaGridPEDSI()
     // The columns come in the grid's order, each cell the stored text.
     carregaGradeDocumento(
         grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI,
-        QStringLiteral("SELECT S.ID_ITEM_DSI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, S.NR_DSI, S.NR_DSI_ANTIGA, S.NR_BEM, "
-                       "S.QT_PROD_UNID_PROD, T.ID_DEST_PRODUTO, I.ID_ITEM_VUT, S.QT_PROD_UNID_EST, S.CD_MOEDA_NEG, "
-                       "S.VL_PROD_UNID_PROD, S.CD_MOEDA_FRETE, S.VL_FRETE_UNID_INT, S.CD_MOEDA_SEGURO, "
-                       "S.VL_SEGURO_UNID_INT, S.IND_SUSP_PIS_COFINS "
-                       "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DSI_PE_MEN S "
-                       "ON T.ID_DEST_PRODUTO = S.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                       "AND I.CD_INT_PRODUTO = ? ORDER BY S.ID_ITEM_DSI"),
+        SqlGradeDocumentoPE("S.ID_ITEM_DSI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, S.NR_DSI, S.NR_DSI_ANTIGA, S.NR_BEM, "
+                            "S.QT_PROD_UNID_PROD, T.ID_DEST_PRODUTO, I.ID_ITEM_VUT, S.QT_PROD_UNID_EST, S.CD_MOEDA_NEG, "
+                            "S.VL_PROD_UNID_PROD, S.CD_MOEDA_FRETE, S.VL_FRETE_UNID_INT, S.CD_MOEDA_SEGURO, "
+                            "S.VL_SEGURO_UNID_INT, S.IND_SUSP_PIS_COFINS",
+                            "ITEM_DSI_PE_MEN", "S", "ID_ITEM_DSI"),
         COLUNAS_DSI);
 }
 

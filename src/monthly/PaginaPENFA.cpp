@@ -21,6 +21,7 @@
 #include "fieldrules/Kit.h"
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/EntradaItemMensal.h"
+#include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -295,15 +296,11 @@ void PaginaPE::CarregaGridPENFA()
 {
     carregaGradeDocumento(
         grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA,
-        QStringLiteral("SELECT N.ID_ITEM_NFA, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, N.NR_NF_AQUIS, N.NR_SERIE_NF_AQUIS, "
-                       "N.NR_ITEM_NF_AQUIS, N.QT_PROD_UNID_PROD, N.ID_DEST_PRODUTO, N.DT_EMISS_NF_AQUIS, "
-                       "N.CD_CFOP_NF_AQUIS, N.NR_CNPJ_FORNECEDOR, N.IND_DL_288_67, N.IND_OBSOLE_RESIDUO, "
-                       "N.VL_TOT_PROD_OBSOLE, N.VL_PROD_UNID_EST, N.VL_PROD_UNID_PROD, N.QT_PROD_UNID_EST, I.ID_ITEM_VUT "
-                       "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_NFA_PE_MEN N "
-                       "ON T.ID_DEST_PRODUTO = N.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                       "AND I.CD_INT_PRODUTO = ? ORDER BY N.ID_ITEM_NFA"),
+        SqlGradeDocumentoPE("N.ID_ITEM_NFA, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, N.NR_NF_AQUIS, N.NR_SERIE_NF_AQUIS, "
+                            "N.NR_ITEM_NF_AQUIS, N.QT_PROD_UNID_PROD, N.ID_DEST_PRODUTO, N.DT_EMISS_NF_AQUIS, "
+                            "N.CD_CFOP_NF_AQUIS, N.NR_CNPJ_FORNECEDOR, N.IND_DL_288_67, N.IND_OBSOLE_RESIDUO, "
+                            "N.VL_TOT_PROD_OBSOLE, N.VL_PROD_UNID_EST, N.VL_PROD_UNID_PROD, N.QT_PROD_UNID_EST, I.ID_ITEM_VUT",
+                            "ITEM_NFA_PE_MEN", "N", "ID_ITEM_NFA"),
         COLUNAS_NFA);
 }
 
