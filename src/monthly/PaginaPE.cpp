@@ -732,10 +732,10 @@ void PaginaPE::ligaDocumento()
     connect(optDI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optDI_tabProdutoEstrangeiro_Click);
     connect(optDSI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optDSI_tabProdutoEstrangeiro_Click);
     connect(optNFA_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optNFA_tabProdutoEstrangeiro_Click);
-    connect(cmdIncluir_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click);
-    connect(cmdAlterar_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click);
-    connect(cmdExcluir_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click);
-    connect(cmdLimpar_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click);
+    LigaCliques(this, {{cmdIncluir_tabProdutoEstrangeiro, &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click},
+                       {cmdAlterar_tabProdutoEstrangeiro, &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click},
+                       {cmdExcluir_tabProdutoEstrangeiro, &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click},
+                       {cmdLimpar_tabProdutoEstrangeiro, &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click}});
 }
 
 void PaginaPE::mostraFramesTipo(const QGroupBox* entrada)

@@ -326,10 +326,10 @@ void PaginaPIcomPPB::ligaEventos()
             &PaginaPIcomPPB::optDCRE_tabPIcomPPB_Mensal_Click);
     connect(optDCR_tabPIcomPPB_Mensal, &plat::BotaoOpcao::Click, this, &PaginaPIcomPPB::optDCR_tabPIcomPPB_Mensal_Click);
 
-    connect(cmdIncluir_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdIncluir_tabPIcomPPB_Click);
-    connect(cmdAlterar_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click);
-    connect(cmdExcluir_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdExcluir_tabPIcomPPB_Click);
-    connect(cmdLimpar_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdLimpar_tabPIcomPPB_Click);
+    LigaCliques(this, {{cmdIncluir_tabPIcomPPB, &PaginaPIcomPPB::cmdIncluir_tabPIcomPPB_Click},
+                       {cmdAlterar_tabPIcomPPB, &PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click},
+                       {cmdExcluir_tabPIcomPPB, &PaginaPIcomPPB::cmdExcluir_tabPIcomPPB_Click},
+                       {cmdLimpar_tabPIcomPPB, &PaginaPIcomPPB::cmdLimpar_tabPIcomPPB_Click}});
 }
 
 void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCRE()
