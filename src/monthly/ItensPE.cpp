@@ -156,6 +156,16 @@ Sql SqlGridPE(const QString& idMicro)
                {idMicro, QLatin1String(MODALIDADE_PE)});
 }
 
+QString SqlGradeDocumentoPE(const char* colunas, const char* tabela, const char* alias, const char* chave)
+{
+    return QStringLiteral("SELECT %1 FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN %2 %3 "
+                          "ON T.ID_DEST_PRODUTO = %3.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
+                          "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
+                          "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
+                          "AND I.CD_INT_PRODUTO = ? ORDER BY %3.%4")
+        .arg(QLatin1String(colunas), QLatin1String(tabela), QLatin1String(alias), QLatin1String(chave));
+}
+
 Sql SqlProdutosDocPE(const QString& idMicro)
 {
     return Sql(QStringLiteral("SELECT ITEM_VUT_MEN.ID_ITEM_VUT, ITEM_VUT_MEN.CD_INT_PRODUTO FROM ITEM_VUT_MEN "

@@ -91,6 +91,17 @@ Sql SqlExcluiItemPE(const QString& idItem);
 Sql SqlGridPE(const QString& idMicro);
 // The current row of that query as the grid's 18 tab-separated columns.
 QString LinhaGridPE(const Recordset& rs);
+// The columns of those rows that both product grids' row loads read (the foreign products' and
+// the PI sem PPB products').
+namespace colunaProduto {
+enum : int { ID_ITEM = 1, CODIGO = 2, NOME = 3, LOCAL = 4, QUANTIDADE = 5, NCM = 6, ID_DESTINO = 7, UNIDADE = 9 };
+} // namespace colunaProduto
+
+// A documents grid's statement for the kinds with no row beside their own (the DSI's and the
+// NF's): `colunas` of the declaration's documents in `tabela` (as `alias`) for one destination
+// name and one product code, in the order of their key `chave`. Its values: the declaration,
+// the destination's name, the product's code.
+QString SqlGradeDocumentoPE(const char* colunas, const char* tabela, const char* alias, const char* chave);
 
 // The documents sub-page's choosers: the declaration's foreign products by code, a product's
 // destinations by name (with the product's commercial unit), one destination's quantity.

@@ -10,6 +10,7 @@
 #include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 #include "platform/MessageBox.h"
@@ -155,30 +156,23 @@ void Pagina100Nacional::ligaEventos()
     CampoDecimal::Aplica(msk100N[1], ParametrosDecimal::Conjunto13_2().recusaZero(msg::ZERO_100, pagina));
     CampoDecimal::Aplica(msk100N[2], ParametrosDecimal::Conjunto9_5().recusaZero(msg::ZERO_100, pagina));
 
-    connect(cmdIncluir_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdIncluir_tab100Nacional_Mensal_Click);
-    connect(cmdAlterar_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click);
-    connect(cmdExcluir_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdExcluir_tab100Nacional_Mensal_Click);
-    connect(cmdLimpar_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdLimpar_tab100Nacional_Mensal_Click);
-    connect(cmdAssistenteNCM_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdAssistenteNCM_tab100Nacional_Mensal_Click);
-    connect(cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal, &QPushButton::clicked, this,
-            &Pagina100Nacional::cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsulta100NacionalMensal_Click(); };
-    eventosGrade100N = new EventosGrade(grdConsulta100NacionalMensal, grade);
+    LigaCliques(this, {{cmdIncluir_tab100Nacional_Mensal, &Pagina100Nacional::cmdIncluir_tab100Nacional_Mensal_Click},
+                       {cmdAlterar_tab100Nacional_Mensal, &Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click},
+                       {cmdExcluir_tab100Nacional_Mensal, &Pagina100Nacional::cmdExcluir_tab100Nacional_Mensal_Click},
+                       {cmdLimpar_tab100Nacional_Mensal, &Pagina100Nacional::cmdLimpar_tab100Nacional_Mensal_Click},
+                       {cmdAssistenteNCM_tab100Nacional_Mensal,
+                        &Pagina100Nacional::cmdAssistenteNCM_tab100Nacional_Mensal_Click},
+                       {cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal,
+                        &Pagina100Nacional::cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal_Click}});
+    eventosGrade100N = EventosGradeMensal(m_janela, grdConsulta100NacionalMensal,
+                                          [this] { grdConsulta100NacionalMensal_Click(); });
 }
 
 void Pagina100Nacional::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tab100Nacional_Mensal->setEnabled(habilita);
-    cmdExcluir_tab100Nacional_Mensal->setEnabled(habilita);
-    cmdLimpar_tab100Nacional_Mensal->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tab100Nacional_Mensal, cmdExcluir_tab100Nacional_Mensal,
+                           cmdLimpar_tab100Nacional_Mensal},
+                          habilita);
 }
 
 Item100Nacional Pagina100Nacional::itemDosCampos() const
@@ -199,25 +193,16 @@ Item100Nacional Pagina100Nacional::itemDosCampos() const
 
 void Pagina100Nacional::ConfiguraGrid100Nacional()
 {
-    plat::Grade* g = grdConsulta100NacionalMensal;
-    g->clear();
-    g->setRows(1);
-    g->setCols(10);
-    const int larguras[] = {300, 0, 1800, 4605, 1604, 1560, 0, 0, 0, 0};
-    for (int c = 0; c < 10; ++c)
-        g->setColWidth(c, larguras[c]);
-    g->setRow(0);
-    g->setTextMatrix(0, 0, QString()); // the fixed column's title stays blank
-    g->setTextMatrix(0, 2, QStringLiteral("Código do produto"));
-    g->setTextMatrix(0, 3, QStringLiteral("Descrição"));
-    g->setTextMatrix(0, 4, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, 5, QStringLiteral("NCM"));
-    g->setColAlignment(2, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(4, plat::ALINHA_DIREITA);
-    g->setColAlignment(5, plat::ALINHA_DIREITA);
-    // The quantity as stored and the NCM code in its mask: their widest forms always show.
-    g->defineTextoMaisLargo(4, ParametrosDecimal::Conjunto9_5().maiorValor());
-    g->defineTextoMaisLargo(5, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));
+    // The fixed column's title stays blank. The quantity as stored and the NCM code in its
+    // mask: their widest forms always show.
+    ConfiguraGradeItem(grdConsulta100NacionalMensal, 10, {300, 0, 1800, 4605, 1604, 1560, 0, 0, 0, 0},
+                       {{0, nullptr},
+                        {2, "Código do produto", plat::ALINHA_ESQUERDA},
+                        {3, "Descrição"},
+                        {4, "Quantidade", plat::ALINHA_DIREITA},
+                        {5, "NCM", plat::ALINHA_DIREITA}},
+                       {{4, ParametrosDecimal::Conjunto9_5().maiorValor()},
+                        {5, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9'))}});
 }
 
 void Pagina100Nacional::CarregaGrid100Nacional()
@@ -238,23 +223,22 @@ void Pagina100Nacional::CarregaGrid100Nacional()
 
 void Pagina100Nacional::grdConsulta100NacionalMensal_Click()
 {
-    plat::Grade* g = grdConsulta100NacionalMensal;
-    const int r = g->row();
-    if (!eventosGrade100N->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsulta100NacionalMensal, eventosGrade100N, coluna))
         return;
     habilitaEdicao(true);
-    m_janela.iditem100N = g->textMatrix(r, 1);
-    txtCodProd100N->defineTexto(g->textMatrix(r, 2));
-    txtDescrProd100N->defineTexto(g->textMatrix(r, 3));
-    msk100N[2]->defineTexto(g->textMatrix(r, 4));
-    mskNumNCM100->defineTexto(g->textMatrix(r, 5));
+    m_janela.iditem100N = coluna(1);
+    txtCodProd100N->defineTexto(coluna(2));
+    txtDescrProd100N->defineTexto(coluna(3));
+    msk100N[2]->defineTexto(coluna(4));
+    mskNumNCM100->defineTexto(coluna(5));
 
     // A unit that is no longer listed leaves the last entry chosen.
-    EscolheNaLista(cboUnidade100, g->textMatrix(r, 6));
+    EscolheNaLista(cboUnidade100, coluna(6));
 
-    msk100N[0]->defineTexto(g->textMatrix(r, 7));
-    msk100N[1]->defineTexto(g->textMatrix(r, 8));
-    txtUnidMedEstatistica->defineTexto(g->textMatrix(r, 9));
+    msk100N[0]->defineTexto(coluna(7));
+    msk100N[1]->defineTexto(coluna(8));
+    txtUnidMedEstatistica->defineTexto(coluna(9));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/Kit.h"
 #include "monthly/Itens100Nacional.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
@@ -43,24 +44,9 @@ const QString PRODUTO = QStringLiteral("produto");
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
-// The page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The grid's columns: the row load reads each value from its own column.
+// The grid's columns past those both product grids read: the row load reads each value from
+// its own column.
 enum ColunaPE {
-    COL_ID_ITEM = 1,
-    COL_CODIGO = 2,
-    COL_NOME = 3,
-    COL_LOCAL = 4,
-    COL_QT_DESTINO = 5,
-    COL_NCM = 6,
-    COL_ID_DESTINO = 7,
-    COL_UNIDADE = 9,
     COL_QT_ESTATISTICA = 11,
     COL_ALIQ_II = 12,
     COL_JUST_II = 13,
@@ -119,10 +105,10 @@ QWidget* PaginaPE::montaProduto()
                                                       txtJustifLegalAliqIIPE, mskPE[4], txtJustifLegalAliqIPIPE})
         HabilitaControle(w, false);
 
-    cmdIncluir_tabProdutoEstrangeiro_CCI = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro_CCI");
-    cmdAlterar_tabProdutoEstrangeiro_CCI = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
-    cmdExcluir_tabProdutoEstrangeiro_CCI = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
-    cmdLimpar_tabProdutoEstrangeiro_CCI = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro_CCI");
+    cmdIncluir_tabProdutoEstrangeiro_CCI = BotaoEntrada("Incluir", "cmdIncluir_tabProdutoEstrangeiro_CCI");
+    cmdAlterar_tabProdutoEstrangeiro_CCI = BotaoEntrada("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
+    cmdExcluir_tabProdutoEstrangeiro_CCI = BotaoEntrada("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
+    cmdLimpar_tabProdutoEstrangeiro_CCI = BotaoEntrada("Limpar", "cmdLimpar_tabProdutoEstrangeiro_CCI");
     habilitaEdicao(false);
     grdConsultaCodigoControleInterno = nomeado(new plat::Grade, "grdConsultaCodigoControleInterno");
 
@@ -162,32 +148,11 @@ QWidget* PaginaPE::montaProduto()
     quantidades->addWidget(mskPE[2], 1, 3);
     quantidades->setColumnStretch(4, 1);
 
-    fraJustificativaLegal = nomeado(new QGroupBox(QStringLiteral("Justificativa Legal")), "fraJustificativaLegal");
-    auto* justificativa = new QGridLayout(fraJustificativaLegal);
-    justificativa->setVerticalSpacing(2);
-    const struct {
-        plat::CaixaMarcacao* caixa;
-        const char* rotuloAliquota;
-        plat::CampoMascarado* aliquota;
-        plat::CampoTexto* texto;
-    } linhas[] = {{chk_Aliquota_tabPE, "Alíquota II", mskPE[3], txtJustifLegalAliqIIPE},
-                  {chk_Aliquota_tabP, "Alíquota IPI", mskPE[4], txtJustifLegalAliqIPIPE}};
-    int r = 0;
-    for (const auto& l : linhas) {
-        justificativa->addWidget(l.caixa, r, 0);
-        justificativa->addWidget(rotulo(QString::fromUtf8(l.rotuloAliquota), l.aliquota), r, 1);
-        justificativa->addWidget(l.aliquota, r, 2);
-        justificativa->addWidget(rotulo(QStringLiteral("Fundamentação legal"), l.texto), r, 3);
-        justificativa->addWidget(l.texto, r, 4);
-        ++r;
-    }
-    justificativa->setColumnStretch(4, 1);
+    fraJustificativaLegal = MontaJustificativaLegal({{chk_Aliquota_tabPE, "Alíquota II", mskPE[3], txtJustifLegalAliqIIPE},
+                                                     {chk_Aliquota_tabP, "Alíquota IPI", mskPE[4], txtJustifLegalAliqIPIPE}});
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluir_tabProdutoEstrangeiro_CCI, cmdAlterar_tabProdutoEstrangeiro_CCI,
-                                                      cmdExcluir_tabProdutoEstrangeiro_CCI, cmdLimpar_tabProdutoEstrangeiro_CCI})
-        botoes->addWidget(b);
+    QHBoxLayout* botoes = MontaBotoesEntrada({cmdIncluir_tabProdutoEstrangeiro_CCI, cmdAlterar_tabProdutoEstrangeiro_CCI,
+                                               cmdExcluir_tabProdutoEstrangeiro_CCI, cmdLimpar_tabProdutoEstrangeiro_CCI});
 
     auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Produto")), "fraConsultaProdutoPE");
     (new QVBoxLayout(consulta))->addWidget(grdConsultaCodigoControleInterno);
@@ -297,10 +262,10 @@ QWidget* PaginaPE::montaDocumento()
         l->addWidget(t.consulta, 1);
     }
 
-    cmdIncluir_tabProdutoEstrangeiro = botao("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
-    cmdAlterar_tabProdutoEstrangeiro = botao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
-    cmdExcluir_tabProdutoEstrangeiro = botao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
-    cmdLimpar_tabProdutoEstrangeiro = botao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    cmdIncluir_tabProdutoEstrangeiro = BotaoEntrada("Incluir", "cmdIncluir_tabProdutoEstrangeiro");
+    cmdAlterar_tabProdutoEstrangeiro = BotaoEntrada("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
+    cmdExcluir_tabProdutoEstrangeiro = BotaoEntrada("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
+    cmdLimpar_tabProdutoEstrangeiro = BotaoEntrada("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
     // Until a grid row is clicked there is nothing to alter, delete or clear.
     for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
                                                       cmdLimpar_tabProdutoEstrangeiro})
@@ -348,29 +313,22 @@ void PaginaPE::ligaProduto()
     CaixaAliquota::Aplica({chk_Aliquota_tabPE, mskPE[3], txtJustifLegalAliqIIPE, false});
     CaixaAliquota::Aplica({chk_Aliquota_tabP, mskPE[4], txtJustifLegalAliqIPIPE, true});
 
-    connect(cmdIncluir_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdAlterar_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdExcluir_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdLimpar_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_CCI_Click);
-    connect(cmdAssistenteCCI_tabPE, &QPushButton::clicked, this, &PaginaPE::cmdAssistenteCCI_tabPE_Click);
-    connect(cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, &QPushButton::clicked, this,
-            &PaginaPE::cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaCodigoControleInterno_Click(); };
-    eventosGradePE = new EventosGrade(grdConsultaCodigoControleInterno, grade);
+    LigaCliques(this, {{cmdIncluir_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdAlterar_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdExcluir_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdLimpar_tabProdutoEstrangeiro_CCI, &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_CCI_Click},
+                       {cmdAssistenteCCI_tabPE, &PaginaPE::cmdAssistenteCCI_tabPE_Click},
+                       {cmdAssistenteNCM_tabProdutoEstrangeiro_CCI,
+                        &PaginaPE::cmdAssistenteNCM_tabProdutoEstrangeiro_CCI_Click}});
+    eventosGradePE = EventosGradeMensal(m_janela, grdConsultaCodigoControleInterno,
+                                        [this] { grdConsultaCodigoControleInterno_Click(); });
 }
 
 void PaginaPE::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
-    cmdExcluir_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
-    cmdLimpar_tabProdutoEstrangeiro_CCI->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tabProdutoEstrangeiro_CCI, cmdExcluir_tabProdutoEstrangeiro_CCI,
+                           cmdLimpar_tabProdutoEstrangeiro_CCI},
+                          habilita);
 }
 
 ItemPE PaginaPE::itemDosCampos() const
@@ -394,65 +352,35 @@ ItemPE PaginaPE::itemDosCampos() const
 // ---------------------------------------------------------------------------------------------
 // Grids
 
-void PaginaPE::ConfiguraGridPE()
-{
-    plat::Grade* g = grdConsultaCodigoControleInterno;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PE);
-    const int larguras[] = {300, 0, 1800, 2610, 1800, 1604, 1275};
-    for (int c = 0; c < COLUNAS_PE; ++c)
-        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
-    g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
-    g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
-    g->setTextMatrix(0, COL_QT_DESTINO, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, COL_NCM, QStringLiteral("NCM"));
-    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_QT_DESTINO, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
-    g->defineTextoMaisLargo(COL_QT_DESTINO, QString::fromLatin1(amostra::QUANTIDADE));
-}
-
+void PaginaPE::ConfiguraGridPE() { ConfiguraGradeProdutoDestino(grdConsultaCodigoControleInterno, COLUNAS_PE); }
 
 void PaginaPE::CarregaGridPE()
 {
-    plat::Grade* g = grdConsultaCodigoControleInterno;
-    eventosGradePE->esvazia();
-    vSQL = SqlGridPE(m_janela.idMicro);
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridPE(recConsulta));
-        // Making row 1 current loads it (the row change handling).
-        g->setRow(1);
-    }
+    CarregaGradeItem(grdConsultaCodigoControleInterno, eventosGradePE, SqlGridPE(m_janela.idMicro), LinhaGridPE);
     habilitaEdicao(false);
 }
 
 void PaginaPE::grdConsultaCodigoControleInterno_Click()
 {
     plat::Grade* g = grdConsultaCodigoControleInterno;
-    const int r = g->row();
-    if (!eventosGradePE->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradePE, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
-    m_janela.idItemPE = coluna(COL_ID_ITEM);
-    txtCodProdPE->defineTexto(coluna(COL_CODIGO));
-    txtDescrProdPE->defineTexto(coluna(COL_NOME));
+    m_janela.idItemPE = coluna(colunaProduto::ID_ITEM);
+    txtCodProdPE->defineTexto(coluna(colunaProduto::CODIGO));
+    txtDescrProdPE->defineTexto(coluna(colunaProduto::NOME));
     // A destination code that the destinations table does not hold has no name: no entry is
     // its own, and the last one must not stand in for it.
-    if (coluna(COL_LOCAL).trimmed().isEmpty())
+    if (coluna(colunaProduto::LOCAL).trimmed().isEmpty())
         cboLocalPE->setListIndex(-1);
     else
-        EscolheNaLista(cboLocalPE, coluna(COL_LOCAL));
-    mskPE[2]->defineTexto(coluna(COL_QT_DESTINO));
-    mskNumNCMPE->defineTexto(coluna(COL_NCM));
-    m_janela.idDestinoPE = coluna(COL_ID_DESTINO);
-    EscolheNaLista(cboUnidadePE, coluna(COL_UNIDADE));
+        EscolheNaLista(cboLocalPE, coluna(colunaProduto::LOCAL));
+    mskPE[2]->defineTexto(coluna(colunaProduto::QUANTIDADE));
+    mskNumNCMPE->defineTexto(coluna(colunaProduto::NCM));
+    m_janela.idDestinoPE = coluna(colunaProduto::ID_DESTINO);
+    EscolheNaLista(cboUnidadePE, coluna(colunaProduto::UNIDADE));
     mskPE[1]->defineTexto(coluna(COL_QT_ESTATISTICA));
     mskPE[3]->defineTexto(coluna(COL_ALIQ_II));
     txtJustifLegalAliqIIPE->defineTexto(coluna(COL_JUST_II));
@@ -499,21 +427,11 @@ bool PaginaPE::falha(QWidget* foco, const QString& mensagem)
 
 bool PaginaPE::ValidaDadosPE()
 {
-    QWidget* consultaNCM = cmdAssistenteNCM_tabProdutoEstrangeiro_CCI;
-    QWidget* consultaProduto = cmdAssistenteCCI_tabPE;
-
-    if (mskNumNCMPE->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_PE);
-    if (txtDescrNCMPE->texto().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_INVALIDO_PE);
-    if (txtCodProdPE->texto().trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_PE);
-    const QString nome = NomeProdutoExato(txtCodProdPE->texto());
-    if (nome.isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PE);
-    txtDescrProdPE->defineTexto(nome);
-    if (cboUnidadePE->listIndex() < 0)
-        return falha(cboUnidadePE, msg::UNIDADE_VAZIA_PE);
+    const CamposProdutoNCM c{mskNumNCMPE, txtDescrNCMPE, txtCodProdPE, txtDescrProdPE, cboUnidadePE,
+                             cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, cmdAssistenteCCI_tabPE,
+                             msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE, false};
+    if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falha(foco, mensagem); }))
+        return false;
     if (mskPE[1]->texto().trimmed().isEmpty())
         return falha(mskPE[1], msg::QT_ESTATISTICA_VAZIA_PE);
     if (cboLocalPE->listIndex() < 0)
@@ -686,7 +604,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     const ItemPE item = itemDosCampos();
     plat::Grade* g = grdConsultaCodigoControleInterno;
     const int linha = g->row();
-    if (item.codigo != g->textMatrix(linha, COL_CODIGO)) {
+    if (item.codigo != g->textMatrix(linha, colunaProduto::CODIGO)) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }
@@ -702,7 +620,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
 
     // Whole names compared: a name cut short would make every long name a change of
     // destination, refused for a product with several destinations.
-    if (g->textMatrix(linha, COL_LOCAL) != cboLocalPE->texto()) {
+    if (g->textMatrix(linha, colunaProduto::LOCAL) != cboLocalPE->texto()) {
         vSQL = SqlDestinosDoItemPE(m_janela.idItemPE);
         AbreRecordset(cn, vSQL, existe);
         if (existe.recordCount() > 1) {
@@ -814,10 +732,10 @@ void PaginaPE::ligaDocumento()
     connect(optDI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optDI_tabProdutoEstrangeiro_Click);
     connect(optDSI_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optDSI_tabProdutoEstrangeiro_Click);
     connect(optNFA_tabProdutoEstrangeiro, &plat::BotaoOpcao::Click, this, &PaginaPE::optNFA_tabProdutoEstrangeiro_Click);
-    connect(cmdIncluir_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click);
-    connect(cmdAlterar_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click);
-    connect(cmdExcluir_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click);
-    connect(cmdLimpar_tabProdutoEstrangeiro, &QPushButton::clicked, this, &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click);
+    LigaCliques(this, {{cmdIncluir_tabProdutoEstrangeiro, &PaginaPE::cmdIncluir_tabProdutoEstrangeiro_Click},
+                       {cmdAlterar_tabProdutoEstrangeiro, &PaginaPE::cmdAlterar_tabProdutoEstrangeiro_Click},
+                       {cmdExcluir_tabProdutoEstrangeiro, &PaginaPE::cmdExcluir_tabProdutoEstrangeiro_Click},
+                       {cmdLimpar_tabProdutoEstrangeiro, &PaginaPE::cmdLimpar_tabProdutoEstrangeiro_Click}});
 }
 
 void PaginaPE::mostraFramesTipo(const QGroupBox* entrada)

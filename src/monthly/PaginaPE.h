@@ -34,6 +34,7 @@ namespace vut {
 
 class EventosGrade;
 class frmVUTmensalNovo;
+struct Import288DI;
 struct ItemPE;
 
 class PaginaPE : public QWidget {
@@ -285,7 +286,8 @@ private:
     // The values of both DI tables in their stored forms, in the order of their statements.
     QVariantList valoresItemDI() const;
     QVariantList valoresImport288DI() const;
-    void insereImport288DI();
+    // The DI's Decreto-Lei 288/67 row as the entry gives it.
+    Import288DI import288DI();
     // Alterar, Excluir and Limpar: open only while a grid row is loaded.
     void habilitaBotoesDI(bool habilita);
     void habilitaBotoesDocumento(bool habilita) { habilitaBotoesDI(habilita); }

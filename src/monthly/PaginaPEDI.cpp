@@ -16,7 +16,9 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
+#include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/ItensPE.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -382,11 +384,10 @@ void PaginaPE::CarregaGridPEDI()
 void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
 {
     plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeDI->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradeDI, coluna))
         return;
     habilitaBotoesDI(true);
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDIPE = coluna(COL_ID_DI);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
@@ -402,12 +403,9 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
     txtItemDI_PE->defineTexto(coluna(COL_ITEM));
     mskPE[5]->defineTexto(coluna(COL_QUANTIDADE));
 
-    auto marca = [&coluna](plat::CaixaMarcacao* caixa, int c) {
-        caixa->setValue(coluna(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-    };
-    marca(chkDecretoLei28867_tabProdutoEstrangeiro_DI, COL_DL);
-    marca(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, COL_OBSOLESCENCIA);
-    marca(chk_Suspensao_DI_TabPE, COL_SUSPENSAO);
+    MarcaDaLinha(chkDecretoLei28867_tabProdutoEstrangeiro_DI, coluna, COL_DL);
+    MarcaDaLinha(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, coluna, COL_OBSOLESCENCIA);
+    MarcaDaLinha(chk_Suspensao_DI_TabPE, coluna, COL_SUSPENSAO);
     HabilitaValoresDI_PE();
 
     vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288, ID_ITEM_DI, CD_MOEDA_NEG, VL_PROD_UNID_PROD, VL_PROD_UNID_EST, "
@@ -469,108 +467,73 @@ bool PaginaPE::DIRepetida(const QString& destino)
     return AbreRecordset(cn, vSQL, m_janela.recExiste) && !m_janela.recExiste.eof();
 }
 
-void PaginaPE::insereImport288DI()
+Import288DI PaginaPE::import288DI()
 {
-    vSQL = Sql(QStringLiteral("Insert into item_import_288_pe_men ( id_item_di, cd_moeda_neg, vl_prod_unid_prod, "
-                              "cd_moeda_frete, vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int, "
-                              "vl_tot_prod_obsole ) Values ( ?, ?, ?, ?, ?, ?, ?, ? )"),
-               QVariantList{m_janela.idDIPE.toLongLong()} + valoresImport288DI());
-    ExecutaSQL(cn, vSQL);
-    m_janela.recValorItemImp288 = Recordset();
-    vSQL = Sql(QStringLiteral("select max(id_item_imp_288) as IdItemI288 from item_import_288_pe_men"));
-    if (AbreRecordset(cn, vSQL, m_janela.recValorItemImp288) && !m_janela.recValorItemImp288.eof())
-        m_janela.idI288PE = m_janela.recValorItemImp288.texto(QStringLiteral("IdItemI288"));
-    m_janela.recValorItemImp288.fecha();
+    Import288DI d{"item_import_288_pe_men", {}, [this] { return valoresImport288DI(); }, {chkDecretoLei28867_tabProdutoEstrangeiro_DI, chk_Suspensao_DI_TabPE}, &m_janela.idDIPE, &m_janela.idI288PE};
+    for (const char* c : {"cd_moeda_neg", "vl_prod_unid_prod", "cd_moeda_frete", "vl_frete_unid_int",
+                          "cd_moeda_seguro", "vl_seguro_unid_int", "vl_tot_prod_obsole"})
+        d.colunas << QLatin1String(c);
+    return d;
 }
 
 void PaginaPE::IncluiPE_DI()
 {
-    if (!ValidaDadosPE_DI())
-        return;
-    const QString destino = QString::number(cboLocalDestinoProduto->itemData(cboLocalDestinoProduto->listIndex()));
-    const bool repetida = DIRepetida(destino);
-    const bool abriu = m_janela.recExiste.estaAberto();
-    if (repetida) {
+    QString destino;
+    InclusaoDocumento p;
+    p.valida = [this, &destino] {
+        if (!ValidaDadosPE_DI())
+            return false;
+        destino = QString::number(cboLocalDestinoProduto->itemData(cboLocalDestinoProduto->listIndex()));
+        return true;
+    };
+    p.repetida = [this, &destino] { return DIRepetida(destino); };
+    p.falhaRepetida = [this] {
         FalhaNumeroRepetido(formasDI(), QStringLiteral("O conjunto DI/Adição/Item já encontra-se incluído."),
                             QStringLiteral("O conjunto Ano/Órgão/Seqüencial/Adição/Item já encontra-se incluído."));
-    } else if (abriu) {
-        vHouveAlteracao = true;
-        vSQL = Sql(QStringLiteral("Insert into item_di_pe_men ( id_dest_produto, nr_di, nr_di_antiga, nr_adicao_di, "
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_di_pe_men ( id_dest_produto, nr_di, nr_di_antiga, nr_adicao_di, "
                                   "nr_item_adicao, ind_dl_288_67, ind_obsole_residuo, ind_susp_pis_cofins, "
                                   "qt_prod_unid_prod ) Values ( ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
                    QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + valoresItemDI());
-        ExecutaSQL(cn, vSQL);
-        m_janela.recValorItemDI = Recordset();
-        vSQL = Sql(QStringLiteral("select max(id_item_di) as IdItemDI from item_di_pe_men"));
-        if (AbreRecordset(cn, vSQL, m_janela.recValorItemDI) && !m_janela.recValorItemDI.eof())
-            m_janela.idDIPE = m_janela.recValorItemDI.texto(QStringLiteral("iditemdi"));
-        m_janela.recValorItemDI.fecha();
-        if (marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI) || marcado(chk_Suspensao_DI_TabPE))
-            insereImport288DI();
-        else
-            m_janela.idI288PE.clear();
-        CarregaGridPEDI();
-        LimpaCamposPE_DI();
-    }
-    m_janela.recExiste.fecha();
+    };
+    p.chave = {"item_di_pe_men", "id_item_di", "IdItemDI", &m_janela.recValorItemDI, &m_janela.idDIPE};
+    p.depoisDaChave = [this] { Import288DIIncluida(m_janela, import288DI()); };
+    p.recarrega = [this] { CarregaGridPEDI(); };
+    p.limpa = [this] { LimpaCamposPE_DI(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::AlteraPE_DI()
 {
-    if (!ValidaDadosPE_DI())
-        return;
-    plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
-    const bool mudou = txtAdicaoDI_PE->texto().trimmed() != celula(COL_ADICAO) ||
-                       txtItemDI_PE->texto().trimmed() != celula(COL_ITEM) ||
-                       NumeroMudouDaLinha(formasDI(), celula(COL_NR_DI), celula(COL_NR_DI_ANTIGA));
-    // An unchanged key would find the DI itself.
-    if (mudou) {
-        const bool repetida = DIRepetida(m_janela.idDestinoPEDoc);
-        m_janela.recExiste.fecha();
-        if (repetida) {
-            FalhaNumeroRepetido(formasDI(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Update item_di_pe_men set nr_di = ?, nr_di_antiga = ?, nr_adicao_di = ?, "
-                              "nr_item_adicao = ?, ind_dl_288_67 = ?, ind_obsole_residuo = ?, "
-                              "ind_susp_pis_cofins = ?, qt_prod_unid_prod = ? where id_item_di = ?"),
-               valoresItemDI() << m_janela.idDIPE.toLongLong());
-    ExecutaSQL(cn, vSQL);
-
-    if (marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI) || marcado(chk_Suspensao_DI_TabPE)) {
-        m_janela.recExiste = Recordset();
-        vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288 FROM ITEM_IMPORT_288_PE_MEN WHERE ID_ITEM_DI = ?"),
-                   {m_janela.idDIPE.toLongLong()});
-        if (AbreRecordset(cn, vSQL, m_janela.recExiste)) {
-            if (m_janela.recExiste.eof()) {
-                insereImport288DI();
-            } else {
-                m_janela.idI288PE = m_janela.recExiste.texto(QStringLiteral("ID_ITEM_IMP_288"));
-                vSQL = Sql(QStringLiteral("Update item_import_288_pe_men set cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
-                                          "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, "
-                                          "vl_seguro_unid_int = ?, vl_tot_prod_obsole = ? Where id_item_imp_288 = ?"),
-                           valoresImport288DI() << m_janela.idI288PE.toLongLong());
-                ExecutaSQL(cn, vSQL);
-            }
-        }
-        m_janela.recExiste.fecha();
-    } else {
-        vSQL = Sql(QStringLiteral("DELETE FROM ITEM_IMPORT_288_PE_MEN WHERE ID_ITEM_DI = ?"),
-                   {m_janela.idDIPE.toLongLong()});
-        ExecutaSQL(cn, vSQL);
-    }
-
-    CarregaGridPEDI();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LimpaCamposPE_DI();
-    optPosterior1997_tabProdutoEstrangeiro_DI->setFocus(Qt::OtherFocusReason);
-    habilitaBotoesDI(false);
+    AlteracaoDocumento p;
+    p.valida = [this] { return ValidaDadosPE_DI(); };
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
+        const int r = g->row();
+        auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+        return txtAdicaoDI_PE->texto().trimmed() != celula(COL_ADICAO) ||
+               txtItemDI_PE->texto().trimmed() != celula(COL_ITEM) ||
+               NumeroMudouDaLinha(formasDI(), celula(COL_NR_DI), celula(COL_NR_DI_ANTIGA));
+    };
+    p.repetida = [this] { return DIRepetida(m_janela.idDestinoPEDoc); };
+    p.falhaRepetida = [this] {
+        FalhaNumeroRepetido(formasDI(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
+    };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_di_pe_men set nr_di = ?, nr_di_antiga = ?, nr_adicao_di = ?, "
+                                  "nr_item_adicao = ?, ind_dl_288_67 = ?, ind_obsole_residuo = ?, "
+                                  "ind_susp_pis_cofins = ?, qt_prod_unid_prod = ? where id_item_di = ?"),
+                   valoresItemDI() << m_janela.idDIPE.toLongLong());
+    };
+    p.depoisDaAlteracao = [this] { Import288DIAlterada(m_janela, import288DI()); };
+    p.recarrega = [this] { CarregaGridPEDI(); };
+    p.conclui = [this] {
+        LimpaCamposPE_DI();
+        optPosterior1997_tabProdutoEstrangeiro_DI->setFocus(Qt::OtherFocusReason);
+        habilitaBotoesDI(false);
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::excluiDocumento(const QString& chave, const QString& sqlExclusao, void (PaginaPE::*primeiro)(),

@@ -11,6 +11,9 @@
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
+#include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
+#include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 
@@ -136,10 +139,7 @@ void PaginaPE::ligaEntradaDSI()
 
 
     // The clearing flag is the row load's own guard here, not the row change's.
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); };
-    eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabProdutoEstrangeiro, grade);
+    eventosGradeDSI = EventosGradeMensal(m_janela, grdConsultaDSI_tabProdutoEstrangeiro, [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); });
 }
 
 CamposDSI PaginaPE::camposDSI() const
@@ -217,26 +217,20 @@ void PaginaPE::CarregaGridPEDSI()
     // The columns come in the grid's order, each cell the stored text.
     carregaGradeDocumento(
         grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI,
-        QStringLiteral("SELECT S.ID_ITEM_DSI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, S.NR_DSI, S.NR_DSI_ANTIGA, S.NR_BEM, "
-                       "S.QT_PROD_UNID_PROD, T.ID_DEST_PRODUTO, I.ID_ITEM_VUT, S.QT_PROD_UNID_EST, S.CD_MOEDA_NEG, "
-                       "S.VL_PROD_UNID_PROD, S.CD_MOEDA_FRETE, S.VL_FRETE_UNID_INT, S.CD_MOEDA_SEGURO, "
-                       "S.VL_SEGURO_UNID_INT, S.IND_SUSP_PIS_COFINS "
-                       "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_DSI_PE_MEN S "
-                       "ON T.ID_DEST_PRODUTO = S.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                       "AND I.CD_INT_PRODUTO = ? ORDER BY S.ID_ITEM_DSI"),
+        SqlGradeDocumentoPE("S.ID_ITEM_DSI, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, S.NR_DSI, S.NR_DSI_ANTIGA, S.NR_BEM, "
+                            "S.QT_PROD_UNID_PROD, T.ID_DEST_PRODUTO, I.ID_ITEM_VUT, S.QT_PROD_UNID_EST, S.CD_MOEDA_NEG, "
+                            "S.VL_PROD_UNID_PROD, S.CD_MOEDA_FRETE, S.VL_FRETE_UNID_INT, S.CD_MOEDA_SEGURO, "
+                            "S.VL_SEGURO_UNID_INT, S.IND_SUSP_PIS_COFINS",
+                            "ITEM_DSI_PE_MEN", "S", "ID_ITEM_DSI"),
         COLUNAS_DSI);
 }
 
 void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeDSI->podeCarregar() || m_janela.vControleLimpar || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, coluna) || m_janela.vControleLimpar)
         return;
     habilitaBotoesDocumento(true);
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDSIPE = coluna(COL_ID_DSI);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
@@ -250,15 +244,8 @@ void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
                        coluna(COL_NR_DSI), coluna(COL_NR_DSI_ANTIGA));
     mskQtUnidMedComDSI_PE->defineTexto(coluna(COL_QUANTIDADE));
     // The box before the pairs: its rule opens or greys them emptied.
-    chk_Suspensao_DSI_TabPE->setValue(coluna(COL_SUSPENSAO).trimmed() == QLatin1String("S") ? plat::MARCADO
-                                                                                           : plat::DESMARCADO);
-    for (int i = 0; i < 3; ++i) {
-        txtMoedaDSI_PE[i]->defineTexto(coluna(COL_MOEDA_PRODUTO + 2 * i));
-        // A blank stored value is not written: the field keeps what it held.
-        const QString valor = coluna(COL_MOEDA_PRODUTO + 2 * i + 1);
-        if (!valor.trimmed().isEmpty())
-            mskVlUnitMedidaDSI_PE[i]->defineTexto(valor);
-    }
+    MarcaDaLinha(chk_Suspensao_DSI_TabPE, coluna, COL_SUSPENSAO);
+    CarregaParesDSIDaLinha(coluna, COL_MOEDA_PRODUTO, txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -277,83 +264,69 @@ bool PaginaPE::abreDSIRepetida()
 
 void PaginaPE::IncluiPE_DSI()
 {
-    if (!ValidaDadosPE_DSI())
-        return;
-    const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
-    Recordset& existe = m_janela.recExiste;
-    if (!abreDSIRepetida()) {
-        existe.fecha();
-        return;
-    }
-    if (!existe.eof()) {
-        if (eletronica)
+    InclusaoDocumento p;
+    p.valida = [this] { return ValidaDadosPE_DSI(); };
+    p.repetida = [this] { return abreDSIRepetida() && !m_janela.recExiste.eof(); };
+    p.falhaRepetida = [this] {
+        if (!fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden())
             FalhaCampo(txtNumDSI_PE, QStringLiteral("O conjunto Número/Número do Bem da DSI eletrônica já foi incluído."));
         else
             FalhaCampo(txtAnoDSI_PE, QStringLiteral("O conjunto Ano/Orgão/Seqüencial/Número do Bem da DSI já foi incluído."));
-        existe.fecha();
-        return;
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Insert into item_dsi_pe_men ( id_dest_produto, nr_dsi, nr_dsi_antiga, nr_bem, "
-                              "qt_prod_unid_prod, ind_susp_pis_cofins, cd_moeda_neg, vl_prod_unid_prod, cd_moeda_frete, "
-                              "vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int) "
-                              "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
-               QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + Valores(DSIDosCampos(camposDSI())));
-    ExecutaSQL(cn, vSQL);
-    m_janela.recValorItemDSI = Recordset();
-    vSQL = Sql(QStringLiteral("select max(id_item_dsi) as IdItemDSI from item_dsi_pe_men"));
-    if (AbreRecordset(cn, vSQL, m_janela.recValorItemDSI) && !m_janela.recValorItemDSI.eof())
-        m_janela.idDSIPE = m_janela.recValorItemDSI.texto(QStringLiteral("iditemdsi"));
-    m_janela.recValorItemDSI.fecha();
-    CarregaGridPEDSI();
-    LimpaCamposPE_DSI();
-    existe.fecha();
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_dsi_pe_men ( id_dest_produto, nr_dsi, nr_dsi_antiga, nr_bem, "
+                                  "qt_prod_unid_prod, ind_susp_pis_cofins, cd_moeda_neg, vl_prod_unid_prod, cd_moeda_frete, "
+                                  "vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int) "
+                                  "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
+                   QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + Valores(DSIDosCampos(camposDSI())));
+    };
+    p.chave = {"item_dsi_pe_men", "id_item_dsi", "IdItemDSI", &m_janela.recValorItemDSI, &m_janela.idDSIPE};
+    p.recarrega = [this] { CarregaGridPEDSI(); };
+    p.limpa = [this] { LimpaCamposPE_DSI(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::AlteraPE_DSI()
 {
-    if (!ValidaDadosPE_DSI())
-        return;
-    const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
-    m_janela.recExiste = Recordset();
-    plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
-    const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
-    bool mudou = txtNumBemDSI_PE->texto().trimmed() != celula(COL_BEM);
-    if (eletronica) {
-        mudou = mudou || txtNumDSI_PE->digitos().trimmed() != celula(COL_NR_DSI);
-    } else {
-        const QString antiga = g->textMatrix(r, COL_NR_DSI_ANTIGA);
-        mudou = mudou || txtAnoDSI_PE->texto().trimmed() != antiga.mid(0, 2).trimmed() ||
-                txtOrgaoDSI_PE->texto().trimmed() != antiga.mid(2, 7).trimmed() ||
-                txtSequencialDSI_PE->texto().trimmed() != antiga.mid(9, 6).trimmed();
-    }
-    // An unchanged key would find the DSI itself.
-    if (mudou) {
-        const bool repetida = abreDSIRepetida() && !m_janela.recExiste.eof();
-        m_janela.recExiste.fecha();
+    AlteracaoDocumento p;
+    p.valida = [this] {
+        if (!ValidaDadosPE_DSI())
+            return false;
         m_janela.recExiste = Recordset();
-        if (repetida) {
-            FalhaCampo(eletronica ? static_cast<QWidget*>(txtNumDSI_PE) : txtAnoDSI_PE, QStringLiteral("DSI já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Update item_dsi_pe_men set nr_dsi = ?, nr_dsi_antiga = ?, nr_bem = ?, "
-                              "qt_prod_unid_prod = ?, ind_susp_pis_cofins = ?, cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
-                              "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, vl_seguro_unid_int = ? "
-                              "where id_item_dsi = ?"),
-               Valores(DSIDosCampos(camposDSI())) << m_janela.idDSIPE.toLongLong());
-    ExecutaSQL(cn, vSQL);
-
-    CarregaGridPEDSI();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LimpaCamposPE_DSI();
-    optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
-    habilitaBotoesDocumento(false);
+        return true;
+    };
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaDSI_tabProdutoEstrangeiro;
+        const int r = g->row();
+        auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+        if (txtNumBemDSI_PE->texto().trimmed() != celula(COL_BEM))
+            return true;
+        if (!fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden())
+            return txtNumDSI_PE->digitos().trimmed() != celula(COL_NR_DSI);
+        const QString antiga = g->textMatrix(r, COL_NR_DSI_ANTIGA);
+        return txtAnoDSI_PE->texto().trimmed() != antiga.mid(0, 2).trimmed() ||
+               txtOrgaoDSI_PE->texto().trimmed() != antiga.mid(2, 7).trimmed() ||
+               txtSequencialDSI_PE->texto().trimmed() != antiga.mid(9, 6).trimmed();
+    };
+    p.repetida = [this] { return abreDSIRepetida() && !m_janela.recExiste.eof(); };
+    p.falhaRepetida = [this] {
+        const bool eletronica = !fraPosterior1997_tabProdutoEstrangeiro_DSI->isHidden();
+        FalhaCampo(eletronica ? static_cast<QWidget*>(txtNumDSI_PE) : txtAnoDSI_PE, QStringLiteral("DSI já incluída."));
+    };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_dsi_pe_men set nr_dsi = ?, nr_dsi_antiga = ?, nr_bem = ?, "
+                                  "qt_prod_unid_prod = ?, ind_susp_pis_cofins = ?, cd_moeda_neg = ?, vl_prod_unid_prod = ?, "
+                                  "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, vl_seguro_unid_int = ? "
+                                  "where id_item_dsi = ?"),
+                   Valores(DSIDosCampos(camposDSI())) << m_janela.idDSIPE.toLongLong());
+    };
+    p.recarrega = [this] { CarregaGridPEDSI(); };
+    p.conclui = [this] {
+        LimpaCamposPE_DSI();
+        optPosterior1997_tabProdutoEstrangeiro_DSI->setFocus(Qt::OtherFocusReason);
+        habilitaBotoesDocumento(false);
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::ExcluiPE_DSI()

@@ -19,6 +19,9 @@
 #include "fieldrules/CampoNumeroNotaFiscal.h"
 #include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Kit.h"
+#include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
+#include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -179,10 +182,7 @@ void PaginaPE::ligaEntradaNFA()
             &PaginaPE::chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA_Click);
 
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaNFA_tabProdutoEstrangeiro_Click(); };
-    eventosGradeNFA = new EventosGrade(grdConsultaNFA_tabProdutoEstrangeiro, grade);
+    eventosGradeNFA = EventosGradeMensal(m_janela, grdConsultaNFA_tabProdutoEstrangeiro, [this] { grdConsultaNFA_tabProdutoEstrangeiro_Click(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -296,26 +296,20 @@ void PaginaPE::CarregaGridPENFA()
 {
     carregaGradeDocumento(
         grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA,
-        QStringLiteral("SELECT N.ID_ITEM_NFA, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, N.NR_NF_AQUIS, N.NR_SERIE_NF_AQUIS, "
-                       "N.NR_ITEM_NF_AQUIS, N.QT_PROD_UNID_PROD, N.ID_DEST_PRODUTO, N.DT_EMISS_NF_AQUIS, "
-                       "N.CD_CFOP_NF_AQUIS, N.NR_CNPJ_FORNECEDOR, N.IND_DL_288_67, N.IND_OBSOLE_RESIDUO, "
-                       "N.VL_TOT_PROD_OBSOLE, N.VL_PROD_UNID_EST, N.VL_PROD_UNID_PROD, N.QT_PROD_UNID_EST, I.ID_ITEM_VUT "
-                       "FROM (ITEM_VUT_MEN I INNER JOIN (DESTINO_ITEM_VUT_MEN T INNER JOIN ITEM_NFA_PE_MEN N "
-                       "ON T.ID_DEST_PRODUTO = N.ID_DEST_PRODUTO) ON I.ID_ITEM_VUT = T.ID_ITEM_VUT) "
-                       "INNER JOIN LOCAL_DESTINO L ON T.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO "
-                       "WHERE I.ID_VUT_MICRO = ? AND I.IND_MOD_INTERNACAO = '1' AND L.NM_LOCAL_DESTINO = ? "
-                       "AND I.CD_INT_PRODUTO = ? ORDER BY N.ID_ITEM_NFA"),
+        SqlGradeDocumentoPE("N.ID_ITEM_NFA, I.CD_INT_PRODUTO, L.NM_LOCAL_DESTINO, N.NR_NF_AQUIS, N.NR_SERIE_NF_AQUIS, "
+                            "N.NR_ITEM_NF_AQUIS, N.QT_PROD_UNID_PROD, N.ID_DEST_PRODUTO, N.DT_EMISS_NF_AQUIS, "
+                            "N.CD_CFOP_NF_AQUIS, N.NR_CNPJ_FORNECEDOR, N.IND_DL_288_67, N.IND_OBSOLE_RESIDUO, "
+                            "N.VL_TOT_PROD_OBSOLE, N.VL_PROD_UNID_EST, N.VL_PROD_UNID_PROD, N.QT_PROD_UNID_EST, I.ID_ITEM_VUT",
+                            "ITEM_NFA_PE_MEN", "N", "ID_ITEM_NFA"),
         COLUNAS_NFA);
 }
 
 void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
 {
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    const int r = g->row();
-    if (!eventosGradeNFA->podeCarregar() || m_janela.vControleLimpar || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA, coluna) || m_janela.vControleLimpar)
         return;
     habilitaBotoesDocumento(true);
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idNFAPE = coluna(COL_ID_NFA);
     m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
     m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
@@ -330,11 +324,8 @@ void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
     txtCFOP_NFA_PE->defineTexto(coluna(COL_CFOP));
     mskCNPJEmissorNFA_PE->defineTexto(coluna(COL_CNPJ));
     // The boxes first: their reactions empty the value fields they switch.
-    auto marca = [&coluna](plat::CaixaMarcacao* caixa, int c) {
-        caixa->setValue(coluna(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-    };
-    marca(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, COL_DL);
-    marca(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, COL_OBSOLESCENCIA);
+    MarcaDaLinha(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, coluna, COL_DL);
+    MarcaDaLinha(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA, coluna, COL_OBSOLESCENCIA);
     mskVlTotalVendaProdObsNFA_PE->defineTexto(coluna(COL_TOTAL_OBSOLETO));
     mskVlUnitMedComNFA_PE->defineTexto(coluna(COL_VALOR_UNITARIO));
 }
@@ -370,68 +361,53 @@ bool PaginaPE::NFARepetida()
 
 void PaginaPE::IncluiPE_NFA()
 {
-    if (!ConfereNFA(false))
-        return;
-    const bool repetida = NFARepetida();
-    const bool abriu = m_janela.recExiste.estaAberto();
-    if (repetida) {
+    InclusaoDocumento p;
+    p.valida = [this] { return ConfereNFA(false); };
+    p.repetida = [this] { return NFARepetida(); };
+    p.falhaRepetida = [this] {
         FalhaCampo(mskPIsemPPBNFA4,
                    QStringLiteral("O conjunto Número/Série(Subsérie)/Item da NF de entrada já foi incluído."));
-    } else if (abriu) {
-        vHouveAlteracao = true;
-        vSQL = Sql(QStringLiteral("Insert into item_nfa_pe_men ( id_dest_produto, nr_nf_aquis, nr_serie_nf_aquis, "
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_nfa_pe_men ( id_dest_produto, nr_nf_aquis, nr_serie_nf_aquis, "
                                   "nr_item_nf_aquis, dt_emiss_nf_aquis, cd_cfop_nf_aquis, nr_cnpj_fornecedor, "
                                   "ind_dl_288_67, ind_obsole_residuo, vl_tot_prod_obsole, vl_prod_unid_prod, "
                                   "qt_prod_unid_prod ) Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
                    QVariantList{m_janela.idDestinoPEDoc.toLongLong()} + valoresNFA());
-        ExecutaSQL(cn, vSQL);
-        m_janela.recValorItemNFA = Recordset();
-        vSQL = Sql(QStringLiteral("select max(id_item_nfa) as IdItemNFA from item_nfa_pe_men"));
-        if (AbreRecordset(cn, vSQL, m_janela.recValorItemNFA) && !m_janela.recValorItemNFA.eof())
-            m_janela.idNFAPE = m_janela.recValorItemNFA.texto(QStringLiteral("iditemnfa"));
-        m_janela.recValorItemNFA.fecha();
-        CarregaGridPENFA();
-        LimpaCamposPE_NFA();
-    }
-    m_janela.recExiste.fecha();
+    };
+    p.chave = {"item_nfa_pe_men", "id_item_nfa", "IdItemNFA", &m_janela.recValorItemNFA, &m_janela.idNFAPE};
+    p.recarrega = [this] { CarregaGridPENFA(); };
+    p.limpa = [this] { LimpaCamposPE_NFA(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::AlteraPE_NFA()
 {
-    if (!DocumentoEscolhido(m_janela.idNFAPE))
-        return;
-    if (!ConfereNFA(true))
-        return;
-    plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
-    const int r = g->row();
-    const bool mudou = IdentidadeNotaMudou(
-        {mskPIsemPPBNFA4->texto(), txtSerieNFA_PE->texto(), txtItemNFA_PE->texto(), {}},
-        {g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM), {}});
-    // An unchanged key would find the invoice itself.
-    if (mudou) {
-        const bool repetida = NFARepetida();
-        m_janela.recExiste.fecha();
-        m_janela.recExiste = Recordset();
-        if (repetida) {
-            FalhaCampo(mskPIsemPPBNFA4, QStringLiteral("NF de entrada já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Update item_nfa_pe_men set nr_nf_aquis = ?, nr_serie_nf_aquis = ?, nr_item_nf_aquis = ?, "
-                              "dt_emiss_nf_aquis = ?, cd_cfop_nf_aquis = ?, nr_cnpj_fornecedor = ?, ind_dl_288_67 = ?, "
-                              "ind_obsole_residuo = ?, vl_tot_prod_obsole = ?, vl_prod_unid_prod = ?, "
-                              "qt_prod_unid_prod = ? where id_item_nfa = ?"),
-               valoresNFA() << m_janela.idNFAPE.toLongLong());
-    ExecutaSQL(cn, vSQL);
-
-    CarregaGridPENFA();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    chkDecretoLei28867_tabProdutoEstrangeiro_NFA->setFocus(Qt::OtherFocusReason);
-    LimpaCamposPE_NFA();
-    habilitaBotoesDocumento(false);
+    AlteracaoDocumento p;
+    p.valida = [this] { return DocumentoEscolhido(m_janela.idNFAPE) && ConfereNFA(true); };
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaNFA_tabProdutoEstrangeiro;
+        const int r = g->row();
+        return IdentidadeNotaMudou(
+            {mskPIsemPPBNFA4->texto(), txtSerieNFA_PE->texto(), txtItemNFA_PE->texto(), {}},
+            {g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM), {}});
+    };
+    p.repetida = [this] { return NFARepetida(); };
+    p.falhaRepetida = [this] { FalhaCampo(mskPIsemPPBNFA4, QStringLiteral("NF de entrada já incluída.")); };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_nfa_pe_men set nr_nf_aquis = ?, nr_serie_nf_aquis = ?, nr_item_nf_aquis = ?, "
+                                  "dt_emiss_nf_aquis = ?, cd_cfop_nf_aquis = ?, nr_cnpj_fornecedor = ?, ind_dl_288_67 = ?, "
+                                  "ind_obsole_residuo = ?, vl_tot_prod_obsole = ?, vl_prod_unid_prod = ?, "
+                                  "qt_prod_unid_prod = ? where id_item_nfa = ?"),
+                   valoresNFA() << m_janela.idNFAPE.toLongLong());
+    };
+    p.recarrega = [this] { CarregaGridPENFA(); };
+    p.conclui = [this] {
+        chkDecretoLei28867_tabProdutoEstrangeiro_NFA->setFocus(Qt::OtherFocusReason);
+        LimpaCamposPE_NFA();
+        habilitaBotoesDocumento(false);
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPE::ExcluiPE_NFA()

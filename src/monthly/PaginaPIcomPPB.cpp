@@ -14,6 +14,7 @@
 #include "monthly/Itens100Nacional.h"
 #include "monthly/ItensPE.h"
 #include "monthly/ItensPIcomPPB.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -311,13 +312,12 @@ void PaginaPIcomPPB::ligaEventos()
     connect(cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal, &QPushButton::clicked, this,
             &PaginaPIcomPPB::cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal_Click);
 
-    DiferencasGrade gradeDCRE;
-    gradeDCRE.focoGrade = &m_janela.vControleFocoGrid;
-    gradeDCRE.carregaLinha = [this] { grdConsultaDCRE_fraPIcomPPBMensal_Click(); };
-    eventosGradeDCRE = new EventosGrade(grdConsultaDCRE_fraPIcomPPBMensal, gradeDCRE);
+    eventosGradeDCRE = EventosGradeMensal(m_janela, grdConsultaDCRE_fraPIcomPPBMensal,
+                                          [this] { grdConsultaDCRE_fraPIcomPPBMensal_Click(); });
     // The DCR grid's reload loads a row only while the flag is already set: with the grid
     // focused, or by a delete that sets it.
-    DiferencasGrade gradeDCR = gradeDCRE;
+    DiferencasGrade gradeDCR;
+    gradeDCR.focoGrade = &m_janela.vControleFocoGrid;
     gradeDCR.carregaLinha = [this] { grdConsultaDCR_fraPIcomPPBMensal_Click(); };
     gradeDCR.mudancaDefineFoco = false;
     eventosGradeDCR = new EventosGrade(grdConsultaDCR_fraPIcomPPBMensal, gradeDCR);
@@ -326,10 +326,10 @@ void PaginaPIcomPPB::ligaEventos()
             &PaginaPIcomPPB::optDCRE_tabPIcomPPB_Mensal_Click);
     connect(optDCR_tabPIcomPPB_Mensal, &plat::BotaoOpcao::Click, this, &PaginaPIcomPPB::optDCR_tabPIcomPPB_Mensal_Click);
 
-    connect(cmdIncluir_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdIncluir_tabPIcomPPB_Click);
-    connect(cmdAlterar_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click);
-    connect(cmdExcluir_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdExcluir_tabPIcomPPB_Click);
-    connect(cmdLimpar_tabPIcomPPB, &QPushButton::clicked, this, &PaginaPIcomPPB::cmdLimpar_tabPIcomPPB_Click);
+    LigaCliques(this, {{cmdIncluir_tabPIcomPPB, &PaginaPIcomPPB::cmdIncluir_tabPIcomPPB_Click},
+                       {cmdAlterar_tabPIcomPPB, &PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click},
+                       {cmdExcluir_tabPIcomPPB, &PaginaPIcomPPB::cmdExcluir_tabPIcomPPB_Click},
+                       {cmdLimpar_tabPIcomPPB, &PaginaPIcomPPB::cmdLimpar_tabPIcomPPB_Click}});
 }
 
 void PaginaPIcomPPB::ConfiguraGridPIcomPPBDCRE()
@@ -405,18 +405,15 @@ void PaginaPIcomPPB::CarregaGridPIcomPPBDCR()
 
 void PaginaPIcomPPB::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tabPIcomPPB->setEnabled(habilita);
-    cmdExcluir_tabPIcomPPB->setEnabled(habilita);
-    cmdLimpar_tabPIcomPPB->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tabPIcomPPB, cmdExcluir_tabPIcomPPB, cmdLimpar_tabPIcomPPB}, habilita);
 }
 
 void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()
 {
     plat::Grade* g = grdConsultaDCRE_fraPIcomPPBMensal;
-    const int r = g->row();
-    if (!eventosGradeDCRE->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradeDCRE, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
     m_janela.iditemPIcomPPBDCRE = coluna(COL_ID_ITEM);
@@ -435,10 +432,9 @@ void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()
 void PaginaPIcomPPB::grdConsultaDCR_fraPIcomPPBMensal_Click()
 {
     plat::Grade* g = grdConsultaDCR_fraPIcomPPBMensal;
-    const int r = g->row();
-    if (!eventosGradeDCR->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(g, eventosGradeDCR, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
     m_janela.iditemPIcomPPBDCR = coluna(COL_ID_ITEM);

@@ -13,6 +13,7 @@
 #include "monthly/DocumentosInsumoMensal.h"
 #include "monthly/ItensPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -43,26 +44,8 @@ const QString MSG_DSI = QStringLiteral("Número da DSI inválido.");
 const QString CHAVE_CONSULTA = QStringLiteral("produtoPIsemPPBMensal");
 const QString PRODUTO = QStringLiteral("produto");
 
-// The page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The product grid's columns: the row load reads each value from its own column.
-enum ColunaProduto {
-    COL_ID_ITEM = 1,
-    COL_CODIGO = 2,
-    COL_NOME = 3,
-    COL_LOCAL = 4,
-    COL_QUANTIDADE = 5,
-    COL_NCM = 6,
-    COL_ID_DESTINO = 7,
-    COL_UNIDADE = 9,
-    COLUNAS_PRODUTO = 12,
-};
+// The product grid's column count; its columns are LinhaGridPE's.
+constexpr int COLUNAS_PRODUTO = 12;
 
 } // namespace
 
@@ -217,10 +200,10 @@ QWidget* PaginaPIsemPPB::montaProduto()
     cboUnidadePIsemPPB->setMinimumContentsLength(14);
     cboLocalPIsemPPB->setMinimumContentsLength(26);
 
-    cmdIncluir_tabPIsemPPB_CCI = botao("Incluir", "cmdIncluir_tabPIsemPPB_CCI");
-    cmdAlterar_tabPIsemPPB_CCI = botao("Alterar", "cmdAlterar_tabPIsemPPB_CCI");
-    cmdExcluir_tabPIsemPPB_CCI = botao("Excluir", "cmdExcluir_tabPIsemPPB_CCI");
-    cmdLimpar_tabPIsemPPB_CCI = botao("Limpar", "cmdLimpar_tabPIsemPPB_CCI");
+    cmdIncluir_tabPIsemPPB_CCI = BotaoEntrada("Incluir", "cmdIncluir_tabPIsemPPB_CCI");
+    cmdAlterar_tabPIsemPPB_CCI = BotaoEntrada("Alterar", "cmdAlterar_tabPIsemPPB_CCI");
+    cmdExcluir_tabPIsemPPB_CCI = BotaoEntrada("Excluir", "cmdExcluir_tabPIsemPPB_CCI");
+    cmdLimpar_tabPIsemPPB_CCI = BotaoEntrada("Limpar", "cmdLimpar_tabPIsemPPB_CCI");
     habilitaEdicao(false);
     grdConsultaProduto_fraPIsemPPB = nomeado(new plat::Grade, "grdConsultaProduto_fraPIsemPPB");
 
@@ -276,26 +259,20 @@ void PaginaPIsemPPB::ligaProduto()
     ncm.descricao = txtDescrNCM_tabPIsemPPB;
     CampoNCM::Aplica(mskNumNCM_TabPIsemPPB, ncm);
 
-    connect(cmdIncluir_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click);
-    connect(cmdAlterar_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click);
-    connect(cmdExcluir_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdExcluir_tabPIsemPPB_CCI_Click);
-    connect(cmdLimpar_tabPIsemPPB_CCI, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdLimpar_tabPIsemPPB_CCI_Click);
-    connect(cmdAssistenteCClProduto_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteCClProduto_tabPIsemPPB_CCI_Click);
-    connect(cmdAssistenteNCM_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteNCM_tabPIsemPPB_CCI_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaProduto_fraPIsemPPB_Click(); };
-    eventosGradeProduto = new EventosGrade(grdConsultaProduto_fraPIsemPPB, grade);
+    LigaCliques(this, {{cmdIncluir_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click},
+                       {cmdAlterar_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click},
+                       {cmdExcluir_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdExcluir_tabPIsemPPB_CCI_Click},
+                       {cmdLimpar_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdLimpar_tabPIsemPPB_CCI_Click},
+                       {cmdAssistenteCClProduto_tabPIsemPPB_CCI,
+                        &PaginaPIsemPPB::cmdAssistenteCClProduto_tabPIsemPPB_CCI_Click},
+                       {cmdAssistenteNCM_tabPIsemPPB_CCI, &PaginaPIsemPPB::cmdAssistenteNCM_tabPIsemPPB_CCI_Click}});
+    eventosGradeProduto = EventosGradeMensal(m_janela, grdConsultaProduto_fraPIsemPPB,
+                                             [this] { grdConsultaProduto_fraPIsemPPB_Click(); });
 }
 
 void PaginaPIsemPPB::habilitaEdicao(bool habilita)
 {
-    cmdAlterar_tabPIsemPPB_CCI->setEnabled(habilita);
-    cmdExcluir_tabPIsemPPB_CCI->setEnabled(habilita);
-    cmdLimpar_tabPIsemPPB_CCI->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterar_tabPIsemPPB_CCI, cmdExcluir_tabPIsemPPB_CCI, cmdLimpar_tabPIsemPPB_CCI}, habilita);
 }
 
 ItemPIsemPPB PaginaPIsemPPB::itemDosCampos() const
@@ -313,57 +290,31 @@ ItemPIsemPPB PaginaPIsemPPB::itemDosCampos() const
 
 void PaginaPIsemPPB::ConfiguraGridPIsemPPBProdutos()
 {
-    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_PRODUTO);
-    const int larguras[] = {300, 0, 1800, 2610, 1800, 1604, 1275};
-    for (int c = 0; c < COLUNAS_PRODUTO; ++c)
-        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_CODIGO, QStringLiteral("Código do produto"));
-    g->setTextMatrix(0, COL_NOME, QStringLiteral("Descrição do produto"));
-    g->setTextMatrix(0, COL_LOCAL, QStringLiteral("Local"));
-    g->setTextMatrix(0, COL_QUANTIDADE, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, COL_NCM, QStringLiteral("NCM"));
-    g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
-    g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_QUANTIDADE, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_NCM, plat::ALINHA_DIREITA);
+    ConfiguraGradeProdutoDestino(grdConsultaProduto_fraPIsemPPB, COLUNAS_PRODUTO);
 }
 
 void PaginaPIsemPPB::CarregaGridPIsemPPBProdutos()
 {
-    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
-    eventosGradeProduto->esvazia();
-    vSQL = SqlGridPIsemPPB(m_janela.idMicro);
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridPE(recConsulta));
-        // Making row 1 current loads it (the row change handling).
-        g->setRow(1);
-    }
+    CarregaGradeItem(grdConsultaProduto_fraPIsemPPB, eventosGradeProduto, SqlGridPIsemPPB(m_janela.idMicro),
+                     LinhaGridPE);
     habilitaEdicao(false);
 }
 
 void PaginaPIsemPPB::grdConsultaProduto_fraPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaProduto_fraPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeProduto->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaProduto_fraPIsemPPB, eventosGradeProduto, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicao(true);
-    m_janela.idItemPIsemPPB = coluna(COL_ID_ITEM);
-    m_janela.idDestinoPIsemPPB = coluna(COL_ID_DESTINO);
-    txtCodProdPIsemPPB->defineTexto(coluna(COL_CODIGO));
-    txtDescrProdPIsemPPB->defineTexto(coluna(COL_NOME));
-    EscolheNaLista(cboLocalPIsemPPB, coluna(COL_LOCAL));
-    mskPIsemPPB[3]->defineTexto(coluna(COL_QUANTIDADE));
-    mskNumNCM_TabPIsemPPB->defineTexto(coluna(COL_NCM));
-    EscolheNaLista(cboUnidadePIsemPPB, coluna(COL_UNIDADE));
+    m_janela.idItemPIsemPPB = coluna(colunaProduto::ID_ITEM);
+    m_janela.idDestinoPIsemPPB = coluna(colunaProduto::ID_DESTINO);
+    txtCodProdPIsemPPB->defineTexto(coluna(colunaProduto::CODIGO));
+    txtDescrProdPIsemPPB->defineTexto(coluna(colunaProduto::NOME));
+    EscolheNaLista(cboLocalPIsemPPB, coluna(colunaProduto::LOCAL));
+    mskPIsemPPB[3]->defineTexto(coluna(colunaProduto::QUANTIDADE));
+    mskNumNCM_TabPIsemPPB->defineTexto(coluna(colunaProduto::NCM));
+    EscolheNaLista(cboUnidadePIsemPPB, coluna(colunaProduto::UNIDADE));
 }
 
 void PaginaPIsemPPB::LimpaCamposPIsemPPB()
@@ -384,21 +335,11 @@ bool PaginaPIsemPPB::falha(QWidget* foco, const QString& mensagem)
 
 bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
 {
-    QWidget* consultaNCM = cmdAssistenteNCM_tabPIsemPPB_CCI;
-    QWidget* consultaProduto = cmdAssistenteCClProduto_tabPIsemPPB_CCI;
-
-    if (mskNumNCM_TabPIsemPPB->digitos().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_VAZIO_PE);
-    if (txtDescrNCM_tabPIsemPPB->texto().trimmed().isEmpty())
-        return falha(consultaNCM, msg::NCM_INVALIDO_PE);
-    if (txtCodProdPIsemPPB->texto().trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_VAZIO_PE);
-    const QString nome = NomeProdutoExato(txtCodProdPIsemPPB->texto());
-    if (nome.trimmed().isEmpty())
-        return falha(consultaProduto, msg::PRODUTO_INVALIDO_PE);
-    txtDescrProdPIsemPPB->defineTexto(nome);
-    if (cboUnidadePIsemPPB->listIndex() < 0)
-        return falha(cboUnidadePIsemPPB, msg::UNIDADE_VAZIA_PE);
+    const CamposProdutoNCM c{mskNumNCM_TabPIsemPPB, txtDescrNCM_tabPIsemPPB, txtCodProdPIsemPPB, txtDescrProdPIsemPPB,
+                             cboUnidadePIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI,
+                             cmdAssistenteCClProduto_tabPIsemPPB_CCI, msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE};
+    if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falha(foco, mensagem); }))
+        return false;
     if (cboLocalPIsemPPB->listIndex() < 0)
         return falha(cboLocalPIsemPPB, msg::DESTINO_VAZIO_PE);
     if (mskPIsemPPB[3]->texto().trimmed().isEmpty())
@@ -494,7 +435,7 @@ bool PaginaPIsemPPB::confereAlteracao(const ItemPIsemPPB& item, int linha)
 
     // Whole names compared: a name cut short would make every long name a change of
     // destination, refused for a product with several destinations.
-    if (grdConsultaProduto_fraPIsemPPB->textMatrix(linha, COL_LOCAL) == cboLocalPIsemPPB->texto())
+    if (grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::LOCAL) == cboLocalPIsemPPB->texto())
         return true;
     vSQL = SqlDestinosDoItemPE(m_janela.idItemPIsemPPB);
     if (!AbreRecordset(cn, vSQL, existe))
@@ -522,7 +463,7 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
         return;
     const ItemPIsemPPB item = itemDosCampos();
     const int linha = grdConsultaProduto_fraPIsemPPB->row();
-    if (item.codigo != grdConsultaProduto_fraPIsemPPB->textMatrix(linha, COL_CODIGO)) {
+    if (item.codigo != grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::CODIGO)) {
         FalhaCampo(cmdAlterar_tabPIsemPPB_CCI, msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }

@@ -20,6 +20,7 @@
 #include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "monthly/PaginaPIsemPPB.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -49,14 +50,6 @@ namespace {
 
 const QString QUANT_COMERCIAL_EM = QStringLiteral("Quant. comercial em ");
 const QString FORMATO_TOTAL = QStringLiteral("#,##0.00000");
-
-// The sub-page's action buttons: Enter in a field must not press one of them.
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
 
 plat::CampoTexto* texto(const char* nome, int indice, int comprimento)
 {
@@ -166,10 +159,10 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
         l->addWidget(c.consulta, 1);
     }
 
-    cmdIncluir_tabPIsemPPB = botao("Incluir", "cmdIncluir_tabPIsemPPB");
-    cmdAlterar_tabPIsemPPB = botao("Alterar", "cmdAlterar_tabPIsemPPB");
-    cmdExcluir_tabPIsemPPB = botao("Excluir", "cmdExcluir_tabPIsemPPB");
-    cmdLimpar_TabPIsemPPB = botao("Limpar", "cmdLimpar_TabPIsemPPB");
+    cmdIncluir_tabPIsemPPB = BotaoEntrada("Incluir", "cmdIncluir_tabPIsemPPB");
+    cmdAlterar_tabPIsemPPB = BotaoEntrada("Alterar", "cmdAlterar_tabPIsemPPB");
+    cmdExcluir_tabPIsemPPB = BotaoEntrada("Excluir", "cmdExcluir_tabPIsemPPB");
+    cmdLimpar_TabPIsemPPB = BotaoEntrada("Limpar", "cmdLimpar_TabPIsemPPB");
     // Until a grid row is clicked there is nothing to alter, delete or clear.
     for (QWidget* b :
          std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})

@@ -34,6 +34,7 @@ namespace vut {
 
 class EventosGrade;
 class frmVUTmensalNovo;
+struct Import288DI;
 
 class PaginaPIsemPPBDocumentos : public QWidget {
     Q_OBJECT
@@ -210,7 +211,8 @@ private:
     bool DIRepetida();
     QVariantList valoresItemDI() const;
     QVariantList valoresImport288DI() const;
-    void insereImport288DI();
+    // The DI's Decreto-Lei 288/67 row as the entry gives it.
+    Import288DI import288DI();
     void ligaEntradaDSI();
     // A grid row's load: the three buttons on, then its insumo (the list walked under
     // vControleCombo, painting let through once) and its destination chosen again.

@@ -11,7 +11,9 @@
 #include "declaration/FormasGuardadas.h"
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/CampoNumeroDI.h"
+#include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/PaginaPIsemPPB.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -44,8 +46,6 @@ enum ColunaDI {
     COL_SUSPENSAO = 23,
 };
 
-bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
-
 } // namespace
 
 void PaginaPIsemPPBDocumentos::ligaEntradaDI(const QList<plat::Pagina>& subPagina)
@@ -54,20 +54,15 @@ void PaginaPIsemPPBDocumentos::ligaEntradaDI(const QList<plat::Pagina>& subPagin
     for (plat::CampoMascarado* valor : mskVlUnitMedidaDI_PIsemPPB)
         CampoDecimal::Aplica(valor, ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}}));
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDI_tabPIsemPPB_Click(); };
-    eventosGradeDI = new EventosGrade(grdConsultaDI_tabPIsemPPB, grade);
+    eventosGradeDI = EventosGradeMensal(m_janela, grdConsultaDI_tabPIsemPPB, [this] { grdConsultaDI_tabPIsemPPB_Click(); });
 }
 
 void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaDI_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeDI->podeCarregar() || r < 1)
+    LinhaGrade celula;
+    if (!AbreLinhaGrade(grdConsultaDI_tabPIsemPPB, eventosGradeDI, celula))
         return;
     habilitaBotoesDocumento();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDIPIsemPPB = celula(COL_ID_DI);
     m_janela.idI288PIsemPPB = celula(COL_ID_288);
     escolheInsumoEDestino(celula(COL_INSUMO), celula(COL_DESTINO));
@@ -78,11 +73,8 @@ void PaginaPIsemPPBDocumentos::grdConsultaDI_tabPIsemPPB_Click()
     txtPIsemPPBDI[4]->defineTexto(celula(COL_ADICAO));
     txtPIsemPPBDI[5]->defineTexto(celula(COL_ITEM));
     m_quantidadeDI->defineTexto(celula(COL_QUANTIDADE));
-    auto marca = [&celula](plat::CaixaMarcacao* caixa, int c) {
-        caixa->setValue(celula(c).trimmed() == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-    };
-    marca(chkDecretoLei28867_tabPIsemPPB_DI, COL_DL);
-    marca(chk_Suspensao_DI_TabPIsemPPB, COL_SUSPENSAO);
+    MarcaDaLinha(chkDecretoLei28867_tabPIsemPPB_DI, celula, COL_DL);
+    MarcaDaLinha(chk_Suspensao_DI_TabPIsemPPB, celula, COL_SUSPENSAO);
     HabilitaValoresDI_PIsemPPB();
 
     vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288, ID_ITEM_DI, CD_MOEDA_NEG, VL_INSUMO_UNID_INS, VL_INSUMO_UNID_EST, "
@@ -158,114 +150,77 @@ QVariantList PaginaPIsemPPBDocumentos::valoresImport288DI() const
     return v;
 }
 
-void PaginaPIsemPPBDocumentos::insereImport288DI()
+Import288DI PaginaPIsemPPBDocumentos::import288DI()
 {
-    vSQL = Sql(QStringLiteral("Insert into item_import_288_ins_men ( id_item_di, cd_moeda_neg, vl_insumo_unid_ins, "
-                              "cd_moeda_frete, vl_frete_unid_int, cd_moeda_seguro, vl_seguro_unid_int ) "
-                              "Values ( ?, ?, ?, ?, ?, ?, ? )"),
-               QVariantList{m_janela.idDIPIsemPPB.toLongLong()} + valoresImport288DI());
-    ExecutaSQL(cn, vSQL);
-    m_janela.recValorItemImp288 = Recordset();
-    vSQL = Sql(QStringLiteral("select max(id_item_imp_288) as IdItemI288 from item_import_288_ins_men"));
-    if (AbreRecordset(cn, vSQL, m_janela.recValorItemImp288) && !m_janela.recValorItemImp288.eof())
-        m_janela.idI288PIsemPPB = m_janela.recValorItemImp288.texto(QStringLiteral("IdItemI288"));
-    m_janela.recValorItemImp288.fecha();
+    Import288DI d{"item_import_288_ins_men", {}, [this] { return valoresImport288DI(); }, {chk_Suspensao_DI_TabPIsemPPB, chkDecretoLei28867_tabPIsemPPB_DI}, &m_janela.idDIPIsemPPB, &m_janela.idI288PIsemPPB};
+    for (const char* c : {"cd_moeda_neg", "vl_insumo_unid_ins", "cd_moeda_frete", "vl_frete_unid_int",
+                          "cd_moeda_seguro", "vl_seguro_unid_int"})
+        d.colunas << QLatin1String(c);
+    return d;
 }
 
 void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DI()
 {
-    m_janela.recExiste = Recordset();
-    if (!ValidaDadosPIsemPPB_DI())
-        return;
-    const bool repetida = DIRepetida();
-    // A duplicate query that did not open cannot vouch for the DI: nothing is written.
-    const bool abriu = m_janela.recExiste.estaAberto();
-    if (repetida) {
+    InclusaoDocumento p;
+    p.valida = [this] {
+        m_janela.recExiste = Recordset();
+        return ValidaDadosPIsemPPB_DI();
+    };
+    p.repetida = [this] { return DIRepetida(); };
+    p.falhaRepetida = [this] {
         FalhaNumeroRepetido(formasDI(), QStringLiteral("O conjunto DI/Adição/Item já encontra-se incluído."),
                             QStringLiteral("O conjunto Ano/Órgão/Seqüencial/Adição/Item já encontra-se incluído."));
-    } else if (abriu) {
-        vHouveAlteracao = true;
-        vSQL = Sql(QStringLiteral("Insert into item_di_ins_men ( id_vut_micro, cd_int_insumo, nm_int_insumo, "
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_di_ins_men ( id_vut_micro, cd_int_insumo, nm_int_insumo, "
                                   "cd_local_destino, nr_di, nr_di_antiga, nr_adicao_di, nr_item_adicao, "
                                   "ind_dl_288_67, ind_susp_pis_cofins, qt_insumo_unid_ins ) "
                                   "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
                    QVariantList{m_janela.idMicro, codigoInsumo(), QStringLiteral(""), destinoEscolhido()} +
                        valoresItemDI());
-        ExecutaSQL(cn, vSQL);
-        m_janela.recValorItemDI = Recordset();
-        vSQL = Sql(QStringLiteral("select max(id_item_di) as IdItemDI from item_di_ins_men"));
-        if (AbreRecordset(cn, vSQL, m_janela.recValorItemDI) && !m_janela.recValorItemDI.eof())
-            m_janela.idDIPIsemPPB = m_janela.recValorItemDI.texto(QStringLiteral("iditemdi"));
-        m_janela.recValorItemDI.fecha();
-        if (marcado(chkDecretoLei28867_tabPIsemPPB_DI) || marcado(chk_Suspensao_DI_TabPIsemPPB))
-            insereImport288DI();
-        else
-            m_janela.idI288PIsemPPB.clear();
-        CarregaGridPIsemPPBDI();
-        LimpaCamposPIsemPPB_DI();
-    }
-    m_janela.recExiste.fecha();
+    };
+    p.chave = {"item_di_ins_men", "id_item_di", "IdItemDI", &m_janela.recValorItemDI, &m_janela.idDIPIsemPPB};
+    p.depoisDaChave = [this] { Import288DIIncluida(m_janela, import288DI()); };
+    p.recarrega = [this] { CarregaGridPIsemPPBDI(); };
+    p.limpa = [this] { LimpaCamposPIsemPPB_DI(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DI()
 {
-    if (!DocumentoEscolhido(m_janela.idDIPIsemPPB))
-        return;
-    if (!ValidaDadosPIsemPPB_DI())
-        return;
-    m_janela.recExiste = Recordset();
-    plat::Grade* g = grdConsultaDI_tabPIsemPPB;
-    const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
-    const bool mudou = NumeroMudouDaLinha(formasDI(), celula(COL_NR_DI), celula(COL_NR_DI_ANTIGA)) ||
-                       txtPIsemPPBDI[4]->texto().trimmed() != celula(COL_ADICAO) ||
-                       txtPIsemPPBDI[5]->texto().trimmed() != celula(COL_ITEM);
-    // An unchanged identity would find the DI itself.
-    if (mudou) {
-        const bool repetida = DIRepetida();
-        m_janela.recExiste.fecha();
+    AlteracaoDocumento p;
+    p.valida = [this] {
+        if (!DocumentoEscolhido(m_janela.idDIPIsemPPB) || !ValidaDadosPIsemPPB_DI())
+            return false;
         m_janela.recExiste = Recordset();
-        if (repetida) {
-            FalhaNumeroRepetido(formasDI(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    const qint64 chave = m_janela.idDIPIsemPPB.toLongLong();
-    vSQL = Sql(QStringLiteral("Update item_di_ins_men set nr_di = ?, nr_di_antiga = ?, nr_adicao_di = ?, "
-                              "nr_item_adicao = ?, ind_dl_288_67 = ?, ind_susp_pis_cofins = ?, "
-                              "qt_insumo_unid_ins = ? where id_item_di = ?"),
-               valoresItemDI() << chave);
-    ExecutaSQL(cn, vSQL);
-
-    if (marcado(chk_Suspensao_DI_TabPIsemPPB) || marcado(chkDecretoLei28867_tabPIsemPPB_DI)) {
-        m_janela.recExiste = Recordset();
-        vSQL = Sql(QStringLiteral("SELECT ID_ITEM_IMP_288 FROM ITEM_IMPORT_288_INS_MEN WHERE ID_ITEM_DI = ?"), {chave});
-        if (AbreRecordset(cn, vSQL, m_janela.recExiste)) {
-            if (m_janela.recExiste.recordCount() == 0) {
-                insereImport288DI();
-            } else {
-                m_janela.idI288PIsemPPB = m_janela.recExiste.texto(QStringLiteral("ID_ITEM_IMP_288"));
-                vSQL = Sql(QStringLiteral("Update item_import_288_ins_men set cd_moeda_neg = ?, vl_insumo_unid_ins = ?, "
-                                          "cd_moeda_frete = ?, vl_frete_unid_int = ?, cd_moeda_seguro = ?, "
-                                          "vl_seguro_unid_int = ? Where id_item_imp_288 = ?"),
-                           valoresImport288DI() << m_janela.idI288PIsemPPB.toLongLong());
-                ExecutaSQL(cn, vSQL);
-            }
-        }
-        m_janela.recExiste.fecha();
-    } else {
-        vSQL = Sql(QStringLiteral("DELETE FROM ITEM_IMPORT_288_INS_MEN WHERE ID_ITEM_DI = ?"), {chave});
-        ExecutaSQL(cn, vSQL);
-    }
-
-    CarregaGridPIsemPPBDI();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LimpaCamposPIsemPPB_DI();
-    optPosterior1997_tabPIsemPPB_DI->setFocus(Qt::OtherFocusReason);
-    desabilitaBotoesDocumento();
+        return true;
+    };
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaDI_tabPIsemPPB;
+        const int r = g->row();
+        auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+        return NumeroMudouDaLinha(formasDI(), celula(COL_NR_DI), celula(COL_NR_DI_ANTIGA)) ||
+               txtPIsemPPBDI[4]->texto().trimmed() != celula(COL_ADICAO) ||
+               txtPIsemPPBDI[5]->texto().trimmed() != celula(COL_ITEM);
+    };
+    p.repetida = [this] { return DIRepetida(); };
+    p.falhaRepetida = [this] {
+        FalhaNumeroRepetido(formasDI(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
+    };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_di_ins_men set nr_di = ?, nr_di_antiga = ?, nr_adicao_di = ?, "
+                                  "nr_item_adicao = ?, ind_dl_288_67 = ?, ind_susp_pis_cofins = ?, "
+                                  "qt_insumo_unid_ins = ? where id_item_di = ?"),
+                   valoresItemDI() << m_janela.idDIPIsemPPB.toLongLong());
+    };
+    p.depoisDaAlteracao = [this] { Import288DIAlterada(m_janela, import288DI()); };
+    p.recarrega = [this] { CarregaGridPIsemPPBDI(); };
+    p.conclui = [this] {
+        LimpaCamposPIsemPPB_DI();
+        optPosterior1997_tabPIsemPPB_DI->setFocus(Qt::OtherFocusReason);
+        desabilitaBotoesDocumento();
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPIsemPPBDocumentos::excluiDocumento(const QString& chave, const Sql& exclusao,

@@ -8,6 +8,8 @@
 #include "declaration/FormasGuardadas.h"
 #include "fieldrules/CampoDecimal.h"
 #include "monthly/PaginaPIsemPPB.h"
+#include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -42,20 +44,15 @@ void PaginaPIsemPPBDocumentos::ligaEntradaDSI()
     for (plat::CampoMascarado* valor : mskVlUnitMedidaDSI_PIsemPPB)
         CampoDecimal::Aplica(valor, ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}}));
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaDSI_tabPIsemPPB_Click(); };
-    eventosGradeDSI = new EventosGrade(grdConsultaDSI_tabPIsemPPB, grade);
+    eventosGradeDSI = EventosGradeMensal(m_janela, grdConsultaDSI_tabPIsemPPB, [this] { grdConsultaDSI_tabPIsemPPB_Click(); });
 }
 
 void PaginaPIsemPPBDocumentos::grdConsultaDSI_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaDSI_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeDSI->podeCarregar() || r < 1)
+    LinhaGrade celula;
+    if (!AbreLinhaGrade(grdConsultaDSI_tabPIsemPPB, eventosGradeDSI, celula))
         return;
     habilitaBotoesDocumento();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idDSIPIsemPPB = celula(COL_ID_DSI);
     escolheInsumoEDestino(celula(COL_INSUMO), celula(COL_DESTINO));
 
@@ -63,14 +60,8 @@ void PaginaPIsemPPBDocumentos::grdConsultaDSI_tabPIsemPPB_Click()
                        celula(COL_NR_DSI).trimmed().isEmpty(), celula(COL_NR_DSI), celula(COL_NR_DSI_ANTIGA));
     txtPIsemPPBDSI[4]->defineTexto(celula(COL_BEM));
     m_quantidadeDSI->defineTexto(celula(COL_QUANTIDADE));
-    chk_Suspensao_DSI_TabPIsemPPB->setValue(celula(COL_SUSPENSAO).trimmed() == QLatin1String("S") ? plat::MARCADO
-                                                                                                   : plat::DESMARCADO);
-    for (int i = 0; i < 3; ++i) {
-        txtMoedaDSI_PIsemPPB[i]->defineTexto(celula(COL_MOEDA_INSUMO + 2 * i));
-        const QString valor = celula(COL_MOEDA_INSUMO + 2 * i + 1);
-        if (!valor.trimmed().isEmpty())
-            mskVlUnitMedidaDSI_PIsemPPB[i]->defineTexto(valor);
-    }
+    MarcaDaLinha(chk_Suspensao_DSI_TabPIsemPPB, celula, COL_SUSPENSAO);
+    CarregaParesDSIDaLinha(celula, COL_MOEDA_INSUMO, txtMoedaDSI_PIsemPPB, mskVlUnitMedidaDSI_PIsemPPB);
 }
 
 // Every value travels bound: a pasted text reaches these statements before its field's rule
@@ -101,73 +92,64 @@ QVariantList PaginaPIsemPPBDocumentos::valoresItemDSI() const
 
 void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_DSI()
 {
-    if (!ValidaDadosPIsemPPB_DSI())
-        return;
-    const bool repetida = DSIRepetida();
-    // A duplicate query that did not open cannot vouch for the DSI: nothing is written.
-    const bool abriu = m_janela.recExiste.estaAberto();
-    if (repetida) {
+    InclusaoDocumento p;
+    p.valida = [this] { return ValidaDadosPIsemPPB_DSI(); };
+    p.repetida = [this] { return DSIRepetida(); };
+    p.falhaRepetida = [this] {
         FalhaNumeroRepetido(formasDSI(), QStringLiteral("O conjunto DSI/Adição/Item já encontra-se incluído."),
                             QStringLiteral("O conjunto Ano/Órgão/Seqüencial/Adição/Item já encontra-se incluído."));
-    } else if (abriu) {
-        vHouveAlteracao = true;
-        vSQL = Sql(QStringLiteral("Insert into item_dsi_ins_men ( id_vut_micro, cd_int_insumo, cd_local_destino, "
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_dsi_ins_men ( id_vut_micro, cd_int_insumo, cd_local_destino, "
                                   "nr_dsi, nr_dsi_antiga, nr_bem, qt_insumo_unid_ins, ind_susp_pis_cofins, "
                                   "cd_moeda_neg, vl_PROD_unid_prod, cd_moeda_frete, vl_frete_unid_int, "
                                   "cd_moeda_seguro, vl_seguro_unid_int ) "
                                   "Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
                    QVariantList{m_janela.idMicro, codigoInsumo(), destinoEscolhido()} + valoresItemDSI());
-        ExecutaSQL(cn, vSQL);
-        m_janela.recValorItemDSI = Recordset();
-        vSQL = Sql(QStringLiteral("select max(id_item_dsi) as IdItemDSI from item_dsi_ins_men"));
-        if (AbreRecordset(cn, vSQL, m_janela.recValorItemDSI) && !m_janela.recValorItemDSI.eof())
-            m_janela.idDSIPIsemPPB = m_janela.recValorItemDSI.texto(QStringLiteral("iditemdsi"));
-        m_janela.recValorItemDSI.fecha();
-        CarregaGridPIsemPPBDSI();
-        LimpaCamposPIsemPPB_DSI();
-    }
-    m_janela.recExiste.fecha();
+    };
+    p.chave = {"item_dsi_ins_men", "id_item_dsi", "IdItemDSI", &m_janela.recValorItemDSI, &m_janela.idDSIPIsemPPB};
+    p.recarrega = [this] { CarregaGridPIsemPPBDSI(); };
+    p.limpa = [this] { LimpaCamposPIsemPPB_DSI(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_DSI()
 {
-    if (!DocumentoEscolhido(m_janela.idDSIPIsemPPB))
-        return;
-    if (!ValidaDadosPIsemPPB_DSI())
-        return;
-    m_janela.recExiste = Recordset();
-    plat::Grade* g = grdConsultaDSI_tabPIsemPPB;
-    const int r = g->row();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
-    const FormasNumeroDI f = formasDSI();
-    // The electronic number is stored, and so listed, as its ten digits.
-    const bool numeroMudou = FormaPosterior1997(f) ? NumeroEmVigor(f).trimmed() != celula(COL_NR_DSI)
-                                                   : NumeroMudouDaLinha(f, QString(), celula(COL_NR_DSI_ANTIGA));
-    // An unchanged identity would find the DSI itself.
-    if (numeroMudou || txtPIsemPPBDSI[4]->texto().trimmed() != celula(COL_BEM)) {
-        const bool repetida = DSIRepetida();
-        m_janela.recExiste.fecha();
+    AlteracaoDocumento p;
+    p.valida = [this] {
+        if (!DocumentoEscolhido(m_janela.idDSIPIsemPPB) || !ValidaDadosPIsemPPB_DSI())
+            return false;
         m_janela.recExiste = Recordset();
-        if (repetida) {
-            FalhaNumeroRepetido(f, QStringLiteral("DSI já incluída."), QStringLiteral("DSI já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Update item_dsi_ins_men set nr_dsi = ?, nr_dsi_antiga = ?, nr_bem = ?, "
-                              "qt_insumo_unid_ins = ?, ind_susp_pis_cofins = ?, cd_moeda_neg = ?, "
-                              "vl_prod_unid_prod = ?, cd_moeda_frete = ?, vl_frete_unid_int = ?, "
-                              "cd_moeda_seguro = ?, vl_seguro_unid_int = ? where id_item_dsi = ?"),
-               valoresItemDSI() << m_janela.idDSIPIsemPPB.toLongLong());
-    ExecutaSQL(cn, vSQL);
-
-    CarregaGridPIsemPPBDSI();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    desabilitaBotoesDocumento();
-    LimpaCamposPIsemPPB_DSI();
-    m_numeroDSI->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaDSI_tabPIsemPPB;
+        const int r = g->row();
+        auto celula = [g, r](int c) { return g->textMatrix(r, c).trimmed(); };
+        const FormasNumeroDI f = formasDSI();
+        // The electronic number is stored, and so listed, as its ten digits.
+        const bool numeroMudou = FormaPosterior1997(f) ? NumeroEmVigor(f).trimmed() != celula(COL_NR_DSI)
+                                                       : NumeroMudouDaLinha(f, QString(), celula(COL_NR_DSI_ANTIGA));
+        return numeroMudou || txtPIsemPPBDSI[4]->texto().trimmed() != celula(COL_BEM);
+    };
+    p.repetida = [this] { return DSIRepetida(); };
+    p.falhaRepetida = [this] {
+        FalhaNumeroRepetido(formasDSI(), QStringLiteral("DSI já incluída."), QStringLiteral("DSI já incluída."));
+    };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_dsi_ins_men set nr_dsi = ?, nr_dsi_antiga = ?, nr_bem = ?, "
+                                  "qt_insumo_unid_ins = ?, ind_susp_pis_cofins = ?, cd_moeda_neg = ?, "
+                                  "vl_prod_unid_prod = ?, cd_moeda_frete = ?, vl_frete_unid_int = ?, "
+                                  "cd_moeda_seguro = ?, vl_seguro_unid_int = ? where id_item_dsi = ?"),
+                   valoresItemDSI() << m_janela.idDSIPIsemPPB.toLongLong());
+    };
+    p.recarrega = [this] { CarregaGridPIsemPPBDSI(); };
+    p.conclui = [this] {
+        desabilitaBotoesDocumento();
+        LimpaCamposPIsemPPB_DSI();
+        m_numeroDSI->setFocus(Qt::OtherFocusReason);
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_DSI()

@@ -12,6 +12,8 @@
 #include "fieldrules/CampoDataNotaFiscal.h"
 #include "fieldrules/Convencoes.h"
 #include "monthly/PaginaPIsemPPB.h"
+#include "monthly/GravacaoDocumentoMensal.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
@@ -54,22 +56,17 @@ void PaginaPIsemPPBDocumentos::ligaEntradaNFA(const QList<plat::Pagina>& subPagi
     data.terminaAposDataInvalida = true;
     CampoDataNotaFiscal::Aplica(mskEmissaoNFA_PIsemPPB, data);
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaNFA_tabPIsemPPB_Click(); };
-    eventosGradeNFA = new EventosGrade(grdConsultaNFA_tabPIsemPPB, grade);
+    eventosGradeNFA = EventosGradeMensal(m_janela, grdConsultaNFA_tabPIsemPPB, [this] { grdConsultaNFA_tabPIsemPPB_Click(); });
 }
 
 // Every step writes a field through its own rule and reads nothing from the database, so none
 // is skipped: the value is written last, even empty, after the box has set its field's state.
 void PaginaPIsemPPBDocumentos::grdConsultaNFA_tabPIsemPPB_Click()
 {
-    plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
-    const int r = g->row();
-    if (!eventosGradeNFA->podeCarregar() || r < 1)
+    LinhaGrade celula;
+    if (!AbreLinhaGrade(grdConsultaNFA_tabPIsemPPB, eventosGradeNFA, celula))
         return;
     habilitaBotoesDocumento();
-    auto celula = [g, r](int c) { return g->textMatrix(r, c); };
     m_janela.idNFAPIsemPPB = celula(COL_ID_NFA);
     escolheInsumoEDestino(celula(COL_INSUMO), celula(COL_DESTINO));
 
@@ -80,8 +77,7 @@ void PaginaPIsemPPBDocumentos::grdConsultaNFA_tabPIsemPPB_Click()
     mskEmissaoNFA_PIsemPPB->defineTexto(celula(COL_DATA));
     txtPIsemPPBNFA[4]->defineTexto(celula(COL_CFOP));
     mskCNPJEmissorNFA_PIsemPPB->defineTexto(celula(COL_CNPJ));
-    chkDecretoLei28867_tabPIsemPPB_NFA->setValue(celula(COL_DL).trimmed() == QLatin1String("S") ? plat::MARCADO
-                                                                                                : plat::DESMARCADO);
+    MarcaDaLinha(chkDecretoLei28867_tabPIsemPPB_NFA, celula, COL_DL);
     m_valorUnitarioNFA->defineTexto(celula(COL_VALOR_UNITARIO));
 }
 
@@ -115,71 +111,58 @@ QVariantList PaginaPIsemPPBDocumentos::valoresItemNFA() const
 
 void PaginaPIsemPPBDocumentos::IncluiPIsemPPB_NFA()
 {
-    if (!ValidaDadosPIsemPPB_NFA())
-        return;
-    const bool repetida = NFARepetida();
-    // A duplicate query that did not open cannot vouch for the invoice: nothing is written.
-    const bool abriu = m_janela.recExiste.estaAberto();
-    if (repetida) {
+    InclusaoDocumento p;
+    p.valida = [this] { return ValidaDadosPIsemPPB_NFA(); };
+    p.repetida = [this] { return NFARepetida(); };
+    p.falhaRepetida = [this] {
         FalhaCampo(mskPIsemPPBNFA0,
                    QStringLiteral("O conjunto Número/Série(Subsérie)/Item da NF de entrada já foi incluído."));
-    } else if (abriu) {
-        vHouveAlteracao = true;
-        vSQL = Sql(QStringLiteral("Insert into item_nfa_ins_men ( id_vut_micro, cd_int_insumo, cd_local_destino, "
+    };
+    p.insercao = [this] {
+        return Sql(QStringLiteral("Insert into item_nfa_ins_men ( id_vut_micro, cd_int_insumo, cd_local_destino, "
                                   "nr_nf_aquis, nr_serie_nf_aquis, nr_item_nf_aquis, dt_emiss_nf_aquis, "
                                   "cd_cfop_nf_aquis, nr_cnpj_fornecedor, ind_dl_288_67, vl_insumo_unid_ins, "
                                   "qt_insumo_unid_ins ) Values ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"),
                    QVariantList{m_janela.idMicro, codigoInsumo(), destinoEscolhido()} + valoresItemNFA());
-        ExecutaSQL(cn, vSQL);
-        m_janela.recValorItemNFA = Recordset();
-        vSQL = Sql(QStringLiteral("select max(id_item_nfa) as IdItemNFA from item_nfa_ins_men"));
-        if (AbreRecordset(cn, vSQL, m_janela.recValorItemNFA) && !m_janela.recValorItemNFA.eof())
-            m_janela.idNFAPIsemPPB = m_janela.recValorItemNFA.texto(QStringLiteral("iditemnfa"));
-        m_janela.recValorItemNFA.fecha();
-        CarregaGridPIsemPPBNFA();
-        LimpaCamposPIsemPPB_NFA();
-    }
-    m_janela.recExiste.fecha();
+    };
+    p.chave = {"item_nfa_ins_men", "id_item_nfa", "IdItemNFA", &m_janela.recValorItemNFA, &m_janela.idNFAPIsemPPB};
+    p.recarrega = [this] { CarregaGridPIsemPPBNFA(); };
+    p.limpa = [this] { LimpaCamposPIsemPPB_NFA(); };
+    IncluiDocumento(m_janela.recExiste, p);
 }
 
 // No key test of its own: Alterar is enabled only by a row load, which sets the key.
 void PaginaPIsemPPBDocumentos::AlteraPIsemPPB_NFA()
 {
-    if (!ValidaDadosPIsemPPB_NFA())
-        return;
-    plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
-    const int r = g->row();
-    // The issuer is no part of this page's duplicate key.
-    const IdentidadeNota linha{g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE), g->textMatrix(r, COL_ITEM),
-                               {}};
-    const IdentidadeNota entrada{mskPIsemPPBNFA0->texto(), txtPIsemPPBNFA[1]->texto(), txtPIsemPPBNFA[3]->texto(),
-                                 {}};
-    // An unchanged identity would find the invoice itself. A query that does not open lets
-    // the alter go on.
-    if (IdentidadeNotaMudou(entrada, linha)) {
-        const bool repetida = NFARepetida();
-        m_janela.recExiste.fecha();
-        m_janela.recExiste = Recordset();
-        if (repetida) {
-            FalhaCampo(mskPIsemPPBNFA0, QStringLiteral("NF de entrada já incluída."));
-            return;
-        }
-    }
-
-    vHouveAlteracao = true;
-    vSQL = Sql(QStringLiteral("Update item_nfa_ins_men set nr_nf_aquis = ?, nr_serie_nf_aquis = ?, "
-                              "nr_item_nf_aquis = ?, dt_emiss_nf_aquis = ?, cd_cfop_nf_aquis = ?, "
-                              "nr_cnpj_fornecedor = ?, ind_dl_288_67 = ?, vl_insumo_unid_ins = ?, "
-                              "qt_insumo_unid_ins = ? where id_item_nfa = ?"),
-               valoresItemNFA() << m_janela.idNFAPIsemPPB.trimmed().toLongLong());
-    ExecutaSQL(cn, vSQL);
-
-    CarregaGridPIsemPPBNFA();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LimpaCamposPIsemPPB_NFA();
-    mskPIsemPPBNFA0->setFocus(Qt::OtherFocusReason);
-    desabilitaBotoesDocumento();
+    AlteracaoDocumento p;
+    p.valida = [this] { return ValidaDadosPIsemPPB_NFA(); };
+    // The issuer is no part of this page's duplicate key. A duplicate query that does not open
+    // lets the alter go on.
+    p.mudou = [this] {
+        plat::Grade* g = grdConsultaNFA_tabPIsemPPB;
+        const int r = g->row();
+        const IdentidadeNota linha{g->textMatrix(r, COL_NUMERO), g->textMatrix(r, COL_SERIE),
+                                   g->textMatrix(r, COL_ITEM), {}};
+        const IdentidadeNota entrada{mskPIsemPPBNFA0->texto(), txtPIsemPPBNFA[1]->texto(),
+                                     txtPIsemPPBNFA[3]->texto(), {}};
+        return IdentidadeNotaMudou(entrada, linha);
+    };
+    p.repetida = [this] { return NFARepetida(); };
+    p.falhaRepetida = [this] { FalhaCampo(mskPIsemPPBNFA0, QStringLiteral("NF de entrada já incluída.")); };
+    p.alteracao = [this] {
+        return Sql(QStringLiteral("Update item_nfa_ins_men set nr_nf_aquis = ?, nr_serie_nf_aquis = ?, "
+                                  "nr_item_nf_aquis = ?, dt_emiss_nf_aquis = ?, cd_cfop_nf_aquis = ?, "
+                                  "nr_cnpj_fornecedor = ?, ind_dl_288_67 = ?, vl_insumo_unid_ins = ?, "
+                                  "qt_insumo_unid_ins = ? where id_item_nfa = ?"),
+                   valoresItemNFA() << m_janela.idNFAPIsemPPB.trimmed().toLongLong());
+    };
+    p.recarrega = [this] { CarregaGridPIsemPPBNFA(); };
+    p.conclui = [this] {
+        LimpaCamposPIsemPPB_NFA();
+        mskPIsemPPBNFA0->setFocus(Qt::OtherFocusReason);
+        desabilitaBotoesDocumento();
+    };
+    AlteraDocumento(m_janela.recExiste, p);
 }
 
 void PaginaPIsemPPBDocumentos::ExcluiPIsemPPB_NFA()

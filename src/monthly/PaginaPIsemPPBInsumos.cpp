@@ -14,6 +14,7 @@
 #include "declaration/EventosGrade.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/Kit.h"
+#include "monthly/EntradaItemMensal.h"
 #include "monthly/InsumosPIsemPPB.h"
 #include "monthly/Itens100Nacional.h"
 #include "monthly/ItensPE.h"
@@ -58,13 +59,6 @@ enum ColunaInsumo {
     COLUNAS_INSUMO = 13,
 };
 
-plat::BotaoComando* botao(const char* texto, const char* nome)
-{
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 bool marcada(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 // The current row of the grid's query as its tab-separated cells; column 12 stays empty.
@@ -99,10 +93,10 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     chk_Aliquota_tabPIsemPPBTIPI =
         nomeado(new plat::CaixaMarcacao(QStringLiteral("Em caso de alíquota diferente da normal da TIPI")),
                 "chk_Aliquota_tabPIsemPPBTIPI");
-    cmdIncluirInsumo = botao("Incluir", "cmdIncluirInsumo");
-    cmdAlterarInsumo = botao("Alterar", "cmdAlterarInsumo");
-    cmdExcluirInsumo = botao("Excluir", "cmdExcluirInsumo");
-    cmdLimparInsumo = botao("Limpar", "cmdLimparInsumo");
+    cmdIncluirInsumo = BotaoEntrada("Incluir", "cmdIncluirInsumo");
+    cmdAlterarInsumo = BotaoEntrada("Alterar", "cmdAlterarInsumo");
+    cmdExcluirInsumo = BotaoEntrada("Excluir", "cmdExcluirInsumo");
+    cmdLimparInsumo = BotaoEntrada("Limpar", "cmdLimparInsumo");
     habilitaEdicaoInsumo(false);
     grdConsultaInsumo_fraCCI = nomeado(new plat::Grade, "grdConsultaInsumo_fraCCI");
 
@@ -145,31 +139,11 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     campos->addWidget(mskPIsemPPB[4], 3, 1, Qt::AlignLeft);
     campos->setColumnStretch(3, 1);
 
-    fraJustificativaLegal = nomeado(new QGroupBox(QStringLiteral("Justificativa Legal")), "fraJustificativaLegal");
-    auto* justificativa = new QGridLayout(fraJustificativaLegal);
-    justificativa->setVerticalSpacing(2);
-    const struct {
-        plat::CaixaMarcacao* caixa;
-        const char* rotuloAliquota;
-        plat::CampoMascarado* aliquota;
-        plat::CampoTexto* texto;
-    } linhas[] = {{chk_Aliquota_tabPIsemPPB, "Alíquota II", mskPIsemPPB[5], txtJustifLegalAliqIIPIsemPPB},
-                  {chk_Aliquota_tabPIsemPPBTIPI, "Alíquota IPI", mskPIsemPPB[6], txtJustifLegalAliqIPIPIsemPPB}};
-    int r = 0;
-    for (const auto& l : linhas) {
-        justificativa->addWidget(l.caixa, r, 0);
-        justificativa->addWidget(rotulo(QString::fromUtf8(l.rotuloAliquota), l.aliquota), r, 1);
-        justificativa->addWidget(l.aliquota, r, 2);
-        justificativa->addWidget(rotulo(QStringLiteral("Fundamentação legal"), l.texto), r, 3);
-        justificativa->addWidget(l.texto, r, 4);
-        ++r;
-    }
-    justificativa->setColumnStretch(4, 1);
+    fraJustificativaLegal = MontaJustificativaLegal({{chk_Aliquota_tabPIsemPPB, "Alíquota II", mskPIsemPPB[5], txtJustifLegalAliqIIPIsemPPB},
+                                                     {chk_Aliquota_tabPIsemPPBTIPI, "Alíquota IPI", mskPIsemPPB[6],
+                                                      txtJustifLegalAliqIPIPIsemPPB}});
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdIncluirInsumo, cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo})
-        botoes->addWidget(b);
+    QHBoxLayout* botoes = MontaBotoesEntrada({cmdIncluirInsumo, cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo});
 
     auto* consulta = nomeado(new QGroupBox(QStringLiteral("Consulta Insumo")), "fraCCI");
     (new QVBoxLayout(consulta))->addWidget(grdConsultaInsumo_fraCCI);
@@ -217,26 +191,20 @@ void PaginaPIsemPPB::ligaInsumos()
     CaixaAliquota::Aplica({chk_Aliquota_tabPIsemPPBTIPI, mskPIsemPPB[6], txtJustifLegalAliqIPIPIsemPPB, false});
 
     connect(cboDocProdutoPIsemPPB, &plat::Lista::Click, this, &PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click);
-    connect(cmdIncluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdIncluirInsumo_Click);
-    connect(cmdAlterarInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdAlterarInsumo_Click);
-    connect(cmdExcluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdExcluirInsumo_Click);
-    connect(cmdLimparInsumo, &QPushButton::clicked, this, &PaginaPIsemPPB::cmdLimparInsumo_Click);
-    connect(cmdAssistenteCCIInsumo_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteCCIInsumo_tabPIsemPPB_CCI_Click);
-    connect(cmdAssistenteNCMInsumo_tabPIsemPPB_CCI, &QPushButton::clicked, this,
-            &PaginaPIsemPPB::cmdAssistenteNCMInsumo_tabPIsemPPB_CCI_Click);
-
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaInsumo_fraCCI_Click(); };
-    eventosGradeInsumo = new EventosGrade(grdConsultaInsumo_fraCCI, grade);
+    LigaCliques(this, {{cmdIncluirInsumo, &PaginaPIsemPPB::cmdIncluirInsumo_Click},
+                       {cmdAlterarInsumo, &PaginaPIsemPPB::cmdAlterarInsumo_Click},
+                       {cmdExcluirInsumo, &PaginaPIsemPPB::cmdExcluirInsumo_Click},
+                       {cmdLimparInsumo, &PaginaPIsemPPB::cmdLimparInsumo_Click},
+                       {cmdAssistenteCCIInsumo_tabPIsemPPB_CCI,
+                        &PaginaPIsemPPB::cmdAssistenteCCIInsumo_tabPIsemPPB_CCI_Click},
+                       {cmdAssistenteNCMInsumo_tabPIsemPPB_CCI,
+                        &PaginaPIsemPPB::cmdAssistenteNCMInsumo_tabPIsemPPB_CCI_Click}});
+    eventosGradeInsumo = EventosGradeMensal(m_janela, grdConsultaInsumo_fraCCI, [this] { grdConsultaInsumo_fraCCI_Click(); });
 }
 
 void PaginaPIsemPPB::habilitaEdicaoInsumo(bool habilita)
 {
-    cmdAlterarInsumo->setEnabled(habilita);
-    cmdExcluirInsumo->setEnabled(habilita);
-    cmdLimparInsumo->setEnabled(habilita);
+    HabilitaEdicaoEntrada({cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo}, habilita);
 }
 
 InsumoPIsemPPB PaginaPIsemPPB::insumoDosCampos() const
@@ -259,48 +227,28 @@ InsumoPIsemPPB PaginaPIsemPPB::insumoDosCampos() const
 
 void PaginaPIsemPPB::ConfiguraGridPIsemPPBInsumo()
 {
-    plat::Grade* g = grdConsultaInsumo_fraCCI;
-    g->clear();
-    g->setRows(1);
-    g->setCols(COLUNAS_INSUMO);
-    const int larguras[] = {300, 0, 0, 1800, 3930, 1814, 1544};
-    for (int c = 0; c < COLUNAS_INSUMO; ++c)
-        g->setColWidth(c, c < int(std::size(larguras)) ? larguras[c] : 0);
-    g->setRow(0);
-    g->setTextMatrix(0, COL_ORDEM, QStringLiteral("Nº de Ordem"));
-    g->setTextMatrix(0, COL_CODIGO_INSUMO, QStringLiteral("Código do insumo"));
-    g->setTextMatrix(0, COL_NOME_INSUMO, QStringLiteral("Descrição"));
-    g->setTextMatrix(0, COL_QUANTIDADE_INSUMO, QStringLiteral("Quantidade"));
-    g->setTextMatrix(0, COL_NCM_INSUMO, QStringLiteral("NCM"));
-    g->defineTextoMaisLargo(COL_QUANTIDADE_INSUMO, QString::fromLatin1(amostra::QUANTIDADE));
-    g->setColAlignment(COL_ORDEM, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_CODIGO_INSUMO, plat::ALINHA_ESQUERDA);
-    g->setColAlignment(COL_QUANTIDADE_INSUMO, plat::ALINHA_DIREITA);
-    g->setColAlignment(COL_NCM_INSUMO, plat::ALINHA_DIREITA);
+    ConfiguraGradeItem(grdConsultaInsumo_fraCCI, COLUNAS_INSUMO, {300, 0, 0, 1800, 3930, 1814, 1544},
+                       {{COL_ORDEM, "Nº de Ordem", plat::ALINHA_DIREITA},
+                        {COL_CODIGO_INSUMO, "Código do insumo", plat::ALINHA_ESQUERDA},
+                        {COL_NOME_INSUMO, "Descrição"},
+                        {COL_QUANTIDADE_INSUMO, "Quantidade", plat::ALINHA_DIREITA},
+                        {COL_NCM_INSUMO, "NCM", plat::ALINHA_DIREITA}},
+                       {{COL_QUANTIDADE_INSUMO, QString::fromLatin1(amostra::QUANTIDADE)}});
 }
 
 void PaginaPIsemPPB::CarregaGridPIsemPPBInsumo(bool Limpa)
 {
-    plat::Grade* g = grdConsultaInsumo_fraCCI;
-    eventosGradeInsumo->esvazia();
-    vSQL = SqlInsumosDoItemPIsemPPB(m_janela.idMicro, Limpa ? QStringLiteral("0") : m_janela.idItemPIsemPPB);
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
-        for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridInsumo(recConsulta));
-        // Making row 1 current loads it (the row change handling).
-        g->setRow(1);
-    }
+    CarregaGradeItem(grdConsultaInsumo_fraCCI, eventosGradeInsumo,
+                     SqlInsumosDoItemPIsemPPB(m_janela.idMicro, Limpa ? QStringLiteral("0") : m_janela.idItemPIsemPPB),
+                     LinhaGridInsumo);
     habilitaEdicaoInsumo(false);
 }
 
 void PaginaPIsemPPB::grdConsultaInsumo_fraCCI_Click()
 {
-    plat::Grade* g = grdConsultaInsumo_fraCCI;
-    const int r = g->row();
-    if (!eventosGradeInsumo->podeCarregar() || r < 1)
+    LinhaGrade coluna;
+    if (!AbreLinhaGrade(grdConsultaInsumo_fraCCI, eventosGradeInsumo, coluna))
         return;
-    auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicaoInsumo(true);
     m_janela.IdInsumo = coluna(COL_ID_INSUMO);
@@ -377,23 +325,13 @@ bool PaginaPIsemPPB::falhaInsumo(QWidget* foco, const QString& mensagem)
 
 bool PaginaPIsemPPB::ValidaDadosInsPIsemPPB()
 {
-    QWidget* consultaNCM = cmdAssistenteNCMInsumo_tabPIsemPPB_CCI;
-    QWidget* consultaInsumo = cmdAssistenteCCIInsumo_tabPIsemPPB_CCI;
-
     if (cboDocProdutoPIsemPPB->listIndex() < 0)
         return falhaInsumo(cboDocProdutoPIsemPPB, msg::PRODUTO_DO_INSUMO_VAZIO);
-    if (mskNumNCMInsumo->digitos().trimmed().isEmpty())
-        return falhaInsumo(consultaNCM, msg::NCM_VAZIO_PE);
-    if (txtDescrNCMInsumo_tabPIsemPPB->texto().trimmed().isEmpty())
-        return falhaInsumo(consultaNCM, msg::NCM_INVALIDO_PE);
-    if (txtCodInsPIsemPPB->texto().trimmed().isEmpty())
-        return falhaInsumo(consultaInsumo, msg::INSUMO_VAZIO);
-    const QString nome = NomeProdutoExato(txtCodInsPIsemPPB->texto());
-    if (nome.trimmed().isEmpty())
-        return falhaInsumo(consultaInsumo, msg::INSUMO_INVALIDO);
-    txtDescrInsPIsemPPB->defineTexto(nome);
-    if (cboUnidadeInsumo->listIndex() < 0)
-        return falhaInsumo(cboUnidadeInsumo, msg::UNIDADE_VAZIA_PE);
+    const CamposProdutoNCM c{mskNumNCMInsumo, txtDescrNCMInsumo_tabPIsemPPB, txtCodInsPIsemPPB, txtDescrInsPIsemPPB,
+                             cboUnidadeInsumo, cmdAssistenteNCMInsumo_tabPIsemPPB_CCI,
+                             cmdAssistenteCCIInsumo_tabPIsemPPB_CCI, msg::INSUMO_VAZIO, msg::INSUMO_INVALIDO};
+    if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falhaInsumo(foco, mensagem); }))
+        return false;
     const QString quantidade = mskPIsemPPB[4]->texto().trimmed();
     if (quantidade.isEmpty())
         return falhaInsumo(mskPIsemPPB[4], msg::QT_INSUMO_VAZIA);
