@@ -46,6 +46,25 @@ bool removeTravaSemDono(const QByteArray& caminho)
     return removida;
 }
 
+// Taking over a dead holder's lock, QLockFile first makes a lock of its own beside it,
+// "<lock>.rmlock" (and, taking over one of those, "<lock>.rmlock.rmlock"), so that two starts
+// do not remove it at once. A program killed after making one of them but before writing
+// itself in it leaves it nameless: QLockFile then waits for it to grow old (thirty seconds)
+// and meanwhile refuses every start as if a program held the database. Its holder, like the
+// main lock's, keeps the native lock on it while it runs; whether one is removed by mistake
+// matters little, as the dead holder's lock itself is only removed under its native lock.
+// True when one was removed.
+bool removeRemocoesSemDono(const QString& arquivo)
+{
+    bool alguma = false;
+    QString remocao = arquivo;
+    for (int nivel = 0; nivel < 4; ++nivel) {
+        remocao += QStringLiteral(".rmlock");
+        alguma = removeTravaSemDono(QFile::encodeName(remocao)) || alguma;
+    }
+    return alguma;
+}
+
 } // namespace
 
 TravaBanco::TravaBanco() = default;
@@ -78,8 +97,11 @@ bool TravaBanco::toma(const QString& caminho, QString* motivo)
     // taken (a program stays open for days): removing it needs the native lock that a running
     // holder keeps on the file.
     bool tomada = trava->tryLock(0);
-    if (!tomada && trava->error() == QLockFile::LockFailedError && removeTravaSemDono(QFile::encodeName(arquivo)))
-        tomada = trava->tryLock(0);
+    if (!tomada && trava->error() == QLockFile::LockFailedError) {
+        const bool removida = removeRemocoesSemDono(arquivo);
+        if (removeTravaSemDono(QFile::encodeName(arquivo)) || removida)
+            tomada = trava->tryLock(0);
+    }
     if (tomada) {
         m_trava = std::move(trava);
         return true;

@@ -180,7 +180,9 @@ public:
     bool termina(int ms = 120000) { return m_processo.waitForFinished(ms); }
     void mata()
     {
-        ::kill(pid_t(m_processo.processId()), SIGKILL);
+        // One already gone has no number, and a kill of number 0 would end this test's own group.
+        if (m_processo.processId() > 0)
+            ::kill(pid_t(m_processo.processId()), SIGKILL);
         m_processo.waitForFinished(10000);
     }
 
@@ -245,6 +247,19 @@ QByteArray resumo(const QString& arquivo)
                 hash.addData(q.value(i).toString().toUtf8() + '\x1f');
     }
     return hash.result();
+}
+
+// The folder's files, each lock with the holder it names: what a start that never went on found.
+QString descreveArquivos(const PastaPrograma& pasta)
+{
+    QStringList r;
+    for (const QString& nome : pasta.arquivos()) {
+        const QByteArray conteudo = teste::ConteudoArquivo(pasta.arquivo(nome));
+        r << (nome.contains(QLatin1String(".lock"))
+                  ? QStringLiteral("%1 (%2 bytes: %3)").arg(nome).arg(conteudo.size()).arg(QString::fromUtf8(conteudo.left(conteudo.indexOf('\n'))))
+                  : nome);
+    }
+    return r.join(QStringLiteral(", "));
 }
 
 QStringList consulta(const QString& arquivo, const QString& sql)
@@ -350,33 +365,46 @@ private slots:
 
     // A lock that names no holder (empty: a program killed between making and writing it; or
     // garbled) is judged by whether its holder still runs, whatever its age: a running holder
-    // keeps the start refused, a dead one lets it go on at once.
+    // keeps the start refused, a dead one lets it go on at once. The same for the locks taken
+    // while a dead holder's lock is removed ("<lock>.rmlock", and "<lock>.rmlock.rmlock" while
+    // one of those is): a start killed right after making one leaves it nameless beside the
+    // dead holder's lock (and the levels between naming their own dead holders).
     void travaSemDono_data()
     {
+        QTest::addColumn<QString>("sufixo");
         QTest::addColumn<QByteArray>("conteudo");
         QTest::addColumn<bool>("donoVivo");
-        QTest::newRow("vazia, dono morto") << QByteArray() << false;
-        QTest::newRow("ilegível, dono morto") << QByteArray("\x01\xffnão é uma trava") << false;
-        QTest::newRow("vazia, dono vivo") << QByteArray() << true;
-        QTest::newRow("ilegível, dono vivo") << QByteArray("\x01\xffnão é uma trava") << true;
+        const QByteArray ilegivel("\x01\xffnão é uma trava");
+        QTest::newRow("vazia, dono morto") << QString() << QByteArray() << false;
+        QTest::newRow("ilegível, dono morto") << QString() << ilegivel << false;
+        QTest::newRow("vazia, dono vivo") << QString() << QByteArray() << true;
+        QTest::newRow("ilegível, dono vivo") << QString() << ilegivel << true;
+        QTest::newRow("remoção vazia, dono morto") << QStringLiteral(".rmlock") << QByteArray() << false;
+        QTest::newRow("remoção da remoção ilegível, dono morto") << QStringLiteral(".rmlock.rmlock") << ilegivel << false;
+        QTest::newRow("remoção vazia, dono vivo") << QStringLiteral(".rmlock") << QByteArray() << true;
     }
     void travaSemDono()
     {
+        QFETCH(QString, sufixo);
         QFETCH(QByteArray, conteudo);
         QFETCH(bool, donoVivo);
         PastaPrograma pasta(QCoreApplication::applicationFilePath());
         const QString trava = pasta.banco() + ".lock";
+        const QString semDono = trava + sufixo;
         Programa dono(pasta.executavel());
         QVERIFY(!dono.espera("PRONTO").isEmpty());
         if (!donoVivo)
             dono.mata();
+        const QByteArray travaDoDono = teste::ConteudoArquivo(trava);
+        for (QString nivel = trava + ".rmlock"; nivel.size() < semDono.size(); nivel += ".rmlock")
+            QVERIFY(QFile::copy(trava, nivel));
         {
             // The same file, rewritten in place: a running holder keeps its native lock on it.
-            QFile f(trava);
+            QFile f(semDono);
             QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
             f.write(conteudo);
         }
-        QVERIFY(QFileInfo(trava).lastModified().secsTo(QDateTime::currentDateTime()) < 5);
+        QVERIFY(QFileInfo(semDono).lastModified().secsTo(QDateTime::currentDateTime()) < 5);
 
         Programa seguinte(pasta.executavel());
         if (donoVivo) {
@@ -384,7 +412,7 @@ private slots:
             QCOMPARE(seguinte.processo().exitCode(), 1);
             const QString saida = seguinte.linhas().join('\n');
             QVERIFY2(saida.contains(QString::fromUtf8("já está aberto")), qPrintable(saida));
-            QCOMPARE(teste::ConteudoArquivo(trava), conteudo);
+            QCOMPARE(teste::ConteudoArquivo(trava), sufixo.isEmpty() ? conteudo : travaDoDono);
             dono.envia("sair");
             QVERIFY(dono.termina());
             QCOMPARE(dono.processo().exitCode(), 0);
@@ -395,7 +423,7 @@ private slots:
             QCOMPARE(seguinte.processo().exitCode(), 0);
             QVERIFY(!seguinte.linhas().join('\n').contains("MSG"));
         }
-        QVERIFY(!QFile::exists(trava));
+        QCOMPARE(pasta.arquivos().filter(".lock"), QStringList());
     }
 
     // The shipped executable killed at random moments of its start-up never leaves the
@@ -453,7 +481,9 @@ private slots:
         }
         qInfo("%d kills in a %lld ms start: %d left a half-made copy, %d came after the new file took its place",
               vezes, duracao, comTemporario, depoisDaTroca);
-        QVERIFY2(partida(-1) >= 0, "the start after the kills never compacted the database");
+        const bool compactou = partida(-1) >= 0;
+        QVERIFY2(compactou, qPrintable("the start after the kills never compacted the database; the folder held "
+                                       + descreveArquivos(pasta)));
         QCOMPARE(resumo(pasta.banco()), antes);
         QVERIFY(!QFile::exists(pasta.arquivo(ARQUIVO_TEMPORARIO)));
     }
