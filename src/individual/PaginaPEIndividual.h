@@ -29,7 +29,7 @@ namespace vut {
 struct CamposDSI;
 struct DocumentoDIPE;
 struct DocumentoDSIPE;
-struct NotaAquisicaoPE;
+struct EntradaNFAIndividual;
 struct ParametrosDecimal;
 class EventosGrade;
 class Recordset;
@@ -290,7 +290,8 @@ private:
     DocumentoDSIPE documentoDSIDosCampos() const;
     // After every DSI write: the grid reloaded, the entry emptied, no DSI loaded.
     void encerraEscritaDSI();
-    NotaAquisicaoPE notaNFADosCampos() const;
+    // The NF entry as the shared NF steps take it: its controls, table and messages.
+    EntradaNFAIndividual entradaNFA();
     void encerraEscritaNFA();
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
