@@ -26,12 +26,6 @@ inline const QString QUANTIDADE_NFA_VAZIA_ALTERACAO_INSI = QStringLiteral("O cam
 inline const QString DATA_NFA_INVALIDA_INSI = QStringLiteral("Data inválida.");
 } // namespace msg
 
-// The grid's two owner keys; the other columns are ColunaNFAIndividual's.
-enum ColunaNFAInsumoIndividual {
-    COL_INSI_NFA_ID_INSUMO = 1,
-    COL_INSI_NFA_ID_ITEM = 2,
-};
-
 // The invoices of insumo `idInsumo` of item `idItem`, by insumo code, then in the order they
 // were included: ID_INSUMO, ID_ITEM, CD_INT_INSUMO, NR_NF_AQUIS, NR_SERIE_NF_AQUIS,
 // NR_ITEM_NF_AQUIS, ID_ITEM_NFA, NR_CNPJ_FORNECEDOR.
@@ -39,5 +33,11 @@ Sql SqlGridNFAInsumoIndividual(qint64 idItem, qint64 idInsumo);
 // The grid's nine columns in that order after the empty selector, their widths and captions:
 // the keys hidden, every cell the stored text.
 std::span<const ColunaGrade> ColunasGradeNFAInsumoIndividual();
+
+// The grid's two owner keys; the other columns are ColunaNFAIndividual's.
+enum ColunaNFAInsumoIndividual {
+    COL_INSI_NFA_ID_INSUMO = 1,
+    COL_INSI_NFA_ID_ITEM = 2,
+};
 
 } // namespace vut

@@ -15,7 +15,9 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QGridLayout;
 class QLabel;
@@ -88,17 +90,6 @@ Sql SqlNFAIndividual(const TabelaNFAIndividual& t, qint64 idNFA);
 std::optional<bool> NFAIndividualRepetida(ConexaoRef& cn, const TabelaNFAIndividual& t, qint64 dono,
                                           const NotaAquisicaoIndividual& nota);
 
-// The messages both entries word alike.
-namespace msg {
-inline const QString NUMERO_NFA_VAZIO_IND = QStringLiteral("O campo número da NF de entrada deve ser preenchido.");
-inline const QString SERIE_NFA_VAZIA_IND = QStringLiteral("O campo série deve ser preenchido.");
-inline const QString ITEM_NFA_VAZIO_IND = QStringLiteral("O campo item deve ser preenchido.");
-inline const QString CFOP_NFA_VAZIO_IND = QStringLiteral("O campo CFOP deve ser preenchido.");
-inline const QString CFOP_NFA_CURTO_IND = QStringLiteral("Campo inválido.");
-inline const QString CNPJ_NFA_VAZIO_IND = QStringLiteral("O campo CNPJ deve ser preenchido.");
-inline const QString NFA_JA_INCLUIDA_IND = QStringLiteral("NF de entrada já incluída.");
-} // namespace msg
-
 // One page's NF entry: its controls, where its rows go and how its checks differ.
 struct EntradaNFAIndividual {
     frmVUTindividualNovo* janela = nullptr;
@@ -147,6 +138,17 @@ struct EntradaNFAIndividual {
     // After every write: the page's grid reloaded, the entry emptied, no invoice loaded.
     std::function<void()> encerra;
 };
+
+// The messages both entries word alike.
+namespace msg {
+inline const QString NUMERO_NFA_VAZIO_IND = QStringLiteral("O campo número da NF de entrada deve ser preenchido.");
+inline const QString SERIE_NFA_VAZIA_IND = QStringLiteral("O campo série deve ser preenchido.");
+inline const QString ITEM_NFA_VAZIO_IND = QStringLiteral("O campo item deve ser preenchido.");
+inline const QString CFOP_NFA_VAZIO_IND = QStringLiteral("O campo CFOP deve ser preenchido.");
+inline const QString CFOP_NFA_CURTO_IND = QStringLiteral("Campo inválido.");
+inline const QString CNPJ_NFA_VAZIO_IND = QStringLiteral("O campo CNPJ deve ser preenchido.");
+inline const QString NFA_JA_INCLUIDA_IND = QStringLiteral("NF de entrada já incluída.");
+} // namespace msg
 
 // The entry's fields bound to their rules, silent while a declaration opens.
 void LigaEntradaNFAIndividual(const EntradaNFAIndividual& e);

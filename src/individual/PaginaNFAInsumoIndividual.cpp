@@ -1,7 +1,7 @@
 // The NF kind of the individual window's "Documentos de Origem" sub-page (PI sem PPB): the
-// acquisition invoices through which the chosen insumo was bought in the country. Their entry,
-// bound to the shared invoice rules with this window's messages and pages, its clearing and
-// the list of the insumo's invoices, the commands that store them, the grid's row load and the
+// acquisition invoices through which the chosen insumo was bought in the country. Its controls
+// and layout, its clearing and the list of the insumo's invoices, the commands and the grid's
+// row load (the shared NF entry's steps with this page's controls, table and messages) and the
 // Decreto-Lei box's hold on the unit value.
 #include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -9,16 +9,11 @@
 #include "individual/CamposNotaAquisicaoIndividual.h"
 #include "individual/EntradaNFAIndividual.h"
 
-#include "core/Estado.h"
-#include "database/AcessoDados.h"
 #include "database/Recordset.h"
 #include "declaration/DocumentosInsumo.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/GradeColunas.h"
-#include "declaration/NotaAquisicao.h"
 #include "declaration/NotaAquisicaoInsumo.h"
-#include "declaration/TiposDocumento.h"
-#include "fieldrules/CampoCFOP.h"
 #include "fieldrules/Kit.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "platform/Nomeado.h"
@@ -32,9 +27,7 @@
 namespace vut {
 
 using plat::elemento;
-using plat::larguraEmCaracteres;
 using plat::nomeado;
-using plat::rotulo;
 
 namespace {
 
@@ -59,9 +52,9 @@ void PaginaPIsemPPBIndividual::montaNFAInsumo()
     // Set before the box's rule is connected: the window opens on an invoice ready to be typed.
     chkDecretoLei28867_tabPIsemPPB_NFA->setValue(plat::MARCADO);
 
-    const CamposNotaAquisicaoIndividual campos = entradaNFAInsumo().campos;
-    QGridLayout* identidade = IdentidadeNFAIndividual(campos, "Data");
-    QGridLayout* valores = ValoresNFAIndividual(lblQuantidadeNFA_PIsemPPB, campos, "Valor unitário na medida do insumo");
+    const EntradaNFAIndividual e = entradaNFAInsumo();
+    QGridLayout* identidade = IdentidadeNFAIndividual(e.campos, "Data");
+    QGridLayout* valores = ValoresNFAIndividual(lblQuantidadeNFA_PIsemPPB, e.campos, "Valor unitário na medida do insumo");
 
     // The frame was made with the quantity's caption alone, which the sub-page's insumo choice
     // keeps up to date; it moves above its field.
@@ -77,7 +70,7 @@ void PaginaPIsemPPBIndividual::montaNFAInsumo()
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
-    LigaEntradaNFAIndividual(entradaNFAInsumo());
+    LigaEntradaNFAIndividual(e);
     // The six digits come from the change rule; the field itself keeps a masked field's usual limit.
     m[4]->defineComprimentoMaximo(64);
 

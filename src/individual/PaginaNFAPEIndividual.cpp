@@ -1,8 +1,8 @@
 // The NF kind of the individual window's "Documento de Origem" sub-page: the acquisition
-// invoices through which an item's foreign product was bought in the country. Their entry, bound
-// to the shared invoice rules with this window's messages and pages, its clearing and the list
-// of the chosen item's invoices, the commands that store them, the grid's row load and the two
-// boxes' hold on the unit value.
+// invoices through which an item's foreign product was bought in the country. Its controls and
+// layout, its clearing and the list of the chosen item's invoices, the commands and the grid's
+// row load (the shared NF entry's steps with this page's controls, table and messages) and the
+// two boxes' hold on the unit value.
 #include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "individual/CamposNotaAquisicaoIndividual.h"
@@ -10,17 +10,12 @@
 #include "individual/NotasAquisicaoPEIndividual.h"
 #include "individual/DocumentosPEIndividual.h"
 
-#include "core/Estado.h"
 #include "core/frmVUTKOR.h"
-#include "database/AcessoDados.h"
 #include "database/Recordset.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/NotaAquisicao.h"
-#include "declaration/TiposDocumento.h"
-#include "fieldrules/CampoCFOP.h"
 #include "fieldrules/Kit.h"
 #include "individual/Itens100NacionalIndividual.h"
-#include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 
 #include <QGridLayout>
@@ -71,12 +66,12 @@ QGroupBox* PaginaPEIndividual::montaEntradaNFA()
     caixas->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_NFA);
     caixas->addStretch();
 
-    const CamposNotaAquisicaoIndividual campos = entradaNFA().campos;
-    QGridLayout* identidade = IdentidadeNFAIndividual(campos, "Data de emissão");
+    const EntradaNFAIndividual e = entradaNFA();
+    QGridLayout* identidade = IdentidadeNFAIndividual(e.campos, "Data de emissão");
     lblQuantidadeNFA_PE = nomeado(new QLabel(QStringLiteral("Quant. comercial")), "lblQuantidadeNFA_PE");
     QLabel* total = rotulo(QStringLiteral("Valor total do produto (R$)"), m[6]);
     QGridLayout* valores =
-        ValoresNFAIndividual(lblQuantidadeNFA_PE, campos, "Valor unit. na unid. de medida comercial", {{total, m[6]}});
+        ValoresNFAIndividual(lblQuantidadeNFA_PE, e.campos, "Valor unit. na unid. de medida comercial", {{total, m[6]}});
     total->hide();
     m[6]->hide();
 
@@ -101,7 +96,6 @@ QGroupBox* PaginaPEIndividual::montaEntradaNFA()
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
-    const EntradaNFAIndividual e = entradaNFA();
     LigaEntradaNFAIndividual(e);
     const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
     CampoDecimal::Aplica(m[6], ParametrosDecimal::Conjunto13_2(25).recusaZero(msg::MAIOR_QUE_ZERO, e.subpagina)
