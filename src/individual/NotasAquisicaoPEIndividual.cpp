@@ -1,9 +1,6 @@
 #include "individual/NotasAquisicaoPEIndividual.h"
 
 #include "database/Recordset.h"
-#include "declaration/FormasGuardadas.h"
-#include "declaration/NotaAquisicao.h"
-#include "individual/ItensPEIndividual.h"
 
 #include <QStringList>
 
@@ -26,67 +23,9 @@ Sql SqlGridPENFA(qint64 idNfs, const QString& numeroItem)
 QString LinhaGridPENFA(const Recordset& rs)
 {
     QStringList celulas{QString()};
-    for (int c = COL_PEI_NFA_ID_ITEM; c < COLUNAS_PEI_NFA; ++c)
+    for (int c = COL_PEI_NFA_ID_ITEM; c < COLUNAS_NFA_IND; ++c)
         celulas << rs.texto(c - 1);
     return celulas.join(QLatin1Char('\t'));
-}
-
-namespace {
-
-QVariant indicador(bool marcado) { return marcado ? QStringLiteral("S") : QStringLiteral("N"); }
-
-// The columns the insert and the update write alike, in their order after the item.
-QVariantList colunasNFA(const NotaAquisicaoPE& n)
-{
-    return {TextoGuardado(n.numero.trimmed()), TextoGuardado(n.serie),        TextoGuardado(n.item),
-            TextoGuardado(n.data),             TextoGuardado(n.cfop),         TextoGuardado(n.cnpj),
-            indicador(n.decretoLei),           indicador(n.obsolescencia),    DecimalGuardadoPEI(n.valorUnitario, 7),
-            DecimalGuardadoPEI(n.quantidade, 5)};
-}
-
-} // namespace
-
-Sql SqlNFARepetidaPE(qint64 idItem, const NotaAquisicaoPE& nota)
-{
-    return Sql(QStringLiteral("SELECT ID_ITEM_NFA, ID_ITEM, NR_NF_AQUIS, NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, "
-                              "NR_CNPJ_FORNECEDOR FROM ITEM_NFA_PE_IND WHERE ID_ITEM = ? AND ")
-                   + NumeroNotaComparado(QStringLiteral("NR_NF_AQUIS"))
-                   + QStringLiteral(" = ? AND NR_SERIE_NF_AQUIS = ? AND NR_ITEM_NF_AQUIS = ? "
-                                    "AND NR_CNPJ_FORNECEDOR = ?"),
-               {idItem, NumeroNotaGuardado(nota.numero), TextoGuardado(nota.serie), TextoGuardado(nota.item),
-                TextoGuardado(nota.cnpj)});
-}
-
-Sql SqlInsereNFAPE(qint64 idItem, const NotaAquisicaoPE& nota)
-{
-    return Sql(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM, NR_NF_AQUIS, NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, "
-                              "DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, NR_CNPJ_FORNECEDOR, IND_DL_288_67, "
-                              "IND_OBSOLE_RESIDUO, VL_INS_PROD_UNID_NFS, QT_PROD_UNID_NFS) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               QVariantList{idItem} + colunasNFA(nota));
-}
-
-Sql SqlAlteraNFAPE(qint64 idNFA, const NotaAquisicaoPE& nota)
-{
-    return Sql(QStringLiteral("UPDATE ITEM_NFA_PE_IND SET NR_NF_AQUIS = ?, NR_SERIE_NF_AQUIS = ?, NR_ITEM_NF_AQUIS = ?, "
-                              "DT_EMISS_NF_AQUIS = ?, CD_CFOP_NF_AQUIS = ?, NR_CNPJ_FORNECEDOR = ?, IND_DL_288_67 = ?, "
-                              "IND_OBSOLE_RESIDUO = ?, VL_INS_PROD_UNID_NFS = ?, QT_PROD_UNID_NFS = ? "
-                              "WHERE ID_ITEM_NFA = ?"),
-               colunasNFA(nota) << idNFA);
-}
-
-Sql SqlExcluiNFAPE(qint64 idNFA)
-{
-    return Sql(QStringLiteral("DELETE FROM ITEM_NFA_PE_IND WHERE ID_ITEM_NFA = ?"), {idNFA});
-}
-
-Sql SqlNFAPE(qint64 idNFA)
-{
-    return Sql(QStringLiteral("SELECT ID_ITEM_NFA, NR_NF_AQUIS, NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, "
-                              "CD_CFOP_NF_AQUIS, NR_CNPJ_FORNECEDOR, IND_DL_288_67, IND_OBSOLE_RESIDUO, VL_TOT_PROD_INT, "
-                              "VL_INS_PROD_UNID_EST, VL_INS_PROD_UNID_NFS, QT_PROD_UNID_NFS, QT_PROD_UNID_EST "
-                              "FROM ITEM_NFA_PE_IND WHERE ID_ITEM_NFA = ?"),
-               {idNFA});
 }
 
 } // namespace vut

@@ -29,7 +29,7 @@ namespace vut {
 
 struct CamposDSI;
 struct DocumentoDIPE;
-struct NotaAquisicaoPE;
+struct EntradaNFAIndividual;
 struct ParametrosDecimal;
 class EventosGrade;
 class Recordset;
@@ -303,7 +303,8 @@ private:
                               qint64& idDocumento);
     // What the DSI commands run on: the item's DSI table, idDSIPE and the entry's own steps.
     ComandosDSIIndividual comandosDSI();
-    NotaAquisicaoPE notaNFADosCampos() const;
+    // The NF entry as the shared NF steps take it: its controls, table and messages.
+    EntradaNFAIndividual entradaNFA();
     void encerraEscritaNFA();
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;

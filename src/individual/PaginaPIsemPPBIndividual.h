@@ -31,7 +31,7 @@ namespace vut {
 
 struct CamposDSIInsumoIndividual;
 struct DocumentoDIInsumoIndividual;
-struct NotaAquisicaoInsumoIndividual;
+struct EntradaNFAIndividual;
 class EventosGrade;
 struct ItemNotaPIsemPPB;
 struct InsumoPIsemPPBIndividual;
@@ -285,7 +285,8 @@ public:
     bool ValidaDadosPIsemPPB_NFA(bool alteracao);
     // The entry and grid frames' contents, each control bound to its rule.
     void montaNFAInsumo();
-    NotaAquisicaoInsumoIndividual notaNFAInsumoDosCampos() const;
+    // The entry as the shared NF steps take it: its controls, table and messages.
+    EntradaNFAIndividual entradaNFAInsumo();
     // After every write: the grid reloaded, the entry emptied, no invoice loaded.
     void encerraEscritaNFAInsumo();
 

@@ -77,11 +77,11 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("paginas");
         // The fields by their place in the tab order: 0 number ... 7 value.
-        QTest::newRow("número") << 0 << "" << "" << msg::NUMERO_NFA_VAZIO_INSI << "4/2";
-        QTest::newRow("série") << 1 << "" << "" << msg::SERIE_NFA_VAZIA_INSI << "4/2";
+        QTest::newRow("número") << 0 << "" << "" << msg::NUMERO_NFA_VAZIO_IND << "4/2";
+        QTest::newRow("série") << 1 << "" << "" << msg::SERIE_NFA_VAZIA_IND << "4/2";
         QTest::newRow("data") << 2 << "" << "" << "Data deve ser preenchida." << "4/2";
-        QTest::newRow("item") << 3 << "" << "" << msg::ITEM_NFA_VAZIO_INSI << "4/2";
-        QTest::newRow("CFOP") << 4 << "" << "" << msg::CFOP_NFA_VAZIO_INSI << "4/2";
+        QTest::newRow("item") << 3 << "" << "" << msg::ITEM_NFA_VAZIO_IND << "4/2";
+        QTest::newRow("CFOP") << 4 << "" << "" << msg::CFOP_NFA_VAZIO_IND << "4/2";
         QTest::newRow("data incompleta") << 4 << "51" << "010120" << "Data inválida." << "3/2";
         QTest::newRow("CFOP de 2") << 4 << "51" << "" << "Campo inválido." << "3/2";
         QTest::newRow("CFOP de 3 em 2003") << 4 << "510" << "01012003"
@@ -90,11 +90,11 @@ private slots:
                                            << "Ano anterior a 2003, informar CFOP com 3 dígitos." << "3/2";
         QTest::newRow("CFOP de 3 em 2002") << 4 << "510" << "31122002" << "" << "4/2";
         QTest::newRow("CFOP de 4 em 2003") << 4 << "5102" << "01012003" << "" << "4/2";
-        QTest::newRow("CNPJ") << 5 << "" << "" << msg::CNPJ_NFA_VAZIO_INSI << "4/2";
+        QTest::newRow("CNPJ") << 5 << "" << "" << msg::CNPJ_NFA_VAZIO_IND << "4/2";
         QTest::newRow("quantidade") << 6 << "" << "" << "Quantidade deve ser preenchida." << "4/2";
         QTest::newRow("valor") << 7 << "" << "" << msg::VALOR_NFA_VAZIO_INSI << "4/2";
         // A blank number and a short CFOP: the earlier check wins.
-        QTest::newRow("ordem") << -1 << "" << "" << msg::NUMERO_NFA_VAZIO_INSI << "4/2";
+        QTest::newRow("ordem") << -1 << "" << "" << msg::NUMERO_NFA_VAZIO_IND << "4/2";
     }
     void verificacoes()
     {
@@ -143,8 +143,8 @@ private slots:
     {
         QTest::addColumn<int>("campo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("série") << 1 << msg::SERIE_NFA_VAZIA_INSI;
-        QTest::newRow("CNPJ") << 5 << msg::CNPJ_NFA_VAZIO_INSI;
+        QTest::newRow("série") << 1 << msg::SERIE_NFA_VAZIA_IND;
+        QTest::newRow("CNPJ") << 5 << msg::CNPJ_NFA_VAZIO_IND;
         QTest::newRow("quantidade") << 6 << "Quantidade deve ser preenchida.";
     }
     void focoNaFalha()
@@ -169,10 +169,10 @@ private slots:
         QTest::addColumn<int>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("número") << 0 << "" << msg::NUMERO_NFA_VAZIO_INSI;
-        QTest::newRow("CNPJ") << 5 << "" << msg::CNPJ_NFA_VAZIO_INSI;
+        QTest::newRow("número") << 0 << "" << msg::NUMERO_NFA_VAZIO_IND;
+        QTest::newRow("CNPJ") << 5 << "" << msg::CNPJ_NFA_VAZIO_IND;
         QTest::newRow("data") << 2 << "" << "O campo data deve ser preenchido.";
-        QTest::newRow("CFOP") << 4 << "" << msg::CFOP_NFA_VAZIO_INSI;
+        QTest::newRow("CFOP") << 4 << "" << msg::CFOP_NFA_VAZIO_IND;
         QTest::newRow("data incompleta") << 2 << "0101" << "Data inválida.";
         QTest::newRow("CFOP de 2") << 4 << "51" << "Campo inválido.";
         QTest::newRow("CFOP de 3 em 2009") << 4 << "510" << "Ano superior a 2002, informar CFOP com 4 dígitos.";
@@ -259,7 +259,7 @@ private slots:
         vHouveAlteracao = false;
         c.mensagens.limpa();
         c.inclui();
-        QCOMPARE(c.mensagens.textos(), recusada ? QStringList{msg::NFA_JA_INCLUIDA_INSI} : QStringList());
+        QCOMPARE(c.mensagens.textos(), recusada ? QStringList{msg::NFA_JA_INCLUIDA_IND} : QStringList());
         QCOMPARE(NFs().size(), recusada ? 1 : 2);
         QCOMPARE(vHouveAlteracao, !recusada);
         if (recusada) {
@@ -281,7 +281,7 @@ private slots:
         const QString base = QStringLiteral("100|%1|%2|001|01012009|5102|11222333000181|%3|%4|%5");
         QTest::newRow("quantidade") << 6 << "7" << "" << base.arg("001234", "A1", "S", "1,0000000", "7,00000");
         QTest::newRow("número sem zeros") << 0 << "1234" << "" << base.arg("1234", "A1", "S", "1,0000000", "2,00000");
-        QTest::newRow("série de outra NF") << 1 << "B" << msg::NFA_JA_INCLUIDA_INSI << GRAVADA;
+        QTest::newRow("série de outra NF") << 1 << "B" << msg::NFA_JA_INCLUIDA_IND << GRAVADA;
         QTest::newRow("série nova") << 1 << "C" << "" << base.arg("001234", "C", "S", "1,0000000", "2,00000");
         QTest::newRow("sem Decreto-Lei") << -1 << "" << "" << base.arg("001234", "A1", "N", "", "2,00000");
     }
@@ -482,7 +482,7 @@ private slots:
             c.mensagens.limpa();
             c.inclui();
         }
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::NFA_JA_INCLUIDA_INSI});
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::NFA_JA_INCLUIDA_IND});
         QCOMPARE(NFs().size(), 1);
         QCOMPARE(NFs().value(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("A'1"));
         c.clicaLinha(1);
@@ -516,7 +516,7 @@ private slots:
         c.ateNF();
         QCOMPARE(j->paginaPIsemPPB->mskPIsemPPB->texto(), QStringLiteral("25,00000"));
         QCOMPARE(c.grade()->rows(), 2);
-        QCOMPARE(teste::LinhaDaGrade(c.grade(), 1).value(COL_INSI_NFA_NUMERO), QStringLiteral("1234"));
+        QCOMPARE(teste::LinhaDaGrade(c.grade(), 1).value(COL_NFA_IND_NUMERO), QStringLiteral("1234"));
         c.clicaLinha(1);
         QCOMPARE(c.entrada(), (QStringList{"1234", "A1", "01012009", "001", "5102", CNPJ_A, "12,50000", "1,2500000"}));
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT count(*) FROM ITEM_DI_INS_IND")), QStringList{"1"});

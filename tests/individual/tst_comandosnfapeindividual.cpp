@@ -239,7 +239,7 @@ private slots:
         c.tn(1)->defineTexto(QString());
         c.mensagens.limpa();
         c.inclui();
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::SERIE_NFA_VAZIA_PEI});
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::SERIE_NFA_VAZIA_IND});
         QCOMPARE(c.foco(), c.tn(1));
     }
 
@@ -276,7 +276,7 @@ private slots:
         vHouveAlteracao = false;
         c.mensagens.limpa();
         c.inclui();
-        QCOMPARE(c.mensagens.textos(), recusada ? QStringList{msg::NFA_JA_INCLUIDA_PEI} : QStringList());
+        QCOMPARE(c.mensagens.textos(), recusada ? QStringList{msg::NFA_JA_INCLUIDA_IND} : QStringList());
         QCOMPARE(NFs().size(), recusada ? 1 : 2);
         if (recusada) {
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
@@ -297,10 +297,10 @@ private slots:
         const QString gravada = QStringLiteral("300|001234|A1|001|01012009|5102|11222333000181|S|N|1,0000000|2,00000|<NULL>");
         QTest::newRow("quantidade") << 6 << "7" << "" << "300|001234|A1|001|01012009|5102|11222333000181|S|N|1,0000000|7,00000|<NULL>";
         QTest::newRow("número sem zeros") << 0 << "1234" << "" << "300|1234|A1|001|01012009|5102|11222333000181|S|N|1,0000000|2,00000|<NULL>";
-        QTest::newRow("série de outra linha") << 1 << "B" << QString(msg::NFA_JA_INCLUIDA_PEI) << gravada;
+        QTest::newRow("série de outra linha") << 1 << "B" << QString(msg::NFA_JA_INCLUIDA_IND) << gravada;
         QTest::newRow("série nova") << 1 << "C" << "" << "300|001234|C|001|01012009|5102|11222333000181|S|N|1,0000000|2,00000|<NULL>";
-        QTest::newRow("CNPJ em branco") << 5 << "" << QString(msg::CNPJ_NFA_VAZIO_PEI) << gravada;
-        QTest::newRow("série em branco") << 1 << "" << QString(msg::SERIE_NFA_VAZIA_PEI) << gravada;
+        QTest::newRow("CNPJ em branco") << 5 << "" << QString(msg::CNPJ_NFA_VAZIO_IND) << gravada;
+        QTest::newRow("série em branco") << 1 << "" << QString(msg::SERIE_NFA_VAZIA_IND) << gravada;
         QTest::newRow("data em branco") << 2 << "" << QString(msg::DATA_NFA_VAZIA_PEI) << gravada;
     }
     void altera()
@@ -459,7 +459,7 @@ private slots:
             c.mensagens.limpa();
             c.inclui();
         }
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::NFA_JA_INCLUIDA_PEI});
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::NFA_JA_INCLUIDA_IND});
         QCOMPARE(NFs().size(), 1);
         QCOMPARE(NFs().value(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("A'1"));
         teste::ClicaLinha(c.grade(), 1);
@@ -486,7 +486,7 @@ private slots:
         teste::ClicaAba(j->tabDeclaracao, 1);
         c.ateNF();
         QCOMPARE(c.grade()->rows(), 2);
-        QCOMPARE(teste::LinhaDaGrade(c.grade(), 1).value(COL_PEI_NFA_NUMERO), QStringLiteral("1234"));
+        QCOMPARE(teste::LinhaDaGrade(c.grade(), 1).value(COL_NFA_IND_NUMERO), QStringLiteral("1234"));
         c.clica(j->paginaPE->optDI_tabProdutoEstrangeiro);
         QCOMPARE(j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro->rows(), 2);
         c.escolheItem(1);

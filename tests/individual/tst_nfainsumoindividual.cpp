@@ -19,9 +19,9 @@ constexpr qint64 OUTRO_INSUMO = 502;
 const QString CNPJ_A = QStringLiteral("11222333000181");
 const QString CNPJ_B = QStringLiteral("11444777000161");
 
-NotaAquisicaoInsumoIndividual nota(const QString& numero = QStringLiteral("1234"))
+NotaAquisicaoIndividual nota(const QString& numero = QStringLiteral("1234"))
 {
-    NotaAquisicaoInsumoIndividual n;
+    NotaAquisicaoIndividual n;
     n.numero = numero;
     n.serie = QStringLiteral("A1");
     n.item = QStringLiteral("001");
@@ -43,9 +43,9 @@ QStringList linhas()
         "VL_INS_PROD_UNID_EST, QT_INSUMO_UNID_NFS, QT_INSUMO_UNID_EST FROM ITEM_NFA_INS_IND ORDER BY ID_ITEM_NFA"));
 }
 
-qint64 grava(qint64 insumo, const NotaAquisicaoInsumoIndividual& n)
+qint64 grava(qint64 insumo, const NotaAquisicaoIndividual& n)
 {
-    ExecutaSQL(cn, SqlInsereNFAInsumoIndividual(insumo, n));
+    ExecutaSQL(cn, SqlInsereNFAIndividual(NFA_INSUMO_INDIVIDUAL, insumo, n));
     return cn->ultimoIdInserido();
 }
 
@@ -84,7 +84,7 @@ private slots:
         QFETCH(bool, decretoLei);
         QFETCH(QString, valor);
         QFETCH(QString, linha);
-        NotaAquisicaoInsumoIndividual n = nota();
+        NotaAquisicaoIndividual n = nota();
         n.decretoLei = decretoLei;
         n.valorUnitario = valor;
         QVERIFY(grava(INSUMO, n) > 0);
@@ -95,7 +95,7 @@ private slots:
     void altera()
     {
         const qint64 id = grava(INSUMO, nota());
-        NotaAquisicaoInsumoIndividual n = nota(QStringLiteral("77"));
+        NotaAquisicaoIndividual n = nota(QStringLiteral("77"));
         n.serie = QStringLiteral("B");
         n.item = QStringLiteral("002");
         n.data = QStringLiteral("31122002");
@@ -104,9 +104,9 @@ private slots:
         n.decretoLei = false;
         n.valorUnitario.clear();
         n.quantidade = QStringLiteral("3");
-        ExecutaSQL(cn, SqlAlteraNFAInsumoIndividual(id, n));
+        ExecutaSQL(cn, SqlAlteraNFAIndividual(NFA_INSUMO_INDIVIDUAL, id, n));
         QCOMPARE(linhas(), QStringList{"501|77|B|002|31122002|510|11444777000161|N|<NULL>|<NULL>||<NULL>|3,00000|<NULL>"});
-        ExecutaSQL(cn, SqlExcluiNFAInsumoIndividual(id));
+        ExecutaSQL(cn, SqlExcluiNFAIndividual(NFA_INSUMO_INDIVIDUAL, id));
         QVERIFY(linhas().isEmpty());
     }
 
@@ -136,23 +136,23 @@ private slots:
         QFETCH(QString, valor);
         QFETCH(bool, repetida);
         grava(INSUMO, nota(QStringLiteral("001234")));
-        NotaAquisicaoInsumoIndividual n = nota();
+        NotaAquisicaoIndividual n = nota();
         QString* campos[] = {&n.numero, &n.serie, &n.item, &n.data, &n.cfop, &n.cnpj, &n.valorUnitario};
         const char* nomes[] = {"numero", "serie", "item", "data", "cfop", "cnpj", "valor"};
         for (size_t i = 0; i < std::size(nomes); ++i)
             if (campo == QLatin1String(nomes[i]))
                 *campos[i] = valor;
-        QCOMPARE(NFAInsumoIndividualRepetida(cn, insumo, n), std::optional<bool>(repetida));
+        QCOMPARE(NFAIndividualRepetida(cn, NFA_INSUMO_INDIVIDUAL, insumo, n), std::optional<bool>(repetida));
     }
 
     // A série with an apostrophe goes in as data and is found again as the same key.
     void apostrofo()
     {
-        NotaAquisicaoInsumoIndividual n = nota();
+        NotaAquisicaoIndividual n = nota();
         n.serie = QStringLiteral("A'1");
         grava(INSUMO, n);
         QCOMPARE(linhas().value(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("A'1"));
-        QCOMPARE(NFAInsumoIndividualRepetida(cn, INSUMO, n), std::optional<bool>(true));
+        QCOMPARE(NFAIndividualRepetida(cn, NFA_INSUMO_INDIVIDUAL, INSUMO, n), std::optional<bool>(true));
     }
 
     // The grid's list: the chosen insumo of the chosen item only, in the order of inclusion.

@@ -457,7 +457,7 @@ private slots:
         j->paginaPE->cboItem->setListIndex(1);
         j->paginaPE->CarregaGridPE_NFA();
         QCOMPARE(g->rows(), 2);
-        QCOMPARE(g->textMatrix(1, COL_PEI_NFA_ID_NFA), QStringLiteral("11"));
+        QCOMPARE(g->textMatrix(1, COL_NFA_IND_ID_NFA), QStringLiteral("11"));
         for (plat::BotaoComando* b : {j->paginaPE->cmdAlterar_TabPE, j->paginaPE->cmdExcluir_TabPE, j->paginaPE->cmdLimpar_TabPE})
             b->setEnabled(true);
         j->paginaPE->cboItem->setListIndex(-1);
