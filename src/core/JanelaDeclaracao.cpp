@@ -5,11 +5,14 @@
 #include "core/FuncoesJanela.h"
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
+#include "declaration/EventosGrade.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
+
+#include <optional>
 
 namespace vut {
 
@@ -53,6 +56,34 @@ void JanelaDeclaracao::Form_Unload()
     HabilitaMenus(false);
     ZeraFormularioAtual();
     AtualizaBarraStatus();
+}
+
+void JanelaDeclaracao::abreNoModo(int modo, const Abertura& abertura)
+{
+    // The rows an opening loads into the entries find the lists still empty: their entries
+    // are chosen once the lists are filled.
+    std::optional<EscolhasAdiadas> escolhas;
+    tabDeclaracao->setTab(0);
+    for (plat::Abas* sub : abertura.subPaginas)
+        sub->setTab(0);
+    tabValores->setTabEnabled(0, false);
+    tabValores->setTabEnabled(1, false);
+    tabValores->setEnabled(false);
+    tabValores->setTab(0);
+    HabilitaMenus(true);
+
+    if (modo == abertura.modoNova) {
+        abertura.nova();
+    } else if (modo == abertura.modoAbrir) {
+        escolhas.emplace();
+        abertura.abre();
+        if (declaracaoAusente())
+            return;
+    }
+
+    abertura.carregaListas();
+    if (escolhas)
+        escolhas->refaz(*abertura.abrindo);
 }
 
 bool JanelaDeclaracao::SaiDaPagina(int PreviousTab)

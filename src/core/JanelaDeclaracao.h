@@ -21,6 +21,7 @@
 // "&Mensal" command does nothing.
 #include "core/JanelaTrabalho.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -75,6 +76,27 @@ public:
     plat::Abas* tabValores = nullptr;
 
 protected:
+    // What sets one window's opening apart from the other's.
+    struct Abertura {
+        int modoNova = -1;  // the mode of a new declaration
+        int modoAbrir = -1; // the mode of a stored declaration opened
+        // The pages' inner tab controls, each brought back to its first page.
+        QList<plat::Abas*> subPaginas;
+        // A new declaration's own start: caption, status bar, empty state.
+        std::function<void()> nova;
+        // Reads the stored declaration into the window; one it cannot read it abandons.
+        std::function<void()> abre;
+        // Fills the reference lists the entries choose from.
+        std::function<void()> carregaListas;
+        // The window's loading flag, raised while the opening's kept choices are made.
+        bool* abrindo = nullptr;
+    };
+    // FuncaoForm's steps, alike in both windows and in this order: page 0 and every first
+    // sub-page in front, the values' tabs closed, the menus on; then a new declaration's start
+    // or the stored one read (an abandoned one ends here); then the reference lists, and only
+    // after them the list entries the opening's row loads asked for, so each entry is whole.
+    void abreNoModo(int modo, const Abertura& abertura);
+
     // The steps of leaving a page that both windows share: leaving page 0 validates the general
     // data and asks for the rectified declaration's number when the retificação box is ticked;
     // then, whichever page was left, the general data are written when they changed. False when

@@ -2,10 +2,8 @@
 
 #include "database/Recordset.h"
 #include "declaration/ConferenciaItem.h"
+#include "individual/EntradaItemNota.h"
 #include "individual/ItensPEIndividual.h"
-#include "reference/SqlReferencia.h"
-
-#include <QStringList>
 
 namespace vut {
 
@@ -57,12 +55,7 @@ Sql SqlGridInsumoPIsemPPBIndividual(qint64 idItem)
 
 QString LinhaGridInsumoPIsemPPBIndividual(const Recordset& rs)
 {
-    QStringList celulas{QString()};
-    for (int c = COL_INS_ITEM; c < COLUNAS_INS; ++c) {
-        const QString valor = rs.texto(c - 1);
-        celulas << (c == COL_INS_NCM ? FormataNCM(valor) : valor);
-    }
-    return celulas.join(QLatin1Char('\t'));
+    return LinhaItemNota(rs, COLUNAS_INS, COL_INS_NCM);
 }
 
 Sql SqlComboInsumoPIsemPPBIndividual(qint64 idItem)

@@ -2,9 +2,7 @@
 
 #include "core/Decimal.h"
 #include "database/Recordset.h"
-#include "reference/SqlReferencia.h"
-
-#include <QStringList>
+#include "individual/EntradaItemNota.h"
 
 namespace vut {
 
@@ -68,10 +66,7 @@ Sql SqlGrid100NacionalIndividual(qint64 idNfs)
 
 QString LinhaGrid100NacionalIndividual(const Recordset& rs)
 {
-    QStringList celulas{QString()};
-    for (int c = 0; c < 13; ++c)
-        celulas << (c == 3 ? FormataNCM(rs.texto(c)) : rs.texto(c));
-    return celulas.join(QLatin1Char('\t'));
+    return LinhaItemNota(rs, 14, 4);
 }
 
 } // namespace vut

@@ -3,9 +3,7 @@
 #include "core/Decimal.h"
 #include "database/Recordset.h"
 #include "declaration/ConferenciaItem.h"
-#include "reference/SqlReferencia.h"
-
-#include <QStringList>
+#include "individual/EntradaItemNota.h"
 
 namespace vut {
 
@@ -151,12 +149,7 @@ Sql SqlGridPENFS(qint64 idNfs)
 
 QString LinhaGridPENFS(const Recordset& rs)
 {
-    QStringList celulas{QString()};
-    for (int c = COL_PEI_ITEM; c < COLUNAS_PEI; ++c) {
-        const QString valor = rs.texto(c - 1);
-        celulas << (c == COL_PEI_NCM ? FormataNCM(valor) : valor);
-    }
-    return celulas.join(QLatin1Char('\t'));
+    return LinhaItemNota(rs, COLUNAS_PEI, COL_PEI_NCM);
 }
 
 } // namespace vut

@@ -2,9 +2,7 @@
 
 #include "core/Decimal.h"
 #include "database/Recordset.h"
-#include "reference/SqlReferencia.h"
-
-#include <QStringList>
+#include "individual/EntradaItemNota.h"
 
 namespace vut {
 
@@ -73,12 +71,7 @@ Sql SqlGridPIsemPPBIndividual(qint64 idNfs)
 
 QString LinhaGridPIsemPPBIndividual(const Recordset& rs)
 {
-    QStringList celulas{QString()};
-    for (int c = COL_PISI_ITEM; c < COLUNAS_PISI; ++c) {
-        const QString valor = rs.texto(c - 1);
-        celulas << (c == COL_PISI_NCM ? FormataNCM(valor) : valor);
-    }
-    return celulas.join(QLatin1Char('\t'));
+    return LinhaItemNota(rs, COLUNAS_PISI, COL_PISI_NCM);
 }
 
 } // namespace vut

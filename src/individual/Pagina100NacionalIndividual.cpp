@@ -3,6 +3,7 @@
 // inside the window's transaction.
 #include "individual/Pagina100NacionalIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "individual/EntradaItemNota.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
 
@@ -14,7 +15,6 @@
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/QuadroNCMProduto.h"
-#include "declaration/NumeroItemNota.h"
 #include "fieldrules/Inteiros.h"
 #include "fieldrules/Kit.h"
 #include "platform/Abas.h"
@@ -205,23 +205,20 @@ void Pagina100NacionalIndividual::liga100Nacional()
     CampoDecimal::Aplica(msk100NacionalIndividual[3],
                          ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
 
-    connect(cmdIncluir_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &Pagina100NacionalIndividual::cmdIncluir_tab100NacionalIndividual_Click);
-    connect(cmdAlterar_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &Pagina100NacionalIndividual::cmdAlterar_tab100NacionalIndividual_Click);
-    connect(cmdExcluir_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &Pagina100NacionalIndividual::cmdExcluir_tab100NacionalIndividual_Click);
-    connect(cmdLimpar_tab100NacionalIndividual, &QPushButton::clicked, this,
-            &Pagina100NacionalIndividual::cmdLimpar_tab100NacionalIndividual_Click);
-    connect(cmdAssistenteNCM_tab100Nacional_Individual, &QPushButton::clicked, this,
-            &Pagina100NacionalIndividual::cmdAssistenteNCM_tab100Nacional_Individual_Click);
-    connect(cmdAssistenteCodigoControleInterno_tab100Nacional_Individual, &QPushButton::clicked, this,
-            &Pagina100NacionalIndividual::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click);
+    using P = Pagina100NacionalIndividual;
+    LigaBotoesItem(this, {
+        {cmdIncluir_tab100NacionalIndividual, &P::cmdIncluir_tab100NacionalIndividual_Click},
+        {cmdAlterar_tab100NacionalIndividual, &P::cmdAlterar_tab100NacionalIndividual_Click},
+        {cmdExcluir_tab100NacionalIndividual, &P::cmdExcluir_tab100NacionalIndividual_Click},
+        {cmdLimpar_tab100NacionalIndividual, &P::cmdLimpar_tab100NacionalIndividual_Click},
+        {cmdAssistenteNCM_tab100Nacional_Individual, &P::cmdAssistenteNCM_tab100Nacional_Individual_Click},
+        {cmdAssistenteCodigoControleInterno_tab100Nacional_Individual,
+         &P::cmdAssistenteCodigoControleInterno_tab100Nacional_Individual_Click},
+    });
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click(); };
-    eventosGrade100Individual = new EventosGrade(grdConsultaNotaFiscalSaida_tab100NacionalIndividual, grade);
+    eventosGrade100Individual =
+        LigaGradeItem(grdConsultaNotaFiscalSaida_tab100NacionalIndividual, m_janela.vControleFocoGrid,
+                      [this] { grdConsultaNotaFiscalSaida_tab100NacionalIndividual_Click(); });
 }
 
 void Pagina100NacionalIndividual::habilita100Nacional(bool habilita)
@@ -339,6 +336,13 @@ bool Pagina100NacionalIndividual::ValidaDados100Nacional()
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
+void Pagina100NacionalIndividual::encerraEscrita100Nacional()
+{
+    CarregaGrid100NacionalIndividual();
+    LimpaCampos100Nacional();
+    m_janela.idItem100Nacional = 0;
+}
+
 void Pagina100NacionalIndividual::cmdIncluir_tab100NacionalIndividual_Click()
 {
     plat::CampoTexto* campoItem = txt100NacionalIndividual[0];
@@ -349,21 +353,13 @@ void Pagina100NacionalIndividual::cmdIncluir_tab100NacionalIndividual_Click()
     if (!ValidaDados100Nacional())
         return;
     const ItemNota100Nacional item = item100DosCampos();
-    if (NumeroItemOcupado(m_janela.idNfs, item.numero)) {
-        FalhaCampo(campoItem, msg::ITEM_JA_INCLUIDO);
+    if (!NumeroItemLivre(m_janela.idNfs, item.numero, campoItem))
         return;
-    }
 
-    vHouveAlteracao = true;
-    vSQL = SqlInsereItemNota100(m_janela.idNfs, item);
-    ExecutaSQL(cn, vSQL);
-    m_janela.idItem100Nacional = cn->ultimoIdInserido();
-    vSQL = SqlInsereItemNota100Valores(m_janela.idItem100Nacional, item);
-    ExecutaSQL(cn, vSQL);
+    InsereItemNota(m_janela.idItem100Nacional, SqlInsereItemNota100(m_janela.idNfs, item),
+                   [&item](qint64 id) { return QList<Sql>{SqlInsereItemNota100Valores(id, item)}; });
 
-    CarregaGrid100NacionalIndividual();
-    LimpaCampos100Nacional();
-    m_janela.idItem100Nacional = 0;
+    encerraEscrita100Nacional();
 }
 
 void Pagina100NacionalIndividual::cmdAlterar_tab100NacionalIndividual_Click()
@@ -374,21 +370,14 @@ void Pagina100NacionalIndividual::cmdAlterar_tab100NacionalIndividual_Click()
         return;
     const ItemNota100Nacional item = item100DosCampos();
     plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
-    if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), 1))
-        && NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed())) {
-        FalhaCampo(txt100NacionalIndividual[0], msg::ITEM_JA_INCLUIDO);
+    const QString listado = g->textMatrix(g->row(), 1);
+    if (!NumeroItemLivre(m_janela.idNfs, item.numero, txt100NacionalIndividual[0], &listado))
         return;
-    }
 
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraItemNota100(m_janela.idItem100Nacional, item);
-    ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraItemNota100Valores(m_janela.idItem100Nacional, item);
-    ExecutaSQL(cn, vSQL);
+    AlteraItemNota({SqlAlteraItemNota100(m_janela.idItem100Nacional, item),
+                    SqlAlteraItemNota100Valores(m_janela.idItem100Nacional, item)});
 
-    CarregaGrid100NacionalIndividual();
-    LimpaCampos100Nacional();
-    m_janela.idItem100Nacional = 0;
+    encerraEscrita100Nacional();
 }
 
 void Pagina100NacionalIndividual::cmdExcluir_tab100NacionalIndividual_Click()
@@ -396,9 +385,7 @@ void Pagina100NacionalIndividual::cmdExcluir_tab100NacionalIndividual_Click()
     if (m_janela.idItem100Nacional == 0 || !ExcluiItemNota(m_janela.idItem100Nacional))
         return;
 
-    CarregaGrid100NacionalIndividual();
-    LimpaCampos100Nacional();
-    m_janela.idItem100Nacional = 0;
+    encerraEscrita100Nacional();
 }
 
 void Pagina100NacionalIndividual::cmdLimpar_tab100NacionalIndividual_Click()

@@ -57,6 +57,8 @@ private:
     void liga100Nacional();
     ItemNota100Nacional item100DosCampos() const;
     void habilita100Nacional(bool habilita);
+    // After every write: the grid reloaded, the entry emptied, no item loaded.
+    void encerraEscrita100Nacional();
 
     frmVUTindividualNovo& m_janela;
 };

@@ -16,6 +16,7 @@
 #include "declaration/ListasReferencia.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/Kit.h"
+#include "individual/EntradaItemNota.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/ItensPIsemPPBIndividual.h"
 #include "platform/Foco.h"
@@ -191,19 +192,19 @@ void PaginaPIsemPPBIndividual::ligaInsumosPIsemPPB()
 
     connect(tabPIsemPPB, &plat::Abas::Click, this, &PaginaPIsemPPBIndividual::tabPIsemPPB_Click);
     connect(cboItem_PIsemPPB_Insumo, &plat::Lista::Click, this, &PaginaPIsemPPBIndividual::cboItem_PIsemPPB_Insumo_Click);
-    connect(cmdIncluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdIncluirInsumo_Click);
-    connect(cmdAlterarInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click);
-    connect(cmdExcluirInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdExcluirInsumo_Click);
-    connect(cmdLimparInsumo, &QPushButton::clicked, this, &PaginaPIsemPPBIndividual::cmdLimparInsumo_Click);
-    connect(cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click);
-    connect(cmdAssistenteNCMInsumo_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click);
+    using P = PaginaPIsemPPBIndividual;
+    LigaBotoesItem(this, {
+        {cmdIncluirInsumo, &P::cmdIncluirInsumo_Click},
+        {cmdAlterarInsumo, &P::cmdAlterarInsumo_Click},
+        {cmdExcluirInsumo, &P::cmdExcluirInsumo_Click},
+        {cmdLimparInsumo, &P::cmdLimparInsumo_Click},
+        {cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS,
+         &P::cmdAssistenteCodigoControleInternoInsumo_tabPIsemPPB_NFS_Click},
+        {cmdAssistenteNCMInsumo_tabPIsemPPB_NFS, &P::cmdAssistenteNCMInsumo_tabPIsemPPB_NFS_Click},
+    });
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaInsumo_Click(); };
-    eventosGradeInsumo = new EventosGrade(grdConsultaInsumo, grade);
+    eventosGradeInsumo = LigaGradeItem(grdConsultaInsumo, m_janela.vControleFocoGrid,
+                                       [this] { grdConsultaInsumo_Click(); });
 }
 
 void PaginaPIsemPPBIndividual::habilitaEdicaoInsumo(bool habilita)
@@ -495,6 +496,13 @@ bool PaginaPIsemPPBIndividual::insumoRepetido(qint64 item, const QString& codigo
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
+void PaginaPIsemPPBIndividual::encerraEscritaInsumo()
+{
+    LimpaCamposInsumoPIsemPPB();
+    CarregaGridPIsemPPBInsumo();
+    m_janela.IdInsumo = 0;
+}
+
 void PaginaPIsemPPBIndividual::cmdIncluirInsumo_Click()
 {
     // The item the list shows is the one written to, whatever the product sub-page loaded.
@@ -509,14 +517,9 @@ void PaginaPIsemPPBIndividual::cmdIncluirInsumo_Click()
     if (!confereInsumoPIsemPPB(insumo, 0) || insumoRepetido(item, insumo.codigo))
         return;
 
-    vHouveAlteracao = true;
-    vSQL = SqlInsereInsumoPIsemPPBIndividual(item, insumo);
-    ExecutaSQL(cn, vSQL);
-    m_janela.IdInsumo = cn->ultimoIdInserido();
-    if (insumo.temAliquota()) {
-        vSQL = SqlInsereJustificativaInsumoIndividual(m_janela.IdInsumo, insumo);
-        ExecutaSQL(cn, vSQL);
-    }
+    InsereItemNota(m_janela.IdInsumo, SqlInsereInsumoPIsemPPBIndividual(item, insumo), [&insumo](qint64 id) {
+        return insumo.temAliquota() ? QList<Sql>{SqlInsereJustificativaInsumoIndividual(id, insumo)} : QList<Sql>{};
+    });
     CarregaGridPIsemPPBInsumo();
     CarregaComboInsumo();
     LimpaCamposInsumoPIsemPPB();
@@ -540,9 +543,7 @@ void PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click()
     else if (insumoRepetido(itemEscolhidoInsumo(), insumo.codigo))
         return;
 
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraInsumoPIsemPPBIndividual(m_janela.IdInsumo, insumo);
-    ExecutaSQL(cn, vSQL);
+    AlteraItemNota({SqlAlteraInsumoPIsemPPBIndividual(m_janela.IdInsumo, insumo)});
     Recordset rs;
     vSQL = SqlJustificativaInsumoIndividual(m_janela.IdInsumo);
     if (AbreRecordset(cn, vSQL, rs)) {
@@ -556,9 +557,7 @@ void PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click()
         if (insumo.temAliquota() || temLinha)
             ExecutaSQL(cn, vSQL);
     }
-    LimpaCamposInsumoPIsemPPB();
-    CarregaGridPIsemPPBInsumo();
-    m_janela.IdInsumo = 0;
+    encerraEscritaInsumo();
 }
 
 void PaginaPIsemPPBIndividual::cmdExcluirInsumo_Click()
@@ -571,9 +570,7 @@ void PaginaPIsemPPBIndividual::cmdExcluirInsumo_Click()
     vHouveAlteracao = true;
     vSQL = SqlExcluiInsumoPIsemPPBIndividual(m_janela.IdInsumo);
     ExecutaSQL(cn, vSQL);
-    LimpaCamposInsumoPIsemPPB();
-    CarregaGridPIsemPPBInsumo();
-    m_janela.IdInsumo = 0;
+    encerraEscritaInsumo();
 }
 
 void PaginaPIsemPPBIndividual::cmdLimparInsumo_Click()

@@ -13,11 +13,11 @@
 #include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
-#include "declaration/NumeroItemNota.h"
 #include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Kit.h"
+#include "individual/EntradaItemNota.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "platform/Nomeado.h"
@@ -262,26 +262,22 @@ void PaginaPEIndividual::ligaProdutoPE()
         CampoTextoLivre::Aplica(justificativa);
     }
 
-    connect(cmdIncluir_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &PaginaPEIndividual::cmdIncluir_tabProdutoEstrangeiro_Click);
-    connect(cmdAlterar_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &PaginaPEIndividual::cmdAlterar_tabProdutoEstrangeiro_Click);
-    connect(cmdExcluir_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &PaginaPEIndividual::cmdExcluir_tabProdutoEstrangeiro_Click);
-    connect(cmdLimpar_tabProdutoEstrangeiro, &QPushButton::clicked, this,
-            &PaginaPEIndividual::cmdLimpar_tabProdutoEstrangeiro_Click);
-    connect(cmdAssistenteNCM_tabProdutoEstrangeiro_NFS, &QPushButton::clicked, this,
-            &PaginaPEIndividual::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click);
-    connect(cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS, &QPushButton::clicked, this,
-            &PaginaPEIndividual::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click);
+    using P = PaginaPEIndividual;
+    LigaBotoesItem(this, {
+        {cmdIncluir_tabProdutoEstrangeiro, &P::cmdIncluir_tabProdutoEstrangeiro_Click},
+        {cmdAlterar_tabProdutoEstrangeiro, &P::cmdAlterar_tabProdutoEstrangeiro_Click},
+        {cmdExcluir_tabProdutoEstrangeiro, &P::cmdExcluir_tabProdutoEstrangeiro_Click},
+        {cmdLimpar_tabProdutoEstrangeiro, &P::cmdLimpar_tabProdutoEstrangeiro_Click},
+        {cmdAssistenteNCM_tabProdutoEstrangeiro_NFS, &P::cmdAssistenteNCM_tabProdutoEstrangeiro_NFS_Click},
+        {cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS,
+         &P::cmdAssistenteCodigoControleInterno_tabProdutoEstrangeiro_NFS_Click},
+    });
     connect(chk_AliquotaTEC_tabPE, &plat::CaixaMarcacao::Click, this, &PaginaPEIndividual::chk_AliquotaTEC_tabPE_Click);
     connect(chk_AliquotaTIPI_tabPE, &plat::CaixaMarcacao::Click, this,
             &PaginaPEIndividual::chk_AliquotaTIPI_tabPE_Click);
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaNotaFiscalSaida_Click(); };
-    eventosGradePE = new EventosGrade(grdConsultaNotaFiscalSaida, grade);
+    eventosGradePE = LigaGradeItem(grdConsultaNotaFiscalSaida, m_janela.vControleFocoGrid,
+                                   [this] { grdConsultaNotaFiscalSaida_Click(); });
 }
 
 void PaginaPEIndividual::habilitaEdicaoPE(bool habilita)
@@ -496,14 +492,6 @@ bool PaginaPEIndividual::confereProdutoPE(const ItemNotaPE& item, qint64 fora)
     return false;
 }
 
-bool PaginaPEIndividual::confereNumeroItemPE(const ItemNotaPE& item)
-{
-    if (!NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed()))
-        return true;
-    FalhaCampo(txtProdutoEstrangeiroNFS[0], msg::ITEM_JA_INCLUIDO);
-    return false;
-}
-
 void PaginaPEIndividual::encerraEscritaPE()
 {
     CarregaGridPENFS();
@@ -517,19 +505,15 @@ void PaginaPEIndividual::cmdIncluir_tabProdutoEstrangeiro_Click()
     if (!ValidaDadosPE())
         return;
     const ItemNotaPE item = itemPEDosCampos();
-    if (!confereProdutoPE(item, 0) || !confereNumeroItemPE(item))
+    if (!confereProdutoPE(item, 0) || !NumeroItemLivre(m_janela.idNfs, item.numero, txtProdutoEstrangeiroNFS[0]))
         return;
 
-    vHouveAlteracao = true;
-    vSQL = SqlInsereItemNotaPE(m_janela.idNfs, item);
-    ExecutaSQL(cn, vSQL);
-    m_janela.idItemPE = cn->ultimoIdInserido();
-    vSQL = SqlInsereValoresNotaPE(m_janela.idItemPE, item);
-    ExecutaSQL(cn, vSQL);
-    if (item.temAliquota()) {
-        vSQL = SqlInsereAliquotasNotaPE(m_janela.idItemPE, item);
-        ExecutaSQL(cn, vSQL);
-    }
+    InsereItemNota(m_janela.idItemPE, SqlInsereItemNotaPE(m_janela.idNfs, item), [&item](qint64 id) {
+        QList<Sql> dependentes{SqlInsereValoresNotaPE(id, item)};
+        if (item.temAliquota())
+            dependentes << SqlInsereAliquotasNotaPE(id, item);
+        return dependentes;
+    });
     encerraEscritaPE();
 }
 
@@ -543,14 +527,11 @@ void PaginaPEIndividual::cmdAlterar_tabProdutoEstrangeiro_Click()
     if (!confereProdutoPE(item, m_janela.idItemPE))
         return;
     plat::Grade* g = grdConsultaNotaFiscalSaida;
-    if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), COL_PEI_ITEM)) && !confereNumeroItemPE(item))
+    const QString listado = g->textMatrix(g->row(), COL_PEI_ITEM);
+    if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtProdutoEstrangeiroNFS[0], &listado))
         return;
 
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraItemNotaPE(m_janela.idItemPE, item);
-    ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraValoresNotaPE(m_janela.idItemPE, item);
-    ExecutaSQL(cn, vSQL);
+    AlteraItemNota({SqlAlteraItemNotaPE(m_janela.idItemPE, item), SqlAlteraValoresNotaPE(m_janela.idItemPE, item)});
 
     vSQL = SqlAliquotasDaNotaPE(m_janela.idItemPE);
     recVerifica = Recordset();

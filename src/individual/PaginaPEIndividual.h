@@ -311,8 +311,6 @@ private:
     // The product rule against the product's first item, `fora` left out; on a disagreement
     // its message, the focus where the user mends it, and false.
     bool confereProdutoPE(const ItemNotaPE& item, qint64 fora);
-    // Include and alter alike: the item number free in the invoice, or the message.
-    bool confereNumeroItemPE(const ItemNotaPE& item);
     // After every write: the grid and the documents' item list reloaded, the entry emptied.
     void encerraEscritaPE();
     // The NF entry's frame and the frame of its grid, each control bound to its rule.

@@ -5,11 +5,11 @@
 #include "database/AcessoDados.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
-#include "declaration/NumeroItemNota.h"
 #include "declaration/NumerosReducao.h"
 #include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Convencoes.h"
+#include "individual/EntradaItemNota.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/ItensPIcomPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -284,7 +284,7 @@ void PaginaPIcomPPBIndividual::ligaEventos()
         CampoDecimal::Aplica(campo, ParametrosDecimal::Conjunto13_7());
 
     using P = PaginaPIcomPPBIndividual;
-    const std::pair<plat::BotaoComando*, void (P::*)()> botoes[] = {
+    LigaBotoesItem(this, {
         {cmdIncluir_tabPIcomPPB_Individual, &P::cmdIncluir_tabPIcomPPB_Individual_Click},
         {cmdAlterar_tabPIcomPPB_Individual, &P::cmdAlterar_tabPIcomPPB_Individual_Click},
         {cmdExcluir_tabPIcomPPB_Individual, &P::cmdExcluir_tabPIcomPPB_Individual_Click},
@@ -293,17 +293,10 @@ void PaginaPIcomPPBIndividual::ligaEventos()
          &P::cmdAssistenteCodigoControleInterno_tabPIcomPPBDCRE_Individual_Click},
         {cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual,
          &P::cmdAssistenteCodigoControleInterno_tabPIcomPPBDCR_Individual_Click},
-    };
-    for (const auto& [botao, acao] : botoes)
-        connect(botao, &QPushButton::clicked, this, acao);
+    });
 
-    DiferencasGrade dcre;
-    dcre.focoGrade = &m_janela.vControleFocoGrid;
-    dcre.carregaLinha = [this] { grdConsultaDCRE_Click(); };
-    eventosGradeDCRE = new EventosGrade(grdConsultaDCRE, dcre);
-    DiferencasGrade dcr = dcre;
-    dcr.carregaLinha = [this] { grdConsultaDCR_Click(); };
-    eventosGradeDCR = new EventosGrade(grdConsultaDCR, dcr);
+    eventosGradeDCRE = LigaGradeItem(grdConsultaDCRE, m_janela.vControleFocoGrid, [this] { grdConsultaDCRE_Click(); });
+    eventosGradeDCR = LigaGradeItem(grdConsultaDCR, m_janela.vControleFocoGrid, [this] { grdConsultaDCR_Click(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -664,10 +657,8 @@ bool PaginaPIcomPPBIndividual::conferePIcomPPB(const ItemPIcomPPBIndividual& ite
         if (!recusa.isEmpty())
             return falha(mskPIcomPPBIndividual[NUMERO_DCR], recusa, false);
     }
-    const bool mudouNumero = !alterado || !MesmoNumeroItem(item.numeroItem, g->textMatrix(r, COL_DCREI_ITEM));
-    if (mudouNumero && NumeroItemOcupado(m_janela.idNfs, item.numeroItem))
-        return falha(txtPIcomPPBIndividual[0], msg::ITEM_JA_INCLUIDO, false);
-    return true;
+    const QString listado = g->textMatrix(r, COL_DCREI_ITEM);
+    return NumeroItemLivre(m_janela.idNfs, item.numeroItem, txtPIcomPPBIndividual[0], alterado ? &listado : nullptr);
 }
 
 void PaginaPIcomPPBIndividual::cmdIncluir_tabPIcomPPB_Individual_Click()
@@ -678,17 +669,11 @@ void PaginaPIcomPPBIndividual::cmdIncluir_tabPIcomPPB_Individual_Click()
     if (!conferePIcomPPB(item, false))
         return;
 
-    vHouveAlteracao = true;
-    vSQL = SqlInsereItemPIcomPPBIndividual(m_janela.idNfs, item);
-    ExecutaSQL(cn, vSQL);
-    qint64& id = m_janela.idItemPIcomPPB;
-    id = cn->ultimoIdInserido();
-    vSQL = SqlInsereValoresPIcomPPBIndividual(id, item);
-    ExecutaSQL(cn, vSQL);
-    vSQL = SqlInsereDocumentoPIcomPPBIndividual(id, item);
-    ExecutaSQL(cn, vSQL);
+    InsereItemNota(m_janela.idItemPIcomPPB, SqlInsereItemPIcomPPBIndividual(m_janela.idNfs, item), [&item](qint64 id) {
+        return QList<Sql>{SqlInsereValoresPIcomPPBIndividual(id, item), SqlInsereDocumentoPIcomPPBIndividual(id, item)};
+    });
     limpaERecarrega(item.dcr);
-    id = 0;
+    m_janela.idItemPIcomPPB = 0;
 }
 
 void PaginaPIcomPPBIndividual::cmdAlterar_tabPIcomPPB_Individual_Click()
@@ -702,13 +687,8 @@ void PaginaPIcomPPBIndividual::cmdAlterar_tabPIcomPPB_Individual_Click()
     if (!conferePIcomPPB(item, true))
         return;
 
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraItemPIcomPPBIndividual(id, item);
-    ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraValoresPIcomPPBIndividual(id, item);
-    ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraDocumentoPIcomPPBIndividual(id, item);
-    ExecutaSQL(cn, vSQL);
+    AlteraItemNota({SqlAlteraItemPIcomPPBIndividual(id, item), SqlAlteraValoresPIcomPPBIndividual(id, item),
+                    SqlAlteraDocumentoPIcomPPBIndividual(id, item)});
     limpaERecarrega(item.dcr);
     id = 0;
 }

@@ -12,10 +12,10 @@
 #include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
-#include "declaration/NumeroItemNota.h"
 #include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Kit.h"
+#include "individual/EntradaItemNota.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
 #include "platform/Abas.h"
@@ -219,23 +219,19 @@ void PaginaPIsemPPBIndividual::ligaPIsemPPB()
         connect(t[i], &plat::CampoTexto::GotFocus, t[i], [c = t[i]] { SelecionaTudo(c); });
     CampoCodigoProduto::Aplica(txtCodProdPIsemPPB, txtDescrProdPIsemPPB);
 
-    connect(cmdIncluir_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_NFS_Click);
-    connect(cmdAlterar_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_NFS_Click);
-    connect(cmdExcluir_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_NFS_Click);
-    connect(cmdLimpar_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdLimpar_tabPIsemPPB_NFS_Click);
-    connect(cmdAssistenteNCM_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdAssistenteNCM_tabPIsemPPB_NFS_Click);
-    connect(cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS, &QPushButton::clicked, this,
-            &PaginaPIsemPPBIndividual::cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click);
+    using P = PaginaPIsemPPBIndividual;
+    LigaBotoesItem(this, {
+        {cmdIncluir_tabPIsemPPB_NFS, &P::cmdIncluir_tabPIsemPPB_NFS_Click},
+        {cmdAlterar_tabPIsemPPB_NFS, &P::cmdAlterar_tabPIsemPPB_NFS_Click},
+        {cmdExcluir_tabPIsemPPB_NFS, &P::cmdExcluir_tabPIsemPPB_NFS_Click},
+        {cmdLimpar_tabPIsemPPB_NFS, &P::cmdLimpar_tabPIsemPPB_NFS_Click},
+        {cmdAssistenteNCM_tabPIsemPPB_NFS, &P::cmdAssistenteNCM_tabPIsemPPB_NFS_Click},
+        {cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS,
+         &P::cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS_Click},
+    });
 
-    DiferencasGrade grade;
-    grade.focoGrade = &m_janela.vControleFocoGrid;
-    grade.carregaLinha = [this] { grdConsultaProduto_Click(); };
-    eventosGradeProdutoPIsemPPB = new EventosGrade(grdConsultaProduto, grade);
+    eventosGradeProdutoPIsemPPB = LigaGradeItem(grdConsultaProduto, m_janela.vControleFocoGrid,
+                                                [this] { grdConsultaProduto_Click(); });
 }
 
 void PaginaPIsemPPBIndividual::habilitaEdicaoPIsemPPB(bool habilita)
@@ -385,6 +381,13 @@ ItemNotaPIsemPPB ItemDosCampos(const PaginaPIsemPPBIndividual& j)
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
+void PaginaPIsemPPBIndividual::encerraEscritaPIsemPPB()
+{
+    CarregaGridPIsemPPBProduto();
+    LimpaCamposPIsemPPB();
+    m_janela.idProdutoPIsemPPB = 0;
+}
+
 void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_NFS_Click()
 {
     if (!ValidaDadosPIsemPPB())
@@ -392,21 +395,13 @@ void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_NFS_Click()
     const ItemNotaPIsemPPB item = ItemDosCampos(*this);
     if (!confereProdutoPIsemPPB(item, 0))
         return;
-    if (NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed())) {
-        FalhaCampo(txtPIsemPPBNFS[0], msg::ITEM_JA_INCLUIDO);
+    if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtPIsemPPBNFS[0]))
         return;
-    }
 
-    vHouveAlteracao = true;
-    vSQL = SqlInsereItemNotaPIsemPPB(m_janela.idNfs, item);
-    ExecutaSQL(cn, vSQL);
-    m_janela.idProdutoPIsemPPB = cn->ultimoIdInserido();
-    vSQL = SqlInsereItemNotaPIsemPPBValores(m_janela.idProdutoPIsemPPB, item);
-    ExecutaSQL(cn, vSQL);
+    InsereItemNota(m_janela.idProdutoPIsemPPB, SqlInsereItemNotaPIsemPPB(m_janela.idNfs, item),
+                   [&item](qint64 id) { return QList<Sql>{SqlInsereItemNotaPIsemPPBValores(id, item)}; });
 
-    CarregaGridPIsemPPBProduto();
-    LimpaCamposPIsemPPB();
-    m_janela.idProdutoPIsemPPB = 0;
+    encerraEscritaPIsemPPB();
 }
 
 void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_NFS_Click()
@@ -416,25 +411,17 @@ void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_NFS_Click()
     if (!ValidaDadosPIsemPPB())
         return;
     const ItemNotaPIsemPPB item = ItemDosCampos(*this);
-    plat::Grade* g = grdConsultaProduto;
-    if (!MesmoNumeroItem(item.numero, g->textMatrix(g->row(), COL_PISI_ITEM))
-        && NumeroItemOcupado(m_janela.idNfs, item.numero.trimmed())) {
-        FalhaCampo(txtPIsemPPBNFS[0], msg::ITEM_JA_INCLUIDO);
+    const QString listado = grdConsultaProduto->textMatrix(grdConsultaProduto->row(), COL_PISI_ITEM);
+    if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtPIsemPPBNFS[0], &listado))
         return;
-    }
     // An alter may not give the code a second NCM or unit either: the include forbids it.
     if (!confereProdutoPIsemPPB(item, m_janela.idProdutoPIsemPPB))
         return;
 
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraItemNotaPIsemPPB(m_janela.idProdutoPIsemPPB, item);
-    ExecutaSQL(cn, vSQL);
-    vSQL = SqlAlteraItemNotaPIsemPPBValores(m_janela.idProdutoPIsemPPB, item);
-    ExecutaSQL(cn, vSQL);
+    AlteraItemNota({SqlAlteraItemNotaPIsemPPB(m_janela.idProdutoPIsemPPB, item),
+                    SqlAlteraItemNotaPIsemPPBValores(m_janela.idProdutoPIsemPPB, item)});
 
-    CarregaGridPIsemPPBProduto();
-    LimpaCamposPIsemPPB();
-    m_janela.idProdutoPIsemPPB = 0;
+    encerraEscritaPIsemPPB();
 }
 
 void PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_NFS_Click()
@@ -452,9 +439,7 @@ void PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_NFS_Click()
     if (m_janela.idItemPIsemPPB == m_janela.idProdutoPIsemPPB)
         m_janela.idItemPIsemPPB = 0;
 
-    CarregaGridPIsemPPBProduto();
-    LimpaCamposPIsemPPB();
-    m_janela.idProdutoPIsemPPB = 0;
+    encerraEscritaPIsemPPB();
 }
 
 void PaginaPIsemPPBIndividual::cmdLimpar_tabPIsemPPB_NFS_Click()

@@ -300,6 +300,8 @@ private:
     QWidget* montaProdutoPIsemPPB();
     void ligaPIsemPPB();
     void habilitaEdicaoPIsemPPB(bool habilita);
+    // After every write of a product: its grid reloaded, its entry emptied, none loaded.
+    void encerraEscritaPIsemPPB();
     // The include's and alter's agreement with the declaration's other PI sem PPB items of
     // the code (`exceto` left out); false when refused.
     bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
@@ -314,6 +316,8 @@ private:
     void escolheTipoPIsemPPB(plat::BotaoOpcao* opcao);
     void ligaInsumosPIsemPPB();
     void habilitaEdicaoInsumo(bool habilita);
+    // After an insumo's alter or delete: its entry emptied, its grid reloaded, none loaded.
+    void encerraEscritaInsumo();
     // The item chosen in cboItem_PIsemPPB_Insumo (its item data), 0 with none.
     qint64 itemEscolhidoInsumo() const;
     // The agreement with the declaration's first other row of the code (`exceto` left out);

@@ -8,7 +8,6 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
-#include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
@@ -34,7 +33,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <optional>
+#include <functional>
+#include <initializer_list>
 
 namespace vut {
 
@@ -331,34 +331,21 @@ void frmVUTindividualNovo::Form_Load()
 void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
 {
     m_modo = PVenmFrmDeclaracao_FuncaoForm;
-    // The rows an opening loads into the entries find the lists below still empty: their
-    // entries are chosen once the lists are filled, and each entry is whole.
-    std::optional<EscolhasAdiadas> escolhas;
-    tabDeclaracao->setTab(0);
-    paginaPE->tabProdutoEstrangeiro->setTab(0);
-    paginaPIsemPPB->tabPIsemPPB->setTab(0);
-    tabValores->setTabEnabled(0, false);
-    tabValores->setTabEnabled(1, false);
-    tabValores->setEnabled(false);
-    tabValores->setTab(0);
-    HabilitaMenus(true);
-
-    if (PVenmFrmDeclaracao_FuncaoForm == enmNovaIndividual) {
+    Abertura abertura;
+    abertura.modoNova = enmNovaIndividual;
+    abertura.modoAbrir = enmAbrirIndividual;
+    abertura.subPaginas = {paginaPE->tabProdutoEstrangeiro, paginaPIsemPPB->tabPIsemPPB};
+    abertura.nova = [this] {
         setWindowTitle(QStringLiteral("Nova VUT Individual"));
         AtualizaBarraStatus();
         reiniciaInstantaneo();
         vQtTotinsumo.clear();
         idMicro.clear();
-    } else if (PVenmFrmDeclaracao_FuncaoForm == enmAbrirIndividual) {
-        escolhas.emplace();
-        abreDeclaracao();
-        if (declaracaoAusente())
-            return;
-    }
-
-    CarregaComboUnidadeMedida();
-    if (escolhas)
-        escolhas->refaz(vAbrindoIndividual);
+    };
+    abertura.abre = [this] { abreDeclaracao(); };
+    abertura.carregaListas = [this] { CarregaComboUnidadeMedida(); };
+    abertura.abrindo = &vAbrindoIndividual;
+    abreNoModo(m_modo, abertura);
 }
 
 // Every value written below runs the control's own rule at once, as typing would; the order
@@ -479,6 +466,36 @@ void frmVUTindividualNovo::tabDeclaracao_Click(int PreviousTab)
     }
 }
 
+namespace {
+
+// One document kind of a documents sub-page, as the save's reload closes it.
+struct TipoAberto {
+    plat::BotaoOpcao* opcao;
+    std::function<void()> limpa;
+    std::function<void()> carrega;
+    QWidget* entrada;
+    QWidget* consulta;
+};
+
+// After a save a documents sub-page shows no kind chosen: the chosen kind's entry emptied and
+// its grid reloaded for the new keys, then its option unset (no option's handler runs) and its
+// two frames hidden. With no kind chosen nothing changes.
+void FechaTipoEscolhido(std::initializer_list<TipoAberto> tipos)
+{
+    for (const TipoAberto& t : tipos) {
+        if (!t.opcao->value())
+            continue;
+        t.limpa();
+        t.carrega();
+        plat::LimpaOpcoes({t.opcao});
+        t.entrada->hide();
+        t.consulta->hide();
+        return;
+    }
+}
+
+} // namespace
+
 void frmVUTindividualNovo::RepopulaGrids()
 {
     for (qint64* id : {&idItemPE, &idItemDOCPE, &idDIPE, &idDSIPE, &idNFAPE, &idItemPIcomPPB, &idItemPIsemPPB,
@@ -496,25 +513,14 @@ void frmVUTindividualNovo::RepopulaGrids()
         paginaPE->cboItem->setListIndex(-1);
         paginaPE->txtCodigoControleInternoProduto->defineTexto(QString());
         paginaPE->txtQuantidadeTotalProduto->defineTexto(QString());
-        if (paginaPE->optDI_tabProdutoEstrangeiro->value()) {
-            paginaPE->LimpaCamposPE_DI();
-            paginaPE->CarregaGridPE_DI();
-            plat::LimpaOpcoes({paginaPE->optDI_tabProdutoEstrangeiro});
-            paginaPE->fraDI_tabProdutoEstrangeiro->hide();
-            paginaPE->fraConsultaDI_tabProdutoEstrangeiro->hide();
-        } else if (paginaPE->optDSI_tabProdutoEstrangeiro->value()) {
-            paginaPE->LimpaCamposPE_DSI();
-            paginaPE->CarregaGridPE_DSI();
-            plat::LimpaOpcoes({paginaPE->optDSI_tabProdutoEstrangeiro});
-            paginaPE->fraDSI_tabProdutoEstrangeiro->hide();
-            paginaPE->fraConsultaDSI_tabProdutoEstrangeiro->hide();
-        } else if (paginaPE->optNFA_tabProdutoEstrangeiro->value()) {
-            paginaPE->LimpaCamposPE_NFA();
-            paginaPE->CarregaGridPE_NFA();
-            plat::LimpaOpcoes({paginaPE->optNFA_tabProdutoEstrangeiro});
-            paginaPE->fraNFA_tabProdutoEstrangeiro->hide();
-            paginaPE->fraConsultaNFA_tabProdutoEstrangeiro->hide();
-        }
+        PaginaPEIndividual* p = paginaPE;
+        FechaTipoEscolhido(
+            {{p->optDI_tabProdutoEstrangeiro, [p] { p->LimpaCamposPE_DI(); }, [p] { p->CarregaGridPE_DI(); },
+              p->fraDI_tabProdutoEstrangeiro, p->fraConsultaDI_tabProdutoEstrangeiro},
+             {p->optDSI_tabProdutoEstrangeiro, [p] { p->LimpaCamposPE_DSI(); }, [p] { p->CarregaGridPE_DSI(); },
+              p->fraDSI_tabProdutoEstrangeiro, p->fraConsultaDSI_tabProdutoEstrangeiro},
+             {p->optNFA_tabProdutoEstrangeiro, [p] { p->LimpaCamposPE_NFA(); }, [p] { p->CarregaGridPE_NFA(); },
+              p->fraNFA_tabProdutoEstrangeiro, p->fraConsultaNFA_tabProdutoEstrangeiro}});
         // Choosing a kind only shows the four buttons again, so "Incluir" must stay usable
         // behind them: disabled, no document could be included after a save.
         for (plat::BotaoComando* b : {paginaPE->cmdIncluir_TabPE, paginaPE->cmdAlterar_TabPE, paginaPE->cmdExcluir_TabPE, paginaPE->cmdLimpar_TabPE})
@@ -542,25 +548,14 @@ void frmVUTindividualNovo::RepopulaGrids()
         paginaPIsemPPB->cmdItem_TabPIsemPPB_Documento->setListIndex(-1);
         paginaPIsemPPB->cmbCodigoControleInternoInsumo->setListIndex(-1);
         paginaPIsemPPB->mskPIsemPPB->defineTexto(QString());
-        if (paginaPIsemPPB->optDI_tabPIsemPPB->value()) {
-            paginaPIsemPPB->LimpaCamposPIsemPPB_DI();
-            paginaPIsemPPB->CarregaGridPIsemPPB_DI();
-            plat::LimpaOpcoes({paginaPIsemPPB->optDI_tabPIsemPPB});
-            paginaPIsemPPB->fraDI_tabPIsemPPB->hide();
-            paginaPIsemPPB->fraConsultaDI_tabPIsemPPB->hide();
-        } else if (paginaPIsemPPB->optDSI_tabPIsemPPB->value()) {
-            paginaPIsemPPB->LimpaCamposPIsemPPB_DSI();
-            paginaPIsemPPB->CarregaGridPIsemPPB_DSI();
-            plat::LimpaOpcoes({paginaPIsemPPB->optDSI_tabPIsemPPB});
-            paginaPIsemPPB->fraDSI_tabPIsemPPB->hide();
-            paginaPIsemPPB->fraConsultaDSI_tabPIsemPPB->hide();
-        } else if (paginaPIsemPPB->optNFA_tabPIsemPPB->value()) {
-            paginaPIsemPPB->LimpaCamposPIsemPPB_NFA();
-            paginaPIsemPPB->CarregaGridPIsemPPB_NFA();
-            plat::LimpaOpcoes({paginaPIsemPPB->optNFA_tabPIsemPPB});
-            paginaPIsemPPB->fraNFA_tabPIsemPPB->hide();
-            paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB->hide();
-        }
+        PaginaPIsemPPBIndividual* p = paginaPIsemPPB;
+        FechaTipoEscolhido(
+            {{p->optDI_tabPIsemPPB, [p] { p->LimpaCamposPIsemPPB_DI(); }, [p] { p->CarregaGridPIsemPPB_DI(); },
+              p->fraDI_tabPIsemPPB, p->fraConsultaDI_tabPIsemPPB},
+             {p->optDSI_tabPIsemPPB, [p] { p->LimpaCamposPIsemPPB_DSI(); }, [p] { p->CarregaGridPIsemPPB_DSI(); },
+              p->fraDSI_tabPIsemPPB, p->fraConsultaDSI_tabPIsemPPB},
+             {p->optNFA_tabPIsemPPB, [p] { p->LimpaCamposPIsemPPB_NFA(); }, [p] { p->CarregaGridPIsemPPB_NFA(); },
+              p->fraNFA_tabPIsemPPB, p->fraConsultaNFA_tabPIsemPPB}});
         for (plat::BotaoComando* b : {paginaPIsemPPB->cmdIncluir_tabPIsemPPB, paginaPIsemPPB->cmdAlterar_tabPIsemPPB,
                                       paginaPIsemPPB->cmdExcluir_tabPIsemPPB, paginaPIsemPPB->cmdLimpar_TabPIsemPPB})
             b->setEnabled(false);

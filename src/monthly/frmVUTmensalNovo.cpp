@@ -9,7 +9,6 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "declaration/DeclaracaoAusente.h"
-#include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
 #include "fieldrules/CampoCNPJ.h"
@@ -42,8 +41,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
-
-#include <optional>
 
 namespace vut {
 
@@ -289,19 +286,11 @@ void frmVUTmensalNovo::Form_LostFocus()
 void frmVUTmensalNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
 {
     m_modo = PVenmFrmDeclaracao_FuncaoForm;
-    // The rows an opening loads into the entries find the lists below still empty: their
-    // entries are chosen once the lists are filled, and each entry is whole.
-    std::optional<EscolhasAdiadas> escolhas;
-    tabDeclaracao->setTab(0);
-    paginaPE->tabProdutoEstrangeiro->setTab(0);
-    paginaPIsemPPB->tabPIsemPPB->setTab(0);
-    tabValores->setTabEnabled(0, false);
-    tabValores->setTabEnabled(1, false);
-    tabValores->setEnabled(false);
-    tabValores->setTab(0);
-    HabilitaMenus(true);
-
-    if (PVenmFrmDeclaracao_FuncaoForm == enmNovaMensal) {
+    Abertura abertura;
+    abertura.modoNova = enmNovaMensal;
+    abertura.modoAbrir = enmAbrirMensal;
+    abertura.subPaginas = {paginaPE->tabProdutoEstrangeiro, paginaPIsemPPB->tabPIsemPPB};
+    abertura.nova = [this] {
         setWindowTitle(QStringLiteral("Nova VUT Mensal"));
         reinicia();
         paginaPE->chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
@@ -309,17 +298,14 @@ void frmVUTmensalNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
         paginaPIsemPPB->documentos->chkDecretoLei28867_tabPIsemPPB_DI->setValue(plat::MARCADO);
         paginaPIsemPPB->documentos->chkDecretoLei28867_tabPIsemPPB_NFA->setValue(plat::MARCADO);
         AtualizaBarraStatus();
-    } else if (PVenmFrmDeclaracao_FuncaoForm == enmAbrirMensal) {
-        escolhas.emplace();
-        abreDeclaracao();
-        if (declaracaoAusente())
-            return;
-    }
-
-    CarregaComboLocalDestino();
-    CarregaComboUnidadeMedida();
-    if (escolhas)
-        escolhas->refaz(vAbrindoMensal);
+    };
+    abertura.abre = [this] { abreDeclaracao(); };
+    abertura.carregaListas = [this] {
+        CarregaComboLocalDestino();
+        CarregaComboUnidadeMedida();
+    };
+    abertura.abrindo = &vAbrindoMensal;
+    abreNoModo(m_modo, abertura);
 }
 
 void frmVUTmensalNovo::abreDeclaracao()

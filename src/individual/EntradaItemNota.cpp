@@ -1,0 +1,64 @@
+#include "individual/EntradaItemNota.h"
+
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+#include "database/Recordset.h"
+#include "declaration/EventosGrade.h"
+#include "declaration/NumeroItemNota.h"
+#include "fieldrules/Convencoes.h"
+#include "reference/SqlReferencia.h"
+
+#include <QStringList>
+
+namespace vut {
+
+bool NumeroItemLivre(qint64 idNfs, const QString& numero, QWidget* campo, const QString* listado)
+{
+    if (listado && MesmoNumeroItem(numero, *listado))
+        return true;
+    if (!NumeroItemOcupado(idNfs, numero))
+        return true;
+    FalhaCampo(campo, msg::ITEM_JA_INCLUIDO);
+    return false;
+}
+
+void InsereItemNota(qint64& id, const Sql& item, const std::function<QList<Sql>(qint64)>& dependentes)
+{
+    vHouveAlteracao = true;
+    vSQL = item;
+    ExecutaSQL(cn, vSQL);
+    id = cn->ultimoIdInserido();
+    for (const Sql& escrita : dependentes(id)) {
+        vSQL = escrita;
+        ExecutaSQL(cn, vSQL);
+    }
+}
+
+void AlteraItemNota(std::initializer_list<Sql> escritas)
+{
+    vHouveAlteracao = true;
+    for (const Sql& escrita : escritas) {
+        vSQL = escrita;
+        ExecutaSQL(cn, vSQL);
+    }
+}
+
+QString LinhaItemNota(const Recordset& rs, int colunas, int colunaNCM)
+{
+    QStringList celulas{QString()};
+    for (int c = 1; c < colunas; ++c) {
+        const QString valor = rs.texto(c - 1);
+        celulas << (c == colunaNCM ? FormataNCM(valor) : valor);
+    }
+    return celulas.join(QLatin1Char('\t'));
+}
+
+EventosGrade* LigaGradeItem(plat::Grade* grade, bool& focoGrade, std::function<void()> carregaLinha)
+{
+    DiferencasGrade diferencas;
+    diferencas.focoGrade = &focoGrade;
+    diferencas.carregaLinha = std::move(carregaLinha);
+    return new EventosGrade(grade, diferencas);
+}
+
+} // namespace vut
