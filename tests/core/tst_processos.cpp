@@ -255,8 +255,9 @@ QString descreveArquivos(const PastaPrograma& pasta)
     QStringList r;
     for (const QString& nome : pasta.arquivos()) {
         const QByteArray conteudo = teste::ConteudoArquivo(pasta.arquivo(nome));
+        const QString dono = QString::fromUtf8(conteudo.left(conteudo.indexOf('\n')));
         r << (nome.contains(QLatin1String(".lock"))
-                  ? QStringLiteral("%1 (%2 bytes: %3)").arg(nome).arg(conteudo.size()).arg(QString::fromUtf8(conteudo.left(conteudo.indexOf('\n'))))
+                  ? QStringLiteral("%1 (%2 bytes: %3)").arg(nome).arg(conteudo.size()).arg(dono)
                   : nome);
     }
     return r.join(QStringLiteral(", "));
@@ -380,7 +381,8 @@ private slots:
         QTest::newRow("vazia, dono vivo") << QString() << QByteArray() << true;
         QTest::newRow("ilegível, dono vivo") << QString() << ilegivel << true;
         QTest::newRow("remoção vazia, dono morto") << QStringLiteral(".rmlock") << QByteArray() << false;
-        QTest::newRow("remoção da remoção ilegível, dono morto") << QStringLiteral(".rmlock.rmlock") << ilegivel << false;
+        QTest::newRow("remoção da remoção ilegível, dono morto")
+            << QStringLiteral(".rmlock.rmlock") << ilegivel << false;
         QTest::newRow("remoção vazia, dono vivo") << QStringLiteral(".rmlock") << QByteArray() << true;
     }
     void travaSemDono()
