@@ -35,6 +35,7 @@ namespace vut {
 class EventosGrade;
 class frmVUTmensalNovo;
 struct Import288DI;
+struct LinhaGrade;
 struct ItemPE;
 
 class PaginaPE : public QWidget {
@@ -258,6 +259,11 @@ private:
     // destination (idDestinoPEDoc), each chosen only when not already; true when the
     // destination was found.
     bool escolheListasDaLinha();
+    // The start of a kind's row load: the row (none while the sub-page clears, for the kinds
+    // whose grid has no pause of its own), Alterar, Excluir and Limpar enabled, then the
+    // document's key into `chave` and its product's and destination's from their columns.
+    bool abreLinhaDocumento(plat::Grade* g, const EventosGrade* eventos, bool paraAoLimpar, LinhaGrade& linha,
+                            QString& chave, int colunaChave, int colunaItem, int colunaDestino);
     // A row load's number: its form chosen first (which empties the other form's fields), then
     // the number, or the parts at their fixed positions.
     void montaEntradaDSI(QGridLayout* campos);

@@ -362,6 +362,18 @@ void PaginaPE::carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, cons
     habilitaBotoesDocumento(false);
 }
 
+bool PaginaPE::abreLinhaDocumento(plat::Grade* g, const EventosGrade* eventos, bool paraAoLimpar, LinhaGrade& linha,
+                                  QString& chave, int colunaChave, int colunaItem, int colunaDestino)
+{
+    if (!AbreLinhaGrade(g, eventos, linha) || (paraAoLimpar && m_janela.vControleLimpar))
+        return false;
+    habilitaBotoesDocumento(true);
+    chave = linha(colunaChave);
+    m_janela.iditemPEDoc = linha(colunaItem);
+    m_janela.idDestinoPEDoc = linha(colunaDestino);
+    return true;
+}
+
 void PaginaPE::CarregaGridPEDI()
 {
     carregaGradeDocumento(
@@ -385,12 +397,8 @@ void PaginaPE::grdConsultaDI_tabProdutoEstrangeiro_Click()
 {
     plat::Grade* g = grdConsultaDI_tabProdutoEstrangeiro;
     LinhaGrade coluna;
-    if (!AbreLinhaGrade(g, eventosGradeDI, coluna))
+    if (!abreLinhaDocumento(g, eventosGradeDI, false, coluna, m_janela.idDIPE, COL_ID_DI, COL_ID_ITEM, COL_ID_DESTINO))
         return;
-    habilitaBotoesDI(true);
-    m_janela.idDIPE = coluna(COL_ID_DI);
-    m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
-    m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
     m_janela.idI288PE = coluna(COL_ID_288);
 
     if (escolheListasDaLinha())

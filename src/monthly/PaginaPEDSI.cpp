@@ -228,12 +228,9 @@ void PaginaPE::CarregaGridPEDSI()
 void PaginaPE::grdConsultaDSI_tabProdutoEstrangeiro_Click()
 {
     LinhaGrade coluna;
-    if (!AbreLinhaGrade(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, coluna) || m_janela.vControleLimpar)
+    if (!abreLinhaDocumento(grdConsultaDSI_tabProdutoEstrangeiro, eventosGradeDSI, true, coluna, m_janela.idDSIPE, COL_ID_DSI, COL_ID_ITEM,
+                            COL_ID_DESTINO))
         return;
-    habilitaBotoesDocumento(true);
-    m_janela.idDSIPE = coluna(COL_ID_DSI);
-    m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
-    m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
 
     escolheListasDaLinha();
 

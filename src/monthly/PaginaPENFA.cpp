@@ -307,12 +307,9 @@ void PaginaPE::CarregaGridPENFA()
 void PaginaPE::grdConsultaNFA_tabProdutoEstrangeiro_Click()
 {
     LinhaGrade coluna;
-    if (!AbreLinhaGrade(grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA, coluna) || m_janela.vControleLimpar)
+    if (!abreLinhaDocumento(grdConsultaNFA_tabProdutoEstrangeiro, eventosGradeNFA, true, coluna, m_janela.idNFAPE, COL_ID_NFA, COL_ID_ITEM,
+                            COL_ID_DESTINO))
         return;
-    habilitaBotoesDocumento(true);
-    m_janela.idNFAPE = coluna(COL_ID_NFA);
-    m_janela.iditemPEDoc = coluna(COL_ID_ITEM);
-    m_janela.idDestinoPEDoc = coluna(COL_ID_DESTINO);
 
     escolheListasDaLinha();
 

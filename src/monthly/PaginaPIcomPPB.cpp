@@ -408,48 +408,46 @@ void PaginaPIcomPPB::habilitaEdicao(bool habilita)
     HabilitaEdicaoEntrada({cmdAlterar_tabPIcomPPB, cmdExcluir_tabPIcomPPB, cmdLimpar_tabPIcomPPB}, habilita);
 }
 
-void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()
+void PaginaPIcomPPB::carregaLinhaDCR(const LinhaDCR& l, const std::function<void(const LinhaGrade&)>& meio)
 {
-    plat::Grade* g = grdConsultaDCRE_fraPIcomPPBMensal;
     LinhaGrade coluna;
-    if (!AbreLinhaGrade(g, eventosGradeDCRE, coluna))
+    if (!AbreLinhaGrade(l.grade, l.eventos, coluna))
         return;
 
     habilitaEdicao(true);
-    m_janela.iditemPIcomPPBDCRE = coluna(COL_ID_ITEM);
-    m_janela.idDestinoPIcomPPBDCRE = coluna(COL_ID_DESTINO);
-    mskDCREPIcomPPB->defineTexto(coluna(COL_NUMERO));
+    l.idItem = coluna(COL_ID_ITEM);
+    l.idDestino = coluna(COL_ID_DESTINO);
+    l.numero->defineTexto(coluna(COL_NUMERO));
     // The code's own rule writes its name first; the row's stored name then stands.
-    txtCodProdDCREPIcomPPB->defineTexto(coluna(COL_CODIGO));
-    txtDescrProdDCREPIcomPPB->defineTexto(coluna(COL_NOME));
-    EscolheNaLista(cboLocalDCRE, coluna(COL_LOCAL));
-    mskPIcomPPB[0]->defineTexto(coluna(COL_QUANTIDADE));
-    mskVlPisDCRE->defineTexto(coluna(COL_PIS_DCRE));
-    mskVlCofinsDCRE->defineTexto(coluna(COL_COFINS_DCRE));
-    g->setFocus(Qt::OtherFocusReason);
+    l.codigo->defineTexto(coluna(COL_CODIGO));
+    l.nome->defineTexto(coluna(COL_NOME));
+    EscolheNaLista(l.local, coluna(COL_LOCAL));
+    l.quantidade->defineTexto(coluna(COL_QUANTIDADE));
+    if (meio)
+        meio(coluna);
+    l.pis->defineTexto(coluna(l.colunaPis));
+    l.cofins->defineTexto(coluna(l.colunaCofins));
+    l.grade->setFocus(Qt::OtherFocusReason);
+}
+
+void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()
+{
+    carregaLinhaDCR({grdConsultaDCRE_fraPIcomPPBMensal, eventosGradeDCRE, m_janela.iditemPIcomPPBDCRE,
+                     m_janela.idDestinoPIcomPPBDCRE, mskDCREPIcomPPB, txtCodProdDCREPIcomPPB, txtDescrProdDCREPIcomPPB,
+                     cboLocalDCRE, mskPIcomPPB[0], mskVlPisDCRE, mskVlCofinsDCRE, COL_PIS_DCRE, COL_COFINS_DCRE},
+                    {});
 }
 
 void PaginaPIcomPPB::grdConsultaDCR_fraPIcomPPBMensal_Click()
 {
-    plat::Grade* g = grdConsultaDCR_fraPIcomPPBMensal;
-    LinhaGrade coluna;
-    if (!AbreLinhaGrade(g, eventosGradeDCR, coluna))
-        return;
-
-    habilitaEdicao(true);
-    m_janela.iditemPIcomPPBDCR = coluna(COL_ID_ITEM);
-    m_janela.idDestinoPIcomPPBDCR = coluna(COL_ID_DESTINO);
-    mskDCRPIcomPPB->defineTexto(coluna(COL_NUMERO));
-    txtCodProdDCRPIcomPPB->defineTexto(coluna(COL_CODIGO));
-    txtDescrProdDCRPIcomPPB->defineTexto(coluna(COL_NOME));
-    EscolheNaLista(cboLocalDCR, coluna(COL_LOCAL));
-    mskPIcomPPB[3]->defineTexto(coluna(COL_QUANTIDADE));
-    mskPIcomPPB[1]->defineTexto(coluna(COL_II_DCR));
-    mskPIcomPPB[2]->defineTexto(coluna(COL_COEFICIENTE_DCR));
-    EscolheNaLista(cboUnidadeDCR, coluna(COL_UNIDADE_DCR));
-    mskVlPisDCR->defineTexto(coluna(COL_PIS_DCR));
-    mskVlCofinsDCR->defineTexto(coluna(COL_COFINS_DCR));
-    g->setFocus(Qt::OtherFocusReason);
+    carregaLinhaDCR({grdConsultaDCR_fraPIcomPPBMensal, eventosGradeDCR, m_janela.iditemPIcomPPBDCR,
+                     m_janela.idDestinoPIcomPPBDCR, mskDCRPIcomPPB, txtCodProdDCRPIcomPPB, txtDescrProdDCRPIcomPPB,
+                     cboLocalDCR, mskPIcomPPB[3], mskVlPisDCR, mskVlCofinsDCR, COL_PIS_DCR, COL_COFINS_DCR},
+                    [this](const LinhaGrade& coluna) {
+                        mskPIcomPPB[1]->defineTexto(coluna(COL_II_DCR));
+                        mskPIcomPPB[2]->defineTexto(coluna(COL_COEFICIENTE_DCR));
+                        EscolheNaLista(cboUnidadeDCR, coluna(COL_UNIDADE_DCR));
+                    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QGroupBox;
 namespace plat { class BotaoComando; class BotaoOpcao; class CampoMascarado; class CampoTexto; class Grade; class Lista; }
 
@@ -20,6 +22,7 @@ namespace vut {
 class EventosGrade;
 struct ItemPIcomPPB;
 class frmVUTmensalNovo;
+struct LinhaGrade;
 
 class PaginaPIcomPPB : public QWidget {
     Q_OBJECT
@@ -105,6 +108,25 @@ private:
     // The declaration's items of one reduction kind ("1" DCR-E, "2" DCR), one row per destination.
     void carregaItens(const QString& tipo, EventosGrade* eventos, plat::Grade* grade);
     void habilitaEdicao(bool habilita);
+    // What the DCR-E and DCR row loads share, in their order: the row, the edit buttons, the
+    // item's and destination's keys, number, code, name, destination and quantity; then the
+    // kind's own fields (`meio`), PIS/PASEP and COFINS, and the focus back on the grid.
+    struct LinhaDCR {
+        plat::Grade* grade;
+        const EventosGrade* eventos;
+        QString& idItem;
+        QString& idDestino;
+        plat::CampoMascarado* numero;
+        plat::CampoTexto* codigo;
+        plat::CampoTexto* nome;
+        plat::Lista* local;
+        plat::CampoMascarado* quantidade;
+        plat::CampoMascarado* pis;
+        plat::CampoMascarado* cofins;
+        int colunaPis; // the kinds' values stand in columns of their own
+        int colunaCofins;
+    };
+    void carregaLinhaDCR(const LinhaDCR& l, const std::function<void(const LinhaGrade&)>& meio);
     // A failed check of a validator: message, this page, focus.
     bool falha(QWidget* foco, const QString& mensagem);
     // Checks 2 and 3, the same in both entries: the code typed and known, its name then
