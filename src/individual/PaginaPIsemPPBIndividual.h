@@ -28,8 +28,9 @@ class Lista;
 
 namespace vut {
 
+struct CamposDIIndividual;
 struct CamposDSIInsumoIndividual;
-struct DocumentoDIInsumoIndividual;
+struct ComandosDIIndividual;
 struct DocumentoDSIInsumoIndividual;
 struct NotaAquisicaoInsumoIndividual;
 class EventosGrade;
@@ -319,9 +320,9 @@ private:
     void ligaEntradaDIPIsemPPB();
     FormasNumeroDI formasDIPIsemPPB() const;
     ParesValorDI paresDIPIsemPPB() const;
-    DocumentoDIInsumoIndividual documentoDIInsumoDosCampos() const;
-    // After every DI write: the grid reloaded, the entry cleared, no DI loaded.
-    void encerraEscritaDIPIsemPPB();
+    // The DI entry's controls, and its commands' differences from the foreign product's DI entry.
+    CamposDIIndividual camposDIPIsemPPB() const;
+    ComandosDIIndividual comandosDIPIsemPPB();
     MatrizValores m_matrizPIsemPPB;
     ParametrosQuantidadeTotalInsumo m_totalInsumoPIsemPPB;
     std::unique_ptr<TiposDocumento> m_tiposPIsemPPB;
