@@ -87,12 +87,12 @@ void IncluiDIIndividual(const ComandosDIIndividual& c)
     if (!c.valida())
         return;
     const DocumentoDIIndividual di = DocumentoDIDosCampos(c.campos);
-    if (DIIndividualRepetida(cn, *c.tabelas, c.dono, di)) {
+    if (DIIndividualRepetida(cn, *c.tabelas, *c.dono, di)) {
         FalhaNumeroRepetido(c.campos.formas, msg::DI_JA_INCLUIDA_PEI, msg::DI_JA_INCLUIDA_PEI);
         return;
     }
     vHouveAlteracao = true;
-    *c.idDI = GravaDIIndividual(cn, *c.tabelas, c.dono, di);
+    *c.idDI = GravaDIIndividual(cn, *c.tabelas, *c.dono, di);
     encerraEscrita(c);
 }
 

@@ -62,8 +62,10 @@ struct ComandosDIIndividual {
     frmVUTindividualNovo* janela = nullptr;
     CamposDIIndividual campos;
     const TabelasDIIndividual* tabelas = nullptr;
-    qint64 dono = 0;          // the chosen item's or insumo's key
-    qint64* idDI = nullptr;   // the window's key of the DI loaded from the grid
+    // The window's keys, read when a step needs them: the chosen item's or insumo's, and the
+    // DI's loaded from the grid.
+    const qint64* dono = nullptr;
+    qint64* idDI = nullptr;
     // The include's first check: the owner chosen, or its message (with the focus on its list)
     // and false.
     std::function<bool()> donoEscolhido;

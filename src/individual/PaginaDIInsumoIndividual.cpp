@@ -340,7 +340,7 @@ ComandosDIIndividual PaginaPIsemPPBIndividual::comandosDIPIsemPPB()
     c.janela = &m_janela;
     c.campos = camposDIPIsemPPB();
     c.tabelas = &TabelasDIIndividual::Insumo;
-    c.dono = m_janela.idInsumoDOC;
+    c.dono = &m_janela.idInsumoDOC;
     c.idDI = &m_janela.idDIPIsemPPB;
     c.donoEscolhido = [this] {
         if (cmbCodigoControleInternoInsumo->listIndex() >= 0)

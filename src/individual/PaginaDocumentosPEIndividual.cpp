@@ -598,7 +598,7 @@ ComandosDIIndividual PaginaPEIndividual::comandosDI()
     c.janela = &m_janela;
     c.campos = camposDI();
     c.tabelas = &TabelasDIIndividual::PE;
-    c.dono = m_janela.idItemDOCPE;
+    c.dono = &m_janela.idItemDOCPE;
     c.idDI = &m_janela.idDIPE;
     c.donoEscolhido = [this] {
         if (!cboItem->texto().trimmed().isEmpty())
