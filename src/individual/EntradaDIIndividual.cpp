@@ -9,8 +9,12 @@
 #include "individual/DocumentosPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <utility>
@@ -30,6 +34,33 @@ void encerraEscrita(const ComandosDIIndividual& c)
 }
 
 } // namespace
+
+void MontaCorpoEntradaDI(QVBoxLayout* l, QHBoxLayout* linhaNumero, plat::CampoTexto* adicao, plat::CampoTexto* itemAdicao,
+                         QLabel* legendaQuantidade, plat::CampoTexto* quantidade,
+                         std::initializer_list<plat::CaixaMarcacao*> caixas, plat::CaixaMarcacao* suspensao,
+                         QHBoxLayout* valores)
+{
+    linhaNumero->addSpacing(12);
+    linhaNumero->addWidget(plat::rotulo(QStringLiteral("Adição"), adicao));
+    linhaNumero->addWidget(adicao);
+    linhaNumero->addWidget(plat::rotulo(QStringLiteral("Item"), itemAdicao));
+    linhaNumero->addWidget(itemAdicao);
+    linhaNumero->addStretch();
+
+    auto* linhaQuantidade = new QHBoxLayout;
+    linhaQuantidade->addWidget(legendaQuantidade);
+    linhaQuantidade->addWidget(quantidade);
+    linhaQuantidade->addSpacing(12);
+    for (plat::CaixaMarcacao* caixa : caixas)
+        linhaQuantidade->addWidget(caixa);
+    linhaQuantidade->addStretch();
+
+    l->setSpacing(4);
+    l->addLayout(linhaNumero);
+    l->addLayout(linhaQuantidade);
+    l->addWidget(suspensao);
+    l->addLayout(valores);
+}
 
 DocumentoDIIndividual DocumentoDIDosCampos(const CamposDIIndividual& c)
 {

@@ -10,7 +10,11 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
 class QWidget;
 namespace plat {
 class CaixaMarcacao;
@@ -35,6 +39,14 @@ struct CamposDIIndividual {
     plat::CaixaMarcacao* obsolescencia = nullptr; // none on an insumo's DI
     ParesValorDI pares;
 };
+
+// The entry's body into `l`, 4 points between rows: the adição and its item after the number
+// forms on `linhaNumero`, each with its caption; the quantity with its caption and `caixas`
+// beside it; the suspension box on a line of its own; then the value frames.
+void MontaCorpoEntradaDI(QVBoxLayout* l, QHBoxLayout* linhaNumero, plat::CampoTexto* adicao, plat::CampoTexto* itemAdicao,
+                         QLabel* legendaQuantidade, plat::CampoTexto* quantidade,
+                         std::initializer_list<plat::CaixaMarcacao*> caixas, plat::CaixaMarcacao* suspensao,
+                         QHBoxLayout* valores);
 
 // What the entry holds, each text as it stands.
 DocumentoDIIndividual DocumentoDIDosCampos(const CamposDIIndividual& c);

@@ -38,7 +38,6 @@ namespace vut {
 using plat::elemento;
 using plat::larguraEmCaracteres;
 using plat::nomeado;
-using plat::rotulo;
 
 namespace {
 
@@ -80,12 +79,6 @@ void PaginaPIsemPPBIndividual::montaEntradaDIPIsemPPB()
         QStringLiteral("DI"), fraEletronica_tabPIsemPPB_DI, optPosterior1997_tabPIsemPPB_DI,
         optAnterior1997_tabPIsemPPB_DI, fraPosterior1997_tabPIsemPPB_DI, fraAnterior1997_tabPIsemPPB_DI,
         mskNumDI_PIsemPPBDI, {t[1], t[2], t[3]}, nomes);
-    linhaNumero->addSpacing(12);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
-    linhaNumero->addWidget(t[4]);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Item"), t[5]));
-    linhaNumero->addWidget(t[5]);
-    linhaNumero->addStretch();
 
     mskPIsemPPBDI[0] = elemento(new plat::CampoMascarado, "mskPIsemPPBDI", 0);
     larguraEmCaracteres(mskPIsemPPBDI[0], 17);
@@ -98,13 +91,6 @@ void PaginaPIsemPPBIndividual::montaEntradaDIPIsemPPB()
     // The entry as its clearing leaves it: the window opens on a DI ready to be typed.
     chkDecretoLei28867_tabPIsemPPB_DI->setValue(plat::MARCADO);
 
-    auto* linhaQuantidade = new QHBoxLayout;
-    linhaQuantidade->addWidget(lblQuantidadeDI_PIsemPPB);
-    linhaQuantidade->addWidget(mskPIsemPPBDI[0]);
-    linhaQuantidade->addSpacing(12);
-    linhaQuantidade->addWidget(chkDecretoLei28867_tabPIsemPPB_DI);
-    linhaQuantidade->addStretch();
-
     QHBoxLayout* valores = MontaParesValor(
         QStringLiteral("DI"),
         {&fraInsumo_tabPIsemPPB_DI, &fraFreteInternacional_tabPIsemPPB_DI, &fraSeguroInternacional_tabPIsemPPB_DI},
@@ -114,11 +100,8 @@ void PaginaPIsemPPBIndividual::montaEntradaDIPIsemPPB()
 
     auto* l = static_cast<QVBoxLayout*>(fraDI_tabPIsemPPB->layout());
     l->setContentsMargins(6, 2, 6, 4);
-    l->setSpacing(4);
-    l->addLayout(linhaNumero);
-    l->addLayout(linhaQuantidade);
-    l->addWidget(chk_Suspensao_DI_TabPIsemPPB);
-    l->addLayout(valores);
+    MontaCorpoEntradaDI(l, linhaNumero, t[4], t[5], lblQuantidadeDI_PIsemPPB, mskPIsemPPBDI[0],
+                        {chkDecretoLei28867_tabPIsemPPB_DI}, chk_Suspensao_DI_TabPIsemPPB, valores);
 
     grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
     fraConsultaDI_tabPIsemPPB->layout()->addWidget(grdConsultaDI_tabPIsemPPB);

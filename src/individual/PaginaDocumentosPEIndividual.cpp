@@ -173,12 +173,6 @@ QWidget* PaginaPEIndividual::montaEntradaDI()
         QStringLiteral("DI"), fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
         optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
         fraAnterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE, {t[0], t[1], t[2]});
-    linhaNumero->addSpacing(12);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
-    linhaNumero->addWidget(t[4]);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Item"), t[5]));
-    linhaNumero->addWidget(t[5]);
-    linhaNumero->addStretch();
 
     mskProdutoEstrangeiroDI[0] = elemento(new plat::CampoMascarado, "mskProdutoEstrangeiroDI", 0);
     larguraEmCaracteres(mskProdutoEstrangeiroDI[0], 17);
@@ -195,14 +189,6 @@ QWidget* PaginaPEIndividual::montaEntradaDI()
     // The entry as its clearing leaves it: the window opens on a DI ready to be typed.
     chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
 
-    auto* linhaQuantidade = new QHBoxLayout;
-    linhaQuantidade->addWidget(lblQuantidadeDI_PE);
-    linhaQuantidade->addWidget(mskProdutoEstrangeiroDI[0]);
-    linhaQuantidade->addSpacing(12);
-    linhaQuantidade->addWidget(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
-    linhaQuantidade->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
-    linhaQuantidade->addStretch();
-
     // Product, freight and insurance, each currency with its lookup and its unit value.
     QHBoxLayout* valores = MontaParesValor(QStringLiteral("DI"),
                                            {&fraProduto_tabProdutoEstrangeiro_DI,
@@ -212,11 +198,9 @@ QWidget* PaginaPEIndividual::montaEntradaDI()
 
     auto* l = new QVBoxLayout(entrada);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
-    l->addLayout(linhaNumero);
-    l->addLayout(linhaQuantidade);
-    l->addWidget(chk_Suspensao_DI_TabPE);
-    l->addLayout(valores);
+    MontaCorpoEntradaDI(l, linhaNumero, t[4], t[5], lblQuantidadeDI_PE, mskProdutoEstrangeiroDI[0],
+                        {chkDecretoLei28867_tabProdutoEstrangeiro_DI, chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI},
+                        chk_Suspensao_DI_TabPE, valores);
 
     QWidget* ordem[] = {optPosterior1997_tabProdutoEstrangeiro_DI,
                         optAnterior1997_tabProdutoEstrangeiro_DI,
