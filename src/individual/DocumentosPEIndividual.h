@@ -1,14 +1,12 @@
 #pragma once
 // The documents of the individual declaration's foreign-product (PE) items, apart from any
 // window: the statements of the documents sub-page (the invoice's PE items to choose from, the
-// chosen item, an item's DIs with their import values) and the grid rows they give, and the
-// messages of the DI check and commands. Every value reaches SQL as a bound parameter: item
-// numbers, number parts and currency codes are whatever the fields hold.
+// chosen item, an item's DIs as their grid lists them) and the messages of the DI check and
+// commands; the DIs themselves are stored as every DI of the window is (DocumentosDIIndividual).
+// Every value reaches SQL as a bound parameter: item numbers are whatever the fields hold.
 #include "database/Conexao.h"
 
 #include <QString>
-
-#include <array>
 
 namespace vut {
 
@@ -54,44 +52,5 @@ QString LinhaGridPEDI(const Recordset& rs);
 // The invoice's item numbered `numeroItem` with its PE row: ID_ITEM, NR_ITEM_NF_SAIDA,
 // CD_INT_PROD, QT_INT_UNID_NFS, NM_UNID_MED_PROD. Item numbers are unique in an invoice.
 Sql SqlItemDocumentoPE(qint64 idNfs, const QString& numeroItem);
-
-// What the DI entry holds, each text as it stands (nothing trimmed).
-struct DocumentoDIPE {
-    bool eletronica = true;  // "Sim": the ten-digit number; "Não": the three older parts
-    QString numero;          // the number's digits
-    QString antiga;          // ano, órgão and seqüencial joined
-    QString adicao;
-    QString itemAdicao;
-    bool decretoLei = false;
-    bool obsolescencia = false;
-    bool suspensao = false;
-    QString quantidade;
-    std::array<QString, 3> moedas;  // product, freight, insurance
-    std::array<QString, 3> valores;
-
-    // Whether the DI carries its import values row: under Decreto-Lei 288/67 without
-    // obsolescence, or with the PIS/COFINS suspension. Judged on the boxes, not on whether the
-    // value fields happen to be open.
-    bool temValores() const;
-};
-
-// A DI of the item with the same number (of the form chosen), adição and item.
-Sql SqlDIRepetidaPE(qint64 idItem, const DocumentoDIPE& di);
-// Both number forms are written; the one not chosen is empty. Flags 'S'/'N', the quantity
-// with five decimals. The new key comes back through the connection's last inserted key.
-Sql SqlInsereDIPE(qint64 idItem, const DocumentoDIPE& di);
-// The item the DI belongs to stays.
-Sql SqlAlteraDIPE(qint64 idDI, const DocumentoDIPE& di);
-// Its import values row goes by the tables' cascade.
-Sql SqlExcluiDIPE(qint64 idDI);
-// The DI's row as the row load reads it.
-Sql SqlDIPE(qint64 idDI);
-// The DI's import values row: ID_ITEM_IMP_288, ID_ITEM_DI, the three currencies, the six unit
-// values and VL_TOT_PROD_INT.
-Sql SqlValoresDIPE(qint64 idDI);
-// Currencies as typed, unit values with seven decimals (an empty value stays empty).
-Sql SqlInsereValoresDIPE(qint64 idDI, const DocumentoDIPE& di);
-Sql SqlAlteraValoresDIPE(qint64 idDI, const DocumentoDIPE& di);
-Sql SqlExcluiValoresDIPE(qint64 idDI);
 
 } // namespace vut

@@ -1,11 +1,14 @@
 // The DI kind of the individual window's "Documentos de Origem" sub-page: the DIs through which
 // one insumo of one invoice item entered, with their Decreto-Lei 288/67 values. The entry lays
-// out and checks its fields with the pieces both windows share; what is the individual
-// window's own is its rows (DocumentosDIInsumoIndividual) and its grid's columns. Every write
-// goes to the database at once inside the window's transaction.
+// out and checks its fields with the pieces both windows share; it reads, checks and writes a DI
+// by the steps it shares with the foreign product's DI entry (EntradaDIIndividual), into the
+// insumo's own tables. Every write goes to the database at once inside the window's
+// transaction.
 #include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "individual/DocumentosDIIndividual.h"
 #include "individual/DocumentosDIInsumoIndividual.h"
+#include "individual/EntradaDIIndividual.h"
 
 #include "core/Decimal.h"
 #include "core/Estado.h"
@@ -16,7 +19,6 @@
 #include "declaration/EventosGrade.h"
 #include "declaration/GradeColunas.h"
 #include "declaration/QuadrosValorDocumento.h"
-#include "declaration/ValidacaoDocumentoInsumo.h"
 #include "fieldrules/CampoCodigoMoeda.h"
 #include "fieldrules/CampoInteiro.h"
 #include "fieldrules/CampoNumeroDI.h"
@@ -36,7 +38,6 @@ namespace vut {
 using plat::elemento;
 using plat::larguraEmCaracteres;
 using plat::nomeado;
-using plat::rotulo;
 
 namespace {
 
@@ -78,12 +79,6 @@ void PaginaPIsemPPBIndividual::montaEntradaDIPIsemPPB()
         QStringLiteral("DI"), fraEletronica_tabPIsemPPB_DI, optPosterior1997_tabPIsemPPB_DI,
         optAnterior1997_tabPIsemPPB_DI, fraPosterior1997_tabPIsemPPB_DI, fraAnterior1997_tabPIsemPPB_DI,
         mskNumDI_PIsemPPBDI, {t[1], t[2], t[3]}, nomes);
-    linhaNumero->addSpacing(12);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
-    linhaNumero->addWidget(t[4]);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Item"), t[5]));
-    linhaNumero->addWidget(t[5]);
-    linhaNumero->addStretch();
 
     mskPIsemPPBDI[0] = elemento(new plat::CampoMascarado, "mskPIsemPPBDI", 0);
     larguraEmCaracteres(mskPIsemPPBDI[0], 17);
@@ -96,13 +91,6 @@ void PaginaPIsemPPBIndividual::montaEntradaDIPIsemPPB()
     // The entry as its clearing leaves it: the window opens on a DI ready to be typed.
     chkDecretoLei28867_tabPIsemPPB_DI->setValue(plat::MARCADO);
 
-    auto* linhaQuantidade = new QHBoxLayout;
-    linhaQuantidade->addWidget(lblQuantidadeDI_PIsemPPB);
-    linhaQuantidade->addWidget(mskPIsemPPBDI[0]);
-    linhaQuantidade->addSpacing(12);
-    linhaQuantidade->addWidget(chkDecretoLei28867_tabPIsemPPB_DI);
-    linhaQuantidade->addStretch();
-
     QHBoxLayout* valores = MontaParesValor(
         QStringLiteral("DI"),
         {&fraInsumo_tabPIsemPPB_DI, &fraFreteInternacional_tabPIsemPPB_DI, &fraSeguroInternacional_tabPIsemPPB_DI},
@@ -112,11 +100,8 @@ void PaginaPIsemPPBIndividual::montaEntradaDIPIsemPPB()
 
     auto* l = static_cast<QVBoxLayout*>(fraDI_tabPIsemPPB->layout());
     l->setContentsMargins(6, 2, 6, 4);
-    l->setSpacing(4);
-    l->addLayout(linhaNumero);
-    l->addLayout(linhaQuantidade);
-    l->addWidget(chk_Suspensao_DI_TabPIsemPPB);
-    l->addLayout(valores);
+    MontaCorpoEntradaDI(l, linhaNumero, t[4], t[5], lblQuantidadeDI_PIsemPPB, mskPIsemPPBDI[0],
+                        {chkDecretoLei28867_tabPIsemPPB_DI}, chk_Suspensao_DI_TabPIsemPPB, valores);
 
     grdConsultaDI_tabPIsemPPB = nomeado(new plat::Grade, "grdConsultaDI_tabPIsemPPB");
     fraConsultaDI_tabPIsemPPB->layout()->addWidget(grdConsultaDI_tabPIsemPPB);
@@ -276,7 +261,7 @@ void PaginaPIsemPPBIndividual::grdConsultaDI_tabPIsemPPB_Click()
         return;
 
     plat::CampoTexto* const* t = txtPIsemPPBDI;
-    vSQL = SqlDIInsumoIndividual(m_janela.idDIPIsemPPB);
+    vSQL = SqlDIIndividual(TabelasDIIndividual::Insumo, m_janela.idDIPIsemPPB);
     Recordset di;
     if (!AbreRecordset(cn, vSQL, di)) {
         di.fecha();
@@ -289,16 +274,7 @@ void PaginaPIsemPPBIndividual::grdConsultaDI_tabPIsemPPB_Click()
         t[5]->defineTexto(coluna("NR_ITEM_ADICAO"));
         mskPIsemPPBDI[0]->defineTexto(FormataNumero(coluna("QT_INSUMO_UNID_NFS"), QStringLiteral("########0.00000")));
 
-        // A flag other than S or N leaves its box as it was; a change runs the box's rule.
-        const std::pair<plat::CaixaMarcacao*, const char*> caixas[] = {
-            {chkDecretoLei28867_tabPIsemPPB_DI, "IND_DL_288_67"}, {chk_Suspensao_DI_TabPIsemPPB, "IND_SUSP_PIS_COFINS"}};
-        for (const auto& [caixa, nome] : caixas) {
-            const QString indicador = coluna(nome);
-            if (indicador == QLatin1String("S"))
-                caixa->setValue(plat::MARCADO);
-            else if (indicador == QLatin1String("N"))
-                caixa->setValue(plat::DESMARCADO);
-        }
+        MarcaCaixasDI(camposDIPIsemPPB(), di);
 
         // An older number chooses "Não" after the boxes, so its suspension ends unticked.
         CarregaFormaNumero(formasDIPIsemPPB(), optAnterior1997_tabPIsemPPB_DI, optPosterior1997_tabPIsemPPB_DI,
@@ -307,7 +283,7 @@ void PaginaPIsemPPBIndividual::grdConsultaDI_tabPIsemPPB_Click()
     di.fecha();
 
     // Written after the boxes, whose rules empty the value fields.
-    vSQL = SqlValoresDIInsumoIndividual(m_janela.idDIPIsemPPB);
+    vSQL = SqlValoresDIIndividual(TabelasDIIndividual::Insumo, m_janela.idDIPIsemPPB);
     Recordset valores;
     if (AbreRecordset(cn, vSQL, valores) && !valores.eof()) {
         const std::pair<int, std::pair<const char*, const char*>> ordem[] = {
@@ -327,89 +303,44 @@ void PaginaPIsemPPBIndividual::grdConsultaDI_tabPIsemPPB_Click()
 
 bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_DI()
 {
-    DocumentoImportacaoInsumo di;
-    di.formas = formasDIPIsemPPB();
+    ChecagemDIIndividual checagem;
     // A number of fewer than ten digits cannot exist, whatever its check digit says.
-    di.numero.incompleto = QStringLiteral("Di incorreta!");
-    di.partesAparadas = true;
-    di.exigidos = {{txtPIsemPPBDI[4], QStringLiteral("O campo número da adição deve ser preenchido."), {}},
-                   {txtPIsemPPBDI[5], QStringLiteral("O campo número do item da adição deve ser preenchido."), {}},
-                   {mskPIsemPPBDI[0], QStringLiteral("Quantidade deve ser preenchida."), {}}};
-    di.areas = paresDIPIsemPPB();
-    di.selecionaMoeda = [this](size_t i) { CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[i]); };
-    return ValidaDocumentoImportacaoInsumo(di);
+    checagem.numero.incompleto = QStringLiteral("Di incorreta!");
+    checagem.quantidadeVazia = QStringLiteral("Quantidade deve ser preenchida.");
+    checagem.selecionaMoeda = [this](size_t i) { CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[i]); };
+    return ValidaDIIndividual(camposDIPIsemPPB(), checagem);
 }
 
-DocumentoDIInsumoIndividual PaginaPIsemPPBIndividual::documentoDIInsumoDosCampos() const
+CamposDIIndividual PaginaPIsemPPBIndividual::camposDIPIsemPPB() const
 {
-    const FormasNumeroDI f = formasDIPIsemPPB();
-    DocumentoDIInsumoIndividual di;
-    di.eletronica = FormaPosterior1997(f);
-    di.numero = mskNumDI_PIsemPPBDI->digitos();
-    di.antiga = NumeroAnterior1997(f);
-    di.adicao = txtPIsemPPBDI[4]->texto();
-    di.itemAdicao = txtPIsemPPBDI[5]->texto();
-    di.decretoLei = marcado(chkDecretoLei28867_tabPIsemPPB_DI);
-    di.suspensao = marcado(chk_Suspensao_DI_TabPIsemPPB);
-    di.quantidade = mskPIsemPPBDI[0]->texto();
-    for (size_t i = 0; i < 3; ++i) {
-        di.moedas[i] = txtMoedaDI_PIsemPPB[i]->texto();
-        di.valores[i] = mskVlUnitMedidaDI_PIsemPPB[i]->texto();
-    }
-    return di;
+    return {formasDIPIsemPPB(), txtPIsemPPBDI[4], txtPIsemPPBDI[5], mskPIsemPPBDI[0],
+            chkDecretoLei28867_tabPIsemPPB_DI, nullptr, paresDIPIsemPPB()};
 }
 
-void PaginaPIsemPPBIndividual::encerraEscritaDIPIsemPPB()
+ComandosDIIndividual PaginaPIsemPPBIndividual::comandosDIPIsemPPB()
 {
-    CarregaGridPIsemPPB_DI();
-    LimpaCamposPIsemPPB_DI();
-    m_janela.idDIPIsemPPB = 0;
-}
-
-// A DI loaded from the grid may be included again as a new one: the key is not looked at.
-void PaginaPIsemPPBIndividual::IncluiPIsemPPB_DI()
-{
-    if (cmbCodigoControleInternoInsumo->listIndex() < 0) {
+    ComandosDIIndividual c;
+    c.janela = &m_janela;
+    c.campos = camposDIPIsemPPB();
+    c.tabelas = &TabelasDIIndividual::Insumo;
+    c.dono = &m_janela.idInsumoDOC;
+    c.idDI = &m_janela.idDIPIsemPPB;
+    c.donoEscolhido = [this] {
+        if (cmbCodigoControleInternoInsumo->listIndex() >= 0)
+            return true;
         plat::MsgBox(QStringLiteral("Não foi escolhido insumo para documento de origem."), plat::Icone::Critico,
                      plat::Botoes::OK, TITULO_SISTEMA);
         cmbCodigoControleInternoInsumo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!ValidaDadosPIsemPPB_DI())
-        return;
-    const DocumentoDIInsumoIndividual di = documentoDIInsumoDosCampos();
-    if (DIInsumoIndividualRepetida(cn, m_janela.idInsumoDOC, di)) {
-        FalhaNumeroRepetido(formasDIPIsemPPB(), QStringLiteral("DI já incluída."), QStringLiteral("DI já incluída."));
-        return;
-    }
-    vHouveAlteracao = true;
-    m_janela.idDIPIsemPPB = GravaDIInsumoIndividual(cn, m_janela.idInsumoDOC, di);
-    encerraEscritaDIPIsemPPB();
+        return false;
+    };
+    c.valida = [this] { return ValidaDadosPIsemPPB_DI(); };
+    c.carregaGrade = [this] { CarregaGridPIsemPPB_DI(); };
+    c.limpaCampos = [this] { LimpaCamposPIsemPPB_DI(); };
+    return c;
 }
 
-// No duplicate test: an alter may make the DI match another one of the insumo.
-void PaginaPIsemPPBIndividual::AlteraPIsemPPB_DI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDIPIsemPPB))
-        return;
-    if (!ValidaDadosPIsemPPB_DI())
-        return;
-    vHouveAlteracao = true;
-    AlteraDIInsumoIndividual(cn, m_janela.idDIPIsemPPB, documentoDIInsumoDosCampos());
-    encerraEscritaDIPIsemPPB();
-}
-
-// Its values row goes with it, by the tables' cascade.
-void PaginaPIsemPPBIndividual::ExcluiPIsemPPB_DI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDIPIsemPPB))
-        return;
-    if (!ConfirmaExclusao())
-        return;
-    vHouveAlteracao = true;
-    vSQL = SqlExcluiDIInsumoIndividual(m_janela.idDIPIsemPPB);
-    ExecutaSQL(cn, vSQL);
-    encerraEscritaDIPIsemPPB();
-}
+void PaginaPIsemPPBIndividual::IncluiPIsemPPB_DI() { IncluiDIIndividual(comandosDIPIsemPPB()); }
+void PaginaPIsemPPBIndividual::AlteraPIsemPPB_DI() { AlteraDIIndividual(comandosDIPIsemPPB()); }
+void PaginaPIsemPPBIndividual::ExcluiPIsemPPB_DI() { ExcluiDIIndividual(comandosDIPIsemPPB()); }
 
 } // namespace vut

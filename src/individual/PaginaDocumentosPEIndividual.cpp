@@ -1,12 +1,15 @@
 // The "Documento de Origem" sub-page of the individual window's foreign-products page: one PE
 // item of the invoice chosen by its number, one kind of entry document to which the four
-// buttons pass their action, and the DI entry with its value frames, its check, the item's DIs
-// listed, and its include, alter and delete. Every write goes to the database at once inside
-// the window's transaction. The DSI and NF entries are built on their own
-// (PaginaDSIPEIndividual, PaginaNFAPEIndividual).
+// buttons pass their action, and the DI entry with its value frames and the item's DIs listed.
+// The DI's check, include, alter and delete are the steps the insumo's DI entry takes too
+// (EntradaDIIndividual). Every write goes to the database at once inside the window's
+// transaction. The DSI and NF entries are built on their own (PaginaDSIPEIndividual,
+// PaginaNFAPEIndividual).
 #include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "individual/DocumentosDIIndividual.h"
 #include "individual/DocumentosPEIndividual.h"
+#include "individual/EntradaDIIndividual.h"
 
 #include "core/Estado.h"
 #include "core/FuncoesJanela.h"
@@ -47,7 +50,6 @@ constexpr int SUBPAGINA_PRODUTO = 0;
 constexpr int SUBPAGINA_DOCUMENTO = 1;
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
-bool vazio(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
 
 // The sub-page's buttons: Enter in a field must not press one of them.
 plat::BotaoComando* botao(const char* texto, const char* nome)
@@ -171,12 +173,6 @@ QWidget* PaginaPEIndividual::montaEntradaDI()
         QStringLiteral("DI"), fraEletronica_tabProdutoEstrangeiro_DI, optPosterior1997_tabProdutoEstrangeiro_DI,
         optAnterior1997_tabProdutoEstrangeiro_DI, fraPosterior1997_tabProdutoEstrangeiro_DI,
         fraAnterior1997_tabProdutoEstrangeiro_DI, mskNumDI_PE, {t[0], t[1], t[2]});
-    linhaNumero->addSpacing(12);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Adição"), t[4]));
-    linhaNumero->addWidget(t[4]);
-    linhaNumero->addWidget(rotulo(QStringLiteral("Item"), t[5]));
-    linhaNumero->addWidget(t[5]);
-    linhaNumero->addStretch();
 
     mskProdutoEstrangeiroDI[0] = elemento(new plat::CampoMascarado, "mskProdutoEstrangeiroDI", 0);
     larguraEmCaracteres(mskProdutoEstrangeiroDI[0], 17);
@@ -193,14 +189,6 @@ QWidget* PaginaPEIndividual::montaEntradaDI()
     // The entry as its clearing leaves it: the window opens on a DI ready to be typed.
     chkDecretoLei28867_tabProdutoEstrangeiro_DI->setValue(plat::MARCADO);
 
-    auto* linhaQuantidade = new QHBoxLayout;
-    linhaQuantidade->addWidget(lblQuantidadeDI_PE);
-    linhaQuantidade->addWidget(mskProdutoEstrangeiroDI[0]);
-    linhaQuantidade->addSpacing(12);
-    linhaQuantidade->addWidget(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
-    linhaQuantidade->addWidget(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
-    linhaQuantidade->addStretch();
-
     // Product, freight and insurance, each currency with its lookup and its unit value.
     QHBoxLayout* valores = MontaParesValor(QStringLiteral("DI"),
                                            {&fraProduto_tabProdutoEstrangeiro_DI,
@@ -210,11 +198,9 @@ QWidget* PaginaPEIndividual::montaEntradaDI()
 
     auto* l = new QVBoxLayout(entrada);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
-    l->addLayout(linhaNumero);
-    l->addLayout(linhaQuantidade);
-    l->addWidget(chk_Suspensao_DI_TabPE);
-    l->addLayout(valores);
+    MontaCorpoEntradaDI(l, linhaNumero, t[4], t[5], lblQuantidadeDI_PE, mskProdutoEstrangeiroDI[0],
+                        {chkDecretoLei28867_tabProdutoEstrangeiro_DI, chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI},
+                        chk_Suspensao_DI_TabPE, valores);
 
     QWidget* ordem[] = {optPosterior1997_tabProdutoEstrangeiro_DI,
                         optAnterior1997_tabProdutoEstrangeiro_DI,
@@ -435,23 +421,10 @@ void PaginaPEIndividual::LimpaCamposPE_DI()
     optPosterior1997_tabProdutoEstrangeiro_DI->setValue(true);
 }
 
+// The number form by its frame's own shown state: the window itself may not be on screen.
 bool PaginaPEIndividual::ValidaDadosPE_DI()
 {
-    auto falha = [](QWidget* campo, const QString& mensagem) {
-        FalhaCampo(campo, mensagem);
-        return false;
-    };
-    plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
-    // The number form by its frame's own shown state: the window itself may not be on screen.
-    if (!ConfereNumeroDI(formasDI(), true))
-        return false;
-    if (vazio(t[4]))
-        return falha(t[4], msg::ADICAO_VAZIA_PEI);
-    if (vazio(t[5]))
-        return falha(t[5], msg::ITEM_ADICAO_VAZIO_PEI);
-    if (vazio(mskProdutoEstrangeiroDI[0]))
-        return falha(mskProdutoEstrangeiroDI[0], msg::QUANTIDADE_NULA_DI_PEI);
-    return ConfereValoresDI(paresDI());
+    return ValidaDIIndividual(camposDI(), {{}, msg::QUANTIDADE_NULA_DI_PEI, {}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -592,104 +565,41 @@ bool PaginaPEIndividual::abreLinhaDocumentoPE(plat::Grade* grade, const EventosG
 // ---------------------------------------------------------------------------------------------
 // The DI commands
 
-DocumentoDIPE PaginaPEIndividual::documentoDIDosCampos() const
+CamposDIIndividual PaginaPEIndividual::camposDI() const
 {
-    plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
-    DocumentoDIPE di;
-    di.eletronica = optPosterior1997_tabProdutoEstrangeiro_DI->value();
-    di.numero = mskNumDI_PE->digitos();
-    di.antiga = t[0]->texto() + t[1]->texto() + t[2]->texto();
-    di.adicao = t[4]->texto();
-    di.itemAdicao = t[5]->texto();
-    di.decretoLei = marcado(chkDecretoLei28867_tabProdutoEstrangeiro_DI);
-    di.obsolescencia = marcado(chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI);
-    di.suspensao = marcado(chk_Suspensao_DI_TabPE);
-    di.quantidade = mskProdutoEstrangeiroDI[0]->texto();
-    for (size_t i = 0; i < 3; ++i) {
-        di.moedas[i] = txtMoedaDI_PE[i]->texto();
-        di.valores[i] = mskVlUnitMedidaDI_PE[i]->texto();
-    }
-    return di;
+    return {formasDI(),
+            txtProdutoEstrangeiroDI[4],
+            txtProdutoEstrangeiroDI[5],
+            mskProdutoEstrangeiroDI[0],
+            chkDecretoLei28867_tabProdutoEstrangeiro_DI,
+            chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI,
+            paresDI()};
 }
 
-void PaginaPEIndividual::encerraEscritaDI()
+ComandosDIIndividual PaginaPEIndividual::comandosDI()
 {
-    CarregaGridPE_DI();
-    LimpaCamposPE_DI();
-    m_janela.idDIPE = 0;
-}
-
-void PaginaPEIndividual::IncluiPE_DI()
-{
-    if (cboItem->texto().trimmed().isEmpty()) {
+    ComandosDIIndividual c;
+    c.janela = &m_janela;
+    c.campos = camposDI();
+    c.tabelas = &TabelasDIIndividual::PE;
+    c.dono = &m_janela.idItemDOCPE;
+    c.idDI = &m_janela.idDIPE;
+    c.donoEscolhido = [this] {
+        if (!cboItem->texto().trimmed().isEmpty())
+            return true;
         FalhaCampo(cboItem, msg::SEM_ITEM_DOCUMENTO_PEI);
-        return;
-    }
-    if (!ValidaDadosPE_DI())
-        return;
-    const DocumentoDIPE di = documentoDIDosCampos();
-
-    vSQL = SqlDIRepetidaPE(m_janela.idItemDOCPE, di);
-    Recordset existe;
-    const bool repetida = AbreRecordset(cn, vSQL, existe) && !existe.eof();
-    existe.fecha();
-    if (repetida) {
-        FalhaCampo(di.eletronica ? static_cast<QWidget*>(mskNumDI_PE) : txtProdutoEstrangeiroDI[0],
-                   msg::DI_JA_INCLUIDA_PEI);
-        return;
-    }
-
-    vHouveAlteracao = true;
-    vSQL = SqlInsereDIPE(m_janela.idItemDOCPE, di);
-    ExecutaSQL(cn, vSQL);
-    m_janela.idDIPE = cn->ultimoIdInserido();
-    if (di.temValores()) {
-        vSQL = SqlInsereValoresDIPE(m_janela.idDIPE, di);
-        ExecutaSQL(cn, vSQL);
-    }
-    encerraEscritaDI();
+        return false;
+    };
+    c.valida = [this] { return ValidaDadosPE_DI(); };
+    c.carregaGrade = [this] { CarregaGridPE_DI(); };
+    c.limpaCampos = [this] { LimpaCamposPE_DI(); };
+    c.focoAposAlterar = optPosterior1997_tabProdutoEstrangeiro_DI;
+    return c;
 }
 
-void PaginaPEIndividual::AlteraPE_DI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDIPE))
-        return;
-    if (!ValidaDadosPE_DI())
-        return;
-    // No test for a duplicate here: an alter may make a DI equal another of the item.
-    const DocumentoDIPE di = documentoDIDosCampos();
-
-    vHouveAlteracao = true;
-    vSQL = SqlAlteraDIPE(m_janela.idDIPE, di);
-    ExecutaSQL(cn, vSQL);
-
-    vSQL = SqlValoresDIPE(m_janela.idDIPE);
-    Recordset valores;
-    const bool temLinha = AbreRecordset(cn, vSQL, valores) && !valores.eof();
-    valores.fecha();
-    if (temLinha)
-        vSQL = di.temValores() ? SqlAlteraValoresDIPE(m_janela.idDIPE, di) : SqlExcluiValoresDIPE(m_janela.idDIPE);
-    else if (di.temValores())
-        vSQL = SqlInsereValoresDIPE(m_janela.idDIPE, di);
-    if (temLinha || di.temValores())
-        ExecutaSQL(cn, vSQL);
-
-    encerraEscritaDI();
-    optPosterior1997_tabProdutoEstrangeiro_DI->setFocus(Qt::OtherFocusReason);
-}
-
-void PaginaPEIndividual::ExcluiPE_DI()
-{
-    if (!m_janela.documentoCarregadoPE(m_janela.idDIPE))
-        return;
-    if (!ConfirmaExclusao())
-        return;
-    vHouveAlteracao = true;
-    // Its import values row goes with it, by the tables' cascade.
-    vSQL = SqlExcluiDIPE(m_janela.idDIPE);
-    ExecutaSQL(cn, vSQL);
-    encerraEscritaDI();
-}
+void PaginaPEIndividual::IncluiPE_DI() { IncluiDIIndividual(comandosDI()); }
+void PaginaPEIndividual::AlteraPE_DI() { AlteraDIIndividual(comandosDI()); }
+void PaginaPEIndividual::ExcluiPE_DI() { ExcluiDIIndividual(comandosDI()); }
 
 // ---------------------------------------------------------------------------------------------
 // The DI grid's row load
@@ -701,7 +611,7 @@ void PaginaPEIndividual::grdConsultaDI_tabProdutoEstrangeiro_Click()
         return;
 
     plat::CampoTexto* const* t = txtProdutoEstrangeiroDI;
-    vSQL = SqlDIPE(m_janela.idDIPE);
+    vSQL = SqlDIIndividual(TabelasDIIndividual::PE, m_janela.idDIPE);
     Recordset di;
     if (AbreRecordset(cn, vSQL, di) && !di.eof()) {
         auto coluna = [&di](const char* nome) { return di.texto(QLatin1String(nome)); };
@@ -715,18 +625,7 @@ void PaginaPEIndividual::grdConsultaDI_tabProdutoEstrangeiro_Click()
         t[5]->defineTexto(coluna("NR_ITEM_ADICAO"));
         mskProdutoEstrangeiroDI[0]->defineTexto(coluna("QT_PROD_UNID_NFS"));
 
-        // A flag other than S or N leaves its box as it was.
-        const std::pair<plat::CaixaMarcacao*, const char*> caixas[] = {
-            {chkDecretoLei28867_tabProdutoEstrangeiro_DI, "IND_DL_288_67"},
-            {chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI, "IND_OBSOLE_RESIDUO"},
-            {chk_Suspensao_DI_TabPE, "IND_SUSP_PIS_COFINS"}};
-        for (const auto& [caixa, nome] : caixas) {
-            const QString indicador = coluna(nome);
-            if (indicador == QLatin1String("S"))
-                caixa->setValue(plat::MARCADO);
-            else if (indicador == QLatin1String("N"))
-                caixa->setValue(plat::DESMARCADO);
-        }
+        MarcaCaixasDI(camposDI(), di);
 
         if (!t[0]->texto().trimmed().isEmpty())
             optAnterior1997_tabProdutoEstrangeiro_DI->setValue(true);
@@ -735,7 +634,7 @@ void PaginaPEIndividual::grdConsultaDI_tabProdutoEstrangeiro_Click()
     }
     di.fecha();
 
-    vSQL = SqlValoresDIPE(m_janela.idDIPE);
+    vSQL = SqlValoresDIIndividual(TabelasDIIndividual::PE, m_janela.idDIPE);
     Recordset valores;
     const bool comValores = AbreRecordset(cn, vSQL, valores) && !valores.eof();
     const char* colunas[3][2] = {{"CD_MOEDA_NEG", "VL_INS_PROD_UNID_NFS"},

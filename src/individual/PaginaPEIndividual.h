@@ -27,8 +27,9 @@ class Lista;
 
 namespace vut {
 
+struct CamposDIIndividual;
 struct CamposDSI;
-struct DocumentoDIPE;
+struct ComandosDIIndividual;
 struct EntradaNFAIndividual;
 struct ParametrosDecimal;
 class EventosGrade;
@@ -290,9 +291,9 @@ private:
     TiposDocumento tiposPE();
     // No kind chosen: the six frames and the four buttons hidden, the options unset.
     void fechaTiposPE();
-    DocumentoDIPE documentoDIDosCampos() const;
-    // After every DI write: the grid reloaded, the entry emptied, no DI loaded.
-    void encerraEscritaDI();
+    // The DI entry's controls, and its commands' differences from the insumo's DI entry.
+    CamposDIIndividual camposDI() const;
+    ComandosDIIndividual comandosDI();
     // A document's quantity, DI and DSI alike: 9,5, zero refused with the sub-page brought
     // forward, silent while a declaration opens.
     ParametrosDecimal quantidadeDocumentoPE() const;

@@ -29,8 +29,9 @@ class Lista;
 
 namespace vut {
 
+struct CamposDIIndividual;
 struct CamposDSIInsumoIndividual;
-struct DocumentoDIInsumoIndividual;
+struct ComandosDIIndividual;
 struct EntradaNFAIndividual;
 class EventosGrade;
 struct ItemNotaPIsemPPB;
@@ -339,9 +340,9 @@ private:
     void ligaEntradaDIPIsemPPB();
     FormasNumeroDI formasDIPIsemPPB() const;
     ParesValorDI paresDIPIsemPPB() const;
-    DocumentoDIInsumoIndividual documentoDIInsumoDosCampos() const;
-    // After every DI write: the grid reloaded, the entry cleared, no DI loaded.
-    void encerraEscritaDIPIsemPPB();
+    // The DI entry's controls, and its commands' differences from the foreign product's DI entry.
+    CamposDIIndividual camposDIPIsemPPB() const;
+    ComandosDIIndividual comandosDIPIsemPPB();
     MatrizValores m_matrizPIsemPPB;
     ParametrosQuantidadeTotalInsumo m_totalInsumoPIsemPPB;
     std::unique_ptr<TiposDocumento> m_tiposPIsemPPB;

@@ -5,6 +5,7 @@
 #include "CenarioDocumentosPEIndividual.h"
 #include "CenarioPEIndividual.h"
 
+#include "individual/DocumentosDIIndividual.h"
 #include "individual/DocumentosPEIndividual.h"
 
 #include <QGroupBox>
@@ -731,7 +732,7 @@ private slots:
         QCOMPARE(rs.texto(QStringLiteral("CD_INT_PROD")), QStringLiteral("A'B"));
         rs.fecha();
 
-        DocumentoDIPE di;
+        DocumentoDIIndividual di;
         di.eletronica = false;
         di.antiga = QStringLiteral("9'1234'67'2345");
         di.adicao = QStringLiteral("0'1");
@@ -740,25 +741,25 @@ private slots:
         di.quantidade = QStringLiteral("1");
         di.moedas = {QStringLiteral("2'0"), QStringLiteral("'"), QString()};
         di.valores = {QStringLiteral("1"), QStringLiteral("2"), QString()};
-        ExecutaSQL(cn, SqlInsereDIPE(300, di));
+        ExecutaSQL(cn, SqlInsereDIIndividual(TabelasDIIndividual::PE, 300, di));
         const qint64 id = cn->ultimoIdInserido();
-        ExecutaSQL(cn, SqlInsereValoresDIPE(id, di));
-        QVERIFY(AbreRecordset(cn, SqlDIRepetidaPE(300, di), rs) && !rs.eof());
+        ExecutaSQL(cn, SqlInsereValoresDIIndividual(TabelasDIIndividual::PE, id, di));
+        QVERIFY(AbreRecordset(cn, SqlDIRepetidaIndividual(TabelasDIIndividual::PE, 300, di), rs) && !rs.eof());
         rs.fecha();
         QCOMPARE(DIs(), QStringList{"300||9'1234'67'2345|0'1|'1|N|N|S|1,00000"});
         QCOMPARE(Valores288(), QStringList{QString::number(id) + "|2'0|1,0000000|'|2,0000000||"});
 
         di.adicao = QStringLiteral("0'2");
         di.moedas[2] = QStringLiteral("9'9");
-        ExecutaSQL(cn, SqlAlteraDIPE(id, di));
-        ExecutaSQL(cn, SqlAlteraValoresDIPE(id, di));
-        QVERIFY(AbreRecordset(cn, SqlDIPE(id), rs) && !rs.eof());
+        ExecutaSQL(cn, SqlAlteraDIIndividual(TabelasDIIndividual::PE, id, di));
+        ExecutaSQL(cn, SqlAlteraValoresDIIndividual(TabelasDIIndividual::PE, id, di));
+        QVERIFY(AbreRecordset(cn, SqlDIIndividual(TabelasDIIndividual::PE, id), rs) && !rs.eof());
         QCOMPARE(rs.texto(QStringLiteral("NR_ADICAO_DI")), QStringLiteral("0'2"));
         rs.fecha();
-        QVERIFY(AbreRecordset(cn, SqlValoresDIPE(id), rs) && !rs.eof());
+        QVERIFY(AbreRecordset(cn, SqlValoresDIIndividual(TabelasDIIndividual::PE, id), rs) && !rs.eof());
         QCOMPARE(rs.texto(QStringLiteral("CD_MOEDA_SEGURO")), QStringLiteral("9'9"));
         rs.fecha();
-        ExecutaSQL(cn, SqlExcluiDIPE(id));
+        ExecutaSQL(cn, SqlExcluiDIIndividual(TabelasDIIndividual::PE, id));
         QVERIFY(DIs().isEmpty());
         QVERIFY(Valores288().isEmpty());
         QCOMPARE(c.mensagens.quantidade(), 0);

@@ -5,7 +5,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
-#include "individual/DocumentosDIInsumoIndividual.h"
+#include "individual/DocumentosDIIndividual.h"
 
 #include <QTest>
 
@@ -16,9 +16,9 @@ namespace {
 constexpr qint64 INSUMO = 501;
 constexpr qint64 OUTRO_INSUMO = 502;
 
-DocumentoDIInsumoIndividual eletronica(const QString& numero = QStringLiteral("0812345678"))
+DocumentoDIIndividual eletronica(const QString& numero = QStringLiteral("0812345678"))
 {
-    DocumentoDIInsumoIndividual di;
+    DocumentoDIIndividual di;
     di.numero = numero;
     di.adicao = QStringLiteral("001");
     di.itemAdicao = QStringLiteral("1");
@@ -29,9 +29,9 @@ DocumentoDIInsumoIndividual eletronica(const QString& numero = QStringLiteral("0
     return di;
 }
 
-DocumentoDIInsumoIndividual antiga(const QString& partes = QStringLiteral("961234567123456"))
+DocumentoDIIndividual antiga(const QString& partes = QStringLiteral("961234567123456"))
 {
-    DocumentoDIInsumoIndividual di = eletronica(QString());
+    DocumentoDIIndividual di = eletronica(QString());
     di.eletronica = false;
     di.antiga = partes;
     return di;
@@ -94,10 +94,10 @@ private slots:
         QFETCH(bool, suspensao);
         QFETCH(QString, linha);
         QFETCH(QString, valoresGravados);
-        DocumentoDIInsumoIndividual di = eletronicaDI ? eletronica() : antiga();
+        DocumentoDIIndividual di = eletronicaDI ? eletronica() : antiga();
         di.decretoLei = decretoLei;
         di.suspensao = suspensao;
-        const qint64 id = GravaDIInsumoIndividual(cn, INSUMO, di);
+        const qint64 id = GravaDIIndividual(cn, TabelasDIIndividual::Insumo, INSUMO, di);
         QVERIFY(id > 0);
         QCOMPARE(linhaDI(id), QStringList{linha});
         QCOMPARE(valores(id), valoresGravados.isEmpty() ? QStringList{} : QStringList{valoresGravados});
@@ -128,12 +128,12 @@ private slots:
         QFETCH(QString, adicao);
         QFETCH(QString, item);
         QFETCH(bool, repetida);
-        QVERIFY(GravaDIInsumoIndividual(cn, INSUMO, eletronica()) > 0);
-        QVERIFY(GravaDIInsumoIndividual(cn, INSUMO, antiga()) > 0);
-        DocumentoDIInsumoIndividual di = eletronicaDI ? eletronica(numero) : antiga(numero);
+        QVERIFY(GravaDIIndividual(cn, TabelasDIIndividual::Insumo, INSUMO, eletronica()) > 0);
+        QVERIFY(GravaDIIndividual(cn, TabelasDIIndividual::Insumo, INSUMO, antiga()) > 0);
+        DocumentoDIIndividual di = eletronicaDI ? eletronica(numero) : antiga(numero);
         di.adicao = adicao;
         di.itemAdicao = item;
-        QCOMPARE(DIInsumoIndividualRepetida(cn, insumo, di), repetida);
+        QCOMPARE(DIIndividualRepetida(cn, TabelasDIIndividual::Insumo, insumo, di), repetida);
     }
 
     void alteraLinhaDeValores_data()
@@ -152,17 +152,17 @@ private slots:
         QFETCH(bool, antes);
         QFETCH(bool, depois);
         QFETCH(QStringList, esperado);
-        DocumentoDIInsumoIndividual di = eletronica();
+        DocumentoDIIndividual di = eletronica();
         di.decretoLei = antes;
-        const qint64 id = GravaDIInsumoIndividual(cn, INSUMO, di);
+        const qint64 id = GravaDIIndividual(cn, TabelasDIIndividual::Insumo, INSUMO, di);
         QCOMPARE(valores(id).size(), antes ? 1 : 0);
 
-        DocumentoDIInsumoIndividual novo = antiga(QStringLiteral("95'234567123456"));
+        DocumentoDIIndividual novo = antiga(QStringLiteral("95'234567123456"));
         novo.decretoLei = false;
         novo.suspensao = depois;
         novo.moedas = {QStringLiteral("978"), QStringLiteral("220"), QString()};
         novo.valores = {QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("0")};
-        AlteraDIInsumoIndividual(cn, id, novo);
+        RegravaDIIndividual(cn, TabelasDIIndividual::Insumo, id, novo);
         // The insumo stays and a quote in a part is data, not SQL.
         QCOMPARE(linhaDI(id), QStringList{QStringLiteral("501||95'234567123456|001|1|N|%1|3,50000")
                                               .arg(depois ? QLatin1Char('S') : QLatin1Char('N'))});
@@ -171,9 +171,9 @@ private slots:
 
     void excluiLevaOsValores()
     {
-        const qint64 id = GravaDIInsumoIndividual(cn, INSUMO, eletronica());
-        const qint64 outra = GravaDIInsumoIndividual(cn, INSUMO, eletronica(QStringLiteral("0912345678")));
-        ExecutaSQL(cn, SqlExcluiDIInsumoIndividual(id));
+        const qint64 id = GravaDIIndividual(cn, TabelasDIIndividual::Insumo, INSUMO, eletronica());
+        const qint64 outra = GravaDIIndividual(cn, TabelasDIIndividual::Insumo, INSUMO, eletronica(QStringLiteral("0912345678")));
+        ExecutaSQL(cn, SqlExcluiDIIndividual(TabelasDIIndividual::Insumo, id));
         QCOMPARE(linhaDI(id), QStringList{});
         QCOMPARE(valores(id), QStringList{});
         QCOMPARE(valores(outra), QStringList{VALORES});
