@@ -2,6 +2,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "database/Recordset.h"
 #include "platform/Grade.h"
 
 #include <QFontMetrics>
@@ -71,6 +72,16 @@ int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const
     if (linhas > 0)
         grade->setRow(1);
     return linhas;
+}
+
+QString LinhaGradeTabulada(const Recordset& rs, int colunas, int colunaFormatada, QString (*formata)(const QString&))
+{
+    QStringList celulas{QString()};
+    for (int c = 1; c < colunas; ++c) {
+        const QString valor = rs.texto(c - 1);
+        celulas << (c == colunaFormatada && formata ? formata(valor) : valor);
+    }
+    return celulas.join(QLatin1Char('\t'));
 }
 
 } // namespace vut

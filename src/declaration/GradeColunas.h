@@ -41,4 +41,14 @@ void ConfiguraGradeColunas(plat::Grade* grade, std::span<const ColunaGrade> colu
 int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const ColunaGrade> colunas,
                         const std::function<void(int coluna, QString& texto)>& formata = {});
 
+class Recordset;
+
+// The current row of a grid query as one line of `colunas` tab-separated cells, the way the
+// individual window's grids take their rows: an empty selector cell, then the query's columns
+// in grid order (grid column c is query column c - 1) as stored, except grid column
+// `colunaFormatada`, which `formata` rewrites (a DI or DSI number with its punctuation, an NCM
+// with its points).
+QString LinhaGradeTabulada(const Recordset& rs, int colunas, int colunaFormatada = -1,
+                           QString (*formata)(const QString&) = nullptr);
+
 } // namespace vut

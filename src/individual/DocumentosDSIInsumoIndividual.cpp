@@ -2,11 +2,10 @@
 
 #include "database/AcessoDados.h"
 #include "database/Recordset.h"
+#include "declaration/GradeColunas.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
-
-#include <QStringList>
 
 namespace vut {
 
@@ -43,12 +42,8 @@ Sql SqlGridDSIInsumoIndividual(qint64 idItem, qint64 idInsumo)
 
 QString LinhaGridDSIInsumoIndividual(const Recordset& rs)
 {
-    QStringList celulas{QString()};
-    for (int c = COL_DSI_INS_ID_INSUMO; c < COLUNAS_DSI_INS; ++c) {
-        const QString valor = rs.texto(c - 1);
-        celulas << (c == COL_DSI_INS_NUMERO ? FormataNumeroDI(valor) : valor);
-    }
-    return celulas.join(QLatin1Char('\t'));
+    static_assert(COL_DSI_INS_ID_INSUMO == 1);
+    return LinhaGradeTabulada(rs, COLUNAS_DSI_INS, COL_DSI_INS_NUMERO, FormataNumeroDI);
 }
 
 Sql SqlDSIRepetidaInsumoIndividual(qint64 idInsumo, const DocumentoDSIInsumoIndividual& dsi)

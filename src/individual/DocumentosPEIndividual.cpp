@@ -3,8 +3,7 @@
 #include "database/Recordset.h"
 #include "declaration/EntradaDI.h"
 #include "declaration/FormasGuardadas.h"
-
-#include <QStringList>
+#include "declaration/GradeColunas.h"
 
 namespace vut {
 
@@ -30,12 +29,8 @@ Sql SqlGridPEDI(qint64 idNfs, const QString& numeroItem)
 
 QString LinhaGridPEDI(const Recordset& rs)
 {
-    QStringList celulas{QString()};
-    for (int c = COL_PEI_DI_ID_ITEM; c < COLUNAS_PEI_DI; ++c) {
-        const QString valor = rs.texto(c - 1);
-        celulas << (c == COL_PEI_DI_NUMERO ? FormataNumeroDI(valor) : valor);
-    }
-    return celulas.join(QLatin1Char('\t'));
+    static_assert(COL_PEI_DI_ID_ITEM == 1);
+    return LinhaGradeTabulada(rs, COLUNAS_PEI_DI, COL_PEI_DI_NUMERO, FormataNumeroDI);
 }
 
 Sql SqlItemDocumentoPE(qint64 idNfs, const QString& numeroItem)

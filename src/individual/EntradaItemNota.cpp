@@ -4,11 +4,10 @@
 #include "database/AcessoDados.h"
 #include "database/Recordset.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/NumeroItemNota.h"
 #include "fieldrules/Convencoes.h"
 #include "reference/SqlReferencia.h"
-
-#include <QStringList>
 
 namespace vut {
 
@@ -45,12 +44,7 @@ void AlteraItemNota(std::initializer_list<Sql> escritas)
 
 QString LinhaItemNota(const Recordset& rs, int colunas, int colunaNCM)
 {
-    QStringList celulas{QString()};
-    for (int c = 1; c < colunas; ++c) {
-        const QString valor = rs.texto(c - 1);
-        celulas << (c == colunaNCM ? FormataNCM(valor) : valor);
-    }
-    return celulas.join(QLatin1Char('\t'));
+    return LinhaGradeTabulada(rs, colunas, colunaNCM, FormataNCM);
 }
 
 EventosGrade* LigaGradeItem(plat::Grade* grade, bool& focoGrade, std::function<void()> carregaLinha)

@@ -1,8 +1,7 @@
 #include "individual/NotasAquisicaoPEIndividual.h"
 
 #include "database/Recordset.h"
-
-#include <QStringList>
+#include "declaration/GradeColunas.h"
 
 namespace vut {
 
@@ -22,10 +21,8 @@ Sql SqlGridPENFA(qint64 idNfs, const QString& numeroItem)
 
 QString LinhaGridPENFA(const Recordset& rs)
 {
-    QStringList celulas{QString()};
-    for (int c = COL_PEI_NFA_ID_ITEM; c < COLUNAS_NFA_IND; ++c)
-        celulas << rs.texto(c - 1);
-    return celulas.join(QLatin1Char('\t'));
+    static_assert(COL_PEI_NFA_ID_ITEM == 1);
+    return LinhaGradeTabulada(rs, COLUNAS_NFA_IND);
 }
 
 } // namespace vut
