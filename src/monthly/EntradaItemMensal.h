@@ -5,6 +5,7 @@
 // Each page keeps its own steps where they differ.
 #include "database/Conexao.h"
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QString>
 
@@ -12,7 +13,6 @@
 #include <initializer_list>
 #include <utility>
 
-class QAbstractButton;
 class QGroupBox;
 class QHBoxLayout;
 class QWidget;
