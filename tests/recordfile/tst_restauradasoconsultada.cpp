@@ -10,6 +10,7 @@
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "core/JanelaDeclaracao.h"
+#include "database/AcessoDados.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/Abas.h"
 #include "platform/CampoTexto.h"
@@ -100,9 +101,9 @@ void individual(const QString& serie)
 {
     teste::dourada::declaracaoIndividual();
     teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
-    teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_SERIE_NF_SAIDA = '%1', CD_OP_FISCAL = '5101', "
-                                  "NR_DESTINAT = '52998224725'")
-                       .arg(serie));
+    ExecutaSQL(cn, Sql(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_SERIE_NF_SAIDA = ?, CD_OP_FISCAL = '5101', "
+                                      "NR_DESTINAT = '52998224725'"),
+                       {serie}));
 }
 
 void mensal(const QString&) { teste::dourada::declaracaoMensal(); }
