@@ -18,6 +18,11 @@ QString Indicador(bool marcado)
     return marcado ? QStringLiteral("S") : QStringLiteral("N");
 }
 
+bool DifereDaCopia(const QString& campo, const QString& copia)
+{
+    return campo.trimmed() != copia.trimmed();
+}
+
 void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const LinhaVUT& l,
                    const ColunasPropriasVUT& proprias)
 {

@@ -18,6 +18,12 @@ QVariant TextoColuna(const QString& s);
 // A box's flag as stored: "S" ticked, "N" otherwise.
 QString Indicador(bool marcado);
 
+// How a change test compares a field it reads trimmed with its copy in the snapshot: blanks at
+// either end count on neither side. The copy taken at opening is the stored text, which may
+// keep blanks (a restored série fills its five places), so trimming the field alone would
+// find a change in a declaration that was only looked at. Exact text otherwise (case counts).
+bool DifereDaCopia(const QString& campo, const QString& copia);
+
 // The columns both kinds write, values as stored (masked fields as their digits).
 struct LinhaVUT {
     QString numVUT;      // NR_VUT, the rectified declaration's number

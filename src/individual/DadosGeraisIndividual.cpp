@@ -31,25 +31,26 @@ QString tipoDestinatario(const DadosGeraisIndividual& c)
 
 bool TestaDadosGerais(const DadosGeraisIndividual& c, const InstantaneoDadosGeraisIndividual& s)
 {
-    const std::pair<QString, const QString&> comparacoes[] = {
-        {Indicador(c.mandado), s.vIndMandadoJudic},
-        {c.banco.trimmed(), s.vNrBancoArrec},
-        {c.agencia.trimmed(), s.vNrAgBcoArrec},
-        {c.conta.trimmed(), s.vNrCcAgBcoArrec},
-        {c.numProcesso.trimmed(), s.vNrProcAdmFiscal},
-        {c.numVUT.trimmed(), s.vNrVut},
-        {c.cnpj.trimmed(), s.vNrCnpjInternador},
-        {c.inscricaoEstadual.trimmed(), s.vNrInscricaoEst},
-        {c.numeroNota.trimmed(), s.vNrNfSaida},
-        {c.serie.trimmed(), s.vNrSerieNfSaida},
-        {c.cfop.trimmed(), s.vCdOpFiscal},
-        {c.uf.trimmed(), s.vCdUfDestino},
-        {c.emissao.trimmed(), s.vDtEmissNfSaida},
-        {c.saida.trimmed(), s.vDtSaidaNfSaida},
-        {c.destinatario.trimmed(), s.vNrDestinat},
+    if (Indicador(c.mandado) != s.vIndMandadoJudic)
+        return true;
+    const std::pair<const QString&, const QString&> comparacoes[] = {
+        {c.banco, s.vNrBancoArrec},
+        {c.agencia, s.vNrAgBcoArrec},
+        {c.conta, s.vNrCcAgBcoArrec},
+        {c.numProcesso, s.vNrProcAdmFiscal},
+        {c.numVUT, s.vNrVut},
+        {c.cnpj, s.vNrCnpjInternador},
+        {c.inscricaoEstadual, s.vNrInscricaoEst},
+        {c.numeroNota, s.vNrNfSaida},
+        {c.serie, s.vNrSerieNfSaida},
+        {c.cfop, s.vCdOpFiscal},
+        {c.uf, s.vCdUfDestino},
+        {c.emissao, s.vDtEmissNfSaida},
+        {c.saida, s.vDtSaidaNfSaida},
+        {c.destinatario, s.vNrDestinat},
     };
     for (const auto& [atual, copia] : comparacoes) {
-        if (atual != copia)
+        if (DifereDaCopia(atual, copia))
             return true;
     }
     if (c.destinatarioCPF && s.vCdTipoDestinat == QLatin1String("1"))

@@ -58,7 +58,7 @@ struct DadosGeraisIndividual : LinhaVUT {
     bool destinatarioCPF = false;  // optCPF_tabDadosGerais_Individual chosen
 };
 
-// True when some field, trimmed, differs from the copy (exact text, case counts). The
+// True when some field differs from the copy, both compared trimmed (DifereDaCopia). The
 // recipient's kind counts only against a stored kind, so a new declaration's never does.
 bool TestaDadosGerais(const DadosGeraisIndividual& campos, const InstantaneoDadosGeraisIndividual& copia);
 
@@ -87,7 +87,8 @@ enum class LeituraIndividual { Lida, SemVUT, SemVUTIndividual, SemNotaFiscal };
 LeituraIndividual LeDeclaracaoIndividual(ConexaoRef& conexao, const QString& idMicro,
                                          DeclaracaoIndividualArmazenada& declaracao);
 
-// The stored values the snapshot takes when the declaration is opened (keys included).
+// The stored values the snapshot takes when the declaration is opened (keys included), each as
+// stored, blanks included.
 void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArmazenada& d,
                           InstantaneoDadosGeraisIndividual& copia);
 

@@ -289,6 +289,10 @@ private slots:
                               "retificacao", "alc"})
             QTest::newRow(c) << QString::fromLatin1(c) << true;
         QTest::newRow("blancos em volta") << "blancos" << false;
+        // A restored declaration's stored texts keep the blanks of the record file.
+        QTest::newRow("copia com brancos") << "copiaBrancos" << false;
+        QTest::newRow("série restaurada trocada") << "serieRestaurada" << true;
+        QTest::newRow("série com brancos depois") << "serieBrancos" << true;
         QTest::newRow("maiúsculas contam") << "caixa" << true;
         QTest::newRow("CNPJ trocado por CPF") << "paraCPF" << true;
         QTest::newRow("CPF trocado por CNPJ") << "paraCNPJ" << true;
@@ -332,6 +336,15 @@ private slots:
             {"alc", [&] { c.alc = true; }},
             {"blancos", [&] { c.banco = " 001 "; c.serie = "AB "; c.uf = " SP"; }},
             {"caixa", [&] { c.serie = "ab"; }},
+            {"copiaBrancos", [&] {
+                 for (QString* v : {&s.vNrBancoArrec, &s.vNrAgBcoArrec, &s.vNrCcAgBcoArrec, &s.vNrProcAdmFiscal,
+                                    &s.vNrVut, &s.vNrCnpjInternador, &s.vNrInscricaoEst, &s.vNrNfSaida,
+                                    &s.vNrSerieNfSaida, &s.vCdOpFiscal, &s.vCdUfDestino, &s.vDtEmissNfSaida,
+                                    &s.vDtSaidaNfSaida, &s.vNrDestinat})
+                     *v = u' ' + *v + QStringLiteral("   ");
+             }},
+            {"serieRestaurada", [&] { s.vNrSerieNfSaida = "1    "; c.serie = "2"; }},
+            {"serieBrancos", [&] { c.serie = "AC  "; }},
             {"paraCPF", [&] { c.destinatarioCNPJ = false; c.destinatarioCPF = true; }},
             {"paraCNPJ", [&] { s.vCdTipoDestinat = "2"; }},
             {"tipoNovo", [&] { s.vCdTipoDestinat.clear(); c.destinatarioCNPJ = false; c.destinatarioCPF = true; }},
@@ -339,6 +352,12 @@ private slots:
         };
         mudancas.value(caso)();
         QCOMPARE(TestaDadosGerais(c, s), mudou);
+        if (mudou) {
+            // Stored as the fields hold it; the renewed copy then finds nothing more.
+            QVERIFY(GravaDadosGerais(cn, c, s) == GravacaoDadosGerais::Atualizada);
+            QCOMPARE(linhas("NR_SERIE_NF_SAIDA", "NOTA_FISCAL_SAIDA"), QStringList{c.serie});
+            QVERIFY(!TestaDadosGerais(c, s));
+        }
         vHouveAlteracao = false;
     }
 
