@@ -205,11 +205,10 @@ void GeraRegistro11Mensal(ContextoGravacao& c)
         c.vLocalDestino = destinos.texto(DestinoLocal);
         c.idDestProdutoGravacao = destinos.campo(DestinoId).toLongLong();
         GravaRegistroItem(c, Registro11ItemPE(),
-              QVariantList{QStringLiteral("11"), QVariant(), item.campo(ItemMenNcm), item.campo(ItemMenCodigo),
-                           c.vLocalDestino, item.campo(ItemMenNome)}
-                  + aliquotas
-                  + QVariantList{QVariant(), QVariant(), c.vArqQtdUnidEstGravacao, QVariant(), QVariant(),
-                                 destinos.campo(DestinoQuantidade), c.vUnidadeMedida});
+                          {QStringLiteral("11"), QVariant(), item.campo(ItemMenNcm), item.campo(ItemMenCodigo),
+                           c.vLocalDestino, item.campo(ItemMenNome), aliquotas.at(0), aliquotas.at(1), aliquotas.at(2),
+                           aliquotas.at(3), QVariant(), QVariant(), c.vArqQtdUnidEstGravacao, QVariant(), QVariant(),
+                           destinos.campo(DestinoQuantidade), c.vUnidadeMedida});
         GeraRegistro12Mensal(c);
         GeraRegistro13Mensal(c);
         GeraRegistro14Mensal(c);
@@ -222,12 +221,13 @@ void GeraRegistro11Individual(ContextoGravacao& c)
     // Without its invoice values the item is not written, documents and all.
     if (item.campo(ItemIndComPE).isNull())
         return;
+    const QVariantList aliquotas = aliquotasDiferentes(item, ItemIndComAliquotas);
     GravaRegistroItem(c, Registro11ItemPE(),
-          QVariantList{QStringLiteral("11"), item.campo(ItemIndNumero), item.campo(ItemIndNcm), item.campo(ItemIndCodigo),
-                       c.vArqDestinoNfs, item.campo(ItemIndNome)}
-              + aliquotasDiferentes(item, ItemIndComAliquotas)
-              + QVariantList{item.campo(ItemIndUnidade), item.campo(ItemIndPEQtdNfs), item.campo(ItemIndPEQtdEstatistica),
-                             item.campo(ItemIndPEValorNfs), item.campo(ItemIndPEIpiDestacado), QVariant(), QVariant()});
+                      {QStringLiteral("11"), item.campo(ItemIndNumero), item.campo(ItemIndNcm),
+                       item.campo(ItemIndCodigo), c.vArqDestinoNfs, item.campo(ItemIndNome), aliquotas.at(0),
+                       aliquotas.at(1), aliquotas.at(2), aliquotas.at(3), item.campo(ItemIndUnidade),
+                       item.campo(ItemIndPEQtdNfs), item.campo(ItemIndPEQtdEstatistica), item.campo(ItemIndPEValorNfs),
+                       item.campo(ItemIndPEIpiDestacado), QVariant(), QVariant()});
     GeraRegistro12Individual(c);
     GeraRegistro13Individual(c);
     GeraRegistro14Individual(c);

@@ -281,8 +281,9 @@ void GeraRegistro33Mensal(ContextoGravacao& c, const LinhasFilhas& insumo, Linha
         c.vLocalDestino = destinos.texto(DestinoLocal);
         if (const auto& consolidado = totalConsolidado(c)) {
             GravaRegistroItem(c, Registro33InsumoPorDestino(),
-                  QVariantList{QStringLiteral("33"), QVariant(), c.vCodInsumo, total, consolidado->localDestino}
-                      + aliquotas + QVariantList{consolidado->quantidade});
+                              {QStringLiteral("33"), QVariant(), c.vCodInsumo, total, consolidado->localDestino,
+                               aliquotas.at(0), aliquotas.at(1), aliquotas.at(2), aliquotas.at(3),
+                               consolidado->quantidade});
         }
         gravaDocumentosMensal(c);
     }
@@ -305,10 +306,12 @@ void GeraRegistro32Mensal(ContextoGravacao& c, LinhasFilhas& destinos)
 
 void GeraRegistro33Individual(ContextoGravacao& c, const LinhasFilhas& insumo)
 {
+    const QVariantList aliquotas = aliquotasInsumo(insumo);
     GravaRegistroItem(c, Registro33InsumoPorDestino(),
-          QVariantList{QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
-                       totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo), ChaveTexto(insumo.campo(InsumoCodigo))), c.vArqDestinoNfs}
-              + aliquotasInsumo(insumo) + QVariantList{QVariant()});
+                      {QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
+                       totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo),
+                                   ChaveTexto(insumo.campo(InsumoCodigo))),
+                       c.vArqDestinoNfs, aliquotas.at(0), aliquotas.at(1), aliquotas.at(2), aliquotas.at(3), QVariant()});
 }
 
 void GeraRegistro32Individual(ContextoGravacao& c)

@@ -24,6 +24,8 @@ namespace {
 // write: it says "ESCREVENDO" once its temporary holds data, then goes on until it is killed.
 int gravaSemFim(const char* caminho)
 {
+    // Blocks as small as the writes, so each reaches the temporary at once.
+    plat::DefineTamanhoBlocoGravacao(4096);
     plat::ArquivoGravacao arquivo(QFile::decodeName(caminho));
     arquivo.abre();
     arquivo.escreve(QByteArray(65536, 'x'));
