@@ -33,6 +33,17 @@ QByteArray conteudo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// `bytes` as the previous version's file in `pasta`; its path (a file not written fails the
+// comparisons after the copy).
+QString gravaAccess(const QTemporaryDir& pasta, const QByteArray& bytes)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("kor_vut.mdb"));
+    QFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return arquivo;
+}
+
 // Reads a finished copy through a connection of its own, closed before the file goes away.
 class Copia {
 public:
@@ -255,12 +266,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, falha);
         QTemporaryDir origem, destino;
-        const QString arquivo = origem.filePath(QStringLiteral("kor_vut.mdb"));
-        {
-            QFile f(arquivo);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        }
+        const QString arquivo = gravaAccess(origem, bytes);
+        QCOMPARE(conteudo(arquivo), bytes);
         const QString sqlite = destino.filePath(QStringLiteral("copia.sqlite"));
 
         QElapsedTimer relogio;
@@ -320,12 +327,8 @@ private slots:
         QFETCH(QByteArray, inicio);
         QFETCH(bool, omitido);
         QTemporaryDir origem, destino;
-        const QString arquivo = origem.filePath(QStringLiteral("kor_vut.mdb"));
-        {
-            QFile f(arquivo);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(conteudo(fixture()).left(tamanho));
-        }
+        const QString arquivo = gravaAccess(origem, conteudo(fixture()).left(tamanho));
+        QCOMPARE(QFileInfo(arquivo).size(), qint64(tamanho));
         QByteArray passado;
         int vezes = 0;
         const plat::SaidaErrosLeitorAccess anterior = plat::DefineSaidaErrosLeitorAccess([&](const QByteArray& bytes) {
