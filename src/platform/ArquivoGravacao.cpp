@@ -127,6 +127,7 @@ void ArquivoGravacao::abre()
             m_fd = fd;
             m_temporario = nome;
             m_tamanhoBloco = tamanhoBloco();
+            m_erro = 0;
             m_bloco.clear();
             m_bloco.reserve(m_tamanhoBloco);
             return;
@@ -141,6 +142,9 @@ void ArquivoGravacao::escreve(const char* dados, qsizetype tamanho)
 {
     if (m_fd < 0)
         falha(EBADF);
+    // Part of a failed block may be on disk: going on would leave a hole in the file.
+    if (m_erro != 0)
+        falha(m_erro);
     while (tamanho > 0) {
         const qsizetype cabe = std::min(tamanho, m_tamanhoBloco - m_bloco.size());
         m_bloco.append(dados, cabe);
@@ -157,13 +161,12 @@ void ArquivoGravacao::gravaBloco(const char* p, qsizetype resta)
 {
     while (resta > 0) {
         const ssize_t n = chamadas().write(m_fd, p, size_t(resta));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            falha(errno);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_erro = n < 0 ? errno : EIO;
+            falha(m_erro);
         }
-        if (n == 0)
-            falha(EIO);
         p += n;
         resta -= n;
     }
@@ -173,6 +176,8 @@ void ArquivoGravacao::conclui()
 {
     if (m_fd < 0)
         falha(EBADF);
+    if (m_erro != 0)
+        falha(m_erro);
     // Here and not in the destructor: a failure of the last block is reported like any other.
     gravaBloco(m_bloco.constData(), m_bloco.size());
     m_bloco.clear();

@@ -66,6 +66,7 @@ private:
 
     QByteArray m_bloco;
     qsizetype m_tamanhoBloco = TAMANHO_BLOCO_GRAVACAO;
+    int m_erro = 0; // of a failed write: the file is refused from then on
     QByteArray m_destino;
     QByteArray m_temporario;
     int m_fd = -1;

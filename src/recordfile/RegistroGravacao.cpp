@@ -451,7 +451,8 @@ void AcrescentaRegistro(QByteArray& linha, const LayoutRegistro& layout, const Q
         const CampoLayout& campo = layout.campos[i];
         const QVariant& valor = valores[i];
         Q_ASSERT(linha.size() - base <= campo.inicio - 1);
-        linha.append(base + campo.inicio - 1 - linha.size(), ' ');
+        if (const qsizetype brancos = base + campo.inicio - 1 - linha.size(); brancos > 0)
+            linha.append(brancos, ' ');
         // A longer value would push every later field out of its column. Only a descriptive
         // text can lose its end without naming something else; preenche() cut it already.
         if (preenche(linha, campo, valor) > campo.largura) {
