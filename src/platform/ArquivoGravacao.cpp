@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +20,12 @@ ChamadasArquivo& chamadas()
 {
     static ChamadasArquivo c = ChamadasArquivoDoSistema();
     return c;
+}
+
+qsizetype& tamanhoBloco()
+{
+    static qsizetype t = TAMANHO_BLOCO_GRAVACAO;
+    return t;
 }
 
 [[noreturn]] void falha(int codigo)
@@ -77,6 +84,13 @@ ChamadasArquivo DefineChamadasArquivo(ChamadasArquivo novas)
     return anteriores;
 }
 
+qsizetype DefineTamanhoBlocoGravacao(qsizetype bytes)
+{
+    const qsizetype anterior = tamanhoBloco();
+    tamanhoBloco() = std::max<qsizetype>(bytes, 1);
+    return anterior;
+}
+
 ArquivoGravacao::ArquivoGravacao(const QString& caminho)
     : m_destino(QFile::encodeName(caminho))
 {
@@ -112,6 +126,10 @@ void ArquivoGravacao::abre()
             ::flock(fd, LOCK_EX | LOCK_NB);
             m_fd = fd;
             m_temporario = nome;
+            m_tamanhoBloco = tamanhoBloco();
+            m_erro = 0;
+            m_bloco.clear();
+            m_bloco.reserve(m_tamanhoBloco);
             return;
         }
         if (errno != EEXIST)
@@ -120,21 +138,35 @@ void ArquivoGravacao::abre()
     falha(EEXIST);
 }
 
-void ArquivoGravacao::escreve(const QByteArray& dados)
+void ArquivoGravacao::escreve(const char* dados, qsizetype tamanho)
 {
     if (m_fd < 0)
         falha(EBADF);
-    const char* p = dados.constData();
-    qsizetype resta = dados.size();
+    // Part of a failed block may be on disk: going on would leave a hole in the file.
+    if (m_erro != 0)
+        falha(m_erro);
+    while (tamanho > 0) {
+        const qsizetype cabe = std::min(tamanho, m_tamanhoBloco - m_bloco.size());
+        m_bloco.append(dados, cabe);
+        dados += cabe;
+        tamanho -= cabe;
+        if (m_bloco.size() == m_tamanhoBloco) {
+            gravaBloco(m_bloco.constData(), m_bloco.size());
+            m_bloco.resize(0); // keeps the capacity
+        }
+    }
+}
+
+void ArquivoGravacao::gravaBloco(const char* p, qsizetype resta)
+{
     while (resta > 0) {
         const ssize_t n = chamadas().write(m_fd, p, size_t(resta));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            falha(errno);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_erro = n < 0 ? errno : EIO;
+            falha(m_erro);
         }
-        if (n == 0)
-            falha(EIO);
         p += n;
         resta -= n;
     }
@@ -144,6 +176,11 @@ void ArquivoGravacao::conclui()
 {
     if (m_fd < 0)
         falha(EBADF);
+    if (m_erro != 0)
+        falha(m_erro);
+    // Here and not in the destructor: a failure of the last block is reported like any other.
+    gravaBloco(m_bloco.constData(), m_bloco.size());
+    m_bloco.clear();
     if (chamadas().fsync(m_fd) != 0)
         falha(errno);
     const int fd = m_fd;
@@ -166,6 +203,7 @@ void ArquivoGravacao::descarta()
         chamadas().unlink(m_temporario.constData());
         m_temporario.clear();
     }
+    m_bloco.clear();
     errno = erroAnterior;
 }
 

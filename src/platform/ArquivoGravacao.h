@@ -31,6 +31,13 @@ ChamadasArquivo ChamadasArquivoDoSistema();
 // Returns the calls in use before; ChamadasArquivoDoSistema() puts the real ones back.
 ChamadasArquivo DefineChamadasArquivo(ChamadasArquivo chamadas);
 
+// The bytes gathered before one write call: a record file is about a hundred thousand short
+// records, and a system call for each cost a quarter of the writer's time.
+constexpr qsizetype TAMANHO_BLOCO_GRAVACAO = 256 * 1024;
+// Files opened from now on gather `bytes` (at least 1) per write; returns the size in use
+// before. Tests make it small, so that a failure strikes after some blocks reached the disk.
+qsizetype DefineTamanhoBlocoGravacao(qsizetype bytes);
+
 class ArquivoGravacao {
 public:
     // `caminho` is the file to be written; nothing is created before abre().
@@ -43,15 +50,23 @@ public:
 
     // Each throws FalhaArquivo. abre() first removes what killed writes of the same file left.
     void abre();
-    void escreve(const QByteArray& dados);
-    // Flushes to disk, closes and puts the file in place of any file of its name.
+    // The bytes reach the file a block at a time: a failure to write may come from a later call,
+    // or from conclui(), which writes the last block.
+    void escreve(const char* dados, qsizetype tamanho);
+    void escreve(const QByteArray& dados) { escreve(dados.constData(), dados.size()); }
+    // Writes what is still gathered, flushes to disk, closes and puts the file in place of any
+    // file of its name.
     void conclui();
 
     QString caminhoTemporario() const;
 
 private:
     void descarta();
+    void gravaBloco(const char* dados, qsizetype tamanho);
 
+    QByteArray m_bloco;
+    qsizetype m_tamanhoBloco = TAMANHO_BLOCO_GRAVACAO;
+    int m_erro = 0; // of a failed write: the file is refused from then on
     QByteArray m_destino;
     QByteArray m_temporario;
     int m_fd = -1;

@@ -2,8 +2,10 @@
 // The previous version kept its data in an Access (Jet) database file, which SQLite can neither
 // read nor attach. This reader turns such a file into an SQLite file with the same table and
 // column names, so the take-over of that data runs on SQLite alone.
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace plat {
@@ -51,6 +53,15 @@ struct LimitesLeitorAccess {
 };
 std::unique_ptr<LeitorAccess> CriaLeitorAccessProcesso(const QString& executavel = {},
                                                        LimitesLeitorAccess limites = {});
+
+// What the helper prints on its error output is passed on to the program's, the first
+// `LIMITE_ERROS_LEITOR_ACCESS` bytes of it and then one line saying how much was left out: a
+// damaged file can make the reading library print the same warning millions of times.
+inline constexpr qint64 LIMITE_ERROS_LEITOR_ACCESS = 64 * 1024;
+using SaidaErrosLeitorAccess = std::function<void(const QByteArray& bytes)>;
+// Test seam: where the passed-on bytes go (the program's error output when empty). Returns the
+// sink set before.
+SaidaErrosLeitorAccess DefineSaidaErrosLeitorAccess(SaidaErrosLeitorAccess saida);
 
 // The helper executable, installed beside the program's own.
 inline constexpr char NOME_LEITOR_ACCESS[] = "vut_leitoraccess";

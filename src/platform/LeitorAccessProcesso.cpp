@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
@@ -55,6 +56,55 @@ void escreveTudo(int fd, const QByteArray& dados)
     }
 }
 
+SaidaErrosLeitorAccess& saidaErros()
+{
+    static SaidaErrosLeitorAccess saida;
+    return saida;
+}
+
+void passaAdiante(const QByteArray& bytes)
+{
+    if (saidaErros())
+        saidaErros()(bytes);
+    else
+        escreveTudo(STDERR_FILENO, bytes);
+}
+
+// The helper's error output as it arrives: the first bytes go on, the rest is only counted, so
+// that a library printing in a loop costs neither the program's memory nor the log it writes to.
+class ErrosDoLeitor {
+public:
+    void recebe(const QByteArray& bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        const qint64 cabe = std::max<qint64>(0, LIMITE_ERROS_LEITOR_ACCESS - m_passados);
+        if (cabe > 0) {
+            const QByteArray parte = bytes.left(cabe);
+            passaAdiante(parte);
+            m_passados += parte.size();
+            m_ultimo = parte.back();
+        }
+        m_omitidos += bytes.size() - std::min<qint64>(cabe, bytes.size());
+    }
+    void encerra()
+    {
+        if (m_omitidos == 0)
+            return;
+        passaAdiante((m_ultimo == '\n' ? QByteArray() : QByteArray("\n"))
+                     + QStringLiteral("%1: mais %2 bytes da saída de erros foram omitidos.\n")
+                           .arg(QString::fromLatin1(NOME_LEITOR_ACCESS))
+                           .arg(m_omitidos)
+                           .toUtf8());
+        m_omitidos = 0;
+    }
+
+private:
+    qint64 m_passados = 0;
+    qint64 m_omitidos = 0;
+    char m_ultimo = '\n';
+};
+
 class LeitorAccessProcesso final : public LeitorAccess {
 public:
     LeitorAccessProcesso(QString executavel, LimitesLeitorAccess limites)
@@ -86,7 +136,7 @@ private:
         processo.setProgram(executavel);
         processo.setArguments({arquivoAccess, destinoSQLite});
         processo.setStandardInputFile(QProcess::nullDevice());
-        processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processo.setProcessChannelMode(QProcess::SeparateChannels);
         const pid_t pai = ::getpid();
 #ifdef VUT_LEITOR_COM_ASAN
         // The sanitizer reserves far more address space than any limit: only the resident size
@@ -119,7 +169,9 @@ private:
         const qint64 limiteMs = qint64(m_limites.segundos) * 1000;
         const qint64 limiteBytes = m_limites.megabytes * 1024 * 1024;
         QString excesso;
+        ErrosDoLeitor erros;
         while (processo.state() != QProcess::NotRunning && !processo.waitForFinished(20)) {
+            erros.recebe(processo.readAllStandardError());
             if (processo.state() == QProcess::NotRunning)
                 break;
             if (relogio.elapsed() > limiteMs)
@@ -132,6 +184,9 @@ private:
                 break;
             }
         }
+
+        erros.recebe(processo.readAllStandardError());
+        erros.encerra();
 
         const QString arquivo = QDir::toNativeSeparators(arquivoAccess);
         if (!excesso.isEmpty())
@@ -159,6 +214,13 @@ private:
 };
 
 } // namespace
+
+SaidaErrosLeitorAccess DefineSaidaErrosLeitorAccess(SaidaErrosLeitorAccess saida)
+{
+    SaidaErrosLeitorAccess anterior = std::move(saidaErros());
+    saidaErros() = std::move(saida);
+    return anterior;
+}
 
 std::unique_ptr<LeitorAccess> CriaLeitorAccessProcesso(const QString& executavel, LimitesLeitorAccess limites)
 {

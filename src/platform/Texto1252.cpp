@@ -34,10 +34,16 @@ QString DecodificaWindows1252(const QByteArray& bytes)
 
 QByteArray CodificaWindows1252(const QString& texto)
 {
+    QByteArray bytes;
+    AcrescentaWindows1252(bytes, texto);
+    return bytes;
+}
+
+void AcrescentaWindows1252(QByteArray& bytes, QStringView texto)
+{
     // Not the converter of the platform: it gives its own substitution byte (0x1A) instead of
     // '?' and refuses the five undefined bytes' characters.
-    QByteArray bytes;
-    bytes.reserve(texto.size());
+    bytes.reserve(bytes.size() + texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto.at(i);
         if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
@@ -49,7 +55,6 @@ QByteArray CodificaWindows1252(const QString& texto)
             bytes.append(byteDe(c.unicode()));
         }
     }
-    return bytes;
 }
 
 } // namespace plat

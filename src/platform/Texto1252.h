@@ -11,5 +11,7 @@ QString DecodificaWindows1252(const QByteArray& bytes);
 // 0x8D, 0x8F, 0x90, 0x9D) stand for U+0081, U+008D, U+008F, U+0090 and U+009D, so a text read
 // from a file holding them is written back with the same bytes.
 QByteArray CodificaWindows1252(const QString& texto);
+// The same bytes, appended to `destino`: a record's fields are encoded straight into its line.
+void AcrescentaWindows1252(QByteArray& destino, QStringView texto);
 
 } // namespace plat

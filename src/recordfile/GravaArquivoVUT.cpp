@@ -61,11 +61,10 @@ void mostraFalhaArquivo(const plat::FalhaArquivo& falha)
 void GeraRegistro00(ContextoGravacao& c)
 {
     c.ArquivoVUT->grava(Registro00Cabecalho(),
-                        MontaRegistro(Registro00Cabecalho(),
-                                      {QStringLiteral("00VUT/KOR"),
-                                       ehBackup() ? QStringLiteral("3") : QStringLiteral("1"),
-                                       QStringLiteral("02.00"), c.recVUT.campo(QStringLiteral("CD_TIPO_VUT")),
-                                       c.vArqRefAnoMes, c.vArqInscrEst, c.vArqSerieNfs, c.vArqNrNfs, c.vArqCnpj}));
+                        {QStringLiteral("00VUT/KOR"),
+                         ehBackup() ? QStringLiteral("3") : QStringLiteral("1"),
+                         QStringLiteral("02.00"), c.recVUT.campo(QStringLiteral("CD_TIPO_VUT")),
+                         c.vArqRefAnoMes, c.vArqInscrEst, c.vArqSerieNfs, c.vArqNrNfs, c.vArqCnpj});
 }
 
 void GeraRegistro01(ContextoGravacao& c)
@@ -75,15 +74,13 @@ void GeraRegistro01(ContextoGravacao& c)
     QString uf = QStringLiteral("  ");
     if (vut.texto(QStringLiteral("CD_TIPO_VUT")) == QLatin1String("1") && !c.recNotaFiscalSaida.eof())
         uf = c.recNotaFiscalSaida.texto(QStringLiteral("CD_UF_DESTINO")).left(2);
-    c.ArquivoVUT->grava(
-        Registro01DadosGerais(),
-        MontaRegistro(Registro01DadosGerais(),
-                      {QStringLiteral("01"), vut.campo(QStringLiteral("CD_TIPO_VUT")), QStringLiteral("1"),
-                       c.vArqRefAnoMes, vut.campo(QStringLiteral("NR_CNPJ_INTERNADOR")), c.vArqInscrEst,
-                       c.vArqSerieNfs, c.vArqNrNfs, c.vArqDtEmissNfs, c.vArqDtSaidaNfs, c.vArqCfopGravacao,
-                       c.vArqTipoDestinat, c.vArqNrDestinat, uf, c.vArqSaidaAlcAo,
-                       vut.campo(QStringLiteral("NR_BANCO_ARREC")), vut.campo(QStringLiteral("NR_AG_BCO_ARREC")),
-                       vut.campo(QStringLiteral("NR_CC_AG_BCO_ARREC"))}));
+    c.ArquivoVUT->grava(Registro01DadosGerais(),
+                        {QStringLiteral("01"), vut.campo(QStringLiteral("CD_TIPO_VUT")), QStringLiteral("1"),
+                         c.vArqRefAnoMes, vut.campo(QStringLiteral("NR_CNPJ_INTERNADOR")), c.vArqInscrEst,
+                         c.vArqSerieNfs, c.vArqNrNfs, c.vArqDtEmissNfs, c.vArqDtSaidaNfs, c.vArqCfopGravacao,
+                         c.vArqTipoDestinat, c.vArqNrDestinat, uf, c.vArqSaidaAlcAo,
+                         vut.campo(QStringLiteral("NR_BANCO_ARREC")), vut.campo(QStringLiteral("NR_AG_BCO_ARREC")),
+                         vut.campo(QStringLiteral("NR_CC_AG_BCO_ARREC"))});
 }
 
 void GeraRegistro02(ContextoGravacao& c)
@@ -91,7 +88,7 @@ void GeraRegistro02(ContextoGravacao& c)
     QVariantList valores{QStringLiteral("02"), c.recVUT.campo(QStringLiteral("IND_MANDADO_JUDIC"))};
     for (const SlotValorMandado& slot : c.vArqSlotMandado)
         valores << slot.flag << slot.valor;
-    c.ArquivoVUT->grava(Registro02ValoresMandado(), MontaRegistro(Registro02ValoresMandado(), valores));
+    c.ArquivoVUT->grava(Registro02ValoresMandado(), valores);
 }
 
 void GeraRegistro03(ContextoGravacao& c)
@@ -99,29 +96,27 @@ void GeraRegistro03(ContextoGravacao& c)
     QVariantList valores{QStringLiteral("03"), c.vArqNrVUTGravacao, c.vArqNrProcesso};
     for (const QString& valor : c.vArqSlotRetificacao)
         valores << valor;
-    c.ArquivoVUT->grava(Registro03ValoresRetificacao(), MontaRegistro(Registro03ValoresRetificacao(), valores));
+    c.ArquivoVUT->grava(Registro03ValoresRetificacao(), valores);
 }
 
 void GeraRegistro41Mensal(ContextoGravacao& c)
 {
     const Recordset& item = c.recItemVUT;
     c.ArquivoVUT->grava(Registro41Item100Nacional(),
-                        MontaRegistro(Registro41Item100Nacional(),
-                                      {QStringLiteral("41"), QVariant(), item.campo(ItemMenNcm), item.campo(ItemMenCodigo),
-                                       item.campo(ItemMenNome), item.campo(ItemMenUnidade), QVariant(), QVariant(),
-                                       QVariant(), item.campo(ItemMenValorUnitario), item.campo(ItemMenQtdProduto),
-                                       item.campo(ItemMenQtdEstatistica)}));
+                        {QStringLiteral("41"), QVariant(), item.campo(ItemMenNcm), item.campo(ItemMenCodigo),
+                         item.campo(ItemMenNome), item.campo(ItemMenUnidade), QVariant(), QVariant(),
+                         QVariant(), item.campo(ItemMenValorUnitario), item.campo(ItemMenQtdProduto),
+                         item.campo(ItemMenQtdEstatistica)});
 }
 
 void GeraRegistro41Individual(ContextoGravacao& c)
 {
     const Recordset& item = c.recItemNfs;
     c.ArquivoVUT->grava(Registro41Item100Nacional(),
-                        MontaRegistro(Registro41Item100Nacional(),
-                                      {QStringLiteral("41"), item.campo(ItemIndNumero), item.campo(ItemIndNcm),
-                                       item.campo(ItemIndCodigo), item.campo(ItemIndNome), item.campo(ItemIndUnidade),
-                                       item.campo(ItemInd100QtdNfs), item.campo(ItemInd100QtdEstatistica),
-                                       item.campo(ItemInd100ValorNfs), QVariant(), QVariant(), QVariant()}));
+                        {QStringLiteral("41"), item.campo(ItemIndNumero), item.campo(ItemIndNcm),
+                         item.campo(ItemIndCodigo), item.campo(ItemIndNome), item.campo(ItemIndUnidade),
+                         item.campo(ItemInd100QtdNfs), item.campo(ItemInd100QtdEstatistica),
+                         item.campo(ItemInd100ValorNfs), QVariant(), QVariant(), QVariant()});
 }
 
 // Creates the file under a temporary name and writes the general records.

@@ -13,42 +13,76 @@ bool ausente(const QVariant& valor)
     return !valor.isValid() || valor.isNull() || valor.toString().isEmpty();
 }
 
-// The value in the file's code page, one character per byte, so that the fill helpers count
-// bytes: a character beyond the 16-bit range is two units of text but one byte in the file.
-QVariant emBytes(const QVariant& valor)
+// The value as text, empty when absent (null, never assigned or empty text); a text value is
+// shared, not copied.
+QString textoDe(const QVariant& valor)
 {
-    if (ausente(valor))
+    if (!valor.isValid() || valor.isNull())
         return {};
-    return QString::fromLatin1(plat::CodificaWindows1252(valor.toString()));
+    return valor.toString();
 }
 
-QByteArray bytes(const QString& textoEmBytes)
+// Encodes the field's value at the end of `linha`, in the file's code page, one byte per
+// character, so widths count bytes: a character beyond the 16-bit range is two units of text
+// but one byte in the file. Returns the bytes the field takes, beyond its width only when the
+// value does not fit (a descriptive text is cut to the width instead).
+qsizetype preenche(QByteArray& linha, const CampoLayout& campo, const QVariant& valor)
 {
-    return textoEmBytes.toLatin1();
-}
-
-QByteArray preenche(const CampoLayout& campo, const QVariant& valor)
-{
+    const qsizetype inicio = linha.size();
+    const qsizetype largura = campo.largura;
+    const auto completa = [&](char preenchimento, bool aEsquerda) {
+        const qsizetype n = linha.size() - inicio;
+        if (n >= largura)
+            return n;
+        if (aEsquerda)
+            linha.insert(inicio, largura - n, preenchimento);
+        else
+            linha.append(largura - n, preenchimento);
+        return largura;
+    };
     switch (campo.tipo) {
     case TipoCampo::Literal:
     case TipoCampo::ComoArmazenado:
     case TipoCampo::ComoPreparado:
-        return ausente(valor) ? QByteArray() : plat::CodificaWindows1252(valor.toString());
+        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        return linha.size() - inicio;
     case TipoCampo::Texto:
+        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        return completa(' ', false);
     case TipoCampo::TextoDescritivo:
-        return bytes(CompletaBrancosDireita(emBytes(valor), campo.largura));
+        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        if (linha.size() - inicio > largura)
+            linha.truncate(inicio + largura);
+        return completa(' ', false);
     case TipoCampo::Codigo:
-        return bytes(CompletaZerosEsquerda(emBytes(valor), campo.largura));
+        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        if (linha.size() == inicio)
+            linha.append('0'); // absent counts as zero
+        return completa('0', true);
     case TipoCampo::NumeroDestinatario:
-        return bytes(CompletaBrancosEsquerda(emBytes(valor), campo.largura));
-    case TipoCampo::Decimal:
-        return bytes(CompletaZerosEsquerda(RetiraCaractere(emBytes(valor), QStringLiteral(",")), campo.largura));
-    case TipoCampo::Data:
-        return plat::CodificaWindows1252(DataArquivo(valor));
-    case TipoCampo::MesReferencia:
-        return plat::CodificaWindows1252(MesReferenciaArquivo(valor));
+        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        return completa(' ', true);
+    case TipoCampo::Decimal: {
+        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        // The stored decimal text without its comma; nothing left counts as zero.
+        char* bytes = linha.data();
+        qsizetype fim = inicio;
+        for (qsizetype i = inicio; i < linha.size(); ++i)
+            if (bytes[i] != ',')
+                bytes[fim++] = bytes[i];
+        linha.truncate(fim);
+        if (linha.size() == inicio)
+            linha.append('0');
+        return completa('0', true);
     }
-    return {};
+    case TipoCampo::Data:
+        plat::AcrescentaWindows1252(linha, DataArquivo(valor));
+        return linha.size() - inicio;
+    case TipoCampo::MesReferencia:
+        plat::AcrescentaWindows1252(linha, MesReferenciaArquivo(valor));
+        return linha.size() - inicio;
+    }
+    return 0;
 }
 
 // Within a modality the slots run the tax, its multa and its juros.
@@ -407,31 +441,43 @@ ValorExcedeCampo::ValorExcedeCampo(const QString& d)
 {
 }
 
-QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores)
+void AcrescentaRegistro(QByteArray& linha, const LayoutRegistro& layout, const QVariant* valores, qsizetype quantidade)
 {
-    Q_ASSERT(qsizetype(layout.campos.size()) == valores.size());
-    QByteArray registro;
-    registro.reserve(layout.comprimento);
+    Q_ASSERT(qsizetype(layout.campos.size()) == quantidade);
+    Q_UNUSED(quantidade);
+    const qsizetype base = linha.size();
+    linha.reserve(base + layout.comprimento + 4);
     for (std::size_t i = 0; i < layout.campos.size(); ++i) {
         const CampoLayout& campo = layout.campos[i];
-        const QVariant& valor = valores.at(qsizetype(i));
-        QByteArray texto = preenche(campo, valor);
-        if (texto.size() > campo.largura) {
-            // A longer value would push every later field out of its column. Only a
-            // descriptive text can lose its end without naming something else.
-            if (campo.tipo != TipoCampo::TextoDescritivo)
-                throw ValorExcedeCampo(
-                    QStringLiteral("Registro %1, coluna %2: o valor \"%3\" excede as %4 posições do campo.")
-                        .arg(QString::fromLatin1(layout.tipo))
-                        .arg(campo.inicio)
-                        .arg(valor.toString())
-                        .arg(campo.largura));
-            texto.truncate(campo.largura);
+        const QVariant& valor = valores[i];
+        Q_ASSERT(linha.size() - base <= campo.inicio - 1);
+        if (const qsizetype brancos = base + campo.inicio - 1 - linha.size(); brancos > 0)
+            linha.append(brancos, ' ');
+        // A longer value would push every later field out of its column. Only a descriptive
+        // text can lose its end without naming something else; preenche() cut it already.
+        if (preenche(linha, campo, valor) > campo.largura) {
+            linha.truncate(base);
+            throw ValorExcedeCampo(
+                QStringLiteral("Registro %1, coluna %2: o valor \"%3\" excede as %4 posições do campo.")
+                    .arg(QString::fromLatin1(layout.tipo))
+                    .arg(campo.inicio)
+                    .arg(valor.toString())
+                    .arg(campo.largura));
         }
-        Q_ASSERT(registro.size() <= campo.inicio - 1);
-        registro.append(QByteArray(campo.inicio - 1 - registro.size(), ' '));
-        registro.append(texto);
     }
+}
+
+QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores)
+{
+    QByteArray registro;
+    AcrescentaRegistro(registro, layout, valores.constData(), valores.size());
+    return registro;
+}
+
+QByteArray MontaRegistro(const LayoutRegistro& layout, std::initializer_list<QVariant> valores)
+{
+    QByteArray registro;
+    AcrescentaRegistro(registro, layout, valores.begin(), qsizetype(valores.size()));
     return registro;
 }
 
@@ -445,18 +491,34 @@ void SaidaRegistros::abre()
     m_arquivo.abre();
 }
 
-void SaidaRegistros::grava(const LayoutRegistro& layout, const QByteArray& registro)
+void SaidaRegistros::iniciaLinha()
 {
-    QByteArray linha;
-    linha.reserve(registro.size() + 4);
+    m_linha.resize(0); // keeps the capacity
     // Every record begins in column 1: a line the previous record left open ends first.
     if (m_linhaAberta)
-        linha.append("\r\n");
-    linha.append(registro);
+        m_linha.append("\r\n");
+}
+
+void SaidaRegistros::terminaLinha(const LayoutRegistro& layout)
+{
     if (layout.terminaLinha)
-        linha.append("\r\n");
+        m_linha.append("\r\n");
     m_linhaAberta = !layout.terminaLinha;
-    m_arquivo.escreve(linha);
+    m_arquivo.escreve(m_linha);
+}
+
+void SaidaRegistros::grava(const LayoutRegistro& layout, const QByteArray& registro)
+{
+    iniciaLinha();
+    m_linha.append(registro);
+    terminaLinha(layout);
+}
+
+void SaidaRegistros::grava(const LayoutRegistro& layout, const QVariant* valores, qsizetype quantidade)
+{
+    iniciaLinha();
+    AcrescentaRegistro(m_linha, layout, valores, quantidade);
+    terminaLinha(layout);
 }
 
 void SaidaRegistros::conclui()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct ValorExcedeCampo : std::runtime_error {
 
 // The record's bytes, one value per field of the layout, in order. Throws ValorExcedeCampo.
 QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores);
+QByteArray MontaRegistro(const LayoutRegistro& layout, std::initializer_list<QVariant> valores);
+// The same bytes appended to `linha`, each value encoded once and filled in place; a value
+// that does not fit leaves `linha` as it was and throws ValorExcedeCampo.
+void AcrescentaRegistro(QByteArray& linha, const LayoutRegistro& layout, const QVariant* valores,
+                        qsizetype quantidade);
 
 // The open record file: appends records, minding the lines that a record leaves open.
 class SaidaRegistros {
@@ -88,10 +94,24 @@ public:
     // Throw plat::FalhaArquivo.
     void abre();
     void grava(const LayoutRegistro& layout, const QByteArray& registro);
+    // The record built from its values straight into the file's line. Also throws ValorExcedeCampo.
+    void grava(const LayoutRegistro& layout, const QVariant* valores, qsizetype quantidade);
+    void grava(const LayoutRegistro& layout, std::initializer_list<QVariant> valores)
+    {
+        grava(layout, valores.begin(), qsizetype(valores.size()));
+    }
+    void grava(const LayoutRegistro& layout, const QVariantList& valores)
+    {
+        grava(layout, valores.constData(), valores.size());
+    }
     void conclui();
 
 private:
+    void iniciaLinha();
+    void terminaLinha(const LayoutRegistro& layout);
+
     plat::ArquivoGravacao m_arquivo;
+    QByteArray m_linha;
     bool m_linhaAberta = false;
 };
 

@@ -6,9 +6,9 @@
 namespace vut {
 
 // Appends one record of the layout, its fields filled from the values in order.
-inline void GravaRegistroItem(ContextoGravacao& c, const LayoutRegistro& layout, const QVariantList& valores)
+inline void GravaRegistroItem(ContextoGravacao& c, const LayoutRegistro& layout, std::initializer_list<QVariant> valores)
 {
-    c.ArquivoVUT->grava(layout, MontaRegistro(layout, valores));
+    c.ArquivoVUT->grava(layout, valores);
 }
 
 // The value only when the condition holds; otherwise the field's absent value (zeros or blanks).

@@ -2,6 +2,8 @@
 
 #include "checks/CamposArquivo.h"
 
+#include <array>
+
 namespace vut {
 namespace {
 
@@ -184,7 +186,7 @@ void GeraRegistro14Individual(ContextoGravacao& c)
 // Record 11's columns 75 to 590: each value of the product's row of differing tax rates that
 // is not empty; blanks and zeros without the row. `com` is the row's key column, the four
 // values follow it.
-QVariantList aliquotasDiferentes(const Recordset& item, int com)
+std::array<QVariant, 4> aliquotasDiferentes(const Recordset& item, int com)
 {
     if (item.campo(com).isNull())
         return {QVariant(), QVariant(), QVariant(), QVariant()};
@@ -200,16 +202,15 @@ void GeraRegistro11Mensal(ContextoGravacao& c)
         return;
     // One row per product: every record 11 of the product carries the same four values.
     const Recordset& item = c.recItemVUT;
-    const QVariantList aliquotas = aliquotasDiferentes(item, ItemMenComAliquotas);
+    const std::array<QVariant, 4> aliquotas = aliquotasDiferentes(item, ItemMenComAliquotas);
     for (; !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         c.idDestProdutoGravacao = destinos.campo(DestinoId).toLongLong();
         GravaRegistroItem(c, Registro11ItemPE(),
-              QVariantList{QStringLiteral("11"), QVariant(), item.campo(ItemMenNcm), item.campo(ItemMenCodigo),
-                           c.vLocalDestino, item.campo(ItemMenNome)}
-                  + aliquotas
-                  + QVariantList{QVariant(), QVariant(), c.vArqQtdUnidEstGravacao, QVariant(), QVariant(),
-                                 destinos.campo(DestinoQuantidade), c.vUnidadeMedida});
+                          {QStringLiteral("11"), QVariant(), item.campo(ItemMenNcm), item.campo(ItemMenCodigo),
+                           c.vLocalDestino, item.campo(ItemMenNome), aliquotas.at(0), aliquotas.at(1), aliquotas.at(2),
+                           aliquotas.at(3), QVariant(), QVariant(), c.vArqQtdUnidEstGravacao, QVariant(), QVariant(),
+                           destinos.campo(DestinoQuantidade), c.vUnidadeMedida});
         GeraRegistro12Mensal(c);
         GeraRegistro13Mensal(c);
         GeraRegistro14Mensal(c);
@@ -222,12 +223,13 @@ void GeraRegistro11Individual(ContextoGravacao& c)
     // Without its invoice values the item is not written, documents and all.
     if (item.campo(ItemIndComPE).isNull())
         return;
+    const std::array<QVariant, 4> aliquotas = aliquotasDiferentes(item, ItemIndComAliquotas);
     GravaRegistroItem(c, Registro11ItemPE(),
-          QVariantList{QStringLiteral("11"), item.campo(ItemIndNumero), item.campo(ItemIndNcm), item.campo(ItemIndCodigo),
-                       c.vArqDestinoNfs, item.campo(ItemIndNome)}
-              + aliquotasDiferentes(item, ItemIndComAliquotas)
-              + QVariantList{item.campo(ItemIndUnidade), item.campo(ItemIndPEQtdNfs), item.campo(ItemIndPEQtdEstatistica),
-                             item.campo(ItemIndPEValorNfs), item.campo(ItemIndPEIpiDestacado), QVariant(), QVariant()});
+                      {QStringLiteral("11"), item.campo(ItemIndNumero), item.campo(ItemIndNcm),
+                       item.campo(ItemIndCodigo), c.vArqDestinoNfs, item.campo(ItemIndNome), aliquotas.at(0),
+                       aliquotas.at(1), aliquotas.at(2), aliquotas.at(3), item.campo(ItemIndUnidade),
+                       item.campo(ItemIndPEQtdNfs), item.campo(ItemIndPEQtdEstatistica), item.campo(ItemIndPEValorNfs),
+                       item.campo(ItemIndPEIpiDestacado), QVariant(), QVariant()});
     GeraRegistro12Individual(c);
     GeraRegistro13Individual(c);
     GeraRegistro14Individual(c);

@@ -113,17 +113,15 @@ QVariant numeroDocumento(const Fonte& rs, int coluna)
     return v.toString() == QLatin1String(" ") ? QVariant() : v;
 }
 
-// The insumo code and destination closing a monthly document; an individual document carries
-// blanks and "0".
+// The insumo code and destination closing a monthly document (`parte` 0 and 1); an individual
+// document carries blanks and "0".
 template <typename Fonte>
-QVariantList codigoELocal(const DocumentosInsumo& d, const Fonte& rs, int colunaCodigo)
+QVariant codigoELocal(const DocumentosInsumo& d, const Fonte& rs, int colunaCodigo, int parte)
 {
-    if (d.individual)
-        return {QVariant(), QVariant()};
-    return {rs.campo(colunaCodigo), rs.campo(colunaCodigo + 1)};
+    return d.individual ? QVariant() : rs.campo(colunaCodigo + parte);
 }
 
-void acrescenta(RegistrosProntos& registros, const LayoutRegistro& layout, const QVariantList& valores)
+void acrescenta(RegistrosProntos& registros, const LayoutRegistro& layout, std::initializer_list<QVariant> valores)
 {
     registros.push_back({&layout, MontaRegistro(layout, valores)});
 }
@@ -133,10 +131,10 @@ void montaRegistros34(Fonte nfa, const DocumentosInsumo& d, RegistrosProntos& re
 {
     for (; !nfa.eof(); nfa.moveNext()) {
         acrescenta(registros, Registro34NFAInsumo(),
-                   QVariantList{QStringLiteral("34"), nfa.campo(NfaCnpj), nfa.campo(NfaSerie), nfa.campo(NfaNumero),
-                                nfa.campo(NfaItem), nfa.campo(NfaEmissao), nfa.campo(NfaCfop),
-                                indicador(d, nfa, NfaDL288), nfa.campo(NfaQuantidade), nfa.campo(NfaValorUnitario)}
-                       + codigoELocal(d, nfa, NfaCodigo));
+                   {QStringLiteral("34"), nfa.campo(NfaCnpj), nfa.campo(NfaSerie), nfa.campo(NfaNumero),
+                    nfa.campo(NfaItem), nfa.campo(NfaEmissao), nfa.campo(NfaCfop), indicador(d, nfa, NfaDL288),
+                    nfa.campo(NfaQuantidade), nfa.campo(NfaValorUnitario), codigoELocal(d, nfa, NfaCodigo, 0),
+                    codigoELocal(d, nfa, NfaCodigo, 1)});
     }
 }
 
@@ -149,11 +147,11 @@ void montaRegistros35(Fonte di, const DocumentosInsumo& d, RegistrosProntos& reg
                                 && (di.texto(DiDL288) == S || (!d.individual && di.texto(DiSuspensao) == S));
         const auto valor = [&](int coluna) { return ValorSe(comValores, di.campo(coluna)); };
         acrescenta(registros, Registro35DIInsumo(),
-                   QVariantList{QStringLiteral("35"), numeroDocumento(di, DiNumero), numeroDocumento(di, DiNumeroAntigo),
-                                di.campo(DiAdicao), di.campo(DiItemAdicao), indicador(d, di, DiDL288),
-                                di.campo(DiQuantidade), valor(DiValorUnitario), valor(DiMoedaNeg), valor(DiFrete),
-                                valor(DiMoedaFrete), valor(DiSeguro), valor(DiMoedaSeguro)}
-                       + codigoELocal(d, di, DiCodigo) + QVariantList{di.campo(DiSuspensao)});
+                   {QStringLiteral("35"), numeroDocumento(di, DiNumero), numeroDocumento(di, DiNumeroAntigo),
+                    di.campo(DiAdicao), di.campo(DiItemAdicao), indicador(d, di, DiDL288), di.campo(DiQuantidade),
+                    valor(DiValorUnitario), valor(DiMoedaNeg), valor(DiFrete), valor(DiMoedaFrete), valor(DiSeguro),
+                    valor(DiMoedaSeguro), codigoELocal(d, di, DiCodigo, 0), codigoELocal(d, di, DiCodigo, 1),
+                    di.campo(DiSuspensao)});
     }
 }
 
@@ -164,12 +162,10 @@ void montaRegistros36(Fonte dsi, const DocumentosInsumo& d, RegistrosProntos& re
         const bool comValores = d.individual || dsi.texto(DsiSuspensao) == S;
         const auto valor = [&](int coluna) { return ValorSe(comValores, dsi.campo(coluna)); };
         acrescenta(registros, Registro36DSIInsumo(),
-                   QVariantList{QStringLiteral("36"), numeroDocumento(dsi, DsiNumero),
-                                numeroDocumento(dsi, DsiNumeroAntigo), dsi.campo(DsiBem), dsi.campo(DsiQuantidade)}
-                       + codigoELocal(d, dsi, DsiCodigo)
-                       + QVariantList{valor(DsiValorUnitario), valor(DsiMoedaNeg), valor(DsiFrete),
-                                      valor(DsiMoedaFrete), valor(DsiSeguro), valor(DsiMoedaSeguro),
-                                      dsi.campo(DsiSuspensao)});
+                   {QStringLiteral("36"), numeroDocumento(dsi, DsiNumero), numeroDocumento(dsi, DsiNumeroAntigo),
+                    dsi.campo(DsiBem), dsi.campo(DsiQuantidade), codigoELocal(d, dsi, DsiCodigo, 0),
+                    codigoELocal(d, dsi, DsiCodigo, 1), valor(DsiValorUnitario), valor(DsiMoedaNeg), valor(DsiFrete),
+                    valor(DsiMoedaFrete), valor(DsiSeguro), valor(DsiMoedaSeguro), dsi.campo(DsiSuspensao)});
     }
 }
 
@@ -221,9 +217,9 @@ void gravaDocumentosMensal(ContextoGravacao& c)
 // Record 33's columns 36 to 551. Only the rate decides: beside a null or single-blank rate the
 // justification is left out, while an empty rate lets it through with zeros. Without the row
 // the rates are null.
-QVariantList aliquotasInsumo(const LinhasFilhas& insumo)
+std::array<QVariant, 4> aliquotasInsumo(const LinhasFilhas& insumo)
 {
-    QVariantList v{QVariant(), QVariant(), QVariant(), QVariant()};
+    std::array<QVariant, 4> v;
     const auto informada = [&insumo](int aliquota) {
         return !insumo.campo(aliquota).isNull() && insumo.texto(aliquota) != QLatin1String(" ");
     };
@@ -275,14 +271,15 @@ const std::optional<ContextoGravacao::TotalConsolidado>& totalConsolidado(Contex
 // then the insumo's documents at that destination, also where it has none.
 void GeraRegistro33Mensal(ContextoGravacao& c, const LinhasFilhas& insumo, LinhasFilhas& destinos)
 {
-    const QVariantList aliquotas = aliquotasInsumo(insumo);
+    const std::array<QVariant, 4> aliquotas = aliquotasInsumo(insumo);
     const QVariant total = totalInsumo(c, c.consultaInsumoVUT, c.vCodInsumo, ChaveTexto(c.vCodInsumo));
     for (destinos.moveFirst(); !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         if (const auto& consolidado = totalConsolidado(c)) {
             GravaRegistroItem(c, Registro33InsumoPorDestino(),
-                  QVariantList{QStringLiteral("33"), QVariant(), c.vCodInsumo, total, consolidado->localDestino}
-                      + aliquotas + QVariantList{consolidado->quantidade});
+                              {QStringLiteral("33"), QVariant(), c.vCodInsumo, total, consolidado->localDestino,
+                               aliquotas.at(0), aliquotas.at(1), aliquotas.at(2), aliquotas.at(3),
+                               consolidado->quantidade});
         }
         gravaDocumentosMensal(c);
     }
@@ -305,10 +302,12 @@ void GeraRegistro32Mensal(ContextoGravacao& c, LinhasFilhas& destinos)
 
 void GeraRegistro33Individual(ContextoGravacao& c, const LinhasFilhas& insumo)
 {
+    const std::array<QVariant, 4> aliquotas = aliquotasInsumo(insumo);
     GravaRegistroItem(c, Registro33InsumoPorDestino(),
-          QVariantList{QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
-                       totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo), ChaveTexto(insumo.campo(InsumoCodigo))), c.vArqDestinoNfs}
-              + aliquotasInsumo(insumo) + QVariantList{QVariant()});
+                      {QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
+                       totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo),
+                                   ChaveTexto(insumo.campo(InsumoCodigo))),
+                       c.vArqDestinoNfs, aliquotas.at(0), aliquotas.at(1), aliquotas.at(2), aliquotas.at(3), QVariant()});
 }
 
 void GeraRegistro32Individual(ContextoGravacao& c)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -30,6 +31,17 @@ QByteArray conteudo(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// `bytes` as the previous version's file in `pasta`; its path (a file not written fails the
+// comparisons after the copy).
+QString gravaAccess(const QTemporaryDir& pasta, const QByteArray& bytes)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("kor_vut.mdb"));
+    QFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return arquivo;
 }
 
 // Reads a finished copy through a connection of its own, closed before the file goes away.
@@ -254,12 +266,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, falha);
         QTemporaryDir origem, destino;
-        const QString arquivo = origem.filePath(QStringLiteral("kor_vut.mdb"));
-        {
-            QFile f(arquivo);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        }
+        const QString arquivo = gravaAccess(origem, bytes);
+        QCOMPARE(conteudo(arquivo), bytes);
         const QString sqlite = destino.filePath(QStringLiteral("copia.sqlite"));
 
         QElapsedTimer relogio;
@@ -288,6 +296,71 @@ private slots:
             QVERIFY2(resultado.descricao.contains(arquivo) || resultado.descricao.contains(QLatin1String("danificad")),
                      qPrintable(resultado.descricao));
         QVERIFY(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    // The helper's error output goes on to the program's as it comes, up to 64 KiB and then one
+    // line saying how much was left out: cut here, the file makes the library print the same
+    // warning in a loop, a gigabyte before the memory limit stops it. The failure is the same as
+    // when everything went on.
+    void saidaDeErrosLimitada_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<int>("falha");
+        QTest::addColumn<QString>("descricao"); // %1: the file
+        QTest::addColumn<QByteArray>("inicio"); // of what is passed on
+        QTest::addColumn<bool>("omitido");
+        QTest::newRow("aviso em laço") << 150956 << int(plat::FalhaAccess::Interrompido)
+                                       << QStringLiteral("A leitura do arquivo %1 passou de 128 MB de memória e foi "
+                                                         "interrompida.")
+                                       << QByteArray("Warning: mdb_col_to_string called on unsupported data type 0.\n")
+                                       << true;
+        QTest::newRow("poucas linhas") << 8192 << int(plat::FalhaAccess::Ilegivel) << QString()
+                                       << QByteArray("mdb_read_table: Page 2 [size=4096] is not a valid table "
+                                                     "definition page (First byte = 0x00, expected 0x02)\n")
+                                       << false;
+    }
+    void saidaDeErrosLimitada()
+    {
+        QFETCH(int, tamanho);
+        QFETCH(int, falha);
+        QFETCH(QString, descricao);
+        QFETCH(QByteArray, inicio);
+        QFETCH(bool, omitido);
+        QTemporaryDir origem, destino;
+        const QString arquivo = gravaAccess(origem, conteudo(fixture()).left(tamanho));
+        QCOMPARE(QFileInfo(arquivo).size(), qint64(tamanho));
+        QByteArray passado;
+        int vezes = 0;
+        const plat::SaidaErrosLeitorAccess anterior = plat::DefineSaidaErrosLeitorAccess([&](const QByteArray& bytes) {
+            passado += bytes;
+            ++vezes;
+        });
+        // Memory stops the loop long before time does, also under the sanitizers.
+        const auto resultado = teste::LeitorAccessDoPrograma({120, 128})
+                                   ->CopiaParaSQLite(arquivo, destino.filePath(QStringLiteral("copia.sqlite")));
+        plat::DefineSaidaErrosLeitorAccess(anterior);
+
+        QCOMPARE(int(resultado.falha), falha);
+        if (!descricao.isEmpty())
+            QCOMPARE(resultado.descricao, descricao.arg(QDir::toNativeSeparators(arquivo)));
+        QVERIFY(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QVERIFY2(passado.startsWith(inicio), passado.left(200).constData());
+        if (!omitido) {
+            QVERIFY(passado.size() < plat::LIMITE_ERROS_LEITOR_ACCESS);
+            QVERIFY(!passado.contains("omitidos"));
+            return;
+        }
+        // The first 64 KiB whole, cut inside a warning, then the one line on a line of its own.
+        const qsizetype fim = passado.indexOf('\n', plat::LIMITE_ERROS_LEITOR_ACCESS);
+        QCOMPARE(fim, qsizetype(plat::LIMITE_ERROS_LEITOR_ACCESS));
+        const QByteArray linha = passado.mid(fim + 1);
+        static const QRegularExpression aviso(QStringLiteral("^vut_leitoraccess: mais (\\d+) bytes da saída de erros "
+                                                             "foram omitidos\\.\n$"));
+        const QRegularExpressionMatch m = aviso.match(QString::fromUtf8(linha));
+        QVERIFY2(m.hasMatch(), linha.left(200).constData());
+        // Far more was left out than passed on: the loop went on until memory stopped it.
+        QVERIFY2(m.captured(1).toLongLong() > 10 * plat::LIMITE_ERROS_LEITOR_ACCESS, linha.constData());
+        QVERIFY(vezes >= 2);
     }
 
     // Never a helper found through the search path: a missing one is an error naming it.

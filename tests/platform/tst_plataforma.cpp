@@ -10,10 +10,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 #include <QTest>
 #include <QTimer>
@@ -24,6 +28,8 @@ namespace {
 // write: it says "ESCREVENDO" once its temporary holds data, then goes on until it is killed.
 int gravaSemFim(const char* caminho)
 {
+    // Blocks as small as the writes, so each reaches the temporary at once.
+    plat::DefineTamanhoBlocoGravacao(4096);
     plat::ArquivoGravacao arquivo(QFile::decodeName(caminho));
     arquivo.abre();
     arquivo.escreve(QByteArray(65536, 'x'));
@@ -280,6 +286,65 @@ private slots:
         finais.sort();
         QCOMPARE(arquivosDe(subpasta), finais);
         QCOMPARE(teste::ConteudoArquivo(destino), QByteArray("09 de novo\r\n"));
+    }
+
+    // The bytes go in blocks whatever the sizes given to escreve() and the system's short
+    // writes; once a block failed, part of it may be on disk, so the file takes nothing more
+    // and is never put in place.
+    void gravacaoEmBlocos()
+    {
+        QTemporaryDir pasta;
+        const QString destino = pasta.filePath(QStringLiteral("arquivo"));
+        QByteArray esperado;
+        for (int i = 0; i < 300; ++i)
+            esperado += QByteArray::number(i) + "\r\n";
+        QList<qsizetype> escritas;
+        int falhaNa = 0; // the call that fails, 0: none
+        plat::ChamadasArquivo chamadas = plat::ChamadasArquivoDoSistema();
+        chamadas.write = [&](int fd, const void* dados, size_t tamanho) -> ssize_t {
+            escritas << qsizetype(tamanho);
+            if (escritas.size() == falhaNa) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, dados, std::min<size_t>(tamanho, 100)); // the system may write less
+        };
+        const plat::ChamadasArquivo anteriores = plat::DefineChamadasArquivo(chamadas);
+        const qsizetype blocoAnterior = plat::DefineTamanhoBlocoGravacao(256);
+        const auto restaura = qScopeGuard([&] {
+            plat::DefineTamanhoBlocoGravacao(blocoAnterior);
+            plat::DefineChamadasArquivo(anteriores);
+        });
+        {
+            plat::ArquivoGravacao arquivo(destino);
+            arquivo.abre();
+            for (qsizetype i = 0; i < esperado.size(); i += 7)
+                arquivo.escreve(esperado.mid(i, 7));
+            arquivo.conclui();
+        }
+        QCOMPARE(teste::ConteudoArquivo(destino), esperado);
+        // 1,390 bytes: five blocks of 256 bytes, each in three calls, and the last 110 in two.
+        QCOMPARE(escritas.size(), 5 * 3 + 2);
+
+        escritas.clear();
+        falhaNa = 4; // the second block's first call
+        {
+            plat::ArquivoGravacao arquivo(destino);
+            arquivo.abre();
+            arquivo.escreve(esperado.left(300));
+            QVERIFY_THROWS_EXCEPTION(plat::FalhaArquivo, arquivo.escreve(esperado.mid(300, 300)));
+            falhaNa = 0;
+            try {
+                arquivo.escreve("x");
+                QFAIL("a write after a failed block was taken");
+            } catch (const plat::FalhaArquivo& f) {
+                QCOMPARE(f.codigo, ENOSPC);
+            }
+            QVERIFY_THROWS_EXCEPTION(plat::FalhaArquivo, arquivo.conclui());
+        }
+        QCOMPARE(escritas.size(), 4);
+        QCOMPARE(teste::ConteudoArquivo(destino), esperado);
+        QCOMPARE(arquivosDe(pasta.path()), QStringList{QStringLiteral("arquivo")});
     }
 
     void relogioFixo()

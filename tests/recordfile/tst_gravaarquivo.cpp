@@ -238,6 +238,7 @@ private slots:
     void cleanup()
     {
         plat::DefineChamadasArquivo(plat::ChamadasArquivoDoSistema());
+        plat::DefineTamanhoBlocoGravacao(plat::TAMANHO_BLOCO_GRAVACAO);
         m_saida.reset();
         m_principal.reset();
         m_encerramento.reset();
@@ -644,6 +645,9 @@ private slots:
         QTest::addColumn<QString>("chamada");
         QTest::addColumn<int>("erro");
         QTest::addColumn<QString>("mensagem");
+        // With blocks of 1 KiB the file (9,626 bytes) goes in nine full blocks and a last one of
+        // 410 bytes: "write" fails the fourth block, after three reached the file, and "write
+        // ultimo" the last, written as the file is concluded.
         const QString cheio = QStringLiteral("Espaço insuficiente no disco!");
         const QString protegido = QStringLiteral("Disco protegido contra gravação!");
         QTest::newRow("sem espaco") << "write" << ENOSPC << cheio;
@@ -651,6 +655,8 @@ private slots:
         QTest::newRow("somente leitura") << "write" << EROFS << protegido;
         QTest::newRow("permissao negada") << "write" << EACCES << protegido;
         QTest::newRow("erro de entrada e saida") << "write" << EIO << FALHA + descricaoSistema(EIO);
+        QTest::newRow("sem espaco no ultimo bloco") << "write ultimo" << ENOSPC << cheio;
+        QTest::newRow("erro de entrada e saida no ultimo bloco") << "write ultimo" << EIO << FALHA + descricaoSistema(EIO);
         QTest::newRow("criacao negada") << "open" << EACCES << protegido;
         QTest::newRow("descarga") << "fsync" << EIO << FALHA + descricaoSistema(EIO);
         QTest::newRow("fechamento") << "close" << ENOSPC << cheio;
@@ -664,16 +670,24 @@ private slots:
         declaracaoMensal();
         const QByteArray anterior("backup anterior\r\n");
         preExistente(QStringLiteral("0001209"), anterior);
+        constexpr qsizetype BLOCO = 1024;
+        plat::DefineTamanhoBlocoGravacao(BLOCO);
 
         plat::ChamadasArquivo falhas = plat::ChamadasArquivoDoSistema();
-        if (chamada == QLatin1String("write")) {
-            // Fails after some records are written.
-            falhas.write = [erro, n = 0](int fd, const void* dados, size_t tamanho) mutable -> ssize_t {
-                if (++n > 3) {
+        // Every write call's size, and the bytes that reached the temporary before the failure.
+        QList<qsizetype> escritas;
+        qsizetype gravados = 0;
+        if (chamada.startsWith(QLatin1String("write"))) {
+            const bool ultimo = chamada.endsWith(QLatin1String("ultimo"));
+            falhas.write = [&, erro, ultimo](int fd, const void* dados, size_t tamanho) -> ssize_t {
+                escritas << qsizetype(tamanho);
+                if (ultimo ? qsizetype(tamanho) < BLOCO : escritas.size() > 3) {
                     errno = erro;
                     return -1;
                 }
-                return ::write(fd, dados, tamanho);
+                const ssize_t n = ::write(fd, dados, tamanho);
+                gravados += n > 0 ? n : 0;
+                return n;
             };
         } else if (chamada == QLatin1String("open")) {
             falhas.open = [erro](const char*, int, mode_t) {
@@ -702,6 +716,13 @@ private slots:
         verificaFalha(mensagem);
         QCOMPARE(lido(QStringLiteral("0001209")), anterior);
         QCOMPARE(conteudo(), QStringList{"0001209"});
+        if (chamada == QLatin1String("write")) {
+            QCOMPARE(escritas, (QList<qsizetype>{BLOCO, BLOCO, BLOCO, BLOCO}));
+            QCOMPARE(gravados, 3 * BLOCO);
+        } else if (chamada == QLatin1String("write ultimo")) {
+            QCOMPARE(escritas, QList<qsizetype>(9, BLOCO) << 410);
+            QCOMPARE(gravados, 9 * BLOCO);
+        }
 
         plat::DefineChamadasArquivo(plat::ChamadasArquivoDoSistema());
         m_msg->limpa();
