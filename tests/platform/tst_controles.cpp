@@ -15,11 +15,14 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace {
 
@@ -580,6 +583,134 @@ private slots:
         QCOMPARE(clique.count(), 3);
         QTest::mouseClick(botao, Qt::LeftButton);
         QCOMPARE(clique.count(), 4);
+    }
+
+    // Return and the keypad's Enter on the focused button press it as Space does: one click per
+    // key press, none from the key's repeats, none when Esc takes the press back; in a plain
+    // window, in a dialog beside its default button, and under a window key for Return.
+    void botaoComandoReturnComoEspaco_data()
+    {
+        QTest::addColumn<QString>("lugar");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        for (const char* lugar : {"janela", "dialogo", "atalho"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Espaço").arg(QLatin1String(lugar))))
+                << QString::fromLatin1(lugar) << int(Qt::Key_Space) << int(Qt::NoModifier);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Return").arg(QLatin1String(lugar))))
+                << QString::fromLatin1(lugar) << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Enter").arg(QLatin1String(lugar))))
+                << QString::fromLatin1(lugar) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
+    }
+    void botaoComandoReturnComoEspaco()
+    {
+        QFETCH(QString, lugar);
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        const auto t = Qt::Key(tecla);
+        const auto m = Qt::KeyboardModifiers(modificadores);
+        std::unique_ptr<QWidget> janela(lugar == QLatin1String("dialogo") ? new QDialog : new QWidget);
+        auto* campo = new plat::CampoTexto(janela.get());
+        auto* botao = new plat::BotaoComando(QStringLiteral("Incluir"), janela.get());
+        auto* padrao = new plat::BotaoComando(QStringLiteral("Ok"), janela.get());
+        auto* l = new QVBoxLayout(janela.get());
+        l->addWidget(campo);
+        l->addWidget(botao);
+        l->addWidget(padrao);
+        if (lugar == QLatin1String("dialogo"))
+            padrao->setDefault(true);
+        int atalhos = 0;
+        if (lugar == QLatin1String("atalho")) {
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+                auto* atalho = new QShortcut(QKeySequence(k), janela.get());
+                atalho->setContext(Qt::WidgetWithChildrenShortcut);
+                connect(atalho, &QShortcut::activated, janela.get(), [&] { ++atalhos; });
+            }
+        }
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QSignalSpy clique(botao, &QPushButton::clicked);
+        QSignalSpy cliquePadrao(padrao, &QPushButton::clicked);
+        QSignalSpy descida(botao, &QPushButton::pressed);
+
+        botao->setFocus(Qt::TabFocusReason);
+        QVERIFY(!botao->isDefault());
+        QTest::keyClick(botao, t, m);
+        QCOMPARE(clique.count(), 1);
+        QCOMPARE(descida.count(), 1);
+
+        // Held down: the repeats neither press again nor click; the release clicks once.
+        QTest::keyPress(botao, t, m);
+        QVERIFY(botao->isDown());
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent solta(QEvent::KeyRelease, t, m, QString(), true);
+            QApplication::sendEvent(botao, &solta);
+            QKeyEvent repete(QEvent::KeyPress, t, m, QString(), true);
+            QApplication::sendEvent(botao, &repete);
+        }
+        QCOMPARE(descida.count(), 2);
+        QCOMPARE(clique.count(), 1);
+        QTest::keyRelease(botao, t, m);
+        QCOMPARE(clique.count(), 2);
+
+        // Esc while the key is down takes the press back.
+        QTest::keyPress(botao, t, m);
+        QTest::keyClick(botao, Qt::Key_Escape);
+        QTest::keyRelease(botao, t, m);
+        QCOMPARE(clique.count(), 2);
+        QCOMPARE(QApplication::focusWidget(), botao);
+
+        // Nothing else took the key: no default button, no window key.
+        QCOMPARE(cliquePadrao.count(), 0);
+        QCOMPARE(atalhos, 0);
+    }
+
+    // Return in a field presses no command button, not even the one that had the focus just
+    // before: only a dialog's own default button takes it, and a window key for Return.
+    void returnNoCampoNaoPressionaBotao_data()
+    {
+        QTest::addColumn<QString>("lugar");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        for (const char* lugar : {"janela", "dialogo", "dialogo sem padrão"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Return").arg(QLatin1String(lugar))))
+                << QString::fromUtf8(lugar) << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Enter").arg(QLatin1String(lugar))))
+                << QString::fromUtf8(lugar) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
+    }
+    void returnNoCampoNaoPressionaBotao()
+    {
+        QFETCH(QString, lugar);
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        const bool dialogo = lugar.startsWith(QLatin1String("dialogo"));
+        std::unique_ptr<QWidget> janela(dialogo ? new QDialog : new QWidget);
+        auto* campo = new plat::CampoTexto(janela.get());
+        auto* botao = new plat::BotaoComando(QStringLiteral("Incluir"), janela.get());
+        auto* padrao = new plat::BotaoComando(QStringLiteral("Ok"), janela.get());
+        auto* l = new QVBoxLayout(janela.get());
+        l->addWidget(campo);
+        l->addWidget(botao);
+        l->addWidget(padrao);
+        const bool comPadrao = lugar == QLatin1String("dialogo");
+        if (comPadrao)
+            padrao->setDefault(true);
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QSignalSpy clique(botao, &QPushButton::clicked);
+        QSignalSpy cliquePadrao(padrao, &QPushButton::clicked);
+
+        // The button had the focus, then the field took it.
+        botao->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(botao, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QTest::keyClick(campo, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        QCOMPARE(clique.count(), 0);
+        QCOMPARE(cliquePadrao.count(), comPadrao ? 1 : 0);
+        QVERIFY(!botao->isDefault());
     }
 
     void abasInformamAPaginaDeixada()
