@@ -1,6 +1,7 @@
 #include "platform/BotaoComando.h"
 #include "platform/Foco.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -54,7 +55,9 @@ void BotaoComando::keyPressEvent(QKeyEvent* e)
     }
     QKeyEvent espaco = ComoEspaco(e);
     QPushButton::keyPressEvent(&espaco);
-    e->setAccepted(espaco.isAccepted());
+    // Taken even where Space's path lets it go (a repeat): passed on, a dialog would press its
+    // default button with it.
+    e->accept();
 }
 
 void BotaoComando::keyReleaseEvent(QKeyEvent* e)
@@ -65,7 +68,24 @@ void BotaoComando::keyReleaseEvent(QKeyEvent* e)
     }
     QKeyEvent espaco = ComoEspaco(e);
     QPushButton::keyReleaseEvent(&espaco);
-    e->setAccepted(espaco.isAccepted());
+    e->accept();
+}
+
+bool BotaoComando::focusNextPrevChild(bool next)
+{
+    // Qt asks for the next control only while the button is still its window's focus, after
+    // marking it disabled; a Tab on an enabled button takes the usual way.
+    if (isEnabled() || window()->focusWidget() != this)
+        return QPushButton::focusNextPrevChild(next);
+    for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+        if (w->window() != window() || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (qobject_cast<QAbstractItemView*>(w) || w->focusProxy())
+            continue;
+        w->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void BotaoComando::mousePressEvent(QMouseEvent* e)

@@ -24,6 +24,12 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     // A double click comes here too, for its second press.
     void mousePressEvent(QMouseEvent* e) override;
+    // Where the focus goes when the focused button is disabled (a Limpar whose reload disables
+    // it): back to the nearest control before it that takes keys and is no grid, as the entry
+    // lies before its buttons. A grid given the focus this way would load a row into the entry
+    // the user has just cleared on the next key (Shift, an arrow). A handler that sends the
+    // focus somewhere itself before the button is disabled is not overridden.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool pressaoRecusada(const QMouseEvent* e) const;

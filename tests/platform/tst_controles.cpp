@@ -713,6 +713,52 @@ private slots:
         QVERIFY(!botao->isDefault());
     }
 
+    // A command button that disables itself while it holds the focus hands the focus back to
+    // the nearest control before it that takes keys, never to a grid, which would load a row on
+    // the next key; where its handler sends the focus itself, the focus stays there.
+    void botaoDesabilitadoComFocoNaoPassaAGrade_data()
+    {
+        QTest::addColumn<bool>("handlerMoveFoco");
+        QTest::addColumn<bool>("gradeAntes");
+        QTest::newRow("grade depois do botão") << false << false;
+        QTest::newRow("grade antes do botão") << false << true;
+        QTest::newRow("o handler envia o foco") << true << false;
+    }
+    void botaoDesabilitadoComFocoNaoPassaAGrade()
+    {
+        QFETCH(bool, handlerMoveFoco);
+        QFETCH(bool, gradeAntes);
+        Janela j;
+        auto* campo = j.poe(new plat::CampoTexto);
+        auto* gradeAnterior = gradeAntes ? j.poe(new plat::Grade) : nullptr;
+        auto* incluir = j.poe(new plat::BotaoComando(QStringLiteral("Incluir")));
+        auto* limpar = j.poe(new plat::BotaoComando(QStringLiteral("Limpar")));
+        auto* grade = j.poe(new plat::Grade);
+        for (plat::Grade* g : {gradeAnterior, grade}) {
+            if (!g)
+                continue;
+            g->setCols(3);
+            g->addItem(QStringLiteral("\ta\tb"));
+            g->setRow(1);
+        }
+        j.mostra();
+        if (gradeAntes)
+            incluir->setEnabled(false);
+        connect(limpar, &QPushButton::clicked, limpar, [&] {
+            if (handlerMoveFoco)
+                campo->setFocus(Qt::OtherFocusReason);
+            limpar->setEnabled(false);
+        });
+        QSignalSpy linha(grade, &plat::Grade::RowColChange);
+        limpar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(limpar, Qt::Key_Space);
+        QVERIFY(!limpar->isEnabled());
+        QWidget* esperado = handlerMoveFoco || gradeAntes ? static_cast<QWidget*>(campo) : incluir;
+        QCOMPARE(QApplication::focusWidget(), esperado);
+        QTest::keyClick(esperado, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(linha.count(), 0);
+    }
+
     void abasInformamAPaginaDeixada()
     {
         Janela j;
