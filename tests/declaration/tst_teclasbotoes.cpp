@@ -9,6 +9,7 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "monthly/Pagina100Nacional.h"
 #include "monthly/PaginaPE.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
@@ -94,9 +95,12 @@ struct Janela {
             if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
                 if (auto* abas = qobject_cast<plat::Abas*>(pilha->parentWidget()))
                     paginas.prepend({abas, w});
-        for (const auto& [abas, pagina] : paginas)
-            if (abas->tab() != abas->indexOf(pagina))
-                teste::ClicaAba(abas, abas->indexOf(pagina));
+        for (const auto& [abas, pagina] : paginas) {
+            const int i = abas->indexOf(pagina);
+            abas->setTabEnabled(i, true);
+            if (abas->tab() != i)
+                teste::ClicaAba(abas, i);
+        }
         if (!tipo.isEmpty()) {
             const QList<plat::BotaoOpcao*> opcoes = tipos(b->objectName());
             QList<std::shared_ptr<QSignalBlocker>> bloqueios;
@@ -106,10 +110,12 @@ struct Janela {
                 if (o->objectName().startsWith(QStringLiteral("opt") + tipo + QLatin1Char('_'), Qt::CaseInsensitive))
                     o->setValue(true);
         }
-        for (QWidget* w = b; w && w != janela; w = w->parentWidget())
+        for (QWidget* w = b; w && w != janela; w = w->parentWidget()) {
             if (w->isHidden())
                 w->show();
-        b->setEnabled(true);
+            if (!w->isEnabled())
+                w->setEnabled(true);
+        }
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
@@ -125,6 +131,8 @@ struct Janela {
             r << tabela + QLatin1Char(':') +
                      teste::Consulta(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(tabela)).join(QLatin1Char(';'));
         }
+        // By name: a control raised over its siblings moves in its parent's list of children.
+        QStringList controles;
         for (QWidget* w : janela->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty())
                 continue;
@@ -141,8 +149,10 @@ struct Janela {
                 v = QStringLiteral("%1/%2").arg(g->rows()).arg(g->row());
             else
                 continue;
-            r << NomeDe(w) + QLatin1Char('=') + v;
+            controles << NomeDe(w) + QLatin1Char('=') + v;
         }
+        controles.sort();
+        r << controles;
         QWidget* foco = QApplication::focusWidget();
         r << QStringLiteral("foco=") + (foco ? NomeDe(foco) : QString());
         return r;
@@ -173,7 +183,11 @@ QList<QPair<QString, QString>> Botoes(const QString& qual)
 class TesteTeclasBotoes : public QObject {
     Q_OBJECT
 private slots:
-    void returnComoEspaco_data()
+    // Each entry button of both windows, on a window of its own: Space, Return and the keypad's
+    // Enter pressed in turn on the focused button, each from the same prepared state, click it
+    // once and leave the same messages, rows and controls behind. On Incluir's entry, Return
+    // and Enter in the fields before the buttons press no button of the window.
+    void teclasNosBotoes_data()
     {
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("botao");
@@ -183,80 +197,107 @@ private slots:
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(janela), botao, tipo).trimmed()))
                     << QString::fromLatin1(janela) << botao << tipo;
     }
-    void returnComoEspaco()
-    {
-        QFETCH(QString, janela);
-        QFETCH(QString, botao);
-        QFETCH(QString, tipo);
-        // Each key on a window of its own, opened and prepared alike.
-        const auto pressiona = [&](Qt::Key tecla, Qt::KeyboardModifiers m, QStringList* antes) {
-            Janela j(janela);
-            plat::BotaoComando* b = j.botao(botao);
-            if (!b)
-                qFatal("button not found");
-            j.prepara(b, tipo);
-            b->setFocus(Qt::TabFocusReason);
-            if (QApplication::focusWidget() != b)
-                qFatal("the button took no focus");
-            j.mensagens().limpa();
-            if (antes)
-                *antes = j.estado();
-            QTest::keyClick(b, tecla, m);
-            return j.estado();
-        };
-        QStringList antes;
-        const QStringList espaco = pressiona(Qt::Key_Space, Qt::NoModifier, &antes);
-        // Space did press it: something changed.
-        QVERIFY(espaco != antes);
-        const QStringList retorno = pressiona(Qt::Key_Return, Qt::NoModifier, nullptr);
-        QCOMPARE(retorno, espaco);
-        const QStringList enter = pressiona(Qt::Key_Enter, Qt::KeypadModifier, nullptr);
-        QCOMPARE(enter, espaco);
-    }
-
-    // Return and Enter in the fields of each page and document kind, with the page's buttons
-    // enabled: no button of the window is pressed.
-    void returnNoCampoNaoPressiona_data()
-    {
-        QTest::addColumn<QString>("janela");
-        QTest::addColumn<QString>("botao");
-        QTest::addColumn<QString>("tipo");
-        for (const char* janela : {"mensal", "individual"})
-            for (const auto& [botao, tipo] : Botoes(QString::fromLatin1(janela)))
-                if (botao.startsWith(QLatin1String("cmdIncluir")))
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(janela), botao, tipo).trimmed()))
-                        << QString::fromLatin1(janela) << botao << tipo;
-    }
-    void returnNoCampoNaoPressiona()
+    void teclasNosBotoes()
     {
         QFETCH(QString, janela);
         QFETCH(QString, botao);
         QFETCH(QString, tipo);
         Janela j(janela);
-        plat::BotaoComando* incluir = j.botao(botao);
-        QVERIFY(incluir);
-        j.prepara(incluir, tipo);
+        plat::BotaoComando* b = j.botao(botao);
+        QVERIFY(b);
         int cliques = 0;
-        for (auto* b : j.janela->findChildren<plat::BotaoComando*>())
-            connect(b, &QPushButton::clicked, b, [&] { ++cliques; });
+        for (auto* c : j.janela->findChildren<plat::BotaoComando*>())
+            connect(c, &QPushButton::clicked, c, [&] { ++cliques; });
+
+        const auto pressiona = [&](Qt::Key tecla, Qt::KeyboardModifiers m) {
+            j.prepara(b, tipo);
+            b->setFocus(Qt::TabFocusReason);
+            j.mensagens().limpa();
+            cliques = 0;
+            QTest::keyClick(b, tecla, m);
+        };
+        pressiona(Qt::Key_Space, Qt::NoModifier);
+        QCOMPARE(cliques, 1);
+        const QStringList espaco = j.estado();
+        pressiona(Qt::Key_Return, Qt::NoModifier);
+        QCOMPARE(cliques, 1);
+        QCOMPARE(j.estado(), espaco);
+        pressiona(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(cliques, 1);
+        QCOMPARE(j.estado(), espaco);
+
+        if (!botao.startsWith(QLatin1String("cmdIncluir")))
+            return;
         // The entry's fields are the ones before its buttons in the tab order; each gets the
-        // focus from the button before it, as Shift+Tab from the buttons brings it there.
+        // focus from the button, as Shift+Tab from the buttons brings it there.
+        j.prepara(b, tipo);
         QList<QWidget*> campos;
-        for (QWidget* w = incluir->previousInFocusChain(); w && w != incluir && campos.size() < 3;
-             w = w->previousInFocusChain())
+        for (QWidget* w = b->previousInFocusChain(); w && w != b && campos.size() < 3; w = w->previousInFocusChain())
             if ((qobject_cast<plat::CampoTexto*>(w) || qobject_cast<plat::CampoMascarado*>(w)) && w->isVisible() &&
                 w->isEnabled())
                 campos << w;
         QVERIFY(!campos.isEmpty());
+        cliques = 0;
+        int tentados = 0;
         for (QWidget* campo : campos) {
-            incluir->setFocus(Qt::TabFocusReason);
+            b->setFocus(Qt::TabFocusReason);
             campo->setFocus(Qt::BacktabFocusReason);
             if (QApplication::focusWidget() != campo)
                 continue; // a field's leave check kept the focus elsewhere
+            ++tentados;
             QTest::keyClick(campo, Qt::Key_Return);
             QTest::keyClick(campo, Qt::Key_Enter, Qt::KeypadModifier);
         }
+        QVERIFY(tentados > 0);
         QCOMPARE(cliques, 0);
+    }
+
+    // A whole row's life from the keyboard on the monthly "100% Nacional" page: Incluir stores
+    // the typed entry, Alterar stores a changed value, Excluir asks and deletes. Return and
+    // Enter store and delete exactly the rows Space does, with the same messages.
+    void returnGravaComoEspaco()
+    {
+        const auto percorre = [](Qt::Key tecla, Qt::KeyboardModifiers m) {
+            teste::MensalAberta a(Pagina100Nacional::PAGINA, {});
+            Pagina100Nacional* p = a.janela->pagina100Nacional;
+            const auto pressiona = [&](plat::BotaoComando* b) {
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, tecla, m);
+            };
+            const auto linhas = [] {
+                return teste::Consulta(QStringLiteral(
+                    "SELECT CD_INT_PRODUTO, CD_NCM_PRODUTO, NM_UNID_MED_PROD, QT_PROD_UNID_PROD, QT_PROD_UNID_EST, "
+                    "VL_PROD_UNID_PROD FROM ITEM_VUT_MEN WHERE IND_MOD_INTERNACAO = '4' ORDER BY ID_ITEM_VUT"));
+            };
+            QStringList r;
+            a.mensagens.limpa();
+            teste::Digita(p->mskNumNCM100, QStringLiteral("12345678"));
+            teste::Digita(p->txtCodProd100N, QStringLiteral("ABC"));
+            teste::Digita(p->msk100N[2], QStringLiteral("7"));
+            teste::Escolhe(p->cboUnidade100, QStringLiteral("KILOGRAMA"));
+            teste::Digita(p->msk100N[0], QStringLiteral("8,5"));
+            teste::Digita(p->msk100N[1], QStringLiteral("1234,5"));
+            pressiona(p->cmdIncluir_tab100Nacional_Mensal);
+            r << QStringLiteral("incluído:") << linhas() << a.mensagens.textos();
+            teste::ClicaLinha(p->grdConsulta100NacionalMensal, 1);
+            teste::Digita(p->msk100N[1], QStringLiteral("99"));
+            a.mensagens.limpa();
+            pressiona(p->cmdAlterar_tab100Nacional_Mensal);
+            r << QStringLiteral("alterado:") << linhas() << a.mensagens.textos();
+            teste::ClicaLinha(p->grdConsulta100NacionalMensal, 1);
+            a.mensagens.limpa();
+            a.mensagens.responde(plat::Resposta::Sim);
+            pressiona(p->cmdExcluir_tab100Nacional_Mensal);
+            r << QStringLiteral("excluído:") << linhas() << a.mensagens.textos();
+            return r;
+        };
+        const QStringList espaco = percorre(Qt::Key_Space, Qt::NoModifier);
+        // Space itself stored, changed and deleted the row, with no message but the question.
+        QCOMPARE(espaco, (QStringList{"incluído:", "ABC|12345678|KILOGRAMA|7,00000|8,50000|1234,50", "alterado:",
+                                      "ABC|12345678|KILOGRAMA|7,00000|8,50000|99,00", "excluído:",
+                                      "Deseja realmente excluir?"}));
+        QCOMPARE(percorre(Qt::Key_Return, Qt::NoModifier), espaco);
+        QCOMPARE(percorre(Qt::Key_Enter, Qt::KeypadModifier), espaco);
     }
 
     // Limpar pressed by Space on the foreign-product page's documents: it ends disabled while it
