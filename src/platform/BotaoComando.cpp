@@ -49,25 +49,26 @@ bool BotaoComando::event(QEvent* e)
 
 void BotaoComando::keyPressEvent(QKeyEvent* e)
 {
-    if (!TeclaConfirma(e)) {
+    if (!TeclaConfirma(e))
         QPushButton::keyPressEvent(e);
-        return;
-    }
-    QKeyEvent espaco = ComoEspaco(e);
-    QPushButton::keyPressEvent(&espaco);
-    // Taken even where Space's path lets it go (a repeat): passed on, a dialog would press its
-    // default button with it.
-    e->accept();
+    else
+        teclaComoEspaco(e, &QPushButton::keyPressEvent);
 }
 
 void BotaoComando::keyReleaseEvent(QKeyEvent* e)
 {
-    if (!TeclaConfirma(e)) {
+    if (!TeclaConfirma(e))
         QPushButton::keyReleaseEvent(e);
-        return;
-    }
+    else
+        teclaComoEspaco(e, &QPushButton::keyReleaseEvent);
+}
+
+void BotaoComando::teclaComoEspaco(QKeyEvent* e, void (QPushButton::*trata)(QKeyEvent*))
+{
     QKeyEvent espaco = ComoEspaco(e);
-    QPushButton::keyReleaseEvent(&espaco);
+    (this->*trata)(&espaco);
+    // Taken even where Space's path lets it go (a repeat): passed on, a dialog would press its
+    // default button with it.
     e->accept();
 }
 

@@ -47,6 +47,35 @@ struct Janela {
     }
 };
 
+// A field, a command button and a second one ("Ok", the default button where asked) in a
+// plain window or a dialog, shown and active.
+struct JanelaBotoes {
+    std::unique_ptr<QWidget> janela;
+    plat::CampoTexto* campo = nullptr;
+    plat::BotaoComando* botao = nullptr;
+    plat::BotaoComando* padrao = nullptr;
+
+    JanelaBotoes(bool dialogo, bool comPadrao)
+        : janela(dialogo ? new QDialog : new QWidget)
+    {
+        campo = new plat::CampoTexto(janela.get());
+        botao = new plat::BotaoComando(QStringLiteral("Incluir"), janela.get());
+        padrao = new plat::BotaoComando(QStringLiteral("Ok"), janela.get());
+        auto* l = new QVBoxLayout(janela.get());
+        l->addWidget(campo);
+        l->addWidget(botao);
+        l->addWidget(padrao);
+        if (comPadrao)
+            padrao->setDefault(true);
+    }
+    bool mostra()
+    {
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        return QTest::qWaitForWindowActive(janela.get());
+    }
+};
+
 } // namespace
 
 class TesteControles : public QObject {
@@ -609,29 +638,20 @@ private slots:
         QFETCH(int, modificadores);
         const auto t = Qt::Key(tecla);
         const auto m = Qt::KeyboardModifiers(modificadores);
-        std::unique_ptr<QWidget> janela(lugar == QLatin1String("dialogo") ? new QDialog : new QWidget);
-        auto* campo = new plat::CampoTexto(janela.get());
-        auto* botao = new plat::BotaoComando(QStringLiteral("Incluir"), janela.get());
-        auto* padrao = new plat::BotaoComando(QStringLiteral("Ok"), janela.get());
-        auto* l = new QVBoxLayout(janela.get());
-        l->addWidget(campo);
-        l->addWidget(botao);
-        l->addWidget(padrao);
-        if (lugar == QLatin1String("dialogo"))
-            padrao->setDefault(true);
+        const bool dialogo = lugar == QLatin1String("dialogo");
+        JanelaBotoes j(dialogo, dialogo);
+        plat::BotaoComando* botao = j.botao;
         int atalhos = 0;
         if (lugar == QLatin1String("atalho")) {
             for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
-                auto* atalho = new QShortcut(QKeySequence(k), janela.get());
+                auto* atalho = new QShortcut(QKeySequence(k), j.janela.get());
                 atalho->setContext(Qt::WidgetWithChildrenShortcut);
-                connect(atalho, &QShortcut::activated, janela.get(), [&] { ++atalhos; });
+                connect(atalho, &QShortcut::activated, j.janela.get(), [&] { ++atalhos; });
             }
         }
-        janela->show();
-        QApplication::setActiveWindow(janela.get());
-        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QVERIFY(j.mostra());
         QSignalSpy clique(botao, &QPushButton::clicked);
-        QSignalSpy cliquePadrao(padrao, &QPushButton::clicked);
+        QSignalSpy cliquePadrao(j.padrao, &QPushButton::clicked);
         QSignalSpy descida(botao, &QPushButton::pressed);
 
         botao->setFocus(Qt::TabFocusReason);
@@ -685,21 +705,12 @@ private slots:
         QFETCH(QString, lugar);
         QFETCH(int, tecla);
         QFETCH(int, modificadores);
-        const bool dialogo = lugar.startsWith(QLatin1String("dialogo"));
-        std::unique_ptr<QWidget> janela(dialogo ? new QDialog : new QWidget);
-        auto* campo = new plat::CampoTexto(janela.get());
-        auto* botao = new plat::BotaoComando(QStringLiteral("Incluir"), janela.get());
-        auto* padrao = new plat::BotaoComando(QStringLiteral("Ok"), janela.get());
-        auto* l = new QVBoxLayout(janela.get());
-        l->addWidget(campo);
-        l->addWidget(botao);
-        l->addWidget(padrao);
         const bool comPadrao = lugar == QLatin1String("dialogo");
-        if (comPadrao)
-            padrao->setDefault(true);
-        janela->show();
-        QApplication::setActiveWindow(janela.get());
-        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        JanelaBotoes j(lugar.startsWith(QLatin1String("dialogo")), comPadrao);
+        QVERIFY(j.mostra());
+        plat::CampoTexto* campo = j.campo;
+        plat::BotaoComando* botao = j.botao;
+        plat::BotaoComando* padrao = j.padrao;
         QSignalSpy clique(botao, &QPushButton::clicked);
         QSignalSpy cliquePadrao(padrao, &QPushButton::clicked);
 
