@@ -49,27 +49,29 @@ bool BotaoComando::event(QEvent* e)
 
 void BotaoComando::keyPressEvent(QKeyEvent* e)
 {
-    if (!TeclaConfirma(e))
+    if (!teclaComoEspaco(e))
         QPushButton::keyPressEvent(e);
-    else
-        teclaComoEspaco(e, &QPushButton::keyPressEvent);
 }
 
 void BotaoComando::keyReleaseEvent(QKeyEvent* e)
 {
-    if (!TeclaConfirma(e))
+    if (!teclaComoEspaco(e))
         QPushButton::keyReleaseEvent(e);
-    else
-        teclaComoEspaco(e, &QPushButton::keyReleaseEvent);
 }
 
-void BotaoComando::teclaComoEspaco(QKeyEvent* e, void (QPushButton::*trata)(QKeyEvent*))
+bool BotaoComando::teclaComoEspaco(QKeyEvent* e)
 {
+    if (!TeclaConfirma(e))
+        return false;
     QKeyEvent espaco = ComoEspaco(e);
-    (this->*trata)(&espaco);
+    if (e->type() == QEvent::KeyRelease)
+        QPushButton::keyReleaseEvent(&espaco);
+    else
+        QPushButton::keyPressEvent(&espaco);
     // Taken even where Space's path lets it go (a repeat): passed on, a dialog would press its
     // default button with it.
     e->accept();
+    return true;
 }
 
 bool BotaoComando::focusNextPrevChild(bool next)

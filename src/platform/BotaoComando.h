@@ -33,8 +33,8 @@ protected:
 
 private:
     bool pressaoRecusada(const QMouseEvent* e) const;
-    // Return or Enter handed to `trata` (the press or the release) as Space.
-    void teclaComoEspaco(QKeyEvent* e, void (QPushButton::*trata)(QKeyEvent*));
+    // Return or Enter, pressed or released, handled as Space; false for any other key.
+    bool teclaComoEspaco(QKeyEvent* e);
 };
 
 } // namespace plat
