@@ -108,7 +108,6 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     auto botao = [Index](const QString& texto, const char* nome) {
         auto* b = new plat::BotaoComando(texto);
         DefineElemento(b, QLatin1String(nome), Index);
-        b->setAutoDefault(false);
         return b;
     };
     cmdIncluirValores[Index] = botao(QStringLiteral("Incluir"), "cmdIncluirValores");

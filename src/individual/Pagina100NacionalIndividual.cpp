@@ -94,9 +94,6 @@ void Pagina100NacionalIndividual::montaControles(QLayout* rotulosNota)
     txtdisplay100->defineComprimentoMaximo(20);
     for (QWidget* w : std::initializer_list<QWidget*>{descricaoNCM, txtDescrProd100N, txtdisplay100})
         HabilitaControle(w, false);
-    for (plat::BotaoComando* b : {cmdIncluir_tab100NacionalIndividual, cmdAlterar_tab100NacionalIndividual,
-                                  cmdExcluir_tab100NacionalIndividual, cmdLimpar_tab100NacionalIndividual})
-        b->setAutoDefault(false);
     habilita100Nacional(false);
 
     plat::larguraEmCaracteres(item, 4);

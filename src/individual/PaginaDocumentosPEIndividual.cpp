@@ -51,12 +51,10 @@ constexpr int SUBPAGINA_DOCUMENTO = 1;
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
-// The sub-page's buttons: Enter in a field must not press one of them.
+// The sub-page's buttons.
 plat::BotaoComando* botao(const char* texto, const char* nome)
 {
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
+    return nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
 }
 
 } // namespace

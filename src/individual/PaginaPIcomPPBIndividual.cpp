@@ -55,9 +55,7 @@ QString SemSeparadores(QString numero)
 
 plat::BotaoComando* Botao(const char* texto, const char* nome)
 {
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
+    return nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
 }
 
 } // namespace

@@ -139,9 +139,7 @@ void ConfiguraGradeProdutoDestino(plat::Grade* g, int colunas)
 
 plat::BotaoComando* BotaoEntrada(const char* texto, const char* nome)
 {
-    auto* b = plat::nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
+    return plat::nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
 }
 
 bool ConfereProdutoNCM(const CamposProdutoNCM& c, const std::function<bool(QWidget*, const QString&)>& falha)

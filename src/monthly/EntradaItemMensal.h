@@ -98,7 +98,7 @@ void ConfiguraGradeItem(plat::Grade* grade, int colunas, std::initializer_list<i
 // `colunas` columns, the visible ones code, name, destination, quantity and NCM.
 void ConfiguraGradeProdutoDestino(plat::Grade* grade, int colunas);
 
-// An entry's command button: the entry's Enter key does not press it.
+// An entry's command button, named.
 plat::BotaoComando* BotaoEntrada(const char* texto, const char* nome);
 
 // The checks that open a product's or an insumo's validation, in their order: the NCM given

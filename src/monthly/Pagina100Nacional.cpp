@@ -74,9 +74,6 @@ void Pagina100Nacional::montaControles()
     cmdAlterar_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_tab100Nacional_Mensal");
     cmdExcluir_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_tab100Nacional_Mensal");
     cmdLimpar_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_tab100Nacional_Mensal");
-    for (QPushButton* b : {cmdIncluir_tab100Nacional_Mensal, cmdAlterar_tab100Nacional_Mensal,
-                           cmdExcluir_tab100Nacional_Mensal, cmdLimpar_tab100Nacional_Mensal})
-        b->setAutoDefault(false);
     habilitaEdicao(false);
 
     grdConsulta100NacionalMensal = nomeado(new plat::Grade, "grdConsulta100NacionalMensal");

@@ -110,9 +110,7 @@ void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QString& titul
 
 plat::BotaoComando* Botao(const char* texto, const char* nome)
 {
-    auto* b = nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
+    return nomeado(new plat::BotaoComando(QString::fromUtf8(texto)), nome);
 }
 
 } // namespace

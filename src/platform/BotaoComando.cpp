@@ -1,15 +1,95 @@
 #include "platform/BotaoComando.h"
 #include "platform/Foco.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace plat {
+namespace {
 
-BotaoComando::BotaoComando(QWidget* parent) : QPushButton(parent) {}
+// Return, or Enter on the keypad, with no other modifier: the keys that press a focused button
+// as Space does. With Ctrl, Alt or Shift they are left to whatever else handles them.
+bool TeclaConfirma(const QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    return (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
-BotaoComando::BotaoComando(const QString& texto, QWidget* parent) : QPushButton(texto, parent) {}
+// The same key event as Space, so the press goes down Space's own path: down on the press,
+// the click on the release, repeats ignored, Esc while held taking it back.
+QKeyEvent ComoEspaco(const QKeyEvent* e)
+{
+    return QKeyEvent(e->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), e->isAutoRepeat(),
+                     ushort(e->count()));
+}
+
+} // namespace
+
+BotaoComando::BotaoComando(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+BotaoComando::BotaoComando(const QString& texto, QWidget* parent) : QPushButton(texto, parent)
+{
+    setAutoDefault(false);
+}
 
 bool BotaoComando::pressaoRecusada(const QMouseEvent* e) const { return PressaoRecusada(this, e); }
+
+bool BotaoComando::event(QEvent* e)
+{
+    // Return on the focused button is the button's, before any key of the window (a working
+    // window's own Return standing in for a default button) can take it.
+    if (e->type() == QEvent::ShortcutOverride && TeclaConfirma(static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+void BotaoComando::keyPressEvent(QKeyEvent* e)
+{
+    if (!teclaComoEspaco(e))
+        QPushButton::keyPressEvent(e);
+}
+
+void BotaoComando::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!teclaComoEspaco(e))
+        QPushButton::keyReleaseEvent(e);
+}
+
+bool BotaoComando::teclaComoEspaco(QKeyEvent* e)
+{
+    if (!TeclaConfirma(e))
+        return false;
+    QKeyEvent espaco = ComoEspaco(e);
+    if (e->type() == QEvent::KeyRelease)
+        QPushButton::keyReleaseEvent(&espaco);
+    else
+        QPushButton::keyPressEvent(&espaco);
+    // Taken even where Space's path lets it go (a repeat): passed on, a dialog would press its
+    // default button with it.
+    e->accept();
+    return true;
+}
+
+bool BotaoComando::focusNextPrevChild(bool next)
+{
+    // Qt asks for the next control only while the button is still its window's focus, after
+    // marking it disabled; a Tab on an enabled button takes the usual way.
+    if (isEnabled() || window()->focusWidget() != this)
+        return QPushButton::focusNextPrevChild(next);
+    for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+        if (w->window() != window() || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (qobject_cast<QAbstractItemView*>(w) || w->focusProxy())
+            continue;
+        w->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
 
 void BotaoComando::mousePressEvent(QMouseEvent* e)
 {

@@ -52,9 +52,7 @@ BotaoComando* botaoConsulta(const char* nome, QWidget* pai)
 
 BotaoComando* botaoAcao(const char* texto, const char* nome)
 {
-    auto* b = nomeado(new BotaoComando(QString::fromUtf8(texto)), nome);
-    b->setAutoDefault(false);
-    return b;
+    return nomeado(new BotaoComando(QString::fromUtf8(texto)), nome);
 }
 
 void Linha(QGridLayout* grade, int linha, std::initializer_list<Celula> celulas)

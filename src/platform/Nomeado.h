@@ -58,7 +58,7 @@ QLabel* rotulo(const QString& texto, QWidget* campo);
 // The small picture button beside a code field that opens its lookup.
 BotaoComando* botaoConsulta(const char* nome, QWidget* pai);
 
-// A page's action button (Incluir, Alterar...): Enter in a field must not press it.
+// A page's action button (Incluir, Alterar...), named.
 BotaoComando* botaoAcao(const char* texto, const char* nome);
 
 // Fields of an entry frame, each under its caption: a row of the frame's grid holds the

@@ -15,11 +15,14 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace {
 
@@ -41,6 +44,35 @@ struct Janela {
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         outro->setFocus();
+    }
+};
+
+// A field, a command button and a second one ("Ok", the default button where asked) in a
+// plain window or a dialog, shown and active.
+struct JanelaBotoes {
+    std::unique_ptr<QWidget> janela;
+    plat::CampoTexto* campo = nullptr;
+    plat::BotaoComando* botao = nullptr;
+    plat::BotaoComando* padrao = nullptr;
+
+    JanelaBotoes(bool dialogo, bool comPadrao)
+        : janela(dialogo ? new QDialog : new QWidget)
+    {
+        campo = new plat::CampoTexto(janela.get());
+        botao = new plat::BotaoComando(QStringLiteral("Incluir"), janela.get());
+        padrao = new plat::BotaoComando(QStringLiteral("Ok"), janela.get());
+        auto* l = new QVBoxLayout(janela.get());
+        l->addWidget(campo);
+        l->addWidget(botao);
+        l->addWidget(padrao);
+        if (comPadrao)
+            padrao->setDefault(true);
+    }
+    bool mostra()
+    {
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        return QTest::qWaitForWindowActive(janela.get());
     }
 };
 
@@ -580,6 +612,162 @@ private slots:
         QCOMPARE(clique.count(), 3);
         QTest::mouseClick(botao, Qt::LeftButton);
         QCOMPARE(clique.count(), 4);
+    }
+
+    // Return and the keypad's Enter on the focused button press it as Space does: one click per
+    // key press, none from the key's repeats, none when Esc takes the press back; in a plain
+    // window, in a dialog beside its default button, and under a window key for Return.
+    void botaoComandoReturnComoEspaco_data()
+    {
+        QTest::addColumn<QString>("lugar");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        for (const char* lugar : {"janela", "dialogo", "atalho"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Espaço").arg(QLatin1String(lugar))))
+                << QString::fromLatin1(lugar) << int(Qt::Key_Space) << int(Qt::NoModifier);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Return").arg(QLatin1String(lugar))))
+                << QString::fromLatin1(lugar) << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Enter").arg(QLatin1String(lugar))))
+                << QString::fromLatin1(lugar) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
+    }
+    void botaoComandoReturnComoEspaco()
+    {
+        QFETCH(QString, lugar);
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        const auto t = Qt::Key(tecla);
+        const auto m = Qt::KeyboardModifiers(modificadores);
+        const bool dialogo = lugar == QLatin1String("dialogo");
+        JanelaBotoes j(dialogo, dialogo);
+        plat::BotaoComando* botao = j.botao;
+        int atalhos = 0;
+        if (lugar == QLatin1String("atalho")) {
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+                auto* atalho = new QShortcut(QKeySequence(k), j.janela.get());
+                atalho->setContext(Qt::WidgetWithChildrenShortcut);
+                connect(atalho, &QShortcut::activated, j.janela.get(), [&] { ++atalhos; });
+            }
+        }
+        QVERIFY(j.mostra());
+        QSignalSpy clique(botao, &QPushButton::clicked);
+        QSignalSpy cliquePadrao(j.padrao, &QPushButton::clicked);
+        QSignalSpy descida(botao, &QPushButton::pressed);
+
+        botao->setFocus(Qt::TabFocusReason);
+        QVERIFY(!botao->isDefault());
+        QTest::keyClick(botao, t, m);
+        QCOMPARE(clique.count(), 1);
+        QCOMPARE(descida.count(), 1);
+
+        // Held down: the repeats neither press again nor click; the release clicks once.
+        QTest::keyPress(botao, t, m);
+        QVERIFY(botao->isDown());
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent solta(QEvent::KeyRelease, t, m, QString(), true);
+            QApplication::sendEvent(botao, &solta);
+            QKeyEvent repete(QEvent::KeyPress, t, m, QString(), true);
+            QApplication::sendEvent(botao, &repete);
+        }
+        QCOMPARE(descida.count(), 2);
+        QCOMPARE(clique.count(), 1);
+        QTest::keyRelease(botao, t, m);
+        QCOMPARE(clique.count(), 2);
+
+        // Esc while the key is down takes the press back.
+        QTest::keyPress(botao, t, m);
+        QTest::keyClick(botao, Qt::Key_Escape);
+        QTest::keyRelease(botao, t, m);
+        QCOMPARE(clique.count(), 2);
+        QCOMPARE(QApplication::focusWidget(), botao);
+
+        // Nothing else took the key: no default button, no window key.
+        QCOMPARE(cliquePadrao.count(), 0);
+        QCOMPARE(atalhos, 0);
+    }
+
+    // Return in a field presses no command button, not even the one that had the focus just
+    // before: only a dialog's own default button takes it, and a window key for Return.
+    void returnNoCampoNaoPressionaBotao_data()
+    {
+        QTest::addColumn<QString>("lugar");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        for (const char* lugar : {"janela", "dialogo", "dialogo sem padrão"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Return").arg(QLatin1String(lugar))))
+                << QString::fromUtf8(lugar) << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Enter").arg(QLatin1String(lugar))))
+                << QString::fromUtf8(lugar) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
+    }
+    void returnNoCampoNaoPressionaBotao()
+    {
+        QFETCH(QString, lugar);
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        const bool comPadrao = lugar == QLatin1String("dialogo");
+        JanelaBotoes j(lugar.startsWith(QLatin1String("dialogo")), comPadrao);
+        QVERIFY(j.mostra());
+        plat::CampoTexto* campo = j.campo;
+        plat::BotaoComando* botao = j.botao;
+        plat::BotaoComando* padrao = j.padrao;
+        QSignalSpy clique(botao, &QPushButton::clicked);
+        QSignalSpy cliquePadrao(padrao, &QPushButton::clicked);
+
+        // The button had the focus, then the field took it.
+        botao->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(botao, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QTest::keyClick(campo, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        QCOMPARE(clique.count(), 0);
+        QCOMPARE(cliquePadrao.count(), comPadrao ? 1 : 0);
+        QVERIFY(!botao->isDefault());
+    }
+
+    // A command button that disables itself while it holds the focus hands the focus back to
+    // the nearest control before it that takes keys, never to a grid, which would load a row on
+    // the next key; where its handler sends the focus itself, the focus stays there.
+    void botaoDesabilitadoComFocoNaoPassaAGrade_data()
+    {
+        QTest::addColumn<bool>("handlerMoveFoco");
+        QTest::addColumn<bool>("gradeAntes");
+        QTest::newRow("grade depois do botão") << false << false;
+        QTest::newRow("grade antes do botão") << false << true;
+        QTest::newRow("o handler envia o foco") << true << false;
+    }
+    void botaoDesabilitadoComFocoNaoPassaAGrade()
+    {
+        QFETCH(bool, handlerMoveFoco);
+        QFETCH(bool, gradeAntes);
+        Janela j;
+        auto* campo = j.poe(new plat::CampoTexto);
+        auto* gradeAnterior = gradeAntes ? j.poe(new plat::Grade) : nullptr;
+        auto* incluir = j.poe(new plat::BotaoComando(QStringLiteral("Incluir")));
+        auto* limpar = j.poe(new plat::BotaoComando(QStringLiteral("Limpar")));
+        auto* grade = j.poe(new plat::Grade);
+        for (plat::Grade* g : {gradeAnterior, grade}) {
+            if (!g)
+                continue;
+            g->setCols(3);
+            g->addItem(QStringLiteral("\ta\tb"));
+            g->setRow(1);
+        }
+        j.mostra();
+        if (gradeAntes)
+            incluir->setEnabled(false);
+        connect(limpar, &QPushButton::clicked, limpar, [&] {
+            if (handlerMoveFoco)
+                campo->setFocus(Qt::OtherFocusReason);
+            limpar->setEnabled(false);
+        });
+        QSignalSpy linha(grade, &plat::Grade::RowColChange);
+        limpar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(limpar, Qt::Key_Space);
+        QVERIFY(!limpar->isEnabled());
+        QWidget* esperado = handlerMoveFoco || gradeAntes ? static_cast<QWidget*>(campo) : incluir;
+        QCOMPARE(QApplication::focusWidget(), esperado);
+        QTest::keyClick(esperado, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(linha.count(), 0);
     }
 
     void abasInformamAPaginaDeixada()
