@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(g->colWidth(2), 2000);
         QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Nome"));
 
-        g->addItem(QStringLiteral("\t10\tPrimeiro\tA"));
-        g->addItem(QStringLiteral("\t20\tSegundo\tB"));
+        g->addItem({"", "10", "Primeiro", "A"});
+        g->addItem({"", "20", "Segundo", "B"});
         QCOMPARE(g->rows(), 3);
         QCOMPARE(g->textMatrix(1, 1), QStringLiteral("10"));
         QCOMPARE(g->textMatrix(2, 3), QStringLiteral("B"));
@@ -272,7 +272,7 @@ private slots:
         auto* g = j.poe(new plat::Grade);
         g->setCols(3);
         j.mostra();
-        g->addItem(QStringLiteral("\ta\tb"));
+        g->addItem({"", "a", "b"});
         QSignalSpy entrou(g, &plat::Grade::GotFocus);
         QSignalSpy mudanca(g, &plat::Grade::RowColChange);
         g->setFocus();
@@ -501,7 +501,7 @@ private slots:
         auto* opcao = j.poe(new plat::BotaoOpcao(QStringLiteral("DCR-E")));
         auto* lista = j.poe(new plat::Lista);
         grade->setCols(3);
-        grade->addItem(QStringLiteral("\ta\tb"));
+        grade->addItem({"", "a", "b"});
         lista->addItem(QStringLiteral("Manaus"));
         j.mostra();
         connect(campo, &plat::CampoTexto::LostFocus, campo, [&] {
