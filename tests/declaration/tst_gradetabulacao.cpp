@@ -13,7 +13,9 @@
 #include "database/AcessoDados.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "individual/PaginaPEIndividual.h"
+#include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "monthly/Pagina100Nacional.h"
 #include "monthly/PaginaPE.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/frmVUTmensalNovo.h"
@@ -50,12 +52,21 @@ struct Aberta {
     teste::Mensagens* mensagens = nullptr;
 };
 
+void Clica(QWidget* janela, const QString& botao)
+{
+    auto* b = qobject_cast<QAbstractButton*>(teste::Controle(janela, botao));
+    QVERIFY2(b, qPrintable(botao));
+    QVERIFY2(b->isEnabled(), qPrintable(botao));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
 Aberta Individual(const std::shared_ptr<teste::AmbienteIndividual>& a, QWidget* janela)
 {
     return {a, janela, &a->mensagens};
 }
 
 struct CasoGrade {
+    const char* nome = "";
     // Stores the rows (the one keyed `a` holds tabs), opens the window and loads the grid.
     std::function<Aberta()> abre;
     QString grade;
@@ -149,6 +160,7 @@ QList<CasoGrade> Casos()
         c.gravado = QStringLiteral("007");
         c.alterar = QStringLiteral("cmdAlterar_tabProdutoEstrangeiro");
         c.excluir = QStringLiteral("cmdExcluir_tabProdutoEstrangeiro");
+        c.nome = "individual PE produtos";
         r << c;
     }
     // Individual, foreign products' documents: the DIs of item "001", then of item "002".
@@ -177,6 +189,7 @@ QList<CasoGrade> Casos()
         c.gravado = QStringLiteral("007");
         c.alterar = QStringLiteral("cmdAlterar_TabPE");
         c.excluir = QStringLiteral("cmdExcluir_TabPE");
+        c.nome = "individual PE DI";
         r << c;
     }
     {
@@ -203,6 +216,7 @@ QList<CasoGrade> Casos()
         c.gravado = QStringLiteral("005");
         c.alterar = QStringLiteral("cmdAlterar_TabPE");
         c.excluir = QStringLiteral("cmdExcluir_TabPE");
+        c.nome = "individual PE DSI";
         r << c;
     }
     // Individual, PI sem PPB insumos of item "001": an insumo named "Parafuso<tab>102".
@@ -250,6 +264,7 @@ QList<CasoGrade> Casos()
         c.gravado = QStringLiteral("4,00000");
         c.alterar = QStringLiteral("cmdAlterarInsumo");
         c.excluir = QStringLiteral("cmdExcluirInsumo");
+        c.nome = "individual PI sem PPB insumos";
         r << c;
     }
     // Monthly, foreign products: a product whose II justification holds a tab, beside one without.
@@ -290,6 +305,7 @@ QList<CasoGrade> Casos()
         c.gravado = QStringLiteral("Lei nova|Ex IPI");
         c.alterar = QStringLiteral("cmdAlterar_tabProdutoEstrangeiro_CCI");
         c.excluir = QStringLiteral("cmdExcluir_tabProdutoEstrangeiro_CCI");
+        c.nome = "mensal PE produtos";
         r << c;
     }
     // Monthly, PI sem PPB insumos of product AB: an insumo whose II ground holds a tab.
@@ -344,6 +360,164 @@ QList<CasoGrade> Casos()
         c.gravado = QStringLiteral("3,00000");
         c.alterar = QStringLiteral("cmdAlterarInsumo");
         c.excluir = QStringLiteral("cmdExcluirInsumo");
+        c.nome = "mensal PI sem PPB insumos";
+        r << c;
+    }
+    // Individual, 100% nacional: an item whose product code holds a tab.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto p = std::make_shared<teste::AmbienteIndividual>();
+            p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+            for (const auto& [item, numero, codigo] : {std::tuple{300, "5", CODIGO_TAB}, std::tuple{301, "6", QStringLiteral("AB")}}) {
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                                       "CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) "
+                                       "VALUES (?, 40000, ?, ?, 'Nome', '12345678', '4', 'METRO')"),
+                        {item, QString::fromLatin1(numero), codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS_100 (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "
+                                       "VL_INT_UNID_NFS, VL_INT_UNID_EST) VALUES (?, '3,00000', '4,00000', '5,0000000', "
+                                       "'6,00')"),
+                        {item});
+            }
+            frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+            teste::ClicaAba(j->tabDeclaracao, 4);
+            return Individual(p, j);
+        };
+        c.grade = QStringLiteral("grdConsultaNotaFiscalSaida_tab100NacionalIndividual");
+        c.colunaChave = 9;
+        c.tabela = QStringLiteral("ITEM_NFS_100");
+        c.chave = QStringLiteral("ID_ITEM");
+        c.a = 300;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtCodProd100N"), CODIGO_TAB},
+                     {QStringLiteral("msk100NacionalIndividual(2)"), QStringLiteral("5,0000000")},
+                     {QStringLiteral("msk100NacionalIndividual(3)"), QStringLiteral("4,00000")}};
+        c.campoAlterado = QStringLiteral("msk100NacionalIndividual(1)");
+        c.digitado = QStringLiteral("2");
+        c.colunaAlterada = QStringLiteral("QT_INT_UNID_NFS");
+        c.gravado = QStringLiteral("2,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tab100NacionalIndividual");
+        c.excluir = QStringLiteral("cmdExcluir_tab100NacionalIndividual");
+        c.nome = "individual 100% nacional";
+        r << c;
+    }
+    // Monthly, 100% nacional: a product whose name holds a tab.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto m = std::make_shared<teste::MensalAberta>(Pagina100Nacional::PAGINA, [](const QString& id) {
+                for (const auto& [codigo, nome] : {std::pair{"AB", "Nome\tde AB"}, std::pair{"P2", "Porca"}})
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_PROD, "
+                                           "QT_PROD_UNID_EST, VL_PROD_UNID_PROD) VALUES (?, ?, ?, '12345678', 'CAIXA', "
+                                           "'4', '3,00000', '4,00000', '50,00')"),
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome)});
+            });
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.grade = QStringLiteral("grdConsulta100NacionalMensal");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_VUT_MEN");
+        c.chave = QStringLiteral("ID_ITEM_VUT");
+        c.comTab = QStringLiteral("Nome\tde AB");
+        c.entrada = {{QStringLiteral("txtCodProd100N"), QStringLiteral("AB")},
+                     {QStringLiteral("msk100N(0)"), QStringLiteral("4,00000")},
+                     {QStringLiteral("msk100N(1)"), QStringLiteral("50,00")}};
+        c.campoAlterado = QStringLiteral("msk100N(2)");
+        c.digitado = QStringLiteral("2");
+        c.colunaAlterada = QStringLiteral("QT_PROD_UNID_PROD");
+        c.gravado = QStringLiteral("2,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tab100Nacional_Mensal");
+        c.excluir = QStringLiteral("cmdExcluir_tab100Nacional_Mensal");
+        c.nome = "mensal 100% nacional";
+        r << c;
+    }
+    // Individual, PI sem PPB products: an item whose product code holds a tab.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto p = std::make_shared<teste::AmbienteIndividual>();
+            p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+            for (const auto& [item, numero, codigo] :
+                 {std::tuple{10, "001", CODIGO_TAB}, std::tuple{11, "002", QStringLiteral("AB")}}) {
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, "
+                                       "NM_INT_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) "
+                                       "VALUES (?, 40000, ?, ?, 'Nome', '12345678', '3', 'UNIDADE')"),
+                        {item, QString::fromLatin1(numero), codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS) "
+                                       "VALUES (?, '3,00000', '5,0000000')"),
+                        {item});
+            }
+            frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+            teste::ClicaAba(j->tabDeclaracao, 3);
+            return Individual(p, j);
+        };
+        c.grade = QStringLiteral("grdConsultaProduto");
+        c.colunaChave = 9;
+        c.tabela = QStringLiteral("ITEM_NFS_PI_SEM_PPB");
+        c.chave = QStringLiteral("ID_ITEM");
+        c.a = 10;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtCodProdPIsemPPB"), CODIGO_TAB},
+                     {QStringLiteral("mskPIsemPPBNFS(1)"), QStringLiteral("3,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPBNFS(1)");
+        c.digitado = QStringLiteral("2");
+        c.colunaAlterada = QStringLiteral("QT_INT_UNID_NFS");
+        c.gravado = QStringLiteral("2,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB_NFS");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB_NFS");
+        c.nome = "individual PI sem PPB produtos";
+        r << c;
+    }
+    // Individual, PI com PPB: a DCR-E item whose product code holds a tab, and a DCR item whose
+    // name holds one.
+    for (const bool dcr : {false, true}) {
+        CasoGrade c;
+        c.abre = [dcr] {
+            auto p = std::make_shared<teste::AmbienteIndividual>();
+            p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+            for (const auto& [item, numero, codigo, nome] :
+                 {std::tuple{101, "001", dcr ? QStringLiteral("PD") : CODIGO_TAB, QStringLiteral("Nome\tde PD")},
+                  std::tuple{102, "002", QStringLiteral("AB"), QStringLiteral("Nome")}}) {
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                                       "IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, 40000, ?, ?, ?, '2', 'METRO')"),
+                        {item, QString::fromLatin1(numero), codigo, nome});
+                if (dcr) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB VALUES (?, '2', '0,3000000', '0,4000000')"),
+                            {item});
+                    Executa(QStringLiteral("INSERT INTO DCR (ID_ITEM, NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, "
+                                           "VL_II_UNIT_DOLAR) VALUES (?, ?, '45,00', '3,00000', '10,0000000')"),
+                            {item, item == 101 ? QStringLiteral("123451995") : QStringLiteral("543211999")});
+                } else {
+                    Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB VALUES (?, '1', '0,1000000', '0,2000000')"),
+                            {item});
+                    Executa(QStringLiteral("INSERT INTO DCRE (ID_ITEM, NR_DCRE, QT_PRODUTO) VALUES (?, ?, '2,50000')"),
+                            {item, item == 101 ? QStringLiteral("200112345") : QStringLiteral("2005123450")});
+                }
+            }
+            frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+            teste::ClicaAba(j->tabDeclaracao, PaginaPIcomPPBIndividual::PAGINA);
+            Clica(j, dcr ? QStringLiteral("optDCR_tabPIcomPPB_Individual") : QStringLiteral("optDCRE_tabPIcomPPB_Individual"));
+            return Individual(p, j);
+        };
+        c.nome = dcr ? "individual PI com PPB DCR" : "individual PI com PPB DCR-E";
+        c.grade = dcr ? QStringLiteral("grdConsultaDCR") : QStringLiteral("grdConsultaDCRE");
+        c.colunaChave = 1;
+        c.tabela = dcr ? QStringLiteral("DCR") : QStringLiteral("DCRE");
+        c.chave = QStringLiteral("ID_ITEM");
+        c.a = 101;
+        c.comTab = dcr ? QStringLiteral("Nome\tde PD") : CODIGO_TAB;
+        const QString quantidade = QStringLiteral("mskPIcomPPBIndividual(%1)").arg(dcr ? 3 : 1);
+        c.entrada = {{quantidade, dcr ? QStringLiteral("3,00000") : QStringLiteral("2,50000")}};
+        c.campoAlterado = quantidade;
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_PRODUTO");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIcomPPB_Individual");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIcomPPB_Individual");
         r << c;
     }
     return r;
@@ -367,14 +541,6 @@ int LinhaDaChave(const plat::Grade* g, int coluna, qint64 chave)
     return 0;
 }
 
-void Clica(QWidget* janela, const QString& botao)
-{
-    auto* b = qobject_cast<QAbstractButton*>(teste::Controle(janela, botao));
-    QVERIFY2(b, qPrintable(botao));
-    QVERIFY2(b->isEnabled(), qPrintable(botao));
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
 } // namespace
 
 class TesteGradeTabulacao : public QObject {
@@ -386,11 +552,9 @@ private slots:
     void linhaComTab_data()
     {
         QTest::addColumn<int>("caso");
-        const char* nomes[] = {"individual PE produtos", "individual PE DI", "individual PE DSI",
-                               "individual PI sem PPB insumos", "mensal PE produtos",
-                               "mensal PI sem PPB insumos"};
-        for (int i = 0; i < int(Casos().size()); ++i)
-            QTest::newRow(nomes[i]) << i;
+        const QList<CasoGrade> casos = Casos();
+        for (int i = 0; i < int(casos.size()); ++i)
+            QTest::newRow(casos.at(i).nome) << i;
     }
     void linhaComTab()
     {
