@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -247,26 +248,18 @@ void Grade::setTextMatrix(int r, int c, const QString& t)
         aplicaLargura(c);
         return;
     }
-    defineCelula(LinhaVista(r), c, t);
-}
-
-void Grade::defineCelula(int linhaVista, int c, const QString& t)
-{
-    QTableWidgetItem* it = item(linhaVista, c);
-    const bool nova = !it;
-    if (nova) {
+    QTableWidgetItem* it = item(LinhaVista(r), c);
+    if (!it) {
         it = new QTableWidgetItem;
         const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
         if (cabecalho && cabecalho->data(Qt::UserRole).isValid())
             it->setTextAlignment(Qt::Alignment(cabecalho->data(Qt::UserRole).toInt()));
+        setItem(LinhaVista(r), c, it);
     }
     // A column given no alignment shows numbers to the right and everything else to the left.
     if (!m_alinhadas.value(c))
         it->setTextAlignment(EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     it->setText(t);
-    // A new cell filled before it joins the table tells the view of one change, not three.
-    if (nova)
-        setItem(linhaVista, c, it);
 }
 
 int Grade::margemCelula() const
@@ -370,17 +363,35 @@ void Grade::addItems(const QList<QStringList>& linhas)
 {
     if (linhas.isEmpty())
         return;
-    // Growing the table row by row costs the view a layout per row; one growth and one repaint
-    // at the end make a load of thousands of rows quick.
+    // Growing the table row by row costs the view a layout per row, and every cell added to a
+    // shown table tells the view of its change: one growth, new cells made whole before they join
+    // the table, the model quiet while they do, and one repaint at the end make a load of
+    // thousands of rows quick. Nothing but the view listens to the model's cell changes, and the
+    // view lays out and repaints the new rows after the growth anyway.
     const bool repinta = updatesEnabled();
     setUpdatesEnabled(false);
     const int primeira = rowCount();
     setRowCount(primeira + int(linhas.size()));
     const int colunas = cols();
-    for (int i = 0; i < int(linhas.size()); ++i) {
-        const QStringList& celulas = linhas.at(i);
-        for (int c = 0; c < int(celulas.size()) && c < colunas; ++c)
-            defineCelula(primeira + i, c, celulas.at(c));
+    QList<Qt::Alignment> fixos(colunas);
+    for (int c = 0; c < colunas; ++c)
+        if (m_alinhadas.value(c))
+            if (const QTableWidgetItem* cabecalho = horizontalHeaderItem(c))
+                fixos[c] = Qt::Alignment(cabecalho->data(Qt::UserRole).toInt());
+    {
+        const QSignalBlocker quieto(model());
+        for (int i = 0; i < int(linhas.size()); ++i) {
+            const QStringList& celulas = linhas.at(i);
+            for (int c = 0; c < int(celulas.size()) && c < colunas; ++c) {
+                const QString& t = celulas.at(c);
+                auto* it = new QTableWidgetItem(t);
+                // As setTextMatrix aligns a new cell.
+                it->setTextAlignment(m_alinhadas.value(c) ? fixos.at(c)
+                                     : EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+                setItem(primeira + i, c, it);
+            }
+        }
     }
     setUpdatesEnabled(repinta);
 }

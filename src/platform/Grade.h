@@ -99,8 +99,6 @@ private:
     void aplicaLargura(int c);
     int margemCelula() const; // the cell's text inset on both sides
     void ajustaAlturaLinhas();
-    // Cell c of view row `linhaVista`, created where missing, given the column's alignment.
-    void defineCelula(int linhaVista, int c, const QString& t);
 
     bool m_pressaoRecusada = false;
     bool m_pressaoFora = false;
