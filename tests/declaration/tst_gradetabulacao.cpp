@@ -73,7 +73,7 @@ struct CasoGrade {
     int colunaChave = 0;
     QString tabela;
     QString chave;
-    qint64 a = 0;
+    qint64 a = 0; // the key of the row with tabs; 0: the table's smallest
     QString comTab; // the text with a tab that row `a` shows in a cell of its own
     QList<std::pair<QString, QString>> entrada; // fields and the texts row `a` loads into them
     QString campoAlterado;

@@ -1,6 +1,7 @@
 // The control layer on its own: values set by code raise the same events as the user's input,
 // lists and option groups can show nothing chosen, grids number rows from the title row.
 #include "ApoioTeste.h"
+#include "MensalTeste.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -264,6 +265,50 @@ private slots:
         QCOMPARE(g->rows(), 1);
         QCOMPARE(g->row(), 0);
         QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Nome"));
+    }
+
+    // Rows added in one step hold their cells as given, a tab inside a cell too, are aligned as
+    // cells set one by one are, and move no current row until one is chosen.
+    void gradeLinhasEmUmPasso_data()
+    {
+        QTest::addColumn<QStringList>("celulas");
+        QTest::addColumn<QStringList>("lidas"); // the row's four cells as textMatrix reads them
+        QTest::newRow("tab numa célula") << QStringList{"", "A\tB", "1.234,50", "x\ty"}
+                                          << QStringList{"", "A\tB", "1.234,50", "x\ty"};
+        QTest::newRow("só tabs") << QStringList{"\t", "\t\t", "", "7"} << QStringList{"\t", "\t\t", "", "7"};
+        QTest::newRow("células a mais") << QStringList{"", "01", "2", "c", "d"} << QStringList{"", "01", "2", "c"};
+        QTest::newRow("células a menos") << QStringList{"", "-7"} << QStringList{"", "-7", "", ""};
+    }
+    void gradeLinhasEmUmPasso()
+    {
+        QFETCH(QStringList, celulas);
+        QFETCH(QStringList, lidas);
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        plat::Grade celulaACelula;
+        for (plat::Grade* grade : {g, &celulaACelula}) {
+            grade->setCols(4);
+            grade->setColAlignment(3, plat::ALINHA_DIREITA);
+        }
+        j.mostra();
+        celulaACelula.setRows(3);
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < 4 && c < celulas.size(); ++c)
+                celulaACelula.setTextMatrix(r, c, celulas.at(c));
+
+        QSignalSpy mudanca(g, &plat::Grade::RowColChange);
+        g->addItems({celulas, celulas});
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(mudanca.count(), 0);
+        for (int r = 1; r <= 2; ++r) {
+            QCOMPARE(teste::LinhaDaGrade(g, r), lidas);
+            for (int c = 0; c < 4 && c < celulas.size(); ++c)
+                QCOMPARE(g->item(r - 1, c)->textAlignment(), celulaACelula.item(r - 1, c)->textAlignment());
+        }
+        g->setRow(1);
+        QCOMPARE(mudanca.count(), 1);
+        g->addItems({});
+        QCOMPARE(g->rows(), 3);
     }
 
     void gradeTeclasEFoco()
