@@ -17,6 +17,7 @@
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/Pagina100Nacional.h"
 #include "monthly/PaginaPE.h"
+#include "monthly/PaginaPIcomPPB.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
@@ -518,6 +519,50 @@ QList<CasoGrade> Casos()
         c.gravado = QStringLiteral("7,00000");
         c.alterar = QStringLiteral("cmdAlterar_tabPIcomPPB_Individual");
         c.excluir = QStringLiteral("cmdExcluir_tabPIcomPPB_Individual");
+        r << c;
+    }
+    // Monthly, PI com PPB: a DCR-E and a DCR product whose name holds a tab.
+    for (const bool dcr : {false, true}) {
+        CasoGrade c;
+        c.abre = [dcr] {
+            auto m = std::make_shared<teste::MensalAberta>(PaginaPIcomPPB::PAGINA, [dcr](const QString& id) {
+                const char* tipo = dcr ? "2" : "1";
+                for (const auto& [codigo, nome, numero] :
+                     {std::tuple{"AB", "Nome\tde AB", dcr ? "123452000" : "200512345"},
+                      std::tuple{"ABC", "Nome", dcr ? "123451995" : "200612345"}}) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "IND_MOD_INTERNACAO) VALUES (?, ?, ?, '2')"),
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome)});
+                    const qint64 item = cn->ultimoIdInserido();
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN_PI_COM_PPB VALUES (?, ?, ?)"),
+                            {item, QString::fromLatin1(numero), QString::fromLatin1(tipo)});
+                    Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                           "QT_PROD_LOC_DEST, VL_II_UNIT_DOLAR, PC_COEF_REDUCAO_II, NM_UNID_MED_DEST, "
+                                           "VL_PIS, VL_COFINS) VALUES (?, '1', '2,50000', ?, ?, ?, '1,0000000', "
+                                           "'2,0000000')"),
+                            {item, dcr ? QVariant("10,0000000") : QVariant(), dcr ? QVariant("45,00") : QVariant(),
+                             dcr ? QVariant("CAIXA") : QVariant()});
+                }
+            });
+            if (dcr)
+                Clica(m->janela, QStringLiteral("optDCR_tabPIcomPPB_Mensal"));
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.nome = dcr ? "mensal PI com PPB DCR" : "mensal PI com PPB DCR-E";
+        c.grade = dcr ? QStringLiteral("grdConsultaDCR_fraPIcomPPBMensal") : QStringLiteral("grdConsultaDCRE_fraPIcomPPBMensal");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("DESTINO_ITEM_VUT_MEN");
+        c.chave = QStringLiteral("ID_ITEM_VUT");
+        c.comTab = QStringLiteral("Nome\tde AB");
+        const QString pis = dcr ? QStringLiteral("mskVlPisDCR") : QStringLiteral("mskVlPisDCRE");
+        c.entrada = {{pis, QStringLiteral("1,0000000")},
+                     {dcr ? QStringLiteral("mskVlCofinsDCR") : QStringLiteral("mskVlCofinsDCRE"), QStringLiteral("2,0000000")}};
+        c.campoAlterado = pis;
+        c.digitado = QStringLiteral("1,5");
+        c.colunaAlterada = QStringLiteral("VL_PIS");
+        c.gravado = QStringLiteral("1,5000000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIcomPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIcomPPB");
         r << c;
     }
     return r;
