@@ -44,13 +44,15 @@ void EventosGrade::esvazia()
     m_grade->setRows(1);
 }
 
-void EventosGrade::recarrega(const Sql& sql, const std::function<QString(const Recordset&)>& linha)
+void EventosGrade::recarrega(const Sql& sql, const std::function<QStringList(const Recordset&)>& linha)
 {
     esvazia();
     vSQL = sql;
     AbreRecordset(cn, vSQL, recConsulta);
+    QList<QStringList> linhas;
     for (; !recConsulta.eof(); recConsulta.moveNext())
-        m_grade->addItem(linha(recConsulta));
+        linhas << linha(recConsulta);
+    m_grade->addItems(linhas);
     recConsulta.fecha();
     if (m_grade->rows() > 1)
         m_grade->setRow(1);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -46,7 +47,7 @@ public:
     void esvazia();
     // A grid's reload: emptied, one row per record of `sql` (left in vSQL and read through
     // recConsulta) as `linha` writes it, then row 1 made current when rows came, which loads it.
-    void recarrega(const Sql& sql, const std::function<QString(const Recordset&)>& linha);
+    void recarrega(const Sql& sql, const std::function<QStringList(const Recordset&)>& linha);
     // Runs `carga` (a reload of the grid) with the grid's row changes ignored: neither the focus
     // flag nor the row load runs, so a reload that makes row 1 current loads nothing into the
     // entry. For grids whose entry must stay as the reload's caller left it (cleared, key 0).

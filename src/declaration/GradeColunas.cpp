@@ -52,36 +52,45 @@ int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const
         return 0;
     }
     const QFontMetrics medidas = grade->fontMetrics();
-    int linhas = 0;
+    QList<int> larguras(colunas.size());
+    for (int c = 0; c < int(colunas.size()); ++c)
+        larguras[c] = medidas.horizontalAdvance(maisLargos.at(c));
+    QList<QStringList> linhasLidas;
     for (; !rs.eof(); rs.moveNext()) {
-        // Cell by cell rather than as one tab-separated line: a stored text holding a tab
-        // must not push the hidden values that the row loads read into the wrong columns.
-        const int r = grade->rows();
-        grade->setRows(r + 1);
+        QStringList celulas;
+        celulas.reserve(colunas.size());
         for (int c = 0; c < int(colunas.size()); ++c) {
             QString texto = colunas[c].campo ? rs.texto(QString::fromLatin1(colunas[c].campo)) : QString();
             if (formata)
                 formata(c, texto);
-            if (medidas.horizontalAdvance(texto) > medidas.horizontalAdvance(maisLargos.at(c)))
-                maisLargos[c] = texto;
-            grade->setTextMatrix(r, c, texto);
+            // Only the visible columns widen to their texts.
+            if (colunas[c].largura > 0) {
+                const int largura = medidas.horizontalAdvance(texto);
+                if (largura > larguras.at(c)) {
+                    larguras[c] = largura;
+                    maisLargos[c] = texto;
+                }
+            }
+            celulas << texto;
         }
-        ++linhas;
+        linhasLidas << celulas;
     }
+    grade->addItems(linhasLidas);
+    const int linhas = int(linhasLidas.size());
     ajustaLarguras();
     if (linhas > 0)
         grade->setRow(1);
     return linhas;
 }
 
-QString LinhaGradeTabulada(const Recordset& rs, int colunas, int colunaFormatada, QString (*formata)(const QString&))
+QStringList LinhaGradeTabulada(const Recordset& rs, int colunas, int colunaFormatada, QString (*formata)(const QString&))
 {
     QStringList celulas{QString()};
     for (int c = 1; c < colunas; ++c) {
         const QString valor = rs.texto(c - 1);
         celulas << (c == colunaFormatada && formata ? formata(valor) : valor);
     }
-    return celulas.join(QLatin1Char('\t'));
+    return celulas;
 }
 
 } // namespace vut

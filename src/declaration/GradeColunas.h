@@ -5,6 +5,7 @@
 #include "database/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <span>
@@ -36,19 +37,20 @@ void ConfiguraGradeColunas(plat::Grade* grade, std::span<const ColunaGrade> colu
 // The grid cut back to its title row, then one row per row of `consulta` (run on the shared
 // connection), each cell its column's stored text unchanged (a null is an empty cell), except
 // where `formata` rewrites it; each visible column at least as wide as its longest text; row 1
-// made current when a row came, which raises the grid's RowColChange. Returns the number of rows loaded: 0 also when the query failed, whose error
+// made current when a row came, which raises the grid's RowColChange. The rows go into the grid
+// in one step, after the query is read. Returns the number of rows loaded: 0 also when the query failed, whose error
 // the database layer has reported.
 int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const ColunaGrade> colunas,
                         const std::function<void(int coluna, QString& texto)>& formata = {});
 
 class Recordset;
 
-// The current row of a grid query as one line of `colunas` tab-separated cells, the way the
+// The current row of a grid query as the `colunas` cells of one grid row, the way the
 // individual window's grids take their rows: an empty selector cell, then the query's columns
 // in grid order (grid column c is query column c - 1) as stored, except grid column
 // `colunaFormatada`, which `formata` rewrites (a DI or DSI number with its punctuation, an NCM
 // with its points).
-QString LinhaGradeTabulada(const Recordset& rs, int colunas, int colunaFormatada = -1,
+QStringList LinhaGradeTabulada(const Recordset& rs, int colunas, int colunaFormatada = -1,
                            QString (*formata)(const QString&) = nullptr);
 
 } // namespace vut

@@ -271,6 +271,7 @@ void ValoresDiferenca::CarregaGridValores(int Index)
     AbreRecordset(cn, vSQL, recConsulta);
 
     if (!recConsulta.eof()) {
+        QList<QStringList> linhas;
         for (; !recConsulta.eof(); recConsulta.moveNext()) {
             const QStringList celulas = {QString(),
                                          recConsulta.texto(0),
@@ -281,8 +282,9 @@ void ValoresDiferenca::CarregaGridValores(int Index)
                                              : FormataNumero(recConsulta.texto(3), QStringLiteral("#,##0.00")),
                                          recConsulta.texto(4),
                                          recConsulta.texto(5)};
-            g->addItem(celulas.join(QLatin1Char('\t')));
+            linhas << celulas;
         }
+        g->addItems(linhas);
         g->setRow(1); // the row change copies row 1 into the entry
     }
     habilitaEdicao(Index, false);

@@ -38,7 +38,10 @@
 //   grade->setCols(7); grade->setRows(1);
 //   grade->setColWidth(1, 0); grade->setTextMatrix(0, 2, "Modalidade");
 //   connect(grade, &plat::Grade::RowColChange, this, [this] { if (!vControleLimpar) ...; });
-//   grade->addItem(QStringList{"", id, nome, valor, cod}.join('\t')); grade->setRow(1);
+//   grade->addItem({"", id, nome, valor, cod}); grade->setRow(1);
+// A row is its cells: a stored text keeps its tabs inside its own cell, so never join a row
+// into one text. A load collects its rows and adds them in one step, grade->addItems(linhas),
+// then makes row 1 current (one row change, as a load always made).
 //
 // Lists. plat::Lista: addItem + setItemData(newIndex(), codigo); filled, nothing is chosen;
 // setListIndex(i) (also -1) raises Click; clear() raises nothing.

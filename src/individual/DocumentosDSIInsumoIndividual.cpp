@@ -40,7 +40,7 @@ Sql SqlGridDSIInsumoIndividual(qint64 idItem, qint64 idInsumo)
                {idItem, idInsumo});
 }
 
-QString LinhaGridDSIInsumoIndividual(const Recordset& rs)
+QStringList LinhaGridDSIInsumoIndividual(const Recordset& rs)
 {
     static_assert(COL_DSI_INS_ID_INSUMO == 1);
     return LinhaGradeTabulada(rs, COLUNAS_DSI_INS, COL_DSI_INS_NUMERO, FormataNumeroDI);

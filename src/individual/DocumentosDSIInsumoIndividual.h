@@ -9,6 +9,7 @@
 #include "individual/DocumentosDSIIndividual.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,7 +34,7 @@ enum ColunaDSIInsumoIndividual {
 Sql SqlGridDSIInsumoIndividual(qint64 idItem, qint64 idInsumo);
 // One grid row: the selector cell empty, the number in the DI/DSI pattern (an older DSI shows
 // only its separators), every other cell as stored.
-QString LinhaGridDSIInsumoIndividual(const Recordset& rs);
+QStringList LinhaGridDSIInsumoIndividual(const Recordset& rs);
 
 using DocumentoDSIInsumoIndividual = DocumentoDSIIndividual;
 

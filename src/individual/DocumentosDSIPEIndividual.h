@@ -7,6 +7,7 @@
 #include "individual/DocumentosPEIndividual.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -34,7 +35,7 @@ Sql SqlGridPEDSI(qint64 idNfs, const QString& numeroItem);
 // A DSI row is laid out as a DI row: the keys at the same places, the number in the same
 // pattern, every other cell as stored.
 static_assert(int(COL_PEI_DSI_NUMERO) == int(COL_PEI_DI_NUMERO) && int(COLUNAS_PEI_DSI) == int(COLUNAS_PEI_DI));
-inline QString LinhaGridPEDSI(const Recordset& rs) { return LinhaGridPEDI(rs); }
+inline QStringList LinhaGridPEDSI(const Recordset& rs) { return LinhaGridPEDI(rs); }
 
 using DocumentoDSIPE = DocumentoDSIIndividual;
 

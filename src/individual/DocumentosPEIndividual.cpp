@@ -27,7 +27,7 @@ Sql SqlGridPEDI(qint64 idNfs, const QString& numeroItem)
                {idNfs, numeroItem});
 }
 
-QString LinhaGridPEDI(const Recordset& rs)
+QStringList LinhaGridPEDI(const Recordset& rs)
 {
     static_assert(COL_PEI_DI_ID_ITEM == 1);
     return LinhaGradeTabulada(rs, COLUNAS_PEI_DI, COL_PEI_DI_NUMERO, FormataNumeroDI);

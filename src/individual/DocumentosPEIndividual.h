@@ -7,6 +7,7 @@
 #include "database/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -45,9 +46,9 @@ Sql SqlItensDocumentoPE(qint64 idNfs);
 // ID_ITEM, NR_ITEM_NF_SAIDA, CD_INT_PROD, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, NR_ITEM_ADICAO,
 // ID_ITEM_DI.
 Sql SqlGridPEDI(qint64 idNfs, const QString& numeroItem);
-// The current row of that query as the grid's nine tab-separated cells: an empty selector
+// The current row of that query as the grid's nine cells: an empty selector
 // cell, then the values as stored, the DI number in its grid form.
-QString LinhaGridPEDI(const Recordset& rs);
+QStringList LinhaGridPEDI(const Recordset& rs);
 
 // The invoice's item numbered `numeroItem` with its PE row: ID_ITEM, NR_ITEM_NF_SAIDA,
 // CD_INT_PROD, QT_INT_UNID_NFS, NM_UNID_MED_PROD. Item numbers are unique in an invoice.

@@ -42,7 +42,7 @@ void AlteraItemNota(std::initializer_list<Sql> escritas)
     }
 }
 
-QString LinhaItemNota(const Recordset& rs, int colunas, int colunaNCM)
+QStringList LinhaItemNota(const Recordset& rs, int colunas, int colunaNCM)
 {
     return LinhaGradeTabulada(rs, colunas, colunaNCM, FormataNCM);
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -34,10 +35,10 @@ void InsereItemNota(qint64& id, const Sql& item, const std::function<QList<Sql>(
 // An alter: the change flag set, then each statement in order.
 void AlteraItemNota(std::initializer_list<Sql> escritas);
 
-// The current row of an item query as the grid's `colunas` tab-separated cells: an empty
+// The current row of an item query as the grid's `colunas` cells: an empty
 // selector cell, then the query's columns in grid order (grid column c is query column c - 1)
 // as stored, the NCM code in grid column `colunaNCM` with its points.
-QString LinhaItemNota(const Recordset& rs, int colunas, int colunaNCM);
+QStringList LinhaItemNota(const Recordset& rs, int colunas, int colunaNCM);
 
 // Each button's click runs the page's handler given beside it.
 template <class Pagina>

@@ -53,7 +53,7 @@ Sql SqlGridInsumoPIsemPPBIndividual(qint64 idItem)
                {idItem});
 }
 
-QString LinhaGridInsumoPIsemPPBIndividual(const Recordset& rs)
+QStringList LinhaGridInsumoPIsemPPBIndividual(const Recordset& rs)
 {
     return LinhaItemNota(rs, COLUNAS_INS, COL_INS_NCM);
 }

@@ -8,6 +8,7 @@
 #include "declaration/ConferenciaItem.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -70,9 +71,9 @@ enum ColunaInsumoIndividual {
 // The item's insumos with their own rates (empty cells without a rate row), in key order. No
 // reference table is joined: an insumo whose NCM left NCM_ITEM is listed too.
 Sql SqlGridInsumoPIsemPPBIndividual(qint64 idItem);
-// The current row of that query as the list's fifteen tab-separated cells: an empty selector
+// The current row of that query as the list's fifteen cells: an empty selector
 // cell, the values as stored, the NCM with its points.
-QString LinhaGridInsumoPIsemPPBIndividual(const Recordset& rs);
+QStringList LinhaGridInsumoPIsemPPBIndividual(const Recordset& rs);
 // The item's insumos by code, for the documents sub-page's insumo list.
 Sql SqlComboInsumoPIsemPPBIndividual(qint64 idItem);
 // The invoice's PI sem PPB items that have an insumo, each once, in key order.

@@ -64,7 +64,7 @@ Sql SqlGrid100NacionalIndividual(qint64 idNfs)
                {idNfs});
 }
 
-QString LinhaGrid100NacionalIndividual(const Recordset& rs)
+QStringList LinhaGrid100NacionalIndividual(const Recordset& rs)
 {
     return LinhaItemNota(rs, 14, 4);
 }

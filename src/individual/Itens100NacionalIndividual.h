@@ -6,6 +6,7 @@
 #include "declaration/CabecaItemNota.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -51,7 +52,7 @@ Sql SqlAlteraItemNota100Valores(qint64 idItem, const ItemNota100Nacional& item);
 // Every item of the invoice with an ITEM_NFS_100 row, in key order (as they were included).
 // No reference table is joined: an item whose NCM code is not in NCM_ITEM is listed too.
 Sql SqlGrid100NacionalIndividual(qint64 idNfs);
-// The current row of that query as the grid's fourteen tab-separated cells.
-QString LinhaGrid100NacionalIndividual(const Recordset& rs);
+// The current row of that query as the grid's fourteen cells.
+QStringList LinhaGrid100NacionalIndividual(const Recordset& rs);
 
 } // namespace vut

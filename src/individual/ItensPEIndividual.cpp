@@ -147,7 +147,7 @@ Sql SqlGridPENFS(qint64 idNfs)
                {idNfs});
 }
 
-QString LinhaGridPENFS(const Recordset& rs)
+QStringList LinhaGridPENFS(const Recordset& rs)
 {
     return LinhaItemNota(rs, COLUNAS_PEI, COL_PEI_NCM);
 }

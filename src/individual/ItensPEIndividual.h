@@ -7,6 +7,7 @@
 #include "declaration/CabecaItemNota.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -120,8 +121,8 @@ enum ColunaPENFS {
 // has them, in key order (as they were included). No reference table is joined: an item
 // whose NCM code has left NCM_ITEM is listed too.
 Sql SqlGridPENFS(qint64 idNfs);
-// The current row of that query as the grid's eighteen tab-separated cells: an empty selector
+// The current row of that query as the grid's eighteen cells: an empty selector
 // cell, then the values as stored (absent ones empty), the NCM code with its points.
-QString LinhaGridPENFS(const Recordset& rs);
+QStringList LinhaGridPENFS(const Recordset& rs);
 
 } // namespace vut

@@ -14,12 +14,12 @@ namespace vut {
 namespace {
 
 // The cells after the empty selector cell, each as stored but the number's.
-QString Linha(const Recordset& rs, int colunas, int colunaNumero, const QString& numero)
+QStringList Linha(const Recordset& rs, int colunas, int colunaNumero, const QString& numero)
 {
     QStringList celulas{QString()};
     for (int c = 1; c < colunas; ++c)
         celulas << (c == colunaNumero ? numero : rs.texto(c - 1));
-    return celulas.join(QLatin1Char('\t'));
+    return celulas;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ Sql SqlGridPIcomPPB_DCRE(qint64 idNfs)
                {idNfs});
 }
 
-QString LinhaGridPIcomPPB_DCRE(const Recordset& rs)
+QStringList LinhaGridPIcomPPB_DCRE(const Recordset& rs)
 {
     return Linha(rs, COLUNAS_DCREI, COL_DCREI_NUMERO, NumeroDCREExibido(rs.campo(QStringLiteral("NR_DCRE"))));
 }
@@ -54,7 +54,7 @@ Sql SqlGridPIcomPPB_DCR(qint64 idNfs)
                {idNfs});
 }
 
-QString LinhaGridPIcomPPB_DCR(const Recordset& rs)
+QStringList LinhaGridPIcomPPB_DCR(const Recordset& rs)
 {
     return Linha(rs, COLUNAS_DCRI, COL_DCRI_NUMERO, NumeroDCRMensagem(rs.texto(QStringLiteral("NR_DCR"))));
 }

@@ -7,6 +7,7 @@
 #include "database/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -57,12 +58,12 @@ enum ColunaDCRIndividual {
 };
 
 // The invoice's items of one kind in key order (as they were included), and the current row
-// of that query as the grid's tab-separated cells: values as stored, the number in its
+// of that query as the grid's cells: values as stored, the number in its
 // display form (DCR-E: NumeroDCREExibido; DCR: NumeroDCRMensagem).
 Sql SqlGridPIcomPPB_DCRE(qint64 idNfs);
-QString LinhaGridPIcomPPB_DCRE(const Recordset& rs);
+QStringList LinhaGridPIcomPPB_DCRE(const Recordset& rs);
 Sql SqlGridPIcomPPB_DCR(qint64 idNfs);
-QString LinhaGridPIcomPPB_DCR(const Recordset& rs);
+QStringList LinhaGridPIcomPPB_DCR(const Recordset& rs);
 
 // The product check of include and alter: the message refusing `codigo` (trimmed, letter case
 // ignored) because the invoice's first PI com PPB item of that product, in key order, has a

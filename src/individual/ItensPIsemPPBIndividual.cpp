@@ -69,7 +69,7 @@ Sql SqlGridPIsemPPBIndividual(qint64 idNfs)
                {idNfs});
 }
 
-QString LinhaGridPIsemPPBIndividual(const Recordset& rs)
+QStringList LinhaGridPIsemPPBIndividual(const Recordset& rs)
 {
     return LinhaItemNota(rs, COLUNAS_PISI, COL_PISI_NCM);
 }

@@ -6,6 +6,7 @@
 #include "database/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -62,8 +63,8 @@ enum ColunaPIsemPPBIndividual {
 // (as they were included). No reference table is joined: an item whose NCM code has left
 // NCM_ITEM is listed too.
 Sql SqlGridPIsemPPBIndividual(qint64 idNfs);
-// The current row of that query as the grid's thirteen tab-separated cells: an empty selector
+// The current row of that query as the grid's thirteen cells: an empty selector
 // cell, then the values as stored, the NCM code with its points.
-QString LinhaGridPIsemPPBIndividual(const Recordset& rs);
+QStringList LinhaGridPIsemPPBIndividual(const Recordset& rs);
 
 } // namespace vut

@@ -19,7 +19,7 @@ Sql SqlGridPENFA(qint64 idNfs, const QString& numeroItem)
                {idNfs, numeroItem});
 }
 
-QString LinhaGridPENFA(const Recordset& rs)
+QStringList LinhaGridPENFA(const Recordset& rs)
 {
     static_assert(COL_PEI_NFA_ID_ITEM == 1);
     return LinhaGradeTabulada(rs, COLUNAS_NFA_IND);

@@ -7,6 +7,7 @@
 #include "individual/EntradaNFAIndividual.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -29,8 +30,8 @@ enum ColunaPENFA {
 // in key order: ID_ITEM, NR_ITEM_NF_SAIDA, CD_INT_PROD, NR_NF_AQUIS, NR_SERIE_NF_AQUIS,
 // NR_ITEM_NF_AQUIS, ID_ITEM_NFA, NR_CNPJ_FORNECEDOR.
 Sql SqlGridPENFA(qint64 idNfs, const QString& numeroItem);
-// The current row of that query as the grid's nine tab-separated cells: an empty selector
+// The current row of that query as the grid's nine cells: an empty selector
 // cell, then the values exactly as stored.
-QString LinhaGridPENFA(const Recordset& rs);
+QStringList LinhaGridPENFA(const Recordset& rs);
 
 } // namespace vut

@@ -194,8 +194,10 @@ void PaginaPIsemPPBIndividual::CarregaGridPIsemPPB_DSI()
         vSQL = SqlGridDSIInsumoIndividual(m_janela.idItemPIsemPPB, m_janela.idInsumoDOC);
         recConsulta = Recordset();
         if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+            QList<QStringList> linhas;
             for (; !recConsulta.eof(); recConsulta.moveNext())
-                g->addItem(LinhaGridDSIInsumoIndividual(recConsulta));
+                linhas << LinhaGridDSIInsumoIndividual(recConsulta);
+            g->addItems(linhas);
             g->setRow(1);
         }
         recConsulta.fecha();

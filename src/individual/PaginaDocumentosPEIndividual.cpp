@@ -458,14 +458,16 @@ void PaginaPEIndividual::CarregaGridPE_DI()
 }
 
 void PaginaPEIndividual::carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta,
-                                                   QString (*linha)(const Recordset&))
+                                                   QStringList (*linha)(const Recordset&))
 {
     grade->setRows(1);
     vSQL = consulta;
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        QList<QStringList> linhas;
         for (; !recConsulta.eof(); recConsulta.moveNext())
-            grade->addItem(linha(recConsulta));
+            linhas << linha(recConsulta);
+        grade->addItems(linhas);
         // A row change: its handling loads the row before the buttons are closed below.
         grade->setRow(1);
     }

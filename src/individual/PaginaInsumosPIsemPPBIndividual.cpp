@@ -311,8 +311,10 @@ void PaginaPIsemPPBIndividual::CarregaGridPIsemPPBInsumo()
         vSQL = SqlGridInsumoPIsemPPBIndividual(item);
         recConsulta = Recordset();
         AbreRecordset(cn, vSQL, recConsulta);
+        QList<QStringList> linhas;
         for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridInsumoPIsemPPBIndividual(recConsulta));
+            linhas << LinhaGridInsumoPIsemPPBIndividual(recConsulta);
+        g->addItems(linhas);
         recConsulta.fecha();
     }
     // Making row 1 current loads it into the entry (the row change handling).

@@ -318,8 +318,10 @@ void PaginaPEIndividual::CarregaGridPENFS()
     vSQL = SqlGridPENFS(m_janela.idNfs);
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        QList<QStringList> linhas;
         for (; !recConsulta.eof(); recConsulta.moveNext())
-            g->addItem(LinhaGridPENFS(recConsulta));
+            linhas << LinhaGridPENFS(recConsulta);
+        g->addItems(linhas);
         // A row change: its handling loads the row before the buttons are closed below.
         g->setRow(1);
     }

@@ -7,6 +7,7 @@
 #include "declaration/TiposDocumento.h"
 #include "individual/EntradaDSIIndividual.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -282,7 +283,7 @@ private:
                                    std::initializer_list<const char*> titulos);
     // A document grid of the sub-page reloaded from `consulta`, one row per record as `linha`
     // gives it; row 1 made current when rows came, then Alterar, Excluir and Limpar closed.
-    void carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta, QString (*linha)(const Recordset&));
+    void carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta, QStringList (*linha)(const Recordset&));
     QGroupBox* montaEntradaDSI();
     void ligaEntradaDSI();
     CamposDSI camposDSI() const;

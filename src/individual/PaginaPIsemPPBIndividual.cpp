@@ -280,8 +280,10 @@ void PaginaPIsemPPBIndividual::CarregaGridPIsemPPBProduto()
     eventosGradeProdutoPIsemPPB->esvazia();
     vSQL = SqlGridPIsemPPBIndividual(m_janela.idNfs);
     AbreRecordset(cn, vSQL, recConsulta);
+    QList<QStringList> linhas;
     for (; !recConsulta.eof(); recConsulta.moveNext())
-        g->addItem(LinhaGridPIsemPPBIndividual(recConsulta));
+        linhas << LinhaGridPIsemPPBIndividual(recConsulta);
+    g->addItems(linhas);
     recConsulta.fecha();
     // Making row 1 current loads it into the entry fields (the row change handling).
     if (g->rows() > 1)

@@ -92,14 +92,16 @@ void CarregaParesDSIDaLinha(const LinhaGrade& linha, int primeiraColuna, plat::C
     }
 }
 
-void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql, QString (*linha)(const Recordset&))
+void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql, QStringList (*linha)(const Recordset&))
 {
     eventos->esvazia();
     vSQL = sql;
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        QList<QStringList> linhas;
         for (; !recConsulta.eof(); recConsulta.moveNext())
-            grade->addItem(linha(recConsulta));
+            linhas << linha(recConsulta);
+        grade->addItems(linhas);
         // Making row 1 current loads it (the row change handling).
         grade->setRow(1);
     }

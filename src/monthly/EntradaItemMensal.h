@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -80,7 +81,7 @@ void CarregaParesDSIDaLinha(const LinhaGrade& linha, int primeiraColuna, plat::C
 // An item grid's reload: emptied, one row per record of `sql` as `linha` writes it, then row 1
 // made current when rows came, which loads it. The records stay in recConsulta, at their end.
 void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql,
-                      QString (*linha)(const Recordset&));
+                      QStringList (*linha)(const Recordset&));
 
 // An item grid's layout: every cell emptied, the title row alone, `colunas` columns, the widths
 // in twips from column 0 on (a column past them is hidden, yet holds its value), the captions

@@ -66,7 +66,7 @@ Sql SqlGrid100Nacional(const QString& idMicro)
                {idMicro, QLatin1String(MODALIDADE_100_NACIONAL)});
 }
 
-QString LinhaGrid100Nacional(const Recordset& rs)
+QStringList LinhaGrid100Nacional(const Recordset& rs)
 {
     const QStringList colunas = {
         QString(),
@@ -80,7 +80,7 @@ QString LinhaGrid100Nacional(const Recordset& rs)
         rs.texto(QStringLiteral("VL_PROD_UNID_PROD")),
         rs.texto(QStringLiteral("NM_UNID_MED_EST")),
     };
-    return colunas.join(QLatin1Char('\t'));
+    return colunas;
 }
 
 } // namespace vut

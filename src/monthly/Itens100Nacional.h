@@ -56,7 +56,7 @@ Sql SqlExcluiItem100Nacional(const QString& idItem);
 // with an empty statistical unit: hidden, they would still block their product's
 // inclusion and still be written to the record file, with no way to see or delete them.
 Sql SqlGrid100Nacional(const QString& idMicro);
-// The current row of that query as the grid's ten tab-separated columns.
-QString LinhaGrid100Nacional(const Recordset& rs);
+// The current row of that query as the grid's ten cells.
+QStringList LinhaGrid100Nacional(const Recordset& rs);
 
 } // namespace vut

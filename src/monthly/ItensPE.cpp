@@ -192,12 +192,12 @@ Sql SqlQuantidadeDestinoDocPE(const QString& idDestino)
                {chave(idDestino)});
 }
 
-QString LinhaGridPE(const Recordset& rs)
+QStringList LinhaGridPE(const Recordset& rs)
 {
     QStringList colunas{QString()};
     for (int i = 0; i < rs.fieldCount(); ++i)
         colunas << (i == 5 ? FormataNCM(rs.texto(i)) : rs.texto(i));
-    return colunas.join(QLatin1Char('\t'));
+    return colunas;
 }
 
 } // namespace vut

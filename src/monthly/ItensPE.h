@@ -5,6 +5,7 @@
 #include "database/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vut {
 
@@ -89,8 +90,8 @@ Sql SqlExcluiItemPE(const QString& idItem);
 // those columns empty, so it can be seen, mended or deleted instead of lingering unseen
 // (blocking its product and still going into the record file).
 Sql SqlGridPE(const QString& idMicro);
-// The current row of that query as the grid's 18 tab-separated columns.
-QString LinhaGridPE(const Recordset& rs);
+// The current row of that query as the grid's 18 cells.
+QStringList LinhaGridPE(const Recordset& rs);
 // The columns of those rows that both product grids' row loads read (the foreign products' and
 // the PI sem PPB products').
 namespace colunaProduto {

@@ -62,6 +62,6 @@ Sql SqlExcluiInsumoPIsemPPB(const QString& idInsumo);
 // or delete it. A destination needs its name in LOCAL_DESTINO.
 Sql SqlGridPIsemPPB(const QString& idMicro);
 // Its columns are those of the foreign products' grid up to the NCM (the sixth, shown
-// pointed), so LinhaGridPE makes a row's twelve tab-separated cells.
+// pointed), so LinhaGridPE makes a row's twelve cells.
 
 } // namespace vut

@@ -210,8 +210,10 @@ void Pagina100Nacional::CarregaGrid100Nacional()
     vSQL = SqlGrid100Nacional(m_janela.idMicro);
     int quantidade = 0;
     AbreRecordset(cn, vSQL, recConsulta, &quantidade);
+    QList<QStringList> linhas;
     for (; quantidade > 0 && !recConsulta.eof(); recConsulta.moveNext())
-        g->addItem(LinhaGrid100Nacional(recConsulta));
+        linhas << LinhaGrid100Nacional(recConsulta);
+    g->addItems(linhas);
     // Making row 1 current loads it into the entry fields (the row change handling).
     if (g->rows() > 1)
         g->setRow(1);

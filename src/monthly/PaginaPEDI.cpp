@@ -349,14 +349,16 @@ void PaginaPE::carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, cons
     vSQL = Sql(consulta, {m_janela.idMicro, cboLocalDestinoProduto->texto(), cboDocProdutoPE->texto()});
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
+        QList<QStringList> linhas;
         for (; !recConsulta.eof(); recConsulta.moveNext()) {
             QStringList linha{QString()};
             for (int c = 0; c < colunas - 1; ++c)
                 linha << recConsulta.texto(c);
             if (ajusta)
                 ajusta(linha);
-            g->addItem(linha.join(QLatin1Char('\t')));
+            linhas << linha;
         }
+        g->addItems(linhas);
         g->setRow(1);
     }
     habilitaBotoesDocumento(false);

@@ -367,6 +367,7 @@ void PaginaPIcomPPB::carregaItens(const QString& tipo, EventosGrade* eventos, pl
     // The count is what the open mode reads after the load, so it must be the true one.
     int qtd = 0;
     if (AbreRecordset(cn, vSQL, recConsulta, &qtd) && qtd > 0) {
+        QList<QStringList> linhas;
         for (; !recConsulta.eof(); recConsulta.moveNext()) {
             auto texto = [](const char* coluna) { return recConsulta.texto(QString::fromLatin1(coluna)); };
             const QString numero = dcre ? NumeroDCREExibido(recConsulta.campo(QStringLiteral("NR_DCRE_DCR")))
@@ -383,8 +384,9 @@ void PaginaPIcomPPB::carregaItens(const QString& tipo, EventosGrade* eventos, pl
             if (!dcre)
                 celulas << texto("VL_II_UNIT_DOLAR") << texto("PC_COEF_REDUCAO_II") << texto("NM_UNID_MED_DEST");
             celulas << texto("VL_PIS") << texto("VL_COFINS");
-            grade->addItem(celulas.join(QLatin1Char('\t')));
+            linhas << celulas;
         }
+        grade->addItems(linhas);
         // Making row 1 current loads it when the row change may (the event family).
         grade->setRow(1);
     }

@@ -61,8 +61,8 @@ enum ColunaInsumo {
 
 bool marcada(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
-// The current row of the grid's query as its tab-separated cells; column 12 stays empty.
-QString LinhaGridInsumo(const Recordset& rs)
+// The current row of the grid's query as its cells; column 12 stays empty.
+QStringList LinhaGridInsumo(const Recordset& rs)
 {
     QStringList celulas{QString()};
     for (const char* coluna : {"ID_INSUMO_ITEM", "NR_ORDEM", "CD_INT_INSUMO", "NM_INT_INSUMO", "QT_INSUMO_POR_PROD"})
@@ -71,7 +71,7 @@ QString LinhaGridInsumo(const Recordset& rs)
     for (const char* coluna : {"NM_UNID_MED_INSUMO", "ALIQ_II_DIF_TEC", "JUST_II_DIF_TEC", "ALIQ_IPI_DIF_TIPI",
                                "JUST_IPI_DIF_TIPI"})
         celulas << rs.texto(QLatin1String(coluna));
-    return celulas.join(QLatin1Char('\t'));
+    return celulas;
 }
 
 } // namespace

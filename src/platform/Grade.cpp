@@ -6,8 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -41,12 +41,47 @@ protected:
 };
 
 // A number as the pages show one: "1.234,56", "123456789,12345", "-7", "0,50". A code with a
-// leading zero ("01") is no number and keeps to the left.
-bool EhNumeroExibido(const QString& t)
+// leading zero ("01") is no number and keeps to the left. Read by hand rather than by a pattern:
+// every cell of a load passes through here.
+bool EhNumeroExibido(QStringView t)
 {
-    static const QRegularExpression numero(
-        QStringLiteral("^\\s*-?(0|[1-9]\\d{0,2}(\\.\\d{3})+|[1-9]\\d*)(,\\d+)?\\s*$"));
-    return numero.match(t).hasMatch();
+    const auto espaco = [](QChar c) { return c == u' ' || (c.unicode() >= 9 && c.unicode() <= 13); };
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    qsizetype n = t.size();
+    while (i < n && espaco(t[i]))
+        ++i;
+    while (n > i && espaco(t[n - 1]))
+        --n;
+    if (i < n && t[i] == u'-')
+        ++i;
+    const qsizetype inicio = i;
+    while (i < n && digito(t[i]))
+        ++i;
+    const qsizetype digitos = i - inicio;
+    if (digitos == 0)
+        return false;
+    if (t[inicio] == u'0') {
+        if (digitos != 1)
+            return false;
+    } else if (i < n && t[i] == u'.') {
+        // Thousands: one to three digits, then groups of exactly three.
+        if (digitos > 3)
+            return false;
+        while (i < n && t[i] == u'.') {
+            if (i + 4 > n || !digito(t[i + 1]) || !digito(t[i + 2]) || !digito(t[i + 3]))
+                return false;
+            i += 4;
+        }
+    }
+    if (i < n && t[i] == u',') {
+        const qsizetype virgula = ++i;
+        while (i < n && digito(t[i]))
+            ++i;
+        if (i == virgula)
+            return false;
+    }
+    return i == n;
 }
 
 } // namespace
@@ -322,13 +357,43 @@ void Grade::setColAlignment(int c, int alinhamento)
             it->setTextAlignment(a);
 }
 
-void Grade::addItem(const QString& linha)
+void Grade::addItem(const QStringList& celulas) { addItems({celulas}); }
+
+void Grade::addItems(const QList<QStringList>& linhas)
 {
-    const int r = rows();
-    setRowCount(rowCount() + 1);
-    const QStringList celulas = linha.split(QLatin1Char('\t'));
-    for (int c = 0; c < celulas.size() && c < cols(); ++c)
-        setTextMatrix(r, c, celulas.at(c));
+    if (linhas.isEmpty())
+        return;
+    // Growing the table row by row costs the view a layout per row, and every cell added to a
+    // shown table tells the view of its change: one growth, new cells made whole before they join
+    // the table, the model quiet while they do, and one repaint at the end make a load of
+    // thousands of rows quick. Nothing but the view listens to the model's cell changes, and the
+    // view lays out and repaints the new rows after the growth anyway.
+    const bool repinta = updatesEnabled();
+    setUpdatesEnabled(false);
+    const int primeira = rowCount();
+    setRowCount(primeira + int(linhas.size()));
+    const int colunas = cols();
+    QList<Qt::Alignment> fixos(colunas);
+    for (int c = 0; c < colunas; ++c)
+        if (m_alinhadas.value(c))
+            if (const QTableWidgetItem* cabecalho = horizontalHeaderItem(c))
+                fixos[c] = Qt::Alignment(cabecalho->data(Qt::UserRole).toInt());
+    {
+        const QSignalBlocker quieto(model());
+        for (int i = 0; i < int(linhas.size()); ++i) {
+            const QStringList& celulas = linhas.at(i);
+            for (int c = 0; c < int(celulas.size()) && c < colunas; ++c) {
+                const QString& t = celulas.at(c);
+                auto* it = new QTableWidgetItem(t);
+                // As setTextMatrix aligns a new cell.
+                it->setTextAlignment(m_alinhadas.value(c) ? fixos.at(c)
+                                     : EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+                setItem(primeira + i, c, it);
+            }
+        }
+    }
+    setUpdatesEnabled(repinta);
 }
 
 void Grade::removeItem(int r)

@@ -55,8 +55,15 @@ public:
     // Pixels a column needs at least: its caption and its widest text, with the cell margins.
     int larguraMinima(int c) const;
 
-    // Appends a data row whose cells are the tab-separated parts of `linha`.
-    void addItem(const QString& linha);
+    // Appends a data row: cell c holds celulas[c] whole, whatever characters it holds (a tab
+    // too), so no stored text moves a value into a neighbouring column. Cells past the last
+    // column are dropped; columns past the last cell stay empty.
+    void addItem(const QStringList& celulas);
+    // One text is no row: a text would silently become the row's first cell.
+    void addItem(const QString&) = delete;
+    // Appends every row of `linhas` in one step, as addItem would one by one: the row count grows
+    // once and the grid repaints when all are in. A load of many rows goes through here.
+    void addItems(const QList<QStringList>& linhas);
     // Removes data row r (r >= 1).
     void removeItem(int r);
     // Empties every cell, titles included; the number of rows stays.

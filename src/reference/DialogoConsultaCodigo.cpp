@@ -114,13 +114,11 @@ void DialogoConsultaCodigo::CarregaGrid()
     AbreRecordset(cn, vSQL, recConsulta);
     if (!recConsulta.estaAberto())
         return;
-    for (recConsulta.moveFirst(); !recConsulta.eof(); recConsulta.moveNext()) {
-        g->addItem(QString());
-        const int r = g->rows() - 1;
-        const QStringList valores = celulas(recConsulta);
-        for (int i = 0; i < valores.size(); ++i)
-            g->setTextMatrix(r, 2 + i, valores.at(i));
-    }
+    // The values from the third column on: the first two stay empty.
+    QList<QStringList> linhas;
+    for (recConsulta.moveFirst(); !recConsulta.eof(); recConsulta.moveNext())
+        linhas << QStringList{QString(), QString()} + celulas(recConsulta);
+    g->addItems(linhas);
     if (g->rows() >= 2)
         g->setRow(1);
 }

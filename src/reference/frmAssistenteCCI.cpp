@@ -211,12 +211,11 @@ void frmAssistenteCCI::CarregaGridProduto()
     recConsulta = Recordset();
     AbreRecordset(cn, vSQL, recConsulta);
     if (recConsulta.estaAberto() && recConsulta.recordCount() > 0) {
-        for (recConsulta.moveFirst(); !recConsulta.eof(); recConsulta.moveNext()) {
-            g->addItem(QString());
-            const int r = g->rows() - 1;
-            g->setTextMatrix(r, 2, recConsulta.texto(QStringLiteral("CD_INT_PRODUTO")));
-            g->setTextMatrix(r, 3, recConsulta.texto(QStringLiteral("NM_INT_PRODUTO")));
-        }
+        QList<QStringList> linhas;
+        for (recConsulta.moveFirst(); !recConsulta.eof(); recConsulta.moveNext())
+            linhas << QStringList{QString(), QString(), recConsulta.texto(QStringLiteral("CD_INT_PRODUTO")),
+                                  recConsulta.texto(QStringLiteral("NM_INT_PRODUTO"))};
+        g->addItems(linhas);
         g->setRow(1);
     }
     cmdAlterar_Produto->setEnabled(false);

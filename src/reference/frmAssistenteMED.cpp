@@ -149,12 +149,11 @@ void frmAssistenteMED::CarregaGridUnidadeMedida()
     recConsulta = Recordset();
     AbreRecordset(cn, vSQL, recConsulta);
     if (recConsulta.estaAberto() && recConsulta.recordCount() > 0) {
-        for (recConsulta.moveFirst(); !recConsulta.eof(); recConsulta.moveNext()) {
-            g->addItem(QString());
-            const int r = g->rows() - 1;
-            g->setTextMatrix(r, 1, recConsulta.texto(QStringLiteral("CD_UNID_MEDIDA")));
-            g->setTextMatrix(r, 2, recConsulta.texto(QStringLiteral("NM_MEDIDA")));
-        }
+        QList<QStringList> linhas;
+        for (recConsulta.moveFirst(); !recConsulta.eof(); recConsulta.moveNext())
+            linhas << QStringList{QString(), recConsulta.texto(QStringLiteral("CD_UNID_MEDIDA")),
+                                  recConsulta.texto(QStringLiteral("NM_MEDIDA"))};
+        g->addItems(linhas);
         g->setRow(1);
     }
     cmdAlterar_UnidadeMedida->setEnabled(false);

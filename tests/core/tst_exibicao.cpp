@@ -272,7 +272,7 @@ private slots:
         g.setColWidth(2, 2000);
         g.resize(400, 200);
         for (const QString& t : {UNIDADE_ACOLCHOADA, QStringLiteral("UNIDADE"), NOME_LONGO, NOME_LONGO + QStringLiteral("   ")})
-            g.addItem(QStringLiteral("\t%1\tx").arg(t));
+            g.addItem({QString(), t, QStringLiteral("x")});
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         QCOMPARE(g.textMatrix(1, 1), UNIDADE_ACOLCHOADA);
@@ -308,7 +308,7 @@ private slots:
         plat::Grade g;
         g.setCols(3);
         g.setColAlignment(2, plat::ALINHA_ESQUERDA);
-        g.addItem(QStringLiteral("\t%1\t%1").arg(texto));
+        g.addItem({QString(), texto, texto});
         QCOMPARE(bool(g.item(0, 1)->textAlignment() & Qt::AlignRight), direita);
         QVERIFY(g.item(0, 2)->textAlignment() & Qt::AlignLeft); // an alignment set holds
     }

@@ -31,8 +31,7 @@ struct Bancada {
         if (comSuspensao)
             d.suspendeMudanca = [this] { return suspensa; };
         eventos = new EventosGrade(&grade, d);
-        for (const char* linha : {"\t1\tA\tx", "\t2\tB\ty", "\t3\tC\tz"})
-            grade.addItem(QString::fromLatin1(linha));
+        grade.addItems({{"", "1", "A", "x"}, {"", "2", "B", "y"}, {"", "3", "C", "z"}});
         grade.show();
     }
 };
@@ -103,8 +102,8 @@ private slots:
         b.foco = false;
         b.eventos->semCarregarLinha([&b] {
             b.eventos->esvazia();
-            b.grade.addItem(QStringLiteral("\t9\tZ\tw"));
-            b.grade.addItem(QStringLiteral("\t8\tY\tv"));
+            b.grade.addItem({"", "9", "Z", "w"});
+            b.grade.addItem({"", "8", "Y", "v"});
             b.grade.setRow(1);
         });
         QCOMPARE(b.grade.row(), 1);

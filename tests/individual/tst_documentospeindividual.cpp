@@ -27,7 +27,7 @@ private slots:
         QTest::addColumn<bool>("volta");
         QTest::newRow("nenhum item") << false << "" << "" << true;
         QTest::newRow("só na lista") << false << "001" << "" << true;
-        QTest::newRow("só na grade") << false << "" << "\t001" << false;
+        QTest::newRow("só na grade") << false << "" << "001" << false;
         QTest::newRow("item gravado") << true << "" << "" << false;
     }
     void entradaSemItens()
@@ -43,7 +43,7 @@ private slots:
         if (!naLista.isEmpty())
             c.j->paginaPE->cboItem->addItem(naLista);
         if (!naGrade.isEmpty())
-            c.j->paginaPE->grdConsultaNotaFiscalSaida->addItem(naGrade);
+            c.j->paginaPE->grdConsultaNotaFiscalSaida->addItem({QString(), naGrade});
         c.entra();
         QCOMPARE(c.mensagens.textos(), volta ? QStringList{msg::SEM_PRODUTOS_PEI} : QStringList());
         if (volta) {

@@ -52,7 +52,7 @@ QStringList grade(qint64 item, qint64 insumo)
     QStringList r;
     if (AbreRecordset(cn, SqlGridDSIInsumoIndividual(item, insumo), rs))
         for (; !rs.eof(); rs.moveNext())
-            r << LinhaGridDSIInsumoIndividual(rs).replace(QLatin1Char('\t'), QLatin1Char('|'));
+            r << LinhaGridDSIInsumoIndividual(rs).join(QLatin1Char('|'));
     rs.fecha();
     return r;
 }

@@ -208,7 +208,7 @@ private slots:
         frmVUTindividualNovo* j = a.janela();
         // Pages left elsewhere before the mode comes (a PE item listed, so the documents
         // sub-page keeps the user).
-        j->paginaPE->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
+        j->paginaPE->grdConsultaNotaFiscalSaida->addItem({QString(), QStringLiteral("001")});
         j->paginaPE->tabProdutoEstrangeiro->setTab(1);
         j->idNfs = 40000;
         j->paginaPIsemPPB->tabPIsemPPB->setTab(2);
@@ -662,7 +662,7 @@ private slots:
         j->paginaPIsemPPB->cboItem_PIsemPPB_Insumo->addItem(QStringLiteral("001"));
         j->tabDeclaracao->setTab(1);
         // A PE item listed, so the documents sub-page keeps the user.
-        j->paginaPE->grdConsultaNotaFiscalSaida->addItem(QStringLiteral("\t001"));
+        j->paginaPE->grdConsultaNotaFiscalSaida->addItem({QString(), QStringLiteral("001")});
         j->paginaPE->tabProdutoEstrangeiro->setTab(abaPE);
         j->paginaPIsemPPB->tabPIsemPPB->setTab(abaPIsemPPB);
         // The state a user leaves behind: rows chosen, a document kind of each sub-page shown.
@@ -687,7 +687,7 @@ private slots:
         j->paginaPIsemPPB->fraNFA_tabPIsemPPB->show();
         j->paginaPIsemPPB->fraConsultaNFA_tabPIsemPPB->show();
         j->paginaPIsemPPB->txtPIsemPPBNFA[1]->defineTexto(QStringLiteral("A1"));
-        j->paginaPIsemPPB->grdConsultaNFA_tabPIsemPPB->addItem(QStringLiteral("\t9\t7\tINS\t123\tA1\t001\t5\t"));
+        j->paginaPIsemPPB->grdConsultaNFA_tabPIsemPPB->addItem({"", "9", "7", "INS", "123", "A1", "001", "5", ""});
         for (plat::BotaoComando* b : {j->paginaPIsemPPB->cmdIncluir_tabPIsemPPB, j->paginaPIsemPPB->cmdAlterar_tabPIsemPPB, j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB,
                                       j->paginaPIsemPPB->cmdLimpar_TabPIsemPPB}) {
             b->show();

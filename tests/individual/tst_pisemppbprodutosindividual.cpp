@@ -599,7 +599,7 @@ private slots:
         });
         c.j->paginaPIsemPPB->grdConsultaInsumo->setCols(2);
         if (listaOutroItem)
-            c.j->paginaPIsemPPB->grdConsultaInsumo->addItem(QStringLiteral("\tINSUMO DE OUTRO ITEM"));
+            c.j->paginaPIsemPPB->grdConsultaInsumo->addItem({QString(), QStringLiteral("INSUMO DE OUTRO ITEM")});
         teste::ClicaLinha(c.grade(), linha);
         c.mensagens.responde(plat::Resposta::Nao);
         c.clica(c.j->paginaPIsemPPB->cmdExcluir_tabPIsemPPB_NFS);

@@ -1,6 +1,7 @@
 // The control layer on its own: values set by code raise the same events as the user's input,
 // lists and option groups can show nothing chosen, grids number rows from the title row.
 #include "ApoioTeste.h"
+#include "MensalTeste.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -262,8 +263,8 @@ private slots:
         QCOMPARE(g->colWidth(2), 2000);
         QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Nome"));
 
-        g->addItem(QStringLiteral("\t10\tPrimeiro\tA"));
-        g->addItem(QStringLiteral("\t20\tSegundo\tB"));
+        g->addItem({"", "10", "Primeiro", "A"});
+        g->addItem({"", "20", "Segundo", "B"});
         QCOMPARE(g->rows(), 3);
         QCOMPARE(g->textMatrix(1, 1), QStringLiteral("10"));
         QCOMPARE(g->textMatrix(2, 3), QStringLiteral("B"));
@@ -298,13 +299,57 @@ private slots:
         QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Nome"));
     }
 
+    // Rows added in one step hold their cells as given, a tab inside a cell too, are aligned as
+    // cells set one by one are, and move no current row until one is chosen.
+    void gradeLinhasEmUmPasso_data()
+    {
+        QTest::addColumn<QStringList>("celulas");
+        QTest::addColumn<QStringList>("lidas"); // the row's four cells as textMatrix reads them
+        QTest::newRow("tab numa célula") << QStringList{"", "A\tB", "1.234,50", "x\ty"}
+                                          << QStringList{"", "A\tB", "1.234,50", "x\ty"};
+        QTest::newRow("só tabs") << QStringList{"\t", "\t\t", "", "7"} << QStringList{"\t", "\t\t", "", "7"};
+        QTest::newRow("células a mais") << QStringList{"", "01", "2", "c", "d"} << QStringList{"", "01", "2", "c"};
+        QTest::newRow("células a menos") << QStringList{"", "-7"} << QStringList{"", "-7", "", ""};
+    }
+    void gradeLinhasEmUmPasso()
+    {
+        QFETCH(QStringList, celulas);
+        QFETCH(QStringList, lidas);
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        plat::Grade celulaACelula;
+        for (plat::Grade* grade : {g, &celulaACelula}) {
+            grade->setCols(4);
+            grade->setColAlignment(3, plat::ALINHA_DIREITA);
+        }
+        j.mostra();
+        celulaACelula.setRows(3);
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < 4 && c < celulas.size(); ++c)
+                celulaACelula.setTextMatrix(r, c, celulas.at(c));
+
+        QSignalSpy mudanca(g, &plat::Grade::RowColChange);
+        g->addItems({celulas, celulas});
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(mudanca.count(), 0);
+        for (int r = 1; r <= 2; ++r) {
+            QCOMPARE(teste::LinhaDaGrade(g, r), lidas);
+            for (int c = 0; c < 4 && c < celulas.size(); ++c)
+                QCOMPARE(g->item(r - 1, c)->textAlignment(), celulaACelula.item(r - 1, c)->textAlignment());
+        }
+        g->setRow(1);
+        QCOMPARE(mudanca.count(), 1);
+        g->addItems({});
+        QCOMPARE(g->rows(), 3);
+    }
+
     void gradeTeclasEFoco()
     {
         Janela j;
         auto* g = j.poe(new plat::Grade);
         g->setCols(3);
         j.mostra();
-        g->addItem(QStringLiteral("\ta\tb"));
+        g->addItem({"", "a", "b"});
         QSignalSpy entrou(g, &plat::Grade::GotFocus);
         QSignalSpy mudanca(g, &plat::Grade::RowColChange);
         g->setFocus();
@@ -533,7 +578,7 @@ private slots:
         auto* opcao = j.poe(new plat::BotaoOpcao(QStringLiteral("DCR-E")));
         auto* lista = j.poe(new plat::Lista);
         grade->setCols(3);
-        grade->addItem(QStringLiteral("\ta\tb"));
+        grade->addItem({"", "a", "b"});
         lista->addItem(QStringLiteral("Manaus"));
         j.mostra();
         connect(campo, &plat::CampoTexto::LostFocus, campo, [&] {

@@ -1,0 +1,715 @@
+// Stored texts holding a tab, in the grids of both declaration windows: each grid stores a row
+// whose texts hold tabs beside rows without, the row with tabs is clicked, and the entry, Alterar
+// and Excluir must all act on that row alone. A tab stays inside its own cell; the hidden keys
+// after it are read from their own columns. Also a backup restored with a tab in a product code.
+#include "ApoioTeste.h"
+#include "CenarioDocumentosPEIndividual.h"
+#include "CenarioPEIndividual.h"
+#include "DeclaracaoDourada.h"
+#include "MensalTeste.h"
+
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+#include "filepicker/frmManipulaArquivo.h"
+#include "individual/PaginaPEIndividual.h"
+#include "individual/PaginaPIcomPPBIndividual.h"
+#include "individual/frmVUTindividualNovo.h"
+#include "monthly/Pagina100Nacional.h"
+#include "monthly/PaginaPE.h"
+#include "monthly/PaginaPIcomPPB.h"
+#include "monthly/PaginaPIsemPPB.h"
+#include "monthly/frmVUTmensalNovo.h"
+#include "platform/Abas.h"
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "recordfile/RestauraArquivoVUT.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+using namespace vut;
+
+namespace {
+
+using teste::Consulta;
+
+const QString CODIGO_TAB = QStringLiteral("A\tB");
+const QString JUSTIFICATIVA_TAB = QStringLiteral("Lei 8.387/91\tart. 2");
+
+void Executa(const QString& sql, const QVariantList& valores = {}) { ExecutaSQL(cn, Sql(sql, valores)); }
+
+// A window opened on its page with the grid loaded; `dono` keeps the environment alive.
+struct Aberta {
+    std::shared_ptr<void> dono;
+    QWidget* janela = nullptr;
+    teste::Mensagens* mensagens = nullptr;
+};
+
+void Clica(QWidget* janela, const QString& botao)
+{
+    auto* b = qobject_cast<QAbstractButton*>(teste::Controle(janela, botao));
+    QVERIFY2(b, qPrintable(botao));
+    QVERIFY2(b->isEnabled(), qPrintable(botao));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+Aberta Individual(const std::shared_ptr<teste::AmbienteIndividual>& a, QWidget* janela)
+{
+    return {a, janela, &a->mensagens};
+}
+
+struct CasoGrade {
+    const char* nome = "";
+    // Stores the rows (the one keyed `a` holds tabs), opens the window and loads the grid.
+    std::function<Aberta()> abre;
+    QString grade;
+    int colunaChave = 0;
+    QString tabela;
+    QString chave;
+    qint64 a = 0; // the key of the row with tabs; 0: the table's smallest
+    QString comTab; // the text with a tab that row `a` shows in a cell of its own
+    QList<std::pair<QString, QString>> entrada; // fields and the texts row `a` loads into them
+    QString campoAlterado;
+    QString digitado;
+    QString colunaAlterada;
+    QString gravado;
+    QString alterar;
+    QString excluir;
+    int colunaClique = 2; // a column the grid shows
+};
+
+// A document stored under an invoice item whose product code holds a tab. The documents of
+// item "001" (code "A<tab>B") and of item "002" share the grid's layout; a tab read as a cell
+// break would shift the last visible cell of the row with tabs into the hidden key column,
+// where it names the other item's document.
+void ItensComTab()
+{
+    teste::docpei::Item(300, QStringLiteral("001"));
+    teste::docpei::Item(301, QStringLiteral("002"));
+    Executa(QStringLiteral("UPDATE ITEM_NFS SET CD_INT_PROD = ? WHERE ID_ITEM = 300"), {CODIGO_TAB});
+}
+
+void DIPE(qint64 id, qint64 item, const QString& numero, const QString& adicao, const QString& itemAdicao)
+{
+    Executa(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM_DI, ID_ITEM, NR_DI, NR_ADICAO_DI, NR_ITEM_ADICAO, "
+                           "IND_DL_288_67, IND_OBSOLE_RESIDUO, IND_SUSP_PIS_COFINS, QT_PROD_UNID_NFS) "
+                           "VALUES (?, ?, ?, ?, ?, 'S', 'S', 'N', '2,00000')"),
+            {id, item, numero, adicao, itemAdicao});
+}
+
+void DSIPE(qint64 id, qint64 item, const QString& numero, const QString& bem)
+{
+    Executa(QStringLiteral("INSERT INTO ITEM_DSI_PE_IND (ID_ITEM_DSI, ID_ITEM, NR_DSI, NR_BEM, QT_PROD_UNID_NFS, "
+                           "IND_SUSP_PIS_COFINS) VALUES (?, ?, ?, ?, '1,00000', 'N')"),
+            {id, item, numero, bem});
+}
+
+Aberta DocumentoPE(const std::function<void()>& armazena, const char* opcao)
+{
+    auto c = std::make_shared<teste::docpei::Cenario>([&] {
+        ItensComTab();
+        armazena();
+    });
+    c->entra();
+    c->escolheItem(0);
+    c->clica(qobject_cast<QAbstractButton*>(teste::Controle(c->j, QString::fromLatin1(opcao))));
+    return Individual(c, c->j);
+}
+
+QList<CasoGrade> Casos()
+{
+    QList<CasoGrade> r;
+
+    // Individual, foreign products: the invoice items' grid.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto p = std::make_shared<teste::pei::Cenario>([] {
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Com tab')"), {CODIGO_TAB});
+                teste::pei::Cenario::itemDoProduto(300, QStringLiteral("001"), QStringLiteral("AB"),
+                                                   QStringLiteral("12345678"), QStringLiteral("METRO"),
+                                                   QStringLiteral("2,50|3,00"));
+                teste::pei::Cenario::itemDoProduto(301, QStringLiteral("002"), QStringLiteral("ABC"),
+                                                   QStringLiteral("12345678"), QStringLiteral("METRO"),
+                                                   QStringLiteral("1,00|1,50"));
+                Executa(QStringLiteral("UPDATE ITEM_NFS SET CD_INT_PROD = ? WHERE ID_ITEM = 300"), {CODIGO_TAB});
+                Executa(QStringLiteral("UPDATE JUST_DIF_ALIQ_PROD_VUT_IND SET JUST_II_DIF_TEC = ? WHERE ID_ITEM = 300"),
+                        {JUSTIFICATIVA_TAB});
+            });
+            return Individual(p, p->j);
+        };
+        c.grade = QStringLiteral("grdConsultaNotaFiscalSaida");
+        c.colunaChave = 9;
+        c.tabela = QStringLiteral("ITEM_NFS");
+        c.chave = QStringLiteral("ID_ITEM");
+        c.a = 300;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtCodProdPE"), CODIGO_TAB},
+                     {QStringLiteral("txtProdutoEstrangeiroNFS(4)"), JUSTIFICATIVA_TAB},
+                     {QStringLiteral("txtProdutoEstrangeiroNFS(5)"), QStringLiteral("Ex IPI")}};
+        c.campoAlterado = QStringLiteral("txtProdutoEstrangeiroNFS(0)");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("NR_ITEM_NF_SAIDA");
+        c.gravado = QStringLiteral("007");
+        c.alterar = QStringLiteral("cmdAlterar_tabProdutoEstrangeiro");
+        c.excluir = QStringLiteral("cmdExcluir_tabProdutoEstrangeiro");
+        c.nome = "individual PE produtos";
+        r << c;
+    }
+    // Individual, foreign products' documents: the DIs of item "001", then of item "002".
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoPE(
+                [] {
+                    DIPE(10, 300, QStringLiteral("0812345678"), QStringLiteral("001"), QStringLiteral("12"));
+                    DIPE(11, 300, QStringLiteral("0712345676"), QStringLiteral("002"), QStringLiteral("01"));
+                    DIPE(12, 301, QStringLiteral("0612345670"), QStringLiteral("003"), QStringLiteral("01"));
+                },
+                "optDI_tabProdutoEstrangeiro");
+        };
+        c.grade = QStringLiteral("grdConsultaDI_tabProdutoEstrangeiro");
+        c.colunaChave = 8;
+        c.tabela = QStringLiteral("ITEM_DI_PE_IND");
+        c.chave = QStringLiteral("ID_ITEM_DI");
+        c.a = 10;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtProdutoEstrangeiroDI(4)"), QStringLiteral("001")},
+                     {QStringLiteral("txtProdutoEstrangeiroDI(5)"), QStringLiteral("12")}};
+        c.campoAlterado = QStringLiteral("txtProdutoEstrangeiroDI(4)");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("NR_ADICAO_DI");
+        c.gravado = QStringLiteral("007");
+        c.alterar = QStringLiteral("cmdAlterar_TabPE");
+        c.excluir = QStringLiteral("cmdExcluir_TabPE");
+        c.nome = "individual PE DI";
+        r << c;
+    }
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoPE(
+                [] {
+                    DSIPE(20, 300, QStringLiteral("0712345678"), QStringLiteral("22"));
+                    DSIPE(21, 300, QStringLiteral("0812345678"), QStringLiteral("002"));
+                    DSIPE(22, 301, QStringLiteral("0912345678"), QStringLiteral("001"));
+                },
+                "optDSI_tabProdutoEstrangeiro");
+        };
+        c.grade = QStringLiteral("grdConsultaDSI_tabProdutoEstrangeiro");
+        c.colunaChave = 7;
+        c.tabela = QStringLiteral("ITEM_DSI_PE_IND");
+        c.chave = QStringLiteral("ID_ITEM_DSI");
+        c.a = 20;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtProdutoEstrangeiroDSI(3)"), QStringLiteral("22")}};
+        c.campoAlterado = QStringLiteral("txtProdutoEstrangeiroDSI(3)");
+        c.digitado = QStringLiteral("5");
+        c.colunaAlterada = QStringLiteral("NR_BEM");
+        c.gravado = QStringLiteral("005");
+        c.alterar = QStringLiteral("cmdAlterar_TabPE");
+        c.excluir = QStringLiteral("cmdExcluir_TabPE");
+        c.nome = "individual PE DSI";
+        r << c;
+    }
+    // Individual, PI sem PPB insumos of item "001": an insumo named "Parafuso<tab>102".
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto p = std::make_shared<teste::AmbienteIndividual>();
+            p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+            for (const char* codigo : {"AB", "IA", "IB", "IC"})
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {QString::fromLatin1(codigo)});
+            for (const auto& [item, numero] : {std::pair{10, "001"}, std::pair{11, "002"}}) {
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, "
+                                       "NM_INT_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) "
+                                       "VALUES (?, 40000, ?, 'AB', 'Nome', '12345678', '3', 'UNIDADE')"),
+                        {item, QString::fromLatin1(numero)});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS) "
+                                       "VALUES (?, '3,00000', '5,0000000')"),
+                        {item});
+            }
+            for (const auto& [insumo, item, codigo, nome] :
+                 {std::tuple{100, 10, "IA", "Parafuso\t102"}, std::tuple{101, 10, "IB", "Porca"},
+                  std::tuple{102, 11, "IC", "Chapa"}})
+                Executa(QStringLiteral("INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO, NM_INT_INSUMO, "
+                                       "CD_NCM_INSUMO, QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO) "
+                                       "VALUES (?, ?, ?, ?, '12345678', '2,50000', 'UNIDADE')"),
+                        {insumo, item, QString::fromLatin1(codigo), QString::fromLatin1(nome)});
+            frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+            teste::ClicaAba(j->tabDeclaracao, 3);
+            teste::ClicaAba(qobject_cast<plat::Abas*>(teste::Controle(j, QStringLiteral("tabPIsemPPB"))), 1);
+            teste::Escolhe(qobject_cast<plat::Lista*>(teste::Controle(j, QStringLiteral("cboItem_PIsemPPB_Insumo"))),
+                           QStringLiteral("001"));
+            return Individual(p, j);
+        };
+        c.grade = QStringLiteral("grdConsultaInsumo");
+        c.colunaChave = 9;
+        c.colunaClique = 3;
+        c.tabela = QStringLiteral("INSUMO_ITEM_NFS");
+        c.chave = QStringLiteral("ID_INSUMO");
+        c.a = 100;
+        c.comTab = QStringLiteral("Parafuso\t102");
+        c.entrada = {{QStringLiteral("txtCodInsPIsemPPB"), QStringLiteral("IA")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPBNFS(6)");
+        c.digitado = QStringLiteral("4");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_POR_PROD");
+        c.gravado = QStringLiteral("4,00000");
+        c.alterar = QStringLiteral("cmdAlterarInsumo");
+        c.excluir = QStringLiteral("cmdExcluirInsumo");
+        c.nome = "individual PI sem PPB insumos";
+        r << c;
+    }
+    // Monthly, foreign products: a product whose II justification holds a tab, beside one without.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto m = std::make_shared<teste::MensalAberta>(PaginaPE::PAGINA, [](const QString& id) {
+                for (const auto& [codigo, just] : {std::pair{QStringLiteral("AB"), JUSTIFICATIVA_TAB},
+                                                   std::pair{QStringLiteral("ABC"), QStringLiteral("Lei 1")}}) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_EST) "
+                                           "VALUES (?, ?, ?, '12345678', 'CAIXA', '1', '4,00000')"),
+                            {id, codigo, QStringLiteral("Nome\tde ") + codigo});
+                    const qint64 item = cn->ultimoIdInserido();
+                    Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                           "QT_PROD_LOC_DEST) VALUES (?, '1', '2,00000')"),
+                            {item});
+                    Executa(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_MEN (ID_ITEM_VUT, ALIQ_II_DIF_TEC, "
+                                           "JUST_II_DIF_TEC, ALIQ_IPI_DIF_TIPI, JUST_IPI_DIF_TIPI) "
+                                           "VALUES (?, '2,00', ?, '3,00', 'Ex IPI')"),
+                            {item, just});
+                }
+            });
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.grade = QStringLiteral("grdConsultaCodigoControleInterno");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("JUST_DIF_ALIQ_PROD_VUT_MEN");
+        c.chave = QStringLiteral("ID_ITEM_VUT");
+        c.a = 0; // the first product stored
+        c.comTab = QStringLiteral("Nome\tde AB");
+        c.entrada = {{QStringLiteral("txtCodProdPE"), QStringLiteral("AB")},
+                     {QStringLiteral("txtJustifLegalAliqIIPE"), JUSTIFICATIVA_TAB},
+                     {QStringLiteral("txtJustifLegalAliqIPIPE"), QStringLiteral("Ex IPI")}};
+        c.campoAlterado = QStringLiteral("txtJustifLegalAliqIIPE");
+        c.digitado = QStringLiteral("Lei nova");
+        c.colunaAlterada = QStringLiteral("JUST_II_DIF_TEC || '|' || JUST_IPI_DIF_TIPI");
+        c.gravado = QStringLiteral("Lei nova|Ex IPI");
+        c.alterar = QStringLiteral("cmdAlterar_tabProdutoEstrangeiro_CCI");
+        c.excluir = QStringLiteral("cmdExcluir_tabProdutoEstrangeiro_CCI");
+        c.nome = "mensal PE produtos";
+        r << c;
+    }
+    // Monthly, PI sem PPB insumos of product AB: an insumo whose II ground holds a tab.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto m = std::make_shared<teste::MensalAberta>(PaginaPIsemPPB::PAGINA, [](const QString& id) {
+                for (const char* codigo : {"I1", "I2", "I3"})
+                    Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {QString::fromLatin1(codigo)});
+                QMap<QString, qint64> itens;
+                for (const char* produto : {"AB", "P2"}) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO) "
+                                           "VALUES (?, ?, 'Nome', '87654321', 'CAIXA', '3')"),
+                            {id, QString::fromLatin1(produto)});
+                    itens[QString::fromLatin1(produto)] = cn->ultimoIdInserido();
+                    Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                           "QT_PROD_LOC_DEST) VALUES (?, '1', '2,00000')"),
+                            {itens.value(QString::fromLatin1(produto))});
+                }
+                for (const auto& [produto, codigo, fundamento] :
+                     {std::tuple{"AB", "I1", "Lei\tII"}, std::tuple{"AB", "I2", "Lei do II"},
+                      std::tuple{"P2", "I3", "Lei do II"}}) {
+                    Executa(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_INT_INSUMO, NM_INT_INSUMO, "
+                                           "CD_NCM_INSUMO, QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO) "
+                                           "VALUES (?, ?, 'Nome', '12345678', '2,00000', 'CAIXA')"),
+                            {itens.value(QString::fromLatin1(produto)), QString::fromLatin1(codigo)});
+                    Executa(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_INS_VUT_MEN (ID_INSUMO_ITEM, ALIQ_II_DIF_TEC, "
+                                           "JUST_II_DIF_TEC, ALIQ_IPI_DIF_TIPI, JUST_IPI_DIF_TIPI) "
+                                           "VALUES (?, '5,00', ?, '7,00', 'Lei do IPI')"),
+                            {cn->ultimoIdInserido(), QString::fromLatin1(fundamento)});
+                }
+            });
+            PaginaPIsemPPB* p = m->janela->paginaPIsemPPB;
+            teste::ClicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_INSUMOS);
+            teste::Escolhe(p->cboDocProdutoPIsemPPB, QStringLiteral("AB"));
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.grade = QStringLiteral("grdConsultaInsumo_fraCCI");
+        c.colunaChave = 1;
+        c.colunaClique = 3;
+        c.tabela = QStringLiteral("INSUMO_ITEM_VUT_MEN");
+        c.chave = QStringLiteral("ID_INSUMO_ITEM");
+        c.comTab = QStringLiteral("Lei\tII");
+        c.entrada = {{QStringLiteral("txtCodInsPIsemPPB"), QStringLiteral("I1")},
+                     {QStringLiteral("txtJustifLegalAliqIIPIsemPPB"), QStringLiteral("Lei\tII")},
+                     {QStringLiteral("mskPIsemPPB(6)"), QStringLiteral("7,00")},
+                     {QStringLiteral("txtJustifLegalAliqIPIPIsemPPB"), QStringLiteral("Lei do IPI")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPB(4)");
+        c.digitado = QStringLiteral("3");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_POR_PROD");
+        c.gravado = QStringLiteral("3,00000");
+        c.alterar = QStringLiteral("cmdAlterarInsumo");
+        c.excluir = QStringLiteral("cmdExcluirInsumo");
+        c.nome = "mensal PI sem PPB insumos";
+        r << c;
+    }
+    // Individual, 100% nacional: an item whose product code holds a tab.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto p = std::make_shared<teste::AmbienteIndividual>();
+            p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+            for (const auto& [item, numero, codigo] : {std::tuple{300, "5", CODIGO_TAB}, std::tuple{301, "6", QStringLiteral("AB")}}) {
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                                       "CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) "
+                                       "VALUES (?, 40000, ?, ?, 'Nome', '12345678', '4', 'METRO')"),
+                        {item, QString::fromLatin1(numero), codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS_100 (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "
+                                       "VL_INT_UNID_NFS, VL_INT_UNID_EST) VALUES (?, '3,00000', '4,00000', '5,0000000', "
+                                       "'6,00')"),
+                        {item});
+            }
+            frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+            teste::ClicaAba(j->tabDeclaracao, 4);
+            return Individual(p, j);
+        };
+        c.grade = QStringLiteral("grdConsultaNotaFiscalSaida_tab100NacionalIndividual");
+        c.colunaChave = 9;
+        c.tabela = QStringLiteral("ITEM_NFS_100");
+        c.chave = QStringLiteral("ID_ITEM");
+        c.a = 300;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtCodProd100N"), CODIGO_TAB},
+                     {QStringLiteral("msk100NacionalIndividual(2)"), QStringLiteral("5,0000000")},
+                     {QStringLiteral("msk100NacionalIndividual(3)"), QStringLiteral("4,00000")}};
+        c.campoAlterado = QStringLiteral("msk100NacionalIndividual(1)");
+        c.digitado = QStringLiteral("2");
+        c.colunaAlterada = QStringLiteral("QT_INT_UNID_NFS");
+        c.gravado = QStringLiteral("2,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tab100NacionalIndividual");
+        c.excluir = QStringLiteral("cmdExcluir_tab100NacionalIndividual");
+        c.nome = "individual 100% nacional";
+        r << c;
+    }
+    // Monthly, 100% nacional: a product whose name holds a tab.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto m = std::make_shared<teste::MensalAberta>(Pagina100Nacional::PAGINA, [](const QString& id) {
+                for (const auto& [codigo, nome] : {std::pair{"AB", "Nome\tde AB"}, std::pair{"P2", "Porca"}})
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_PROD, "
+                                           "QT_PROD_UNID_EST, VL_PROD_UNID_PROD) VALUES (?, ?, ?, '12345678', 'CAIXA', "
+                                           "'4', '3,00000', '4,00000', '50,00')"),
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome)});
+            });
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.grade = QStringLiteral("grdConsulta100NacionalMensal");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_VUT_MEN");
+        c.chave = QStringLiteral("ID_ITEM_VUT");
+        c.comTab = QStringLiteral("Nome\tde AB");
+        c.entrada = {{QStringLiteral("txtCodProd100N"), QStringLiteral("AB")},
+                     {QStringLiteral("msk100N(0)"), QStringLiteral("4,00000")},
+                     {QStringLiteral("msk100N(1)"), QStringLiteral("50,00")}};
+        c.campoAlterado = QStringLiteral("msk100N(2)");
+        c.digitado = QStringLiteral("2");
+        c.colunaAlterada = QStringLiteral("QT_PROD_UNID_PROD");
+        c.gravado = QStringLiteral("2,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tab100Nacional_Mensal");
+        c.excluir = QStringLiteral("cmdExcluir_tab100Nacional_Mensal");
+        c.nome = "mensal 100% nacional";
+        r << c;
+    }
+    // Individual, PI sem PPB products: an item whose product code holds a tab.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto p = std::make_shared<teste::AmbienteIndividual>();
+            p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+            for (const auto& [item, numero, codigo] :
+                 {std::tuple{10, "001", CODIGO_TAB}, std::tuple{11, "002", QStringLiteral("AB")}}) {
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, "
+                                       "NM_INT_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) "
+                                       "VALUES (?, 40000, ?, ?, 'Nome', '12345678', '3', 'UNIDADE')"),
+                        {item, QString::fromLatin1(numero), codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS) "
+                                       "VALUES (?, '3,00000', '5,0000000')"),
+                        {item});
+            }
+            frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+            teste::ClicaAba(j->tabDeclaracao, 3);
+            return Individual(p, j);
+        };
+        c.grade = QStringLiteral("grdConsultaProduto");
+        c.colunaChave = 9;
+        c.tabela = QStringLiteral("ITEM_NFS_PI_SEM_PPB");
+        c.chave = QStringLiteral("ID_ITEM");
+        c.a = 10;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtCodProdPIsemPPB"), CODIGO_TAB},
+                     {QStringLiteral("mskPIsemPPBNFS(1)"), QStringLiteral("3,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPBNFS(1)");
+        c.digitado = QStringLiteral("2");
+        c.colunaAlterada = QStringLiteral("QT_INT_UNID_NFS");
+        c.gravado = QStringLiteral("2,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB_NFS");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB_NFS");
+        c.nome = "individual PI sem PPB produtos";
+        r << c;
+    }
+    // Individual, PI com PPB: a DCR-E item whose product code holds a tab, and a DCR item whose
+    // name holds one.
+    for (const bool dcr : {false, true}) {
+        CasoGrade c;
+        c.abre = [dcr] {
+            auto p = std::make_shared<teste::AmbienteIndividual>();
+            p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+            for (const auto& [item, numero, codigo, nome] :
+                 {std::tuple{101, "001", dcr ? QStringLiteral("PD") : CODIGO_TAB, QStringLiteral("Nome\tde PD")},
+                  std::tuple{102, "002", QStringLiteral("AB"), QStringLiteral("Nome")}}) {
+                Executa(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'Nome')"), {codigo});
+                Executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
+                                       "IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, 40000, ?, ?, ?, '2', 'METRO')"),
+                        {item, QString::fromLatin1(numero), codigo, nome});
+                if (dcr) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB VALUES (?, '2', '0,3000000', '0,4000000')"),
+                            {item});
+                    Executa(QStringLiteral("INSERT INTO DCR (ID_ITEM, NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, "
+                                           "VL_II_UNIT_DOLAR) VALUES (?, ?, '45,00', '3,00000', '10,0000000')"),
+                            {item, item == 101 ? QStringLiteral("123451995") : QStringLiteral("543211999")});
+                } else {
+                    Executa(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB VALUES (?, '1', '0,1000000', '0,2000000')"),
+                            {item});
+                    Executa(QStringLiteral("INSERT INTO DCRE (ID_ITEM, NR_DCRE, QT_PRODUTO) VALUES (?, ?, '2,50000')"),
+                            {item, item == 101 ? QStringLiteral("200112345") : QStringLiteral("2005123450")});
+                }
+            }
+            frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+            teste::ClicaAba(j->tabDeclaracao, PaginaPIcomPPBIndividual::PAGINA);
+            Clica(j, dcr ? QStringLiteral("optDCR_tabPIcomPPB_Individual") : QStringLiteral("optDCRE_tabPIcomPPB_Individual"));
+            return Individual(p, j);
+        };
+        c.nome = dcr ? "individual PI com PPB DCR" : "individual PI com PPB DCR-E";
+        c.grade = dcr ? QStringLiteral("grdConsultaDCR") : QStringLiteral("grdConsultaDCRE");
+        c.colunaChave = 1;
+        c.tabela = dcr ? QStringLiteral("DCR") : QStringLiteral("DCRE");
+        c.chave = QStringLiteral("ID_ITEM");
+        c.a = 101;
+        c.comTab = dcr ? QStringLiteral("Nome\tde PD") : CODIGO_TAB;
+        const QString quantidade = QStringLiteral("mskPIcomPPBIndividual(%1)").arg(dcr ? 3 : 1);
+        c.entrada = {{quantidade, dcr ? QStringLiteral("3,00000") : QStringLiteral("2,50000")}};
+        c.campoAlterado = quantidade;
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_PRODUTO");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIcomPPB_Individual");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIcomPPB_Individual");
+        r << c;
+    }
+    // Monthly, PI com PPB: a DCR-E and a DCR product whose name holds a tab.
+    for (const bool dcr : {false, true}) {
+        CasoGrade c;
+        c.abre = [dcr] {
+            auto m = std::make_shared<teste::MensalAberta>(PaginaPIcomPPB::PAGINA, [dcr](const QString& id) {
+                const char* tipo = dcr ? "2" : "1";
+                for (const auto& [codigo, nome, numero] :
+                     {std::tuple{"AB", "Nome\tde AB", dcr ? "123452000" : "200512345"},
+                      std::tuple{"ABC", "Nome", dcr ? "123451995" : "200612345"}}) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "IND_MOD_INTERNACAO) VALUES (?, ?, ?, '2')"),
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome)});
+                    const qint64 item = cn->ultimoIdInserido();
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN_PI_COM_PPB VALUES (?, ?, ?)"),
+                            {item, QString::fromLatin1(numero), QString::fromLatin1(tipo)});
+                    Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                           "QT_PROD_LOC_DEST, VL_II_UNIT_DOLAR, PC_COEF_REDUCAO_II, NM_UNID_MED_DEST, "
+                                           "VL_PIS, VL_COFINS) VALUES (?, '1', '2,50000', ?, ?, ?, '1,0000000', "
+                                           "'2,0000000')"),
+                            {item, dcr ? QVariant("10,0000000") : QVariant(), dcr ? QVariant("45,00") : QVariant(),
+                             dcr ? QVariant("CAIXA") : QVariant()});
+                }
+            });
+            if (dcr)
+                Clica(m->janela, QStringLiteral("optDCR_tabPIcomPPB_Mensal"));
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.nome = dcr ? "mensal PI com PPB DCR" : "mensal PI com PPB DCR-E";
+        c.grade = dcr ? QStringLiteral("grdConsultaDCR_fraPIcomPPBMensal") : QStringLiteral("grdConsultaDCRE_fraPIcomPPBMensal");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("DESTINO_ITEM_VUT_MEN");
+        c.chave = QStringLiteral("ID_ITEM_VUT");
+        c.comTab = QStringLiteral("Nome\tde AB");
+        const QString pis = dcr ? QStringLiteral("mskVlPisDCR") : QStringLiteral("mskVlPisDCRE");
+        c.entrada = {{pis, QStringLiteral("1,0000000")},
+                     {dcr ? QStringLiteral("mskVlCofinsDCR") : QStringLiteral("mskVlCofinsDCRE"), QStringLiteral("2,0000000")}};
+        c.campoAlterado = pis;
+        c.digitado = QStringLiteral("1,5");
+        c.colunaAlterada = QStringLiteral("VL_PIS");
+        c.gravado = QStringLiteral("1,5000000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIcomPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIcomPPB");
+        r << c;
+    }
+    return r;
+}
+
+QString Texto(QWidget* w)
+{
+    if (auto* t = qobject_cast<plat::CampoTexto*>(w))
+        return t->texto();
+    if (auto* l = qobject_cast<plat::Lista*>(w))
+        return l->texto();
+    return QStringLiteral("<sem texto>");
+}
+
+// The data row of `g` whose key column holds `chave`; 0 when none does.
+int LinhaDaChave(const plat::Grade* g, int coluna, qint64 chave)
+{
+    for (int r = 1; r < g->rows(); ++r)
+        if (g->textMatrix(r, coluna) == QString::number(chave))
+            return r;
+    return 0;
+}
+
+} // namespace
+
+class TesteGradeTabulacao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { vHouveAlteracao = false; }
+
+    void linhaComTab_data()
+    {
+        QTest::addColumn<int>("caso");
+        const QList<CasoGrade> casos = Casos();
+        for (int i = 0; i < int(casos.size()); ++i)
+            QTest::newRow(casos.at(i).nome) << i;
+    }
+    void linhaComTab()
+    {
+        QFETCH(int, caso);
+        CasoGrade c = Casos().at(caso);
+        const Aberta w = c.abre();
+        auto* g = qobject_cast<plat::Grade*>(teste::Controle(w.janela, c.grade));
+        QVERIFY(g);
+        const QString tabela = c.tabela;
+        const qint64 a = c.a ? c.a
+                             : Consulta(QStringLiteral("SELECT MIN(%1) FROM %2").arg(c.chave, tabela)).value(0).toLongLong();
+        const QString outrosSql =
+            QStringLiteral("SELECT * FROM %1 WHERE %2 <> %3 ORDER BY %2").arg(tabela, c.chave).arg(a);
+        const QStringList outros = Consulta(outrosSql);
+        QVERIFY(!outros.isEmpty());
+
+        // Every row's key in its own column; the text with a tab whole in one cell.
+        const int linha = LinhaDaChave(g, c.colunaChave, a);
+        QVERIFY(linha > 0);
+        QVERIFY(teste::LinhaDaGrade(g, linha).contains(c.comTab));
+        QCOMPARE(teste::LinhaDaGrade(g, linha).size(), g->cols());
+
+        teste::ClicaLinha(g, linha, c.colunaClique);
+        for (const auto& [campo, texto] : c.entrada)
+            QCOMPARE(Texto(teste::Controle(w.janela, campo)), texto);
+
+        teste::Digita(qobject_cast<plat::CampoTexto*>(teste::Controle(w.janela, c.campoAlterado)), c.digitado);
+        w.mensagens->limpa();
+        Clica(w.janela, c.alterar);
+        QVERIFY2(w.mensagens->textos().isEmpty(), qPrintable(w.mensagens->textos().join(QLatin1Char('/'))));
+        QCOMPARE(Consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(c.colunaAlterada, tabela, c.chave).arg(a)),
+                 QStringList{c.gravado});
+        QCOMPARE(Consulta(outrosSql), outros);
+
+        const int deNovo = LinhaDaChave(g, c.colunaChave, a);
+        QVERIFY(deNovo > 0);
+        teste::ClicaLinha(g, deNovo, c.colunaClique);
+        w.mensagens->limpa();
+        w.mensagens->responde(plat::Resposta::Sim);
+        Clica(w.janela, c.excluir);
+        QCOMPARE(w.mensagens->textos(), QStringList{QStringLiteral("Deseja realmente excluir?")});
+        QCOMPARE(Consulta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(tabela, c.chave).arg(a)),
+                 QStringList{QStringLiteral("0")});
+        QCOMPARE(Consulta(outrosSql), outros);
+        QCOMPARE(LinhaDaChave(g, c.colunaChave, a), 0);
+    }
+
+    // A backup whose foreign product's code holds a 0x09 byte is restored as it is; its only DI,
+    // deleted from the grid, is the one that goes. Another declaration's DI is keyed with what
+    // the DI row holds in the cell before its key (its item of the adição, 2).
+    void backupComTabNoCodigo()
+    {
+        teste::AmbienteIndividual a;
+        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
+            teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]}});
+        teste::AmbienteIndividual::gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+        teste::docpei::Item(300, QStringLiteral("001"));
+        DIPE(2, 300, QStringLiteral("0812345678"), QStringLiteral("001"), QStringLiteral("01"));
+        DIPE(3, 300, QStringLiteral("0712345676"), QStringLiteral("002"), QStringLiteral("02"));
+        const QString outrasSql = QStringLiteral(
+            "SELECT D.*, I.* FROM ITEM_DI_PE_IND D JOIN ITEM_NFS I ON I.ID_ITEM = D.ID_ITEM "
+            "JOIN NOTA_FISCAL_SAIDA N ON N.ID_NFS = I.ID_NFS WHERE N.ID_VUT_MICRO = '00007/09' ORDER BY D.ID_ITEM_DI");
+        const QStringList outras = Consulta(outrasSql);
+        QCOMPARE(outras.size(), 2);
+
+        QFile dourado(QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/individual-0034511"));
+        QVERIFY(dourado.open(QIODevice::ReadOnly));
+        QByteArray arquivo = dourado.readAll();
+        QVERIFY(arquivo.contains("IMP-7"));
+        arquivo.replace("IMP-7", "IMP\t7");
+        QFile backup(QDir(a.banco.pasta()).filePath(QStringLiteral("backup.txt")));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        backup.write(arquivo);
+        backup.close();
+        vImportaTabela = QStringLiteral("NAO");
+        a.principal.definePainel(1, ModoManipulaArquivo::RestaurarBackup);
+        a.mensagens.limpa();
+        RestauraArquivoVUT(a.banco.pasta(), QStringLiteral("backup.txt"));
+        QVERIFY2(a.mensagens.ultima().texto.startsWith(QStringLiteral("Backup restaurado com o nome ")),
+                 qPrintable(a.mensagens.textos().join(QLatin1Char('/'))));
+        const QString id = Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT ORDER BY rowid DESC")).value(0);
+        const QString diSql = QStringLiteral(
+            "SELECT D.ID_ITEM_DI, I.CD_INT_PROD FROM ITEM_DI_PE_IND D JOIN ITEM_NFS I ON I.ID_ITEM = D.ID_ITEM "
+            "JOIN NOTA_FISCAL_SAIDA N ON N.ID_NFS = I.ID_NFS WHERE N.ID_VUT_MICRO = '%1'").arg(id);
+        const QStringList restaurada = Consulta(diSql);
+        QCOMPARE(restaurada.size(), 1);
+        QCOMPARE(restaurada.at(0).section(QLatin1Char('|'), 1), QStringLiteral("IMP\t7")); // kept as it came
+
+        // The file's company number, its invoice's empty CFOP and recipient fail the general page's checks,
+        // which would keep the page.
+        Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = ?"), {id});
+        Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET CD_OP_FISCAL = '5102', NR_DESTINAT = '12345678909' WHERE ID_VUT_MICRO = ?"), {id});
+        a.mensagens.limpa();
+        frmVUTindividualNovo* j = a.abre(id);
+        teste::ClicaAba(j->tabDeclaracao, 1);
+        teste::ClicaAba(j->paginaPE->tabProdutoEstrangeiro, 1);
+        teste::Escolhe(j->paginaPE->cboItem, j->paginaPE->cboItem->list(0));
+        Clica(j, QStringLiteral("optDI_tabProdutoEstrangeiro"));
+        plat::Grade* g = j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro;
+        QVERIFY2(g->rows() == 2, qPrintable(QStringLiteral("%1 itens, %2; %3").arg(j->paginaPE->cboItem->count()).arg(j->paginaPE->cboItem->texto(), a.mensagens.textos().join(QLatin1Char('/')))));
+        QCOMPARE(g->textMatrix(1, 3), QStringLiteral("IMP\t7"));
+        teste::ClicaLinha(g, 1);
+        a.mensagens.limpa();
+        a.mensagens.responde(plat::Resposta::Sim);
+        Clica(j, QStringLiteral("cmdExcluir_TabPE"));
+        QCOMPARE(a.mensagens.textos(), QStringList{QStringLiteral("Deseja realmente excluir?")});
+        QCOMPARE(Consulta(diSql), QStringList());
+        QCOMPARE(Consulta(outrasSql), outras);
+    }
+};
+
+QTEST_MAIN(TesteGradeTabulacao)
+#include "tst_gradetabulacao.moc"
