@@ -118,7 +118,8 @@ void Pagina100Nacional::montaControles()
         valores->addWidget(c.campo, 1, coluna);
         ++coluna;
     }
-    valores->setColumnStretch(3, 1); // the statistical unit, up to its longest
+    // The statistical unit takes the row's room, up to its longest; the rest stays at the end.
+    valores->setColumnStretch(3, 1000);
     valores->setColumnStretch(coluna, 1);
     grade->addLayout(valores, 3, 0, 1, 2);
 

@@ -153,7 +153,7 @@ QSize Abas::sizeHint() const
     for (int i = 0; i < count(); ++i)
         if (const QWidget* pagina = widget(i); pagina && isTabVisible(i))
             maisAlta = std::max(maisAlta, pagina->sizeHint().height());
-    tamanho.setHeight(tamanho.height() - maisAlta + atual->sizeHint().height());
+    tamanho.setHeight(tamanho.height() - maisAlta + std::max(0, atual->sizeHint().height()));
     return tamanho.expandedTo(minimumSizeHint());
 }
 

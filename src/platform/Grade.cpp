@@ -311,8 +311,9 @@ bool Grade::colunaDeNomes(int c) const
     if (!amostra.isEmpty())
         return temLetra(amostra);
     // No widest text given: the first rows tell. A column of numbers or codes holds no letter;
-    // an empty one may be waiting for its names.
-    bool vazia = true;
+    // an empty one with a caption may be waiting for its names (the selector column has none).
+    const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
+    bool vazia = cabecalho && !cabecalho->text().trimmed().isEmpty();
     for (int r = 0; r < std::min(rowCount(), 50); ++r) {
         const QTableWidgetItem* it = item(r, c);
         if (!it || it->text().trimmed().isEmpty())
@@ -372,9 +373,16 @@ void Grade::distribuiLarguras()
         if (ultima >= 0)
             larguras[ultima] += sobra - dada; // what the division rounded off
     }
+    bool mudou = false;
     for (int c = 0; c < cols(); ++c)
-        if (!isColumnHidden(c) && columnWidth(c) != larguras.at(c))
+        if (!isColumnHidden(c) && columnWidth(c) != larguras.at(c)) {
             setColumnWidth(c, larguras.at(c));
+            mudou = true;
+        }
+    // The view would set its scroll bars only on its next delayed layout: until then the old,
+    // wider columns would still show a horizontal bar.
+    if (mudou)
+        updateGeometries();
 }
 
 QSize Grade::sizeHint() const

@@ -119,13 +119,21 @@ bool AoAlcance(const QWidget* w, const QWidget* janela)
 void Processa();
 
 // The tooltip a hover over the middle of `w` (at `ponto` when given) brings up; empty when none.
+// A tooltip only fades on hideText(): the next look would still see it.
+void FechaDica()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label"))
+            delete w;
+}
+
 QString DicaEm(QWidget* w, QPoint ponto)
 {
-    QToolTip::hideText();
+    FechaDica();
     QHelpEvent ajuda(QEvent::ToolTip, ponto, w->mapToGlobal(ponto));
     QApplication::sendEvent(w, &ajuda);
     const QString texto = QToolTip::isVisible() ? QToolTip::text() : w->toolTip();
-    QToolTip::hideText();
+    FechaDica();
     return texto.trimmed();
 }
 
@@ -268,9 +276,10 @@ QStringList FalhasDeLayout(QWidget* janela)
                 if (!grade->isColumnHidden(c))
                     soma += std::max(grade->larguraMinima(c), grade->colWidth(c) / 15);
             if (soma <= grade->viewport()->width() && grade->horizontalScrollBar()->isVisible())
-                falhas << QStringLiteral("%1: barra horizontal com %2 px de colunas em %3 px")
+                falhas << QStringLiteral("%1: barra horizontal com %2 px de colunas (mostradas em %3) em %4 px")
                               .arg(nome)
                               .arg(soma)
+                              .arg(titulos->length())
                               .arg(grade->viewport()->width());
             for (int c = 0; c < grade->cols(); ++c) {
                 if (grade->isColumnHidden(c))
@@ -529,11 +538,14 @@ private slots:
         QVERIFY(QRect(QPoint(0, 0), p.principal.mdiArea()->viewport()->size()).contains(sub->geometry()));
 
         QStringList falhas;
-        Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
-            teste::Captura(sub, caminho);
-            for (const QString& f : FalhasDeLayout(janela))
-                falhas << caminho + QStringLiteral(": ") + f;
-        });
+        // Twice: a sub-page seen again after its neighbours were shown keeps its own height.
+        for (const QString& volta : {QString(), QStringLiteral(" (de novo)")})
+            Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
+                if (volta.isEmpty())
+                    teste::Captura(sub, caminho);
+                for (const QString& f : FalhasDeLayout(janela))
+                    falhas << caminho + volta + QStringLiteral(": ") + f;
+            });
         for (const QString& f : std::as_const(falhas))
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
