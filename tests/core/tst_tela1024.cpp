@@ -119,22 +119,11 @@ bool AoAlcance(const QWidget* w, const QWidget* janela)
 void Processa();
 
 // The tooltip a hover over the middle of `w` (at `ponto` when given) brings up; empty when none.
-// A tooltip only fades on hideText(): the next look would still see it.
-void FechaDica()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("qtooltip_label"))
-            delete w;
-}
-
+// The tooltip a hover over `w` brings up, or the one it carries of its own.
 QString DicaEm(QWidget* w, QPoint ponto)
 {
-    FechaDica();
-    QHelpEvent ajuda(QEvent::ToolTip, ponto, w->mapToGlobal(ponto));
-    QApplication::sendEvent(w, &ajuda);
-    const QString texto = QToolTip::isVisible() ? QToolTip::text() : w->toolTip();
-    FechaDica();
-    return texto.trimmed();
+    const QString texto = teste::Dica(w, ponto);
+    return (texto.isEmpty() ? w->toolTip() : texto).trimmed();
 }
 
 QString DicaDe(QWidget* w) { return DicaEm(w, w->rect().center()); }

@@ -48,25 +48,6 @@ struct Janela {
     }
 };
 
-// The tooltip a hover at `ponto` of `w` brings up; empty when none.
-// A tooltip only fades on hideText(): the next look would still see it.
-void FechaDica()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("qtooltip_label"))
-            delete w;
-}
-
-QString Dica(QWidget* w, QPoint ponto)
-{
-    FechaDica();
-    QHelpEvent ajuda(QEvent::ToolTip, ponto, w->mapToGlobal(ponto));
-    QApplication::sendEvent(w, &ajuda);
-    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
-    FechaDica();
-    return texto;
-}
-
 } // namespace
 
 class TesteControles : public QObject {
@@ -361,21 +342,21 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(g->celulaCortada(1, 0));
         QVERIFY(!g->celulaCortada(1, 1));
-        QCOMPARE(Dica(g->viewport(), g->visualRect(g->model()->index(0, 0)).center()), longo);
-        QCOMPARE(Dica(g->viewport(), g->visualRect(g->model()->index(0, 1)).center()), QString());
+        QCOMPARE(teste::Dica(g->viewport(), g->visualRect(g->model()->index(0, 0)).center()), longo);
+        QCOMPARE(teste::Dica(g->viewport(), g->visualRect(g->model()->index(0, 1)).center()), QString());
 
         caixa->setEnabled(false);
         caixa->setFixedWidth(120);
         caixa->defineTexto(longo);
         QVERIFY(caixa->textoCortado());
-        QCOMPARE(Dica(caixa, caixa->rect().center()), longo);
+        QCOMPARE(teste::Dica(caixa, caixa->rect().center()), longo);
         caixa->defineTexto(QStringLiteral("KG"));
         QVERIFY(!caixa->textoCortado());
-        QCOMPARE(Dica(caixa, caixa->rect().center()), QString());
+        QCOMPARE(teste::Dica(caixa, caixa->rect().center()), QString());
         // A tooltip of the page's own stays.
         caixa->setToolTip(QStringLiteral("Unidade"));
         caixa->defineTexto(longo);
-        QCOMPARE(Dica(caixa, caixa->rect().center()), QStringLiteral("Unidade"));
+        QCOMPARE(teste::Dica(caixa, caixa->rect().center()), QStringLiteral("Unidade"));
     }
 
     // A tab control is as tall as its current page, whichever page was shown before.
