@@ -9,12 +9,14 @@
 #include "core/frmAbout.h"
 #include "database/AcessoDados.h"
 #include "database/ImportaBancoAnterior.h"
+#include "platform/Cores.h"
 #include "platform/MessageBox.h"
 #include "platform/Programas.h"
 #include "reference/frmAssistenteCCI.h"
 #include "reference/frmAssistenteMED.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -46,6 +48,8 @@ frmVUTKOR::frmVUTKOR(QWidget* parent)
     setObjectName(QStringLiteral("frmVUTKOR"));
     setWindowTitle(TITULO_SISTEMA);
     setWindowIcon(QIcon(IconePrograma(32)));
+    // Every window of the program, dialogs included, reads its disabled captions and values.
+    QApplication::setPalette(plat::PaletaLegivel(QApplication::palette()));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vut {
 
 void ConfiguraGradeColunas(plat::Grade* grade, std::span<const ColunaGrade> colunas)
@@ -35,16 +37,23 @@ int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const
                         const std::function<void(int coluna, QString& texto)>& formata)
 {
     grade->setRows(1);
-    // A visible column widens to the longest text loaded into it, so no text is cut short;
-    // without rows it falls back to its own width.
+    // A visible column of numbers or codes widens to the longest text loaded into it, so no
+    // number is cut short; without rows it falls back to its own width. A column of names keeps
+    // its share of the grid's width and gives a longer name in its tooltip.
     QStringList maisLargos(colunas.size());
     for (int c = 0; c < int(colunas.size()); ++c)
         if (colunas[c].amostra)
             maisLargos[c] = QString::fromUtf8(colunas[c].amostra);
     const auto ajustaLarguras = [&] {
-        for (int c = 0; c < int(colunas.size()); ++c)
-            if (colunas[c].largura > 0)
-                grade->defineTextoMaisLargo(c, maisLargos.at(c));
+        for (int c = 0; c < int(colunas.size()); ++c) {
+            if (colunas[c].largura <= 0)
+                continue;
+            const QString& maisLargo = maisLargos.at(c);
+            const bool nomes = std::any_of(maisLargo.begin(), maisLargo.end(), [](QChar ch) { return ch.isLetter(); });
+            grade->defineTextoMaisLargo(c, nomes && colunas[c].amostra ? QString::fromUtf8(colunas[c].amostra)
+                                           : nomes                    ? QString()
+                                                                      : maisLargo);
+        }
     };
     Recordset rs;
     if (!AbreRecordset(cn, consulta, rs)) {

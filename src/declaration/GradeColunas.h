@@ -28,7 +28,14 @@ inline constexpr const char* QUANTIDADE = "999.999.999,99999";
 inline constexpr const char* NUMERO_DI = "99/9999999-9";
 inline constexpr const char* NUMERO_ANTIGO = "999999999999999"; // a DI or DSI before 1997
 inline constexpr const char* CNPJ = "99.999.999/9999-99";
+// The longest destination name: destinations that differ only at their end read apart.
+inline constexpr const char* DESTINO = "Demais localidades do País - Área de Livre Comércio";
 } // namespace amostra
+
+// The longest names of the reference tables: a product's, an insumo's or an NCM's description,
+// and the NCM table's statistical unit.
+inline constexpr int COMPRIMENTO_NOME = 80;
+inline constexpr int COMPRIMENTO_UNIDADE_ESTATISTICA = 50;
 
 // Every cell emptied, captions included; the title row alone; then, column by column, the
 // width, the caption and the alignment of the table. The grid gets the table's column count.

@@ -11,6 +11,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
@@ -99,7 +100,7 @@ void Pagina100NacionalIndividual::montaControles(QLayout* rotulosNota)
     plat::larguraEmCaracteres(item, 4);
     plat::larguraEmCaracteres(m[0], 10);
     plat::larguraEmCaracteres(txtCodProd100N, 15);
-    plat::larguraEmCaracteres(txtdisplay100, 14);
+    plat::larguraDeNome(txtdisplay100, 14, COMPRIMENTO_UNIDADE_ESTATISTICA);
     const QFontMetrics fm(pagina->font());
     cboUnidade100->setMinimumContentsLength(14);
     // The value's caption is the longest of its row: the field keeps it whole.
@@ -137,6 +138,8 @@ void Pagina100NacionalIndividual::montaControles(QLayout* rotulosNota)
         valores->addWidget(c.campo, 1, coluna);
         ++coluna;
     }
+    // The statistical unit takes the row's room, up to its longest; the rest stays at the end.
+    valores->setColumnStretch(4, 1000);
     valores->setColumnStretch(coluna, 1);
     grade->addLayout(valores, 3, 0, 1, 2);
     grade->setColumnStretch(1, 1);

@@ -473,6 +473,8 @@ void PaginaPIcomPPBIndividual::ConfiguraGridPIcomPPB_DCR()
                 {COL_DCRI_NUMERO, "Número DCR"},
                 {COL_DCRI_PIS, "PIS/PASEP"},
                 {COL_DCRI_COFINS, "COFINS"}});
+    for (int c : {COL_DCRI_PIS, COL_DCRI_COFINS})
+        grdConsultaDCR->defineTextoMaisLargo(c, ParametrosDecimal::Conjunto13_7().maiorValor()); // shown as stored
 }
 
 void PaginaPIcomPPBIndividual::habilitaComandos(bool habilita)

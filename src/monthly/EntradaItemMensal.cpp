@@ -136,7 +136,7 @@ void ConfiguraGradeProdutoDestino(plat::Grade* g, int colunas)
                         {LOCAL, "Local"},
                         {QUANTIDADE, "Quantidade", plat::ALINHA_DIREITA},
                         {NCM, "NCM", plat::ALINHA_DIREITA}},
-                       {{QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE)}});
+                       {{QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE)}, {LOCAL, QString::fromUtf8(amostra::DESTINO)}});
 }
 
 plat::BotaoComando* BotaoEntrada(const char* texto, const char* nome)

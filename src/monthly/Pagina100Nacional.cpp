@@ -5,6 +5,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/QuadroNCMProduto.h"
@@ -86,7 +87,7 @@ void Pagina100Nacional::montaControles()
     };
     largura(mskNumNCM100, 10);
     largura(txtCodProd100N, 15);
-    largura(txtUnidMedEstatistica, 14);
+    plat::larguraDeNome(txtUnidMedEstatistica, 14, COMPRIMENTO_UNIDADE_ESTATISTICA);
     cboUnidade100->setMinimumContentsLength(14);
 
     // Layout: the NCM, the product frame, the quantities and value, the buttons, the grid.
@@ -114,6 +115,8 @@ void Pagina100Nacional::montaControles()
         valores->addWidget(c.campo, 1, coluna);
         ++coluna;
     }
+    // The statistical unit takes the row's room, up to its longest; the rest stays at the end.
+    valores->setColumnStretch(3, 1000);
     valores->setColumnStretch(coluna, 1);
     grade->addLayout(valores, 3, 0, 1, 2);
 

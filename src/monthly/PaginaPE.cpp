@@ -114,7 +114,7 @@ QWidget* PaginaPE::montaProduto()
 
     larguraEmCaracteres(txtCodProdPE, 15);
     larguraEmCaracteres(mskNumNCMPE, 10);
-    larguraEmCaracteres(txtUnidMedEstatisticaPE, 10);
+    plat::larguraDeNome(txtUnidMedEstatisticaPE, 10, COMPRIMENTO_UNIDADE_ESTATISTICA);
     larguraEmCaracteres(mskPE[1], 17);
     larguraEmCaracteres(mskPE[2], 17);
     larguraEmCaracteres(mskPE[3], 6);
@@ -135,6 +135,7 @@ QWidget* PaginaPE::montaProduto()
     dados->addWidget(rotulo(QStringLiteral("Unidade estatística"), txtUnidMedEstatisticaPE), 1, 4);
     dados->addWidget(txtUnidMedEstatisticaPE, 1, 5);
     dados->setColumnStretch(3, 1);
+    dados->setColumnStretch(5, 1);
 
     // Quantities: the product's total, then this destination's.
     auto* quantidades = new QGridLayout;

@@ -339,6 +339,7 @@ void PaginaPE::ConfiguraGridPEDI()
     g->defineTextoMaisLargo(COL_NR_DI, QString::fromLatin1(amostra::NUMERO_DI));
     g->defineTextoMaisLargo(COL_NR_DI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
+    g->defineTextoMaisLargo(3, QString::fromUtf8(amostra::DESTINO));
 }
 
 void PaginaPE::carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,

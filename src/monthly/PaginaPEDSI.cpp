@@ -210,6 +210,7 @@ void PaginaPE::ConfiguraGridPEDSI()
     g->defineTextoMaisLargo(COL_NR_DSI, QString::fromLatin1(amostra::NUMERO_DI));
     g->defineTextoMaisLargo(COL_NR_DSI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
+    g->defineTextoMaisLargo(3, QString::fromUtf8(amostra::DESTINO));
 }
 
 void PaginaPE::CarregaGridPEDSI()

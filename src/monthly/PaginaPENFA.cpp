@@ -290,6 +290,7 @@ void PaginaPE::ConfiguraGridPENFA()
     for (int c : {COL_NUMERO, COL_SERIE, COL_ITEM, COL_QUANTIDADE})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
+    g->defineTextoMaisLargo(3, QString::fromUtf8(amostra::DESTINO));
 }
 
 void PaginaPE::CarregaGridPENFA()

@@ -16,6 +16,7 @@
 #include "monthly/ItensPIcomPPB.h"
 #include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "declaration/GradeColunas.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -103,6 +104,7 @@ void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QString& titul
     for (int c : {int(COL_QUANTIDADE), pis, cofins})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
     g->defineTextoMaisLargo(COL_NUMERO, maiorNumero);
+    g->defineTextoMaisLargo(COL_LOCAL, QString::fromUtf8(amostra::DESTINO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, ParametrosDecimal::Conjunto9_5().maiorValor());
     for (int c : {pis, cofins})
         g->defineTextoMaisLargo(c, ParametrosDecimal::Conjunto13_7().maiorValor());

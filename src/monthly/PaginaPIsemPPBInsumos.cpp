@@ -106,7 +106,7 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     }
     txtJustifLegalAliqIIPIsemPPB->defineComprimentoMaximo(253);
     txtJustifLegalAliqIPIPIsemPPB->defineComprimentoMaximo(253);
-    plat::larguraEmCaracteres(txtDescrProdInsPIsemPPB, 40);
+    plat::larguraDeNome(txtDescrProdInsPIsemPPB, 40, COMPRIMENTO_NOME);
     plat::larguraEmCaracteres(mskNumNCMInsumo, 10);
     plat::larguraEmCaracteres(txtCodInsPIsemPPB, 15);
     plat::larguraEmCaracteres(mskPIsemPPB[4], 17);
@@ -120,7 +120,7 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     auto* produto = new QHBoxLayout;
     produto->addWidget(rotulo(QStringLiteral("Produto"), cboDocProdutoPIsemPPB));
     produto->addWidget(cboDocProdutoPIsemPPB);
-    produto->addWidget(txtDescrProdInsPIsemPPB);
+    produto->addWidget(txtDescrProdInsPIsemPPB, 1);
     produto->addStretch(); // the caption stays beside its list
 
     auto* entrada = nomeado(new QGroupBox(QStringLiteral("Insumo")), "fraInsumo_tabPIsemPPB");

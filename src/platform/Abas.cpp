@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace plat {
 namespace {
 
@@ -60,6 +62,7 @@ Abas::Abas(QWidget* parent) : QTabWidget(parent)
     connect(this, &QTabWidget::currentChanged, this, [this](int nova) {
         const int anterior = m_atual;
         m_atual = nova;
+        ajustaPoliticasPaginas();
         // The first page added is no change of page the handlers should hear of.
         if (anterior < 0 || nova < 0)
             return;
@@ -89,6 +92,9 @@ Abas::~Abas()
 
 bool Abas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The base lays the bar out again at the top on many changes (a page added, a tab renamed).
+    if (objeto == tabBar() && evento->type() == QEvent::Move && m_deslocamentoBarra > 0)
+        posicionaBarra();
     if (objeto == tabBar()
         && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)) {
         auto* e = static_cast<QMouseEvent*>(evento);
@@ -106,7 +112,71 @@ bool Abas::eventFilter(QObject* objeto, QEvent* evento)
 void Abas::showEvent(QShowEvent* e)
 {
     OuveTeclasDeAbas();
+    ajustaPoliticasPaginas();
     QTabWidget::showEvent(e);
+    posicionaBarra();
+}
+
+void Abas::resizeEvent(QResizeEvent* e)
+{
+    QTabWidget::resizeEvent(e);
+    posicionaBarra();
+}
+
+void Abas::ajustaPoliticasPaginas()
+{
+    bool mudou = false;
+    for (int i = 0; i < count(); ++i) {
+        QWidget* pagina = widget(i);
+        if (!pagina)
+            continue;
+        QSizePolicy politica = pagina->sizePolicy();
+        const QSizePolicy::Policy vertical = i == currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        if (politica.verticalPolicy() != vertical) {
+            politica.setVerticalPolicy(vertical);
+            pagina->setSizePolicy(politica);
+            mudou = true;
+        }
+    }
+    if (mudou)
+        updateGeometry();
+}
+
+QSize Abas::sizeHint() const
+{
+    // The base takes the tallest page; the bar and the frame add the same height to any page.
+    QSize tamanho = QTabWidget::sizeHint();
+    const QWidget* atual = currentWidget();
+    if (!atual)
+        return tamanho;
+    int maisAlta = 0;
+    for (int i = 0; i < count(); ++i)
+        if (const QWidget* pagina = widget(i); pagina && isTabVisible(i))
+            maisAlta = std::max(maisAlta, pagina->sizeHint().height());
+    tamanho.setHeight(tamanho.height() - maisAlta + std::max(0, atual->sizeHint().height()));
+    return tamanho.expandedTo(minimumSizeHint());
+}
+
+void Abas::defineDeslocamentoBarra(int pixels)
+{
+    m_deslocamentoBarra = std::max(0, pixels);
+    posicionaBarra();
+}
+
+void Abas::posicionaBarra()
+{
+    QTabBar* barra = tabBar();
+    if (m_deslocamentoBarra == 0 && m_yBarra < 0)
+        return; // never moved: where the base lays it out
+    if (m_yBarra < 0)
+        m_yBarra = barra->y();
+    const int alvo = m_yBarra + std::min(m_deslocamentoBarra, std::max(0, height() - barra->height() - m_yBarra));
+    if (barra->y() == alvo)
+        return;
+    // Where a scroll area moved it down, the bar is drawn above the page's contents.
+    barra->move(barra->x(), alvo);
+    if (alvo > m_yBarra)
+        barra->raise();
 }
 
 void Abas::setTab(int pagina)

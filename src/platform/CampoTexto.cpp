@@ -2,6 +2,7 @@
 #include "platform/Foco.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <limits>
 
@@ -75,23 +77,72 @@ void CampoTexto::defineTextoMaisLargo(const QString& amostra)
     aplicaLarguraMinima();
 }
 
-void CampoTexto::aplicaLarguraMinima()
+int CampoTexto::larguraPara(const QString& texto) const
 {
-    if (m_maisLargo.isEmpty())
-        return;
     // The line edit's own size from its contents: the text, its side margins (2 px each), the
     // caret, then the frame as the style draws it.
     QStyleOptionFrame opcao;
     initStyleOption(&opcao);
-    const QMargins texto = textMargins();
+    const QMargins margens = textMargins();
     const QMargins conteudo = contentsMargins();
-    const QSize interno(fontMetrics().horizontalAdvance(m_maisLargo) + 2 * 2 + 1 + texto.left() + texto.right()
+    const QSize interno(fontMetrics().horizontalAdvance(texto) + 2 * 2 + 1 + margens.left() + margens.right()
                             + conteudo.left() + conteudo.right(),
                         fontMetrics().height());
-    const int largura = style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, interno, this).width();
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, interno, this).width();
+}
+
+void CampoTexto::aplicaLarguraMinima()
+{
+    if (m_maisLargo.isEmpty())
+        return;
+    const int largura = larguraPara(m_maisLargo);
     if (maximumWidth() < largura)
         setMaximumWidth(largura); // a width fixed by guess gives way to the rule
     setMinimumWidth(largura);
+}
+
+void CampoTexto::defineTextoMaisLongo(const QString& amostra)
+{
+    m_maisLongo = amostra;
+    // Room beyond the longest value would only stretch an empty box.
+    setMaximumWidth(std::max(minimumWidth(), larguraPara(amostra)));
+    updateGeometry();
+}
+
+QSize CampoTexto::sizeHint() const
+{
+    QSize tamanho = QLineEdit::sizeHint();
+    if (!m_maisLongo.isEmpty())
+        tamanho.setWidth(std::max(tamanho.width(), larguraPara(m_maisLongo)));
+    return tamanho;
+}
+
+QString CampoTexto::textoExibido() const
+{
+    QString texto = displayText();
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
+        --n;
+    texto.truncate(n);
+    return texto;
+}
+
+bool CampoTexto::textoCortado() const
+{
+    const QString texto = textoExibido();
+    return !texto.isEmpty() && larguraPara(texto) > width();
+}
+
+bool CampoTexto::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (textoCortado())
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), textoExibido(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLineEdit::event(e);
 }
 
 void CampoTexto::changeEvent(QEvent* e)

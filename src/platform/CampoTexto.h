@@ -30,6 +30,13 @@ public:
     // narrower than that text needs in its own font.
     void defineTextoMaisLargo(const QString& amostra);
     QString textoMaisLargo() const { return m_maisLargo; }
+    // The longest value the field's source holds (a name or a unit of the reference tables):
+    // the field asks for room for it, and a row without that room still draws it narrower.
+    void defineTextoMaisLongo(const QString& amostra);
+    QSize sizeHint() const override;
+    // Whether the shown text is longer than the box: its tooltip then gives it whole (a
+    // disabled box cannot be scrolled through).
+    bool textoCortado() const;
 
     // Selection as the pages speak of it (0-based start, length).
     int selStart() const;
@@ -56,6 +63,7 @@ signals:
     void LostFocus();
 
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -74,7 +82,10 @@ public slots:
 private:
     int espacoLivre() const;
     void aplicaLarguraMinima();
+    int larguraPara(const QString& texto) const; // the box's width that shows `texto` whole
+    QString textoExibido() const; // as drawn: the blanks that pad a stored name dropped
     QString m_maisLargo;
+    QString m_maisLongo;
     bool cabe(int caracteres) const;
     int m_maximo = 0;
     bool m_digitando = false; // typing, pasting or a selection asked for: the caret stays

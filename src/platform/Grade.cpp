@@ -3,6 +3,7 @@
 #include "platform/Foco.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <utility>
 
@@ -147,9 +149,12 @@ Grade::Grade(QWidget* parent) : QTableWidget(parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new DelegadoCelula(this));
-    // The header and the rows span the whole grid; the user may still widen any column.
-    horizontalHeader()->setStretchLastSection(true);
+    // The columns span the whole grid (distribuiLarguras); the user may still widen any column.
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The narrow selector column of the pages keeps its width; the header's own least width
+    // (a style's guess) would make the columns overrun the grid.
+    horizontalHeader()->setMinimumSectionSize(4);
     // A click takes the focus only on a row (see mousePressEvent): one on the scroll bar, the
     // header or below the rows leaves the focus, and the fields' contents, where they were.
     setFocusPolicy(Qt::TabFocus);
@@ -159,6 +164,18 @@ Grade::Grade(QWidget* parent) : QTableWidget(parent)
     m_alinhadas = {false, false};
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int, int, int, int) { emit RowColChange(); });
+    // Rows loaded or changed may turn a column without a widest text into one of numbers; the
+    // widths are spread again once the load is over.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { agendaDistribuicao(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { agendaDistribuicao(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { agendaDistribuicao(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { agendaDistribuicao(); });
+}
+
+Grade::~Grade()
+{
+    // The rows go with the base parts: nothing here may hear of it then.
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 int Grade::rows() const { return rowCount() + 1; }
@@ -309,13 +326,140 @@ QSize Grade::minimumSizeHint() const
 
 void Grade::aplicaLargura(int c)
 {
-    const int twips = m_larguras.value(c);
-    if (twips <= 0) {
-        setColumnHidden(c, true);
-        return;
+    setColumnHidden(c, m_larguras.value(c) <= 0);
+    distribuiLarguras();
+}
+
+int Grade::larguraBase(int c) const
+{
+    return std::max({m_larguras.value(c) / TWIPS_POR_PIXEL, larguraMinima(c), horizontalHeader()->minimumSectionSize()});
+}
+
+bool Grade::colunaDeNomes(int c) const
+{
+    if (c < 0 || c >= cols())
+        return false;
+    const auto temLetra = [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isLetter(); });
+    };
+    const QString& amostra = m_maisLargos.at(c);
+    if (!amostra.isEmpty())
+        return temLetra(amostra);
+    // No widest text given: the first rows tell. A column of numbers or codes holds no letter;
+    // an empty one with a caption may be waiting for its names (the selector column has none).
+    const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
+    bool vazia = cabecalho && !cabecalho->text().trimmed().isEmpty();
+    for (int r = 0; r < std::min(rowCount(), 50); ++r) {
+        const QTableWidgetItem* it = item(r, c);
+        if (!it || it->text().trimmed().isEmpty())
+            continue;
+        if (temLetra(it->text()))
+            return true;
+        vazia = false;
     }
-    setColumnHidden(c, false);
-    setColumnWidth(c, std::max(twips / TWIPS_POR_PIXEL, larguraMinima(c)));
+    return vazia;
+}
+
+void Grade::agendaDistribuicao()
+{
+    if (m_distribuicaoAgendada)
+        return;
+    m_distribuicaoAgendada = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_distribuicaoAgendada = false;
+            distribuiLarguras();
+        },
+        Qt::QueuedConnection);
+}
+
+void Grade::distribuiLarguras()
+{
+    QList<int> larguras(cols(), 0);
+    int soma = 0;
+    qint64 pesoNomes = 0;
+    qint64 pesoTodas = 0;
+    for (int c = 0; c < cols(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        larguras[c] = larguraBase(c);
+        soma += larguras.at(c);
+        pesoTodas += m_larguras.at(c);
+        if (colunaDeNomes(c))
+            pesoNomes += m_larguras.at(c);
+    }
+    // A grid without a name column spreads its room over all its columns rather than handing it
+    // to the last one alone.
+    const bool todas = pesoNomes == 0;
+    const qint64 peso = todas ? pesoTodas : pesoNomes;
+    const int sobra = viewport()->width() - soma;
+    if (sobra > 0 && peso > 0) {
+        int dada = 0;
+        int ultima = -1;
+        for (int c = 0; c < cols(); ++c) {
+            if (isColumnHidden(c) || (!todas && !colunaDeNomes(c)))
+                continue;
+            const int parte = int(sobra * qint64(m_larguras.at(c)) / peso);
+            larguras[c] += parte;
+            dada += parte;
+            ultima = c;
+        }
+        if (ultima >= 0)
+            larguras[ultima] += sobra - dada; // what the division rounded off
+    }
+    bool mudou = false;
+    for (int c = 0; c < cols(); ++c)
+        if (!isColumnHidden(c) && columnWidth(c) != larguras.at(c)) {
+            setColumnWidth(c, larguras.at(c));
+            mudou = true;
+        }
+    // The view would set its scroll bars only on its next delayed layout: until then the old,
+    // wider columns would still show a horizontal bar.
+    if (mudou)
+        updateGeometries();
+}
+
+QSize Grade::sizeHint() const
+{
+    int largura = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < cols(); ++c)
+        if (!isColumnHidden(c))
+            largura += larguraBase(c);
+    return QSize(largura, QTableWidget::sizeHint().height()).expandedTo(minimumSizeHint());
+}
+
+bool Grade::celulaCortada(int r, int c) const
+{
+    if (r < 1 || r >= rows() || c < 0 || c >= cols() || isColumnHidden(c))
+        return false;
+    QString texto = textMatrix(r, c);
+    // Drawn without the blanks that pad it (see DelegadoCelula).
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
+        --n;
+    texto.truncate(n);
+    return !texto.isEmpty() && fontMetrics().horizontalAdvance(texto) + margemCelula() > columnWidth(c);
+}
+
+bool Grade::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* ajuda = static_cast<QHelpEvent*>(e);
+        const QModelIndex indice = indexAt(ajuda->pos());
+        if (indice.isValid() && celulaCortada(LinhaGrade(indice.row()), indice.column())) {
+            QToolTip::showText(ajuda->globalPos(), textMatrix(LinhaGrade(indice.row()), indice.column()).trimmed(),
+                               viewport(), visualRect(indice));
+        } else {
+            QToolTip::hideText();
+            e->ignore();
+        }
+        return true;
+    }
+    const bool tratado = QTableWidget::viewportEvent(e);
+    if (e->type() == QEvent::Resize)
+        distribuiLarguras();
+    return tratado;
 }
 
 void Grade::ajustaAlturaLinhas()
@@ -334,7 +478,8 @@ void Grade::changeEvent(QEvent* e)
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
         ajustaAlturaLinhas();
         for (int c = 0; c < cols(); ++c)
-            aplicaLargura(c);
+            setColumnHidden(c, m_larguras.value(c) <= 0);
+        distribuiLarguras();
     }
 }
 

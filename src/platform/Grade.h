@@ -21,6 +21,7 @@ class Grade : public QTableWidget {
     Q_OBJECT
 public:
     explicit Grade(QWidget* parent = nullptr);
+    ~Grade() override;
 
     int rows() const;         // title row included
     void setRows(int n);      // 1 keeps only the title row; never less than 1
@@ -48,12 +49,23 @@ public:
     void setColWidth(int c, int twips);
     void setColAlignment(int c, int alinhamento);
     // The widest text the column's rule lets it show (a number in its display form, a date, a
-    // code): the column is never drawn narrower than this, nor than its caption.
+    // code, the longest destination name): the column is never drawn narrower than this, nor
+    // than its caption. A column whose widest text holds no letter holds numbers or codes and
+    // keeps that width; the others hold names and share the grid's spare width among them.
     void defineTextoMaisLargo(int c, const QString& amostra);
+    // Whether the column takes a share of the spare width: it shows names, descriptions or
+    // destinations (its widest text has letters, or, none given, its rows have).
+    bool colunaDeNomes(int c) const;
+    // Whether the cell's text is longer than its column shows (it ends in an ellipsis; its
+    // tooltip gives it whole).
+    bool celulaCortada(int r, int c) const;
     // Room for the title row and four rows: a layout never squeezes a grid below that.
     QSize minimumSizeHint() const override;
     // Pixels a column needs at least: its caption and its widest text, with the cell margins.
     int larguraMinima(int c) const;
+    // Room for every visible column at its least width, so a layout that can spare the width
+    // shows the grid without a horizontal bar.
+    QSize sizeHint() const override;
 
     // Appends a data row: cell c holds celulas[c] whole, whatever characters it holds (a tab
     // too), so no stored text moves a value into a neighbouring column. Cells past the last
@@ -91,12 +103,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Tooltips of cut cells, worked out when asked for; a new width spreads the spare room.
+    bool viewportEvent(QEvent* e) override;
 
 private:
     // A press outside the rows (below the last, or on no cell) chooses nothing; its release
     // raises no Click.
     bool pressaoForaDasLinhas(QMouseEvent* e);
     void aplicaLargura(int c);
+    int larguraBase(int c) const; // the page's width in pixels, never below larguraMinima
+    // Every visible column at its base width; what the viewport has beyond their sum goes to
+    // the name columns in proportion to their page widths.
+    void distribuiLarguras();
+    void agendaDistribuicao(); // once, after the current load or change
+    bool m_distribuicaoAgendada = false;
     int margemCelula() const; // the cell's text inset on both sides
     void ajustaAlturaLinhas();
 

@@ -1,5 +1,6 @@
 #include "platform/Nomeado.h"
 
+#include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
 
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVariant>
 
@@ -24,13 +26,62 @@ void larguraEmCaracteres(QWidget* campo, int caracteres)
     campo->setFixedWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
 }
 
+namespace {
+
+// A page that scrolls as a whole keeps the tab bars of its tab controls in view: a bar whose
+// control's top has scrolled away is drawn at the visible top while the control is in view.
+class PaginaRolavel : public QScrollArea {
+public:
+    PaginaRolavel()
+    {
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fixaBarras(); });
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fixaBarras(); });
+    }
+
+protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        const bool tratado = QScrollArea::viewportEvent(e);
+        if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest)
+            fixaBarras();
+        return tratado;
+    }
+
+private:
+    void fixaBarras()
+    {
+        QWidget* conteudo = widget();
+        if (!conteudo)
+            return;
+        const int topo = verticalScrollBar()->value();
+        for (Abas* abas : conteudo->findChildren<Abas*>()) {
+            // Only the controls on the page itself, not those inside another control's page
+            // that is not shown.
+            if (!abas->isVisibleTo(conteudo))
+                continue;
+            abas->defineDeslocamentoBarra(topo - abas->mapTo(conteudo, QPoint(0, 0)).y());
+        }
+    }
+};
+
+} // namespace
+
 QWidget* paginaRolavel(QWidget* pagina)
 {
-    auto* rolagem = new QScrollArea;
+    auto* rolagem = new PaginaRolavel;
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(pagina);
     return rolagem;
+}
+
+void larguraDeNome(CampoTexto* campo, int caracteres, int maisLongo)
+{
+    const QFontMetrics fm(campo->font());
+    campo->setMinimumWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
+    // Upper-case letters, as the units and many names are written.
+    campo->defineTextoMaisLongo(QString(maisLongo, QLatin1Char('N')));
+    campo->setSizePolicy(QSizePolicy::Expanding, campo->sizePolicy().verticalPolicy());
 }
 
 QLabel* rotulo(const QString& texto, QWidget* campo)

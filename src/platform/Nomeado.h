@@ -52,6 +52,11 @@ void larguraEmCaracteres(QWidget* campo, int caracteres);
 // rather than squeezing controls or hiding buttons.
 QWidget* paginaRolavel(QWidget* pagina);
 
+// A read-only box showing a name or unit of the reference tables, up to `maisLongo` characters:
+// never narrower than `caracteres` digits, as wide as its longest value where its row has room,
+// and the whole text in its tooltip where not.
+void larguraDeNome(CampoTexto* campo, int caracteres, int maisLongo);
+
 // A field's caption; the buddy link lets accessibility tools name the field by it.
 QLabel* rotulo(const QString& texto, QWidget* campo);
 

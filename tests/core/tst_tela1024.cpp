@@ -1,15 +1,22 @@
 // The program on a 1024x768 screen: the main window within the screen's free area, status bar
 // included, and both declaration windows usable in the area a child window gets there, on
-// every page, sub-page and document kind: nothing squashed below what it needs, no caption or
-// value cut, grids with four rows in view, every button within reach.
+// every page, sub-page and document kind, with declarations holding the widest values their
+// fields allow: nothing squashed below what it needs, no caption, number or code cut, names
+// cut only with their whole text in the tooltip, destinations told apart, grids with four rows
+// in view, every button and tab bar within reach, no needless scroll bar, disabled captions
+// readable.
 #include "DeclaracaoDourada.h"
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
+#include "core/Estado.h"
+#include "database/Conexao.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
+#include "platform/CampoTexto.h"
+#include "platform/Cores.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
@@ -25,10 +32,16 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QToolTip>
+
+#include <QSet>
 
 #include <functional>
 
@@ -103,6 +116,72 @@ bool AoAlcance(const QWidget* w, const QWidget* janela)
     return true;
 }
 
+void Processa();
+
+// The tooltip a hover over the middle of `w` (at `ponto` when given) brings up; empty when none.
+// The tooltip a hover over `w` brings up, or the one it carries of its own.
+QString DicaEm(QWidget* w, QPoint ponto)
+{
+    const QString texto = teste::Dica(w, ponto);
+    return (texto.isEmpty() ? w->toolTip() : texto).trimmed();
+}
+
+QString DicaDe(QWidget* w) { return DicaEm(w, w->rect().center()); }
+
+QString DicaDaCelula(plat::Grade* grade, int r, int c)
+{
+    const QModelIndex indice = grade->model()->index(r - 1, c);
+    grade->scrollTo(indice);
+    return DicaEm(grade->viewport(), grade->visualRect(indice).center());
+}
+
+// A page that scrolls: its bar only where its controls need more than the area, and its tab bars
+// in view wherever it is scrolled to.
+QStringList FalhasDeRolagem(QScrollArea* rolagem)
+{
+    QStringList falhas;
+    QWidget* conteudo = rolagem->widget();
+    QScrollBar* barra = rolagem->verticalScrollBar();
+    if (!conteudo)
+        return falhas;
+    const QString nome = rolagem->objectName().isEmpty() ? Nome(conteudo) : Nome(rolagem);
+    if (barra->isVisible()) {
+        int fundo = 0;
+        for (const QWidget* w : conteudo->findChildren<QWidget*>())
+            if (w->isVisibleTo(conteudo) && Controle(w) && !ParteDeOutro(w) && !qobject_cast<const QGroupBox*>(w)
+                && !qobject_cast<const QTabWidget*>(w))
+                fundo = std::max(fundo, w->mapTo(conteudo, QPoint(0, w->height())).y());
+        // The page's own margin below its last control needs no bar either.
+        const int margem = conteudo->layout() ? conteudo->layout()->contentsMargins().bottom() : 0;
+        if (fundo + margem < rolagem->viewport()->height())
+            falhas << QStringLiteral("%1: barra vertical com os controles em %2 de %3 px")
+                          .arg(nome)
+                          .arg(fundo)
+                          .arg(rolagem->viewport()->height());
+    }
+    const int antes = barra->value();
+    for (const int posicao : {barra->maximum(), (barra->maximum() + 1) / 2}) {
+        barra->setValue(posicao);
+        Processa();
+        const QRect vista = rolagem->viewport()->rect();
+        for (const QTabBar* abas : conteudo->findChildren<QTabBar*>()) {
+            if (!abas->isVisibleTo(conteudo))
+                continue;
+            // A tab control still in view keeps its bar in view.
+            const QWidget* controle = abas->parentWidget();
+            const QRect r(abas->mapTo(rolagem->viewport(), QPoint(0, 0)), abas->size());
+            const QRect area(controle->mapTo(rolagem->viewport(), QPoint(0, 0)), controle->size());
+            if (area.intersected(vista).height() >= r.height() && !vista.contains(r))
+                falhas << QStringLiteral("%1: abas \"%2\" fora da vista rolada até %3")
+                              .arg(nome, abas->tabText(0))
+                              .arg(posicao);
+        }
+    }
+    barra->setValue(antes);
+    Processa();
+    return falhas;
+}
+
 // What a clerk would find wrong in the window as it is shown now, one line per fault.
 QStringList FalhasDeLayout(QWidget* janela)
 {
@@ -143,27 +222,54 @@ QStringList FalhasDeLayout(QWidget* janela)
             }
         }
 
-        if (const auto* grade = qobject_cast<const plat::Grade*>(w)) {
+        if (auto* grade = qobject_cast<plat::Grade*>(w)) {
             const int linhas = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
             if (linhas < 4)
                 falhas << QStringLiteral("%1: %2 linhas à vista").arg(nome).arg(linhas);
             const QHeaderView* titulos = grade->horizontalHeader();
-            // No number, date or code of a row in view cut short (names may end in an ellipsis;
-            // the last column stretches to the edge).
+            // No number, date or code of a row in view cut short; a name cut short gives its
+            // whole text in the cell's tooltip.
             for (int r = 1; r < std::min(grade->rows(), 20); ++r)
-                for (int c = 0; c + 1 < grade->cols(); ++c) {
+                for (int c = 0; c < grade->cols(); ++c) {
                     const QString texto = grade->textMatrix(r, c);
-                    if (grade->isColumnHidden(c) || texto.isEmpty()
-                        || std::any_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isLetter(); }))
+                    const int largura = grade->fontMetrics().horizontalAdvance(texto.trimmed()) + 6;
+                    if (grade->isColumnHidden(c) || texto.trimmed().isEmpty()
+                        || (!grade->celulaCortada(r, c) && largura <= titulos->sectionSize(c)))
                         continue;
-                    const int largura = grade->fontMetrics().horizontalAdvance(texto) + 6;
-                    if (largura > titulos->sectionSize(c))
+                    if (!std::any_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isLetter(); }))
                         falhas << QStringLiteral("%1: \"%2\" de %3 px na coluna \"%4\" de %5 px")
                                       .arg(nome, texto)
                                       .arg(largura)
                                       .arg(grade->textMatrix(0, c))
                                       .arg(titulos->sectionSize(c));
+                    else if (DicaDaCelula(grade, r, c) != texto.trimmed())
+                        falhas << QStringLiteral("%1: \"%2\" cortado na coluna \"%3\" sem dica")
+                                      .arg(nome, texto, grade->textMatrix(0, c));
                 }
+            // The destinations a destination column may show read apart at its width.
+            for (int c = 0; c < grade->cols(); ++c) {
+                if (grade->isColumnHidden(c) || !grade->textMatrix(0, c).startsWith(QLatin1String("Local")))
+                    continue;
+                QSet<QString> vistos;
+                const QStringList destinos = teste::Consulta(QStringLiteral("SELECT NM_LOCAL_DESTINO FROM LOCAL_DESTINO"));
+                for (const QString& destino : destinos)
+                    vistos.insert(grade->fontMetrics().elidedText(destino, Qt::ElideRight, titulos->sectionSize(c) - 6));
+                if (vistos.size() != destinos.size())
+                    falhas << QStringLiteral("%1: destinos iguais na coluna \"%2\" de %3 px")
+                                  .arg(nome, grade->textMatrix(0, c))
+                                  .arg(titulos->sectionSize(c));
+            }
+            // The columns fit the grid where their least widths do: no horizontal bar then.
+            int soma = 0;
+            for (int c = 0; c < grade->cols(); ++c)
+                if (!grade->isColumnHidden(c))
+                    soma += std::max(grade->larguraMinima(c), grade->colWidth(c) / 15);
+            if (soma <= grade->viewport()->width() && grade->horizontalScrollBar()->isVisible())
+                falhas << QStringLiteral("%1: barra horizontal com %2 px de colunas (mostradas em %3) em %4 px")
+                              .arg(nome)
+                              .arg(soma)
+                              .arg(titulos->length())
+                              .arg(grade->viewport()->width());
             for (int c = 0; c < grade->cols(); ++c) {
                 if (grade->isColumnHidden(c))
                     continue;
@@ -176,6 +282,18 @@ QStringList FalhasDeLayout(QWidget* janela)
             }
         }
 
+        // A read-only box shows its value whole, or gives it in its tooltip.
+        if (auto* campo = qobject_cast<plat::CampoTexto*>(w); campo && (!campo->isEnabled() || campo->isReadOnly())
+            && campo->textoCortado() && DicaDe(campo) != campo->displayText().trimmed())
+            falhas << QStringLiteral("%1: \"%2\" cortado em %3 px sem dica").arg(nome, campo->displayText()).arg(campo->width());
+
+        if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->isEnabled() && !l->text().isEmpty()) {
+            const double contraste = plat::Contraste(l->palette().color(QPalette::Disabled, QPalette::WindowText),
+                                                     l->palette().color(QPalette::Disabled, QPalette::Window));
+            if (contraste < 4.5)
+                falhas << QStringLiteral("%1: legenda desabilitada com contraste %2:1").arg(nome).arg(contraste, 0, 'f', 1);
+        }
+
         if (qobject_cast<const QAbstractButton*>(w) && !AoAlcance(w, janela))
             falhas << QStringLiteral("%1: fora do alcance").arg(nome);
 
@@ -186,6 +304,9 @@ QStringList FalhasDeLayout(QWidget* janela)
         if (rolagens > 1)
             falhas << QStringLiteral("%1: dentro de %2 áreas de rolagem").arg(nome).arg(rolagens);
     }
+    for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>())
+        if (rolagem->isVisible() && !ParteDeOutro(rolagem))
+            falhas << FalhasDeRolagem(rolagem);
     return falhas;
 }
 
@@ -258,6 +379,55 @@ void Percorre(plat::Abas* abas, const QString& caminho, const std::function<void
     }
 }
 
+// A text of `n` characters, as a clerk's long names read (words and blanks, upper and lower case).
+QString TextoDe(int n, const QString& palavras)
+{
+    QString t;
+    while (t.size() < n)
+        t += palavras + QLatin1Char(' ');
+    t.truncate(n);
+    return t.trimmed().leftJustified(n, QLatin1Char('X'));
+}
+
+// Every stored quantity and value at the widest its field's rule allows (by its number of
+// decimals: 9 integers and 5 decimals, 13 and 7, 13 and 2), every product and insumo name (and
+// the values grids' names) at 80 characters, the NCM table's descriptions at 80 and its
+// statistical units at 50.
+void AlargaValores()
+{
+    QSqlDatabase db = vut::cn->db();
+    const QStringList tabelas = teste::Consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    const QString nome = TextoDe(80, QStringLiteral("Parafuso Sextavado de Aço Inoxidável com Porca e Arruela"));
+    const QString descricao = TextoDe(80, QStringLiteral("Outras Máquinas e Aparelhos Mecânicos com Função Própria"));
+    const QString unidade = TextoDe(50, QStringLiteral("QUILOGRAMA LIQUIDO POR MILHEIRO DE UNIDADES"));
+    for (const QString& tabela : tabelas) {
+        const QSqlRecord colunas = db.record(tabela);
+        for (int i = 0; i < colunas.count(); ++i) {
+            const QString coluna = colunas.fieldName(i);
+            QSqlQuery q(db);
+            if (coluna.startsWith(QLatin1String("QT_")) || coluna.startsWith(QLatin1String("VL_"))) {
+                q.prepare(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 LIKE '%,__' THEN ? WHEN %2 LIKE '%,_____' THEN ? "
+                                         "WHEN %2 LIKE '%,_______' THEN ? ELSE %2 END")
+                              .arg(tabela, coluna));
+                q.addBindValue(QStringLiteral("1234567890123,45"));
+                q.addBindValue(QStringLiteral("123456789,12345"));
+                q.addBindValue(QStringLiteral("1234567890123,1234567"));
+            } else if (coluna.startsWith(QLatin1String("NM_INT_")) || coluna.startsWith(QLatin1String("NM_TIPO_DIVER_"))
+                       || coluna.startsWith(QLatin1String("NM_MOD_INT_"))) {
+                q.prepare(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, coluna));
+                q.addBindValue(nome);
+            } else if (coluna == QLatin1String("NM_UNID_MED_EST") || coluna == QLatin1String("DESCR_NCM_PRODUTO")) {
+                q.prepare(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, coluna));
+                q.addBindValue(coluna == QLatin1String("NM_UNID_MED_EST") ? unidade : descricao);
+            } else {
+                continue;
+            }
+            if (!q.exec())
+                qFatal("widening failed: %s.%s", qPrintable(tabela), qPrintable(coluna));
+        }
+    }
+}
+
 // The main window maximized on the screen with the two stored declarations of every modality.
 struct Programa1024 {
     teste::BancoTeste banco{false};
@@ -284,6 +454,7 @@ struct Programa1024 {
         teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = '00345/11'"));
         teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101' "
                                       "WHERE ID_VUT_MICRO = '00345/11'"));
+        AlargaValores();
         vut::vHouveAlteracao = false;
     }
     ~Programa1024()
@@ -356,11 +527,14 @@ private slots:
         QVERIFY(QRect(QPoint(0, 0), p.principal.mdiArea()->viewport()->size()).contains(sub->geometry()));
 
         QStringList falhas;
-        Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
-            teste::Captura(sub, caminho);
-            for (const QString& f : FalhasDeLayout(janela))
-                falhas << caminho + QStringLiteral(": ") + f;
-        });
+        // Twice: a sub-page seen again after its neighbours were shown keeps its own height.
+        for (const QString& volta : {QString(), QStringLiteral(" (de novo)")})
+            Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
+                if (volta.isEmpty())
+                    teste::Captura(sub, caminho);
+                for (const QString& f : FalhasDeLayout(janela))
+                    falhas << caminho + volta + QStringLiteral(": ") + f;
+            });
         for (const QString& f : std::as_const(falhas))
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
@@ -404,6 +578,53 @@ private slots:
             w->setMaximumWidth(w->minimumSizeHint().width() / 2);
         else
             w->setMaximumHeight(w->minimumSizeHint().height() / 2);
+        Processa();
+        const QStringList falhas = FalhasDeLayout(janela);
+        const QString nome = Nome(w);
+        QVERIFY2(std::any_of(falhas.begin(), falhas.end(),
+                             [&](const QString& f) { return f.startsWith(nome + QStringLiteral(":")) && f.contains(falha); }),
+                 qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
+    // The check sees a number cut in its column and a read-only box cut without its text in the
+    // tooltip.
+    void percebeValorCortado_data()
+    {
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("número cortado") << QStringLiteral("px na coluna");
+        QTest::newRow("caixa cortada") << QStringLiteral("sem dica");
+    }
+
+    void percebeValorCortado()
+    {
+        QFETCH(QString, falha);
+        Programa1024 p;
+        auto* janela = p.abre(vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal);
+        QVERIFY(janela);
+        janela->tabDeclaracao->setTab(4);
+        Processa();
+        QVERIFY2(FalhasDeLayout(janela).isEmpty(), qPrintable(FalhasDeLayout(janela).join(QLatin1Char('\n'))));
+        QWidget* w = nullptr;
+        if (QTest::currentDataTag() == QByteArray("número cortado")) {
+            auto* grade = qobject_cast<plat::Grade*>(teste::Controle(janela, QStringLiteral("grdConsulta100NacionalMensal")));
+            QVERIFY(grade && grade->rows() > 1);
+            int quantidade = -1;
+            for (int c = 0; c < grade->cols(); ++c)
+                if (grade->textMatrix(0, c) == QLatin1String("Quantidade"))
+                    quantidade = c;
+            QVERIFY(quantidade >= 0);
+            // Wider than the quantity's rule allows, so wider than its column.
+            grade->setTextMatrix(1, quantidade, QStringLiteral("999.999.999.999.999.999.999,99999"));
+            w = grade;
+        } else {
+            for (plat::CampoTexto* campo : janela->findChildren<plat::CampoTexto*>())
+                if (!w && campo->isVisible() && !campo->isEnabled() && !campo->text().trimmed().isEmpty())
+                    w = campo;
+            QVERIFY(w);
+            // Cut, and with a tooltip of its own that is not its text.
+            w->setMaximumWidth(40);
+            w->setToolTip(QStringLiteral("outra dica"));
+        }
         Processa();
         const QStringList falhas = FalhasDeLayout(janela);
         const QString nome = Nome(w);

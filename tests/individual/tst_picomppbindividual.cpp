@@ -1244,6 +1244,9 @@ private slots:
             QVERIFY(e->columnWidth(col) >= e->larguraMinima(col));
         teste::Captura(c.j, QStringLiteral("picomppb_individual_dcre_grade"));
         c.mostraDCR();
+        // The DCR grid's values are wider than the DCR-E grid's: the window at the DCR view's own size.
+        QCoreApplication::processEvents();
+        c.j->resize(c.j->sizeHint());
         teste::ClicaLinha(c.grade(true), 1);
         QCoreApplication::processEvents();
         teste::Captura(c.j, QStringLiteral("picomppb_individual_dcr_item"));

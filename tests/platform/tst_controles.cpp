@@ -6,6 +6,7 @@
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
+#include "platform/Cores.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Foco.h"
@@ -13,13 +14,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QInputMethodEvent>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -341,6 +345,134 @@ private slots:
         QCOMPARE(mudanca.count(), 1);
         g->addItems({});
         QCOMPARE(g->rows(), 3);
+    }
+
+    // The spare width goes to the name columns in proportion to their page widths; a column of
+    // numbers or codes (by its widest text, or by its rows when it has none) keeps its own; a
+    // hidden one stays hidden; the columns fill the grid without a horizontal bar.
+    void gradeDaSobraAsColunasDeNomes()
+    {
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        g->setMinimumWidth(900);
+        j.mostra();
+        enum { SELETOR, CHAVE, NOME, LOCAL, QUANTIDADE, CODIGO, COLUNAS };
+        g->setCols(COLUNAS);
+        for (const auto& [c, twips] : {std::pair{SELETOR, 300}, {CHAVE, 0}, {NOME, 2000}, {LOCAL, 1000},
+                                       {QUANTIDADE, 600}, {CODIGO, 1500}})
+            g->setColWidth(c, twips);
+        g->setTextMatrix(0, NOME, QStringLiteral("Descrição"));
+        g->setTextMatrix(0, LOCAL, QStringLiteral("Local"));
+        g->setTextMatrix(0, QUANTIDADE, QStringLiteral("Quantidade"));
+        g->setTextMatrix(0, CODIGO, QStringLiteral("NCM"));
+        const QString destino = QStringLiteral("Demais localidades do País - Área de Livre Comércio");
+        g->defineTextoMaisLargo(LOCAL, destino);
+        g->defineTextoMaisLargo(QUANTIDADE, QStringLiteral("999.999.999,99999"));
+        g->setRows(3);
+        for (int r : {1, 2}) {
+            g->setTextMatrix(r, NOME, QStringLiteral("Parafuso"));
+            g->setTextMatrix(r, CODIGO, QStringLiteral("8471.30.12"));
+        }
+        QCoreApplication::processEvents();
+
+        QVERIFY(g->isColumnHidden(CHAVE));
+        QVERIFY(g->colunaDeNomes(NOME) && g->colunaDeNomes(LOCAL));
+        QVERIFY(!g->colunaDeNomes(QUANTIDADE) && !g->colunaDeNomes(CODIGO));
+        int soma = 0;
+        for (int c = 0; c < COLUNAS; ++c)
+            soma += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
+        QCOMPARE(soma, g->viewport()->width());
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        QCOMPARE(g->columnWidth(SELETOR), 20);
+        QCOMPARE(g->columnWidth(QUANTIDADE), g->larguraMinima(QUANTIDADE));
+        QCOMPARE(g->columnWidth(CODIGO), 100);
+        QVERIFY(g->columnWidth(LOCAL) >= g->fontMetrics().horizontalAdvance(destino));
+        const int sobraNome = g->columnWidth(NOME) - 2000 / 15;
+        const int sobraLocal = g->columnWidth(LOCAL) - g->larguraMinima(LOCAL);
+        QVERIFY2(sobraLocal > 0 && qAbs(sobraNome - 2 * sobraLocal) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(sobraNome).arg(sobraLocal)));
+
+        // Narrower than its columns: they keep their least widths, and the bar scrolls.
+        g->setMinimumWidth(0);
+        g->setFixedWidth(300);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->columnWidth(NOME), 2000 / 15);
+        QCOMPARE(g->columnWidth(QUANTIDADE), g->larguraMinima(QUANTIDADE));
+    }
+
+    // A cell whose text its column cuts gives it whole as its tooltip, worked out on the hover;
+    // one that fits gives none. The same for a disabled box, which cannot be scrolled through.
+    void textoCortadoNaDica()
+    {
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        auto* caixa = j.poe(new plat::CampoTexto);
+        j.mostra();
+        g->setCols(2);
+        g->setColWidth(0, 1500);
+        g->setColWidth(1, 1500);
+        g->setFixedWidth(240);
+        g->setRows(2);
+        const QString longo = QStringLiteral("Parafuso sextavado de aço inoxidável com porca e arruela de pressão");
+        g->setTextMatrix(1, 0, longo + QStringLiteral("   "));
+        g->setTextMatrix(1, 1, QStringLiteral("Porca"));
+        QCoreApplication::processEvents();
+        QVERIFY(g->celulaCortada(1, 0));
+        QVERIFY(!g->celulaCortada(1, 1));
+        QCOMPARE(teste::Dica(g->viewport(), g->visualRect(g->model()->index(0, 0)).center()), longo);
+        QCOMPARE(teste::Dica(g->viewport(), g->visualRect(g->model()->index(0, 1)).center()), QString());
+
+        caixa->setEnabled(false);
+        caixa->setFixedWidth(120);
+        caixa->defineTexto(longo);
+        QVERIFY(caixa->textoCortado());
+        QCOMPARE(teste::Dica(caixa, caixa->rect().center()), longo);
+        caixa->defineTexto(QStringLiteral("KG"));
+        QVERIFY(!caixa->textoCortado());
+        QCOMPARE(teste::Dica(caixa, caixa->rect().center()), QString());
+        // A tooltip of the page's own stays.
+        caixa->setToolTip(QStringLiteral("Unidade"));
+        caixa->defineTexto(longo);
+        QCOMPARE(teste::Dica(caixa, caixa->rect().center()), QStringLiteral("Unidade"));
+    }
+
+    // A tab control is as tall as its current page, whichever page was shown before.
+    void abasDaAlturaDaPagina()
+    {
+        Janela j;
+        auto* abas = j.poe(new plat::Abas);
+        // Pages as the windows build them: their height comes from what their layout holds.
+        const auto pagina = [](int altura) {
+            auto* p = new QWidget;
+            auto* conteudo = new QWidget;
+            conteudo->setMinimumHeight(altura);
+            (new QVBoxLayout(p))->addWidget(conteudo);
+            return p;
+        };
+        abas->addTab(pagina(50), QStringLiteral("Baixa"));
+        abas->addTab(pagina(400), QStringLiteral("Alta"));
+        j.mostra();
+        const int alturaBaixa = abas->minimumSizeHint().height();
+        abas->setTab(1);
+        QVERIFY(abas->minimumSizeHint().height() >= alturaBaixa + 350);
+        abas->setTab(0);
+        QCOMPARE(abas->minimumSizeHint().height(), alturaBaixa);
+        QVERIFY(abas->sizeHint().height() < 400);
+    }
+
+    // Disabled captions and values read at 4.5:1 at least on the window and on a box's grey face,
+    // and still differ from enabled ones.
+    void desabilitadosLegiveis()
+    {
+        const QPalette p = plat::PaletaLegivel(QApplication::palette());
+        for (const QPalette::ColorRole papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            const QColor cor = p.color(QPalette::Disabled, papel);
+            QVERIFY(plat::Contraste(cor, p.color(QPalette::Disabled, QPalette::Window)) >= 4.5);
+            QVERIFY(plat::Contraste(cor, p.color(QPalette::Active, QPalette::Button)) >= 4.5);
+            QVERIFY(cor != p.color(QPalette::Active, papel));
+        }
+        QCOMPARE(plat::PaletaLegivel(p), p); // already readable: left alone
+        QVERIFY(qAbs(plat::Contraste(Qt::black, Qt::white) - 21.0) < 0.01);
     }
 
     void gradeTeclasEFoco()

@@ -3,7 +3,9 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QToolTip>
 #include <sys/stat.h>
 
 namespace teste {
@@ -177,6 +180,28 @@ void Captura(QWidget* w, const QString& sufixo)
     nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     QDir().mkpath(pasta);
     w->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+}
+
+namespace {
+
+// A tooltip only fades on hideText(): the next look would still see it.
+void FechaDica()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label"))
+            delete w;
+}
+
+} // namespace
+
+QString Dica(QWidget* w, QPoint ponto)
+{
+    FechaDica();
+    QHelpEvent ajuda(QEvent::ToolTip, ponto, w->mapToGlobal(ponto));
+    QApplication::sendEvent(w, &ajuda);
+    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
+    FechaDica();
+    return texto;
 }
 
 } // namespace teste

@@ -108,4 +108,7 @@ qint64 Insere(const char* tabela, const Campos& campos);
 // function and data row, then `sufixo` where one function looks more than once.
 void Captura(QWidget* w, const QString& sufixo = {});
 
+// The tooltip a hover at `ponto` of `w` brings up, as the user would read it; empty when none.
+QString Dica(QWidget* w, QPoint ponto);
+
 } // namespace teste
