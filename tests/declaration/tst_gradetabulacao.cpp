@@ -3,9 +3,9 @@
 // and Excluir must all act on that row alone. A tab stays inside its own cell; the hidden keys
 // after it are read from their own columns. Also a backup restored with a tab in a product code.
 #include "ApoioTeste.h"
+#include "CenarioDocumentosInsumoIndividual.h"
 #include "CenarioDocumentosPEIndividual.h"
 #include "CenarioPEIndividual.h"
-#include "CenarioDocumentosInsumoIndividual.h"
 #include "DeclaracaoDourada.h"
 #include "DocumentosInsumoTeste.h"
 #include "MensalTeste.h"
@@ -13,6 +13,7 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/CodigosDiferenca.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "individual/PaginaPEIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
@@ -79,6 +80,7 @@ struct CasoGrade {
     qint64 a = 0; // the key of the row with tabs; 0: the table's smallest
     QString comTab; // the text with a tab that row `a` shows in a cell of its own
     QList<std::pair<QString, QString>> entrada; // fields and the texts row `a` loads into them
+    QList<std::pair<QString, QString>> escolhas; // lists and the entries chosen before Alterar
     QString campoAlterado;
     QString digitado;
     QString colunaAlterada;
@@ -605,6 +607,101 @@ QList<CasoGrade> Casos()
         c.nome = "individual PI sem PPB NF";
         r << c;
     }
+    // Monthly, PI sem PPB products: a product whose name holds a tab, beside one without.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto m = std::make_shared<teste::MensalAberta>(PaginaPIsemPPB::PAGINA, [](const QString& id) {
+                for (const auto& [codigo, nome] : {std::pair{"AB", "Nome\tde AB"}, std::pair{"P2", "Porca"}}) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO) "
+                                           "VALUES (?, ?, ?, '12345678', 'CAIXA', '3')"),
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome)});
+                    Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                           "QT_PROD_LOC_DEST) VALUES (?, '1', '2,00000')"),
+                            {cn->ultimoIdInserido()});
+                }
+            });
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.grade = QStringLiteral("grdConsultaProduto_fraPIsemPPB");
+        c.colunaChave = 7;
+        c.tabela = QStringLiteral("DESTINO_ITEM_VUT_MEN");
+        c.chave = QStringLiteral("ID_DEST_PRODUTO");
+        c.comTab = QStringLiteral("Nome\tde AB");
+        c.entrada = {{QStringLiteral("txtCodProdPIsemPPB"), QStringLiteral("AB")},
+                     {QStringLiteral("txtDescrProdPIsemPPB"), QStringLiteral("Nome\tde AB")},
+                     {QStringLiteral("mskPIsemPPB(3)"), QStringLiteral("2,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPB(3)");
+        c.digitado = QStringLiteral("6");
+        c.colunaAlterada = QStringLiteral("QT_PROD_LOC_DEST");
+        c.gravado = QStringLiteral("6,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB_CCI");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB_CCI");
+        c.nome = "mensal PI sem PPB produtos";
+        r << c;
+    }
+    // The difference values: a row whose type name holds a tab (as a restored file may bring it),
+    // beside a row of another modality; rows are keyed by their modality and type codes, so the
+    // modality code names the row. A stored name differing from the list's counts as a changed
+    // pair, so Alterar moves the row to a type not yet stored.
+    for (const bool mensal : {true, false}) {
+        CasoGrade c;
+        const int pagina = mensal ? 0 : 1;
+        const QString tabela = mensal ? QStringLiteral("VALORES_DIVER_MANDADO") : QStringLiteral("VALORES_DIVER_RETIF");
+        const QString sufixo = mensal ? QStringLiteral("MANDADO") : QStringLiteral("RETIF");
+        // Imposto de Importação and Juros de Mora II in each set of codes.
+        const int imposto = mensal ? int(tdmImpostoImportacao) : int(tdrImpostoImportacao);
+        const int juros = mensal ? int(tdmJurosMoraII) : int(tdrJurosMoraII);
+        const auto armazena = [tabela, sufixo, imposto](const QString& id) {
+            for (const auto& [modalidade, nome, tipo, valor] :
+                 {std::tuple{int(modDiferencaPE), "VUT - PE", "Imposto\tde Importação", "100,00"},
+                  std::tuple{int(modDiferencaPIcomPPB), "VUT - PI com PPB", "Imposto de Importação", "50,00"}})
+                Executa(QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, CD_MOD_%2, NM_MOD_INT_%2, CD_TIPO_DIVER_%2, "
+                                       "NM_TIPO_DIVER_%2, VL_TOTAL_DIVER_%2) VALUES (?, ?, ?, ?, ?, ?)")
+                            .arg(tabela, sufixo),
+                        {id, QString::number(modalidade), QString::fromUtf8(nome), QString::number(imposto),
+                         QString::fromUtf8(tipo), QString::fromLatin1(valor)});
+        };
+        if (mensal)
+            c.abre = [armazena] {
+                auto m = std::make_shared<teste::MensalAberta>(0, [armazena](const QString& id) {
+                    Executa(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'S' WHERE ID_VUT_MICRO = ?"), {id});
+                    armazena(id);
+                });
+                return Aberta{m, m->janela, &m->mensagens};
+            };
+        else
+            c.abre = [armazena] {
+                auto p = std::make_shared<teste::AmbienteIndividual>();
+                p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+                Executa(QStringLiteral("UPDATE VUT SET IND_RETIFICACAO = 'S', NR_VUT = '0912345671', "
+                                       "IND_RESTITUICAO = 'N' WHERE ID_VUT_MICRO = '00007/09'"));
+                armazena(QStringLiteral("00007/09"));
+                frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+                teste::ClicaAba(j->tabValores, 1);
+                return Individual(p, j);
+            };
+        c.grade = mensal ? QStringLiteral("grdValoresTotaisAssociadosMandadoJudicial") : QStringLiteral("grdValoresRetificacao");
+        c.colunaChave = 5;
+        c.tabela = tabela;
+        c.chave = QStringLiteral("CD_MOD_") + sufixo;
+        c.a = modDiferencaPE;
+        c.comTab = QStringLiteral("Imposto\tde Importação");
+        const QString elemento = QStringLiteral("(%1)").arg(pagina);
+        c.entrada = {{QStringLiteral("cboModalidade") + elemento, QStringLiteral("VUT - PE")},
+                     {QStringLiteral("cboDescricao") + elemento, QStringLiteral("Imposto de Importação")},
+                     {QStringLiteral("mskValor") + elemento, QStringLiteral("100,00")}};
+        c.escolhas = {{QStringLiteral("cboDescricao") + elemento, QStringLiteral("Juros de Mora II")}};
+        c.campoAlterado = QStringLiteral("mskValor") + elemento;
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("CD_TIPO_DIVER_%1 || '|' || NM_TIPO_DIVER_%1 || '|' || VL_TOTAL_DIVER_%1").arg(sufixo);
+        c.gravado = QStringLiteral("%1|Juros de Mora II|7,00").arg(juros);
+        c.alterar = QStringLiteral("cmdAlterarValores") + elemento;
+        c.excluir = QStringLiteral("cmdExcluirValores") + elemento;
+        c.nome = mensal ? "mensal valores do mandado judicial" : "individual valores da retificação";
+        r << c;
+    }
     // Individual, PI sem PPB insumos of item "001": an insumo named "Parafuso<tab>102".
     {
         CasoGrade c;
@@ -1011,6 +1108,8 @@ private slots:
         for (const auto& [campo, texto] : c.entrada)
             QCOMPARE(Texto(teste::Controle(w.janela, campo)), texto);
 
+        for (const auto& [lista, texto] : c.escolhas)
+            teste::Escolhe(qobject_cast<plat::Lista*>(teste::Controle(w.janela, lista)), texto);
         teste::Digita(qobject_cast<plat::CampoTexto*>(teste::Controle(w.janela, c.campoAlterado)), c.digitado);
         w.mensagens->limpa();
         Clica(w.janela, c.alterar);
