@@ -129,9 +129,9 @@ Aberta DocumentoPE(const std::function<void()>& armazena, const char* opcao)
 }
 
 // Monthly foreign products "A<tab>B" and "AB", both bound for Amazônia Ocidental; `armazena` stores
-// the documents under each destination's key. The documents' own texts are numbers the field
-// rules filter: the text a tab reaches is the product code every row of the grid shows, so the
-// rows without a tab are the other product's, kept out of the grid and checked in the table.
+// the documents under each destination's key. The documents' own texts are numbers and a série
+// the field rules filter: the text a tab reaches is the product code every row of the grid shows,
+// so the rows without a tab are the other product's, kept out of the grid and checked in the table.
 Aberta DocumentoPEMensal(const std::function<void(qint64 comTab, qint64 semTab)>& armazena, const char* opcao)
 {
     auto m = std::make_shared<teste::MensalAberta>(PaginaPE::PAGINA, [armazena](const QString& id) {
@@ -159,8 +159,8 @@ Aberta DocumentoPEMensal(const std::function<void(qint64 comTab, qint64 semTab)>
 // Monthly PI sem PPB insumos "A<tab>B" and "IB" of one product bound for Amazônia Ocidental,
 // with documents of the kind `tipo` (0 DI, 1 DSI, 2 NF): `documento(i)` gives the columns of
 // the first two, of "A<tab>B", and of the third, of "IB". As with the foreign products, the
-// documents' own texts are filtered numbers and the code every row of the grid shows holds the
-// tab: the row without is the other insumo's.
+// documents' own texts are filtered numbers and série and the code every row of the grid shows
+// holds the tab: the row without is the other insumo's.
 Aberta DocumentoInsumoMensal(int tipo, const std::function<insumoteste::Campos(int)>& documento)
 {
     auto d = std::make_shared<insumoteste::Documentos>(false);
@@ -176,7 +176,8 @@ Aberta DocumentoInsumoMensal(int tipo, const std::function<insumoteste::Campos(i
 }
 
 // The individual PI sem PPB documents of insumo "A<tab>B" (key 100, of item "001") beside those
-// of "D'AGUA" (key 101, same item): `armazena` stores them, the kind `tipo` is then chosen.
+// of "D'AGUA" (key 101, same item): `armazena` stores them, the kind `tipo` is then chosen. The
+// insumo's code is again the one text a tab reaches; the hidden keys follow it in every row.
 Aberta DocumentoInsumoIndividual(int tipo, const std::function<void()>& armazena)
 {
     auto c = std::make_shared<teste::insumoind::Cenario>([&] {
