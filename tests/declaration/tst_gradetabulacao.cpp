@@ -3,14 +3,17 @@
 // and Excluir must all act on that row alone. A tab stays inside its own cell; the hidden keys
 // after it are read from their own columns. Also a backup restored with a tab in a product code.
 #include "ApoioTeste.h"
+#include "CenarioDocumentosInsumoIndividual.h"
 #include "CenarioDocumentosPEIndividual.h"
 #include "CenarioPEIndividual.h"
 #include "DeclaracaoDourada.h"
+#include "DocumentosInsumoTeste.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/CodigosDiferenca.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "individual/PaginaPEIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
@@ -77,6 +80,7 @@ struct CasoGrade {
     qint64 a = 0; // the key of the row with tabs; 0: the table's smallest
     QString comTab; // the text with a tab that row `a` shows in a cell of its own
     QList<std::pair<QString, QString>> entrada; // fields and the texts row `a` loads into them
+    QList<std::pair<QString, QString>> escolhas; // lists and the entries chosen before Alterar
     QString campoAlterado;
     QString digitado;
     QString colunaAlterada;
@@ -121,6 +125,66 @@ Aberta DocumentoPE(const std::function<void()>& armazena, const char* opcao)
     c->entra();
     c->escolheItem(0);
     c->clica(qobject_cast<QAbstractButton*>(teste::Controle(c->j, QString::fromLatin1(opcao))));
+    return Individual(c, c->j);
+}
+
+// Monthly foreign products "A<tab>B" and "AB", both bound for Amazônia Ocidental; `armazena` stores
+// the documents under each destination's key. The documents' own texts are numbers and a série
+// the field rules filter: the text a tab reaches is the product code every row of the grid shows,
+// so the rows without a tab are the other product's, kept out of the grid and checked in the table.
+Aberta DocumentoPEMensal(const std::function<void(qint64 comTab, qint64 semTab)>& armazena, const char* opcao)
+{
+    auto m = std::make_shared<teste::MensalAberta>(PaginaPE::PAGINA, [armazena](const QString& id) {
+        QList<qint64> destinos;
+        for (const QString& codigo : {CODIGO_TAB, QStringLiteral("AB")}) {
+            Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                   "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_EST) "
+                                   "VALUES (?, ?, 'Nome', '12345678', 'CAIXA', '1', '4,00000')"),
+                    {id, codigo});
+            Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, QT_PROD_LOC_DEST) "
+                                   "VALUES (?, '1', '100,00000')"),
+                    {cn->ultimoIdInserido()});
+            destinos << cn->ultimoIdInserido();
+        }
+        armazena(destinos.at(0), destinos.at(1));
+    });
+    PaginaPE* p = m->janela->paginaPE;
+    teste::ClicaAba(p->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
+    teste::Escolhe(p->cboDocProdutoPE, CODIGO_TAB);
+    teste::Escolhe(p->cboLocalDestinoProduto, teste::AMAZONIA);
+    Clica(m->janela, QString::fromLatin1(opcao));
+    return Aberta{m, m->janela, &m->mensagens};
+}
+
+// Monthly PI sem PPB insumos "A<tab>B" and "IB" of one product bound for Amazônia Ocidental,
+// with documents of the kind `tipo` (0 DI, 1 DSI, 2 NF): `documento(i)` gives the columns of
+// the first two, of "A<tab>B", and of the third, of "IB". As with the foreign products, the
+// documents' own texts are filtered numbers and série and the code every row of the grid shows
+// holds the tab: the row without is the other insumo's.
+Aberta DocumentoInsumoMensal(int tipo, const std::function<insumoteste::Campos(int)>& documento)
+{
+    auto d = std::make_shared<insumoteste::Documentos>(false);
+    Executa(QStringLiteral("INSERT OR IGNORE INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES ('220', 'DOLAR')"));
+    insumoteste::Armazena(d->id, QStringLiteral("P1"), {{QStringLiteral("1"), QStringLiteral("2,00000")}},
+                          {{CODIGO_TAB, QStringLiteral("KG"), QStringLiteral("1,50000")},
+                           {QStringLiteral("IB"), QStringLiteral("KG"), QStringLiteral("1,00000")}});
+    for (int i = 0; i < 3; ++i)
+        insumoteste::ArmazenaDocumento(tipo, d->id, i < 2 ? CODIGO_TAB : QStringLiteral("IB"), QStringLiteral("1"),
+                                       documento(i), {});
+    d->ateTipo(tipo, CODIGO_TAB);
+    return Aberta{d, d->janela, &d->mensagens};
+}
+
+// The individual PI sem PPB documents of insumo "A<tab>B" (key 100, of item "001") beside those
+// of "D'AGUA" (key 101, same item): `armazena` stores them, the kind `tipo` is then chosen. The
+// insumo's code is again the one text a tab reaches; the hidden keys follow it in every row.
+Aberta DocumentoInsumoIndividual(int tipo, const std::function<void()>& armazena)
+{
+    auto c = std::make_shared<teste::insumoind::Cenario>([&] {
+        Executa(QStringLiteral("UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = ? WHERE ID_INSUMO = 100"), {CODIGO_TAB});
+        armazena();
+    });
+    c->ateTipo(tipo, QStringLiteral("001"), CODIGO_TAB);
     return Individual(c, c->j);
 }
 
@@ -218,6 +282,425 @@ QList<CasoGrade> Casos()
         c.alterar = QStringLiteral("cmdAlterar_TabPE");
         c.excluir = QStringLiteral("cmdExcluir_TabPE");
         c.nome = "individual PE DSI";
+        r << c;
+    }
+    // Monthly, foreign products' documents: two DIs of product "A<tab>B", one of "AB".
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoPEMensal(
+                [](qint64 comTab, qint64 semTab) {
+                    for (const auto& [id, destino, numero, adicao] :
+                         {std::tuple{10, comTab, "0812345678", "001"}, std::tuple{11, comTab, "0712345676", "002"},
+                          std::tuple{12, semTab, "0612345670", "003"}})
+                        Executa(QStringLiteral("INSERT INTO ITEM_DI_PE_MEN (ID_ITEM_DI, ID_DEST_PRODUTO, NR_DI, "
+                                               "NR_ADICAO_DI, NR_ITEM_ADICAO, IND_DL_288_67, IND_OBSOLE_RESIDUO, "
+                                               "IND_SUSP_PIS_COFINS, QT_PROD_UNID_PROD) "
+                                               "VALUES (?, ?, ?, ?, '12', 'N', 'N', 'N', '2,00000')"),
+                                {id, destino, QString::fromLatin1(numero), QString::fromLatin1(adicao)});
+                },
+                "optDI_tabProdutoEstrangeiro");
+        };
+        c.grade = QStringLiteral("grdConsultaDI_tabProdutoEstrangeiro");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_DI_PE_MEN");
+        c.chave = QStringLiteral("ID_ITEM_DI");
+        c.a = 10;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtAdicaoDI_PE"), QStringLiteral("001")},
+                     {QStringLiteral("txtItemDI_PE"), QStringLiteral("12")},
+                     {QStringLiteral("mskPE(5)"), QStringLiteral("2,00000")}};
+        c.campoAlterado = QStringLiteral("mskPE(5)");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_PROD_UNID_PROD");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabProdutoEstrangeiro");
+        c.excluir = QStringLiteral("cmdExcluir_tabProdutoEstrangeiro");
+        c.nome = "mensal PE DI";
+        r << c;
+    }
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoPEMensal(
+                [](qint64 comTab, qint64 semTab) {
+                    for (const auto& [id, destino, numero, bem] :
+                         {std::tuple{20, comTab, "071234567", "022"}, std::tuple{21, comTab, "081234567", "002"},
+                          std::tuple{22, semTab, "091234567", "001"}})
+                        Executa(QStringLiteral("INSERT INTO ITEM_DSI_PE_MEN (ID_ITEM_DSI, ID_DEST_PRODUTO, NR_DSI, NR_BEM, "
+                                               "QT_PROD_UNID_PROD, IND_SUSP_PIS_COFINS) VALUES (?, ?, ?, ?, '1,00000', 'N')"),
+                                {id, destino, insumoteste::NumeroDIValido(QString::fromLatin1(numero), QStringLiteral("DSI")),
+                                 QString::fromLatin1(bem)});
+                },
+                "optDSI_tabProdutoEstrangeiro");
+        };
+        c.grade = QStringLiteral("grdConsultaDSI_tabProdutoEstrangeiro");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_DSI_PE_MEN");
+        c.chave = QStringLiteral("ID_ITEM_DSI");
+        c.a = 20;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtNumBemDSI_PE"), QStringLiteral("022")},
+                     {QStringLiteral("mskQtUnidMedComDSI_PE"), QStringLiteral("1,00000")}};
+        c.campoAlterado = QStringLiteral("mskQtUnidMedComDSI_PE");
+        c.digitado = QStringLiteral("5");
+        c.colunaAlterada = QStringLiteral("QT_PROD_UNID_PROD");
+        c.gravado = QStringLiteral("5,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabProdutoEstrangeiro");
+        c.excluir = QStringLiteral("cmdExcluir_tabProdutoEstrangeiro");
+        c.nome = "mensal PE DSI";
+        r << c;
+    }
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoPEMensal(
+                [](qint64 comTab, qint64 semTab) {
+                    for (const auto& [id, destino, numero, serie] :
+                         {std::tuple{30, comTab, "001234", "A"}, std::tuple{31, comTab, "001235", "B"},
+                          std::tuple{32, semTab, "001236", "C"}})
+                        Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_MEN (ID_ITEM_NFA, ID_DEST_PRODUTO, NR_NF_AQUIS, "
+                                               "NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, IND_DL_288_67, "
+                                               "IND_OBSOLE_RESIDUO, VL_PROD_UNID_PROD, QT_PROD_UNID_PROD) "
+                                               "VALUES (?, ?, ?, ?, '001', '15032009', 'S', 'N', '10,0000000', '3,00000')"),
+                                {id, destino, QString::fromLatin1(numero), QString::fromLatin1(serie)});
+                },
+                "optNFA_tabProdutoEstrangeiro");
+        };
+        c.grade = QStringLiteral("grdConsultaNFA_tabProdutoEstrangeiro");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_NFA_PE_MEN");
+        c.chave = QStringLiteral("ID_ITEM_NFA");
+        c.a = 30;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtSerieNFA_PE"), QStringLiteral("A")},
+                     {QStringLiteral("txtItemNFA_PE"), QStringLiteral("001")},
+                     {QStringLiteral("mskQtUnidMedComNFA_PE"), QStringLiteral("3,00000")}};
+        c.campoAlterado = QStringLiteral("mskQtUnidMedComNFA_PE");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_PROD_UNID_PROD");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabProdutoEstrangeiro");
+        c.excluir = QStringLiteral("cmdExcluir_tabProdutoEstrangeiro");
+        c.nome = "mensal PE NF";
+        r << c;
+    }
+    // Individual, foreign products' acquisition invoices: two of item "001", one of item "002".
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoPE(
+                [] {
+                    for (const auto& [id, item, numero, serie] :
+                         {std::tuple{40, 300, "001234", "A"}, std::tuple{41, 300, "001235", "B"},
+                          std::tuple{42, 301, "001236", "C"}})
+                        Executa(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM_NFA, ID_ITEM, NR_NF_AQUIS, "
+                                               "NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, "
+                                               "NR_CNPJ_FORNECEDOR, IND_DL_288_67, IND_OBSOLE_RESIDUO, QT_PROD_UNID_NFS, "
+                                               "VL_INS_PROD_UNID_NFS) VALUES (?, ?, ?, ?, '007', '01012009', '5102', "
+                                               "'11222333000181', 'S', 'N', '2,00000', '1,0000000')"),
+                                {id, item, QString::fromLatin1(numero), QString::fromLatin1(serie)});
+                },
+                "optNFA_tabProdutoEstrangeiro");
+        };
+        c.grade = QStringLiteral("grdConsultaNFA_tabProdutoEstrangeiro");
+        c.colunaChave = 7;
+        c.tabela = QStringLiteral("ITEM_NFA_PE_IND");
+        c.chave = QStringLiteral("ID_ITEM_NFA");
+        c.a = 40;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtProdutoEstrangeiroNFA(1)"), QStringLiteral("A")},
+                     {QStringLiteral("txtProdutoEstrangeiroNFA(2)"), QStringLiteral("007")},
+                     {QStringLiteral("mskProdutoEstrangeiroNFA(2)"), QStringLiteral("2,00000")}};
+        c.campoAlterado = QStringLiteral("mskProdutoEstrangeiroNFA(2)");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_PROD_UNID_NFS");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_TabPE");
+        c.excluir = QStringLiteral("cmdExcluir_TabPE");
+        c.nome = "individual PE NF";
+        r << c;
+    }
+    // Monthly, PI sem PPB insumo documents: two of insumo "A<tab>B", one of "IB".
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoInsumoMensal(0, [](int i) {
+                return insumoteste::Campos{
+                    {QStringLiteral("NR_DI"), insumoteste::NumeroDIValido(QStringLiteral("08123456%1").arg(i))},
+                    {QStringLiteral("NR_ADICAO_DI"), QStringLiteral("00%1").arg(i + 1)},
+                    {QStringLiteral("NR_ITEM_ADICAO"), QStringLiteral("12")},
+                    {QStringLiteral("IND_DL_288_67"), QStringLiteral("N")},
+                    {QStringLiteral("IND_SUSP_PIS_COFINS"), QStringLiteral("N")},
+                    {QStringLiteral("QT_INSUMO_UNID_INS"), QStringLiteral("2,00000")}};
+            });
+        };
+        c.grade = QStringLiteral("grdConsultaDI_tabPIsemPPB");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_DI_INS_MEN");
+        c.chave = QStringLiteral("ID_ITEM_DI");
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtPIsemPPBDI(4)"), QStringLiteral("001")},
+                     {QStringLiteral("txtPIsemPPBDI(5)"), QStringLiteral("12")},
+                     {QStringLiteral("mskPIsemPPB(7)"), QStringLiteral("2,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPB(7)");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_UNID_INS");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB");
+        c.nome = "mensal PI sem PPB DI";
+        r << c;
+    }
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoInsumoMensal(1, [](int i) {
+                const QString nove = QLatin1Char('0') + QString::number(i + 7) + QStringLiteral("1234567");
+                return insumoteste::Campos{{QStringLiteral("NR_DSI"), insumoteste::NumeroDIValido(nove, QStringLiteral("DSI"))},
+                                           {QStringLiteral("NR_BEM"), QStringLiteral("02%1").arg(i + 2)},
+                                           {QStringLiteral("IND_SUSP_PIS_COFINS"), QStringLiteral("N")},
+                                           {QStringLiteral("QT_INSUMO_UNID_INS"), QStringLiteral("1,00000")}};
+            });
+        };
+        c.grade = QStringLiteral("grdConsultaDSI_tabPIsemPPB");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_DSI_INS_MEN");
+        c.chave = QStringLiteral("ID_ITEM_DSI");
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtPIsemPPBDSI(4)"), QStringLiteral("022")},
+                     {QStringLiteral("mskPIsemPPB(19)"), QStringLiteral("1,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPB(19)");
+        c.digitado = QStringLiteral("5");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_UNID_INS");
+        c.gravado = QStringLiteral("5,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB");
+        c.nome = "mensal PI sem PPB DSI";
+        r << c;
+    }
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoInsumoMensal(2, [](int i) {
+                return insumoteste::Campos{{QStringLiteral("NR_NF_AQUIS"), QStringLiteral("00123%1").arg(i + 4)},
+                                           {QStringLiteral("NR_SERIE_NF_AQUIS"), QString(QLatin1Char('A' + i))},
+                                           {QStringLiteral("NR_ITEM_NF_AQUIS"), QStringLiteral("001")},
+                                           {QStringLiteral("DT_EMISS_NF_AQUIS"), QStringLiteral("10052005")},
+                                           {QStringLiteral("CD_CFOP_NF_AQUIS"), QStringLiteral("5102")},
+                                           {QStringLiteral("NR_CNPJ_FORNECEDOR"), QStringLiteral("11222333000181")},
+                                           {QStringLiteral("IND_DL_288_67"), QStringLiteral("S")},
+                                           {QStringLiteral("VL_INSUMO_UNID_INS"), QStringLiteral("3,0000000")},
+                                           {QStringLiteral("QT_INSUMO_UNID_INS"), QStringLiteral("7,00000")}};
+            });
+        };
+        c.grade = QStringLiteral("grdConsultaNFA_tabPIsemPPB");
+        c.colunaChave = 1;
+        c.tabela = QStringLiteral("ITEM_NFA_INS_MEN");
+        c.chave = QStringLiteral("ID_ITEM_NFA");
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtPIsemPPBNFA(1)"), QStringLiteral("A")},
+                     {QStringLiteral("txtPIsemPPBNFA(3)"), QStringLiteral("001")},
+                     {QStringLiteral("mskPIsemPPB(15)"), QStringLiteral("7,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPB(15)");
+        c.digitado = QStringLiteral("4");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_UNID_INS");
+        c.gravado = QStringLiteral("4,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB");
+        c.nome = "mensal PI sem PPB NF";
+        r << c;
+    }
+    // Individual, PI sem PPB insumo documents: two of insumo "A<tab>B", one of "D'AGUA".
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoInsumoIndividual(0, [] {
+                for (const auto& [id, insumo, numero, adicao] :
+                     {std::tuple{10, 100, "0812345678", "001"}, std::tuple{11, 100, "0712345676", "002"},
+                      std::tuple{12, 101, "0612345670", "003"}})
+                    Executa(QStringLiteral("INSERT INTO ITEM_DI_INS_IND (ID_ITEM_DI, ID_INSUMO, NR_DI, NR_ADICAO_DI, "
+                                           "NR_ITEM_ADICAO, IND_DL_288_67, IND_OBSOLE_RESIDUO, IND_SUSP_PIS_COFINS, "
+                                           "QT_INSUMO_UNID_NFS) VALUES (?, ?, ?, ?, '12', 'N', 'N', 'N', '2,50000')"),
+                            {id, insumo, QString::fromLatin1(numero), QString::fromLatin1(adicao)});
+            });
+        };
+        c.grade = QStringLiteral("grdConsultaDI_tabPIsemPPB");
+        c.colunaChave = 8;
+        c.colunaClique = 3; // the ones before it are keys
+        c.tabela = QStringLiteral("ITEM_DI_INS_IND");
+        c.chave = QStringLiteral("ID_ITEM_DI");
+        c.a = 10;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtPIsemPPBDI(4)"), QStringLiteral("001")},
+                     {QStringLiteral("txtPIsemPPBDI(5)"), QStringLiteral("12")},
+                     {QStringLiteral("mskPIsemPPBDI(0)"), QStringLiteral("2,50000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPBDI(0)");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_UNID_NFS");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB");
+        c.nome = "individual PI sem PPB DI";
+        r << c;
+    }
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoInsumoIndividual(1, [] {
+                for (const auto& [id, insumo, numero, bem] :
+                     {std::tuple{20, 100, "0712345678", "022"}, std::tuple{21, 100, "0812345678", "002"},
+                      std::tuple{22, 101, "0912345678", "001"}})
+                    Executa(QStringLiteral("INSERT INTO ITEM_DSI_INS_IND (ID_ITEM_DSI, ID_INSUMO, NR_DSI, NR_BEM, "
+                                           "IND_SUSP_PIS_COFINS, QT_INSUMO_UNID_NFS) VALUES (?, ?, ?, ?, 'N', '1,00000')"),
+                            {id, insumo, QString::fromLatin1(numero), QString::fromLatin1(bem)});
+            });
+        };
+        c.grade = QStringLiteral("grdConsultaDSI_tabPIsemPPB");
+        c.colunaChave = 7;
+        c.colunaClique = 3; // the ones before it are keys
+        c.tabela = QStringLiteral("ITEM_DSI_INS_IND");
+        c.chave = QStringLiteral("ID_ITEM_DSI");
+        c.a = 20;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtPIsemPPBDSI(3)"), QStringLiteral("022")},
+                     {QStringLiteral("mskPIsemPPBDSI(1)"), QStringLiteral("1,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPBDSI(1)");
+        c.digitado = QStringLiteral("5");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_UNID_NFS");
+        c.gravado = QStringLiteral("5,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB");
+        c.nome = "individual PI sem PPB DSI";
+        r << c;
+    }
+    {
+        CasoGrade c;
+        c.abre = [] {
+            return DocumentoInsumoIndividual(2, [] {
+                for (const auto& [id, insumo, numero, serie] :
+                     {std::tuple{30, 100, "001234", "A"}, std::tuple{31, 100, "001235", "B"},
+                      std::tuple{32, 101, "001236", "C"}})
+                    Executa(QStringLiteral("INSERT INTO ITEM_NFA_INS_IND (ID_ITEM_NFA, ID_INSUMO, NR_NF_AQUIS, "
+                                           "NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, "
+                                           "NR_CNPJ_FORNECEDOR, IND_DL_288_67, VL_INS_PROD_UNID_NFS, QT_INSUMO_UNID_NFS) "
+                                           "VALUES (?, ?, ?, ?, '007', '01012009', '5102', '11222333000181', 'S', "
+                                           "'1,0000000', '2,00000')"),
+                            {id, insumo, QString::fromLatin1(numero), QString::fromLatin1(serie)});
+            });
+        };
+        c.grade = QStringLiteral("grdConsultaNFA_tabPIsemPPB");
+        c.colunaChave = 7;
+        c.colunaClique = 3; // the ones before it are keys
+        c.tabela = QStringLiteral("ITEM_NFA_INS_IND");
+        c.chave = QStringLiteral("ID_ITEM_NFA");
+        c.a = 30;
+        c.comTab = CODIGO_TAB;
+        c.entrada = {{QStringLiteral("txtPIsemPPBNFA(1)"), QStringLiteral("A")},
+                     {QStringLiteral("txtPIsemPPBNFA(2)"), QStringLiteral("007")},
+                     {QStringLiteral("mskPIsemPPBNFA(2)"), QStringLiteral("2,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPBNFA(2)");
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("QT_INSUMO_UNID_NFS");
+        c.gravado = QStringLiteral("7,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB");
+        c.nome = "individual PI sem PPB NF";
+        r << c;
+    }
+    // Monthly, PI sem PPB products: a product whose name holds a tab, beside one without.
+    {
+        CasoGrade c;
+        c.abre = [] {
+            auto m = std::make_shared<teste::MensalAberta>(PaginaPIsemPPB::PAGINA, [](const QString& id) {
+                for (const auto& [codigo, nome] : {std::pair{"AB", "Nome\tde AB"}, std::pair{"P2", "Porca"}}) {
+                    Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                           "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO) "
+                                           "VALUES (?, ?, ?, '12345678', 'CAIXA', '3')"),
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome)});
+                    Executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                           "QT_PROD_LOC_DEST) VALUES (?, '1', '2,00000')"),
+                            {cn->ultimoIdInserido()});
+                }
+            });
+            return Aberta{m, m->janela, &m->mensagens};
+        };
+        c.grade = QStringLiteral("grdConsultaProduto_fraPIsemPPB");
+        c.colunaChave = 7;
+        c.tabela = QStringLiteral("DESTINO_ITEM_VUT_MEN");
+        c.chave = QStringLiteral("ID_DEST_PRODUTO");
+        c.comTab = QStringLiteral("Nome\tde AB");
+        c.entrada = {{QStringLiteral("txtCodProdPIsemPPB"), QStringLiteral("AB")},
+                     {QStringLiteral("txtDescrProdPIsemPPB"), QStringLiteral("Nome\tde AB")},
+                     {QStringLiteral("mskPIsemPPB(3)"), QStringLiteral("2,00000")}};
+        c.campoAlterado = QStringLiteral("mskPIsemPPB(3)");
+        c.digitado = QStringLiteral("6");
+        c.colunaAlterada = QStringLiteral("QT_PROD_LOC_DEST");
+        c.gravado = QStringLiteral("6,00000");
+        c.alterar = QStringLiteral("cmdAlterar_tabPIsemPPB_CCI");
+        c.excluir = QStringLiteral("cmdExcluir_tabPIsemPPB_CCI");
+        c.nome = "mensal PI sem PPB produtos";
+        r << c;
+    }
+    // The difference values: a row whose type name holds a tab (as a restored file may bring it),
+    // beside a row of another modality; rows are keyed by their modality and type codes, so the
+    // modality code names the row. A stored name differing from the list's counts as a changed
+    // pair, so Alterar moves the row to a type not yet stored.
+    for (const bool mensal : {true, false}) {
+        CasoGrade c;
+        const int pagina = mensal ? 0 : 1;
+        const QString tabela = mensal ? QStringLiteral("VALORES_DIVER_MANDADO") : QStringLiteral("VALORES_DIVER_RETIF");
+        const QString sufixo = mensal ? QStringLiteral("MANDADO") : QStringLiteral("RETIF");
+        // Imposto de Importação and Juros de Mora II in each set of codes.
+        const int imposto = mensal ? int(tdmImpostoImportacao) : int(tdrImpostoImportacao);
+        const int juros = mensal ? int(tdmJurosMoraII) : int(tdrJurosMoraII);
+        const auto armazena = [tabela, sufixo, imposto](const QString& id) {
+            for (const auto& [modalidade, nome, tipo, valor] :
+                 {std::tuple{int(modDiferencaPE), "VUT - PE", "Imposto\tde Importação", "100,00"},
+                  std::tuple{int(modDiferencaPIcomPPB), "VUT - PI com PPB", "Imposto de Importação", "50,00"}})
+                Executa(QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, CD_MOD_%2, NM_MOD_INT_%2, CD_TIPO_DIVER_%2, "
+                                       "NM_TIPO_DIVER_%2, VL_TOTAL_DIVER_%2) VALUES (?, ?, ?, ?, ?, ?)")
+                            .arg(tabela, sufixo),
+                        {id, QString::number(modalidade), QString::fromUtf8(nome), QString::number(imposto),
+                         QString::fromUtf8(tipo), QString::fromLatin1(valor)});
+        };
+        if (mensal)
+            c.abre = [armazena] {
+                auto m = std::make_shared<teste::MensalAberta>(0, [armazena](const QString& id) {
+                    Executa(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'S' WHERE ID_VUT_MICRO = ?"), {id});
+                    armazena(id);
+                });
+                return Aberta{m, m->janela, &m->mensagens};
+            };
+        else
+            c.abre = [armazena] {
+                auto p = std::make_shared<teste::AmbienteIndividual>();
+                p->gravaDeclaracaoComNota(QStringLiteral("00007/09"), 40000);
+                Executa(QStringLiteral("UPDATE VUT SET IND_RETIFICACAO = 'S', NR_VUT = '0912345671', "
+                                       "IND_RESTITUICAO = 'N' WHERE ID_VUT_MICRO = '00007/09'"));
+                armazena(QStringLiteral("00007/09"));
+                frmVUTindividualNovo* j = p->abre(QStringLiteral("00007/09"));
+                teste::ClicaAba(j->tabValores, 1);
+                return Individual(p, j);
+            };
+        c.grade = mensal ? QStringLiteral("grdValoresTotaisAssociadosMandadoJudicial") : QStringLiteral("grdValoresRetificacao");
+        c.colunaChave = 5;
+        c.tabela = tabela;
+        c.chave = QStringLiteral("CD_MOD_") + sufixo;
+        c.a = modDiferencaPE;
+        c.comTab = QStringLiteral("Imposto\tde Importação");
+        const QString elemento = QStringLiteral("(%1)").arg(pagina);
+        c.entrada = {{QStringLiteral("cboModalidade") + elemento, QStringLiteral("VUT - PE")},
+                     {QStringLiteral("cboDescricao") + elemento, QStringLiteral("Imposto de Importação")},
+                     {QStringLiteral("mskValor") + elemento, QStringLiteral("100,00")}};
+        c.escolhas = {{QStringLiteral("cboDescricao") + elemento, QStringLiteral("Juros de Mora II")}};
+        c.campoAlterado = QStringLiteral("mskValor") + elemento;
+        c.digitado = QStringLiteral("7");
+        c.colunaAlterada = QStringLiteral("CD_TIPO_DIVER_%1 || '|' || NM_TIPO_DIVER_%1 || '|' || VL_TOTAL_DIVER_%1").arg(sufixo);
+        c.gravado = QStringLiteral("%1|Juros de Mora II|7,00").arg(juros);
+        c.alterar = QStringLiteral("cmdAlterarValores") + elemento;
+        c.excluir = QStringLiteral("cmdExcluirValores") + elemento;
+        c.nome = mensal ? "mensal valores do mandado judicial" : "individual valores da retificação";
         r << c;
     }
     // Individual, PI sem PPB insumos of item "001": an insumo named "Parafuso<tab>102".
@@ -626,6 +1109,8 @@ private slots:
         for (const auto& [campo, texto] : c.entrada)
             QCOMPARE(Texto(teste::Controle(w.janela, campo)), texto);
 
+        for (const auto& [lista, texto] : c.escolhas)
+            teste::Escolhe(qobject_cast<plat::Lista*>(teste::Controle(w.janela, lista)), texto);
         teste::Digita(qobject_cast<plat::CampoTexto*>(teste::Controle(w.janela, c.campoAlterado)), c.digitado);
         w.mensagens->limpa();
         Clica(w.janela, c.alterar);

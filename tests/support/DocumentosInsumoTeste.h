@@ -35,11 +35,11 @@ inline const QString DEMAIS = QStringLiteral("Demais localidades do País"); // 
 inline const QString DAGUA = QStringLiteral("D'AGUA");
 inline const QString MARCA = QStringLiteral("marca");
 
-// The DI number of nine digits with the check digit that makes it valid.
-inline QString NumeroDIValido(const QString& nove)
+// The DI (or DSI, by `tipo`) number of nine digits with the check digit that makes it valid.
+inline QString NumeroDIValido(const QString& nove, const QString& tipo = QStringLiteral("DI"))
 {
     for (int d = 0; d <= 9; ++d)
-        if (ValidaDigitoVerificador(nove + QString::number(d), QStringLiteral("DI")))
+        if (ValidaDigitoVerificador(nove + QString::number(d), tipo))
             return nove + QString::number(d);
     return {};
 }
@@ -145,11 +145,11 @@ struct Documentos : teste::MensalAberta {
         }
         return r;
     }
-    // Insumo IB, Amazônia Ocidental and the kind, the calls noted so far cleared.
-    void ateTipo(int tipo)
+    // Insumo IB (or `codigo`), Amazônia Ocidental and the kind, the calls noted so far cleared.
+    void ateTipo(int tipo, const QString& codigo = QStringLiteral("IB"))
     {
         entra();
-        insumo(QStringLiteral("IB"));
+        insumo(codigo);
         destino(AMAZONIA);
         poeTipo(tipo);
         limpaChamadas();
