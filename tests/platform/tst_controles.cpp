@@ -794,7 +794,7 @@ private slots:
             if (!g)
                 continue;
             g->setCols(3);
-            g->addItem(QStringLiteral("\ta\tb"));
+            g->addItem({QString(), QStringLiteral("a"), QStringLiteral("b")});
             g->setRow(1);
         }
         j.mostra();
