@@ -7,6 +7,7 @@ void Recordset::fecha()
     m_aberto = false;
     m_linhas.clear();
     m_campos = QSqlRecord();
+    m_indices.clear();
     m_pos = 0;
 }
 
@@ -14,6 +15,7 @@ void Recordset::preenche(QSqlRecord campos, QVector<QVector<QVariant>> linhas)
 {
     m_campos = std::move(campos);
     m_linhas = std::move(linhas);
+    m_indices.clear();
     m_pos = 0;
     m_aberto = true;
 }
@@ -25,9 +27,22 @@ QVariant Recordset::campo(int indice) const
     return m_linhas.at(m_pos).at(indice);
 }
 
+int Recordset::indice(const QString& nome) const
+{
+    // A load reads the same few columns by name on every row; the record's own search compares
+    // the name with each column in turn, so each name is searched for once.
+    const auto achado = m_indices.constFind(nome);
+    if (achado != m_indices.cend())
+        return *achado;
+    const int i = m_campos.indexOf(nome);
+    if (i >= 0)
+        m_indices.insert(nome, i);
+    return i;
+}
+
 QVariant Recordset::campo(const QString& nome) const
 {
-    const int i = m_campos.indexOf(nome);
+    const int i = indice(nome);
     Q_ASSERT_X(i >= 0, "Recordset::campo", qPrintable(nome));
     return campo(i);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -39,10 +40,13 @@ public:
     void preenche(QSqlRecord campos, QVector<QVector<QVariant>> linhas);
 
 private:
+    int indice(const QString& nome) const;
+
     bool m_aberto = false;
     QSqlRecord m_campos;
     QVector<QVector<QVariant>> m_linhas;
     qsizetype m_pos = 0;
+    mutable QHash<QString, int> m_indices; // names already found in m_campos
 };
 
 } // namespace vut

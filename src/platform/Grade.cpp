@@ -13,7 +13,9 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -518,22 +520,34 @@ void Grade::addItems(const QList<QStringList>& linhas)
     const int primeira = rowCount();
     setRowCount(primeira + int(linhas.size()));
     const int colunas = cols();
-    QList<Qt::Alignment> fixos(colunas);
+    // Each new cell is a copy of a model cell that holds its alignment alone, its text then
+    // added: the same data a cell made with its text and aligned afterwards holds, its list of
+    // values made in one allocation instead of grown a second time (a load makes 100,000s).
+    const auto modelo = [](Qt::Alignment a) {
+        auto it = std::make_unique<QTableWidgetItem>();
+        it->setTextAlignment(a);
+        return it;
+    };
+    const auto esquerda = modelo(Qt::AlignLeft | Qt::AlignVCenter);
+    const auto direita = modelo(Qt::AlignRight | Qt::AlignVCenter);
+    std::vector<std::unique_ptr<QTableWidgetItem>> fixos(colunas);
     for (int c = 0; c < colunas; ++c)
-        if (m_alinhadas.value(c))
-            if (const QTableWidgetItem* cabecalho = horizontalHeaderItem(c))
-                fixos[c] = Qt::Alignment(cabecalho->data(Qt::UserRole).toInt());
+        if (m_alinhadas.value(c)) {
+            const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
+            fixos[c] = modelo(cabecalho ? Qt::Alignment(cabecalho->data(Qt::UserRole).toInt()) : Qt::Alignment());
+        }
     {
         const QSignalBlocker quieto(model());
         for (int i = 0; i < int(linhas.size()); ++i) {
             const QStringList& celulas = linhas.at(i);
             for (int c = 0; c < int(celulas.size()) && c < colunas; ++c) {
                 const QString& t = celulas.at(c);
-                auto* it = new QTableWidgetItem(t);
                 // As setTextMatrix aligns a new cell.
-                it->setTextAlignment(m_alinhadas.value(c) ? fixos.at(c)
-                                     : EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter
-                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+                const QTableWidgetItem& molde = fixos[c]             ? *fixos[c]
+                                                : EhNumeroExibido(t) ? *direita
+                                                                     : *esquerda;
+                auto* it = new QTableWidgetItem(molde);
+                it->setText(t);
                 setItem(primeira + i, c, it);
             }
         }

@@ -5,6 +5,7 @@
 #include "platform/CampoTexto.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -91,10 +92,26 @@ QLabel* rotulo(const QString& texto, QWidget* campo)
     return l;
 }
 
+namespace {
+
+// A window has dozens of search buttons, and a style makes its icon by decoding the picture
+// files again on every call: each style's icon is made once and shared, until the style goes.
+QIcon iconeConsulta(QStyle* estilo)
+{
+    static QHash<const QStyle*, QIcon> icones;
+    const auto achado = icones.constFind(estilo);
+    if (achado != icones.cend())
+        return *achado;
+    QObject::connect(estilo, &QObject::destroyed, [estilo] { icones.remove(estilo); });
+    return *icones.insert(estilo, estilo->standardIcon(QStyle::SP_FileDialogContentsView));
+}
+
+} // namespace
+
 BotaoComando* botaoConsulta(const char* nome, QWidget* pai)
 {
     auto* b = nomeado(new BotaoComando, nome);
-    b->setIcon(pai->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    b->setIcon(iconeConsulta(pai->style()));
     b->setIconSize(QSize(16, 16));
     b->setFixedSize(b->minimumSizeHint().expandedTo(QSize(26, 24)));
     b->setToolTip(QStringLiteral("Pesquisar"));

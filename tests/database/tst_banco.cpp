@@ -390,6 +390,24 @@ private slots:
         QVERIFY(!cn);
     }
 
+    // A record set opened again finds each name among the new statement's columns, in whatever
+    // case it is asked for, and a copy kept from before still reads its own.
+    void campoPorNomeNaConsultaSeguinte()
+    {
+        teste::BancoTeste banco;
+        Recordset rs;
+        AbreRecordset(cn, Sql("SELECT 'a' AS PRIMEIRA, 'b' AS SEGUNDA"), rs);
+        QCOMPARE(rs.texto("segunda"), QStringLiteral("b"));
+        QCOMPARE(rs.texto("SEGUNDA"), QStringLiteral("b"));
+        const Recordset copia = rs;
+        AbreRecordset(cn, Sql("SELECT 'c' AS SEGUNDA, 'd' AS PRIMEIRA, NULL AS TERCEIRA"), rs);
+        QCOMPARE(rs.texto("segunda"), QStringLiteral("c"));
+        QCOMPARE(rs.texto("Primeira"), QStringLiteral("d"));
+        QVERIFY(rs.ehNulo("TERCEIRA"));
+        QCOMPARE(copia.texto("segunda"), QStringLiteral("b"));
+        QCOMPARE(copia.texto("PRIMEIRA"), QStringLiteral("a"));
+    }
+
     void erroMostraMensagemDesfazEEncerra()
     {
         teste::BancoTeste banco;

@@ -338,8 +338,13 @@ private slots:
         QCOMPARE(mudanca.count(), 0);
         for (int r = 1; r <= 2; ++r) {
             QCOMPARE(teste::LinhaDaGrade(g, r), lidas);
-            for (int c = 0; c < 4 && c < celulas.size(); ++c)
+            for (int c = 0; c < 4 && c < celulas.size(); ++c) {
                 QCOMPARE(g->item(r - 1, c)->textAlignment(), celulaACelula.item(r - 1, c)->textAlignment());
+                // Nothing but the text and the alignment, and the same flags.
+                QCOMPARE(g->model()->itemData(g->model()->index(r - 1, c)),
+                         celulaACelula.model()->itemData(celulaACelula.model()->index(r - 1, c)));
+                QCOMPARE(g->item(r - 1, c)->flags(), celulaACelula.item(r - 1, c)->flags());
+            }
         }
         g->setRow(1);
         QCOMPARE(mudanca.count(), 1);
