@@ -4,6 +4,7 @@
 #include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
