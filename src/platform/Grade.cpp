@@ -2,13 +2,13 @@
 #include "platform/CampoTexto.h"
 #include "platform/Foco.h"
 
+#include <QAbstractTableModel>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -90,6 +90,163 @@ bool EhNumeroExibido(QStringView t)
 
 } // namespace
 
+// The cells of a grid: per row the list of its texts, as a load gives them. A row may hold
+// fewer texts than there are columns (the rest are empty); it never holds more.
+class ModeloGrade final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : int(m_linhas.size()); }
+    int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : int(m_titulos.size()); }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        return i.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& i, int papel) const override
+    {
+        if (!i.isValid())
+            return {};
+        if (papel == Qt::DisplayRole || papel == Qt::EditRole)
+            return texto(i.row(), i.column());
+        if (papel == Qt::TextAlignmentRole) {
+            // Worked out when shown rather than stored per cell: a column given an alignment
+            // shows it, the others numbers to the right and everything else to the left.
+            const Qt::Alignment a = m_alinhamentos.value(i.column());
+            if (a)
+                return int(a);
+            return int(EhNumeroExibido(texto(i.row(), i.column())) ? Qt::AlignRight | Qt::AlignVCenter
+                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        return {};
+    }
+
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
+    {
+        if (orientacao != Qt::Horizontal || secao < 0 || secao >= m_titulos.size())
+            return QAbstractTableModel::headerData(secao, orientacao, papel);
+        if (papel == Qt::DisplayRole)
+            return m_titulos.at(secao);
+        if (papel == Qt::TextAlignmentRole && m_alinhamentosTitulo.value(secao))
+            return int(m_alinhamentosTitulo.value(secao));
+        return {};
+    }
+
+    QString texto(int r, int c) const
+    {
+        if (r < 0 || r >= m_linhas.size())
+            return QString();
+        const QStringList& linha = m_linhas.at(r);
+        return c >= 0 && c < linha.size() ? linha.at(c) : QString();
+    }
+
+    void defineTexto(int r, int c, const QString& t)
+    {
+        QStringList& linha = m_linhas[r];
+        while (linha.size() <= c)
+            linha.append(QString());
+        linha[c] = t;
+        emit dataChanged(index(r, c), index(r, c), {Qt::DisplayRole, Qt::EditRole, Qt::TextAlignmentRole});
+    }
+
+    QString titulo(int c) const { return m_titulos.value(c); }
+    void defineTitulo(int c, const QString& t)
+    {
+        m_titulos[c] = t;
+        emit headerDataChanged(Qt::Horizontal, c, c);
+    }
+
+    Qt::Alignment alinhamento(int c) const { return m_alinhamentos.value(c); }
+    void defineAlinhamento(int c, Qt::Alignment a)
+    {
+        m_alinhamentos[c] = a;
+        if (!m_linhas.isEmpty())
+            emit dataChanged(index(0, c), index(int(m_linhas.size()) - 1, c), {Qt::TextAlignmentRole});
+    }
+    void defineAlinhamentoTitulo(int c, Qt::Alignment a)
+    {
+        m_alinhamentosTitulo[c] = a;
+        emit headerDataChanged(Qt::Horizontal, c, c);
+    }
+
+    void defineLinhas(int n)
+    {
+        const int atual = int(m_linhas.size());
+        if (n > atual) {
+            beginInsertRows({}, atual, n - 1);
+            m_linhas.resize(n);
+            endInsertRows();
+        } else if (n < atual) {
+            beginRemoveRows({}, n, atual - 1);
+            m_linhas.resize(n);
+            endRemoveRows();
+        }
+    }
+
+    void defineColunas(int n)
+    {
+        const int atual = int(m_titulos.size());
+        if (n > atual) {
+            beginInsertColumns({}, atual, n - 1);
+            m_titulos.resize(n);
+            m_alinhamentos.resize(n);
+            m_alinhamentosTitulo.resize(n);
+            endInsertColumns();
+        } else if (n < atual) {
+            beginRemoveColumns({}, n, atual - 1);
+            m_titulos.resize(n);
+            m_alinhamentos.resize(n);
+            m_alinhamentosTitulo.resize(n);
+            for (QStringList& linha : m_linhas)
+                if (linha.size() > n)
+                    linha.resize(n);
+            endRemoveColumns();
+        }
+    }
+
+    // The rows join the grid as they are (their lists shared, not copied); one growth.
+    void acrescenta(const QList<QStringList>& linhas)
+    {
+        if (linhas.isEmpty())
+            return;
+        const int colunas = int(m_titulos.size());
+        const int primeira = int(m_linhas.size());
+        beginInsertRows({}, primeira, primeira + int(linhas.size()) - 1);
+        m_linhas.reserve(primeira + linhas.size());
+        for (const QStringList& linha : linhas)
+            m_linhas.append(linha.size() > colunas ? linha.first(colunas) : linha);
+        endInsertRows();
+    }
+
+    void remove(int r)
+    {
+        beginRemoveRows({}, r, r);
+        m_linhas.removeAt(r);
+        endRemoveRows();
+    }
+
+    void limpa()
+    {
+        for (QString& t : m_titulos)
+            t.clear();
+        for (QStringList& linha : m_linhas)
+            for (QString& t : linha)
+                t.clear();
+        if (!m_titulos.isEmpty()) {
+            emit headerDataChanged(Qt::Horizontal, 0, int(m_titulos.size()) - 1);
+            if (!m_linhas.isEmpty())
+                emit dataChanged(index(0, 0), index(int(m_linhas.size()) - 1, int(m_titulos.size()) - 1));
+        }
+    }
+
+private:
+    QList<QStringList> m_linhas;
+    QStringList m_titulos;
+    QList<Qt::Alignment> m_alinhamentos;       // per column; none: by each cell's text
+    QList<Qt::Alignment> m_alinhamentosTitulo; // per column; none: the style's
+};
+
 int CodigoTecla(const QKeyEvent* e)
 {
     const int k = e->key();
@@ -136,12 +293,10 @@ int EstadoShift(Qt::KeyboardModifiers m)
     return s;
 }
 
-Grade::Grade(QWidget* parent) : QTableWidget(parent)
+Grade::Grade(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrade(this))
 {
-    setColumnCount(2);
-    for (int c = 0; c < 2; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem);
-    setRowCount(0);
+    m_modelo->defineColunas(2);
+    setModel(m_modelo);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -163,9 +318,8 @@ Grade::Grade(QWidget* parent) : QTableWidget(parent)
     ajustaAlturaLinhas();
     m_larguras = {960, 960};
     m_maisLargos = {QString(), QString()};
-    m_alinhadas = {false, false};
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int, int, int, int) { emit RowColChange(); });
+    m_minimas = {-1, -1};
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit RowColChange(); });
     // Rows loaded or changed may turn a column without a widest text into one of numbers; the
     // widths are spread again once the load is over.
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { agendaDistribuicao(); });
@@ -180,37 +334,55 @@ Grade::~Grade()
     disconnect(model(), nullptr, this, nullptr);
 }
 
-int Grade::rows() const { return rowCount() + 1; }
+int Grade::linhasVista() const { return m_modelo->rowCount(); }
+
+int Grade::linhaAtualVista() const
+{
+    const QModelIndex atual = currentIndex();
+    return atual.isValid() ? atual.row() : -1;
+}
+
+int Grade::colunaAtualVista() const
+{
+    const QModelIndex atual = currentIndex();
+    return atual.isValid() ? atual.column() : -1;
+}
+
+void Grade::defineCelulaAtual(int linhaVista, int coluna)
+{
+    // An invalid index leaves no cell current.
+    setCurrentIndex(m_modelo->index(linhaVista, coluna));
+}
+
+int Grade::rows() const { return linhasVista() + 1; }
 
 void Grade::setRows(int n)
 {
     const int linhas = std::max(0, LinhaVista(std::max(1, n)));
     // A current row that goes away leaves no row current (row 0), in one change.
-    if (currentRow() >= linhas)
-        setCurrentCell(-1, -1);
-    setRowCount(linhas);
+    if (linhaAtualVista() >= linhas)
+        defineCelulaAtual(-1, -1);
+    m_modelo->defineLinhas(linhas);
 }
 
-int Grade::cols() const { return columnCount(); }
+int Grade::cols() const { return m_modelo->columnCount(); }
 
 void Grade::setCols(int n)
 {
     n = std::max(1, n);
-    setColumnCount(n);
-    // A column without a caption item would show its number in the title row.
-    for (int c = 0; c < n; ++c)
-        if (!horizontalHeaderItem(c))
-            setHorizontalHeaderItem(c, new QTableWidgetItem);
+    if (colunaAtualVista() >= n)
+        defineCelulaAtual(-1, -1);
+    m_modelo->defineColunas(n);
     while (m_larguras.size() < n)
         m_larguras.append(960);
     m_larguras.resize(n);
     m_maisLargos.resize(n);
-    m_alinhadas.resize(n, false);
+    m_minimas.resize(n, -1);
 }
 
 int Grade::row() const
 {
-    const int r = currentRow();
+    const int r = linhaAtualVista();
     return r < 0 ? 0 : LinhaGrade(r);
 }
 
@@ -218,23 +390,28 @@ void Grade::setRow(int r)
 {
     if (r <= 0 || r >= rows()) {
         // Row 0 is the title row: no data row is current.
-        setCurrentCell(-1, -1);
+        defineCelulaAtual(-1, -1);
         return;
     }
-    setCurrentCell(LinhaVista(r), currentColumn() >= 0 ? currentColumn() : std::min(m_colPendente, cols() - 1));
+    const int c = colunaAtualVista();
+    defineCelulaAtual(LinhaVista(r), c >= 0 ? c : std::min(m_colPendente, cols() - 1));
 }
 
-int Grade::col() const { return currentColumn() >= 0 ? currentColumn() : m_colPendente; }
+int Grade::col() const
+{
+    const int c = colunaAtualVista();
+    return c >= 0 ? c : m_colPendente;
+}
 
 void Grade::setCol(int c)
 {
     if (c < 0 || c >= cols())
         return;
-    if (currentRow() < 0) {
+    if (linhaAtualVista() < 0) {
         m_colPendente = c; // taken when a data row becomes current
         return;
     }
-    setCurrentCell(currentRow(), c);
+    defineCelulaAtual(linhaAtualVista(), c);
 }
 
 int Grade::rowSel() const { return m_rowSel; }
@@ -246,12 +423,9 @@ QString Grade::textMatrix(int r, int c) const
 {
     if (c < 0 || c >= cols())
         return QString();
-    if (r == 0) {
-        const QTableWidgetItem* it = horizontalHeaderItem(c);
-        return it ? it->text() : QString();
-    }
-    const QTableWidgetItem* it = item(LinhaVista(r), c);
-    return it ? it->text() : QString();
+    if (r == 0)
+        return m_modelo->titulo(c);
+    return m_modelo->texto(LinhaVista(r), c);
 }
 
 void Grade::setTextMatrix(int r, int c, const QString& t)
@@ -259,26 +433,28 @@ void Grade::setTextMatrix(int r, int c, const QString& t)
     if (c < 0 || c >= cols() || r < 0 || r >= rows())
         return;
     if (r == 0) {
-        QTableWidgetItem* it = horizontalHeaderItem(c);
-        if (!it)
-            setHorizontalHeaderItem(c, it = new QTableWidgetItem);
-        it->setText(t);
+        m_modelo->defineTitulo(c, t);
         // A caption set after the width still fits.
+        m_minimas[c] = -1;
+        m_alturaTitulos = -1;
         aplicaLargura(c);
         return;
     }
-    QTableWidgetItem* it = item(LinhaVista(r), c);
-    if (!it) {
-        it = new QTableWidgetItem;
-        const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
-        if (cabecalho && cabecalho->data(Qt::UserRole).isValid())
-            it->setTextAlignment(Qt::Alignment(cabecalho->data(Qt::UserRole).toInt()));
-        setItem(LinhaVista(r), c, it);
-    }
-    // A column given no alignment shows numbers to the right and everything else to the left.
-    if (!m_alinhadas.value(c))
-        it->setTextAlignment(EhNumeroExibido(t) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    it->setText(t);
+    m_modelo->defineTexto(LinhaVista(r), c, t);
+}
+
+Qt::Alignment Grade::cellAlignment(int r, int c) const
+{
+    if (r < 1 || r >= rows() || c < 0 || c >= cols())
+        return {};
+    return Qt::Alignment(m_modelo->data(m_modelo->index(LinhaVista(r), c), Qt::TextAlignmentRole).toInt());
+}
+
+QRect Grade::cellRect(int r, int c) const
+{
+    if (r < 1 || r >= rows() || c < 0 || c >= cols())
+        return QRect();
+    return visualRect(m_modelo->index(LinhaVista(r), c));
 }
 
 int Grade::margemCelula() const
@@ -301,6 +477,7 @@ void Grade::defineTextoMaisLargo(int c, const QString& amostra)
     if (c < 0 || c >= cols())
         return;
     m_maisLargos[c] = amostra;
+    m_minimas[c] = -1;
     aplicaLargura(c);
 }
 
@@ -308,27 +485,41 @@ int Grade::larguraMinima(int c) const
 {
     if (c < 0 || c >= cols())
         return 0;
+    if (m_minimas.at(c) >= 0)
+        return m_minimas.at(c);
     int minimo = 0;
-    const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
-    if (cabecalho && !cabecalho->text().isEmpty())
+    if (!m_modelo->titulo(c).isEmpty())
         minimo = horizontalHeader()->sectionSizeHint(c);
     const QString& amostra = m_maisLargos.at(c);
     if (!amostra.isEmpty()) {
         minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margemCelula());
     }
+    m_minimas[c] = minimo;
     return minimo;
+}
+
+void Grade::esqueceMedidas()
+{
+    m_minimas.fill(-1);
+    m_alturaTitulos = -1;
 }
 
 QSize Grade::minimumSizeHint() const
 {
-    const int altura = horizontalHeader()->sizeHint().height() + 4 * verticalHeader()->defaultSectionSize()
-                       + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
-    return QTableWidget::minimumSizeHint().expandedTo(QSize(0, altura));
+    if (m_alturaTitulos < 0)
+        m_alturaTitulos = horizontalHeader()->sizeHint().height();
+    const int altura = m_alturaTitulos + 4 * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
+                       + horizontalScrollBar()->sizeHint().height();
+    return QTableView::minimumSizeHint().expandedTo(QSize(0, altura));
 }
 
 void Grade::aplicaLargura(int c)
 {
-    setColumnHidden(c, m_larguras.value(c) <= 0);
+    const bool oculta = m_larguras.value(c) <= 0;
+    if (oculta != isColumnHidden(c)) {
+        setColumnHidden(c, oculta);
+        m_alturaTitulos = -1; // the title row is as tall as its tallest shown caption
+    }
     distribuiLarguras();
 }
 
@@ -349,13 +540,12 @@ bool Grade::colunaDeNomes(int c) const
         return temLetra(amostra);
     // No widest text given: the first rows tell. A column of numbers or codes holds no letter;
     // an empty one with a caption may be waiting for its names (the selector column has none).
-    const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
-    bool vazia = cabecalho && !cabecalho->text().trimmed().isEmpty();
-    for (int r = 0; r < std::min(rowCount(), 50); ++r) {
-        const QTableWidgetItem* it = item(r, c);
-        if (!it || it->text().trimmed().isEmpty())
+    bool vazia = !m_modelo->titulo(c).trimmed().isEmpty();
+    for (int r = 0; r < std::min(linhasVista(), 50); ++r) {
+        const QString t = m_modelo->texto(r, c);
+        if (t.trimmed().isEmpty())
             continue;
-        if (temLetra(it->text()))
+        if (temLetra(t))
             return true;
         vazia = false;
     }
@@ -428,7 +618,7 @@ QSize Grade::sizeHint() const
     for (int c = 0; c < cols(); ++c)
         if (!isColumnHidden(c))
             largura += larguraBase(c);
-    return QSize(largura, QTableWidget::sizeHint().height()).expandedTo(minimumSizeHint());
+    return QSize(largura, QTableView::sizeHint().height()).expandedTo(minimumSizeHint());
 }
 
 bool Grade::celulaCortada(int r, int c) const
@@ -458,7 +648,7 @@ bool Grade::viewportEvent(QEvent* e)
         }
         return true;
     }
-    const bool tratado = QTableWidget::viewportEvent(e);
+    const bool tratado = QTableView::viewportEvent(e);
     if (e->type() == QEvent::Resize)
         distribuiLarguras();
     return tratado;
@@ -476,8 +666,9 @@ void Grade::ajustaAlturaLinhas()
 
 void Grade::changeEvent(QEvent* e)
 {
-    QTableWidget::changeEvent(e);
+    QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        esqueceMedidas();
         ajustaAlturaLinhas();
         for (int c = 0; c < cols(); ++c)
             setColumnHidden(c, m_larguras.value(c) <= 0);
@@ -494,85 +685,50 @@ void Grade::setColAlignment(int c, int alinhamento)
         a = Qt::AlignRight | Qt::AlignVCenter;
     else if (alinhamento == ALINHA_CENTRO)
         a = Qt::AlignCenter;
-    QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
-    if (!cabecalho)
-        setHorizontalHeaderItem(c, cabecalho = new QTableWidgetItem);
-    cabecalho->setData(Qt::UserRole, int(a));
-    m_alinhadas[c] = true;
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = item(r, c))
-            it->setTextAlignment(a);
+    m_modelo->defineAlinhamento(c, a);
+}
+
+int Grade::colAlignment(int c) const
+{
+    const Qt::Alignment a = m_modelo->alinhamento(c);
+    if (!a)
+        return 0;
+    if (a & Qt::AlignRight)
+        return ALINHA_DIREITA;
+    if (a & Qt::AlignHCenter)
+        return ALINHA_CENTRO;
+    return ALINHA_ESQUERDA;
+}
+
+void Grade::setTitleAlignment(int c, Qt::Alignment a)
+{
+    if (c < 0 || c >= cols())
+        return;
+    m_modelo->defineAlinhamentoTitulo(c, a);
 }
 
 void Grade::addItem(const QStringList& celulas) { addItems({celulas}); }
 
 void Grade::addItems(const QList<QStringList>& linhas)
 {
-    if (linhas.isEmpty())
-        return;
-    // Growing the table row by row costs the view a layout per row, and every cell added to a
-    // shown table tells the view of its change: one growth, new cells made whole before they join
-    // the table, the model quiet while they do, and one repaint at the end make a load of
-    // thousands of rows quick. Nothing but the view listens to the model's cell changes, and the
-    // view lays out and repaints the new rows after the growth anyway.
-    const bool repinta = updatesEnabled();
-    setUpdatesEnabled(false);
-    const int primeira = rowCount();
-    setRowCount(primeira + int(linhas.size()));
-    const int colunas = cols();
-    // Each new cell is a copy of a model cell that holds its alignment alone, its text then
-    // added: the same data a cell made with its text and aligned afterwards holds, its list of
-    // values made in one allocation instead of grown a second time (a load makes 100,000s).
-    const auto modelo = [](Qt::Alignment a) {
-        auto it = std::make_unique<QTableWidgetItem>();
-        it->setTextAlignment(a);
-        return it;
-    };
-    const auto esquerda = modelo(Qt::AlignLeft | Qt::AlignVCenter);
-    const auto direita = modelo(Qt::AlignRight | Qt::AlignVCenter);
-    std::vector<std::unique_ptr<QTableWidgetItem>> fixos(colunas);
-    for (int c = 0; c < colunas; ++c)
-        if (m_alinhadas.value(c)) {
-            const QTableWidgetItem* cabecalho = horizontalHeaderItem(c);
-            fixos[c] = modelo(cabecalho ? Qt::Alignment(cabecalho->data(Qt::UserRole).toInt()) : Qt::Alignment());
-        }
-    {
-        const QSignalBlocker quieto(model());
-        for (int i = 0; i < int(linhas.size()); ++i) {
-            const QStringList& celulas = linhas.at(i);
-            for (int c = 0; c < int(celulas.size()) && c < colunas; ++c) {
-                const QString& t = celulas.at(c);
-                // As setTextMatrix aligns a new cell.
-                const QTableWidgetItem& molde = fixos[c]             ? *fixos[c]
-                                                : EhNumeroExibido(t) ? *direita
-                                                                     : *esquerda;
-                auto* it = new QTableWidgetItem(molde);
-                it->setText(t);
-                setItem(primeira + i, c, it);
-            }
-        }
-    }
-    setUpdatesEnabled(repinta);
+    // One growth, announced once: the view lays out and repaints the new rows when all are in,
+    // and no cell is copied (the rows' lists are shared with the caller's).
+    m_modelo->acrescenta(linhas);
 }
 
 void Grade::removeItem(int r)
 {
     if (r < 1 || r >= rows())
         return;
-    if (currentRow() == LinhaVista(r))
-        setCurrentCell(-1, -1);
-    removeRow(LinhaVista(r));
+    if (linhaAtualVista() == LinhaVista(r))
+        defineCelulaAtual(-1, -1);
+    m_modelo->remove(LinhaVista(r));
 }
 
 void Grade::clear()
 {
-    for (int c = 0; c < cols(); ++c) {
-        if (QTableWidgetItem* it = horizontalHeaderItem(c))
-            it->setText(QString());
-        for (int r = 0; r < rowCount(); ++r)
-            if (QTableWidgetItem* it = item(r, c))
-                it->setText(QString());
-    }
+    m_modelo->limpa();
+    esqueceMedidas();
 }
 
 void Grade::focusInEvent(QFocusEvent* e)
@@ -582,7 +738,7 @@ void Grade::focusInEvent(QFocusEvent* e)
     const bool bloqueia = !atual.isValid();
     if (bloqueia)
         selectionModel()->blockSignals(true);
-    QTableWidget::focusInEvent(e);
+    QTableView::focusInEvent(e);
     if (bloqueia) {
         if (currentIndex().isValid())
             selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
@@ -594,7 +750,7 @@ void Grade::focusInEvent(QFocusEvent* e)
 
 void Grade::focusOutEvent(QFocusEvent* e)
 {
-    QTableWidget::focusOutEvent(e);
+    QTableView::focusOutEvent(e);
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
         emit LostFocus();
 }
@@ -621,7 +777,7 @@ void Grade::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
-    QTableWidget::keyPressEvent(e);
+    QTableView::keyPressEvent(e);
 }
 
 bool Grade::pressaoForaDasLinhas(QMouseEvent* e)
@@ -642,7 +798,7 @@ void Grade::mouseMoveEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    QTableWidget::mouseMoveEvent(e);
+    QTableView::mouseMoveEvent(e);
 }
 
 void Grade::mousePressEvent(QMouseEvent* e)
@@ -656,7 +812,7 @@ void Grade::mousePressEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    QTableWidget::mousePressEvent(e);
+    QTableView::mousePressEvent(e);
 }
 
 void Grade::mouseReleaseEvent(QMouseEvent* e)
@@ -669,7 +825,7 @@ void Grade::mouseReleaseEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    QTableWidget::mouseReleaseEvent(e);
+    QTableView::mouseReleaseEvent(e);
     const QPoint p = e->position().toPoint();
     const int botao = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
     emit MouseUp(botao, EstadoShift(e->modifiers()), p.x(), p.y());
@@ -688,7 +844,7 @@ void Grade::mouseDoubleClickEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    QTableWidget::mouseDoubleClickEvent(e);
+    QTableView::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton)
         emit DblClick();
 }

@@ -2,8 +2,10 @@
 // Grid of the declaration pages: a title row, columns of width 0 hidden (they carry row keys),
 // and rows numbered as the pages number them: row 0 is the title row, row 1 the first data
 // row, rows() counts the title row, setRows(1) empties the grid. Every other part of the
-// program speaks these numbers; the shift to the view's own numbering lives only here.
-#include <QTableWidget>
+// program speaks these numbers; the shift to the view's own numbering lives only here. The grid
+// keeps each row as the list of its cells' texts: a large declaration loads 100,000s of cells,
+// and a widget item per cell would cost more than reading them from the database.
+#include <QTableView>
 
 namespace plat {
 
@@ -17,7 +19,9 @@ inline constexpr int SHIFT_MASK = 1;
 inline constexpr int CTRL_MASK = 2;
 inline constexpr int ALT_MASK = 4;
 
-class Grade : public QTableWidget {
+class ModeloGrade;
+
+class Grade : public QTableView {
     Q_OBJECT
 public:
     explicit Grade(QWidget* parent = nullptr);
@@ -48,6 +52,11 @@ public:
     int colWidth(int c) const;
     void setColWidth(int c, int twips);
     void setColAlignment(int c, int alinhamento);
+    // The alignment setColAlignment gave the column (ALINHA_…), 0 if none: its cells then show
+    // numbers to the right and everything else to the left.
+    int colAlignment(int c) const;
+    // The title row's own alignment of one caption (the style's, centred, if never set).
+    void setTitleAlignment(int c, Qt::Alignment a);
     // The widest text the column's rule lets it show (a number in its display form, a date, a
     // code, the longest destination name): the column is never drawn narrower than this, nor
     // than its caption. A column whose widest text holds no letter holds numbers or codes and
@@ -80,6 +89,11 @@ public:
     void removeItem(int r);
     // Empties every cell, titles included; the number of rows stays.
     void clear();
+    // How the text of data cell (r, r >= 1) is aligned as it shows.
+    Qt::Alignment cellAlignment(int r, int c) const;
+    // Where cell (r, c) shows in the viewport, rows numbered as above (row 0 is the title row,
+    // which has no cell there: an empty rectangle).
+    QRect cellRect(int r, int c) const;
 
 signals:
     void Click();
@@ -107,11 +121,23 @@ protected:
     bool viewportEvent(QEvent* e) override;
 
 private:
+    // The view's own numbering: row 0 is the first data row, -1 none.
+    int linhasVista() const;
+    int linhaAtualVista() const;
+    int colunaAtualVista() const;
+    void defineCelulaAtual(int linhaVista, int coluna);
+
+    ModeloGrade* m_modelo = nullptr;
     // A press outside the rows (below the last, or on no cell) chooses nothing; its release
     // raises no Click.
     bool pressaoForaDasLinhas(QMouseEvent* e);
     void aplicaLargura(int c);
     int larguraBase(int c) const; // the page's width in pixels, never below larguraMinima
+    // What a layout asks again and again: each column's least width and the title row's height,
+    // worked out once until a caption, a widest text, the font or the style changes.
+    void esqueceMedidas();
+    mutable QList<int> m_minimas; // per column, -1 until worked out
+    mutable int m_alturaTitulos = -1;
     // Every visible column at its base width; what the viewport has beyond their sum goes to
     // the name columns in proportion to their page widths.
     void distribuiLarguras();
@@ -123,7 +149,6 @@ private:
     bool m_pressaoRecusada = false;
     bool m_pressaoFora = false;
     QStringList m_maisLargos; // per column
-    QList<bool> m_alinhadas;  // per column: an alignment was set, numbers are not right-aligned by default
     int m_colPendente = 1; // the column while no data row is current (the first after the fixed one)
     int m_rowSel = 0;
     int m_colSel = 0;

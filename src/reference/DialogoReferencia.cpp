@@ -3,12 +3,12 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "platform/BotaoComando.h"
+#include "platform/Grade.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTableWidget>
 
 namespace vut {
 
@@ -92,15 +92,9 @@ void DialogoReferencia::ajustaFiltro(QWidget* moldura, QWidget* rotulo, QWidget*
     moldura->resize(std::max(moldura->width(), aplicar->geometry().right() + 2 * espaco), moldura->height());
 }
 
-void DialogoReferencia::titulosDaGrade(QTableWidget* grade, int esquerda)
+void DialogoReferencia::titulosDaGrade(plat::Grade* grade, int esquerda)
 {
-    for (int c = 0; c < grade->columnCount(); ++c) {
-        QTableWidgetItem* it = grade->horizontalHeaderItem(c);
-        if (!it)
-            grade->setHorizontalHeaderItem(c, it = new QTableWidgetItem);
-        if (c == esquerda)
-            it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    grade->setTitleAlignment(esquerda, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 int DialogoReferencia::px(int twips)

@@ -6,7 +6,7 @@
 
 class QPushButton;
 namespace plat { class BotaoComando; }
-class QTableWidget;
+namespace plat { class Grade; }
 
 namespace vut {
 
@@ -52,7 +52,7 @@ protected:
     static void ajustaFiltro(QWidget* moldura, QWidget* rotulo, QWidget* campo, QWidget* aplicar);
     // Title texts of a grid: the title cells without text stay blank, column `esquerda` is
     // left-aligned.
-    static void titulosDaGrade(QTableWidget* grade, int esquerda);
+    static void titulosDaGrade(plat::Grade* grade, int esquerda);
 
     static int px(int twips);
     static void posiciona(QWidget* w, int esquerda, int topo, int largura, int altura);

@@ -60,7 +60,7 @@ bool CabeNoCampo(const plat::CampoTexto* campo)
 // A cell's picture, with the grid's focus frame and selection out of the way.
 QImage Celula(plat::Grade* g, int r, int c)
 {
-    return g->viewport()->grab(g->visualItemRect(g->item(r - 1, c))).toImage();
+    return g->viewport()->grab(g->cellRect(r, c)).toImage();
 }
 
 // The monthly window on a stored declaration with six 100% nacional items.
@@ -309,8 +309,8 @@ private slots:
         g.setCols(3);
         g.setColAlignment(2, plat::ALINHA_ESQUERDA);
         g.addItem({QString(), texto, texto});
-        QCOMPARE(bool(g.item(0, 1)->textAlignment() & Qt::AlignRight), direita);
-        QVERIFY(g.item(0, 2)->textAlignment() & Qt::AlignLeft); // an alignment set holds
+        QCOMPARE(bool(g.cellAlignment(1, 1) & Qt::AlignRight), direita);
+        QVERIFY(g.cellAlignment(1, 2) & Qt::AlignLeft); // an alignment set holds
     }
 
     // Every landed decimal field holds its widest display value; the numeric columns theirs,
@@ -508,7 +508,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), codigo);
 
         // A click on a row still chooses it and loads it.
-        const QPoint primeira = g->visualItemRect(g->item(g->rowAt(2), 1)).center();
+        const QPoint primeira = g->cellRect(g->rowAt(2) + 1, 1).center();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, primeira);
         QVERIFY(eventos > 0);
         QCOMPARE(codigo->texto(), g->textMatrix(g->row(), 1));

@@ -187,7 +187,7 @@ private slots:
         // Code on the left, quantity and NCM on the right.
         for (const auto& [col, alinhamento] : {std::pair{2, Qt::AlignLeft}, std::pair{4, Qt::AlignRight},
                                                std::pair{5, Qt::AlignRight}})
-            QCOMPARE(Qt::Alignment(c.grade()->item(0, col)->textAlignment()), alinhamento | Qt::AlignVCenter);
+            QCOMPARE(c.grade()->cellAlignment(1, col), alinhamento | Qt::AlignVCenter);
         // The grid's reload made row 1 current, then the entry was emptied.
         QCOMPARE(c.janela->iditem100N, MaiorId());
         QCOMPARE(c.entrada(), ENTRADA_VAZIA);

@@ -145,11 +145,10 @@ struct Cenario : Documentos {
 // A column's alignment as the layout set it: E left, D right, - the grid's default.
 QChar Alinhamento(const plat::Grade* g, int c)
 {
-    const QTableWidgetItem* cabecalho = g->horizontalHeaderItem(c);
-    if (!cabecalho || !cabecalho->data(Qt::UserRole).isValid())
+    const int a = g->colAlignment(c);
+    if (a == 0)
         return QLatin1Char('-');
-    const auto a = Qt::Alignment(cabecalho->data(Qt::UserRole).toInt());
-    return a & Qt::AlignRight ? QLatin1Char('D') : QLatin1Char('E');
+    return a == plat::ALINHA_DIREITA ? QLatin1Char('D') : QLatin1Char('E');
 }
 
 void ApagaInsumo(const QString& id, const QString& produto, const QString& insumo)

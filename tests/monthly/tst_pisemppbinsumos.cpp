@@ -316,7 +316,7 @@ private slots:
         // The code to the left; order number, quantity and NCM to the right.
         for (const auto& [coluna, alinhamento] : {std::pair{3, Qt::AlignLeft}, std::pair{5, Qt::AlignRight},
                                                   std::pair{6, Qt::AlignRight}})
-            QCOMPARE(Qt::Alignment(c.grade()->item(0, coluna)->textAlignment()) & Qt::AlignHorizontal_Mask,
+            QCOMPARE(c.grade()->cellAlignment(1, coluna) & Qt::AlignHorizontal_Mask,
                      Qt::Alignment(alinhamento));
 
         // Row 3 first, so that the next loads have boxes to untick.

@@ -804,7 +804,7 @@ private slots:
         inclui(j, 0, "VUT - PE", "COFINS", "1");
         {
             const QSignalBlocker quieto(j->valores->grade(0));
-            j->valores->grade(0)->setCurrentCell(-1, -1);
+            j->valores->grade(0)->setRow(0);
         }
         a.mensagens.limpa();
         j->valores->cmdExcluirValores_Click(0);

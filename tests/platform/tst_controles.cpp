@@ -291,7 +291,7 @@ private slots:
 
         // A click on a row: row change, then Click.
         QSignalSpy clique(g, &plat::Grade::Click);
-        const QRect r = g->visualItemRect(g->item(0, 2));
+        const QRect r = g->cellRect(1, 2);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(g->row(), 1);
         QCOMPARE(clique.count(), 1);
@@ -339,11 +339,12 @@ private slots:
         for (int r = 1; r <= 2; ++r) {
             QCOMPARE(teste::LinhaDaGrade(g, r), lidas);
             for (int c = 0; c < 4 && c < celulas.size(); ++c) {
-                QCOMPARE(g->item(r - 1, c)->textAlignment(), celulaACelula.item(r - 1, c)->textAlignment());
+                QCOMPARE(g->cellAlignment(r, c), celulaACelula.cellAlignment(r, c));
                 // Nothing but the text and the alignment, and the same flags.
                 QCOMPARE(g->model()->itemData(g->model()->index(r - 1, c)),
                          celulaACelula.model()->itemData(celulaACelula.model()->index(r - 1, c)));
-                QCOMPARE(g->item(r - 1, c)->flags(), celulaACelula.item(r - 1, c)->flags());
+                QCOMPARE(g->model()->flags(g->model()->index(r - 1, c)),
+                         celulaACelula.model()->flags(celulaACelula.model()->index(r - 1, c)));
             }
         }
         g->setRow(1);
@@ -730,7 +731,7 @@ private slots:
         QWidget* alvo = nullptr;
         if (controle == QLatin1String("grade")) {
             alvo = grade;
-            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(0, 1)).center());
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->cellRect(1, 1).center());
         } else if (controle == QLatin1String("caixa")) {
             alvo = caixa;
             QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, caixa->height() / 2));

@@ -73,7 +73,7 @@ QStringList codigosDaGrade(plat::Grade* g, int coluna)
 
 void clicaLinha(plat::Grade* g, int linha, bool duplo = false)
 {
-    const QPoint p = g->visualItemRect(g->item(linha - 1, 2)).center();
+    const QPoint p = g->cellRect(linha, 2).center();
     if (duplo)
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
     else

@@ -49,7 +49,7 @@ W* filho(QWidget* pai, const char* nome)
 
 void clicaLinha(plat::Grade* g, int linha, bool duplo = false)
 {
-    const QPoint p = g->visualItemRect(g->item(linha - 1, 1)).center();
+    const QPoint p = g->cellRect(linha, 1).center();
     if (duplo)
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
     else

@@ -181,7 +181,7 @@ private slots:
     {
         auto d = abre<frmAssistNCM>(QStringLiteral("8471"));
         auto* g = d->grade();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 2)).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(2, 2).center());
         auto* txtCodigo = filho<plat::CampoMascarado>(d.get(), "txtCodigo");
         txtCodigo->setFocus();
         QTest::keyClicks(txtCodigo, QStringLiteral("7318"));
