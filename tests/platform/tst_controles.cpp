@@ -406,6 +406,51 @@ private slots:
         QCOMPARE(g->columnWidth(QUANTIDADE), g->larguraMinima(QUANTIDADE));
     }
 
+    // A column's least width and the grid's title height follow its caption, its widest text and
+    // the font whenever one of them changes, however often a layout asked before.
+    void gradeMedidasAcompanhamMudancas()
+    {
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        g->setCols(3);
+        for (int c = 0; c < 3; ++c)
+            g->setColWidth(c, 150);
+        g->setTextMatrix(0, 1, QStringLiteral("Qtd"));
+        j.mostra();
+        const auto larguraDe = [g](const QString& t) { return g->fontMetrics().horizontalAdvance(t); };
+        const int curta = g->larguraMinima(1);
+        QVERIFY(curta >= larguraDe(QStringLiteral("Qtd")));
+        g->minimumSizeHint(); // asked, and kept, before the changes below
+
+        const QString titulo = QStringLiteral("Quantidade na unidade estatística");
+        g->setTextMatrix(0, 1, titulo);
+        QVERIFY(g->larguraMinima(1) > larguraDe(titulo));
+        QCoreApplication::processEvents();
+        QVERIFY(g->columnWidth(1) >= g->larguraMinima(1));
+
+        const QString numero = QStringLiteral("999.999.999.999.999.999,99999 999.999.999,99");
+        QVERIFY(larguraDe(numero) > larguraDe(titulo));
+        g->defineTextoMaisLargo(1, numero);
+        QVERIFY(g->larguraMinima(1) > larguraDe(numero));
+
+        const int alturaAntes = g->minimumSizeHint().height();
+        const int larguraAntes = g->larguraMinima(1);
+        QFont maior = g->font();
+        maior.setPointSizeF(maior.pointSizeF() * 2);
+        g->setFont(maior);
+        QVERIFY(g->larguraMinima(1) > larguraAntes);
+        QVERIFY(g->minimumSizeHint().height() > alturaAntes);
+
+        // Emptied, titles too: only the widest text is left to fit.
+        const QString tituloLongo = numero + QLatin1Char(' ') + numero;
+        g->setTextMatrix(0, 1, tituloLongo);
+        QVERIFY(g->larguraMinima(1) > larguraDe(tituloLongo));
+        g->clear();
+        QCOMPARE(g->textMatrix(0, 1), QString());
+        QVERIFY(g->larguraMinima(1) > larguraDe(numero));
+        QVERIFY(g->larguraMinima(1) < larguraDe(tituloLongo));
+    }
+
     // A cell whose text its column cuts gives it whole as its tooltip, worked out on the hover;
     // one that fits gives none. The same for a disabled box, which cannot be scrolled through.
     void textoCortadoNaDica()
