@@ -5,26 +5,36 @@ namespace vut {
 void Recordset::fecha()
 {
     m_aberto = false;
-    m_linhas.clear();
+    m_valores.clear();
+    m_qtdLinhas = 0;
     m_campos = QSqlRecord();
+    m_colunas = 0;
     m_indices.clear();
     m_pos = 0;
 }
 
-void Recordset::preenche(QSqlRecord campos, QVector<QVector<QVariant>> linhas)
+void Recordset::preenche(QSqlRecord campos, QVector<QVariant> valores, qsizetype linhas)
 {
     m_campos = std::move(campos);
-    m_linhas = std::move(linhas);
+    m_colunas = m_campos.count();
+    m_valores = std::move(valores);
+    m_qtdLinhas = linhas;
     m_indices.clear();
     m_pos = 0;
     m_aberto = true;
 }
 
+const QVariant& Recordset::valor(int indice) const
+{
+    static const QVariant nulo;
+    if (eof() || m_pos < 0 || indice < 0 || indice >= m_colunas)
+        return nulo;
+    return m_valores.at(m_pos * m_colunas + indice);
+}
+
 QVariant Recordset::campo(int indice) const
 {
-    if (eof() || m_pos < 0 || indice < 0 || indice >= m_campos.count())
-        return {};
-    return m_linhas.at(m_pos).at(indice);
+    return valor(indice);
 }
 
 int Recordset::indice(const QString& nome) const
@@ -40,28 +50,36 @@ int Recordset::indice(const QString& nome) const
     return i;
 }
 
-QVariant Recordset::campo(const QString& nome) const
+int Recordset::indiceExistente(const QString& nome) const
 {
     const int i = indice(nome);
     Q_ASSERT_X(i >= 0, "Recordset::campo", qPrintable(nome));
-    return campo(i);
+    return i;
+}
+
+QVariant Recordset::campo(const QString& nome) const
+{
+    return valor(indiceExistente(nome));
 }
 
 QString Recordset::texto(const QString& nome) const
 {
-    const QVariant v = campo(nome);
-    return v.isNull() ? QString() : v.toString();
+    return texto(indiceExistente(nome));
 }
 
 QString Recordset::texto(int indice) const
 {
-    const QVariant v = campo(indice);
+    // Most columns come as text: shared as they are, without a conversion. A null text column
+    // holds a null string, the same empty text the null check below gives.
+    const QVariant& v = valor(indice);
+    if (v.metaType() == QMetaType::fromType<QString>())
+        return *static_cast<const QString*>(v.constData());
     return v.isNull() ? QString() : v.toString();
 }
 
 bool Recordset::ehNulo(const QString& nome) const
 {
-    return campo(nome).isNull();
+    return valor(indiceExistente(nome)).isNull();
 }
 
 } // namespace vut
