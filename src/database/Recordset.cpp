@@ -1,5 +1,7 @@
 #include "database/Recordset.h"
 
+#include <charconv>
+
 namespace vut {
 
 void Recordset::fecha()
@@ -72,9 +74,21 @@ QString Recordset::texto(int indice) const
     // Most columns come as text: shared as they are, without a conversion. A null text column
     // holds a null string, the same empty text the null check below gives.
     const QVariant& v = valor(indice);
-    if (v.metaType() == QMetaType::fromType<QString>())
+    switch (v.typeId()) {
+    case QMetaType::QString:
         return *static_cast<const QString*>(v.constData());
-    return v.isNull() ? QString() : v.toString();
+    case QMetaType::LongLong:
+        // Keys and counts, on every row: written as QString::number writes them (plain digits
+        // and a minus sign), without the variant's conversion and the locale's formatting.
+        if (!v.isNull()) {
+            char digitos[24];
+            const auto fim = std::to_chars(digitos, digitos + sizeof digitos, *static_cast<const qlonglong*>(v.constData()));
+            return QString::fromLatin1(digitos, fim.ptr - digitos);
+        }
+        return QString();
+    default:
+        return v.isNull() ? QString() : v.toString();
+    }
 }
 
 bool Recordset::ehNulo(const QString& nome) const

@@ -422,6 +422,10 @@ private slots:
         QTest::newRow("coluna de texto nula") << "(SELECT NM_MOEDA FROM MOEDA)" << QString() << true;
         QTest::newRow("inteiro") << "42" << "42" << false;
         QTest::newRow("inteiro negativo grande") << "-9007199254740993" << "-9007199254740993" << false;
+        QTest::newRow("zero") << "0" << "0" << false;
+        QTest::newRow("menor inteiro") << "(-9223372036854775807 - 1)" << "-9223372036854775808" << false;
+        QTest::newRow("maior inteiro") << "9223372036854775807" << "9223372036854775807" << false;
+        QTest::newRow("inteiro de coluna") << "(SELECT COUNT(*) FROM LOCAL_DESTINO)" << "4" << false;
         QTest::newRow("real") << "2.5" << "2.5" << false;
         QTest::newRow("real sem decimais") << "3.0" << "3" << false;
         QTest::newRow("real pequeno") << "0.1" << "0.1" << false;
