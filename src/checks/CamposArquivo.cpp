@@ -93,6 +93,23 @@ QString TrocaCaractereAcento(const QVariant& valor, const QString& caractere)
     return v;
 }
 
+QString EncheComSeparadores(QStringView texto, qsizetype lugares, QChar enchimento,
+                            std::initializer_list<Separador> separadores)
+{
+    const qsizetype enchidos = texto.size() < lugares ? lugares - texto.size() : 0;
+    const qsizetype total = enchidos + texto.size();
+    QString r(total + qsizetype(separadores.size()), Qt::Uninitialized);
+    QChar* saida = r.data();
+    for (qsizetype p = 0; p < total; ++p) {
+        for (const Separador& s : separadores)
+            if (p == total - s.antesDosUltimos)
+                *saida++ = s.caractere;
+        *saida++ = p < enchidos ? enchimento : texto[p - enchidos];
+    }
+    r.truncate(saida - r.constData());
+    return r;
+}
+
 QString RetiraZerosEsquerda(const QVariant& valor)
 {
     const QString v = texto(valor);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 namespace vut {
 
 // Zeros on the left up to `largura`; a blank value counts as "0". Never shortens.
@@ -12,6 +14,18 @@ QString CompletaZerosEsquerda(const QVariant& valor, int largura);
 // Blanks on the right (left) up to `largura`; a blank value counts as empty. Never shortens.
 QString CompletaBrancosDireita(const QVariant& valor, int largura);
 QString CompletaBrancosEsquerda(const QVariant& valor, int largura);
+
+// A separator of a shown code and its place: before the code's last `antesDosUltimos` characters.
+struct Separador {
+    qsizetype antesDosUltimos;
+    QChar caractere;
+};
+// The text filled on the left with `enchimento` up to `lugares` characters (a longer one keeps
+// them all), each separator put in its place: the shown forms of codes and numbers ("123456", 8,
+// ' ', {{4, '.'}, {2, '.'}} -> "  12.34.56"). A separator further back than the text reaches is
+// left out. Built in one string: the grids show a code on every row.
+QString EncheComSeparadores(QStringView texto, qsizetype lugares, QChar enchimento,
+                            std::initializer_list<Separador> separadores);
 
 // The value without any occurrence of `caractere` (a one-character text; any other length
 // changes nothing). A blank value gives "0".

@@ -51,19 +51,21 @@ bool prepara(QSqlQuery& q, const Sql& sql)
 // Every row at once, so the record set is static and its count exact.
 bool leLinhas(QSqlQuery& q, Recordset& rs, ErroBD& erro)
 {
-    QVector<QVector<QVariant>> linhas;
+    // One vector for all the values: a vector per row cost an allocation for every row.
+    QVector<QVariant> valores;
+    qsizetype linhas = 0;
     const QSqlRecord campos = q.record();
+    const int colunas = campos.count();
     while (q.next()) {
-        QVector<QVariant> linha(campos.count());
-        for (int i = 0; i < campos.count(); ++i)
-            linha[i] = q.value(i);
-        linhas.append(std::move(linha));
+        for (int i = 0; i < colunas; ++i)
+            valores.append(q.value(i));
+        ++linhas;
     }
     if (q.lastError().isValid()) {
         erro = erroDe(q.lastError());
         return false;
     }
-    rs.preenche(campos, std::move(linhas));
+    rs.preenche(campos, std::move(valores), linhas);
     return true;
 }
 

@@ -1,30 +1,42 @@
 #include "database/Recordset.h"
 
+#include <charconv>
+
 namespace vut {
 
 void Recordset::fecha()
 {
     m_aberto = false;
-    m_linhas.clear();
+    m_valores.clear();
+    m_qtdLinhas = 0;
     m_campos = QSqlRecord();
+    m_colunas = 0;
     m_indices.clear();
     m_pos = 0;
 }
 
-void Recordset::preenche(QSqlRecord campos, QVector<QVector<QVariant>> linhas)
+void Recordset::preenche(QSqlRecord campos, QVector<QVariant> valores, qsizetype linhas)
 {
     m_campos = std::move(campos);
-    m_linhas = std::move(linhas);
+    m_colunas = m_campos.count();
+    m_valores = std::move(valores);
+    m_qtdLinhas = linhas;
     m_indices.clear();
     m_pos = 0;
     m_aberto = true;
 }
 
+const QVariant& Recordset::valor(int indice) const
+{
+    static const QVariant nulo;
+    if (eof() || m_pos < 0 || indice < 0 || indice >= m_colunas)
+        return nulo;
+    return m_valores.at(m_pos * m_colunas + indice);
+}
+
 QVariant Recordset::campo(int indice) const
 {
-    if (eof() || m_pos < 0 || indice < 0 || indice >= m_campos.count())
-        return {};
-    return m_linhas.at(m_pos).at(indice);
+    return valor(indice);
 }
 
 int Recordset::indice(const QString& nome) const
@@ -40,28 +52,48 @@ int Recordset::indice(const QString& nome) const
     return i;
 }
 
-QVariant Recordset::campo(const QString& nome) const
+int Recordset::indiceExistente(const QString& nome) const
 {
     const int i = indice(nome);
     Q_ASSERT_X(i >= 0, "Recordset::campo", qPrintable(nome));
-    return campo(i);
+    return i;
+}
+
+QVariant Recordset::campo(const QString& nome) const
+{
+    return valor(indiceExistente(nome));
 }
 
 QString Recordset::texto(const QString& nome) const
 {
-    const QVariant v = campo(nome);
-    return v.isNull() ? QString() : v.toString();
+    return texto(indiceExistente(nome));
 }
 
 QString Recordset::texto(int indice) const
 {
-    const QVariant v = campo(indice);
-    return v.isNull() ? QString() : v.toString();
+    // Most columns come as text: shared as they are, without a conversion. A null text column
+    // holds a null string, the same empty text the null check below gives.
+    const QVariant& v = valor(indice);
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return *static_cast<const QString*>(v.constData());
+    case QMetaType::LongLong:
+        // Keys and counts, on every row: written as QString::number writes them (plain digits
+        // and a minus sign), without the variant's conversion and the locale's formatting.
+        if (!v.isNull()) {
+            char digitos[24];
+            const auto fim = std::to_chars(digitos, digitos + sizeof digitos, *static_cast<const qlonglong*>(v.constData()));
+            return QString::fromLatin1(digitos, fim.ptr - digitos);
+        }
+        return QString();
+    default:
+        return v.isNull() ? QString() : v.toString();
+    }
 }
 
 bool Recordset::ehNulo(const QString& nome) const
 {
-    return campo(nome).isNull();
+    return valor(indiceExistente(nome)).isNull();
 }
 
 } // namespace vut

@@ -50,6 +50,7 @@ void EventosGrade::recarrega(const Sql& sql, const std::function<QStringList(con
     vSQL = sql;
     AbreRecordset(cn, vSQL, recConsulta);
     QList<QStringList> linhas;
+    linhas.reserve(recConsulta.recordCount());
     for (; !recConsulta.eof(); recConsulta.moveNext())
         linhas << linha(recConsulta);
     m_grade->addItems(linhas);

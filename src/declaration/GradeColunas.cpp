@@ -94,7 +94,9 @@ int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const
 
 QStringList LinhaGradeTabulada(const Recordset& rs, int colunas, int colunaFormatada, QString (*formata)(const QString&))
 {
-    QStringList celulas{QString()};
+    QStringList celulas;
+    celulas.reserve(colunas);
+    celulas << QString();
     for (int c = 1; c < colunas; ++c) {
         const QString valor = rs.texto(c - 1);
         celulas << (c == colunaFormatada && formata ? formata(valor) : valor);

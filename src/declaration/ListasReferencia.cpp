@@ -23,9 +23,12 @@ void EncheListaComChaves(plat::Lista* lista, Recordset& rs, const QString& colun
                          bool& vControleCombo)
 {
     vControleCombo = true;
+    const int texto = rs.indice(colunaTexto);
+    const int chave = rs.indice(colunaChave);
+    Q_ASSERT_X(texto >= 0 && chave >= 0, "EncheListaComChaves", qPrintable(colunaTexto + u' ' + colunaChave));
     for (; !rs.eof(); rs.moveNext()) {
-        lista->addItem(rs.texto(colunaTexto));
-        lista->setItemData(lista->newIndex(), rs.texto(colunaChave).toLongLong());
+        lista->addItem(rs.texto(texto));
+        lista->setItemData(lista->newIndex(), rs.texto(chave).toLongLong());
     }
     vControleCombo = false;
 }

@@ -23,20 +23,15 @@ QString NumeroDCRExibido(const QString& armazenado)
     for (const QChar c : armazenado)
         if (c < u'0' || c > u'9')
             return armazenado;
-    QString n = armazenado;
-    while (n.size() > 1 && n.startsWith(u'0'))
-        n.remove(0, 1);
-    n = n.rightJustified(9, u'0');
-    return n.left(n.size() - 4) + QLatin1Char('/') + n.right(4);
+    QStringView n(armazenado);
+    while (n.size() > 1 && n.front() == u'0')
+        n = n.sliced(1);
+    return EncheComSeparadores(n, 9, QLatin1Char('0'), {{4, QLatin1Char('/')}});
 }
 
 QString NumeroDCRMensagem(const QString& armazenado)
 {
-    constexpr int LUGARES = 9;
-    QString t = armazenado;
-    if (t.size() < LUGARES)
-        t = t.rightJustified(LUGARES, QLatin1Char(' '));
-    return t.left(t.size() - 4) + QLatin1Char('/') + t.right(4);
+    return EncheComSeparadores(armazenado, 9, QLatin1Char(' '), {{4, QLatin1Char('/')}});
 }
 
 QString ProdutoRelacionadoDCRE(const QString& inicio, const QVariant& numero)

@@ -16,7 +16,9 @@ namespace {
 // The cells after the empty selector cell, each as stored but the number's.
 QStringList Linha(const Recordset& rs, int colunas, int colunaNumero, const QString& numero)
 {
-    QStringList celulas{QString()};
+    QStringList celulas;
+    celulas.reserve(colunas);
+    celulas << QString();
     for (int c = 1; c < colunas; ++c)
         celulas << (c == colunaNumero ? numero : rs.texto(c - 1));
     return celulas;

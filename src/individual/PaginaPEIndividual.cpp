@@ -319,6 +319,7 @@ void PaginaPEIndividual::CarregaGridPENFS()
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
         QList<QStringList> linhas;
+        linhas.reserve(recConsulta.recordCount());
         for (; !recConsulta.eof(); recConsulta.moveNext())
             linhas << LinhaGridPENFS(recConsulta);
         g->addItems(linhas);

@@ -281,6 +281,7 @@ void PaginaPIsemPPBIndividual::CarregaGridPIsemPPBProduto()
     vSQL = SqlGridPIsemPPBIndividual(m_janela.idNfs);
     AbreRecordset(cn, vSQL, recConsulta);
     QList<QStringList> linhas;
+    linhas.reserve(recConsulta.recordCount());
     for (; !recConsulta.eof(); recConsulta.moveNext())
         linhas << LinhaGridPIsemPPBIndividual(recConsulta);
     g->addItems(linhas);

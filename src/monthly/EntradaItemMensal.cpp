@@ -99,6 +99,7 @@ void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql,
     recConsulta = Recordset();
     if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof()) {
         QList<QStringList> linhas;
+        linhas.reserve(recConsulta.recordCount());
         for (; !recConsulta.eof(); recConsulta.moveNext())
             linhas << linha(recConsulta);
         grade->addItems(linhas);

@@ -194,8 +194,11 @@ Sql SqlQuantidadeDestinoDocPE(const QString& idDestino)
 
 QStringList LinhaGridPE(const Recordset& rs)
 {
-    QStringList colunas{QString()};
-    for (int i = 0; i < rs.fieldCount(); ++i)
+    const int campos = rs.fieldCount();
+    QStringList colunas;
+    colunas.reserve(campos + 1);
+    colunas << QString();
+    for (int i = 0; i < campos; ++i)
         colunas << (i == 5 ? FormataNCM(rs.texto(i)) : rs.texto(i));
     return colunas;
 }

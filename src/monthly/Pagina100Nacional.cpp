@@ -214,6 +214,7 @@ void Pagina100Nacional::CarregaGrid100Nacional()
     int quantidade = 0;
     AbreRecordset(cn, vSQL, recConsulta, &quantidade);
     QList<QStringList> linhas;
+    linhas.reserve(quantidade);
     for (; quantidade > 0 && !recConsulta.eof(); recConsulta.moveNext())
         linhas << LinhaGrid100Nacional(recConsulta);
     g->addItems(linhas);

@@ -369,24 +369,32 @@ void PaginaPIcomPPB::carregaItens(const QString& tipo, EventosGrade* eventos, pl
     // The count is what the open mode reads after the load, so it must be the true one.
     int qtd = 0;
     if (AbreRecordset(cn, vSQL, recConsulta, &qtd) && qtd > 0) {
+        // Each column's position is looked up once for all the rows.
+        const auto indice = [](const char* coluna) {
+            const int i = recConsulta.indice(QString::fromLatin1(coluna));
+            Q_ASSERT_X(i >= 0, "carregaItens", coluna);
+            return i;
+        };
+        const int numeroDCR = indice("NR_DCRE_DCR"), idItem = indice("ID_ITEM_VUT"),
+                  codigo = indice("CD_INT_PRODUTO"), nome = indice("NM_INT_PRODUTO"),
+                  local = indice("NM_LOCAL_DESTINO"), quantidade = indice("QT_PROD_LOC_DEST"),
+                  idDestino = indice("ID_DEST_PRODUTO"), codigoLocal = indice("CD_LOCAL_DESTINO"),
+                  valorII = indice("VL_II_UNIT_DOLAR"), coeficiente = indice("PC_COEF_REDUCAO_II"),
+                  unidade = indice("NM_UNID_MED_DEST"), pis = indice("VL_PIS"), cofins = indice("VL_COFINS");
         QList<QStringList> linhas;
+        linhas.reserve(qtd);
         for (; !recConsulta.eof(); recConsulta.moveNext()) {
-            auto texto = [](const char* coluna) { return recConsulta.texto(QString::fromLatin1(coluna)); };
-            const QString numero = dcre ? NumeroDCREExibido(recConsulta.campo(QStringLiteral("NR_DCRE_DCR")))
-                                        : NumeroDCRExibido(texto("NR_DCRE_DCR"));
-            QStringList celulas = {QString(),
-                                   texto("ID_ITEM_VUT"),
-                                   numero,
-                                   texto("CD_INT_PRODUTO"),
-                                   texto("NM_INT_PRODUTO"),
-                                   texto("NM_LOCAL_DESTINO"),
-                                   texto("QT_PROD_LOC_DEST"),
-                                   texto("ID_DEST_PRODUTO"),
-                                   texto("CD_LOCAL_DESTINO")};
+            auto texto = [](int coluna) { return recConsulta.texto(coluna); };
+            const QString numero = dcre ? NumeroDCREExibido(recConsulta.campo(numeroDCR))
+                                        : NumeroDCRExibido(texto(numeroDCR));
+            QStringList celulas;
+            celulas.reserve(dcre ? 11 : 14);
+            celulas << QString() << texto(idItem) << numero << texto(codigo) << texto(nome) << texto(local)
+                    << texto(quantidade) << texto(idDestino) << texto(codigoLocal);
             if (!dcre)
-                celulas << texto("VL_II_UNIT_DOLAR") << texto("PC_COEF_REDUCAO_II") << texto("NM_UNID_MED_DEST");
-            celulas << texto("VL_PIS") << texto("VL_COFINS");
-            linhas << celulas;
+                celulas << texto(valorII) << texto(coeficiente) << texto(unidade);
+            celulas << texto(pis) << texto(cofins);
+            linhas << std::move(celulas);
         }
         grade->addItems(linhas);
         // Making row 1 current loads it when the row change may (the event family).

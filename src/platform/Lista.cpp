@@ -38,16 +38,35 @@ void Lista::defineTextoMaisLargo(const QString& amostra) { alargaPara(amostra); 
 
 void Lista::alargaPara(const QString& texto)
 {
+    const QFontMetrics medidas = fontMetrics();
+    const int larguraTexto = medidas.horizontalAdvance(texto);
+    // The style only adds to the text's width: a text no wider than one already measured,
+    // whose list width the list has reached, cannot widen it. A list filled with thousands of
+    // entries asks the style once per wider text instead of once per entry.
+    if (larguraTexto <= m_textoMedido && m_larguraMedida <= minimumWidth())
+        return;
     QStyleOptionComboBox opcao;
     initStyleOption(&opcao);
     // The text, the label's own small inset, then the frame and the arrow as the style adds them.
-    const QSize conteudo(fontMetrics().horizontalAdvance(texto) + 4, fontMetrics().height());
+    const QSize conteudo(larguraTexto + 4, medidas.height());
     const int largura = style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, conteudo, this).width();
+    if (larguraTexto >= m_textoMedido) {
+        m_textoMedido = larguraTexto;
+        m_larguraMedida = largura;
+    }
     if (largura <= minimumWidth())
         return;
     if (maximumWidth() < largura)
         setMaximumWidth(largura);
     setMinimumWidth(largura);
+}
+
+void Lista::changeEvent(QEvent* e)
+{
+    // Another font or style measures anew.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        m_textoMedido = -1;
+    QComboBox::changeEvent(e);
 }
 
 void Lista::removeItem(int indice)

@@ -48,12 +48,17 @@ protected:
     // The wheel chooses an entry only while the list has the focus; over another list it
     // scrolls on, as the pages' lists did, instead of choosing (and clicking) in passing.
     void wheelEvent(QWheelEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void alargaPara(const QString& texto);
 
     int m_novoIndice = -1;
     int m_semClique = 0; // >0 while the list changes without a choice (filling, emptying)
+    // The widest text measured so far (-1 for none since the font or style changed) and the
+    // list width the style gave for it.
+    int m_textoMedido = -1;
+    int m_larguraMedida = 0;
 };
 
 } // namespace plat

@@ -1,5 +1,7 @@
 #include "reference/SqlReferencia.h"
 
+#include "checks/CamposArquivo.h"
+
 namespace vut {
 namespace {
 
@@ -88,9 +90,7 @@ QString FormataNCM(const QString& codigo)
 {
     // Eight placeholders filled from the right: a short code leaves blanks on the left, a long
     // one keeps its extra characters in front.
-    const QString c = codigo.size() < 8 ? codigo.rightJustified(8, QLatin1Char(' ')) : codigo;
-    const qsizetype extra = c.size() - 8;
-    return c.left(extra + 4) + QLatin1Char('.') + c.mid(extra + 4, 2) + QLatin1Char('.') + c.mid(extra + 6, 2);
+    return EncheComSeparadores(codigo, 8, QLatin1Char(' '), {{4, QLatin1Char('.')}, {2, QLatin1Char('.')}});
 }
 
 } // namespace vut

@@ -88,6 +88,29 @@ private slots:
         QVERIFY(!r.isNull());
     }
 
+    // Filled on the left to the places, never cut; separators counted from the end, one beyond
+    // the text's reach left out.
+    void encheComSeparadores_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("lugares");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("curto") << "12" << 6 << "00/00.12";
+        QTest::newRow("exato") << "123456" << 6 << "12/34.56";
+        QTest::newRow("longo") << "12345678" << 6 << "1234/56.78";
+        QTest::newRow("vazio") << "" << 6 << "00/00.00";
+        QTest::newRow("um no início, outro além") << "12" << 2 << ".12";
+        QTest::newRow("um separador além") << "123" << 3 << "1.23";
+    }
+    void encheComSeparadores()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, lugares);
+        QFETCH(QString, esperado);
+        QCOMPARE(EncheComSeparadores(texto, lugares, QLatin1Char('0'), {{4, QLatin1Char('/')}, {2, QLatin1Char('.')}}),
+                 esperado);
+    }
+
     void retiraZerosEsquerda_data()
     {
         QTest::addColumn<QVariant>("valor");

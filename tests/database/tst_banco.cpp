@@ -408,6 +408,84 @@ private slots:
         QCOMPARE(copia.texto("PRIMEIRA"), QStringLiteral("a"));
     }
 
+    // A value as text reads the same whatever the column holds: a null one (also of a text
+    // column) as a null string, text as it is stored, numbers as their variant writes them.
+    void textoDeCadaValor_data()
+    {
+        QTest::addColumn<QString>("expressao");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("nulo");
+        QTest::newRow("texto") << "'abc'" << "abc" << false;
+        QTest::newRow("texto vazio") << "''" << "" << false;
+        QTest::newRow("zeros à esquerda") << "'007'" << "007" << false;
+        QTest::newRow("nulo") << "NULL" << QString() << true;
+        QTest::newRow("coluna de texto nula") << "(SELECT NM_MOEDA FROM MOEDA)" << QString() << true;
+        QTest::newRow("inteiro") << "42" << "42" << false;
+        QTest::newRow("inteiro negativo grande") << "-9007199254740993" << "-9007199254740993" << false;
+        QTest::newRow("zero") << "0" << "0" << false;
+        QTest::newRow("menor inteiro") << "(-9223372036854775807 - 1)" << "-9223372036854775808" << false;
+        QTest::newRow("maior inteiro") << "9223372036854775807" << "9223372036854775807" << false;
+        QTest::newRow("inteiro de coluna") << "(SELECT COUNT(*) FROM LOCAL_DESTINO)" << "4" << false;
+        QTest::newRow("real") << "2.5" << "2.5" << false;
+        QTest::newRow("real sem decimais") << "3.0" << "3" << false;
+        QTest::newRow("real pequeno") << "0.1" << "0.1" << false;
+    }
+    void textoDeCadaValor()
+    {
+        QFETCH(QString, expressao);
+        QFETCH(QString, texto);
+        QFETCH(bool, nulo);
+        teste::BancoTeste banco;
+        Recordset rs;
+        AbreRecordset(cn, Sql(QStringLiteral("SELECT 'x' AS ANTES, %1 AS VALOR, 'y' AS DEPOIS").arg(expressao)), rs);
+        QCOMPARE(rs.texto(1), texto);
+        QCOMPARE(rs.texto(1).isNull(), texto.isNull());
+        QCOMPARE(rs.texto("valor"), texto);
+        QCOMPARE(rs.texto("VALOR").isNull(), texto.isNull());
+        QCOMPARE(rs.ehNulo("VALOR"), nulo);
+        QCOMPARE(rs.campo(1).isNull(), nulo);
+        QCOMPARE(rs.texto(0), QStringLiteral("x"));
+        QCOMPARE(rs.texto(2), QStringLiteral("y"));
+    }
+
+    // Each row keeps its own values wherever the record set moves; a column out of range, or
+    // a position past the rows, reads as nothing.
+    void linhasEColunasNoLugar()
+    {
+        teste::BancoTeste banco;
+        Recordset rs;
+        int qtd = 0;
+        AbreRecordset(cn,
+                      Sql("SELECT column1 AS A, column2 AS B, column3 AS C FROM (VALUES (1, 'um', NULL), "
+                          "(2, 'dois', 2.5), (3, NULL, 'três')) ORDER BY A"),
+                      rs, &qtd);
+        QCOMPARE(qtd, 3);
+        QCOMPARE(rs.fieldCount(), 3);
+        QCOMPARE(rs.fieldName(2), QStringLiteral("C"));
+        QStringList lidas;
+        for (; !rs.eof(); rs.moveNext())
+            lidas << QStringList{rs.texto(0), rs.texto("B"), rs.texto(2)}.join(u'|');
+        QCOMPARE(lidas, (QStringList{"1|um|", "2|dois|2.5", "3||três"}));
+        QVERIFY(!rs.campo(0).isValid());
+        QCOMPARE(rs.texto(0), QString());
+        rs.moveLast();
+        QCOMPARE(rs.texto("C"), QStringLiteral("três"));
+        QVERIFY(rs.ehNulo("B"));
+        rs.movePrevious();
+        QCOMPARE(rs.absolutePosition(), 2);
+        QCOMPARE(rs.campo("A").toInt(), 2);
+        QVERIFY(!rs.campo(3).isValid());
+        QVERIFY(!rs.campo(-1).isValid());
+        rs.setAbsolutePosition(1);
+        QCOMPARE(rs.texto(1), QStringLiteral("um"));
+        QVERIFY(rs.ehNulo("C"));
+        rs.fecha();
+        QCOMPARE(rs.fieldCount(), 0);
+        QCOMPARE(rs.recordCount(), 0);
+        QVERIFY(rs.eof());
+        QCOMPARE(rs.texto(0), QString());
+    }
+
     void erroMostraMensagemDesfazEEncerra()
     {
         teste::BancoTeste banco;

@@ -1,6 +1,7 @@
 #include "ApoioTeste.h"
 #include "platform/ArquivoGravacao.h"
 #include "platform/LeitorLinhas.h"
+#include "platform/Lista.h"
 #include "platform/Texto1252.h"
 
 #include <QAbstractButton>
@@ -345,6 +346,61 @@ private slots:
         QCOMPARE(escritas.size(), 4);
         QCOMPARE(teste::ConteudoArquivo(destino), esperado);
         QCOMPARE(arquivosDe(pasta.path()), QStringList{QStringLiteral("arquivo")});
+    }
+
+    // A list filled with many entries ends as wide as its widest entry alone makes it, in
+    // whatever order they come; its maximum width grows with it. A width set from outside
+    // stands until an entry needs more, also after it was lowered again.
+    void listaAlargaComOMaisLargo_data()
+    {
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("crescente") << QStringList{"1", "22", "333", "4444", "55555"};
+        QTest::newRow("decrescente") << QStringList{"55555", "4444", "333", "22", "1"};
+        QTest::newRow("mais largo no meio") << QStringList{"iii", "WWWWWWWW", "mmm", "WWWWWWW", ""};
+        QTest::newRow("estreitos em número") << QStringList{"1", "11", "iii", "ll", "WW", "1", "11"};
+        QTest::newRow("vazios e brancos") << QStringList{"", "   ", "", " "};
+    }
+    void listaAlargaComOMaisLargo()
+    {
+        QFETCH(QStringList, textos);
+        // What each entry alone gives a list of its own.
+        int minimo = 0;
+        int maximo = 1;
+        for (const QString& t : textos) {
+            plat::Lista sozinha;
+            sozinha.setMaximumWidth(1);
+            sozinha.addItem(t);
+            minimo = std::max(minimo, sozinha.minimumWidth());
+            maximo = std::max(maximo, sozinha.maximumWidth());
+        }
+        plat::Lista lista;
+        lista.setMaximumWidth(1);
+        for (int vez = 0; vez < 3; ++vez)
+            for (const QString& t : textos)
+                lista.addItem(t);
+        QCOMPARE(lista.minimumWidth(), minimo);
+        QCOMPARE(lista.maximumWidth(), maximo);
+
+        // A width set from outside: no narrower entry takes it back; lowered, the entries widen again.
+        lista.setMinimumWidth(minimo + 50);
+        lista.addItem(textos.constLast());
+        QCOMPARE(lista.minimumWidth(), minimo + 50);
+        lista.setMinimumWidth(0);
+        for (const QString& t : textos)
+            lista.addItem(t);
+        QCOMPARE(lista.minimumWidth(), minimo);
+
+        // In a larger font every entry is measured anew.
+        QFont maior = lista.font();
+        maior.setPointSize(maior.pointSize() * 3);
+        lista.setFont(maior);
+        plat::Lista comFonteMaior;
+        comFonteMaior.setFont(maior);
+        for (const QString& t : textos)
+            comFonteMaior.addItem(t);
+        for (const QString& t : textos)
+            lista.addItem(t);
+        QCOMPARE(lista.minimumWidth(), comFonteMaior.minimumWidth());
     }
 
     void relogioFixo()

@@ -7,6 +7,7 @@
 #include "platform/Grade.h"
 #include "reference/DestinosConsulta.h"
 #include "reference/DialogoConsultaCodigo.h"
+#include "reference/SqlReferencia.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -93,6 +94,31 @@ private slots:
     {
         m_mensal.reset();
         m_banco.reset();
+    }
+
+    // The shown form of a code: eight places filled from the right, blanks in front of a short
+    // code, a longer one's extra characters kept in front; whatever the characters are.
+    void formataNCM_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("formatado");
+        QTest::newRow("oito") << "87141000" << "8714.10.00";
+        QTest::newRow("vazio") << "" << "    .  .  ";
+        QTest::newRow("nulo") << QString() << "    .  .  ";
+        QTest::newRow("um") << "1" << "    .  . 1";
+        QTest::newRow("três") << "123" << "    . 1.23";
+        QTest::newRow("quatro") << "1234" << "    .12.34";
+        QTest::newRow("sete") << "8714100" << " 871.41.00";
+        QTest::newRow("nove, branco no fim") << "87141000 " << "87141.00.0 ";
+        QTest::newRow("dez") << "8714100099" << "871410.00.99";
+        QTest::newRow("já formatado") << "8714.10.00" << "8714.1.0..00";
+        QTest::newRow("acentos") << "ãé" << "    .  .ãé";
+    }
+    void formataNCM()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, formatado);
+        QCOMPARE(FormataNCM(codigo), formatado);
     }
 
     // Codes formatted dddd.dd.dd in code order, the first current; "Aplicar" takes the digits
