@@ -25,6 +25,13 @@ char byteDe(char32_t c)
 
 } // namespace
 
+bool CaractereImprimivelWindows1252(char32_t c)
+{
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+        return false;
+    return c == U'?' || byteDe(c) != '?';
+}
+
 QString DecodificaWindows1252(const QByteArray& bytes)
 {
     QStringDecoder decodificador("windows-1252");

@@ -13,5 +13,9 @@ QString DecodificaWindows1252(const QByteArray& bytes);
 QByteArray CodificaWindows1252(const QString& texto);
 // The same bytes, appended to `destino`: a record's fields are encoded straight into its line.
 void AcrescentaWindows1252(QByteArray& destino, QStringView texto);
+// Whether a typed or pasted character may be taken: a printable character the code page
+// carries as its own byte. Controls (C0, DEL, C1, the five undefined bytes' characters among
+// them) and everything the code page lacks are not.
+bool CaractereImprimivelWindows1252(char32_t c);
 
 } // namespace plat
