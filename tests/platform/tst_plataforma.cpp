@@ -25,6 +25,15 @@
 
 namespace {
 
+// A file holding `bytes` in `dir`; its path.
+QString arquivoCom(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QFile f(dir.filePath(QStringLiteral("a")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(f.fileName()));
+    return f.fileName();
+}
+
 // Run with --grava PATH, this executable writes PATH through the file layer and never ends the
 // write: it says "ESCREVENDO" once its temporary holds data, then goes on until it is killed.
 int gravaSemFim(const char* caminho)
@@ -122,12 +131,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, linhas);
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("a")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        const QString arquivo = arquivoCom(dir, bytes);
         plat::LeitorLinhas leitor;
-        QVERIFY(leitor.abre(f.fileName()));
+        QVERIFY(leitor.abre(arquivo));
         QStringList lidas;
         QString linha;
         while (leitor.leLinha(linha) == plat::LeitorLinhas::Resultado::Linha)
@@ -142,12 +148,9 @@ private slots:
     {
         const qsizetype limite = plat::LeitorLinhas::TAMANHO_MAXIMO_LINHA;
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("a")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(200 * 1024, 'x') + "\r\n" + QByteArray(limite, 'y') + "\r\nfim");
-        f.close();
+        const QString arquivo = arquivoCom(dir, QByteArray(200 * 1024, 'x') + "\r\n" + QByteArray(limite, 'y') + "\r\nfim");
         plat::LeitorLinhas leitor;
-        QVERIFY(leitor.abre(f.fileName()));
+        QVERIFY(leitor.abre(arquivo));
         QString linha;
         QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Linha);
         QCOMPARE(linha, QString(limite, QLatin1Char('x')));
@@ -242,21 +245,18 @@ private slots:
         QFETCH(qint64, limite);
         QFETCH(QStringList, linhas);
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("a")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("abc\r\ndef\r\nghi");
-        f.close();
+        const QString arquivo = arquivoCom(dir, QByteArray("abc\r\ndef\r\nghi"));
         const plat::LeituraArquivo anterior =
-            plat::DefineLeituraArquivo([limite](QFile& arquivo, char* dados, qint64 maximo, QString& erro) -> qint64 {
-                if (arquivo.pos() >= limite) {
+            plat::DefineLeituraArquivo([limite](QFile& aberto, char* dados, qint64 maximo, QString& erro) -> qint64 {
+                if (aberto.pos() >= limite) {
                     erro = QStringLiteral("falha simulada");
                     return -1;
                 }
-                return arquivo.read(dados, std::min(maximo, limite - arquivo.pos()));
+                return aberto.read(dados, std::min(maximo, limite - aberto.pos()));
             });
         const auto devolve = qScopeGuard([&anterior] { plat::DefineLeituraArquivo(anterior); });
         plat::LeitorLinhas leitor;
-        QVERIFY(leitor.abre(f.fileName()));
+        QVERIFY(leitor.abre(arquivo));
         QStringList lidas;
         QString linha;
         plat::LeitorLinhas::Resultado r;

@@ -45,6 +45,8 @@ QByteArray produto(const QByteArray& cd, const QByteArray& nm) { return registro
 QByteArray uf(const QByteArray& cd, const QByteArray& nm) { return registro("04", {{cd, 2}, {nm, 25}}); }
 QByteArray unidade(const QByteArray& cd, const QByteArray& nm) { return registro("05", {{cd, 2}, {nm, 50}}); }
 
+const QStringList TABELAS_REFERENCIA = {"MOEDA", "UNIDADE_FEDERATIVA", "UNIDADE_MEDIDA", "NCM_ITEM", "PRODUTO"};
+
 QString pad(const QString& s, int largura) { return s.leftJustified(largura, QLatin1Char(' ')); }
 
 // Rows of a table in key order.
@@ -108,6 +110,30 @@ class TesteImportaTabela : public QObject {
         Registro local;
         Registro& r = reg ? *reg : local;
         ImportaTabelas(m_banco->pasta(), nome, r.andamento());
+    }
+
+    // Every reference table holding rows of its own, a key the files below bring among them;
+    // the tables' rows.
+    QList<QStringList> semeiaTabelas()
+    {
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA'), ('220','ANTIGO DOLAR')");
+        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM','VELHO'), ('XX','OUTRO')");
+        executa("INSERT INTO UNIDADE_MEDIDA VALUES ('99','VELHA'), ('01','ANTIGO')");
+        executa("INSERT INTO NCM_ITEM VALUES ('85171231','ANTIGA','UN'), ('11111111','FICA','UN')");
+        executa("INSERT INTO PRODUTO VALUES ('P1','ANTIGO'), ('FICA','FICA')");
+        QList<QStringList> r;
+        for (const QString& t : TABELAS_REFERENCIA)
+            r << linhas(t);
+        return r;
+    }
+
+    // What the database file holds now, through a connection of its own: every table row for
+    // row as `antes`.
+    void confereTabelas(const QList<QStringList>& antes)
+    {
+        AbreConexao(m_banco->caminhoBanco(), cn);
+        for (int i = 0; i < TABELAS_REFERENCIA.size(); ++i)
+            QCOMPARE(linhas(TABELAS_REFERENCIA.at(i)), antes.at(i));
     }
 
     void confereMensagem(const QString& texto, plat::Icone icone, const QString& titulo)
@@ -336,15 +362,7 @@ private slots:
         QFETCH(int, icone);
         QFETCH(QString, titulo);
         QFETCH(int, avancado);
-        executa("INSERT INTO MOEDA VALUES ('111','VELHA'), ('220','ANTIGO DOLAR')");
-        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM','VELHO'), ('XX','OUTRO')");
-        executa("INSERT INTO UNIDADE_MEDIDA VALUES ('99','VELHA')");
-        executa("INSERT INTO NCM_ITEM VALUES ('85171231','ANTIGA','UN')");
-        executa("INSERT INTO PRODUTO VALUES ('P1','ANTIGO')");
-        const QStringList tabelas = {"MOEDA", "UNIDADE_FEDERATIVA", "UNIDADE_MEDIDA", "NCM_ITEM", "PRODUTO"};
-        QList<QStringList> antes;
-        for (const QString& t : tabelas)
-            antes << linhas(t);
+        const QList<QStringList> antes = semeiaTabelas();
 
         teste::EncerramentoCapturado encerramento;
         Registro reg;
@@ -363,10 +381,7 @@ private slots:
         if (!encerrou)
             QCOMPARE(reg.escondido, 1);
         QVERIFY(!cn->emTransacao());
-        // What the file holds now, through a connection of its own.
-        AbreConexao(m_banco->caminhoBanco(), cn);
-        for (int i = 0; i < tabelas.size(); ++i)
-            QCOMPARE(linhas(tabelas.at(i)), antes.at(i));
+        confereTabelas(antes);
     }
 
     // A file that cannot be read to its end is not imported, wherever the read fails: every
@@ -398,15 +413,7 @@ private slots:
     {
         QFETCH(QByteArray, conteudo);
         QFETCH(qint64, limite);
-        executa("INSERT INTO MOEDA VALUES ('111','VELHA'), ('220','ANTIGO DOLAR')");
-        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM','VELHO'), ('XX','OUTRO')");
-        executa("INSERT INTO UNIDADE_MEDIDA VALUES ('99','VELHA'), ('01','ANTIGO')");
-        executa("INSERT INTO NCM_ITEM VALUES ('85171231','ANTIGA','UN'), ('11111111','FICA','UN')");
-        executa("INSERT INTO PRODUTO VALUES ('P1','ANTIGO'), ('FICA','FICA')");
-        const QStringList tabelas = {"MOEDA", "UNIDADE_FEDERATIVA", "UNIDADE_MEDIDA", "NCM_ITEM", "PRODUTO"};
-        QList<QStringList> antes;
-        for (const QString& t : tabelas)
-            antes << linhas(t);
+        const QList<QStringList> antes = semeiaTabelas();
 
         Registro reg;
         {
@@ -418,9 +425,7 @@ private slots:
         QCOMPARE(reg.escondido, 1);
         QVERIFY(reg.ponteiro >= 1);
         QVERIFY(!cn->emTransacao());
-        AbreConexao(m_banco->caminhoBanco(), cn);
-        for (int i = 0; i < tabelas.size(); ++i)
-            QCOMPARE(linhas(tabelas.at(i)), antes.at(i));
+        confereTabelas(antes);
     }
 
     // An editor's trailing blank lines are no records: the file is imported whole.
