@@ -1318,6 +1318,42 @@ private slots:
         QCOMPARE(grava(id, saida.path(), Modo::GravarTransmissao), esperado);
     }
 
+    // A file written before control characters were blanked, a control byte inside a record's
+    // name: it reads back as it did, and written again that byte is a blank, the rest unchanged.
+    void controleGravadoAntesLidoEGravado_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("palavras"); // the blank between them takes the byte
+        QTest::addColumn<char>("controle");
+        QTest::addColumn<QString>("consulta"); // the name as read
+        const std::tuple<const char*, QByteArray, const char*> arquivos[] = {
+            {"individual-0034511", QByteArray("Rel\xf3gio de"), "SELECT NM_INT_PROD FROM ITEM_NFS WHERE CD_INT_PROD = 'IMP-7'"},
+            {"mensal-0001209", QByteArray("A\xe7\xfa" "car refinado"),
+             "SELECT NM_INT_PRODUTO FROM ITEM_VUT_MEN WHERE CD_INT_PRODUTO = 'PROD-A'"}};
+        for (const auto& [nome, palavras, consulta] : arquivos)
+            for (const char controle : {'\t', '\n', '\r', '\0', '\x1a', '\x7f'})
+                QTest::addRow("%s, byte %02X", nome, unsigned(uchar(controle)))
+                    << QString::fromLatin1(nome) << palavras << controle << QString::fromLatin1(consulta);
+    }
+    void controleGravadoAntesLidoEGravado()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, palavras);
+        QFETCH(char, controle);
+        QFETCH(QString, consulta);
+        const QByteArray dourado = douradoDe(nome);
+        const qsizetype inicio = dourado.indexOf(palavras);
+        QVERIFY(inicio > 0);
+        QByteArray antigo = dourado;
+        antigo[inicio + palavras.indexOf(' ')] = controle;
+        teste::BancoTeste banco;
+        const QString id = restaura(banco, antigo);
+        QVERIFY2(!id.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        QVERIFY(valorLido(consulta.toUtf8().constData()).contains(QChar(uchar(controle))));
+        QTemporaryDir saida;
+        QCOMPARE(grava(id, saida.path(), Modo::GravarTransmissao), semValorNFAInsumoForaDoDecreto(dourado));
+    }
+
     // Both golden files read one after the other in one run of the program: each stored as it
     // is when read alone, neither attached to the other's rows.
     void douradosNumaSoExecucao_data()
