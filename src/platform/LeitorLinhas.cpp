@@ -5,7 +5,30 @@
 namespace plat {
 namespace {
 constexpr qint64 TAMANHO_BLOCO = 64 * 1024;
+
+LeituraArquivo& leitura()
+{
+    static LeituraArquivo l = LeituraArquivoDoSistema();
+    return l;
+}
 } // namespace
+
+LeituraArquivo LeituraArquivoDoSistema()
+{
+    return [](QFile& arquivo, char* dados, qint64 maximo, QString& erro) {
+        const qint64 lidos = arquivo.read(dados, maximo);
+        if (lidos < 0)
+            erro = arquivo.errorString();
+        return lidos;
+    };
+}
+
+LeituraArquivo DefineLeituraArquivo(LeituraArquivo nova)
+{
+    LeituraArquivo anterior = std::move(leitura());
+    leitura() = std::move(nova);
+    return anterior;
+}
 
 bool LeitorLinhas::abre(const QString& caminho)
 {
@@ -33,10 +56,11 @@ bool LeitorLinhas::preenche()
     if (m_falhou)
         return false;
     m_bloco.resize(TAMANHO_BLOCO);
-    const qint64 lidos = m_arquivo.read(m_bloco.data(), TAMANHO_BLOCO);
+    QString erro;
+    const qint64 lidos = leitura()(m_arquivo, m_bloco.data(), TAMANHO_BLOCO, erro);
     if (lidos < 0) {
         m_falhou = true;
-        m_erro = m_arquivo.errorString();
+        m_erro = erro;
         m_bloco.clear();
         m_pos = 0;
         return false;

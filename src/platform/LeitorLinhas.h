@@ -8,8 +8,16 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
 
 namespace plat {
+
+// The read the reader makes of its file, answering as QIODevice::read: the bytes read, 0 at the
+// end, or -1 with the system's reason in `erro`. Tests replace it to make a read fail midway.
+using LeituraArquivo = std::function<qint64(QFile& arquivo, char* dados, qint64 maximo, QString& erro)>;
+LeituraArquivo LeituraArquivoDoSistema();
+// Returns the read in use before; LeituraArquivoDoSistema() puts the real one back.
+LeituraArquivo DefineLeituraArquivo(LeituraArquivo leitura);
 
 class LeitorLinhas {
 public:

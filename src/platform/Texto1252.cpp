@@ -23,6 +23,34 @@ char byteDe(char32_t c)
     return '?';
 }
 
+// What would break a record's line or put a control byte into a field.
+bool quebraOuControle(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Below U+0300 no character composes with another nor changes under NFC.
+constexpr char16_t INICIO_COMBINANTES = 0x0300;
+
+template <bool Campo>
+void codifica(QByteArray& bytes, QStringView texto)
+{
+    bytes.reserve(bytes.size() + texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            ++i; // beyond the 16-bit range: one character, one '?'
+            bytes.append('?');
+        } else if (c.isSurrogate()) {
+            bytes.append('?');
+        } else if (Campo && quebraOuControle(c.unicode())) {
+            bytes.append(' ');
+        } else {
+            bytes.append(byteDe(c.unicode()));
+        }
+    }
+}
+
 } // namespace
 
 bool CaractereImprimivelWindows1252(char32_t c)
@@ -50,17 +78,23 @@ void AcrescentaWindows1252(QByteArray& bytes, QStringView texto)
 {
     // Not the converter of the platform: it gives its own substitution byte (0x1A) instead of
     // '?' and refuses the five undefined bytes' characters.
-    bytes.reserve(bytes.size() + texto.size());
+    codifica<false>(bytes, texto);
+}
+
+void AcrescentaCampoWindows1252(QByteArray& bytes, QStringView texto)
+{
+    // Nearly every stored text lies below U+0300 and is composed already: one pass encodes it.
+    // A text holding more is composed and encoded anew, the bytes of the first pass dropped.
+    const qsizetype inicio = bytes.size();
+    bytes.reserve(inicio + texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
-            ++i; // beyond the 16-bit range: one character, one '?'
-            bytes.append('?');
-        } else if (c.isSurrogate()) {
-            bytes.append('?');
-        } else {
-            bytes.append(byteDe(c.unicode()));
+        const char16_t c = texto.at(i).unicode();
+        if (c >= INICIO_COMBINANTES) {
+            bytes.truncate(inicio);
+            codifica<true>(bytes, texto.toString().normalized(QString::NormalizationForm_C));
+            return;
         }
+        bytes.append(quebraOuControle(c) ? ' ' : byteDe(c));
     }
 }
 

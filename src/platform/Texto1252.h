@@ -11,8 +11,13 @@ QString DecodificaWindows1252(const QByteArray& bytes);
 // 0x8D, 0x8F, 0x90, 0x9D) stand for U+0081, U+008D, U+008F, U+0090 and U+009D, so a text read
 // from a file holding them is written back with the same bytes.
 QByteArray CodificaWindows1252(const QString& texto);
-// The same bytes, appended to `destino`: a record's fields are encoded straight into its line.
+// The same bytes, appended to `destino`.
 void AcrescentaWindows1252(QByteArray& destino, QStringView texto);
+// A field of a record file, appended to its line: the same bytes, but a stored text never breaks
+// its record. Each C0 control character, DEL, U+0085, U+2028 and U+2029 is one blank (no byte
+// below 0x20 nor 0x7F, no line end), and the text is composed (NFC) first, so a letter stored
+// with a combining accent is the code page's letter, not a '?' beside the letter.
+void AcrescentaCampoWindows1252(QByteArray& destino, QStringView texto);
 // Whether a typed or pasted character may be taken: a printable character the code page
 // carries as its own byte. Controls (C0, DEL, C1, the five undefined bytes' characters among
 // them) and everything the code page lacks are not.

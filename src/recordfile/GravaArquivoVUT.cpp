@@ -5,6 +5,7 @@
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/MessageBox.h"
 #include "recordfile/RegistrosItem.h"
+#include "reference/ImportaTabela.h"
 
 #include <QDir>
 #include <cerrno>
@@ -38,7 +39,7 @@ QString numeroOuZeros(const QVariant& valor, int largura)
 
 void mostraFalha(const QString& descricao)
 {
-    plat::MsgBox(QStringLiteral("Ocorreu um erro na aplicação!\r") + descricao, plat::Icone::Critico);
+    plat::MsgBox(MensagemFalhaArquivo(descricao), plat::Icone::Critico);
 }
 
 void mostraFalhaArquivo(const plat::FalhaArquivo& falha)

@@ -24,7 +24,9 @@ QString textoDe(const QVariant& valor)
 
 // Encodes the field's value at the end of `linha`, in the file's code page, one byte per
 // character, so widths count bytes: a character beyond the 16-bit range is two units of text
-// but one byte in the file. Returns the bytes the field takes, beyond its width only when the
+// but one byte in the file. Whatever the text stored holds (a line break brought by an import
+// or an older database, a pasted control character), the field stays on its line: controls
+// are written as blanks. Returns the bytes the field takes, beyond its width only when the
 // value does not fit (a descriptive text is cut to the width instead).
 qsizetype preenche(QByteArray& linha, const CampoLayout& campo, const QVariant& valor)
 {
@@ -44,26 +46,26 @@ qsizetype preenche(QByteArray& linha, const CampoLayout& campo, const QVariant& 
     case TipoCampo::Literal:
     case TipoCampo::ComoArmazenado:
     case TipoCampo::ComoPreparado:
-        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         return linha.size() - inicio;
     case TipoCampo::Texto:
-        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         return completa(' ', false);
     case TipoCampo::TextoDescritivo:
-        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         if (linha.size() - inicio > largura)
             linha.truncate(inicio + largura);
         return completa(' ', false);
     case TipoCampo::Codigo:
-        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         if (linha.size() == inicio)
             linha.append('0'); // absent counts as zero
         return completa('0', true);
     case TipoCampo::NumeroDestinatario:
-        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         return completa(' ', true);
     case TipoCampo::Decimal: {
-        plat::AcrescentaWindows1252(linha, textoDe(valor));
+        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         // The stored decimal text without its comma; nothing left counts as zero.
         char* bytes = linha.data();
         qsizetype fim = inicio;
@@ -76,10 +78,10 @@ qsizetype preenche(QByteArray& linha, const CampoLayout& campo, const QVariant& 
         return completa('0', true);
     }
     case TipoCampo::Data:
-        plat::AcrescentaWindows1252(linha, DataArquivo(valor));
+        plat::AcrescentaCampoWindows1252(linha, DataArquivo(valor));
         return linha.size() - inicio;
     case TipoCampo::MesReferencia:
-        plat::AcrescentaWindows1252(linha, MesReferenciaArquivo(valor));
+        plat::AcrescentaCampoWindows1252(linha, MesReferenciaArquivo(valor));
         return linha.size() - inicio;
     }
     return 0;

@@ -89,8 +89,7 @@ bool ContextoRestauracao::paraRegistroInesperado()
 
 bool ContextoRestauracao::paraFalhaArquivo(const QString& descricao)
 {
-    // The CR is shown as a line break by the message box.
-    return para(QStringLiteral("Ocorreu um erro na aplicação!\r") + descricao, plat::Icone::Critico);
+    return para(MensagemFalhaArquivo(descricao), plat::Icone::Critico);
 }
 
 void ContextoRestauracao::executaSQL(const Sql& sql)

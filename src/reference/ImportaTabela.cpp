@@ -69,8 +69,10 @@ private:
     void escondeAndamento() { if (m_andamento.escondeAndamento) m_andamento.escondeAndamento(); }
     void restauraPonteiro() { if (m_andamento.restauraPonteiro) m_andamento.restauraPonteiro(); }
 
-    bool leLinha(QString& linha);
-    bool soBrancasAteOFim();
+    using Leitura = plat::LeitorLinhas::Resultado;
+    Leitura leLinha(QString& linha);
+    Leitura soBrancasAteOFim();
+    void paraFalhaLeitura();
     void desfaz();
     void executaSQL(const Sql& sql);
     bool existe(const Sql& sql);
@@ -93,22 +95,40 @@ private:
     bool m_unidadeExcluida = false;
 };
 
-// The same lines the record files give, so both kinds of file read alike; a file that stops
-// being readable ends the reading as its end would.
-bool Importacao::leLinha(QString& linha)
+// The same lines the record files give, so both kinds of file read alike. A read error is never
+// the end of the file: a file cut short by a failing disk would import as if it were whole.
+// Erro: the run is already stopped (undone and told).
+Importacao::Leitura Importacao::leLinha(QString& linha)
 {
-    return m_arquivo.leLinha(linha) == plat::LeitorLinhas::Resultado::Linha;
+    const Leitura r = m_arquivo.leLinha(linha);
+    if (r == Leitura::Erro)
+        paraFalhaLeitura();
+    return r;
 }
 
 // An editor's trailing line is no record: blank lines count only when a record follows them.
-// Reads the rest of the file, which the caller stops on either way.
-bool Importacao::soBrancasAteOFim()
+// Fim: nothing but blank lines up to the end; Linha: a line that is not blank follows; Erro: the
+// rest could not be read, and the run is stopped.
+Importacao::Leitura Importacao::soBrancasAteOFim()
 {
     QString linha;
-    while (leLinha(linha))
+    for (;;) {
+        const Leitura r = leLinha(linha);
+        if (r != Leitura::Linha)
+            return r;
         if (!branca(linha))
-            return false;
-    return true;
+            return Leitura::Linha;
+    }
+}
+
+// The restore's message for the same failure; the tables as they were before it shows.
+void Importacao::paraFalhaLeitura()
+{
+    desfaz();
+    escondeAndamento();
+    restauraPonteiro();
+    plat::MsgBox(MensagemFalhaArquivo(m_arquivo.descricaoErro()), plat::Icone::Critico);
+    m_arquivo.fecha();
 }
 
 // Every stop undoes the whole file before its message shows: the tables are then exactly
@@ -208,10 +228,15 @@ void Importacao::executa(const QString& caminho)
     }
 
     QString vArqLinha;
-    if (!leLinha(vArqLinha)) {
+    switch (leLinha(vArqLinha)) {
+    case Leitura::Erro:
+        return;
+    case Leitura::Fim:
         escondeAndamento();
         plat::MsgBox(QStringLiteral("Erro no Header - Arquivo sem registros!"));
         return;
+    case Leitura::Linha:
+        break;
     }
 
     const QString marca = vArqLinha.mid(9, 1);
@@ -237,8 +262,16 @@ void Importacao::executa(const QString& caminho)
         BDTrataErro(UltimoErro(*cn), cn.get());
 
     QString nomeTabela;
-    while (leLinha(vArqLinha)) {
-        if (branca(vArqLinha) && soBrancasAteOFim())
+    for (;;) {
+        Leitura r = leLinha(vArqLinha);
+        // Trailing blank lines end the file; one with a record after it is refused below.
+        if (r == Leitura::Linha && branca(vArqLinha)) {
+            if (const Leitura resto = soBrancasAteOFim(); resto != Leitura::Linha)
+                r = resto;
+        }
+        if (r == Leitura::Erro)
+            return;
+        if (r == Leitura::Fim)
             break;
         const QString tipo = vArqLinha.left(2);
         if (tipo == QLatin1String("01")) {

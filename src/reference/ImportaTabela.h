@@ -15,13 +15,22 @@ struct AndamentoImportacao {
     std::function<void()> mostraAmpulheta{}; // the hourglass again, for work that follows a question
 };
 
-// Imports the file `nomeArquivo` of the folder `pasta`, all of it or nothing: any stop leaves
-// the tables exactly as they were. Every outcome is told to the user by its own message.
+// Imports the file `nomeArquivo` of the folder `pasta`, all of it or nothing: any stop, a file
+// that cannot be read to its end among them, leaves the tables exactly as they were. Every
+// outcome is told to the user by its own message.
 void ImportaTabelas(const QString& pasta, const QString& nomeArquivo, const AndamentoImportacao& andamento = {});
 
 // Why a file import refuses to run while a window holds a transaction open on the shared connection.
 inline const QString MENSAGEM_TRANSACAO_PENDENTE =
     QStringLiteral("Importação não realizada: há alterações pendentes em outra janela.");
+
+// What a file operation tells when the system refuses to open, read or write its file: the
+// system's reason on the line after the program's own (the message box shows the CR as a line
+// break). Shown with the critical icon.
+inline QString MensagemFalhaArquivo(const QString& descricao)
+{
+    return QStringLiteral("Ocorreu um erro na aplicação!\r") + descricao;
+}
 
 // Header of every file the system writes or reads; the tenth character sets apart the
 // declaration record files ("1" to "3").

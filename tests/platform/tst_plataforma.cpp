@@ -25,6 +25,15 @@
 
 namespace {
 
+// A file holding `bytes` in `dir`; its path.
+QString arquivoCom(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QFile f(dir.filePath(QStringLiteral("a")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(f.fileName()));
+    return f.fileName();
+}
+
 // Run with --grava PATH, this executable writes PATH through the file layer and never ends the
 // write: it says "ESCREVENDO" once its temporary holds data, then goes on until it is killed.
 int gravaSemFim(const char* caminho)
@@ -122,12 +131,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, linhas);
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("a")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        const QString arquivo = arquivoCom(dir, bytes);
         plat::LeitorLinhas leitor;
-        QVERIFY(leitor.abre(f.fileName()));
+        QVERIFY(leitor.abre(arquivo));
         QStringList lidas;
         QString linha;
         while (leitor.leLinha(linha) == plat::LeitorLinhas::Resultado::Linha)
@@ -142,12 +148,9 @@ private slots:
     {
         const qsizetype limite = plat::LeitorLinhas::TAMANHO_MAXIMO_LINHA;
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("a")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(200 * 1024, 'x') + "\r\n" + QByteArray(limite, 'y') + "\r\nfim");
-        f.close();
+        const QString arquivo = arquivoCom(dir, QByteArray(200 * 1024, 'x') + "\r\n" + QByteArray(limite, 'y') + "\r\nfim");
         plat::LeitorLinhas leitor;
-        QVERIFY(leitor.abre(f.fileName()));
+        QVERIFY(leitor.abre(arquivo));
         QString linha;
         QCOMPARE(leitor.leLinha(linha), plat::LeitorLinhas::Resultado::Linha);
         QCOMPARE(linha, QString(limite, QLatin1Char('x')));
@@ -199,6 +202,69 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QByteArray, bytes);
         QCOMPARE(plat::CodificaWindows1252(texto), bytes);
+    }
+
+    // A record's field: what would break its line or put a control byte in it is one blank, a
+    // decomposed accent is composed first; the rest as the plain encoding gives it.
+    void campoWindows1252_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("texto comum") << QStringLiteral("Açúcar “x” – 5€") << QByteArray("A\xe7\xfa\x63\x61r \x93x\x94 \x96 5\x80");
+        QTest::newRow("controles C0 e DEL") << QString::fromUtf16(u"a\r\nb\tc\0d\v\x1a\x7f\x1f" u"e", 13)
+                                            << QByteArray("a  b c d    e");
+        QTest::newRow("quebras Unicode") << QString::fromUtf16(u"a\u0085b\u2028c\u2029d") << QByteArray("a b c d");
+        QTest::newRow("acento combinante") << QString::fromUtf16(u"Ex-tarifa\u0301rio\r") << QByteArray("Ex-tarif\xe1rio ");
+        QTest::newRow("combinante sem letra composta") << QString::fromUtf16(u"q\u0301") << QByteArray("q?");
+        QTest::newRow("fora da pagina") << (QStringLiteral("\u4E2D\n") + QString::fromUcs4(U"\U0001F600")) << QByteArray("? ?");
+        QTest::newRow("cinco bytes indefinidos")
+            << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D") << QByteArray("\x81\x8d\x8f\x90\x9d");
+        QTest::newRow("outros controles C1") << QString::fromUtf16(u"\u0080\u009F") << QByteArray("??");
+    }
+    void campoWindows1252()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QByteArray, bytes);
+        QByteArray linha("01");
+        plat::AcrescentaCampoWindows1252(linha, texto);
+        QCOMPARE(linha, QByteArray("01") + bytes);
+    }
+
+    // A read that fails is an error, never the end of the file, wherever it strikes: in the pass
+    // that looks for CR LF or between lines. The lines before it were read.
+    void leitorLinhasFalhaDeLeitura_data()
+    {
+        QTest::addColumn<qint64>("limite");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("antes do primeiro CR LF") << qint64(2) << QStringList{};
+        QTest::newRow("na segunda linha") << qint64(7) << QStringList{"abc"};
+        QTest::newRow("no fim da ultima") << qint64(12) << QStringList{"abc", "def"};
+    }
+    void leitorLinhasFalhaDeLeitura()
+    {
+        QFETCH(qint64, limite);
+        QFETCH(QStringList, linhas);
+        QTemporaryDir dir;
+        const QString arquivo = arquivoCom(dir, QByteArray("abc\r\ndef\r\nghi"));
+        const plat::LeituraArquivo anterior =
+            plat::DefineLeituraArquivo([limite](QFile& aberto, char* dados, qint64 maximo, QString& erro) -> qint64 {
+                if (aberto.pos() >= limite) {
+                    erro = QStringLiteral("falha simulada");
+                    return -1;
+                }
+                return aberto.read(dados, std::min(maximo, limite - aberto.pos()));
+            });
+        const auto devolve = qScopeGuard([&anterior] { plat::DefineLeituraArquivo(anterior); });
+        plat::LeitorLinhas leitor;
+        QVERIFY(leitor.abre(arquivo));
+        QStringList lidas;
+        QString linha;
+        plat::LeitorLinhas::Resultado r;
+        while ((r = leitor.leLinha(linha)) == plat::LeitorLinhas::Resultado::Linha)
+            lidas << linha;
+        QCOMPARE(r, plat::LeitorLinhas::Resultado::Erro);
+        QCOMPARE(leitor.descricaoErro(), QStringLiteral("falha simulada"));
+        QCOMPARE(lidas, linhas);
     }
 
     // A lone CR breaks the line in the box as LF does; CR LF is one break.

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <tuple>
 
 using namespace vut;
 namespace Modo = vut::ModoManipulaArquivo;
@@ -1088,6 +1090,92 @@ QByteArray semValorNFAInsumoForaDoDecreto(const QByteArray& arquivo, int* mudada
     return linhas.isEmpty() ? arquivo : linhas.join('\n');
 }
 
+
+// The width of each record type.
+int larguraRegistro(const QByteArray& tipo)
+{
+    static const QMap<QByteArray, int> larguras{{"00", 61},  {"01", 113}, {"02", 563}, {"03", 524}, {"11", 707},
+                                               {"12", 93},  {"13", 133}, {"14", 114}, {"21", 198}, {"31", 187},
+                                               {"32", 122}, {"33", 565}, {"34", 93},  {"35", 133}, {"36", 130},
+                                               {"41", 184}};
+    return larguras.value(tipo, -1);
+}
+
+// A file's lines, split at CR LF only: a CR or an LF inside a record stays in its line.
+QList<QByteArray> linhasCRLF(const QByteArray& arquivo)
+{
+    QList<QByteArray> linhas;
+    qsizetype inicio = 0;
+    for (qsizetype fim; (fim = arquivo.indexOf("\r\n", inicio)) >= 0; inicio = fim + 2)
+        linhas << arquivo.mid(inicio, fim - inicio);
+    if (inicio < arquivo.size())
+        linhas << arquivo.mid(inicio);
+    return linhas;
+}
+
+// A stored text of a golden declaration that a test changes: `atualiza` binds the new text,
+// `le` reads it back from the declaration (the source's or the one read from the file).
+struct TextoGuardado {
+    const char* nome;
+    bool mensal;
+    bool codigo;
+    const char* atualiza;
+    const char* le;
+    QString antes;
+    QString depois;
+};
+
+const TextoGuardado TEXTOS_GUARDADOS[] = {
+    {"nome do produto", false, false, "UPDATE ITEM_NFS SET NM_INT_PROD = ? WHERE CD_INT_PROD = 'IMP-7'",
+     "SELECT NM_INT_PROD FROM ITEM_NFS WHERE CD_INT_PROD = 'IMP-7'", QStringLiteral("Relógio"), QStringLiteral("de pulso")},
+    {"fundamento legal", false, false,
+     "UPDATE JUST_DIF_ALIQ_INS_VUT_IND SET JUST_II_DIF_TEC = ? WHERE ID_INSUMO IN "
+     "(SELECT ID_INSUMO FROM INSUMO_ITEM_NFS WHERE CD_INT_INSUMO = 'PARAF-01')",
+     "SELECT J.JUST_II_DIF_TEC FROM JUST_DIF_ALIQ_INS_VUT_IND J JOIN INSUMO_ITEM_NFS I ON I.ID_INSUMO = J.ID_INSUMO "
+     "WHERE I.CD_INT_INSUMO = 'PARAF-01'",
+     QStringLiteral("Ex-tarif"), QStringLiteral("rio")},
+    {"codigo do produto", false, true, "UPDATE ITEM_NFS SET CD_INT_PROD = ? WHERE CD_INT_PROD = 'IMP-7'",
+     "SELECT CD_INT_PROD FROM ITEM_NFS WHERE NM_INT_PROD LIKE 'Relógio de pulso%'", QStringLiteral("IMP"),
+     QStringLiteral("7")},
+    {"nome do produto", true, false, "UPDATE ITEM_VUT_MEN SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = 'PROD-A'",
+     "SELECT NM_INT_PRODUTO FROM ITEM_VUT_MEN WHERE CD_INT_PRODUTO = 'PROD-A'", QStringLiteral("Açúcar"),
+     QStringLiteral("refinado")},
+    {"fundamento legal", true, false,
+     "UPDATE JUST_DIF_ALIQ_PROD_VUT_MEN SET JUST_II_DIF_TEC = ? WHERE ID_ITEM_VUT IN "
+     "(SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN WHERE CD_INT_PRODUTO = 'PE-1')",
+     "SELECT J.JUST_II_DIF_TEC FROM JUST_DIF_ALIQ_PROD_VUT_MEN J JOIN ITEM_VUT_MEN I ON I.ID_ITEM_VUT = J.ID_ITEM_VUT "
+     "WHERE I.CD_INT_PRODUTO = 'PE-1'",
+     QStringLiteral("Ex-tarif"), QStringLiteral("rio")},
+    {"codigo do produto", true, true, "UPDATE ITEM_VUT_MEN SET CD_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = 'PROD-A'",
+     "SELECT CD_INT_PRODUTO FROM ITEM_VUT_MEN WHERE NM_INT_PRODUTO LIKE 'Açúcar refinado%'", QStringLiteral("PROD"),
+     QStringLiteral("A")},
+};
+
+void atualizaTexto(const char* sql, const QString& texto)
+{
+    QSqlQuery q(cn->db());
+    q.prepare(QString::fromUtf8(sql));
+    q.addBindValue(texto);
+    if (!q.exec() || q.numRowsAffected() != 1)
+        qFatal("%s changed no row", sql);
+}
+
+// The one value a query reads on the shared connection, as stored.
+QString valorLido(const char* sql)
+{
+    QSqlQuery q(cn->db());
+    if (!q.exec(QString::fromUtf8(sql)) || !q.next())
+        return QStringLiteral("<no row>");
+    return q.value(0).toString();
+}
+
+QString semBrancosAoFim(QString texto)
+{
+    while (texto.endsWith(QLatin1Char(' ')))
+        texto.chop(1);
+    return texto;
+}
+
 } // namespace
 
 class TesteIdaEVolta : public QObject {
@@ -1230,6 +1318,42 @@ private slots:
         QCOMPARE(grava(id, saida.path(), Modo::GravarTransmissao), esperado);
     }
 
+    // A file written before control characters were blanked, a control byte inside a record's
+    // name: it reads back as it did, and written again that byte is a blank, the rest unchanged.
+    void controleGravadoAntesLidoEGravado_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("palavras"); // the blank between them takes the byte
+        QTest::addColumn<char>("controle");
+        QTest::addColumn<QString>("consulta"); // the name as read
+        const std::tuple<const char*, QByteArray, const char*> arquivos[] = {
+            {"individual-0034511", QByteArray("Rel\xf3gio de"), "SELECT NM_INT_PROD FROM ITEM_NFS WHERE CD_INT_PROD = 'IMP-7'"},
+            {"mensal-0001209", QByteArray("A\xe7\xfa" "car refinado"),
+             "SELECT NM_INT_PRODUTO FROM ITEM_VUT_MEN WHERE CD_INT_PRODUTO = 'PROD-A'"}};
+        for (const auto& [nome, palavras, consulta] : arquivos)
+            for (const char controle : {'\t', '\n', '\r', '\0', '\x1a', '\x7f'})
+                QTest::addRow("%s, byte %02X", nome, unsigned(uchar(controle)))
+                    << QString::fromLatin1(nome) << palavras << controle << QString::fromLatin1(consulta);
+    }
+    void controleGravadoAntesLidoEGravado()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, palavras);
+        QFETCH(char, controle);
+        QFETCH(QString, consulta);
+        const QByteArray dourado = douradoDe(nome);
+        const qsizetype inicio = dourado.indexOf(palavras);
+        QVERIFY(inicio > 0);
+        QByteArray antigo = dourado;
+        antigo[inicio + palavras.indexOf(' ')] = controle;
+        teste::BancoTeste banco;
+        const QString id = restaura(banco, antigo);
+        QVERIFY2(!id.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        QVERIFY(valorLido(consulta.toUtf8().constData()).contains(QChar(uchar(controle))));
+        QTemporaryDir saida;
+        QCOMPARE(grava(id, saida.path(), Modo::GravarTransmissao), semValorNFAInsumoForaDoDecreto(dourado));
+    }
+
     // Both golden files read one after the other in one run of the program: each stored as it
     // is when read alone, neither attached to the other's rows.
     void douradosNumaSoExecucao_data()
@@ -1312,6 +1436,81 @@ private slots:
                     QCOMPARE(pagina, QStringList{QString::number(daOrigem.value(QString()))});
                 }
         }
+    }
+
+    // Whatever a stored text holds, the file holds whole records: each line of its record type's
+    // width, the line count the record count, no field byte below 0x20 nor 0x7F. Each control
+    // character is written as a blank, a decomposed accent as its letter, another character the
+    // code page lacks as "?"; the database keeps its text, and the backup reads back with it so.
+    void textosGuardadosNaoQuebramRegistros_data()
+    {
+        QTest::addColumn<int>("lugar");
+        QTest::addColumn<QString>("inserido");
+        QTest::addColumn<QString>("lido");
+        const std::tuple<const char*, QString, QString> casos[] = {
+            {"CR LF", QStringLiteral("\r\n"), QStringLiteral("  ")},
+            {"CR", QStringLiteral("\r"), QStringLiteral(" ")},
+            {"LF", QStringLiteral("\n"), QStringLiteral(" ")},
+            {"tab", QStringLiteral("\t"), QStringLiteral(" ")},
+            {"NUL", QString(QChar(0)), QStringLiteral(" ")},
+            {"VT", QStringLiteral("\v"), QStringLiteral(" ")},
+            {"SUB", QString(QChar(0x1A)), QStringLiteral(" ")},
+            {"DEL", QString(QChar(0x7F)), QStringLiteral(" ")},
+            {"U+0085", QString(QChar(0x85)), QStringLiteral(" ")},
+            {"U+2028", QString(QChar(0x2028)), QStringLiteral(" ")},
+            {"CJK", QStringLiteral("\u4E2D"), QStringLiteral("?")},
+            {"emoji", QString::fromUcs4(U"\U0001F600"), QStringLiteral("?")},
+            {"a e acento combinante", QStringLiteral("a\u0301"), QStringLiteral("\u00E1")},
+        };
+        for (int i = 0; i < int(std::size(TEXTOS_GUARDADOS)); ++i) {
+            const TextoGuardado& t = TEXTOS_GUARDADOS[i];
+            const char* declaracao = t.mensal ? "mensal" : "individual";
+            if (t.codigo) {
+                QTest::addRow("%s, %s: LF", declaracao, t.nome) << i << QStringLiteral("\n") << QStringLiteral(" ");
+                continue;
+            }
+            for (const auto& [nome, inserido, lido] : casos)
+                QTest::addRow("%s, %s: %s", declaracao, t.nome, nome) << i << inserido << lido;
+        }
+    }
+    void textosGuardadosNaoQuebramRegistros()
+    {
+        QFETCH(int, lugar);
+        QFETCH(QString, inserido);
+        QFETCH(QString, lido);
+        const TextoGuardado& t = TEXTOS_GUARDADOS[lugar];
+        const QString id = t.mensal ? QStringLiteral("00012/09") : QStringLiteral("00345/11");
+        const QString guardado = t.antes + inserido + t.depois;
+        QByteArray backup;
+        QByteArray transmissao;
+        {
+            QTemporaryDir saida;
+            teste::BancoTeste banco;
+            ncms();
+            t.mensal ? douradaMensal() : dourada();
+            atualizaTexto(t.atualiza, guardado);
+            backup = grava(id, saida.path(), Modo::GravarBackup);
+            transmissao = grava(id, saida.path(), Modo::GravarTransmissao);
+            QCOMPARE(m_msg->textos(), (QStringList{QStringLiteral("Backup realizado com sucesso."), QStringLiteral("Arquivo gerado.")}));
+            QCOMPARE(valorLido(t.le), guardado);
+        }
+        const qsizetype registros = linhasCRLF(douradoDe(t.mensal ? QStringLiteral("mensal-0001209")
+                                                                  : QStringLiteral("individual-0034511"))).size();
+        for (const QByteArray& arquivo : {backup, transmissao}) {
+            const QList<QByteArray> linhas = linhasCRLF(arquivo);
+            QCOMPARE(linhas.size(), registros);
+            for (const QByteArray& linha : linhas) {
+                QCOMPARE(linha.size(), larguraRegistro(linha.left(2)));
+                const bool controle = std::any_of(linha.cbegin(), linha.cend(), [](char b) {
+                    return uchar(b) < 0x20 || uchar(b) == 0x7F;
+                });
+                QVERIFY2(!controle, linha.constData());
+            }
+        }
+
+        teste::BancoTeste banco;
+        QVERIFY2(!restaura(banco, backup).isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        QCOMPARE(semBrancosAoFim(valorLido(t.le)), t.antes + lido + t.depois);
     }
 
     // What the reader does not read is written back as the writer's zeros.

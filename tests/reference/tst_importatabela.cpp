@@ -2,11 +2,16 @@
 #include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "platform/LeitorLinhas.h"
 #include "reference/ImportaTabela.h"
 
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 using namespace vut;
 
@@ -40,6 +45,8 @@ QByteArray produto(const QByteArray& cd, const QByteArray& nm) { return registro
 QByteArray uf(const QByteArray& cd, const QByteArray& nm) { return registro("04", {{cd, 2}, {nm, 25}}); }
 QByteArray unidade(const QByteArray& cd, const QByteArray& nm) { return registro("05", {{cd, 2}, {nm, 50}}); }
 
+const QStringList TABELAS_REFERENCIA = {"MOEDA", "UNIDADE_FEDERATIVA", "UNIDADE_MEDIDA", "NCM_ITEM", "PRODUTO"};
+
 QString pad(const QString& s, int largura) { return s.leftJustified(largura, QLatin1Char(' ')); }
 
 // Rows of a table in key order.
@@ -63,6 +70,29 @@ struct Registro {
     }
 };
 
+
+// Reads of the file fail with an I/O error from byte `limite` on, as a disk pulled out or a
+// failing sector makes them; what lies before it reads as usual.
+class LeituraFalhaApos {
+public:
+    explicit LeituraFalhaApos(qint64 limite)
+    {
+        m_anterior = plat::DefineLeituraArquivo([limite](QFile& arquivo, char* dados, qint64 maximo, QString& erro) {
+            const qint64 resta = limite - arquivo.pos();
+            if (resta <= 0) {
+                erro = descricao();
+                return qint64(-1);
+            }
+            return arquivo.read(dados, std::min(maximo, resta));
+        });
+    }
+    ~LeituraFalhaApos() { plat::DefineLeituraArquivo(m_anterior); }
+    static QString descricao() { return QString::fromStdString(std::generic_category().message(EIO)); }
+
+private:
+    plat::LeituraArquivo m_anterior;
+};
+
 } // namespace
 
 class TesteImportaTabela : public QObject {
@@ -80,6 +110,30 @@ class TesteImportaTabela : public QObject {
         Registro local;
         Registro& r = reg ? *reg : local;
         ImportaTabelas(m_banco->pasta(), nome, r.andamento());
+    }
+
+    // Every reference table holding rows of its own, a key the files below bring among them;
+    // the tables' rows.
+    QList<QStringList> semeiaTabelas()
+    {
+        executa("INSERT INTO MOEDA VALUES ('111','VELHA'), ('220','ANTIGO DOLAR')");
+        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM','VELHO'), ('XX','OUTRO')");
+        executa("INSERT INTO UNIDADE_MEDIDA VALUES ('99','VELHA'), ('01','ANTIGO')");
+        executa("INSERT INTO NCM_ITEM VALUES ('85171231','ANTIGA','UN'), ('11111111','FICA','UN')");
+        executa("INSERT INTO PRODUTO VALUES ('P1','ANTIGO'), ('FICA','FICA')");
+        QList<QStringList> r;
+        for (const QString& t : TABELAS_REFERENCIA)
+            r << linhas(t);
+        return r;
+    }
+
+    // What the database file holds now, through a connection of its own: every table row for
+    // row as `antes`.
+    void confereTabelas(const QList<QStringList>& antes)
+    {
+        AbreConexao(m_banco->caminhoBanco(), cn);
+        for (int i = 0; i < TABELAS_REFERENCIA.size(); ++i)
+            QCOMPARE(linhas(TABELAS_REFERENCIA.at(i)), antes.at(i));
     }
 
     void confereMensagem(const QString& texto, plat::Icone icone, const QString& titulo)
@@ -308,15 +362,7 @@ private slots:
         QFETCH(int, icone);
         QFETCH(QString, titulo);
         QFETCH(int, avancado);
-        executa("INSERT INTO MOEDA VALUES ('111','VELHA'), ('220','ANTIGO DOLAR')");
-        executa("INSERT INTO UNIDADE_FEDERATIVA VALUES ('AM','VELHO'), ('XX','OUTRO')");
-        executa("INSERT INTO UNIDADE_MEDIDA VALUES ('99','VELHA')");
-        executa("INSERT INTO NCM_ITEM VALUES ('85171231','ANTIGA','UN')");
-        executa("INSERT INTO PRODUTO VALUES ('P1','ANTIGO')");
-        const QStringList tabelas = {"MOEDA", "UNIDADE_FEDERATIVA", "UNIDADE_MEDIDA", "NCM_ITEM", "PRODUTO"};
-        QList<QStringList> antes;
-        for (const QString& t : tabelas)
-            antes << linhas(t);
+        const QList<QStringList> antes = semeiaTabelas();
 
         teste::EncerramentoCapturado encerramento;
         Registro reg;
@@ -335,10 +381,51 @@ private slots:
         if (!encerrou)
             QCOMPARE(reg.escondido, 1);
         QVERIFY(!cn->emTransacao());
-        // What the file holds now, through a connection of its own.
-        AbreConexao(m_banco->caminhoBanco(), cn);
-        for (int i = 0; i < tabelas.size(); ++i)
-            QCOMPARE(linhas(tabelas.at(i)), antes.at(i));
+        confereTabelas(antes);
+    }
+
+    // A file that cannot be read to its end is not imported, wherever the read fails: every
+    // table row for row as before (a replaced table emptied and half refilled comes back), the
+    // failure's one message, the progress hidden and the pointer back.
+    void falhaDeLeitura_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<qint64>("limite");
+        const QList<std::pair<const char*, QList<QByteArray>>> tipos{
+            {"moeda", {moeda("220", "DOLAR"), moeda("978", "EURO"), moeda("790", "REAL")}},
+            {"ncm", {ncm("85171231", "NOVA", "PAR"), ncm("22222222", "NOVO", ""), ncm("33333333", "OUTRO", "UN")}},
+            {"produto", {produto("P1", "NOVO"), produto("P2", "OUTRO"), produto("P3", "MAIS UM")}},
+            {"uf", {uf("AM", "AMAZONAS"), uf("SP", "SAO PAULO"), uf("RJ", "RIO DE JANEIRO")}},
+            {"unidade", {unidade("01", "KG"), unidade("02", "METRO"), unidade("03", "LITRO")}},
+        };
+        for (const auto& [tipo, registros] : tipos) {
+            const QByteArray conteudo = arquivo(QList<QByteArray>{CABECALHO} + registros);
+            // Two records read and stored, the third cut.
+            const qint64 terceiro = conteudo.indexOf(registros.at(2));
+            QTest::addRow("%s, no meio", tipo) << conteudo << terceiro + 3;
+            QTest::addRow("%s, no cabecalho", tipo) << conteudo << qint64(4);
+            // The first blank line read, the second not.
+            const QByteArray comBrancas = conteudo + "\r\n  \r\n\r\n";
+            QTest::addRow("%s, nas linhas em branco do fim", tipo) << comBrancas << conteudo.size() + 3;
+        }
+    }
+    void falhaDeLeitura()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(qint64, limite);
+        const QList<QStringList> antes = semeiaTabelas();
+
+        Registro reg;
+        {
+            LeituraFalhaApos falha(limite);
+            importa(conteudo, &reg);
+        }
+        confereMensagem(QStringLiteral("Ocorreu um erro na aplicação!\r") + LeituraFalhaApos::descricao(),
+                        plat::Icone::Critico, QString());
+        QCOMPARE(reg.escondido, 1);
+        QVERIFY(reg.ponteiro >= 1);
+        QVERIFY(!cn->emTransacao());
+        confereTabelas(antes);
     }
 
     // An editor's trailing blank lines are no records: the file is imported whole.
