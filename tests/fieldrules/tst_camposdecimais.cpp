@@ -289,7 +289,8 @@ private slots:
         QCOMPARE(campo->texto(), valor);
     }
 
-    // Blanks can only be pasted: the key filter refuses them.
+    // Blanks come only from a text put in by code (a stored one): the key filter refuses them,
+    // and a paste of blanks is no number.
     void brancos_data()
     {
         QTest::addColumn<QString>("ligacao");
@@ -305,6 +306,8 @@ private slots:
         auto* campo = campoDecimal(ligacao);
         QApplication::clipboard()->setText(QStringLiteral("   "));
         campo->colaLimitado();
+        QCOMPARE(campo->texto(), QString());
+        campo->defineTexto(QStringLiteral("   "));
         QCOMPARE(campo->texto(), QStringLiteral("   "));
         QTest::keyClick(campo, Qt::Key_Tab);
         QCOMPARE(m.textos(), mensagens);
@@ -366,13 +369,16 @@ private slots:
         QVERIFY(QApplication::focusWidget() != campo);
     }
 
-    // Four digits without a comma get past the comma insertion only with blanks around them:
-    // taking back the last character lets the comma in.
+    // Four digits without a comma get past the comma insertion only with blanks around them, in
+    // a text put in by code (a paste of them is refused as no rate): taking back the last
+    // character lets the comma in.
     void aliquotaQuatroDigitosColados()
     {
-        auto* campo = taxa();
+        auto* campo = taxa(false);
         QApplication::clipboard()->setText(QStringLiteral(" 1234 "));
         campo->colaLimitado();
+        QCOMPARE(campo->texto(), QString());
+        campo->defineTexto(QStringLiteral(" 1234 "));
         QCOMPARE(campo->texto(), QStringLiteral(" 12,34"));
         ConfereJustificativa(j->txtJustificativa, true);
     }
