@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -473,11 +474,26 @@ void CampoTexto::insereColado(const QString& colado)
         insert(t);
 }
 
+namespace {
+
+// The standard menu's paste: named "edit-paste" where the toolkit names its actions, else known
+// by the shortcut its text shows ("&Paste\tCtrl+V"), which no translation changes. Left
+// unknown, it would paste the clipboard raw, past the length and the file's characters.
+bool EhAcaoDeColar(const QAction* a)
+{
+    if (a->objectName() == QLatin1String("edit-paste"))
+        return true;
+    const QString atalho = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    return !atalho.isEmpty() && a->text().endsWith(QLatin1Char('\t') + atalho);
+}
+
+} // namespace
+
 void CampoTexto::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu* menu = createStandardContextMenu();
     for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
+        if (EhAcaoDeColar(a)) {
             disconnect(a, &QAction::triggered, nullptr, nullptr);
             connect(a, &QAction::triggered, this, &CampoTexto::colaLimitado);
         }
