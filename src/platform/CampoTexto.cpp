@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -472,6 +473,22 @@ void CampoTexto::insereColado(const QString& colado)
     }
     if (!t.isEmpty() || hasSelectedText())
         insert(t);
+}
+
+void CampoTexto::mouseReleaseEvent(QMouseEvent* e)
+{
+    // Where the system has a selection clipboard, a middle click pastes it: a paste all the
+    // same, made fit for the file and judged like the others.
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            const QScopedValueRollback<bool> digitando(m_digitando, true);
+            deselect();
+            insereColado(TextoColado(QGuiApplication::clipboard()->text(QClipboard::Selection)));
+        }
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 namespace {
