@@ -177,6 +177,7 @@ QWidget* ValoresDiferenca::montaArea(int Index)
         q.paginasZero = {{m_lig.janela->tabDeclaracao, 0}, {m_lig.janela->tabValores, Index}};
         CampoDecimal::LostFocus(mskValor[Index], q);
     });
+    CampoDecimal::JulgaColagem(mskValor[Index], p);
     mskValor[Index]->defineComprimentoMaximo(p.comprimentoMaximo);
     mskValor[Index]->defineFormato(p.formato);
     mskValor[Index]->defineTextoMaisLargo(p.maiorValorExibido());

@@ -58,6 +58,7 @@ bool LostFocus(plat::CampoTexto* campo, const Ligacao& l)
 
 void Formata(plat::CampoMascarado* campo)
 {
+    CampoDecimal::JulgaColagem(campo, Taxa());
     campo->defineComprimentoMaximo(Taxa().comprimentoMaximo);
     campo->defineFormato(Taxa().formato);
 }

@@ -53,6 +53,7 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosCoeficiente& p)
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosCoeficiente& p)
 {
+    CampoDecimal::JulgaColagem(campo, Coeficiente());
     campo->defineComprimentoMaximo(Coeficiente().comprimentoMaximo);
     campo->defineFormato(Coeficiente().formato);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });

@@ -23,7 +23,80 @@ QChar DoFim(const QString& t, int posicao)
     return posicao >= 1 && posicao <= t.size() ? t.at(t.size() - posicao) : QChar();
 }
 
+// The number checks of the change step on a trimmed, not empty text whose comma is in place:
+// how many characters the step takes back from it (0 when it stands).
+int Desfeitos(const QString& aparado, const ParametrosDecimal& p)
+{
+    if (!EhNumeroDecimal(aparado))
+        return 1;
+    const int n = p.inteiros;
+    const int d = p.decimais;
+    if (!p.bloqueiaCheio) {
+        // Rates and coefficients: only a third decimal is refused.
+        return DoFim(aparado, d + 2) == QLatin1Char(',') ? 1 : 0;
+    }
+    const qsizetype virgula = aparado.indexOf(QLatin1Char(','));
+    const int tamanhoP = virgula < 0 ? int(aparado.size()) : int(virgula) + 1;
+    if (tamanhoP <= n)
+        return aparado.size() > tamanhoP + d ? 1 : 0; // too many decimals
+
+    const int virgulaDoFim = p.virgulaDoFim > 0 ? p.virgulaDoFim : 9;
+    const int cheio = p.comprimentoCheio > 0 ? p.comprimentoCheio : n + d + 1;
+    const int comVirgula = p.comprimentoVirgula > 0 ? p.comprimentoVirgula : n + 1;
+    int desfaz = 0;
+    if (DoFim(aparado, virgulaDoFim) == QLatin1Char(','))
+        ++desfaz;
+    if (aparado.size() == cheio && DoFim(aparado, d + 1) != QLatin1Char(','))
+        ++desfaz;
+    if (aparado.size() == comVirgula && DoFim(aparado, 1) != QLatin1Char(','))
+        ++desfaz;
+    return desfaz;
+}
+
+// The integer part of a pasted number: digits, or one to three digits then groups of exactly
+// three, each after a point. Empty when it is neither; the digits otherwise.
+std::optional<QString> InteirosColados(const QString& parte)
+{
+    if (!parte.contains(QLatin1Char('.')))
+        return EhNumeroInteiro(parte) || parte.isEmpty() ? std::optional<QString>(parte) : std::nullopt;
+    const QStringList grupos = parte.split(QLatin1Char('.'));
+    const QString& primeiro = grupos.constFirst();
+    if (primeiro.isEmpty() || primeiro.size() > 3 || !EhNumeroInteiro(primeiro))
+        return std::nullopt;
+    for (qsizetype i = 1; i < grupos.size(); ++i)
+        if (grupos.at(i).size() != 3 || !EhNumeroInteiro(grupos.at(i)))
+            return std::nullopt;
+    return grupos.join(QString());
+}
+
 } // namespace
+
+std::optional<QString> NumeroColado(const QString& colado, const ParametrosDecimal& p)
+{
+    // The blanks a copied cell or line brings around it are no part of the number.
+    const QString t = colado.trimmed();
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    const QString decimais = virgula < 0 ? QString() : t.mid(virgula + 1);
+    const std::optional<QString> inteiros = InteirosColados(virgula < 0 ? t : t.left(virgula));
+    if (!inteiros || inteiros->size() > p.inteiros)
+        return std::nullopt;
+    if (!decimais.isEmpty() && (!EhNumeroInteiro(decimais) || decimais.size() > p.decimais))
+        return std::nullopt;
+    if (inteiros->isEmpty() && decimais.isEmpty())
+        return std::nullopt; // no digit at all
+    return virgula < 0 ? *inteiros : *inteiros + QLatin1Char(',') + decimais;
+}
+
+bool ValorDoCampo(const QString& texto, const ParametrosDecimal& p)
+{
+    if (!EhNumeroDecimal(texto))
+        return false;
+    const qsizetype virgula = texto.indexOf(QLatin1Char(','));
+    const qsizetype inteiros = virgula < 0 ? texto.size() : virgula;
+    const qsizetype decimais = virgula < 0 ? 0 : texto.size() - virgula - 1;
+    // Within N and D digits no comma is inserted; the change step must leave it whole too.
+    return inteiros <= p.inteiros && decimais <= p.decimais && Desfeitos(texto, p) == 0;
+}
 
 ParametrosDecimal ParametrosDecimal::Conjunto13_7(int maximo)
 {
@@ -86,6 +159,9 @@ void GotFocus(plat::CampoTexto* campo) { SelecionaTudo(campo); }
 
 void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo)
 {
+    // The keypad's decimal key types the comma, whether the layout gives a point or a comma.
+    if (campo->teclaDecimalDoTeclado())
+        codigo = ',';
     if (codigo == ' ' || codigo == '-' || codigo == '+' || codigo == '.') {
         codigo = 0;
         return;
@@ -119,38 +195,18 @@ void Change(plat::CampoTexto* campo, const ParametrosDecimal& p)
     const QString aparado = t.trimmed();
     if (aparado.isEmpty())
         return;
-    if (!EhNumeroDecimal(aparado)) {
+    for (int i = Desfeitos(aparado, p); i > 0; --i)
         campo->apagaAntesDoCursor();
-        return;
-    }
+}
 
-    if (!p.bloqueiaCheio) {
-        // Rates and coefficients: only a third decimal is refused.
-        if (DoFim(aparado, d + 2) == QLatin1Char(','))
-            campo->apagaAntesDoCursor();
-        return;
-    }
-
-    const qsizetype virgula = aparado.indexOf(QLatin1Char(','));
-    const int tamanhoP = virgula < 0 ? int(aparado.size()) : int(virgula) + 1;
-    if (tamanhoP <= n) {
-        if (aparado.size() > tamanhoP + d)
-            campo->apagaAntesDoCursor(); // too many decimals
-        return;
-    }
-
-    const int virgulaDoFim = p.virgulaDoFim > 0 ? p.virgulaDoFim : 9;
-    const int cheio = p.comprimentoCheio > 0 ? p.comprimentoCheio : n + d + 1;
-    const int comVirgula = p.comprimentoVirgula > 0 ? p.comprimentoVirgula : n + 1;
-    int desfaz = 0;
-    if (DoFim(aparado, virgulaDoFim) == QLatin1Char(','))
-        ++desfaz;
-    if (aparado.size() == cheio && DoFim(aparado, d + 1) != QLatin1Char(','))
-        ++desfaz;
-    if (aparado.size() == comVirgula && DoFim(aparado, 1) != QLatin1Char(','))
-        ++desfaz;
-    for (int i = 0; i < desfaz; ++i)
-        campo->apagaAntesDoCursor();
+void JulgaColagem(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    campo->defineJuizColagem([campo, p](const QString& colado) -> std::optional<QString> {
+        const std::optional<QString> numero = NumeroColado(colado, p);
+        if (!numero || !ValorDoCampo(campo->textoComInsercao(*numero), p))
+            return std::nullopt;
+        return numero;
+    });
 }
 
 SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p)
@@ -171,7 +227,7 @@ SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p)
             return SaidaDecimal::Zero;
         }
     }
-    // A pasted number without comma and longer than N + D digits gets no automatic comma; its
+    // A stored number without comma and longer than N + D digits gets no automatic comma; its
     // integer part is all of it, and it is refused as too long like a comma after N + 1.
     const qsizetype virgula = aparado.indexOf(QLatin1Char(','));
     if ((virgula < 0 ? aparado.size() : virgula) > p.inteiros) {
@@ -185,6 +241,7 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p) { return Sai
 
 void Formata(plat::CampoMascarado* campo, const ParametrosDecimal& p)
 {
+    JulgaColagem(campo, p);
     campo->defineComprimentoMaximo(p.comprimentoMaximo);
     campo->defineFormato(p.formato);
     campo->defineTextoMaisLargo(p.maiorValorExibido());

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace plat { class CampoMascarado; class CampoTexto; }
 
@@ -63,6 +64,16 @@ struct ParametrosDecimal {
 // whose further leave steps differ by the failure read this rather than a plain yes or no.
 enum class SaidaDecimal { Aceita, Zero, Formato };
 
+// A pasted text judged alone as a number of the set: blanks around it left out, an integer part
+// of digits or of one to three digits then groups of exactly three after points, at most one
+// comma, at most N integer and D decimal digits, at least one digit. The number without its
+// points, or nothing when the text is no such number.
+std::optional<QString> NumeroColado(const QString& colado, const ParametrosDecimal& p);
+// Whether a field's whole text is a value of the set the change step leaves as it is: digits
+// with at most one comma, at most N integer and D decimal digits, nothing the step would take
+// back or put a comma into.
+bool ValorDoCampo(const QString& texto, const ParametrosDecimal& p);
+
 namespace CampoDecimal {
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo);
@@ -71,8 +82,13 @@ void Change(plat::CampoTexto* campo, const ParametrosDecimal& p);
 bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p);
 // The same leaving step, telling which check refused.
 SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p);
-// Sets the field's format, length and widest value without wiring any step, for a control
-// array whose own handlers dispatch to these steps.
+// A paste into the field (and an input method's commit of several characters) gives the value
+// it shows or nothing: a NumeroColado, without its points, goes in at the selection or the
+// caret when the field's text then is a ValorDoCampo; anything else changes nothing and shows
+// nothing. What goes in runs the field's change step as typing does.
+void JulgaColagem(plat::CampoTexto* campo, const ParametrosDecimal& p);
+// Sets the field's format, length, widest value and paste judge without wiring any step, for a
+// control array whose own handlers dispatch to these steps.
 void Formata(plat::CampoMascarado* campo, const ParametrosDecimal& p);
 // Sets the field's format and length and wires the four steps to its events.
 void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p);

@@ -54,7 +54,13 @@
 // to the handler. A press that a field's failed leave check refuses is no click; the same holds
 // for a press on a grid (no row chosen, no Click), a check box, an option and a list.
 // Keys. Shortcut keys (Alt keys, Ctrl+Tab...) never reach KeyPress; Ctrl+letter arrives as its
-// control code, which the digit filter lets pass (a paste is then undone by Change).
+// control code, which the digit filter lets pass (a paste is then undone by Change); Shift+Insert
+// arrives as Ctrl+V's. No field takes a character the record file cannot carry, by key, paste
+// or input method: KeyPress never sees one, a paste's line breaks and tabs become blanks, and
+// campo->teclaDecimalDoTeclado() tells the keypad's decimal key.
+// Pastes. A decimal field takes a pasted number whole or not at all: CampoDecimal::Aplica and
+// Formata (and CampoAliquota's) install the judge; a page wiring its own handlers to a decimal
+// field calls vut::CampoDecimal::JulgaColagem(campo, p) with the parameters its KeyPress uses.
 //
 // Control arrays. Each element carries the array's name as its object name and its element
 // number in the property "Index": vut::DefineElemento(controle, "mskValor", 1)

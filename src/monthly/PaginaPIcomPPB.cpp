@@ -278,6 +278,7 @@ void PaginaPIcomPPB::ligaEventos()
     for (int i = 0; i < 4; ++i) {
         plat::CampoMascarado* campo = mskPIcomPPB[i];
         const ParametrosDecimal p = i == 1 ? m_valorII : i == 2 ? ParametrosDecimal::Conjunto3_2() : m_quantidade;
+        CampoDecimal::JulgaColagem(campo, p);
         campo->defineComprimentoMaximo(p.comprimentoMaximo);
         campo->defineFormato(p.formato);
         connect(campo, &plat::CampoTexto::Change, this, [this, i] { mskPIcomPPB_Change(i); });

@@ -1,15 +1,18 @@
 #include "platform/CampoTexto.h"
 #include "platform/Foco.h"
+#include "platform/Texto1252.h"
 
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -41,10 +44,72 @@ int CodigoCaractere(const QKeyEvent* e)
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return e->key() - Qt::Key_A + 1;
     const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint())
+    if (t.isEmpty())
         return 0;
-    return t.at(0).unicode();
+    char32_t c = t.at(0).unicode();
+    if (t.at(0).isHighSurrogate() && t.size() > 1 && t.at(1).isLowSurrogate())
+        c = QChar::surrogateToUcs4(t.at(0), t.at(1));
+    return QChar::isPrint(c) ? int(c) : 0;
 }
+
+QString TextoEntrado(const QString& texto)
+{
+    const QString composto = texto.normalized(QString::NormalizationForm_C);
+    QString r;
+    r.reserve(composto.size());
+    for (QChar c : composto) {
+        // Every character the file carries is one 16-bit unit: a surrogate, paired or not, is
+        // part of one it does not.
+        if (!c.isSurrogate() && CaractereImprimivelWindows1252(c.unicode()))
+            r += c;
+    }
+    return r;
+}
+
+QString TextoColado(const QString& colado)
+{
+    QString t;
+    t.reserve(colado.size());
+    for (qsizetype i = 0; i < colado.size(); ++i) {
+        const char16_t c = colado.at(i).unicode();
+        if (c == u'\r' && i + 1 < colado.size() && colado.at(i + 1) == QLatin1Char('\n'))
+            ++i; // CR LF: one line break, one blank
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == 0x0085 || c == 0x2028 || c == 0x2029)
+            t += QLatin1Char(' ');
+        else
+            t += QChar(c);
+    }
+    return TextoEntrado(t);
+}
+
+namespace {
+
+bool EhMarcaCombinante(char32_t c)
+{
+    const QChar::Category categoria = QChar::category(c);
+    return categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining
+        || categoria == QChar::Mark_Enclosing;
+}
+
+// The keypad's decimal key with NumLock on: a point or a comma as the layout has it. With
+// NumLock off it is Delete, and no text.
+bool EhTeclaDecimalDoTeclado(const QKeyEvent* e)
+{
+    return (e->modifiers() & Qt::KeypadModifier) && (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma);
+}
+
+// Whether the line edit would put the key's text in: a key that is no shortcut, whose text
+// starts with no C0 control or DEL (Backspace, Enter, Tab and Delete keep their own handling).
+bool TeclaDigitaTexto(const QKeyEvent* e)
+{
+    const QString t = e->text();
+    if (t.isEmpty() || TeclaDeAtalho(e))
+        return false;
+    const char16_t c = t.at(0).unicode();
+    return c >= 0x20 && c != 0x7F;
+}
+
+} // namespace
 
 CampoTexto::CampoTexto(QWidget* parent) : QLineEdit(parent)
 {
@@ -217,12 +282,18 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
 void CampoTexto::keyPressEvent(QKeyEvent* e)
 {
     const QScopedValueRollback<bool> digitando(m_digitando, true);
-    const int original = CodigoCaractere(e);
-    if (original == 0 && e->matches(QKeySequence::Paste)) {
-        colaLimitado(); // Shift+Insert: no typed character, but a paste all the same
+    const QScopedValueRollback<bool> decimal(m_teclaDecimalDoTeclado, EhTeclaDecimalDoTeclado(e));
+    if (e->matches(QKeySequence::Paste)) {
+        // Ctrl+V and Shift+Insert alike: the key filter sees the paste's control code, so a
+        // field whose rule takes no key but Backspace takes neither.
+        int codigo = 'V' - '@';
+        emit KeyPress(codigo);
+        if (codigo != 0)
+            colaLimitado();
         e->accept();
         return;
     }
+    const int original = CodigoCaractere(e);
     if (original == 0) {
         // An Alt key is a shortcut the window may know (a menu's, a caption's); the line edit
         // would type its letter.
@@ -231,17 +302,39 @@ void CampoTexto::keyPressEvent(QKeyEvent* e)
             e->ignore();
             return;
         }
+        // A text that starts with no printable character (a format or private-use character,
+        // a lone surrogate, a C1 control): the line edit would take it, the file cannot.
+        if (TeclaDigitaTexto(e)) {
+            e->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(e);
         return;
     }
     int codigo = original;
+    if (original >= 32) {
+        // The key's whole text is judged, not its first unit: an emoji is two.
+        const QString composto = e->text().normalized(QString::NormalizationForm_C);
+        const QList<uint> caracteres = composto.toUcs4();
+        if (caracteres.size() != 1) {
+            digitaTexto(composto);
+            e->accept();
+            return;
+        }
+        const char32_t c = caracteres.constFirst();
+        if (EhMarcaCombinante(c)) {
+            compoeComAnterior(c);
+            e->accept();
+            return;
+        }
+        if (!CaractereImprimivelWindows1252(c)) {
+            e->accept(); // refused as a key the field's rule refuses
+            return;
+        }
+        codigo = int(c);
+    }
     emit KeyPress(codigo);
     if (codigo == 0) {
-        e->accept();
-        return;
-    }
-    if (e->matches(QKeySequence::Paste)) {
-        colaLimitado();
         e->accept();
         return;
     }
@@ -253,12 +346,56 @@ void CampoTexto::keyPressEvent(QKeyEvent* e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    // The filter asked for another character.
+    // The filter asked for another character (or the key's text composes to another).
     if (codigo == TECLA_BACKSPACE)
         backspace();
-    else if (codigo >= 32)
-        insert(QString(QChar(codigo)));
+    else if (codigo >= 32 && CaractereImprimivelWindows1252(char32_t(codigo)))
+        insert(QString(QChar(char16_t(codigo))));
     e->accept();
+}
+
+QString CampoTexto::filtraPorTecla(const QString& texto)
+{
+    // Each character through the key filter, as if typed, then cut to the room left.
+    QString aceito;
+    for (QChar c : TextoEntrado(texto)) {
+        int codigo = c.unicode();
+        emit KeyPress(codigo);
+        if (codigo >= 32 && CaractereImprimivelWindows1252(char32_t(codigo)))
+            aceito += QChar(char16_t(codigo));
+    }
+    aceito.truncate(std::min<qsizetype>(aceito.size(), espacoLivre()));
+    return aceito;
+}
+
+bool CampoTexto::digitaTexto(const QString& texto)
+{
+    if (isReadOnly())
+        return false;
+    const QString aceito = filtraPorTecla(texto);
+    if (aceito.isEmpty())
+        return false;
+    insert(aceito);
+    return true;
+}
+
+bool CampoTexto::compoeComAnterior(char32_t marca)
+{
+    if (isReadOnly() || hasSelectedText() || cursorPosition() == 0)
+        return false;
+    const int posicao = cursorPosition();
+    const QString composto = (text().mid(posicao - 1, 1) + QString::fromUcs4(&marca, 1))
+                                 .normalized(QString::NormalizationForm_C);
+    if (composto.size() != 1 || !CaractereImprimivelWindows1252(composto.at(0).unicode()))
+        return false;
+    int codigo = composto.at(0).unicode();
+    emit KeyPress(codigo);
+    if (codigo < 32 || !CaractereImprimivelWindows1252(char32_t(codigo)))
+        return false;
+    // One change: the letter and its mark become the composed letter.
+    setSelection(posicao - 1, 1);
+    insert(QString(QChar(char16_t(codigo))));
+    return true;
 }
 
 void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
@@ -268,19 +405,25 @@ void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    // Accented letters made with a dead key arrive as committed text, not as key presses:
-    // each character still goes through the key filter and the room the length leaves.
-    QString aceito;
-    for (QChar c : e->commitString()) {
-        int codigo = c.unicode();
-        if (codigo >= 32)
-            emit KeyPress(codigo);
-        if (codigo >= 32)
-            aceito += QChar(codigo);
+    QString composto = e->commitString().normalized(QString::NormalizationForm_C);
+    // A mark committed on its own, as a dead key's may be, joins the letter before the caret.
+    const char32_t primeiro = composto.toUcs4().constFirst();
+    if (EhMarcaCombinante(primeiro) && e->replacementLength() == 0) {
+        compoeComAnterior(primeiro);
+        composto.remove(0, QChar::requiresSurrogates(primeiro) ? 2 : 1);
     }
-    const int livre = espacoLivre();
-    if (aceito.size() > livre)
-        aceito.truncate(livre);
+    // Accented letters made with a dead key arrive as committed text, not as key presses: each
+    // character still goes through the key filter and the room the length leaves. Several at
+    // once are a paste to a field rule that judges pastes.
+    const QString texto = TextoEntrado(composto);
+    QString aceito;
+    if (m_juizColagem && texto.size() > 1) {
+        const std::optional<QString> julgado = m_juizColagem(texto);
+        if (julgado && julgado->size() <= espacoLivre())
+            aceito = *julgado;
+    } else {
+        aceito = filtraPorTecla(texto);
+    }
     QInputMethodEvent filtrado(e->preeditString(), e->attributes());
     filtrado.setCommitString(aceito, e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&filtrado);
@@ -297,27 +440,77 @@ int CampoTexto::espacoLivre() const
 
 bool CampoTexto::cabe(int caracteres) const { return caracteres <= espacoLivre(); }
 
+QString CampoTexto::textoComInsercao(const QString& inserido) const
+{
+    QString t = text();
+    if (hasSelectedText())
+        t.replace(selectionStart(), selectionLength(), inserido);
+    else
+        t.insert(cursorPosition(), inserido);
+    return t;
+}
+
 void CampoTexto::colaLimitado()
 {
     if (isReadOnly())
         return;
     const QScopedValueRollback<bool> digitando(m_digitando, true);
-    QString t = QGuiApplication::clipboard()->text();
-    t.remove(QLatin1Char('\r'));
-    const qsizetype fim = t.indexOf(QLatin1Char('\n'));
-    if (fim >= 0)
-        t.truncate(fim);
-    // What does not fit is cut, as the boxes took a paste; text set by code is not.
-    t.truncate(std::min<qsizetype>(t.size(), espacoLivre()));
+    insereColado(TextoColado(QGuiApplication::clipboard()->text()));
+}
+
+void CampoTexto::insereColado(const QString& colado)
+{
+    QString t = colado;
+    if (m_juizColagem) {
+        // The rule's answer goes in whole: a number cut short would be another number.
+        const std::optional<QString> julgado = m_juizColagem(colado);
+        if (!julgado || julgado->size() > espacoLivre())
+            return;
+        t = *julgado;
+    } else {
+        // What does not fit is cut, as the boxes took a paste; text set by code is not.
+        t.truncate(std::min<qsizetype>(t.size(), espacoLivre()));
+    }
     if (!t.isEmpty() || hasSelectedText())
         insert(t);
 }
+
+void CampoTexto::mouseReleaseEvent(QMouseEvent* e)
+{
+    // Where the system has a selection clipboard, a middle click pastes it: a paste all the
+    // same, made fit for the file and judged like the others.
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            const QScopedValueRollback<bool> digitando(m_digitando, true);
+            deselect();
+            insereColado(TextoColado(QGuiApplication::clipboard()->text(QClipboard::Selection)));
+        }
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+namespace {
+
+// The standard menu's paste: named "edit-paste" where the toolkit names its actions, else known
+// by the shortcut its text shows ("&Paste\tCtrl+V"), which no translation changes. Left
+// unknown, it would paste the clipboard raw, past the length and the file's characters.
+bool EhAcaoDeColar(const QAction* a)
+{
+    if (a->objectName() == QLatin1String("edit-paste"))
+        return true;
+    const QString atalho = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    return !atalho.isEmpty() && a->text().endsWith(QLatin1Char('\t') + atalho);
+}
+
+} // namespace
 
 void CampoTexto::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu* menu = createStandardContextMenu();
     for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
+        if (EhAcaoDeColar(a)) {
             disconnect(a, &QAction::triggered, nullptr, nullptr);
             connect(a, &QAction::triggered, this, &CampoTexto::colaLimitado);
         }

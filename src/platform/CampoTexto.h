@@ -4,6 +4,9 @@
 // only, and a leave event that stays quiet while a field failure is being reported.
 #include <QLineEdit>
 
+#include <functional>
+#include <optional>
+
 namespace plat {
 
 // Character codes the key filters compare against.
@@ -50,6 +53,19 @@ public:
     // Change runs again for the new text. False when there was nothing to remove.
     virtual bool apagaAntesDoCursor();
 
+    // A field rule's judge of a pasted text (Ctrl+V, Shift+Insert, the context menu, and an
+    // input method's commit of more than one character): it gets the text as the field takes
+    // it (see TextoColado) and answers what goes in at the selection or the caret, or nothing
+    // to leave the field as it is. A text it accepts goes in whole or not at all; without a
+    // judge, a paste is cut to the room the maximum length leaves.
+    using JuizColagem = std::function<std::optional<QString>(const QString& colado)>;
+    void defineJuizColagem(JuizColagem juiz) { m_juizColagem = std::move(juiz); }
+    // The text the field would hold with `inserido` in place of its selection, or at its caret.
+    QString textoComInsercao(const QString& inserido) const;
+    // True while KeyPress is raised for the keypad's decimal key (NumLock on, whatever the
+    // layout makes it type): a decimal rule types its comma there.
+    bool teclaDecimalDoTeclado() const { return m_teclaDecimalDoTeclado; }
+
 signals:
     void GotFocus();
     // One per typed character (Backspace 8, Enter 13, Ctrl+letter its control code); shortcut
@@ -68,6 +84,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
     // Raises Change unless the base is swapping display forms.
@@ -80,6 +97,16 @@ public slots:
     void colaLimitado();
 
 private:
+    // Each character of `texto` through the key filter as if typed, what the file cannot carry
+    // left out, cut to the room left: what a commit or a key of several characters puts in.
+    QString filtraPorTecla(const QString& texto);
+    // A key of several characters: what filtraPorTecla lets through put in.
+    bool digitaTexto(const QString& texto);
+    // A combining mark typed after a letter: the letter composed with it, where the record
+    // file carries the composed letter; false otherwise.
+    bool compoeComAnterior(char32_t marca);
+    // A pasted text, already fit for the file, judged or cut and put in.
+    void insereColado(const QString& colado);
     int espacoLivre() const;
     void aplicaLarguraMinima();
     int larguraPara(const QString& texto) const; // the box's width that shows `texto` whole
@@ -89,11 +116,22 @@ private:
     bool cabe(int caracteres) const;
     int m_maximo = 0;
     bool m_digitando = false; // typing, pasting or a selection asked for: the caret stays
+    bool m_teclaDecimalDoTeclado = false;
+    JuizColagem m_juizColagem;
 };
 
-// The character code of a key event as the key filters see it, 0 when it types nothing.
+// The character code of a key event as the key filters see it, 0 when it types nothing: the
+// code point of its first character, a pair of surrogates read as the one character it is.
 // Shortcut keys (see TeclaDeAtalho) type nothing: the filters never see them.
 int CodigoCaractere(const class QKeyEvent* e);
+
+// A pasted text as a field takes it: each line break (CR LF, CR, LF, U+0085, U+2028, U+2029)
+// and each tab one blank, so no line is lost; composed (NFC); then every character the record
+// file cannot carry dropped, controls included (see CaractereImprimivelWindows1252).
+QString TextoColado(const QString& colado);
+// Text an input method commits, as a field takes it: composed, then every character the record
+// file cannot carry dropped.
+QString TextoEntrado(const QString& texto);
 
 // A key held with Alt, or with Ctrl other than Ctrl+letter (whose control code the filters
 // see, as Ctrl+V for a paste): Ctrl+Tab, Ctrl+Shift+Tab, menu and caption shortcuts. Ctrl with

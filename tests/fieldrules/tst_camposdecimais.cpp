@@ -192,6 +192,149 @@ private slots:
         QCOMPARE(campo->texto(), fica);
     }
 
+    // A paste is judged alone as a number of the field's set (points only as thousands
+    // groups), goes in without its points at the selection or the caret, and stays only when the
+    // whole text is then a value the change step leaves as it is; else nothing changes.
+    void colagem_data()
+    {
+        QTest::addColumn<QString>("ligacao");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("selecao");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("fica");
+        const QString dsi = QStringLiteral("quantidade da DSI");
+        QTest::newRow("milhares") << dsi << "" << 0 << 0 << "1.234,56" << "1234,56";
+        QTest::newRow("milhares até o cheio") << dsi << "" << 0 << 0 << "123.456.789,12345" << "123456789,12345";
+        QTest::newRow("sem pontos") << dsi << "" << 0 << 0 << "1234,56" << "1234,56";
+        QTest::newRow("meio") << dsi << "" << 0 << 0 << ",5" << ",5";
+        QTest::newRow("linha de planilha") << dsi << "" << 0 << 0 << " 12,5\r\n" << "12,5";
+        QTest::newRow("vírgula só") << dsi << "" << 0 << 0 << "," << "";
+        QTest::newRow("ponto decimal") << dsi << "" << 0 << 0 << "1234.56" << "";
+        QTest::newRow("grupo curto") << dsi << "" << 0 << 0 << "1.23,4" << "";
+        QTest::newRow("grupo longo") << dsi << "" << 0 << 0 << "1.2345" << "";
+        QTest::newRow("primeiro grupo longo") << dsi << "" << 0 << 0 << "1234.567" << "";
+        QTest::newRow("ponto no fim") << dsi << "" << 0 << 0 << "12." << "";
+        QTest::newRow("ponto nas decimais") << dsi << "" << 0 << 0 << "1,234.5" << "";
+        QTest::newRow("duas vírgulas") << dsi << "" << 0 << 0 << "1,2,3" << "";
+        QTest::newRow("letra") << dsi << "" << 0 << 0 << "12a" << "";
+        QTest::newRow("sinal") << dsi << "" << 0 << 0 << "-1" << "";
+        QTest::newRow("branco no meio") << dsi << "" << 0 << 0 << "1 234" << "";
+        QTest::newRow("dez inteiros") << dsi << "" << 0 << 0 << "1234567890" << "";
+        QTest::newRow("seis decimais") << dsi << "" << 0 << 0 << "1,123456" << "";
+        QTest::newRow("no cursor") << dsi << "12,5" << 4 << 0 << "3" << "12,53";
+        QTest::newRow("no cursor à frente") << dsi << "12,5" << 0 << 0 << "9.999.999" << "999999912,5";
+        QTest::newRow("no cursor, decimais demais") << dsi << "12,5" << 4 << 0 << "12345" << "12,5";
+        QTest::newRow("no cursor, inteiros demais") << dsi << "123456789" << 0 << 0 << "1" << "123456789";
+        QTest::newRow("segunda vírgula no cursor") << dsi << "12,5" << 2 << 0 << ",3" << "12,5";
+        QTest::newRow("sobre a seleção") << dsi << "12,5" << 0 << 2 << "7.000" << "7000,5";
+        QTest::newRow("recusado guarda a seleção") << dsi << "12,5" << 0 << 2 << "x" << "12,5";
+        // Ctrl+V is a key, and a full field takes no key but Backspace.
+        QTest::newRow("cheio, tudo selecionado") << dsi << "123456789,12345" << 0 << 15 << "1,5" << "123456789,12345";
+        QTest::newRow("cheio, no fim") << dsi << "123456789,12345" << 15 << 0 << "1" << "123456789,12345";
+        // Integer digits that typing in front of the comma could add (and the leave check
+        // would report) are refused here.
+        QTest::newRow("F 16, inteiro à frente") << "quantidade do produto" << "123456789,1234" << 3 << 0 << "7"
+                                                 << "123456789,1234";
+        QTest::newRow("13,7 cheio com milhares") << "valor unitario da DI" << "" << 0 << 0
+                                                 << "1.234.567.890.123,1234567" << "1234567890123,1234567";
+        QTest::newRow("13,7 oito decimais") << "valor unitario da DI" << "" << 0 << 0 << "1,12345678" << "";
+        QTest::newRow("13,2 de R 9 cheio") << "valor total da NFA" << "" << 0 << 0 << "1.234.567.890.123,45"
+                                           << "1234567890123,45";
+        QTest::newRow("13,2 catorze inteiros") << "valor total da NFA" << "" << 0 << 0 << "12345678901234" << "";
+        QTest::newRow("13,2 três decimais") << "valor total da NFA" << "" << 0 << 0 << "1234,567" << "";
+    }
+    void colagem()
+    {
+        QFETCH(QString, ligacao);
+        QFETCH(QString, antes);
+        QFETCH(int, inicio);
+        QFETCH(int, selecao);
+        QFETCH(QString, colado);
+        QFETCH(QString, fica);
+        teste::Mensagens m;
+        auto* campo = campoDecimal(ligacao);
+        campo->defineTexto(antes);
+        campo->setSelection(inicio, selecao);
+        int mudancas = 0;
+        connect(campo, &plat::CampoTexto::Change, campo, [&] { ++mudancas; });
+        QApplication::clipboard()->setText(colado);
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(campo->texto(), fica);
+        QCOMPARE(mudancas, fica == antes ? 0 : 1); // no character put in and backed out
+        QCOMPARE(m.quantidade(), 0);
+        if (fica == antes && selecao > 0)
+            QCOMPARE(campo->selectionLength(), selecao);
+    }
+
+    // What a paste gives is left as typed text is: the zero check speaks on leaving.
+    void colagemSaiComoDigitada()
+    {
+        teste::Mensagens m;
+        auto* campo = campoDecimal(QStringLiteral("quantidade da DI"), 1, 0);
+        QApplication::clipboard()->setText(QStringLiteral("0,000"));
+        QTest::keyClick(campo, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(campo->texto(), QStringLiteral("0,000"));
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QCOMPARE(m.textos(), QStringList{PODER});
+        QCOMPARE(j->tabProdutoEstrangeiro->tab(), 1);
+        QCOMPARE(QApplication::focusWidget(), campo);
+    }
+
+    // A rate takes a pasted rate and opens its justification, as typing does.
+    void colagemNaAliquota_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("12,5") << "12,5" << "12,5";
+        QTest::newRow("100") << "100" << "100";
+        QTest::newRow("quatro inteiros") << "1234,56" << "";
+        QTest::newRow("1.234") << "1.234" << "";
+        QTest::newRow("três decimais") << "1,234" << "";
+    }
+    void colagemNaAliquota()
+    {
+        QFETCH(QString, colado);
+        QFETCH(QString, fica);
+        auto* campo = taxa();
+        QApplication::clipboard()->setText(colado);
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(campo->texto(), fica);
+        ConfereJustificativa(j->txtJustificativa, !fica.isEmpty());
+    }
+
+    // The keypad's decimal key types the comma in every decimal field, whatever the layout
+    // makes of it; the main keyboard's point still types nothing.
+    void teclaDecimalDoTeclado_data()
+    {
+        QTest::addColumn<QString>("ligacao");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificador");
+        QTest::addColumn<QString>("fica");
+        for (const char* ligacao : {"quantidade da DSI", "valor unitario da DI", "valor total da NFA", "taxa"}) {
+            const QString l = QLatin1String(ligacao);
+            const QString digitos = l == QLatin1String("taxa") ? QStringLiteral("12") : QStringLiteral("1234");
+            QTest::newRow(qPrintable(l + ", ponto do teclado"))
+                << l << int(Qt::Key_Period) << int(Qt::KeypadModifier) << digitos + QStringLiteral(",5");
+            QTest::newRow(qPrintable(l + ", vírgula do teclado"))
+                << l << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << digitos + QStringLiteral(",5");
+            QTest::newRow(qPrintable(l + ", ponto principal"))
+                << l << int(Qt::Key_Period) << int(Qt::NoModifier) << digitos + QStringLiteral("5");
+        }
+    }
+    void teclaDecimalDoTeclado()
+    {
+        QFETCH(QString, ligacao);
+        QFETCH(int, tecla);
+        QFETCH(int, modificador);
+        QFETCH(QString, fica);
+        auto* campo = ligacao == QLatin1String("taxa") ? taxa() : campoDecimal(ligacao);
+        QTest::keyClicks(campo, fica.left(ligacao == QLatin1String("taxa") ? 2 : 4));
+        QTest::keyClick(campo, Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
+        QTest::keyClick(campo, Qt::Key_5);
+        QCOMPARE(campo->texto(), fica);
+    }
+
     // Nine integers and four decimals: a digit typed into the integer part fills the field
     // to 15 characters with the comma in the wrong place.
     void digitoNaParteInteira_data()
@@ -289,7 +432,8 @@ private slots:
         QCOMPARE(campo->texto(), valor);
     }
 
-    // Blanks can only be pasted: the key filter refuses them.
+    // Blanks come only from a text put in by code (a stored one): the key filter refuses them,
+    // and a paste of blanks is no number.
     void brancos_data()
     {
         QTest::addColumn<QString>("ligacao");
@@ -305,6 +449,8 @@ private slots:
         auto* campo = campoDecimal(ligacao);
         QApplication::clipboard()->setText(QStringLiteral("   "));
         campo->colaLimitado();
+        QCOMPARE(campo->texto(), QString());
+        campo->defineTexto(QStringLiteral("   "));
         QCOMPARE(campo->texto(), QStringLiteral("   "));
         QTest::keyClick(campo, Qt::Key_Tab);
         QCOMPARE(m.textos(), mensagens);
@@ -366,13 +512,16 @@ private slots:
         QVERIFY(QApplication::focusWidget() != campo);
     }
 
-    // Four digits without a comma get past the comma insertion only with blanks around them:
-    // taking back the last character lets the comma in.
+    // Four digits without a comma get past the comma insertion only with blanks around them, in
+    // a text put in by code (a paste of them is refused as no rate): taking back the last
+    // character lets the comma in.
     void aliquotaQuatroDigitosColados()
     {
-        auto* campo = taxa();
+        auto* campo = taxa(false);
         QApplication::clipboard()->setText(QStringLiteral(" 1234 "));
         campo->colaLimitado();
+        QCOMPARE(campo->texto(), QString());
+        campo->defineTexto(QStringLiteral(" 1234 "));
         QCOMPARE(campo->texto(), QStringLiteral(" 12,34"));
         ConfereJustificativa(j->txtJustificativa, true);
     }

@@ -162,12 +162,16 @@ private slots:
         QCOMPARE(campo->texto(), QStringLiteral("7"));
     }
 
-    void decimalColarDesfaz()
+    // A paste that is no number leaves the field as it was, without a word.
+    void decimalColarRecusado()
     {
+        teste::Mensagens m;
         auto* campo = decimal(QStringLiteral("9,5"));
+        campo->defineTexto(QStringLiteral("12"));
         QApplication::clipboard()->setText(QStringLiteral("1a"));
         campo->colaLimitado();
-        QCOMPARE(campo->texto(), QStringLiteral("1"));
+        QCOMPARE(campo->texto(), QStringLiteral("12"));
+        QCOMPARE(m.quantidade(), 0);
     }
 
     void decimalZeroAoSair_data()
@@ -247,12 +251,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), campo);
     }
 
-    void decimalColadoSemVirgulaLongoDemais()
+    // A number without comma longer than N + D digits gets no automatic comma: a paste of one is
+    // refused; put in by code (a stored text), its integer part is all of it, refused on leaving.
+    void decimalSemVirgulaLongoDemais()
     {
         teste::Mensagens m;
         auto* campo = decimal(QStringLiteral("9,5"));
         QApplication::clipboard()->setText(QStringLiteral("1234567890123456"));
         campo->colaLimitado();
+        QCOMPARE(campo->texto(), QString());
+        campo->defineTexto(QStringLiteral("1234567890123456"));
         QCOMPARE(campo->texto(), QStringLiteral("1234567890123456"));
         QTest::keyClick(campo, Qt::Key_Tab);
         QCOMPARE(m.textos(),

@@ -106,12 +106,12 @@ struct Cenario : teste::AmbienteIndividual {
     }
     plat::CampoMascarado* total() const { return j->paginaPIsemPPB->mskPIsemPPB; }
     // The field typed into, or pasted into with Ctrl+V, then left for the item list.
-    void escreveTotal(const QString& texto, bool cola = false)
+    // Typed, or put in by code as a stored text is (more integers than typing or a paste give).
+    void escreveTotal(const QString& texto, bool porCodigo = false)
     {
-        if (cola) {
-            QApplication::clipboard()->setText(texto);
+        if (porCodigo) {
             teste::Digita(total(), QString());
-            QTest::keyClick(total(), Qt::Key_V, Qt::ControlModifier);
+            total()->defineTexto(texto);
         } else {
             teste::Digita(total(), texto);
         }
@@ -239,7 +239,7 @@ private slots:
     {
         QTest::addColumn<bool>("guardado"); // a row "1,00000" stored before
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<bool>("cola");
+        QTest::addColumn<bool>("porCodigo");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("gravado"); // the row's quantity; "-" for no row
         QTest::addColumn<bool>("alteracao");
@@ -252,14 +252,14 @@ private slots:
         QTest::newRow("zero com decimais") << false << "0,00000" << false << ZERO << nenhum << false;
         QTest::newRow("zero sobre o guardado") << true << "000" << false << ZERO << "1,00000" << false;
         QTest::newRow("vírgula só") << false << "," << false << ZERO << nenhum << false;
-        QTest::newRow("dez inteiros colados") << false << "1234567890,5" << true << FORMATO << nenhum << true;
+        QTest::newRow("dez inteiros postos por código") << false << "1234567890,5" << true << FORMATO << nenhum << true;
         QTest::newRow("dez inteiros sobre o guardado") << true << "1234567890,1" << true << FORMATO << "1,00000" << true;
     }
     void total()
     {
         QFETCH(bool, guardado);
         QFETCH(QString, texto);
-        QFETCH(bool, cola);
+        QFETCH(bool, porCodigo);
         QFETCH(QString, mensagem);
         QFETCH(QString, gravado);
         QFETCH(bool, alteracao);
@@ -270,7 +270,7 @@ private slots:
         });
         c.prepara();
         vHouveAlteracao = false;
-        c.escreveTotal(texto, cola);
+        c.escreveTotal(texto, porCodigo);
         QCOMPARE(c.mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         if (!mensagem.isEmpty()) {
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);

@@ -479,7 +479,7 @@ private slots:
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QString>("valor");
-        QTest::addColumn<bool>("colado");
+        QTest::addColumn<bool>("porCodigo");
         QTest::addColumn<QString>("mensagem");
         const QString zero = QStringLiteral("Este campo não pode ser igual a zero.");
         const QString formato = QStringLiteral("Formato inválido! Devem ser no máximo 13 inteiros e 2 decimais!");
@@ -487,7 +487,7 @@ private slots:
         QTest::newRow("retificação 0,00") << 1 << "0,00" << false << zero;
         QTest::newRow("mandado vírgula só") << 0 << "," << false << zero;
         QTest::newRow("retificação vírgula só") << 1 << "," << false << zero;
-        QTest::newRow("15 inteiros colados") << 1 << "123456789012345,1" << true << formato;
+        QTest::newRow("15 inteiros postos por código") << 1 << "123456789012345,1" << true << formato;
     }
     // Leaving for the other page of the window: zero brings back the general data and this
     // values page; the format message moves no page. Either way the focus comes back.
@@ -495,15 +495,15 @@ private slots:
     {
         QFETCH(int, pagina);
         QFETCH(QString, valor);
-        QFETCH(bool, colado);
+        QFETCH(bool, porCodigo);
         QFETCH(QString, mensagem);
         AmbienteIndividual a;
         frmVUTindividualNovo* j = comPagina(a, pagina);
         plat::CampoMascarado* campo = j->valores->mskValor[pagina];
-        if (colado) {
+        if (porCodigo) {
+            // Neither typing nor a paste gives it: a stored text can.
             campo->setFocus(Qt::TabFocusReason);
-            QApplication::clipboard()->setText(valor);
-            campo->colaLimitado();
+            campo->defineTexto(valor);
         } else {
             digitaValor(campo, valor);
         }

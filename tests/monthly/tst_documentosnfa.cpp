@@ -251,11 +251,11 @@ private slots:
         teste::Digita(c.p->mskPEDocOrigemMensal, QStringLiteral("15032009"));
         auto* campo = qobject_cast<plat::CampoTexto*>(c.campo(nome));
         QVERIFY(campo);
-        // Blanks arrive only by a paste.
+        // Blanks arrive only in a stored text put in by code: typing refuses them, and a paste
+        // of them is no number.
         if (texto.startsWith(QLatin1Char(' '))) {
             teste::Digita(campo, QString());
-            QApplication::clipboard()->setText(texto);
-            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+            campo->defineTexto(texto);
         } else {
             teste::Digita(campo, texto);
         }

@@ -142,6 +142,13 @@ struct Cenario {
         QApplication::clipboard()->setText(texto);
         QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
     }
+    // A stored text put in by code into the field with the focus, beyond what typing or a
+    // paste gives.
+    void poe(plat::CampoTexto* campo, const QString& texto)
+    {
+        campo->setFocus(Qt::TabFocusReason);
+        campo->defineTexto(texto);
+    }
     void sai() { QTest::keyClick(foco(), Qt::Key_Tab); }
     // The field left while the window shows another page, as a check run from elsewhere
     // leaves it: whether its failure brings this page back. No key or click gets there, since
@@ -510,8 +517,9 @@ private slots:
                                                                 << "1234567890123,4";
         QTest::newRow("13,7 cheio só aceita Backspace") << "mskVlCofinsDCRE" << "" << "12345678901234567890123"
                                                         << "1234567890123,4567890";
-        // Pasted texts reach the checks the typing never does: the comma nine places from the
-        // end (R 9) and the full length (L 21 or 22).
+        // Texts the typing never gives reach the checks of the comma nine places from the end
+        // (R 9) and of the full length (L 21 or 22): a paste of one is refused whole, as more
+        // integers or decimals than the field's; a stored text put in by code meets them.
         QTest::newRow("II: vírgula nona do fim desfaz") << "mskPIcomPPB(1)" << "12345678901234,12345678" << ""
                                                         << "12345678901234,1234567";
         QTest::newRow("PIS: vírgula nona do fim fica") << "mskVlPisDCRE" << "12345678901234,12345678" << ""
@@ -533,10 +541,13 @@ private slots:
         c.mostraQuadroDe(campo);
         plat::CampoTexto* f = c.campo(campo);
         QVERIFY(f);
-        if (colado.isEmpty())
+        if (colado.isEmpty()) {
             c.digita(f, digitado);
-        else
+        } else {
             c.cola(f, colado);
+            QCOMPARE(f->texto(), QString());
+            f->defineTexto(colado);
+        }
         QCOMPARE(f->texto(), texto);
         // After the focus selects it all, a full value is not replaced by a digit.
         if ((texto.size() == 15 && texto.indexOf(QLatin1Char(',')) == 9) ||
@@ -560,6 +571,8 @@ private slots:
         QTest::addColumn<bool>("voltaPagina");
         QTest::newRow("quantidade DCR-E zero") << "mskPIcomPPB(0)" << "0" << ZERO << true;
         QTest::newRow("quantidade DCR zero com decimais") << "mskPIcomPPB(3)" << "0,000" << ZERO << true;
+        // A lone comma is typed (a paste of it is no number); the texts with more integers
+        // than the field's are stored ones, put in by code (a paste of them is refused).
         QTest::newRow("quantidade com vírgula só") << "mskPIcomPPB(0)" << "," << ZERO << true;
         QTest::newRow("II zero") << "mskPIcomPPB(1)" << "0" << ZERO << true;
         QTest::newRow("PIS DCR-E zero") << "mskVlPisDCRE" << "0" << "" << false;
@@ -579,14 +592,19 @@ private slots:
         Cenario c;
         c.mostraQuadroDe(campo);
         plat::CampoTexto* f = c.campo(campo);
-        c.cola(f, colado);
+        if (colado == QLatin1String(","))
+            c.digita(f, colado);
+        else if (QString(colado).remove(QLatin1Char(',')).size() > 10)
+            c.poe(f, colado);
+        else
+            c.cola(f, colado);
         QCOMPARE(f->texto(), colado);
         c.confereSaida(f, mensagem, voltaPagina);
     }
 
     void coeficiente_data()
     {
-        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("posto"); // a stored text, put in by code
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
@@ -599,12 +617,13 @@ private slots:
         QTest::newRow("zero passa") << "" << "0" << "0" << "" << false;
         QTest::newRow("terceira decimal desfeita") << "" << "12,345" << "12,34" << "" << false;
         QTest::newRow("sinais, ponto e letra nunca entram") << "" << "-1.2a+" << "12" << "" << false;
+        // Four integers: only a stored text holds them (a paste of them is refused).
         QTest::newRow("vírgula na quinta posição") << "0050,5" << "" << "0050,5" << FORMATO_3_2 << false;
         QTest::newRow("acima de 100 com a vírgula na quinta") << "5000,5" << "" << "5000,5" << FAIXA << true;
     }
     void coeficiente()
     {
-        QFETCH(QString, colado);
+        QFETCH(QString, posto);
         QFETCH(QString, digitado);
         QFETCH(QString, texto);
         QFETCH(QString, mensagem);
@@ -612,10 +631,10 @@ private slots:
         Cenario c;
         c.clica(c.p->optDCR_tabPIcomPPB_Mensal);
         plat::CampoMascarado* f = c.p->mskPIcomPPB[2];
-        if (colado.isEmpty())
+        if (posto.isEmpty())
             c.digita(f, digitado);
         else
-            c.cola(f, colado);
+            c.poe(f, posto);
         QCOMPARE(f->texto(), texto);
         c.confereSaida(f, mensagem, voltaPagina);
         if (mensagem.isEmpty())
@@ -644,7 +663,7 @@ private slots:
         Cenario c;
         c.clica(c.p->optDCR_tabPIcomPPB_Mensal);
         plat::CampoMascarado* f = c.p->mskPIcomPPB[2];
-        c.cola(f, QStringLiteral("5000,5"));
+        c.poe(f, QStringLiteral("5000,5"));
         c.sai();
         QCOMPARE(c.mensagens.textos(), QStringList{FAIXA});
         QCOMPARE(c.foco(), f);

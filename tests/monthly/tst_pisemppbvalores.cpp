@@ -119,6 +119,13 @@ struct Cenario : teste::MensalAberta {
         QApplication::clipboard()->setText(texto);
         QTest::keyClick(e(elemento), Qt::Key_V, Qt::ControlModifier);
     }
+    // A stored text put in by code, beyond what typing or a paste gives.
+    void poe(int elemento, const QString& texto)
+    {
+        mostra(elemento);
+        e(elemento)->setFocus(Qt::TabFocusReason);
+        e(elemento)->defineTexto(texto);
+    }
     void sai() { QTest::keyClick(foco(), Qt::Key_Tab); }
     QWidget* foco() const { return QApplication::focusWidget(); }
 
@@ -346,7 +353,8 @@ private slots:
         QCOMPARE(c.p->tabPIsemPPB->tab(), 0);
     }
 
-    // Too many integer digits (a paste): the format message and the focus back; the handler
+    // Too many integer digits (a stored text: a paste of them is refused): the format message
+    // and the focus back; the handler
     // goes on (element 4 filled) but element 0 is not stored until left valid.
     void saidaFormato_data()
     {
@@ -368,7 +376,7 @@ private slots:
         QFETCH(QString, mensagem);
         Cenario c;
         c.escolheInsumo(0);
-        c.cola(elemento, colado);
+        c.poe(elemento, colado);
         QCOMPARE(c.e(elemento)->texto(), colado);
         c.sai();
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
