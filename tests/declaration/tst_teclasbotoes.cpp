@@ -369,12 +369,15 @@ private slots:
         QCOMPARE(botoes(), QStringLiteral("000"));
         QCOMPARE(m.mensagens.textos(), QStringList());
 
-        // The disabled Limpar handed the focus back to Incluir, the nearest control before it
-        // that takes keys (Alterar and Excluir are disabled too): not to a grid, nor on past
-        // the page's last control to the window's page tabs.
+        // The disabled Limpar handed the focus to the first field of the kind's entry, its
+        // number: not to a grid, nor to Incluir (Alterar and Excluir are disabled too), nor on
+        // past the page's last control to the window's page tabs.
         QWidget* foco = QApplication::focusWidget();
         QVERIFY(foco);
-        QCOMPARE(foco, p->cmdIncluir_tabProdutoEstrangeiro);
+        const QString numero = tipo == QLatin1String("DI")    ? QStringLiteral("mskNumDI_PE")
+                               : tipo == QLatin1String("DSI") ? QStringLiteral("txtNumDSI_PE")
+                                                              : QStringLiteral("mskPIsemPPBNFA(4)");
+        QCOMPARE(NomeDe(foco), numero);
 
         // The keys that follow: Shift alone on the focus loads nothing; five Tabs and a
         // Shift+Tab never leave the cleared entry refilled with the buttons still disabled.
