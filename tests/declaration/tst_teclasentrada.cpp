@@ -21,7 +21,6 @@
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
-#include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
 
 #include <QApplication>
@@ -29,8 +28,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
-
-#include <memory>
 
 using namespace vut;
 
@@ -41,13 +38,7 @@ const char* const INDIVIDUAL = "00345/11";
 
 void Processa() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-QString NomeDe(const QWidget* w)
-{
-    if (!w)
-        return QStringLiteral("(nenhum)");
-    const QVariant indice = w->property(plat::PROPRIEDADE_INDICE);
-    return indice.isValid() ? QStringLiteral("%1(%2)").arg(w->objectName()).arg(indice.toInt()) : w->objectName();
-}
+QString NomeDe(const QWidget* w) { return w ? teste::NomeDoControle(w) : QStringLiteral("(nenhum)"); }
 
 qint64 Chave(const QString& sql) { return teste::Consulta(sql).value(0).toLongLong(); }
 
@@ -239,7 +230,7 @@ struct Programa {
 };
 
 // How a grid's entry is reached: its pages by clicks on their tabs, then lists chosen with the
-// arrow keys (to the first entry holding the text) and options clicked, in order.
+// arrow keys (up to the entry of the text given) and options clicked, in order.
 struct Passo {
     QString controle;
     QString texto; // a list's entry; empty for an option
@@ -425,28 +416,7 @@ QList<std::pair<QString, Entrada>> Entradas()
 
 // What a key can change on the grid's page: every field's text, list choice, box and option,
 // and which buttons are enabled; the grid's row apart.
-QStringList EstadoDaPagina(QWidget* pagina)
-{
-    QStringList r;
-    for (QWidget* w : pagina->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty())
-            continue;
-        QString v;
-        if (auto* t = qobject_cast<plat::CampoTexto*>(w))
-            v = t->texto();
-        else if (auto* m = qobject_cast<plat::CampoMascarado*>(w))
-            v = m->texto();
-        else if (auto* l = qobject_cast<plat::Lista*>(w))
-            v = l->texto();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            v = QStringLiteral("%1%2").arg(int(b->isChecked())).arg(int(b->isEnabled()));
-        else
-            continue;
-        r << NomeDe(w) + QLatin1Char('=') + v;
-    }
-    r.sort();
-    return r;
-}
+QStringList EstadoDaPagina(QWidget* pagina) { return teste::EstadoDosControles(pagina, false); }
 
 // Every page chosen and every option set in the window.
 QStringList PaginasEOpcoes(QWidget* janela)
