@@ -97,6 +97,9 @@ public:
     // Where cell (r, c) shows in the viewport, rows numbered as above (row 0 is the title row,
     // which has no cell there: an empty rectangle).
     QRect cellRect(int r, int c) const;
+    // No search as one types: a typed character goes to KeyPress alone and moves no row (a row
+    // change would load another row into the entry the clerk is about to type into).
+    void keyboardSearch(const QString&) override {}
 
 signals:
     void Click();
@@ -117,13 +120,6 @@ protected:
     // Home and End go to the first and the last row: the grid selects whole rows, so a move
     // along the row would show the clerk nothing.
     QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
-
-public:
-    // No search as one types: a typed character goes to KeyPress alone and moves no row (a row
-    // change would load another row into the entry the clerk is about to type into).
-    void keyboardSearch(const QString&) override {}
-
-protected:
     // A press refused by the field being left (see Foco.h) chooses no row and its release
     // raises no Click.
     void mousePressEvent(QMouseEvent* e) override;
