@@ -15,6 +15,7 @@
 #include "platform/Opcoes.h"
 #include "reference/DestinosConsulta.h"
 #include "platform/Abas.h"
+#include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
@@ -114,6 +115,9 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     cmdAlterarValores[Index] = botao(QStringLiteral("Alterar"), "cmdAlterarValores");
     cmdExcluirValores[Index] = botao(QStringLiteral("Excluir"), "cmdExcluirValores");
     cmdLimparValores[Index] = botao(QStringLiteral("Limpar"), "cmdLimparValores");
+    plat::DefineEntrada({cmdIncluirValores[Index], cmdAlterarValores[Index], cmdExcluirValores[Index],
+                         cmdLimparValores[Index]},
+                        {cboModalidade[Index]});
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {cmdIncluirValores[Index], cmdAlterarValores[Index], cmdExcluirValores[Index],
                            cmdLimparValores[Index]})

@@ -85,6 +85,9 @@ void Pagina100NacionalIndividual::montaControles(QLayout* rotulosNota)
         nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_tab100NacionalIndividual");
     cmdLimpar_tab100NacionalIndividual =
         nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_tab100NacionalIndividual");
+    plat::DefineEntrada({cmdIncluir_tab100NacionalIndividual, cmdAlterar_tab100NacionalIndividual,
+                         cmdExcluir_tab100NacionalIndividual, cmdLimpar_tab100NacionalIndividual},
+                        {txt100NacionalIndividual[0]});
     grdConsultaNotaFiscalSaida_tab100NacionalIndividual =
         nomeado(new plat::Grade, "grdConsultaNotaFiscalSaida_tab100NacionalIndividual");
 

@@ -26,6 +26,7 @@
 #include "fieldrules/Kit.h"
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "individual/Itens100NacionalIndividual.h"
+#include "platform/BotaoComando.h"
 #include "platform/Foco.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -140,6 +141,11 @@ QWidget* PaginaPEIndividual::montaDocumentoPE()
     cmdAlterar_TabPE = botao("Alterar", "cmdAlterar_TabPE");
     cmdExcluir_TabPE = botao("Excluir", "cmdExcluir_TabPE");
     cmdLimpar_TabPE = botao("Limpar", "cmdLimpar_TabPE");
+    // One kind's entry shows at a time, its number in the form chosen: the first shown is its
+    // own; with no kind chosen, the item's list.
+    plat::DefineEntrada({cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE},
+                        {mskNumDI_PE, txtProdutoEstrangeiroDI[1], mskProdutoEstrangeiroDSI[0], txtProdutoEstrangeiroDSI[0],
+                         mskProdutoEstrangeiroNFA[7], cboItem});
     botoes->addStretch();
     for (plat::BotaoComando* b : {cmdIncluir_TabPE, cmdAlterar_TabPE, cmdExcluir_TabPE, cmdLimpar_TabPE}) {
         b->hide();

@@ -15,6 +15,7 @@
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/Kit.h"
 #include "individual/Itens100NacionalIndividual.h"
+#include "platform/BotaoComando.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 
@@ -118,6 +119,11 @@ QWidget* PaginaPIsemPPBIndividual::montaDocumentosPIsemPPB()
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     montaEntradaDIPIsemPPB();
+    // One kind's entry shows at a time, its number in the form chosen: the first shown is its
+    // own; with no kind chosen, the item's list.
+    plat::DefineEntrada({cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB},
+                        {mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1], mskPIsemPPBDSI[0], txtPIsemPPBDSI[0], mskPIsemPPBNFA[4],
+                         cmdItem_TabPIsemPPB_Documento});
     return pagina;
 }
 

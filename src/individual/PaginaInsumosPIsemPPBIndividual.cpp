@@ -19,6 +19,7 @@
 #include "individual/EntradaItemNota.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/ItensPIsemPPBIndividual.h"
+#include "platform/BotaoComando.h"
 #include "platform/Foco.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -76,6 +77,7 @@ QWidget* PaginaPIsemPPBIndividual::montaInsumosPIsemPPB()
     cmdAlterarInsumo = plat::botaoAcao("Alterar", "cmdAlterarInsumo");
     cmdExcluirInsumo = plat::botaoAcao("Excluir", "cmdExcluirInsumo");
     cmdLimparInsumo = plat::botaoAcao("Limpar", "cmdLimparInsumo");
+    plat::DefineEntrada({cmdIncluirInsumo, cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo}, {txtCodInsPIsemPPB});
     grdConsultaInsumo = nomeado(new plat::Grade, "grdConsultaInsumo");
 
     txtCodInsPIsemPPB->defineComprimentoMaximo(CampoCodigoProduto::COMPRIMENTO);

@@ -4,6 +4,7 @@
 // once inside the window's transaction.
 #include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "platform/BotaoComando.h"
 #include "platform/Abas.h"
 #include "individual/ItensPEIndividual.h"
 
@@ -96,6 +97,9 @@ QWidget* PaginaPEIndividual::montaProdutoPE()
     cmdAlterar_tabProdutoEstrangeiro = plat::botaoAcao("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
     cmdExcluir_tabProdutoEstrangeiro = plat::botaoAcao("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
     cmdLimpar_tabProdutoEstrangeiro = plat::botaoAcao("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    plat::DefineEntrada({cmdIncluir_tabProdutoEstrangeiro, cmdAlterar_tabProdutoEstrangeiro,
+                         cmdExcluir_tabProdutoEstrangeiro, cmdLimpar_tabProdutoEstrangeiro},
+                        {txtProdutoEstrangeiroNFS[0]});
     grdConsultaNotaFiscalSaida = nomeado(new plat::Grade, "grdConsultaNotaFiscalSaida");
 
     t[6]->defineComprimentoMaximo(80);

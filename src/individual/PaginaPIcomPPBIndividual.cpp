@@ -106,6 +106,9 @@ void PaginaPIcomPPBIndividual::montaControles(QLayout* rotulosNota)
     cmdAlterar_tabPIcomPPB_Individual = Botao("Alterar", "cmdAlterar_tabPIcomPPB_Individual");
     cmdExcluir_tabPIcomPPB_Individual = Botao("Excluir", "cmdExcluir_tabPIcomPPB_Individual");
     cmdLimpar_TabPIcomPPB_Individual = Botao("Limpar", "cmdLimpar_TabPIcomPPB_Individual");
+    plat::DefineEntrada({cmdIncluir_tabPIcomPPB_Individual, cmdAlterar_tabPIcomPPB_Individual,
+                         cmdExcluir_tabPIcomPPB_Individual, cmdLimpar_TabPIcomPPB_Individual},
+                        {txtPIcomPPBIndividual[0]});
 
     // The names are filled by the code fields and the validator, never typed.
     for (plat::CampoTexto* descricao : {txtDescrProdDCREPIcomPPB, txtDescrProdDCRPIcomPPB}) {

@@ -18,6 +18,7 @@
 #include "individual/EntradaItemNota.h"
 #include "individual/ExclusaoItemNota.h"
 #include "individual/Itens100NacionalIndividual.h"
+#include "platform/BotaoComando.h"
 #include "platform/Abas.h"
 #include "platform/Nomeado.h"
 #include "reference/ChamadasConsulta.h"
@@ -82,6 +83,9 @@ QWidget* PaginaPIsemPPBIndividual::montaProdutoPIsemPPB()
     cmdAlterar_tabPIsemPPB_NFS = plat::botaoAcao("Alterar", "cmdAlterar_tabPIsemPPB_NFS");
     cmdExcluir_tabPIsemPPB_NFS = plat::botaoAcao("Excluir", "cmdExcluir_tabPIsemPPB_NFS");
     cmdLimpar_tabPIsemPPB_NFS = plat::botaoAcao("Limpar", "cmdLimpar_tabPIsemPPB_NFS");
+    plat::DefineEntrada({cmdIncluir_tabPIsemPPB_NFS, cmdAlterar_tabPIsemPPB_NFS, cmdExcluir_tabPIsemPPB_NFS,
+                         cmdLimpar_tabPIsemPPB_NFS},
+                        {txtPIsemPPBNFS[0]});
     grdConsultaProduto = nomeado(new plat::Grade, "grdConsultaProduto");
 
     t[0]->defineComprimentoMaximo(3);

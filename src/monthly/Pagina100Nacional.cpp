@@ -75,6 +75,9 @@ void Pagina100Nacional::montaControles()
     cmdAlterar_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Alterar")), "cmdAlterar_tab100Nacional_Mensal");
     cmdExcluir_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Excluir")), "cmdExcluir_tab100Nacional_Mensal");
     cmdLimpar_tab100Nacional_Mensal = nomeado(new plat::BotaoComando(QStringLiteral("Limpar")), "cmdLimpar_tab100Nacional_Mensal");
+    plat::DefineEntrada({cmdIncluir_tab100Nacional_Mensal, cmdAlterar_tab100Nacional_Mensal,
+                         cmdExcluir_tab100Nacional_Mensal, cmdLimpar_tab100Nacional_Mensal},
+                        {mskNumNCM100});
     habilitaEdicao(false);
 
     grdConsulta100NacionalMensal = nomeado(new plat::Grade, "grdConsulta100NacionalMensal");

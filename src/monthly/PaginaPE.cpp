@@ -15,6 +15,7 @@
 #include "monthly/EntradaItemMensal.h"
 #include "monthly/ItensPE.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/BotaoComando.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
@@ -109,6 +110,9 @@ QWidget* PaginaPE::montaProduto()
     cmdAlterar_tabProdutoEstrangeiro_CCI = BotaoEntrada("Alterar", "cmdAlterar_tabProdutoEstrangeiro_CCI");
     cmdExcluir_tabProdutoEstrangeiro_CCI = BotaoEntrada("Excluir", "cmdExcluir_tabProdutoEstrangeiro_CCI");
     cmdLimpar_tabProdutoEstrangeiro_CCI = BotaoEntrada("Limpar", "cmdLimpar_tabProdutoEstrangeiro_CCI");
+    plat::DefineEntrada({cmdIncluir_tabProdutoEstrangeiro_CCI, cmdAlterar_tabProdutoEstrangeiro_CCI,
+                         cmdExcluir_tabProdutoEstrangeiro_CCI, cmdLimpar_tabProdutoEstrangeiro_CCI},
+                        {txtCodProdPE});
     habilitaEdicao(false);
     grdConsultaCodigoControleInterno = nomeado(new plat::Grade, "grdConsultaCodigoControleInterno");
 
@@ -267,6 +271,11 @@ QWidget* PaginaPE::montaDocumento()
     cmdAlterar_tabProdutoEstrangeiro = BotaoEntrada("Alterar", "cmdAlterar_tabProdutoEstrangeiro");
     cmdExcluir_tabProdutoEstrangeiro = BotaoEntrada("Excluir", "cmdExcluir_tabProdutoEstrangeiro");
     cmdLimpar_tabProdutoEstrangeiro = BotaoEntrada("Limpar", "cmdLimpar_tabProdutoEstrangeiro");
+    // One kind's entry shows at a time, its number in the form chosen: the first shown is its
+    // own; with no kind chosen (the last document of the destination deleted), the product's list.
+    plat::DefineEntrada({cmdIncluir_tabProdutoEstrangeiro, cmdAlterar_tabProdutoEstrangeiro,
+                         cmdExcluir_tabProdutoEstrangeiro, cmdLimpar_tabProdutoEstrangeiro},
+                        {mskNumDI_PE, txtAnoDI_PE, txtNumDSI_PE, txtAnoDSI_PE, mskPIsemPPBNFA4, cboDocProdutoPE});
     // Until a grid row is clicked there is nothing to alter, delete or clear.
     for (QWidget* b : std::initializer_list<QWidget*>{cmdAlterar_tabProdutoEstrangeiro, cmdExcluir_tabProdutoEstrangeiro,
                                                       cmdLimpar_tabProdutoEstrangeiro})

@@ -223,6 +223,9 @@ void PaginaPIcomPPB::montaControles()
     cmdAlterar_tabPIcomPPB = Botao("Alterar", "cmdAlterar_tabPIcomPPB");
     cmdExcluir_tabPIcomPPB = Botao("Excluir", "cmdExcluir_tabPIcomPPB");
     cmdLimpar_tabPIcomPPB = Botao("Limpar", "cmdLimpar_tabPIcomPPB");
+    // Only the chosen kind's entry shows.
+    plat::DefineEntrada({cmdIncluir_tabPIcomPPB, cmdAlterar_tabPIcomPPB, cmdExcluir_tabPIcomPPB, cmdLimpar_tabPIcomPPB},
+                        {mskDCREPIcomPPB, mskDCRPIcomPPB});
     auto* botoes = new QVBoxLayout;
     for (QWidget* b : {cmdIncluir_tabPIcomPPB, cmdAlterar_tabPIcomPPB, cmdExcluir_tabPIcomPPB, cmdLimpar_tabPIcomPPB})
         botoes->addWidget(b);

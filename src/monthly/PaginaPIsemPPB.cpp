@@ -204,6 +204,9 @@ QWidget* PaginaPIsemPPB::montaProduto()
     cmdAlterar_tabPIsemPPB_CCI = BotaoEntrada("Alterar", "cmdAlterar_tabPIsemPPB_CCI");
     cmdExcluir_tabPIsemPPB_CCI = BotaoEntrada("Excluir", "cmdExcluir_tabPIsemPPB_CCI");
     cmdLimpar_tabPIsemPPB_CCI = BotaoEntrada("Limpar", "cmdLimpar_tabPIsemPPB_CCI");
+    plat::DefineEntrada({cmdIncluir_tabPIsemPPB_CCI, cmdAlterar_tabPIsemPPB_CCI, cmdExcluir_tabPIsemPPB_CCI,
+                         cmdLimpar_tabPIsemPPB_CCI},
+                        {mskNumNCM_TabPIsemPPB});
     habilitaEdicao(false);
     grdConsultaProduto_fraPIsemPPB = nomeado(new plat::Grade, "grdConsultaProduto_fraPIsemPPB");
 

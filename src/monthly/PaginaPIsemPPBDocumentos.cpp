@@ -163,6 +163,11 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     cmdAlterar_tabPIsemPPB = BotaoEntrada("Alterar", "cmdAlterar_tabPIsemPPB");
     cmdExcluir_tabPIsemPPB = BotaoEntrada("Excluir", "cmdExcluir_tabPIsemPPB");
     cmdLimpar_TabPIsemPPB = BotaoEntrada("Limpar", "cmdLimpar_TabPIsemPPB");
+    // One kind's entry shows at a time, its number in the form chosen: the first shown is its
+    // own; with no kind chosen (the last document of the destination deleted), the insumo's list.
+    plat::DefineEntrada({cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB},
+                        {mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1], m_numeroDSI, txtPIsemPPBDSI[1], mskPIsemPPBNFA0,
+                         cboCCIInsumoPIsemPPB});
     // Until a grid row is clicked there is nothing to alter, delete or clear.
     for (QWidget* b :
          std::initializer_list<QWidget*>{cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB})

@@ -20,6 +20,7 @@
 #include "monthly/ItensPE.h"
 #include "monthly/ItensPIsemPPB.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/BotaoComando.h"
 #include "platform/Foco.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -97,6 +98,7 @@ QWidget* PaginaPIsemPPB::montaInsumos()
     cmdAlterarInsumo = BotaoEntrada("Alterar", "cmdAlterarInsumo");
     cmdExcluirInsumo = BotaoEntrada("Excluir", "cmdExcluirInsumo");
     cmdLimparInsumo = BotaoEntrada("Limpar", "cmdLimparInsumo");
+    plat::DefineEntrada({cmdIncluirInsumo, cmdAlterarInsumo, cmdExcluirInsumo, cmdLimparInsumo}, {mskNumNCMInsumo});
     habilitaEdicaoInsumo(false);
     grdConsultaInsumo_fraCCI = nomeado(new plat::Grade, "grdConsultaInsumo_fraCCI");
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTabBar>
 
 namespace plat {
 namespace {
@@ -74,16 +75,50 @@ bool BotaoComando::teclaComoEspaco(QKeyEvent* e)
     return true;
 }
 
+void BotaoComando::defineEntrada(const QList<QWidget*>& campos)
+{
+    m_entrada.clear();
+    for (QWidget* c : campos)
+        m_entrada << c;
+}
+
+void DefineEntrada(std::initializer_list<BotaoComando*> botoes, const QList<QWidget*>& campos)
+{
+    for (BotaoComando* b : botoes)
+        b->defineEntrada(campos);
+}
+
+namespace {
+
+bool TomaFoco(const QWidget* w, const QWidget* janela)
+{
+    return w && w->window() == janela && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+} // namespace
+
+QWidget* BotaoComando::campoDaEntrada() const
+{
+    for (const QPointer<QWidget>& c : m_entrada)
+        if (TomaFoco(c, window()))
+            return c.data();
+    return nullptr;
+}
+
 bool BotaoComando::focusNextPrevChild(bool next)
 {
-    // Qt asks for the next control only while the button is still its window's focus, after
-    // marking it disabled; a Tab on an enabled button takes the usual way.
-    if (isEnabled() || window()->focusWidget() != this)
+    // Qt asks for the next control while the button is still its window's focus, after marking
+    // it disabled or hidden; a Tab on a button shown and enabled takes the usual way.
+    if ((isEnabled() && isVisible()) || window()->focusWidget() != this)
         return QPushButton::focusNextPrevChild(next);
+    if (QWidget* campo = campoDaEntrada()) {
+        campo->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
-        if (w->window() != window() || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+        if (!TomaFoco(w, window()) || w->focusProxy())
             continue;
-        if (qobject_cast<QAbstractItemView*>(w) || w->focusProxy())
+        if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w))
             continue;
         w->setFocus(Qt::BacktabFocusReason);
         return true;

@@ -394,7 +394,23 @@ void Grade::setRow(int r)
         return;
     }
     const int c = colunaAtualVista();
-    defineCelulaAtual(LinhaVista(r), c >= 0 ? c : std::min(m_colPendente, cols() - 1));
+    defineCelulaAtual(LinhaVista(r), colunaMostrada(c >= 0 ? c : std::min(m_colPendente, cols() - 1)));
+}
+
+int Grade::colunaMostrada(int c) const
+{
+    // A hidden column holds a row key: a current cell there would leave the arrow keys
+    // nowhere to move to, as the view moves only between shown cells. The fixed column 0 is
+    // the last resort.
+    if (!isColumnHidden(c))
+        return c;
+    for (int i = std::max(c, 1); i < cols(); ++i)
+        if (!isColumnHidden(i))
+            return i;
+    for (int i = 1; i < c; ++i)
+        if (!isColumnHidden(i))
+            return i;
+    return 0;
 }
 
 int Grade::col() const
@@ -411,7 +427,7 @@ void Grade::setCol(int c)
         m_colPendente = c; // taken when a data row becomes current
         return;
     }
-    defineCelulaAtual(linhaAtualVista(), c);
+    defineCelulaAtual(linhaAtualVista(), colunaMostrada(c));
 }
 
 int Grade::rowSel() const { return m_rowSel; }
@@ -778,6 +794,14 @@ void Grade::keyPressEvent(QKeyEvent* e)
         }
     }
     QTableView::keyPressEvent(e);
+}
+
+QModelIndex Grade::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores)
+{
+    const QModelIndex atual = currentIndex();
+    if ((acao == MoveHome || acao == MoveEnd) && atual.isValid() && linhasVista() > 0)
+        return m_modelo->index(acao == MoveHome ? 0 : linhasVista() - 1, atual.column());
+    return QTableView::moveCursor(acao, modificadores);
 }
 
 bool Grade::pressaoForaDasLinhas(QMouseEvent* e)

@@ -33,7 +33,10 @@ public:
     void setCols(int n);
 
     // Current cell. Row 0 while no data row is current. Setting a different row or column
-    // raises RowColChange at once, inside the call.
+    // raises RowColChange at once, inside the call. The current cell always stands in a shown
+    // column: a row made current without one, or a hidden column asked for, takes the first
+    // shown column from there on after the fixed column 0 (so the arrow keys move the row at
+    // once).
     int row() const;
     void setRow(int r);
     int col() const;
@@ -94,6 +97,9 @@ public:
     // Where cell (r, c) shows in the viewport, rows numbered as above (row 0 is the title row,
     // which has no cell there: an empty rectangle).
     QRect cellRect(int r, int c) const;
+    // No search as one types: a typed character goes to KeyPress alone and moves no row (a row
+    // change would load another row into the entry the clerk is about to type into).
+    void keyboardSearch(const QString&) override {}
 
 signals:
     void Click();
@@ -111,6 +117,9 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Home and End go to the first and the last row: the grid selects whole rows, so a move
+    // along the row would show the clerk nothing.
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
     // A press refused by the field being left (see Foco.h) chooses no row and its release
     // raises no Click.
     void mousePressEvent(QMouseEvent* e) override;
@@ -126,6 +135,7 @@ private:
     int linhaAtualVista() const;
     int colunaAtualVista() const;
     void defineCelulaAtual(int linhaVista, int coluna);
+    int colunaMostrada(int c) const; // c when shown, else the first shown column after it
 
     ModeloGrade* m_modelo = nullptr;
     // A press outside the rows (below the last, or on no cell) chooses nothing; its release

@@ -36,12 +36,7 @@ namespace {
 const QString ID_INDIVIDUAL = QStringLiteral("00007/09");
 constexpr qint64 NFS = 40000;
 
-// An element's name as the windows name it: "mskValor(1)" for an array's element.
-QString NomeDe(const QWidget* w)
-{
-    const QVariant indice = w->property(plat::PROPRIEDADE_INDICE);
-    return indice.isValid() ? QStringLiteral("%1(%2)").arg(w->objectName()).arg(indice.toInt()) : w->objectName();
-}
+using teste::NomeDoControle;
 
 // One declaration window opened on a stored declaration, its message boxes recorded.
 struct Janela {
@@ -67,7 +62,7 @@ struct Janela {
     plat::BotaoComando* botao(const QString& nome) const
     {
         for (auto* b : janela->findChildren<plat::BotaoComando*>())
-            if (NomeDe(b) == nome)
+            if (NomeDoControle(b) == nome)
                 return b;
         return nullptr;
     }
@@ -132,29 +127,9 @@ struct Janela {
                      teste::Consulta(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(tabela)).join(QLatin1Char(';'));
         }
         // By name: a control raised over its siblings moves in its parent's list of children.
-        QStringList controles;
-        for (QWidget* w : janela->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty())
-                continue;
-            QString v;
-            if (auto* t = qobject_cast<plat::CampoTexto*>(w))
-                v = t->texto();
-            else if (auto* m = qobject_cast<plat::CampoMascarado*>(w))
-                v = m->texto();
-            else if (auto* l = qobject_cast<plat::Lista*>(w))
-                v = QString::number(l->listIndex());
-            else if (auto* o = qobject_cast<QAbstractButton*>(w))
-                v = QStringLiteral("%1%2").arg(int(o->isChecked())).arg(int(o->isEnabled()));
-            else if (auto* g = qobject_cast<plat::Grade*>(w))
-                v = QStringLiteral("%1/%2").arg(g->rows()).arg(g->row());
-            else
-                continue;
-            controles << NomeDe(w) + QLatin1Char('=') + v;
-        }
-        controles.sort();
-        r << controles;
+        r << teste::EstadoDosControles(janela, true);
         QWidget* foco = QApplication::focusWidget();
-        r << QStringLiteral("foco=") + (foco ? NomeDe(foco) : QString());
+        r << QStringLiteral("foco=") + (foco ? NomeDoControle(foco) : QString());
         return r;
     }
 };
@@ -168,11 +143,11 @@ QList<QPair<QString, QString>> Botoes(const QString& qual)
     for (auto* b : j.janela->findChildren<plat::BotaoComando*>()) {
         if (!acao.match(b->objectName()).hasMatch())
             continue;
-        const QList<plat::BotaoOpcao*> tipos = j.tipos(NomeDe(b));
+        const QList<plat::BotaoOpcao*> tipos = j.tipos(NomeDoControle(b));
         if (tipos.isEmpty())
-            r << qMakePair(NomeDe(b), QString());
+            r << qMakePair(NomeDoControle(b), QString());
         for (auto* o : tipos)
-            r << qMakePair(NomeDe(b), o->objectName().section(QLatin1Char('_'), 0, 0).mid(3));
+            r << qMakePair(NomeDoControle(b), o->objectName().section(QLatin1Char('_'), 0, 0).mid(3));
     }
     std::sort(r.begin(), r.end());
     return r;
@@ -369,12 +344,15 @@ private slots:
         QCOMPARE(botoes(), QStringLiteral("000"));
         QCOMPARE(m.mensagens.textos(), QStringList());
 
-        // The disabled Limpar handed the focus back to Incluir, the nearest control before it
-        // that takes keys (Alterar and Excluir are disabled too): not to a grid, nor on past
-        // the page's last control to the window's page tabs.
+        // The disabled Limpar handed the focus to the first field of the kind's entry, its
+        // number: not to a grid, nor to Incluir (Alterar and Excluir are disabled too), nor on
+        // past the page's last control to the window's page tabs.
         QWidget* foco = QApplication::focusWidget();
         QVERIFY(foco);
-        QCOMPARE(foco, p->cmdIncluir_tabProdutoEstrangeiro);
+        const QString numero = tipo == QLatin1String("DI")    ? QStringLiteral("mskNumDI_PE")
+                               : tipo == QLatin1String("DSI") ? QStringLiteral("txtNumDSI_PE")
+                                                              : QStringLiteral("mskPIsemPPBNFA(4)");
+        QCOMPARE(NomeDoControle(foco), numero);
 
         // The keys that follow: Shift alone on the focus loads nothing; five Tabs and a
         // Shift+Tab never leave the cleared entry refilled with the buttons still disabled.

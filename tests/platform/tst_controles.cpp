@@ -280,11 +280,14 @@ private slots:
         g->setRow(1);
         QCOMPARE(mudanca.count(), 1);
         QCOMPARE(linhaVista, 1);
+        QCOMPARE(g->col(), 2); // the first column shown after the fixed one, not the hidden key
         g->setRow(1);
         QCOMPARE(mudanca.count(), 1); // same row: no change
-        g->setCol(2);
+        g->setCol(0);
         QCOMPARE(mudanca.count(), 2); // a change of column is a change too
-        QCOMPARE(g->col(), 2);
+        QCOMPARE(g->col(), 0);
+        g->setCol(2);
+        QCOMPARE(mudanca.count(), 3);
         g->setRow(2);
         QCOMPARE(linhaVista, 2);
         QCOMPARE(g->textMatrix(g->row(), 2), QStringLiteral("Segundo"));
@@ -549,6 +552,65 @@ private slots:
         QCOMPARE(teclas.value(0), qMakePair(13, 0));
         QVERIFY(teclas.contains(qMakePair(int('A'), plat::SHIFT_MASK)));
         QCOMPARE(caracteres.value(0), 13);
+    }
+
+    // A row made current by code stands in a shown column, so the arrow keys move the current
+    // row at once: each key one row change, none where the row stays. A hidden column asked for
+    // gives the next shown one. Home and End go to the first and the last row. A typed
+    // character moves no row, whatever the cells begin with.
+    void gradeTeclasMovemALinhaAposCarga_data()
+    {
+        QTest::addColumn<QList<int>>("ocultas");
+        QTest::newRow("chave na coluna 1") << QList<int>{1};
+        QTest::newRow("chaves nas colunas 1 e 2") << QList<int>{1, 2};
+        QTest::newRow("chaves depois dos dados") << QList<int>{4};
+    }
+    void gradeTeclasMovemALinhaAposCarga()
+    {
+        QFETCH(QList<int>, ocultas);
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        g->setCols(5);
+        for (int c = 0; c < 5; ++c)
+            g->setColWidth(c, ocultas.contains(c) ? 0 : 900);
+        j.mostra();
+        for (int r = 1; r <= 30; ++r)
+            g->addItem({QString(), QString::number(r), QStringLiteral("L%1").arg(r), QStringLiteral("x"), QStringLiteral("y")});
+        g->setRow(1);
+        QVERIFY(!g->isColumnHidden(g->col()));
+        QVERIFY(g->col() >= 1);
+        g->setFocus(Qt::TabFocusReason);
+        QSignalSpy mudanca(g, &plat::Grade::RowColChange);
+        const struct {
+            Qt::Key tecla;
+            int linha;
+        } passos[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},       {Qt::Key_End, 30},
+                      {Qt::Key_Down, 30}, {Qt::Key_Home, 1}, {Qt::Key_Up, 1},       {Qt::Key_PageDown, -1},
+                      {Qt::Key_PageUp, 1}};
+        int mudancas = 0;
+        for (const auto& p : passos) {
+            const int antes = g->row();
+            QTest::keyClick(g, p.tecla);
+            if (p.linha > 0)
+                QCOMPARE(g->row(), p.linha);
+            else
+                QVERIFY2(g->row() > antes, qPrintable(QString::number(g->row())));
+            mudancas += g->row() != antes ? 1 : 0;
+            QCOMPARE(mudanca.count(), mudancas);
+            QVERIFY(!g->isColumnHidden(g->col()));
+        }
+        // A character typed in the grid chooses no row, whatever its cells begin with.
+        g->setCol(1);
+        const int linha = g->row();
+        const int mudancasAntes = int(mudanca.count());
+        QTest::keyClicks(g, QStringLiteral("2L2"));
+        QCOMPARE(g->row(), linha);
+        QCOMPARE(mudanca.count(), mudancasAntes);
+        // A hidden column asked for by code stands in for the next shown one.
+        g->setCol(ocultas.first());
+        QVERIFY(!g->isColumnHidden(g->col()));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->row(), 2);
     }
 
     void listaSemEscolhaAposCarga()
@@ -952,22 +1014,33 @@ private slots:
         QVERIFY(!botao->isDefault());
     }
 
-    // A command button that disables itself while it holds the focus hands the focus back to
-    // the nearest control before it that takes keys, never to a grid, which would load a row on
-    // the next key; where its handler sends the focus itself, the focus stays there.
+    // A command button that disables or hides itself while it holds the focus hands the focus to
+    // its entry's first field shown and enabled; with none named (or none shown), to the nearest
+    // control before it that takes typing: never a grid, which would load a row on the next key,
+    // nor another button or an option. Where its handler sends the focus itself, it stays there.
     void botaoDesabilitadoComFocoNaoPassaAGrade_data()
     {
         QTest::addColumn<bool>("handlerMoveFoco");
         QTest::addColumn<bool>("gradeAntes");
-        QTest::newRow("grade depois do botão") << false << false;
-        QTest::newRow("grade antes do botão") << false << true;
-        QTest::newRow("o handler envia o foco") << true << false;
+        QTest::addColumn<QString>("entrada"); // "": none named; "primeiro", "oculto": the field named
+        QTest::addColumn<bool>("oculta");     // the button hides itself instead
+        QTest::newRow("grade depois do botão") << false << false << "" << false;
+        QTest::newRow("grade antes do botão") << false << true << "" << false;
+        QTest::newRow("o handler envia o foco") << true << false << "primeiro" << false;
+        QTest::newRow("entrada nomeada") << false << false << "primeiro" << false;
+        QTest::newRow("entrada nomeada, botão oculto") << false << true << "primeiro" << true;
+        QTest::newRow("campo nomeado oculto") << false << false << "oculto" << false;
     }
     void botaoDesabilitadoComFocoNaoPassaAGrade()
     {
         QFETCH(bool, handlerMoveFoco);
         QFETCH(bool, gradeAntes);
+        QFETCH(QString, entrada);
+        QFETCH(bool, oculta);
         Janela j;
+        auto* oculto = j.poe(new plat::CampoTexto);
+        auto* primeiro = j.poe(new plat::CampoTexto);
+        auto* opcao = j.poe(new plat::BotaoOpcao(QStringLiteral("Sim")));
         auto* campo = j.poe(new plat::CampoTexto);
         auto* gradeAnterior = gradeAntes ? j.poe(new plat::Grade) : nullptr;
         auto* incluir = j.poe(new plat::BotaoComando(QStringLiteral("Incluir")));
@@ -981,21 +1054,30 @@ private slots:
             g->setRow(1);
         }
         j.mostra();
+        oculto->hide();
+        if (entrada == QLatin1String("primeiro"))
+            plat::DefineEntrada({incluir, limpar}, {oculto, primeiro});
+        else if (entrada == QLatin1String("oculto"))
+            limpar->defineEntrada({oculto});
         if (gradeAntes)
             incluir->setEnabled(false);
         connect(limpar, &QPushButton::clicked, limpar, [&] {
             if (handlerMoveFoco)
                 campo->setFocus(Qt::OtherFocusReason);
-            limpar->setEnabled(false);
+            if (oculta)
+                limpar->hide();
+            else
+                limpar->setEnabled(false);
         });
         QSignalSpy linha(grade, &plat::Grade::RowColChange);
         limpar->setFocus(Qt::TabFocusReason);
         QTest::keyClick(limpar, Qt::Key_Space);
-        QVERIFY(!limpar->isEnabled());
-        QWidget* esperado = handlerMoveFoco || gradeAntes ? static_cast<QWidget*>(campo) : incluir;
+        QVERIFY(!limpar->isEnabled() || limpar->isHidden());
+        QWidget* esperado = !handlerMoveFoco && entrada == QLatin1String("primeiro") ? primeiro : campo;
         QCOMPARE(QApplication::focusWidget(), esperado);
         QTest::keyClick(esperado, Qt::Key_Shift, Qt::ShiftModifier);
         QCOMPARE(linha.count(), 0);
+        QVERIFY(!opcao->isChecked());
     }
 
     void abasInformamAPaginaDeixada()

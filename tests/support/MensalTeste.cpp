@@ -8,11 +8,14 @@
 #include "monthly/DadosGeraisMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
+#include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "platform/Nomeado.h"
 #include "reference/DestinosConsulta.h"
 
+#include <QAbstractButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -115,6 +118,37 @@ QWidget* Controle(QWidget* janela, const QString& nome)
     if (i < 0)
         return vut::LocalizaCampo(janela, nome);
     return vut::LocalizaCampo(janela, nome.left(i), nome.mid(i + 1, nome.size() - i - 2).toInt());
+}
+
+QString NomeDoControle(const QWidget* w)
+{
+    const QVariant indice = w->property(plat::PROPRIEDADE_INDICE);
+    return indice.isValid() ? QStringLiteral("%1(%2)").arg(w->objectName()).arg(indice.toInt()) : w->objectName();
+}
+
+QStringList EstadoDosControles(QWidget* raiz, bool comGrades)
+{
+    QStringList r;
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        QString v;
+        if (auto* t = qobject_cast<plat::CampoTexto*>(w))
+            v = t->texto();
+        else if (auto* m = qobject_cast<plat::CampoMascarado*>(w))
+            v = m->texto();
+        else if (auto* l = qobject_cast<plat::Lista*>(w))
+            v = QString::number(l->listIndex());
+        else if (auto* o = qobject_cast<QAbstractButton*>(w))
+            v = QStringLiteral("%1%2").arg(int(o->isChecked())).arg(int(o->isEnabled()));
+        else if (auto* g = qobject_cast<plat::Grade*>(w); g && comGrades)
+            v = QStringLiteral("%1/%2").arg(g->rows()).arg(g->row());
+        else
+            continue;
+        r << NomeDoControle(w) + QLatin1Char('=') + v;
+    }
+    r.sort();
+    return r;
 }
 
 void ClicaAba(plat::Abas* abas, int pagina)

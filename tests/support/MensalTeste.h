@@ -52,6 +52,12 @@ void ClicaLinha(plat::Grade* grade, int linha, int coluna = 2);
 QStringList LinhaDaGrade(const plat::Grade* grade, int linha);
 // A control of the window by its name, an array's element as "name(element)".
 QWidget* Controle(QWidget* janela, const QString& nome);
+// A control's name as Controle takes it: "mskValor(1)" for an array's element.
+QString NomeDoControle(const QWidget* w);
+// What the user sees of the named controls under `raiz`, one "name=value" each, sorted: texts,
+// the entry chosen in lists, boxes and options checked and enabled (command buttons enabled),
+// and with `comGrades` each grid's row count and current row.
+QStringList EstadoDosControles(QWidget* raiz, bool comGrades);
 // A page chosen by a click on its tab.
 void ClicaAba(plat::Abas* abas, int pagina);
 
