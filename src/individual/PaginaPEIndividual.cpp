@@ -149,7 +149,8 @@ QWidget* PaginaPEIndividual::montaProdutoPE()
         if (c.linha == 2 && coluna > 2)
             coluna = 0;
         valores->addWidget(rotulo(QString::fromUtf8(c.texto), c.campo), c.linha, coluna);
-        valores->addWidget(c.campo, c.linha + 1, coluna);
+        // Only the statistical unit widens with its column: the quantity above it keeps its own.
+        valores->addWidget(c.campo, c.linha + 1, coluna, c.campo == txtdisplayPE ? Qt::Alignment() : Qt::AlignLeft);
         ++coluna;
     }
     // The statistical unit's column takes the row's room, up to the unit's longest, as the 100%

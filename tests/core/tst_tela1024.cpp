@@ -765,6 +765,62 @@ private slots:
         QCOMPARE(falhas.size(), 0);
     }
 
+    // Choosing the product or insumo fills its destinations, and choosing one of them the
+    // document sub-page: nothing moves on the page, the kind's box least of all.
+    void escolhaNaoMoveOTipo_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("abas");
+        QTest::addColumn<int>("subPagina");
+        QTest::addColumn<QStringList>("listas");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("produto estrangeiro")
+            << 1 << QStringLiteral("tabProdutoEstrangeiro") << 1
+            << QStringList{QStringLiteral("cboDocProdutoPE"), QStringLiteral("cboLocalDestinoProduto")}
+            << QStringLiteral("fraDocumentoEntrada_tabProdutoEstrangeiro");
+        QTest::newRow("insumo") << 3 << QStringLiteral("tabPIsemPPB") << 2
+                                << QStringList{QStringLiteral("cboCCIInsumoPIsemPPB"), QStringLiteral("cboLocalDestinoInsumo")}
+                                << QStringLiteral("fraDocumentoEntrada_tabPIsemPPB");
+    }
+
+    void escolhaNaoMoveOTipo()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, abas);
+        QFETCH(int, subPagina);
+        QFETCH(QStringList, listas);
+        QFETCH(QString, tipo);
+        Programa1024 p;
+        auto* janela = p.abre(vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal);
+        QVERIFY(janela);
+        // The lists' widths before any of them is filled: the entries they get change nothing.
+        QList<plat::Lista*> escolhas;
+        QList<int> larguras;
+        for (const QString& nome : listas) {
+            escolhas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
+            QVERIFY(escolhas.constLast());
+            larguras << escolhas.constLast()->minimumWidth();
+        }
+        janela->tabDeclaracao->setTab(pagina);
+        Processa();
+        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, abas));
+        QVERIFY(internas);
+        internas->setTab(subPagina);
+        Processa();
+        QWidget* quadro = teste::Controle(janela, tipo);
+        QVERIFY(quadro && quadro->isVisible());
+        const auto lugar = [&] { return QRect(quadro->mapTo(janela, QPoint(0, 0)), quadro->size()); };
+        const QRect antes = lugar();
+        for (plat::Lista* lista : std::as_const(escolhas)) {
+            QVERIFY(lista->listCount() > 0);
+            lista->setListIndex(lista->listCount() - 1);
+            Processa();
+            QCOMPARE(lugar(), antes);
+        }
+        for (int i = 0; i < escolhas.size(); ++i)
+            QCOMPARE(escolhas.at(i)->minimumWidth(), larguras.at(i));
+    }
+
     // The checks see what they look for: a control squashed below its size, a grid too low for
     // four rows, a caption narrower than its text, a number cut in its column, a read-only box
     // cut without its text in the tooltip, a tab bar drawn over the page's first row, a page

@@ -362,17 +362,21 @@ private slots:
     // nothing more; narrower than the least widths, the grid scrolls inside itself.
     void gradeLargurasPorTipo_data()
     {
-        QTest::addColumn<int>("sobra");    // viewport beyond the least widths; -1: the destination's room, halved
+        // The viewport beyond the columns' least widths: some pixels, or half of what the
+        // destination column lacks for its longest name.
+        QTest::addColumn<int>("sobra");
+        QTest::addColumn<bool>("metadeDoDestino");
         QTest::addColumn<bool>("comLinhas");
-        QTest::newRow("larga") << 300 << true;
-        QTest::newRow("só para o destino") << -1 << true;
-        QTest::newRow("estreita") << -120 << true;
-        QTest::newRow("sem linhas") << 300 << false;
+        QTest::newRow("larga") << 300 << false << true;
+        QTest::newRow("só para o destino") << 0 << true << true;
+        QTest::newRow("estreita") << -120 << false << true;
+        QTest::newRow("sem linhas") << 300 << false << false;
     }
 
     void gradeLargurasPorTipo()
     {
         QFETCH(int, sobra);
+        QFETCH(bool, metadeDoDestino);
         QFETCH(bool, comLinhas);
         Janela j;
         auto* g = j.poe(new plat::Grade);
@@ -387,7 +391,7 @@ private slots:
         } colunas[] = {{SELETOR, 300, "", T::Fixa},           {CHAVE, 0, "", T::Fixa},
                        {CODIGO, 600, "Código", T::Codigo},     {NOME, 2000, "Descrição", T::Nome},
                        {LOCAL, 1000, "Local", T::Destino},     {QUANTIDADE, 600, "Quantidade", T::Numero},
-                       {NOME_CURTO, 1000, "Nome", T::Nome},    {VAZIA, 1500, "Nº Antigo", T::Numero}};
+                       {NOME_CURTO, 1000, "Nome", T::Nome},    {VAZIA, 1500, "Observação", T::Nome}};
         for (const auto& c : colunas) {
             g->setColWidth(c.coluna, c.twips);
             g->setTextMatrix(0, c.coluna, QString::fromUtf8(c.titulo));
@@ -415,7 +419,7 @@ private slots:
                 minimas += g->larguraMinima(c.coluna);
         const int salaDestino = g->larguraMaxima(LOCAL) - g->larguraMinima(LOCAL);
         QVERIFY(salaDestino > 0);
-        const int vista = minimas + (sobra < 0 && sobra != -1 ? sobra : sobra == -1 ? salaDestino / 2 : sobra);
+        const int vista = minimas + (metadeDoDestino ? salaDestino / 2 : sobra);
         g->setFixedWidth(vista + 2 * g->frameWidth());
         QCoreApplication::processEvents();
         QCOMPARE(g->viewport()->width(), vista);
@@ -438,7 +442,7 @@ private slots:
         // Numbers, codes, the selector and the empty column never take more than they need.
         for (int c : {int(SELETOR), int(CODIGO), int(QUANTIDADE), int(VAZIA)})
             QCOMPARE(g->columnWidth(c), g->larguraMinima(c));
-        if (sobra < 0 && sobra != -1) {
+        if (sobra < 0) {
             for (const auto& c : colunas)
                 if (!g->isColumnHidden(c.coluna))
                     QCOMPARE(g->columnWidth(c.coluna), g->larguraMinima(c.coluna));
@@ -456,7 +460,7 @@ private slots:
             return;
         }
         QCOMPARE(soma, vista);
-        if (sobra == -1) {
+        if (metadeDoDestino) {
             QCOMPARE(g->columnWidth(LOCAL), g->larguraMinima(LOCAL) + salaDestino / 2);
             QCOMPARE(g->columnWidth(NOME), g->larguraMinima(NOME));
             QCOMPARE(g->columnWidth(NOME_CURTO), g->larguraMinima(NOME_CURTO));
