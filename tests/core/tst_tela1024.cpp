@@ -296,6 +296,19 @@ QStringList FalhasDaGrade(plat::Grade* grade)
                 falhas << QStringLiteral("%1: \"%2\" cortado na coluna \"%3\" sem dica").arg(nome, texto, titulo);
         }
     }
+    // The spare width reaches a name only once the destinations have their longest names.
+    bool destinoCurto = false;
+    bool nomeAlargado = false;
+    for (int c = 0; c < grade->cols(); ++c) {
+        if (grade->isColumnHidden(c) || !grade->colunaComValor(c))
+            continue;
+        if (grade->tipoColuna(c) == plat::TipoColuna::Destino && titulos->sectionSize(c) < grade->larguraMaxima(c))
+            destinoCurto = true;
+        if (grade->tipoColuna(c) == plat::TipoColuna::Nome && titulos->sectionSize(c) > grade->larguraMinima(c))
+            nomeAlargado = true;
+    }
+    if (destinoCurto && nomeAlargado)
+        falhas << QStringLiteral("%1: nomes alargados antes do destino").arg(nome);
     // A bar only where the columns at their least widths (numbers whole) are wider than the
     // grid; then the grid alone scrolls to every column.
     if (barra && minimas <= vista)
@@ -577,10 +590,10 @@ void AlargaCodigosEDestinos()
         "AND E.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO)"));
 }
 
-// Every stored quantity and value at the widest its field's rule allows (by its number of
-// decimals: 9 integers and 5 decimals, 13 and 7, 13 and 2), every product and insumo name (and
-// the values grids' names) at 80 characters, the NCM table's descriptions at 80 and its
-// statistical units at 50; then the codes and destinations as above.
+// The codes and destinations as above; then every stored quantity and value at the widest its
+// field's rule allows (by its number of decimals: 9 integers and 5 decimals, 13 and 7, 13 and
+// 2), every product and insumo name (and the values grids' names) at 80 characters, the NCM
+// table's descriptions at 80 and its statistical units at 50.
 void AlargaValores()
 {
     AlargaCodigosEDestinos();
