@@ -253,6 +253,9 @@ void ValoresDiferenca::ConfiguraGridValores(int Index)
     g->setTextMatrix(0, COL_MODALIDADE, QStringLiteral("Modalidade"));
     g->setTextMatrix(0, COL_DESCRICAO, QStringLiteral("Descrição"));
     g->setTextMatrix(0, COL_VALOR, QStringLiteral("Valor"));
+    g->defineTipoColuna(COL_MODALIDADE, plat::TipoColuna::Nome);
+    g->defineTipoColuna(COL_DESCRICAO, plat::TipoColuna::Nome);
+    g->defineTipoColuna(COL_VALOR, plat::TipoColuna::Numero);
     g->defineTextoMaisLargo(COL_VALOR, ParametrosDecimal::Conjunto13_2().maiorValorExibido());
 }
 

@@ -24,12 +24,12 @@ std::span<const ColunaGrade> ColunasGradeNFAInsumoIndividual()
         {300, nullptr, 0, nullptr},
         {0, nullptr, 0, "ID_INSUMO"},
         {0, nullptr, 0, "ID_ITEM"},
-        {2300, "Código do Insumo", 0, "CD_INT_INSUMO"},
-        {1900, "NF", 0, "NR_NF_AQUIS"},
-        {1800, "Série", 0, "NR_SERIE_NF_AQUIS"},
-        {1035, "Item", 0, "NR_ITEM_NF_AQUIS"},
+        {2300, "Código do Insumo", 0, "CD_INT_INSUMO", plat::TipoColuna::Codigo},
+        {1900, "NF", 0, "NR_NF_AQUIS", plat::TipoColuna::Numero},
+        {1800, "Série", 0, "NR_SERIE_NF_AQUIS", plat::TipoColuna::Codigo},
+        {1035, "Item", 0, "NR_ITEM_NF_AQUIS", plat::TipoColuna::Numero},
         {0, nullptr, 0, "ID_ITEM_NFA"},
-        {2250, "CNPJ", 0, "NR_CNPJ_FORNECEDOR", amostra::CNPJ},
+        {2250, "CNPJ", 0, "NR_CNPJ_FORNECEDOR", plat::TipoColuna::Numero, amostra::CNPJ},
     };
     return colunas;
 }

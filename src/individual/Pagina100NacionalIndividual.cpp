@@ -264,6 +264,10 @@ void Pagina100NacionalIndividual::ConfiguraGrid100NacionalIndividual()
     g->setTextMatrix(0, 3, QStringLiteral("Quantidade"));
     g->setTextMatrix(0, 4, QStringLiteral("NCM"));
     g->setColAlignment(3, plat::ALINHA_DIREITA);
+    for (int c : {1, 3})
+        g->defineTipoColuna(c, plat::TipoColuna::Numero);
+    for (int c : {2, 4})
+        g->defineTipoColuna(c, plat::TipoColuna::Codigo);
     // The quantity as stored and the NCM code with its points: their widest forms always show.
     g->defineTextoMaisLargo(3, ParametrosDecimal::Conjunto9_5().maiorValor());
     g->defineTextoMaisLargo(4, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));

@@ -50,11 +50,11 @@ const ColunaGrade COLUNAS_DI[] = {
     {300, nullptr, 0, nullptr},
     {0, nullptr, 0, "ID_INSUMO"},
     {0, nullptr, 0, "ID_ITEM"},
-    {2300, "Código do Insumo", 0, "CD_INT_INSUMO"},
-    {2300, "Núm. DI", 0, "NR_DI", amostra::NUMERO_DI},
-    {2300, "Núm. DI Antiga", 0, "NR_DI_ANTIGA"},
-    {1250, "Adição", 0, "NR_ADICAO_DI"},
-    {1150, "Item", 0, "NR_ITEM_ADICAO"},
+    {2300, "Código do Insumo", 0, "CD_INT_INSUMO", plat::TipoColuna::Codigo},
+    {2300, "Núm. DI", 0, "NR_DI", plat::TipoColuna::Numero, amostra::NUMERO_DI},
+    {2300, "Núm. DI Antiga", 0, "NR_DI_ANTIGA", plat::TipoColuna::Numero},
+    {1250, "Adição", 0, "NR_ADICAO_DI", plat::TipoColuna::Numero},
+    {1150, "Item", 0, "NR_ITEM_ADICAO", plat::TipoColuna::Numero},
     {0, nullptr, 0, "ID_ITEM_DI"},
 };
 

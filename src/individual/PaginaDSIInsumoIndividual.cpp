@@ -183,6 +183,9 @@ void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPB_DSI()
     g->setTextMatrix(0, COL_DSI_INS_NUMERO, QStringLiteral("Núm. DSI"));
     g->setTextMatrix(0, COL_DSI_INS_ANTIGA, QStringLiteral("Núm. DSI Antiga"));
     g->setTextMatrix(0, COL_DSI_INS_BEM, QStringLiteral("Número do Bem"));
+    g->defineTipoColuna(COL_DSI_INS_CODIGO, plat::TipoColuna::Codigo);
+    for (int c : {COL_DSI_INS_NUMERO, COL_DSI_INS_ANTIGA, COL_DSI_INS_BEM})
+        g->defineTipoColuna(c, plat::TipoColuna::Numero);
 }
 
 void PaginaPIsemPPBIndividual::CarregaGridPIsemPPB_DSI()

@@ -441,7 +441,7 @@ void PaginaPEIndividual::ConfiguraGridPE_DI()
 }
 
 void PaginaPEIndividual::configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
-                                                     std::initializer_list<const char*> titulos)
+                                                     std::initializer_list<const char*> titulos, int colunaSerie)
 {
     grade->clear();
     grade->setRows(1);
@@ -452,8 +452,11 @@ void PaginaPEIndividual::configuraGradeDocumentoPE(plat::Grade* grade, const std
     // The selector column's title is empty, not the view's column number.
     grade->setTextMatrix(0, 0, QString());
     int c = 2;
-    for (const char* titulo : titulos)
-        grade->setTextMatrix(0, c++, QString::fromUtf8(titulo));
+    for (const char* titulo : titulos) {
+        grade->setTextMatrix(0, c, QString::fromUtf8(titulo));
+        grade->defineTipoColuna(c, c == 3 || c == colunaSerie ? plat::TipoColuna::Codigo : plat::TipoColuna::Numero);
+        ++c;
+    }
 }
 
 void PaginaPEIndividual::CarregaGridPE_DI()

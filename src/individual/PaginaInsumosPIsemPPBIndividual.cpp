@@ -302,6 +302,8 @@ void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPBInsumo()
     g->setTextMatrix(0, 0, QString());
     g->setTextMatrix(0, COL_INS_CODIGO, QStringLiteral("Código do Insumo"));
     g->setTextMatrix(0, COL_INS_NOME, QStringLiteral("Descrição"));
+    g->defineTipoColuna(COL_INS_CODIGO, plat::TipoColuna::Codigo);
+    g->defineTipoColuna(COL_INS_NOME, plat::TipoColuna::Nome);
 }
 
 void PaginaPIsemPPBIndividual::CarregaGridPIsemPPBInsumo()

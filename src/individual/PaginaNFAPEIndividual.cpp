@@ -139,7 +139,7 @@ void PaginaPEIndividual::ConfiguraGridPE_NFA()
 {
     // Column 7, the key, has no title.
     configuraGradeDocumentoPE(grdConsultaNFA_tabProdutoEstrangeiro, {300, 0, 950, 2000, 1600, 1600, 1035, 0, 2100},
-                              {"Item", "Código do Produto", "NF", "Série", "Item", "", "CNPJ"});
+                              {"Item", "Código do Produto", "NF", "Série", "Item", "", "CNPJ"}, 5);
 }
 
 void PaginaPEIndividual::CarregaGridPE_NFA()

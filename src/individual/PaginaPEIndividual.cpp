@@ -14,6 +14,7 @@
 #include "declaration/CabecaItemNota.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/GradeColunas.h"
 #include "declaration/QuadroNCMProduto.h"
 #include "fieldrules/CaixaAliquota.h"
 #include "fieldrules/CampoInteiro.h"
@@ -66,9 +67,9 @@ PaginaPEIndividual::PaginaPEIndividual(frmVUTindividualNovo& janela, QWidget* pa
     auto* l = new QVBoxLayout(this);
     tabProdutoEstrangeiro = nomeado(new plat::Abas, "tabProdutoEstrangeiro");
     l->addWidget(tabProdutoEstrangeiro, 1);
-    tabProdutoEstrangeiro->addTab(montaProdutoPE(), QStringLiteral("Produto"));
+    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaProdutoPE()), QStringLiteral("Produto"));
 
-    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaDocumentoPE()), QStringLiteral("&Documento de Origem"));
 }
 
 PaginaPEIndividual::~PaginaPEIndividual() = default;
@@ -115,7 +116,7 @@ QWidget* PaginaPEIndividual::montaProdutoPE()
     plat::larguraEmCaracteres(t[0], 4);
     plat::larguraEmCaracteres(m[0], 10);
     plat::larguraEmCaracteres(txtCodProdPE, 15);
-    plat::larguraEmCaracteres(txtdisplayPE, 14);
+    plat::larguraDeNome(txtdisplayPE, 14, COMPRIMENTO_UNIDADE_ESTATISTICA);
     cboUnidadePE->setMinimumContentsLength(14);
 
     // The item number sits with the invoice it numbers.
@@ -152,9 +153,13 @@ QWidget* PaginaPEIndividual::montaProdutoPE()
         if (c.linha == 2 && coluna > 2)
             coluna = 0;
         valores->addWidget(rotulo(QString::fromUtf8(c.texto), c.campo), c.linha, coluna);
-        valores->addWidget(c.campo, c.linha + 1, coluna);
+        // Only the statistical unit widens with its column: the quantity above it keeps its own.
+        valores->addWidget(c.campo, c.linha + 1, coluna, c.campo == txtdisplayPE ? Qt::Alignment() : Qt::AlignLeft);
         ++coluna;
     }
+    // The statistical unit's column takes the row's room, up to the unit's longest, as the 100%
+    // nacional page's does; the rest stays at the end.
+    valores->setColumnStretch(1, 1000);
     valores->setColumnStretch(3, 1);
     produto->addLayout(valores, 2, 0, 1, 2);
 
@@ -310,6 +315,10 @@ void PaginaPEIndividual::ConfiguraGridPENFS()
     g->setTextMatrix(0, COL_PEI_CODIGO, QStringLiteral("Código do Produto"));
     g->setTextMatrix(0, COL_PEI_QT_COMERCIAL, QStringLiteral("Quantidade"));
     g->setTextMatrix(0, COL_PEI_NCM, QStringLiteral("NCM"));
+    for (int c : {COL_PEI_ITEM, COL_PEI_QT_COMERCIAL})
+        g->defineTipoColuna(c, plat::TipoColuna::Numero);
+    for (int c : {COL_PEI_CODIGO, COL_PEI_NCM})
+        g->defineTipoColuna(c, plat::TipoColuna::Codigo);
     // The quantity as stored and the NCM code with its points: their widest forms always show.
     g->defineTextoMaisLargo(COL_PEI_QT_COMERCIAL, ParametrosDecimal::Conjunto9_5().maiorValor());
     g->defineTextoMaisLargo(COL_PEI_NCM, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9')));

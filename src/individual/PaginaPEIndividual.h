@@ -278,9 +278,10 @@ private:
     // `primeiroBotao` on.
     void ligaParesValorPE(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores, int primeiroBotao);
     // A document grid of the sub-page laid out: nine columns of the widths given (twips),
-    // the titles from column 2 on, row 0 current.
+    // the titles from column 2 on, row 0 current. Column 3 is the product's code and
+    // `colunaSerie` (if any) the invoice's série; every other titled column shows a number.
     void configuraGradeDocumentoPE(plat::Grade* grade, const std::array<int, 9>& larguras,
-                                   std::initializer_list<const char*> titulos);
+                                   std::initializer_list<const char*> titulos, int colunaSerie = -1);
     // A document grid of the sub-page reloaded from `consulta`, one row per record as `linha`
     // gives it; row 1 made current when rows came, then Alterar, Excluir and Limpar closed.
     void carregaGradeDocumentoPE(plat::Grade* grade, const Sql& consulta, QStringList (*linha)(const Recordset&));

@@ -443,7 +443,13 @@ bool PaginaPIcomPPBIndividual::ValidaDadosPIcomPPB()
 
 namespace {
 
-void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QList<std::pair<int, const char*>>& titulos)
+struct ColunaTitulada {
+    int coluna;
+    const char* titulo;
+    plat::TipoColuna tipo;
+};
+
+void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QList<ColunaTitulada>& titulos)
 {
     g->clear();
     g->setRows(1);
@@ -452,8 +458,10 @@ void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QList<std::pai
         g->setColWidth(c, larguras.at(c));
     g->setRow(0);
     g->setTextMatrix(0, 0, QString());
-    for (const auto& [coluna, titulo] : titulos)
+    for (const auto& [coluna, titulo, tipo] : titulos) {
         g->setTextMatrix(0, coluna, QString::fromUtf8(titulo));
+        g->defineTipoColuna(coluna, tipo);
+    }
 }
 
 } // namespace
@@ -461,21 +469,21 @@ void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QList<std::pai
 void PaginaPIcomPPBIndividual::ConfiguraGridPIcomPPB_DCRE()
 {
     MontaGrade(grdConsultaDCRE, {300, 0, 950, 2500, 2400, 0, 0, 0, 0, 0},
-               {{COL_DCREI_ITEM, "Item"},
-                {COL_DCREI_CODIGO, "Código do Produto"},
-                {COL_DCREI_NUMERO, "Número DCR-E"},
-                {COL_DCREI_PIS, "PIS/PASEP"},
-                {COL_DCREI_COFINS, "COFINS"}});
+               {{COL_DCREI_ITEM, "Item", plat::TipoColuna::Numero},
+                {COL_DCREI_CODIGO, "Código do Produto", plat::TipoColuna::Codigo},
+                {COL_DCREI_NUMERO, "Número DCR-E", plat::TipoColuna::Numero},
+                {COL_DCREI_PIS, "PIS/PASEP", plat::TipoColuna::Numero},
+                {COL_DCREI_COFINS, "COFINS", plat::TipoColuna::Numero}});
 }
 
 void PaginaPIcomPPBIndividual::ConfiguraGridPIcomPPB_DCR()
 {
     MontaGrade(grdConsultaDCR, {300, 0, 950, 3000, 1900, 0, 0, 0, 0, 0, 0, 2000, 2000},
-               {{COL_DCRI_ITEM, "Item"},
-                {COL_DCRI_NOME, "Descrição do Produto"},
-                {COL_DCRI_NUMERO, "Número DCR"},
-                {COL_DCRI_PIS, "PIS/PASEP"},
-                {COL_DCRI_COFINS, "COFINS"}});
+               {{COL_DCRI_ITEM, "Item", plat::TipoColuna::Numero},
+                {COL_DCRI_NOME, "Descrição do Produto", plat::TipoColuna::Nome},
+                {COL_DCRI_NUMERO, "Número DCR", plat::TipoColuna::Numero},
+                {COL_DCRI_PIS, "PIS/PASEP", plat::TipoColuna::Numero},
+                {COL_DCRI_COFINS, "COFINS", plat::TipoColuna::Numero}});
     for (int c : {COL_DCRI_PIS, COL_DCRI_COFINS})
         grdConsultaDCR->defineTextoMaisLargo(c, ParametrosDecimal::Conjunto13_7().maiorValor()); // shown as stored
 }

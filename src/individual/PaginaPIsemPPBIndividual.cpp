@@ -53,10 +53,10 @@ PaginaPIsemPPBIndividual::PaginaPIsemPPBIndividual(frmVUTindividualNovo& janela,
     auto* l = new QVBoxLayout(this);
     tabPIsemPPB = nomeado(new plat::Abas, "tabPIsemPPB");
     l->addWidget(tabPIsemPPB, 1);
-    tabPIsemPPB->addTab(montaProdutoPIsemPPB(), QStringLiteral("Produto"));
-    tabPIsemPPB->addTab(montaInsumosPIsemPPB(), QStringLiteral("Insumos"));
+    tabPIsemPPB->addTab(plat::paginaRolavel(montaProdutoPIsemPPB()), QStringLiteral("Produto"));
+    tabPIsemPPB->addTab(plat::paginaRolavel(montaInsumosPIsemPPB()), QStringLiteral("Insumos"));
 
-    tabPIsemPPB->addTab(montaDocumentosPIsemPPB(), QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(plat::paginaRolavel(montaDocumentosPIsemPPB()), QStringLiteral("Documentos de Origem"));
     ligaPIsemPPB();
     ligaInsumosPIsemPPB();
     ligaDocumentosPIsemPPB();
@@ -276,6 +276,9 @@ void PaginaPIsemPPBIndividual::ConfiguraGridPIsemPPBProduto()
     g->setTextMatrix(0, COL_PISI_ITEM, QStringLiteral("Item"));
     g->setTextMatrix(0, COL_PISI_CODIGO, QStringLiteral("Código do Produto"));
     g->setTextMatrix(0, COL_PISI_NOME, QStringLiteral("Descrição"));
+    g->defineTipoColuna(COL_PISI_ITEM, plat::TipoColuna::Numero);
+    g->defineTipoColuna(COL_PISI_CODIGO, plat::TipoColuna::Codigo);
+    g->defineTipoColuna(COL_PISI_NOME, plat::TipoColuna::Nome);
 }
 
 void PaginaPIsemPPBIndividual::CarregaGridPIsemPPBProduto()

@@ -75,13 +75,14 @@ frmVUTindividualNovo::frmVUTindividualNovo(QWidget* parent)
     valores = new ValoresDiferenca(this, ligacao);
 
     tabDeclaracao = nomeado(new plat::Abas(this), "tabDeclaracao");
-    // Each page scrolls as a whole where the window is smaller than the page.
+    // Each page scrolls as a whole where the window is smaller than the page; a page made of
+    // a tab control scrolls each of its pages beneath their tab bar instead.
     tabDeclaracao->addTab(plat::paginaRolavel(montaDadosGerais()), QStringLiteral("Dados Gerais"));
     paginaPE = new PaginaPEIndividual(*this);
-    tabDeclaracao->addTab(plat::paginaRolavel(paginaPE), QStringLiteral("&Produto Estrangeiro"));
+    tabDeclaracao->addTab(paginaPE, QStringLiteral("&Produto Estrangeiro"));
     tabDeclaracao->addTab(plat::paginaRolavel(montaPIcomPPB()), QStringLiteral("PI com PPB"));
     paginaPIsemPPB = new PaginaPIsemPPBIndividual(*this);
-    tabDeclaracao->addTab(plat::paginaRolavel(paginaPIsemPPB), QStringLiteral("PI sem PPB"));
+    tabDeclaracao->addTab(paginaPIsemPPB, QStringLiteral("PI sem PPB"));
     pagina100Nacional = new Pagina100NacionalIndividual(
         *this, montaRotulosNota(Pagina100NacionalIndividual::PAGINA, "lblNumero_tab100Nacional_Individual",
                                 "lblSerie_tab100Nacional_Individual", "lblData_tab100Nacional_Individual"));

@@ -7,17 +7,20 @@ namespace vut {
 
 using plat::ALINHA_DIREITA;
 using plat::ALINHA_ESQUERDA;
+constexpr plat::TipoColuna CODIGO = plat::TipoColuna::Codigo;
+constexpr plat::TipoColuna DESTINO = plat::TipoColuna::Destino;
+constexpr plat::TipoColuna NUMERO = plat::TipoColuna::Numero;
 
 const std::array<ColunaGrade, 24> COLUNAS_DI_INSUMO_MENSAL = {{
     {300, nullptr, 0, nullptr},
     {0, nullptr, 0, "ID_ITEM_DI"},
-    {2090, "Código do insumo", ALINHA_ESQUERDA, "CD_INT_INSUMO"},
-    {1800, "Local de destino", 0, "NM_LOCAL_DESTINO", amostra::DESTINO},
-    {1154, "Nº DI", ALINHA_DIREITA, "NR_DI", amostra::NUMERO_DI},
-    {1514, "Nº DI Antiga", ALINHA_DIREITA, "NR_DI_ANTIGA", amostra::NUMERO_ANTIGO},
-    {600, "Adição", ALINHA_DIREITA, "NR_ADICAO_DI"},
-    {434, "Item", ALINHA_DIREITA, "NR_ITEM_ADICAO"},
-    {1500, "Quantidade", ALINHA_DIREITA, "QT_INSUMO_UNID_INS", amostra::QUANTIDADE},
+    {2090, "Código do insumo", ALINHA_ESQUERDA, "CD_INT_INSUMO", CODIGO},
+    {1800, "Local de destino", 0, "NM_LOCAL_DESTINO", DESTINO},
+    {1154, "Nº DI", ALINHA_DIREITA, "NR_DI", NUMERO, amostra::NUMERO_DI},
+    {1514, "Nº DI Antiga", ALINHA_DIREITA, "NR_DI_ANTIGA", NUMERO, amostra::NUMERO_ANTIGO},
+    {600, "Adição", ALINHA_DIREITA, "NR_ADICAO_DI", NUMERO},
+    {434, "Item", ALINHA_DIREITA, "NR_ITEM_ADICAO", NUMERO},
+    {1500, "Quantidade", ALINHA_DIREITA, "QT_INSUMO_UNID_INS", NUMERO, amostra::QUANTIDADE},
     {0, nullptr, 0, "NM_INT_INSUMO"},
     {0, nullptr, 0, "CD_LOCAL_DESTINO"},
     {0, nullptr, 0, "IND_DL_288_67"},
@@ -38,12 +41,12 @@ const std::array<ColunaGrade, 24> COLUNAS_DI_INSUMO_MENSAL = {{
 const std::array<ColunaGrade, 17> COLUNAS_DSI_INSUMO_MENSAL = {{
     {300, nullptr, 0, nullptr},
     {0, nullptr, 0, "ID_ITEM_DSI"},
-    {2220, "Código do insumo", ALINHA_ESQUERDA, "CD_INT_INSUMO"},
-    {1800, "Local de destino", 0, "NM_LOCAL_DESTINO", amostra::DESTINO},
-    {1049, "Nº DSI", ALINHA_DIREITA, "NR_DSI", amostra::NUMERO_DI},
-    {1500, "Nº DSI Antiga", ALINHA_DIREITA, "NR_DSI_ANTIGA", amostra::NUMERO_ANTIGO},
-    {900, "Nº do Bem", ALINHA_DIREITA, "NR_BEM"},
-    {1620, "Quantidade", ALINHA_DIREITA, "QT_INSUMO_UNID_INS", amostra::QUANTIDADE},
+    {2220, "Código do insumo", ALINHA_ESQUERDA, "CD_INT_INSUMO", CODIGO},
+    {1800, "Local de destino", 0, "NM_LOCAL_DESTINO", DESTINO},
+    {1049, "Nº DSI", ALINHA_DIREITA, "NR_DSI", NUMERO, amostra::NUMERO_DI},
+    {1500, "Nº DSI Antiga", ALINHA_DIREITA, "NR_DSI_ANTIGA", NUMERO, amostra::NUMERO_ANTIGO},
+    {900, "Nº do Bem", ALINHA_DIREITA, "NR_BEM", NUMERO},
+    {1620, "Quantidade", ALINHA_DIREITA, "QT_INSUMO_UNID_INS", NUMERO, amostra::QUANTIDADE},
     {0, nullptr, 0, "CD_LOCAL_DESTINO"},
     {0, nullptr, 0, "QT_INSUMO_UNID_EST"},
     {0, nullptr, 0, "CD_MOEDA_NEG"},
@@ -58,12 +61,12 @@ const std::array<ColunaGrade, 17> COLUNAS_DSI_INSUMO_MENSAL = {{
 const std::array<ColunaGrade, 16> COLUNAS_NFA_INSUMO_MENSAL = {{
     {300, nullptr, 0, nullptr},
     {0, nullptr, 0, "ID_ITEM_NFA"},
-    {2430, "Código do insumo", ALINHA_ESQUERDA, "CD_INT_INSUMO"},
-    {1800, "Local de destino", 0, "NM_LOCAL_DESTINO", amostra::DESTINO},
-    {1695, "NFA", ALINHA_DIREITA, "NR_NF_AQUIS"},
-    {600, "Série", ALINHA_DIREITA, "NR_SERIE_NF_AQUIS"},
-    {434, "Item", ALINHA_DIREITA, "NR_ITEM_NF_AQUIS"},
-    {2129, "Quantidade", ALINHA_DIREITA, "QT_INSUMO_UNID_INS", amostra::QUANTIDADE},
+    {2430, "Código do insumo", ALINHA_ESQUERDA, "CD_INT_INSUMO", CODIGO},
+    {1800, "Local de destino", 0, "NM_LOCAL_DESTINO", DESTINO},
+    {1695, "NFA", ALINHA_DIREITA, "NR_NF_AQUIS", NUMERO},
+    {600, "Série", ALINHA_DIREITA, "NR_SERIE_NF_AQUIS", CODIGO},
+    {434, "Item", ALINHA_DIREITA, "NR_ITEM_NF_AQUIS", NUMERO},
+    {2129, "Quantidade", ALINHA_DIREITA, "QT_INSUMO_UNID_INS", NUMERO, amostra::QUANTIDADE},
     {0, nullptr, 0, "CD_LOCAL_DESTINO"},
     {0, nullptr, 0, "DT_EMISS_NF_AQUIS"},
     {0, nullptr, 0, "CD_CFOP_NF_AQUIS"},

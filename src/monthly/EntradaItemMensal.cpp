@@ -120,9 +120,14 @@ void ConfiguraGradeItem(plat::Grade* g, int colunas, std::initializer_list<int> 
     g->setRow(0);
     for (const TituloColuna& t : titulos)
         g->setTextMatrix(0, t.coluna, t.titulo ? QString::fromUtf8(t.titulo) : QString());
-    for (const TituloColuna& t : titulos)
+    for (const TituloColuna& t : titulos) {
         if (t.alinhamento != 0)
             g->setColAlignment(t.coluna, t.alinhamento);
+        if (t.tipo == plat::TipoColuna::Destino)
+            DefineColunaDestino(g, t.coluna);
+        else
+            g->defineTipoColuna(t.coluna, t.tipo);
+    }
     for (const auto& [coluna, texto] : maisLargos)
         g->defineTextoMaisLargo(coluna, texto);
 }
@@ -132,12 +137,12 @@ void ConfiguraGradeProdutoDestino(plat::Grade* g, int colunas)
     // The columns LinhaGridPE fills.
     enum { CODIGO = 2, NOME = 3, LOCAL = 4, QUANTIDADE = 5, NCM = 6 };
     ConfiguraGradeItem(g, colunas, {300, 0, 1800, 2610, 1800, 1604, 1275},
-                       {{CODIGO, "Código do produto", plat::ALINHA_ESQUERDA},
-                        {NOME, "Descrição do produto"},
-                        {LOCAL, "Local"},
-                        {QUANTIDADE, "Quantidade", plat::ALINHA_DIREITA},
-                        {NCM, "NCM", plat::ALINHA_DIREITA}},
-                       {{QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE)}, {LOCAL, QString::fromUtf8(amostra::DESTINO)}});
+                       {{CODIGO, "Código do produto", plat::ALINHA_ESQUERDA, plat::TipoColuna::Codigo},
+                        {NOME, "Descrição do produto", 0, plat::TipoColuna::Nome},
+                        {LOCAL, "Local", 0, plat::TipoColuna::Destino},
+                        {QUANTIDADE, "Quantidade", plat::ALINHA_DIREITA, plat::TipoColuna::Numero},
+                        {NCM, "NCM", plat::ALINHA_DIREITA, plat::TipoColuna::Codigo}},
+                       {{QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE)}});
 }
 
 plat::BotaoComando* BotaoEntrada(const char* texto, const char* nome)

@@ -4,6 +4,7 @@
 // grid, the grid's reload, the product grid's layout and the checks that open a validation.
 // Each page keeps its own steps where they differ.
 #include "database/Conexao.h"
+#include "platform/TipoColuna.h"
 
 #include <QAbstractButton>
 #include <QObject>
@@ -85,11 +86,12 @@ void CarregaGradeItem(plat::Grade* grade, EventosGrade* eventos, const Sql& sql,
 
 // An item grid's layout: every cell emptied, the title row alone, `colunas` columns, the widths
 // in twips from column 0 on (a column past them is hidden, yet holds its value), the captions
-// and alignments given, and the widest texts each column must show.
+// alignments and kinds given, and the widest texts each column must show.
 struct TituloColuna {
     int coluna = 0;
     const char* titulo = nullptr;
     int alinhamento = 0; // plat::ALINHA_*; 0 leaves the grid's default
+    plat::TipoColuna tipo = plat::TipoColuna::Fixa;
 };
 void ConfiguraGradeItem(plat::Grade* grade, int colunas, std::initializer_list<int> larguras,
                         std::initializer_list<TituloColuna> titulos,

@@ -200,10 +200,10 @@ void Pagina100Nacional::ConfiguraGrid100Nacional()
     // mask: their widest forms always show.
     ConfiguraGradeItem(grdConsulta100NacionalMensal, 10, {300, 0, 1800, 4605, 1604, 1560, 0, 0, 0, 0},
                        {{0, nullptr},
-                        {2, "Código do produto", plat::ALINHA_ESQUERDA},
-                        {3, "Descrição"},
-                        {4, "Quantidade", plat::ALINHA_DIREITA},
-                        {5, "NCM", plat::ALINHA_DIREITA}},
+                        {2, "Código do produto", plat::ALINHA_ESQUERDA, plat::TipoColuna::Codigo},
+                        {3, "Descrição", 0, plat::TipoColuna::Nome},
+                        {4, "Quantidade", plat::ALINHA_DIREITA, plat::TipoColuna::Numero},
+                        {5, "NCM", plat::ALINHA_DIREITA, plat::TipoColuna::Codigo}},
                        {{4, ParametrosDecimal::Conjunto9_5().maiorValor()},
                         {5, QString::fromLatin1(CampoNCM::MASCARA).replace(QLatin1Char('#'), QLatin1Char('9'))}});
 }

@@ -67,8 +67,8 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     tabProdutoEstrangeiro = nomeado(new plat::Abas(this), "tabProdutoEstrangeiro");
     layout->addWidget(tabProdutoEstrangeiro);
-    tabProdutoEstrangeiro->addTab(montaProduto(), QStringLiteral("Produto"));
-    tabProdutoEstrangeiro->addTab(montaDocumento(), QStringLiteral("Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaProduto()), QStringLiteral("Produto"));
+    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaDocumento()), QStringLiteral("Documento de Origem"));
     ligaProduto();
     ligaDocumento();
     ligaEntradaDI();
@@ -118,6 +118,7 @@ QWidget* PaginaPE::montaProduto()
 
     larguraEmCaracteres(txtCodProdPE, 15);
     larguraEmCaracteres(mskNumNCMPE, 10);
+    plat::larguraDeNome(txtDescrNCMPE, 14, COMPRIMENTO_NOME);
     plat::larguraDeNome(txtUnidMedEstatisticaPE, 10, COMPRIMENTO_UNIDADE_ESTATISTICA);
     larguraEmCaracteres(mskPE[1], 17);
     larguraEmCaracteres(mskPE[2], 17);
@@ -138,7 +139,9 @@ QWidget* PaginaPE::montaProduto()
     dados->addWidget(txtDescrNCMPE, 1, 3);
     dados->addWidget(rotulo(QStringLiteral("Unidade estatística"), txtUnidMedEstatisticaPE), 1, 4);
     dados->addWidget(txtUnidMedEstatisticaPE, 1, 5);
-    dados->setColumnStretch(3, 1);
+    // The NCM's description, the longer text, takes four parts of the room its row leaves, its
+    // unit one part, never fewer than ten characters.
+    dados->setColumnStretch(3, 4);
     dados->setColumnStretch(5, 1);
 
     // Quantities: the product's total, then this destination's.
@@ -188,8 +191,10 @@ QWidget* PaginaPE::montaDocumento()
     cboLocalDestinoProduto = nomeado(new plat::Lista, "cboLocalDestinoProduto");
     txtQuantLocalPEDocOrigem = nomeado(new plat::CampoTexto, "txtQuantLocalPEDocOrigem");
     HabilitaControle(txtQuantLocalPEDocOrigem, false);
-    cboDocProdutoPE->setMinimumContentsLength(12);
-    cboLocalDestinoProduto->setMinimumContentsLength(26);
+    // As wide as their longest entries from the start: choosing a product, which fills the
+    // destinations, moves nothing on the page.
+    cboDocProdutoPE->defineTextoMaisLargo(QString::fromLatin1(amostra::CODIGO_INTERNO));
+    cboLocalDestinoProduto->defineTextoMaisLargo(QString::fromUtf8(amostra::DESTINO));
     larguraEmCaracteres(txtQuantLocalPEDocOrigem, 17);
 
     fraDocumentoEntrada_tabProdutoEstrangeiro =
@@ -202,7 +207,9 @@ QWidget* PaginaPE::montaDocumento()
                                                       optNFA_tabProdutoEstrangeiro})
         opcoes->addWidget(o);
 
-    // The product and its destination, the destination's quantity below; the kind beside them.
+    // The product and its destination; below them the kind, under the product, and the
+    // destination's quantity. Beside the two lists the kind would make the page wider than a
+    // 1024x768 screen's window.
     auto* escolha = new QGridLayout;
     escolha->addWidget(rotulo(QStringLiteral("Código do produto"), cboDocProdutoPE), 0, 0);
     escolha->addWidget(cboDocProdutoPE, 0, 1);
@@ -212,8 +219,8 @@ QWidget* PaginaPE::montaDocumento()
     escolha->addWidget(txtQuantLocalPEDocOrigem, 1, 3, Qt::AlignLeft);
     // The kind's options are never squeezed below their captions.
     fraDocumentoEntrada_tabProdutoEstrangeiro->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    escolha->addWidget(fraDocumentoEntrada_tabProdutoEstrangeiro, 0, 4, 2, 1);
-    escolha->setColumnStretch(5, 1);
+    escolha->addWidget(fraDocumentoEntrada_tabProdutoEstrangeiro, 1, 0, 1, 2, Qt::AlignLeft);
+    escolha->setColumnStretch(4, 1);
 
     chkDecretoLei28867_tabProdutoEstrangeiro_DI =
         nomeado(new plat::CaixaMarcacao(QStringLiteral("Decreto-Lei 288/67")), "chkDecretoLei28867_tabProdutoEstrangeiro_DI");

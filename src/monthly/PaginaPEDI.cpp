@@ -334,12 +334,15 @@ void PaginaPE::ConfiguraGridPEDI()
     for (int c = 2; c <= COL_QUANTIDADE; ++c)
         g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - 2]));
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
-    for (int c : {COL_NR_DI, COL_NR_DI_ANTIGA, COL_ADICAO, COL_ITEM, COL_QUANTIDADE})
+    g->defineTipoColuna(2, plat::TipoColuna::Codigo);
+    DefineColunaDestino(g, 3);
+    for (int c : {COL_NR_DI, COL_NR_DI_ANTIGA, COL_ADICAO, COL_ITEM, COL_QUANTIDADE}) {
         g->setColAlignment(c, plat::ALINHA_DIREITA);
+        g->defineTipoColuna(c, plat::TipoColuna::Numero);
+    }
     g->defineTextoMaisLargo(COL_NR_DI, QString::fromLatin1(amostra::NUMERO_DI));
     g->defineTextoMaisLargo(COL_NR_DI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
-    g->defineTextoMaisLargo(3, QString::fromUtf8(amostra::DESTINO));
 }
 
 void PaginaPE::carregaGradeDocumento(plat::Grade* g, EventosGrade* eventos, const QString& consulta, int colunas,

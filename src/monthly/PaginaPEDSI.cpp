@@ -205,12 +205,15 @@ void PaginaPE::ConfiguraGridPEDSI()
     for (int c = 2; c <= COL_QUANTIDADE; ++c)
         g->setTextMatrix(0, c, QString::fromUtf8(titulos[c - 2]));
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
-    for (int c : {COL_NR_DSI, COL_NR_DSI_ANTIGA, COL_BEM, COL_QUANTIDADE})
+    g->defineTipoColuna(2, plat::TipoColuna::Codigo);
+    DefineColunaDestino(g, 3);
+    for (int c : {COL_NR_DSI, COL_NR_DSI_ANTIGA, COL_BEM, COL_QUANTIDADE}) {
         g->setColAlignment(c, plat::ALINHA_DIREITA);
+        g->defineTipoColuna(c, plat::TipoColuna::Numero);
+    }
     g->defineTextoMaisLargo(COL_NR_DSI, QString::fromLatin1(amostra::NUMERO_DI));
     g->defineTextoMaisLargo(COL_NR_DSI_ANTIGA, QString::fromLatin1(amostra::NUMERO_ANTIGO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
-    g->defineTextoMaisLargo(3, QString::fromUtf8(amostra::DESTINO));
 }
 
 void PaginaPE::CarregaGridPEDSI()

@@ -289,8 +289,12 @@ void PaginaPE::ConfiguraGridPENFA()
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
     for (int c : {COL_NUMERO, COL_SERIE, COL_ITEM, COL_QUANTIDADE})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
+    for (int c : {2, int(COL_SERIE)})
+        g->defineTipoColuna(c, plat::TipoColuna::Codigo);
+    DefineColunaDestino(g, 3);
+    for (int c : {COL_NUMERO, COL_ITEM, COL_QUANTIDADE})
+        g->defineTipoColuna(c, plat::TipoColuna::Numero);
     g->defineTextoMaisLargo(COL_QUANTIDADE, QString::fromLatin1(amostra::QUANTIDADE));
-    g->defineTextoMaisLargo(3, QString::fromUtf8(amostra::DESTINO));
 }
 
 void PaginaPE::CarregaGridPENFA()

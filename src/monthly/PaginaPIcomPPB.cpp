@@ -103,8 +103,12 @@ void MontaGrade(plat::Grade* g, const QList<int>& larguras, const QString& titul
     g->setColAlignment(COL_CODIGO, plat::ALINHA_ESQUERDA);
     for (int c : {int(COL_QUANTIDADE), pis, cofins})
         g->setColAlignment(c, plat::ALINHA_DIREITA);
+    for (int c : {int(COL_NUMERO), int(COL_QUANTIDADE), pis, cofins})
+        g->defineTipoColuna(c, plat::TipoColuna::Numero);
+    g->defineTipoColuna(COL_CODIGO, plat::TipoColuna::Codigo);
+    g->defineTipoColuna(COL_NOME, plat::TipoColuna::Nome);
+    DefineColunaDestino(g, COL_LOCAL);
     g->defineTextoMaisLargo(COL_NUMERO, maiorNumero);
-    g->defineTextoMaisLargo(COL_LOCAL, QString::fromUtf8(amostra::DESTINO));
     g->defineTextoMaisLargo(COL_QUANTIDADE, ParametrosDecimal::Conjunto9_5().maiorValor());
     for (int c : {pis, cofins})
         g->defineTextoMaisLargo(c, ParametrosDecimal::Conjunto13_7().maiorValor());

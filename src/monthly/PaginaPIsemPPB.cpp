@@ -61,12 +61,12 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     tabPIsemPPB = nomeado(new plat::Abas(this), "tabPIsemPPB");
     layout->addWidget(tabPIsemPPB);
 
-    tabPIsemPPB->addTab(montaProduto(), QStringLiteral("Produto"));
+    tabPIsemPPB->addTab(plat::paginaRolavel(montaProduto()), QStringLiteral("Produto"));
 
-    tabPIsemPPB->addTab(montaInsumos(), QStringLiteral("Insumos"));
+    tabPIsemPPB->addTab(plat::paginaRolavel(montaInsumos()), QStringLiteral("Insumos"));
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
-    tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(plat::paginaRolavel(documentos), QStringLiteral("Documentos de Origem"));
     documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();

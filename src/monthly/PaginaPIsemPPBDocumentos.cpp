@@ -127,19 +127,24 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     optDI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DI")), "optDI_tabPIsemPPB");
     optDSI_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("DSI")), "optDSI_tabPIsemPPB");
     optNFA_tabPIsemPPB = nomeado(new plat::BotaoOpcao(QStringLiteral("NF")), "optNFA_tabPIsemPPB");
-    auto* opcoes = new QVBoxLayout(fraDocumentoEntrada_tabPIsemPPB);
+    auto* opcoes = new QHBoxLayout(fraDocumentoEntrada_tabPIsemPPB);
     for (QWidget* o : std::initializer_list<QWidget*>{optDI_tabPIsemPPB, optDSI_tabPIsemPPB, optNFA_tabPIsemPPB})
         opcoes->addWidget(o);
     fraDocumentoEntrada_tabPIsemPPB->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
+    // The insumo, then the kind below it: beside the insumo's two lists the kind would make the
+    // page wider than a 1024x768 screen's window.
     auto* topo = new QHBoxLayout;
     topo->addWidget(montaInsumo(mskPIsemPPB));
-    topo->addWidget(fraDocumentoEntrada_tabPIsemPPB);
     topo->addStretch();
+    auto* linhaTipo = new QHBoxLayout;
+    linhaTipo->addWidget(fraDocumentoEntrada_tabPIsemPPB);
+    linhaTipo->addStretch();
 
     // Only the chosen kind's entry and grid are shown, so the three pairs share one place.
     auto* l = new QVBoxLayout(this);
     l->addLayout(topo);
+    l->addLayout(linhaTipo);
     l->addWidget(montaDI(mskPIsemPPB));
     l->addWidget(montaDSI(mskPIsemPPB));
     l->addWidget(montaNFA(mskPIsemPPB));
@@ -309,9 +314,11 @@ QGroupBox* PaginaPIsemPPBDocumentos::montaInsumo(plat::CampoMascarado* const* ms
 {
     fraInsumo_tabPisemPPB = quadro("Insumo", "fraInsumo_tabPisemPPB");
     cboCCIInsumoPIsemPPB = nomeado(new plat::Lista, "cboCCIInsumoPIsemPPB");
-    cboCCIInsumoPIsemPPB->setMinimumContentsLength(20);
     cboLocalDestinoInsumo = nomeado(new plat::Lista, "cboLocalDestinoInsumo");
-    cboLocalDestinoInsumo->setMinimumContentsLength(26);
+    // As wide as their longest entries from the start: choosing an insumo, which fills the
+    // destinations, moves nothing on the page.
+    cboCCIInsumoPIsemPPB->defineTextoMaisLargo(QString::fromLatin1(amostra::CODIGO_INTERNO));
+    cboLocalDestinoInsumo->defineTextoMaisLargo(QString::fromUtf8(amostra::DESTINO));
     txtQuantidadeTotalInsumo = nomeado(new plat::CampoTexto, "txtQuantidadeTotalInsumo");
     HabilitaControle(txtQuantidadeTotalInsumo, false);
     plat::larguraEmCaracteres(txtQuantidadeTotalInsumo, 28);

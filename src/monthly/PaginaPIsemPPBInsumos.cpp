@@ -230,11 +230,11 @@ InsumoPIsemPPB PaginaPIsemPPB::insumoDosCampos() const
 void PaginaPIsemPPB::ConfiguraGridPIsemPPBInsumo()
 {
     ConfiguraGradeItem(grdConsultaInsumo_fraCCI, COLUNAS_INSUMO, {300, 0, 0, 1800, 3930, 1814, 1544},
-                       {{COL_ORDEM, "Nº de Ordem", plat::ALINHA_DIREITA},
-                        {COL_CODIGO_INSUMO, "Código do insumo", plat::ALINHA_ESQUERDA},
-                        {COL_NOME_INSUMO, "Descrição"},
-                        {COL_QUANTIDADE_INSUMO, "Quantidade", plat::ALINHA_DIREITA},
-                        {COL_NCM_INSUMO, "NCM", plat::ALINHA_DIREITA}},
+                       {{COL_ORDEM, "Nº de Ordem", plat::ALINHA_DIREITA, plat::TipoColuna::Numero},
+                        {COL_CODIGO_INSUMO, "Código do insumo", plat::ALINHA_ESQUERDA, plat::TipoColuna::Codigo},
+                        {COL_NOME_INSUMO, "Descrição", 0, plat::TipoColuna::Nome},
+                        {COL_QUANTIDADE_INSUMO, "Quantidade", plat::ALINHA_DIREITA, plat::TipoColuna::Numero},
+                        {COL_NCM_INSUMO, "NCM", plat::ALINHA_DIREITA, plat::TipoColuna::Codigo}},
                        {{COL_QUANTIDADE_INSUMO, QString::fromLatin1(amostra::QUANTIDADE)}});
 }
 

@@ -80,14 +80,15 @@ frmVUTmensalNovo::frmVUTmensalNovo(QWidget* parent)
     valores = new ValoresDiferenca(this, ligacao);
 
     tabDeclaracao = nomeado(new plat::Abas(this), QStringLiteral("tabDeclaracao"));
-    // Each page scrolls as a whole where the window is smaller than the page.
+    // Each page scrolls as a whole where the window is smaller than the page; a page made of
+    // a tab control scrolls each of its pages beneath their tab bar instead.
     tabDeclaracao->addTab(plat::paginaRolavel(montaDadosGerais()), QStringLiteral("Dados Gerais"));
     paginaPE = new PaginaPE(*this);
-    tabDeclaracao->addTab(plat::paginaRolavel(paginaPE), QStringLiteral("Produto Estrangeiro"));
+    tabDeclaracao->addTab(paginaPE, QStringLiteral("Produto Estrangeiro"));
     paginaPIcomPPB = new PaginaPIcomPPB(*this);
     tabDeclaracao->addTab(plat::paginaRolavel(paginaPIcomPPB), QStringLiteral("PI com PPB"));
     paginaPIsemPPB = new PaginaPIsemPPB(*this);
-    tabDeclaracao->addTab(plat::paginaRolavel(paginaPIsemPPB), QStringLiteral("PI sem PPB"));
+    tabDeclaracao->addTab(paginaPIsemPPB, QStringLiteral("PI sem PPB"));
     pagina100Nacional = new Pagina100Nacional(*this);
     tabDeclaracao->addTab(plat::paginaRolavel(pagina100Nacional), QStringLiteral("100% Nacional"));
 

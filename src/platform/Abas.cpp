@@ -92,9 +92,6 @@ Abas::~Abas()
 
 bool Abas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // The base lays the bar out again at the top on many changes (a page added, a tab renamed).
-    if (objeto == tabBar() && evento->type() == QEvent::Move && m_deslocamentoBarra > 0)
-        posicionaBarra();
     if (objeto == tabBar()
         && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)) {
         auto* e = static_cast<QMouseEvent*>(evento);
@@ -114,13 +111,6 @@ void Abas::showEvent(QShowEvent* e)
     OuveTeclasDeAbas();
     ajustaPoliticasPaginas();
     QTabWidget::showEvent(e);
-    posicionaBarra();
-}
-
-void Abas::resizeEvent(QResizeEvent* e)
-{
-    QTabWidget::resizeEvent(e);
-    posicionaBarra();
 }
 
 void Abas::ajustaPoliticasPaginas()
@@ -155,28 +145,6 @@ QSize Abas::sizeHint() const
             maisAlta = std::max(maisAlta, pagina->sizeHint().height());
     tamanho.setHeight(tamanho.height() - maisAlta + std::max(0, atual->sizeHint().height()));
     return tamanho.expandedTo(minimumSizeHint());
-}
-
-void Abas::defineDeslocamentoBarra(int pixels)
-{
-    m_deslocamentoBarra = std::max(0, pixels);
-    posicionaBarra();
-}
-
-void Abas::posicionaBarra()
-{
-    QTabBar* barra = tabBar();
-    if (m_deslocamentoBarra == 0 && m_yBarra < 0)
-        return; // never moved: where the base lays it out
-    if (m_yBarra < 0)
-        m_yBarra = barra->y();
-    const int alvo = m_yBarra + std::min(m_deslocamentoBarra, std::max(0, height() - barra->height() - m_yBarra));
-    if (barra->y() == alvo)
-        return;
-    // Where a scroll area moved it down, the bar is drawn above the page's contents.
-    barra->move(barra->x(), alvo);
-    if (alvo > m_yBarra)
-        barra->raise();
 }
 
 void Abas::setTab(int pagina)

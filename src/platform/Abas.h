@@ -34,29 +34,20 @@ public:
     // because another page of the control is tall.
     QSize sizeHint() const override;
 
-    // Pixels from the control's top at which its tab bar is drawn: a scroll area that has
-    // scrolled the top of the control out of view keeps the bar at its own top edge.
-    void defineDeslocamentoBarra(int pixels);
-    int deslocamentoBarra() const { return m_deslocamentoBarra; }
-
 signals:
     void Click(int paginaAnterior);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // Before a click changes the page: false when the field being left refused it.
     bool saiDoCampo(bool focoJaMovido);
     // Only the current page counts for the height (the others' vertical policy is Ignored).
     void ajustaPoliticasPaginas();
-    void posicionaBarra();
 
     int m_atual = -1;
-    int m_deslocamentoBarra = 0;
-    int m_yBarra = -1; // where the base put the bar, once a scroll area has moved it
     bool m_focoDevolvido = false; // the last change of focus was a failed check's return
     QMetaObject::Connection m_acompanhaFoco;
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -319,13 +321,22 @@ Grade::Grade(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrade(thi
     m_larguras = {960, 960};
     m_maisLargos = {QString(), QString()};
     m_minimas = {-1, -1};
+    m_tipos = {TipoColuna::Fixa, TipoColuna::Fixa};
+    m_destinos = {QStringList(), QStringList()};
+    // The horizontal bar follows the pixels in view: its thumb is as long as the part of the
+    // columns shown and stands where they are, however different the columns' widths.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit RowColChange(); });
-    // Rows loaded or changed may turn a column without a widest text into one of numbers; the
-    // widths are spread again once the load is over.
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { agendaDistribuicao(); });
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { agendaDistribuicao(); });
-    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { agendaDistribuicao(); });
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] { agendaDistribuicao(); });
+    // Rows loaded or changed may widen a number or code column or give a name column its first
+    // value; the widths are spread again once the load is over.
+    const auto mudouConteudo = [this] {
+        esqueceConteudo();
+        agendaDistribuicao();
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, mudouConteudo);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, mudouConteudo);
+    connect(model(), &QAbstractItemModel::dataChanged, this, mudouConteudo);
+    connect(model(), &QAbstractItemModel::modelReset, this, mudouConteudo);
 }
 
 Grade::~Grade()
@@ -378,6 +389,9 @@ void Grade::setCols(int n)
     m_larguras.resize(n);
     m_maisLargos.resize(n);
     m_minimas.resize(n, -1);
+    m_tipos.resize(n, TipoColuna::Fixa);
+    m_destinos.resize(n);
+    esqueceConteudo();
 }
 
 int Grade::row() const
@@ -485,6 +499,7 @@ void Grade::setColWidth(int c, int twips)
     if (c < 0 || c >= cols())
         return;
     m_larguras[c] = twips;
+    m_minimas[c] = -1;
     aplicaLargura(c);
 }
 
@@ -497,27 +512,156 @@ void Grade::defineTextoMaisLargo(int c, const QString& amostra)
     aplicaLargura(c);
 }
 
+void Grade::defineTipoColuna(int c, TipoColuna tipo)
+{
+    if (c < 0 || c >= cols() || m_tipos.at(c) == tipo)
+        return;
+    m_tipos[c] = tipo;
+    m_minimas[c] = -1;
+    distribuiLarguras();
+}
+
+TipoColuna Grade::tipoColuna(int c) const { return c >= 0 && c < cols() ? m_tipos.at(c) : TipoColuna::Fixa; }
+
+void Grade::defineDestinos(int c, const QStringList& destinos)
+{
+    if (c < 0 || c >= cols())
+        return;
+    m_destinos[c] = destinos;
+    m_tipos[c] = TipoColuna::Destino;
+    m_minimas[c] = -1;
+    distribuiLarguras();
+}
+
+int Grade::larguraDestinos(int c, bool todas) const
+{
+    const QStringList& destinos = m_destinos.at(c);
+    if (destinos.isEmpty())
+        return 0;
+    const QFontMetrics medidas = fontMetrics();
+    int maisLargo = 0;
+    for (const QString& d : destinos)
+        maisLargo = std::max(maisLargo, medidas.horizontalAdvance(d));
+    if (todas)
+        return maisLargo + margemCelula();
+    // The narrowest text width at which the cut names all differ. Names that read apart at one
+    // width read apart at any wider one (a cut name is a prefix and an ellipsis), so halving finds it.
+    const auto separados = [&](int largura) {
+        QStringList vistos;
+        for (const QString& d : destinos) {
+            const QString visto = medidas.elidedText(d, Qt::ElideRight, largura);
+            if (vistos.contains(visto))
+                return false;
+            vistos << visto;
+        }
+        return true;
+    };
+    int baixo = 0;
+    int alto = maisLargo; // whole, they differ unless two names are the same
+    if (!separados(alto))
+        return maisLargo + margemCelula();
+    while (baixo < alto) {
+        const int meio = (baixo + alto) / 2;
+        if (separados(meio))
+            alto = meio;
+        else
+            baixo = meio + 1;
+    }
+    return alto + margemCelula();
+}
+
 int Grade::larguraMinima(int c) const
 {
     if (c < 0 || c >= cols())
         return 0;
-    if (m_minimas.at(c) >= 0)
-        return m_minimas.at(c);
-    int minimo = 0;
-    if (!m_modelo->titulo(c).isEmpty())
-        minimo = horizontalHeader()->sectionSizeHint(c);
-    const QString& amostra = m_maisLargos.at(c);
-    if (!amostra.isEmpty()) {
-        minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margemCelula());
+    if (m_minimas.at(c) < 0) {
+        int minimo = 0;
+        if (!m_modelo->titulo(c).isEmpty())
+            minimo = horizontalHeader()->sectionSizeHint(c);
+        const QString& amostra = m_maisLargos.at(c);
+        if (!amostra.isEmpty())
+            minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margemCelula());
+        if (m_tipos.at(c) == TipoColuna::Destino)
+            minimo = std::max(minimo, larguraDestinos(c, false));
+        minimo = std::max({minimo, m_larguras.value(c) / TWIPS_POR_PIXEL, horizontalHeader()->minimumSectionSize()});
+        m_minimas[c] = minimo;
     }
-    m_minimas[c] = minimo;
-    return minimo;
+    const TipoColuna tipo = m_tipos.at(c);
+    if (tipo == TipoColuna::Numero || tipo == TipoColuna::Codigo) {
+        const int largura = conteudo(c).largura;
+        if (largura > 0)
+            return std::max(m_minimas.at(c), largura + margemCelula());
+    }
+    return m_minimas.at(c);
 }
+
+int Grade::larguraMaxima(int c) const
+{
+    if (c < 0 || c >= cols())
+        return 0;
+    const int minima = larguraMinima(c);
+    return m_tipos.at(c) == TipoColuna::Destino ? std::max(minima, larguraDestinos(c, true)) : minima;
+}
+
+bool Grade::colunaComValor(int c) const { return c >= 0 && c < cols() && conteudo(c).comValor; }
+
+int Grade::larguraTexto(const QString& texto, qsizetype n) const
+{
+    if (m_avancos.isEmpty()) {
+        const QFontMetrics medidas = fontMetrics();
+        m_avancos.resize(256);
+        for (int i = 0; i < 256; ++i)
+            m_avancos[i] = medidas.horizontalAdvance(QChar(i));
+    }
+    // The sum of the characters' own advances: kerning only narrows a text of the pages' alphabet.
+    int largura = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ch = texto.at(i).unicode();
+        if (ch >= 256)
+            return std::max(largura, fontMetrics().horizontalAdvance(texto.left(n)));
+        largura += m_avancos.at(ch);
+    }
+    return largura;
+}
+
+const Grade::MedidaConteudo& Grade::conteudo(int c) const
+{
+    if (!m_conteudoMedido) {
+        m_conteudo.fill(MedidaConteudo(), cols());
+        const int linhas = linhasVista();
+        for (int coluna = 0; coluna < cols(); ++coluna) {
+            if (isColumnHidden(coluna))
+                continue;
+            MedidaConteudo& medida = m_conteudo[coluna];
+            const bool mede = m_tipos.at(coluna) == TipoColuna::Numero || m_tipos.at(coluna) == TipoColuna::Codigo;
+            for (int r = 0; r < linhas; ++r) {
+                const QString texto = m_modelo->texto(r, coluna);
+                // Drawn without the blanks that pad it (see DelegadoCelula).
+                qsizetype n = texto.size();
+                while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
+                    --n;
+                if (n == 0)
+                    continue;
+                medida.comValor = true;
+                if (!mede)
+                    break;
+                medida.largura = std::max(medida.largura, larguraTexto(texto, n));
+            }
+        }
+        m_conteudoMedido = true;
+    }
+    static const MedidaConteudo nada;
+    return c >= 0 && c < m_conteudo.size() ? m_conteudo.at(c) : nada;
+}
+
+void Grade::esqueceConteudo() { m_conteudoMedido = false; }
 
 void Grade::esqueceMedidas()
 {
     m_minimas.fill(-1);
     m_alturaTitulos = -1;
+    m_avancos.clear();
+    esqueceConteudo();
 }
 
 QSize Grade::minimumSizeHint() const
@@ -535,37 +679,9 @@ void Grade::aplicaLargura(int c)
     if (oculta != isColumnHidden(c)) {
         setColumnHidden(c, oculta);
         m_alturaTitulos = -1; // the title row is as tall as its tallest shown caption
+        esqueceConteudo();    // only shown columns are measured
     }
     distribuiLarguras();
-}
-
-int Grade::larguraBase(int c) const
-{
-    return std::max({m_larguras.value(c) / TWIPS_POR_PIXEL, larguraMinima(c), horizontalHeader()->minimumSectionSize()});
-}
-
-bool Grade::colunaDeNomes(int c) const
-{
-    if (c < 0 || c >= cols())
-        return false;
-    const auto temLetra = [](const QString& t) {
-        return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isLetter(); });
-    };
-    const QString& amostra = m_maisLargos.at(c);
-    if (!amostra.isEmpty())
-        return temLetra(amostra);
-    // No widest text given: the first rows tell. A column of numbers or codes holds no letter;
-    // an empty one with a caption may be waiting for its names (the selector column has none).
-    bool vazia = !m_modelo->titulo(c).trimmed().isEmpty();
-    for (int r = 0; r < std::min(linhasVista(), 50); ++r) {
-        const QString t = m_modelo->texto(r, c);
-        if (t.trimmed().isEmpty())
-            continue;
-        if (temLetra(t))
-            return true;
-        vazia = false;
-    }
-    return vazia;
 }
 
 void Grade::agendaDistribuicao()
@@ -586,35 +702,38 @@ void Grade::distribuiLarguras()
 {
     QList<int> larguras(cols(), 0);
     int soma = 0;
-    qint64 pesoNomes = 0;
-    qint64 pesoTodas = 0;
     for (int c = 0; c < cols(); ++c) {
         if (isColumnHidden(c))
             continue;
-        larguras[c] = larguraBase(c);
+        larguras[c] = larguraMinima(c);
         soma += larguras.at(c);
-        pesoTodas += m_larguras.at(c);
-        if (colunaDeNomes(c))
-            pesoNomes += m_larguras.at(c);
     }
-    // A grid without a name column spreads its room over all its columns rather than handing it
-    // to the last one alone.
-    const bool todas = pesoNomes == 0;
-    const qint64 peso = todas ? pesoTodas : pesoNomes;
-    const int sobra = viewport()->width() - soma;
+    int sobra = viewport()->width() - soma;
+    // First the destinations, up to their longest name: a cut one reads like its neighbour.
+    for (int c = 0; c < cols() && sobra > 0; ++c) {
+        if (isColumnHidden(c) || m_tipos.at(c) != TipoColuna::Destino || !colunaComValor(c))
+            continue;
+        const int parte = std::min(sobra, std::max(0, larguraMaxima(c) - larguras.at(c)));
+        larguras[c] += parte;
+        sobra -= parte;
+    }
+    // Then the names, in proportion to their page widths.
+    qint64 peso = 0;
+    for (int c = 0; c < cols(); ++c)
+        if (!isColumnHidden(c) && m_tipos.at(c) == TipoColuna::Nome && colunaComValor(c))
+            peso += m_larguras.at(c);
     if (sobra > 0 && peso > 0) {
         int dada = 0;
         int ultima = -1;
         for (int c = 0; c < cols(); ++c) {
-            if (isColumnHidden(c) || (!todas && !colunaDeNomes(c)))
+            if (isColumnHidden(c) || m_tipos.at(c) != TipoColuna::Nome || !colunaComValor(c))
                 continue;
             const int parte = int(sobra * qint64(m_larguras.at(c)) / peso);
             larguras[c] += parte;
             dada += parte;
             ultima = c;
         }
-        if (ultima >= 0)
-            larguras[ultima] += sobra - dada; // what the division rounded off
+        larguras[ultima] += sobra - dada; // what the division rounded off
     }
     bool mudou = false;
     for (int c = 0; c < cols(); ++c)
@@ -622,8 +741,8 @@ void Grade::distribuiLarguras()
             setColumnWidth(c, larguras.at(c));
             mudou = true;
         }
-    // The view would set its scroll bars only on its next delayed layout: until then the old,
-    // wider columns would still show a horizontal bar.
+    // The view would set its scroll bars only on its next delayed layout: until then the bar
+    // would be drawn for the old columns, not for those in view.
     if (mudou)
         updateGeometries();
 }
@@ -633,7 +752,7 @@ QSize Grade::sizeHint() const
     int largura = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < cols(); ++c)
         if (!isColumnHidden(c))
-            largura += larguraBase(c);
+            largura += larguraMinima(c);
     return QSize(largura, QTableView::sizeHint().height()).expandedTo(minimumSizeHint());
 }
 

@@ -5,6 +5,10 @@
 // program speaks these numbers; the shift to the view's own numbering lives only here. The grid
 // keeps each row as the list of its cells' texts: a large declaration loads 100,000s of cells,
 // and a widget item per cell would cost more than reading them from the database.
+#include "platform/TipoColuna.h"
+
+#include <QList>
+#include <QStringList>
 #include <QTableView>
 
 namespace plat {
@@ -61,20 +65,28 @@ public:
     // The title row's own alignment of one caption (the style's, centred, if never set).
     void setTitleAlignment(int c, Qt::Alignment a);
     // The widest text the column's rule lets it show (a number in its display form, a date, a
-    // code, the longest destination name): the column is never drawn narrower than this, nor
-    // than its caption. A column whose widest text holds no letter holds numbers or codes and
-    // keeps that width; the others hold names and share the grid's spare width among them.
+    // code): the column is never drawn narrower than this, nor than its caption.
     void defineTextoMaisLargo(int c, const QString& amostra);
-    // Whether the column takes a share of the spare width: it shows names, descriptions or
-    // destinations (its widest text has letters, or, none given, its rows have).
-    bool colunaDeNomes(int c) const;
+    // The column's kind (Fixa until the page says otherwise).
+    void defineTipoColuna(int c, TipoColuna tipo);
+    TipoColuna tipoColuna(int c) const;
+    // A destination column and the names it may show: its least width is the one at which
+    // they read apart (their shown texts differ), and it widens up to the longest of them.
+    void defineDestinos(int c, const QStringList& destinos);
+    // The width a destination column takes at most: its longest destination whole (its least
+    // width for any other column).
+    int larguraMaxima(int c) const;
     // Whether the cell's text is longer than its column shows (it ends in an ellipsis; its
     // tooltip gives it whole).
     bool celulaCortada(int r, int c) const;
     // Room for the title row and four rows: a layout never squeezes a grid below that.
     QSize minimumSizeHint() const override;
-    // Pixels a column needs at least: its caption and its widest text, with the cell margins.
+    // Pixels a column needs at least: its page width, its caption and its widest text, with the
+    // cell margins; for a number or code column also the widest text of its rows, for a
+    // destination column the width at which its destinations read apart.
     int larguraMinima(int c) const;
+    // Whether any row holds a value (more than blanks) in the column.
+    bool colunaComValor(int c) const;
     // Room for every visible column at its least width, so a layout that can spare the width
     // shows the grid without a horizontal bar.
     QSize sizeHint() const override;
@@ -142,14 +154,30 @@ private:
     // raises no Click.
     bool pressaoForaDasLinhas(QMouseEvent* e);
     void aplicaLargura(int c);
-    int larguraBase(int c) const; // the page's width in pixels, never below larguraMinima
     // What a layout asks again and again: each column's least width and the title row's height,
     // worked out once until a caption, a widest text, the font or the style changes.
     void esqueceMedidas();
     mutable QList<int> m_minimas; // per column, -1 until worked out
     mutable int m_alturaTitulos = -1;
-    // Every visible column at its base width; what the viewport has beyond their sum goes to
-    // the name columns in proportion to their page widths.
+    // What the rows hold, per column: the widest text of a number or code column and whether
+    // any row holds a value. Measured once after rows change, by the characters' advances (a
+    // large declaration's load must not shape every cell's text).
+    struct MedidaConteudo {
+        int largura = 0;
+        bool comValor = false;
+    };
+    const MedidaConteudo& conteudo(int c) const;
+    int larguraTexto(const QString& texto, qsizetype n) const; // its first n characters; never less than drawn
+    void esqueceConteudo();
+    mutable QList<MedidaConteudo> m_conteudo;
+    mutable bool m_conteudoMedido = false;
+    mutable QList<int> m_avancos; // per Latin-1 character, in the grid's font; empty until needed
+    QList<TipoColuna> m_tipos;       // per column
+    QList<QStringList> m_destinos;   // per column, for destination columns
+    int larguraDestinos(int c, bool todas) const; // apart, or the longest whole
+    // Every visible column at its least width; what the viewport has beyond their sum goes to
+    // the destination column up to its longest name, then to the name columns in proportion
+    // to their page widths.
     void distribuiLarguras();
     void agendaDistribuicao(); // once, after the current load or change
     bool m_distribuicaoAgendada = false;

@@ -1,18 +1,18 @@
 #include "platform/Nomeado.h"
 
-#include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVariant>
+#include <QVBoxLayout>
 
 namespace plat {
 
@@ -30,50 +30,45 @@ void larguraEmCaracteres(QWidget* campo, int caracteres)
 
 namespace {
 
-// A page that scrolls as a whole keeps the tab bars of its tab controls in view: a bar whose
-// control's top has scrolled away is drawn at the visible top while the control is in view.
-class PaginaRolavel : public QScrollArea {
+// How a page's scroll area holds its page: at the area's size, or at the page's least size.
+// The area would take the height the page likes at its width for the least it must show where
+// that height depends on the width (word-wrapped captions make it so), and scroll for the few
+// pixels by which the grids' preferred heights exceed it: this layout keeps that question to
+// itself. And where a control shown on the page makes the page taller or wider than the area
+// gave it, the area measures again at once (Qt settles the layouts around a control shown in
+// the same step, but an area hears of its page only from the next one): the control is never
+// drawn or clicked squeezed in between.
+class LayoutDaPagina : public QVBoxLayout {
 public:
-    PaginaRolavel()
+    LayoutDaPagina(QWidget* conteudo, QScrollArea* rolagem) : QVBoxLayout(conteudo), m_rolagem(rolagem)
     {
-        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fixaBarras(); });
-        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fixaBarras(); });
+        setContentsMargins(0, 0, 0, 0);
     }
-
-protected:
-    bool viewportEvent(QEvent* e) override
+    bool hasHeightForWidth() const override { return false; }
+    void setGeometry(const QRect& r) override
     {
-        const bool tratado = QScrollArea::viewportEvent(e);
-        if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest)
-            fixaBarras();
-        return tratado;
+        QVBoxLayout::setGeometry(r);
+        const QSize minimo = minimumSize();
+        if (r.width() < minimo.width() || r.height() < minimo.height()) {
+            QEvent pedido(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(m_rolagem, &pedido);
+        }
     }
 
 private:
-    void fixaBarras()
-    {
-        QWidget* conteudo = widget();
-        if (!conteudo)
-            return;
-        const int topo = verticalScrollBar()->value();
-        for (Abas* abas : conteudo->findChildren<Abas*>()) {
-            // Only the controls on the page itself, not those inside another control's page
-            // that is not shown.
-            if (!abas->isVisibleTo(conteudo))
-                continue;
-            abas->defineDeslocamentoBarra(topo - abas->mapTo(conteudo, QPoint(0, 0)).y());
-        }
-    }
+    QScrollArea* m_rolagem;
 };
 
 } // namespace
 
 QWidget* paginaRolavel(QWidget* pagina)
 {
-    auto* rolagem = new PaginaRolavel;
+    auto* rolagem = new QScrollArea;
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);
-    rolagem->setWidget(pagina);
+    auto* conteudo = new QWidget;
+    (new LayoutDaPagina(conteudo, rolagem))->addWidget(pagina);
+    rolagem->setWidget(conteudo);
     return rolagem;
 }
 

@@ -49,7 +49,9 @@ void larguraEmCaracteres(QWidget* campo, int caracteres);
 
 // A page of a declaration window inside a scroll area of its own, the only one on the page:
 // where the page cannot fit, it scrolls as a whole, every control at its natural size,
-// rather than squeezing controls or hiding buttons.
+// rather than squeezing controls or hiding buttons. A page made of a tab control is not put in
+// one: each of that control's pages is, so that its tab bar stays in view above them and
+// nothing scrolls beneath the bar.
 QWidget* paginaRolavel(QWidget* pagina);
 
 // A read-only box showing a name or unit of the reference tables, up to `maisLongo` characters:

@@ -71,8 +71,11 @@ DialogoConsultaCodigo::DialogoConsultaCodigo(const Definicao& definicao, QWidget
     g->setColWidth(0, 300);
     g->setColAlignment(2, plat::ALINHA_ESQUERDA);
     titulosDaGrade(g, 2);
-    if (resto >= 0)
+    g->defineTipoColuna(2, plat::TipoColuna::Codigo);
+    if (resto >= 0) {
         g->setColWidth(resto, std::max(larguraTexto(g, g->textMatrix(0, resto), 4), largura - 240 - ocupada));
+        g->defineTipoColuna(resto, plat::TipoColuna::Nome);
+    }
 
     const auto duploClique = [this] {
         if (m_grade->rows() >= 2)

@@ -62,6 +62,8 @@ frmAssistenteCCI::frmAssistenteCCI(QWidget* parent) : DialogoReferencia(parent)
     const int disponivel = 8175 - 360 - grdAssistenteCCI->colWidth(0) - grdAssistenteCCI->colWidth(2);
     grdAssistenteCCI->setColWidth(
         3, std::min(larguraTexto(grdAssistenteCCI, grdAssistenteCCI->textMatrix(0, 3), 73), disponivel));
+    grdAssistenteCCI->defineTipoColuna(2, plat::TipoColuna::Codigo);
+    grdAssistenteCCI->defineTipoColuna(3, plat::TipoColuna::Nome);
 
     fraFiltro = cria<QFrame>(f, "fraFiltro");
     fraFiltro->setFrameShape(QFrame::StyledPanel);

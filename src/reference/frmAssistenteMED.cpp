@@ -138,6 +138,8 @@ void frmAssistenteMED::ConfiguraGridUnidadeMedida()
     g->setColWidth(2, 6000);
     g->setTextMatrix(0, 1, QStringLiteral("Código"));
     g->setTextMatrix(0, 2, QStringLiteral("Descrição"));
+    g->defineTipoColuna(1, plat::TipoColuna::Codigo);
+    g->defineTipoColuna(2, plat::TipoColuna::Nome);
     titulosDaGrade(g, -1);
 }
 

@@ -1,10 +1,12 @@
 // The program on a 1024x768 screen: the main window within the screen's free area, status bar
-// included, and both declaration windows usable in the area a child window gets there, on
-// every page, sub-page and document kind, with declarations holding the widest values their
-// fields allow: nothing squashed below what it needs, no caption, number or code cut, names
-// cut only with their whole text in the tooltip, destinations told apart, grids with four rows
-// in view, every button and tab bar within reach, no needless scroll bar, disabled captions
-// readable.
+// included, and both declaration windows usable in the area a child window gets there, at the
+// size they open with and maximized, on every page, sub-page and document kind scrolled to its
+// top, middle and bottom, with declarations holding the widest values their fields allow:
+// nothing squashed below what it needs, no control under a tab bar, no page scrolling
+// sideways, no caption, number or code cut, grid widths shared by column kind, names cut only
+// with their whole text in the tooltip, destinations told apart, grids with four rows in view,
+// scroll bars drawn where the view is from their first paint, every button and tab bar within
+// reach, no needless scroll bar, disabled captions readable.
 #include "DeclaracaoDourada.h"
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
@@ -24,25 +26,34 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
 
-#include <QSet>
-
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -118,8 +129,7 @@ bool AoAlcance(const QWidget* w, const QWidget* janela)
 
 void Processa();
 
-// The tooltip a hover over the middle of `w` (at `ponto` when given) brings up; empty when none.
-// The tooltip a hover over `w` brings up, or the one it carries of its own.
+// The tooltip a hover over `w` at `ponto` brings up, or the one it carries of its own; empty when none.
 QString DicaEm(QWidget* w, QPoint ponto)
 {
     const QString texto = teste::Dica(w, ponto);
@@ -135,17 +145,62 @@ QString DicaDaCelula(plat::Grade* grade, int r, int c)
     return DicaEm(grade->viewport(), grade->visualRect(indice).center());
 }
 
-// A page that scrolls: its bar only where its controls need more than the area, and its tab bars
-// in view wherever it is scrolled to.
-QStringList FalhasDeRolagem(QScrollArea* rolagem)
+
+// The part of `w` on screen: its rectangle cut by every widget around it (a scroll area's
+// viewport among them), in the window's coordinates.
+QRect Visivel(const QWidget* w, const QWidget* janela)
+{
+    QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && !r.isEmpty(); p = p->parentWidget()) {
+        r &= QRect(p->mapTo(janela, QPoint(0, 0)), p->size());
+        if (p == janela)
+            break;
+    }
+    return r;
+}
+
+// No visible part of a control under a tab bar: the tab control itself, its pages and what
+// holds it aside, a bar drawn over a page hides what the page shows there.
+QStringList FalhasDeCobertura(QWidget* janela)
+{
+    QStringList falhas;
+    const auto controles = janela->findChildren<QWidget*>();
+    for (const QTabBar* barra : janela->findChildren<QTabBar*>()) {
+        if (!barra->isVisible())
+            continue;
+        const QRect sobre = Visivel(barra, janela);
+        if (sobre.isEmpty())
+            continue;
+        for (const QWidget* w : controles) {
+            if (!w->isVisible() || ParteDeOutro(w) || !Controle(w) || w->isAncestorOf(barra))
+                continue;
+            const QRect parte = Visivel(w, janela) & sobre;
+            if (!parte.isEmpty())
+                falhas << QStringLiteral("%1: %2x%3 px sob as abas \"%4\"")
+                              .arg(Nome(w))
+                              .arg(parte.width())
+                              .arg(parte.height())
+                              .arg(barra->tabText(0));
+        }
+    }
+    return falhas;
+}
+
+// A page that scrolls: down only (never sideways), its vertical bar only where its controls
+// need more than the area, and its tab bars in view wherever it is scrolled to.
+QStringList FalhasDaPagina(QScrollArea* rolagem)
 {
     QStringList falhas;
     QWidget* conteudo = rolagem->widget();
-    QScrollBar* barra = rolagem->verticalScrollBar();
     if (!conteudo)
         return falhas;
     const QString nome = rolagem->objectName().isEmpty() ? Nome(conteudo) : Nome(rolagem);
-    if (barra->isVisible()) {
+    if (rolagem->horizontalScrollBar()->isVisible())
+        falhas << QStringLiteral("%1: barra horizontal da página, %2 px de largura mínima em %3 px")
+                      .arg(nome)
+                      .arg(conteudo->minimumSizeHint().width())
+                      .arg(rolagem->viewport()->width());
+    if (rolagem->verticalScrollBar()->isVisible()) {
         int fundo = 0;
         for (const QWidget* w : conteudo->findChildren<QWidget*>())
             if (w->isVisibleTo(conteudo) && Controle(w) && !ParteDeOutro(w) && !qobject_cast<const QGroupBox*>(w)
@@ -159,26 +214,111 @@ QStringList FalhasDeRolagem(QScrollArea* rolagem)
                           .arg(fundo)
                           .arg(rolagem->viewport()->height());
     }
-    const int antes = barra->value();
-    for (const int posicao : {barra->maximum(), (barra->maximum() + 1) / 2}) {
-        barra->setValue(posicao);
-        Processa();
-        const QRect vista = rolagem->viewport()->rect();
-        for (const QTabBar* abas : conteudo->findChildren<QTabBar*>()) {
-            if (!abas->isVisibleTo(conteudo))
+    const QRect vista = rolagem->viewport()->rect();
+    for (const QTabBar* abas : conteudo->findChildren<QTabBar*>()) {
+        if (!abas->isVisibleTo(conteudo))
+            continue;
+        // A tab control still in view keeps its bar in view.
+        const QWidget* controle = abas->parentWidget();
+        const QRect r(abas->mapTo(rolagem->viewport(), QPoint(0, 0)), abas->size());
+        const QRect area(controle->mapTo(rolagem->viewport(), QPoint(0, 0)), controle->size());
+        if (area.intersected(vista).height() >= r.height() && !vista.contains(r))
+            falhas << QStringLiteral("%1: abas \"%2\" fora da vista").arg(nome, abas->tabText(0));
+    }
+    return falhas;
+}
+
+int MargemCelula(const plat::Grade* grade)
+{
+    return 2 * (grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1);
+}
+
+// A grid's columns by the kinds its page gave them: numbers and codes whole; every other column
+// at least at its least width; where those do not fit, a bar of the grid's own with every column
+// at its least width; else destinations read apart and up to their longest name, codes and
+// empty columns no wider than they need, names cut only with their tooltip.
+QStringList FalhasDaGrade(plat::Grade* grade)
+{
+    QStringList falhas;
+    const QString nome = Nome(grade);
+    const int linhas = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
+    if (linhas < 4)
+        falhas << QStringLiteral("%1: %2 linhas à vista").arg(nome).arg(linhas);
+    const QHeaderView* titulos = grade->horizontalHeader();
+    const int vista = grade->viewport()->width();
+    const bool barra = grade->horizontalScrollBar()->isVisible();
+    int minimas = 0;
+    for (int c = 0; c < grade->cols(); ++c) {
+        if (grade->isColumnHidden(c))
+            continue;
+        minimas += grade->larguraMinima(c);
+        const QString titulo = grade->textMatrix(0, c);
+        const plat::TipoColuna tipo = grade->tipoColuna(c);
+        const int largura = titulos->sectionSize(c);
+        if (!titulo.isEmpty() && tipo == plat::TipoColuna::Fixa)
+            falhas << QStringLiteral("%1: coluna \"%2\" sem tipo").arg(nome, titulo);
+        const int precisa = std::max(grade->larguraMinima(c), titulos->sectionSizeHint(c));
+        if (largura < precisa)
+            falhas << QStringLiteral("%1: coluna \"%2\" de %3 px, precisa de %4").arg(nome, titulo).arg(largura).arg(precisa);
+        const bool soMinima = barra || tipo == plat::TipoColuna::Codigo || tipo == plat::TipoColuna::Numero
+                              || tipo == plat::TipoColuna::Fixa || !grade->colunaComValor(c);
+        if (soMinima && largura != grade->larguraMinima(c))
+            falhas << QStringLiteral("%1: coluna \"%2\" de %3 px além dos %4 de que precisa")
+                          .arg(nome, titulo)
+                          .arg(largura)
+                          .arg(grade->larguraMinima(c));
+        if (tipo == plat::TipoColuna::Destino) {
+            if (largura > grade->larguraMaxima(c))
+                falhas << QStringLiteral("%1: destino \"%2\" de %3 px além do mais longo").arg(nome, titulo).arg(largura);
+            QSet<QString> vistos;
+            const QStringList destinos = teste::Consulta(QStringLiteral("SELECT NM_LOCAL_DESTINO FROM LOCAL_DESTINO"));
+            for (const QString& destino : destinos)
+                vistos.insert(grade->fontMetrics().elidedText(destino, Qt::ElideRight, largura - MargemCelula(grade)));
+            if (vistos.size() != destinos.size())
+                falhas << QStringLiteral("%1: destinos iguais na coluna \"%2\" de %3 px").arg(nome, titulo).arg(largura);
+        }
+        // The cells of the rows in view: numbers and codes whole, anything else whole or in
+        // its tooltip.
+        for (int r = 1; r < std::min(grade->rows(), 20); ++r) {
+            const QString texto = grade->textMatrix(r, c).trimmed();
+            if (texto.isEmpty())
                 continue;
-            // A tab control still in view keeps its bar in view.
-            const QWidget* controle = abas->parentWidget();
-            const QRect r(abas->mapTo(rolagem->viewport(), QPoint(0, 0)), abas->size());
-            const QRect area(controle->mapTo(rolagem->viewport(), QPoint(0, 0)), controle->size());
-            if (area.intersected(vista).height() >= r.height() && !vista.contains(r))
-                falhas << QStringLiteral("%1: abas \"%2\" fora da vista rolada até %3")
-                              .arg(nome, abas->tabText(0))
-                              .arg(posicao);
+            const int larguraTexto = grade->fontMetrics().horizontalAdvance(texto) + MargemCelula(grade);
+            if (!grade->celulaCortada(r, c) && larguraTexto <= largura)
+                continue;
+            if (tipo == plat::TipoColuna::Numero || tipo == plat::TipoColuna::Codigo)
+                falhas << QStringLiteral("%1: \"%2\" de %3 px na coluna \"%4\" de %5 px")
+                              .arg(nome, texto)
+                              .arg(larguraTexto)
+                              .arg(titulo)
+                              .arg(largura);
+            else if (DicaDaCelula(grade, r, c) != texto)
+                falhas << QStringLiteral("%1: \"%2\" cortado na coluna \"%3\" sem dica").arg(nome, texto, titulo);
         }
     }
-    barra->setValue(antes);
-    Processa();
+    // The spare width reaches a name only once the destinations have their longest names.
+    bool destinoCurto = false;
+    bool nomeAlargado = false;
+    for (int c = 0; c < grade->cols(); ++c) {
+        if (grade->isColumnHidden(c) || !grade->colunaComValor(c))
+            continue;
+        if (grade->tipoColuna(c) == plat::TipoColuna::Destino && titulos->sectionSize(c) < grade->larguraMaxima(c))
+            destinoCurto = true;
+        if (grade->tipoColuna(c) == plat::TipoColuna::Nome && titulos->sectionSize(c) > grade->larguraMinima(c))
+            nomeAlargado = true;
+    }
+    if (destinoCurto && nomeAlargado)
+        falhas << QStringLiteral("%1: nomes alargados antes do destino").arg(nome);
+    // A bar only where the columns at their least widths (numbers whole) are wider than the
+    // grid; then the grid alone scrolls to every column.
+    if (barra && minimas <= vista)
+        falhas << QStringLiteral("%1: barra horizontal com %2 px de colunas em %3 px").arg(nome).arg(minimas).arg(vista);
+    if (!barra && titulos->length() > vista)
+        falhas << QStringLiteral("%1: colunas de %2 px em %3 px sem barra").arg(nome).arg(titulos->length()).arg(vista);
+    if (barra && grade->horizontalScrollBar()->maximum() < titulos->length() - vista)
+        falhas << QStringLiteral("%1: %2 px de colunas fora do alcance da barra")
+                      .arg(nome)
+                      .arg(titulos->length() - vista - grade->horizontalScrollBar()->maximum());
     return falhas;
 }
 
@@ -222,65 +362,8 @@ QStringList FalhasDeLayout(QWidget* janela)
             }
         }
 
-        if (auto* grade = qobject_cast<plat::Grade*>(w)) {
-            const int linhas = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
-            if (linhas < 4)
-                falhas << QStringLiteral("%1: %2 linhas à vista").arg(nome).arg(linhas);
-            const QHeaderView* titulos = grade->horizontalHeader();
-            // No number, date or code of a row in view cut short; a name cut short gives its
-            // whole text in the cell's tooltip.
-            for (int r = 1; r < std::min(grade->rows(), 20); ++r)
-                for (int c = 0; c < grade->cols(); ++c) {
-                    const QString texto = grade->textMatrix(r, c);
-                    const int largura = grade->fontMetrics().horizontalAdvance(texto.trimmed()) + 6;
-                    if (grade->isColumnHidden(c) || texto.trimmed().isEmpty()
-                        || (!grade->celulaCortada(r, c) && largura <= titulos->sectionSize(c)))
-                        continue;
-                    if (!std::any_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isLetter(); }))
-                        falhas << QStringLiteral("%1: \"%2\" de %3 px na coluna \"%4\" de %5 px")
-                                      .arg(nome, texto)
-                                      .arg(largura)
-                                      .arg(grade->textMatrix(0, c))
-                                      .arg(titulos->sectionSize(c));
-                    else if (DicaDaCelula(grade, r, c) != texto.trimmed())
-                        falhas << QStringLiteral("%1: \"%2\" cortado na coluna \"%3\" sem dica")
-                                      .arg(nome, texto, grade->textMatrix(0, c));
-                }
-            // The destinations a destination column may show read apart at its width.
-            for (int c = 0; c < grade->cols(); ++c) {
-                if (grade->isColumnHidden(c) || !grade->textMatrix(0, c).startsWith(QLatin1String("Local")))
-                    continue;
-                QSet<QString> vistos;
-                const QStringList destinos = teste::Consulta(QStringLiteral("SELECT NM_LOCAL_DESTINO FROM LOCAL_DESTINO"));
-                for (const QString& destino : destinos)
-                    vistos.insert(grade->fontMetrics().elidedText(destino, Qt::ElideRight, titulos->sectionSize(c) - 6));
-                if (vistos.size() != destinos.size())
-                    falhas << QStringLiteral("%1: destinos iguais na coluna \"%2\" de %3 px")
-                                  .arg(nome, grade->textMatrix(0, c))
-                                  .arg(titulos->sectionSize(c));
-            }
-            // The columns fit the grid where their least widths do: no horizontal bar then.
-            int soma = 0;
-            for (int c = 0; c < grade->cols(); ++c)
-                if (!grade->isColumnHidden(c))
-                    soma += std::max(grade->larguraMinima(c), grade->colWidth(c) / 15);
-            if (soma <= grade->viewport()->width() && grade->horizontalScrollBar()->isVisible())
-                falhas << QStringLiteral("%1: barra horizontal com %2 px de colunas (mostradas em %3) em %4 px")
-                              .arg(nome)
-                              .arg(soma)
-                              .arg(titulos->length())
-                              .arg(grade->viewport()->width());
-            for (int c = 0; c < grade->cols(); ++c) {
-                if (grade->isColumnHidden(c))
-                    continue;
-                const int precisa = std::max(grade->larguraMinima(c), titulos->sectionSizeHint(c));
-                if (titulos->sectionSize(c) < precisa)
-                    falhas << QStringLiteral("%1: coluna \"%2\" de %3 px, precisa de %4")
-                                  .arg(nome, grade->textMatrix(0, c))
-                                  .arg(titulos->sectionSize(c))
-                                  .arg(precisa);
-            }
-        }
+        if (auto* grade = qobject_cast<plat::Grade*>(w))
+            falhas << FalhasDaGrade(grade);
 
         // A read-only box shows its value whole, or gives it in its tooltip.
         if (auto* campo = qobject_cast<plat::CampoTexto*>(w); campo && (!campo->isEnabled() || campo->isReadOnly())
@@ -306,9 +389,93 @@ QStringList FalhasDeLayout(QWidget* janela)
     }
     for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>())
         if (rolagem->isVisible() && !ParteDeOutro(rolagem))
-            falhas << FalhasDeRolagem(rolagem);
+            falhas << FalhasDaPagina(rolagem);
+    falhas << FalhasDeCobertura(janela);
     return falhas;
 }
+
+// The same, with every page that scrolls scrolled to its top, its middle and its bottom.
+QStringList FalhasRolando(QWidget* janela)
+{
+    QStringList falhas;
+    QList<QScrollArea*> paginas;
+    for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>())
+        if (rolagem->isVisible() && !ParteDeOutro(rolagem) && rolagem->verticalScrollBar()->maximum() > 0)
+            paginas << rolagem;
+    if (paginas.isEmpty())
+        return FalhasDeLayout(janela);
+    for (QScrollArea* rolagem : std::as_const(paginas)) {
+        QScrollBar* barra = rolagem->verticalScrollBar();
+        const int fim = barra->maximum();
+        for (const auto& [posicao, onde] : {std::pair{0, "topo"}, {fim / 2, "meio"}, {fim, "fundo"}}) {
+            barra->setValue(posicao);
+            Processa();
+            for (const QString& f : FalhasDeLayout(janela))
+                falhas << QStringLiteral("(%1) %2").arg(QLatin1String(onde), f);
+        }
+        barra->setValue(0);
+        Processa();
+    }
+    return falhas;
+}
+
+// Every scroll bar of a grid, at its first paint, drawn for the view it scrolls: the
+// horizontal one at the columns' offset, its thumb as long as the part of them in view; the
+// vertical one at the first row in view, its page the rows in view.
+class PrimeiraPintura : public QObject {
+public:
+    QStringList falhas;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Paint)
+            return false;
+        auto* barra = qobject_cast<QScrollBar*>(objeto);
+        if (!barra || m_vistas.contains(barra))
+            return false;
+        plat::Grade* grade = nullptr;
+        for (QWidget* p = barra->parentWidget(); p && !grade; p = p->parentWidget())
+            grade = qobject_cast<plat::Grade*>(p);
+        if (!grade)
+            return false;
+        m_vistas.insert(barra);
+        QString falha;
+        if (barra->orientation() == Qt::Horizontal) {
+            const QHeaderView* titulos = grade->horizontalHeader();
+            const int vista = grade->viewport()->width();
+            const int alem = std::max(0, titulos->length() - vista);
+            if (barra->value() != titulos->offset() || barra->pageStep() != vista || barra->maximum() != alem)
+                falha = QStringLiteral("barra horizontal em %1 de %2, página %3; colunas em %4 de %5, %6 à vista")
+                            .arg(barra->value())
+                            .arg(barra->maximum())
+                            .arg(barra->pageStep())
+                            .arg(titulos->offset())
+                            .arg(alem)
+                            .arg(vista);
+        } else {
+            const QHeaderView* linhas = grade->verticalHeader();
+            const int altura = linhas->defaultSectionSize();
+            const int aVista = std::max(1, grade->viewport()->height() / altura);
+            const int total = grade->rows() - 1;
+            if (linhas->offset() != barra->value() * altura || barra->pageStep() != aVista
+                || barra->maximum() != std::max(0, total - aVista))
+                falha = QStringLiteral("barra vertical em %1 de %2, página %3; linhas a partir de %4 de %5, %6 à vista")
+                            .arg(barra->value())
+                            .arg(barra->maximum())
+                            .arg(barra->pageStep())
+                            .arg(linhas->offset() / altura)
+                            .arg(total)
+                            .arg(aVista);
+        }
+        if (!falha.isEmpty())
+            falhas << Nome(grade) + QStringLiteral(": ") + falha;
+        return false;
+    }
+
+private:
+    QSet<const QScrollBar*> m_vistas;
+};
 
 void Processa()
 {
@@ -389,12 +556,47 @@ QString TextoDe(int n, const QString& palavras)
     return t.trimmed().leftJustified(n, QLatin1Char('X'));
 }
 
-// Every stored quantity and value at the widest its field's rule allows (by its number of
-// decimals: 9 integers and 5 decimals, 13 and 7, 13 and 2), every product and insumo name (and
-// the values grids' names) at 80 characters, the NCM table's descriptions at 80 and its
-// statistical units at 50.
+void Executa(const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(vut::cn->db());
+    q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("widening failed: %s", qPrintable(sql));
+}
+
+// Every product and insumo code at the 15 characters its field takes, of the widest capital
+// after the stored code (each code stays itself wherever it is kept), and every monthly
+// product at each of the four destinations, the new ones as its first.
+void AlargaCodigosEDestinos()
+{
+    const QStringList tabelas = teste::Consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    for (const QString& tabela : tabelas) {
+        const QSqlRecord colunas = vut::cn->db().record(tabela);
+        for (const char* coluna : {"CD_INT_PRODUTO", "CD_INT_PROD", "CD_INT_INSUMO"})
+            if (colunas.indexOf(QLatin1String(coluna)) >= 0)
+                Executa(QStringLiteral("UPDATE %1 SET %2 = substr(%2 || ?, 1, 15) WHERE trim(%2) <> ''")
+                            .arg(tabela, QLatin1String(coluna)),
+                        {QStringLiteral("WWWWWWWWWWWWWWW")});
+    }
+    Executa(QStringLiteral(
+        "INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, QT_PROD_LOC_DEST, VL_II_UNIT_DOLAR, "
+        "PC_COEF_REDUCAO_II, NM_UNID_MED_DEST, VL_PIS, VL_COFINS) "
+        "SELECT D.ID_ITEM_VUT, L.CD_LOCAL_DESTINO, D.QT_PROD_LOC_DEST, D.VL_II_UNIT_DOLAR, D.PC_COEF_REDUCAO_II, "
+        "D.NM_UNID_MED_DEST, D.VL_PIS, D.VL_COFINS FROM DESTINO_ITEM_VUT_MEN D, LOCAL_DESTINO L "
+        "WHERE D.ID_DEST_PRODUTO = (SELECT MIN(ID_DEST_PRODUTO) FROM DESTINO_ITEM_VUT_MEN WHERE ID_ITEM_VUT = D.ID_ITEM_VUT) "
+        "AND NOT EXISTS (SELECT 1 FROM DESTINO_ITEM_VUT_MEN E WHERE E.ID_ITEM_VUT = D.ID_ITEM_VUT "
+        "AND E.CD_LOCAL_DESTINO = L.CD_LOCAL_DESTINO)"));
+}
+
+// The codes and destinations as above; then every stored quantity and value at the widest its
+// field's rule allows (by its number of decimals: 9 integers and 5 decimals, 13 and 7, 13 and
+// 2), every product and insumo name (and the values grids' names) at 80 characters, the NCM
+// table's descriptions at 80 and its statistical units at 50.
 void AlargaValores()
 {
+    AlargaCodigosEDestinos();
     QSqlDatabase db = vut::cn->db();
     const QStringList tabelas = teste::Consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     const QString nome = TextoDe(80, QStringLiteral("Parafuso Sextavado de Aço Inoxidável com Porca e Arruela"));
@@ -404,26 +606,18 @@ void AlargaValores()
         const QSqlRecord colunas = db.record(tabela);
         for (int i = 0; i < colunas.count(); ++i) {
             const QString coluna = colunas.fieldName(i);
-            QSqlQuery q(db);
-            if (coluna.startsWith(QLatin1String("QT_")) || coluna.startsWith(QLatin1String("VL_"))) {
-                q.prepare(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 LIKE '%,__' THEN ? WHEN %2 LIKE '%,_____' THEN ? "
-                                         "WHEN %2 LIKE '%,_______' THEN ? ELSE %2 END")
-                              .arg(tabela, coluna));
-                q.addBindValue(QStringLiteral("1234567890123,45"));
-                q.addBindValue(QStringLiteral("123456789,12345"));
-                q.addBindValue(QStringLiteral("1234567890123,1234567"));
-            } else if (coluna.startsWith(QLatin1String("NM_INT_")) || coluna.startsWith(QLatin1String("NM_TIPO_DIVER_"))
-                       || coluna.startsWith(QLatin1String("NM_MOD_INT_"))) {
-                q.prepare(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, coluna));
-                q.addBindValue(nome);
-            } else if (coluna == QLatin1String("NM_UNID_MED_EST") || coluna == QLatin1String("DESCR_NCM_PRODUTO")) {
-                q.prepare(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, coluna));
-                q.addBindValue(coluna == QLatin1String("NM_UNID_MED_EST") ? unidade : descricao);
-            } else {
-                continue;
-            }
-            if (!q.exec())
-                qFatal("widening failed: %s.%s", qPrintable(tabela), qPrintable(coluna));
+            if (coluna.startsWith(QLatin1String("QT_")) || coluna.startsWith(QLatin1String("VL_")))
+                Executa(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 LIKE '%,__' THEN ? WHEN %2 LIKE '%,_____' THEN ? "
+                                       "WHEN %2 LIKE '%,_______' THEN ? ELSE %2 END")
+                            .arg(tabela, coluna),
+                        {QStringLiteral("1234567890123,45"), QStringLiteral("123456789,12345"),
+                         QStringLiteral("1234567890123,1234567")});
+            else if (coluna.startsWith(QLatin1String("NM_INT_")) || coluna.startsWith(QLatin1String("NM_TIPO_DIVER_"))
+                     || coluna.startsWith(QLatin1String("NM_MOD_INT_")))
+                Executa(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, coluna), {nome});
+            else if (coluna == QLatin1String("NM_UNID_MED_EST") || coluna == QLatin1String("DESCR_NCM_PRODUTO"))
+                Executa(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, coluna),
+                        {coluna == QLatin1String("NM_UNID_MED_EST") ? unidade : descricao});
         }
     }
 }
@@ -435,9 +629,12 @@ struct Programa1024 {
     teste::EncerramentoCapturado encerramento;
     teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
     vut::frmVUTKOR principal;
+    // Installed before any grid is made, so it sees each scroll bar's first paint.
+    PrimeiraPintura primeiraPintura;
 
     Programa1024()
     {
+        qApp->installEventFilter(&primeiraPintura);
         vut::RegistraJanelaMensal();
         if (!principal.MDIForm_Load())
             qFatal("main window did not load");
@@ -459,6 +656,7 @@ struct Programa1024 {
     }
     ~Programa1024()
     {
+        qApp->removeEventFilter(&primeiraPintura);
         vut::vHouveAlteracao = false;
         vut::frmAssistenteVUT::idVutMicro.clear();
         vut::CriaJanelaMensal = nullptr;
@@ -477,6 +675,25 @@ struct Programa1024 {
         return janela;
     }
 };
+
+// The read-only boxes that share their row with others, by name, and the width each must have
+// at least at the opening size (0: not this one): an individual PE statistical unit as wide as
+// the 100% nacional one, the monthly PE NCM description 310 px, its unit box as wide as ten digits.
+int LarguraDevida(QWidget* janela, const QString& caixa)
+{
+    if (caixa == QLatin1String("txtDescrNCMPE"))
+        return 310;
+    if (caixa == QLatin1String("txtUnidMedEstatisticaPE")) {
+        const QFontMetrics medidas(teste::Controle(janela, caixa)->font());
+        return medidas.horizontalAdvance(QString(10, QLatin1Char('0'))) + 16;
+    }
+    if (caixa == QLatin1String("txtdisplayPE"))
+        return teste::Controle(janela, QStringLiteral("txtdisplay100"))->width();
+    return 0;
+}
+
+const QStringList CAIXAS_DE_LINHA = {QStringLiteral("txtDescrNCMPE"), QStringLiteral("txtUnidMedEstatisticaPE"),
+                                     QStringLiteral("txtdisplayPE")};
 
 } // namespace
 
@@ -506,18 +723,25 @@ private slots:
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("modo");
-        QTest::newRow("mensal") << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09") << int(vut::enmAbrirMensal);
+        QTest::addColumn<bool>("maximizada");
+        QTest::newRow("mensal") << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09") << int(vut::enmAbrirMensal)
+                                << false;
         QTest::newRow("individual") << int(vut::frmCodVUTindividualNovo) << QStringLiteral("00345/11")
-                                    << int(vut::enmAbrirIndividual);
+                                    << int(vut::enmAbrirIndividual) << false;
+        QTest::newRow("mensal maximizada") << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09")
+                                           << int(vut::enmAbrirMensal) << true;
+        QTest::newRow("individual maximizada") << int(vut::frmCodVUTindividualNovo) << QStringLiteral("00345/11")
+                                               << int(vut::enmAbrirIndividual) << true;
     }
 
     // Every page, sub-page and document kind at the size the window opens with, which fits the
-    // main window's working area.
+    // main window's working area, or maximized there.
     void declaracaoUsavel()
     {
         QFETCH(int, codigo);
         QFETCH(QString, id);
         QFETCH(int, modo);
+        QFETCH(bool, maximizada);
         Programa1024 p;
         QVERIFY(p.principal.isMaximized());
         vut::JanelaDeclaracao* janela = p.abre(codigo, id, modo);
@@ -525,24 +749,96 @@ private slots:
         QVERIFY2(p.mensagens.textos().isEmpty(), qPrintable(p.mensagens.textos().join(QLatin1Char('\n'))));
         QMdiSubWindow* sub = janela->subJanela();
         QVERIFY(QRect(QPoint(0, 0), p.principal.mdiArea()->viewport()->size()).contains(sub->geometry()));
+        if (maximizada) {
+            sub->showMaximized();
+            Processa();
+        }
 
         QStringList falhas;
+        QHash<QString, int> larguras; // the row-sharing boxes, as their pages showed them
         // Twice: a sub-page seen again after its neighbours were shown keeps its own height.
         for (const QString& volta : {QString(), QStringLiteral(" (de novo)")})
             Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
                 if (volta.isEmpty())
                     teste::Captura(sub, caminho);
-                for (const QString& f : FalhasDeLayout(janela))
+                for (const QString& f : FalhasRolando(janela))
                     falhas << caminho + volta + QStringLiteral(": ") + f;
+                for (const QString& caixa : CAIXAS_DE_LINHA)
+                    if (QWidget* w = teste::Controle(janela, caixa); w && w->isVisible())
+                        larguras[caixa] = w->width();
             });
+        if (!maximizada)
+            for (const QString& caixa : CAIXAS_DE_LINHA)
+                if (larguras.contains(caixa) && larguras.value(caixa) < LarguraDevida(janela, caixa))
+                    falhas << QStringLiteral("%1 de %2 px, devia ter %3").arg(caixa).arg(larguras.value(caixa)).arg(
+                        LarguraDevida(janela, caixa));
+        falhas << p.primeiraPintura.falhas;
         for (const QString& f : std::as_const(falhas))
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
     }
 
-    // The check sees a control squashed below its size, a grid too low for four rows and a caption
-    // narrower than its text.
-    void percebeControleEspremido_data()
+    // Choosing the product or insumo fills its destinations, and choosing one of them the
+    // document sub-page: nothing moves on the page, the kind's box least of all.
+    void escolhaNaoMoveOTipo_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("abas");
+        QTest::addColumn<int>("subPagina");
+        QTest::addColumn<QStringList>("listas");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("produto estrangeiro")
+            << 1 << QStringLiteral("tabProdutoEstrangeiro") << 1
+            << QStringList{QStringLiteral("cboDocProdutoPE"), QStringLiteral("cboLocalDestinoProduto")}
+            << QStringLiteral("fraDocumentoEntrada_tabProdutoEstrangeiro");
+        QTest::newRow("insumo") << 3 << QStringLiteral("tabPIsemPPB") << 2
+                                << QStringList{QStringLiteral("cboCCIInsumoPIsemPPB"), QStringLiteral("cboLocalDestinoInsumo")}
+                                << QStringLiteral("fraDocumentoEntrada_tabPIsemPPB");
+    }
+
+    void escolhaNaoMoveOTipo()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, abas);
+        QFETCH(int, subPagina);
+        QFETCH(QStringList, listas);
+        QFETCH(QString, tipo);
+        Programa1024 p;
+        auto* janela = p.abre(vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal);
+        QVERIFY(janela);
+        // The lists' widths before any of them is filled: the entries they get change nothing.
+        QList<plat::Lista*> escolhas;
+        QList<int> larguras;
+        for (const QString& nome : listas) {
+            escolhas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
+            QVERIFY(escolhas.constLast());
+            larguras << escolhas.constLast()->minimumWidth();
+        }
+        janela->tabDeclaracao->setTab(pagina);
+        Processa();
+        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, abas));
+        QVERIFY(internas);
+        internas->setTab(subPagina);
+        Processa();
+        QWidget* quadro = teste::Controle(janela, tipo);
+        QVERIFY(quadro && quadro->isVisible());
+        const auto lugar = [&] { return QRect(quadro->mapTo(janela, QPoint(0, 0)), quadro->size()); };
+        const QRect antes = lugar();
+        for (plat::Lista* lista : std::as_const(escolhas)) {
+            QVERIFY(lista->listCount() > 0);
+            lista->setListIndex(lista->listCount() - 1);
+            Processa();
+            QCOMPARE(lugar(), antes);
+        }
+        for (int i = 0; i < escolhas.size(); ++i)
+            QCOMPARE(escolhas.at(i)->minimumWidth(), larguras.at(i));
+    }
+
+    // The checks see what they look for: a control squashed below its size, a grid too low for
+    // four rows, a caption narrower than its text, a number cut in its column, a read-only box
+    // cut without its text in the tooltip, a tab bar drawn over the page's first row, a page
+    // wider than its window, and a grid's scroll bar drawn for other columns than those in view.
+    void percebeFalha_data()
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QString>("controle");
@@ -551,9 +847,15 @@ private slots:
         QTest::newRow("grade baixa") << 4 << QStringLiteral("grdConsulta100NacionalMensal")
                                      << QStringLiteral("linhas à vista");
         QTest::newRow("legenda estreita") << 0 << QStringLiteral("\"Conta corrente c/ DV\"") << QStringLiteral("texto de");
+        QTest::newRow("número cortado") << 4 << QStringLiteral("grdConsulta100NacionalMensal") << QStringLiteral("px na coluna");
+        QTest::newRow("caixa cortada") << 4 << QStringLiteral("txtUnidMedEstatistica") << QStringLiteral("sem dica");
+        QTest::newRow("abas sobre o conteúdo") << 1 << QStringLiteral("txtCodProdPE") << QStringLiteral("sob as abas");
+        QTest::newRow("página larga") << 4 << QStringLiteral("pagina") << QStringLiteral("barra horizontal da página");
+        QTest::newRow("barra de outras colunas") << 2 << QStringLiteral("grdConsultaDCRE_fraPIcomPPBMensal")
+                                                 << QStringLiteral("barra horizontal em");
     }
 
-    void percebeControleEspremido()
+    void percebeFalha()
     {
         QFETCH(int, pagina);
         QFETCH(QString, controle);
@@ -561,73 +863,70 @@ private slots:
         Programa1024 p;
         auto* janela = p.abre(vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal);
         QVERIFY(janela);
+        const QByteArray caso = QTest::currentDataTag();
+        plat::Grade* grade = qobject_cast<plat::Grade*>(teste::Controle(janela, controle));
+        // The grid's bar stepping by whole columns, as it did: set before its first paint.
+        if (caso == "barra de outras colunas")
+            grade->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
         janela->tabDeclaracao->setTab(pagina);
         Processa();
+        QStringList antes = FalhasDeLayout(janela) + p.primeiraPintura.falhas;
         QWidget* w = nullptr;
+        QString nome;
         if (controle.startsWith(QLatin1Char('"'))) {
             // A caption, by its text.
             for (QLabel* l : janela->findChildren<QLabel*>())
                 if (l->text() == controle.mid(1, controle.size() - 2))
                     w = l;
-        } else {
+        } else if (controle != QLatin1String("pagina")) {
             w = teste::Controle(janela, controle);
         }
-        QVERIFY(w && w->isVisible());
-        QVERIFY2(FalhasDeLayout(janela).isEmpty(), qPrintable(FalhasDeLayout(janela).join(QLatin1Char('\n'))));
-        if (qobject_cast<QLabel*>(w))
-            w->setMaximumWidth(w->minimumSizeHint().width() / 2);
-        else
+        if (caso == "barra de outras colunas") {
+            QVERIFY(grade->horizontalScrollBar()->isVisible());
+            nome = Nome(grade);
+        } else if (caso == "campo achatado" || caso == "grade baixa") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
             w->setMaximumHeight(w->minimumSizeHint().height() / 2);
-        Processa();
-        const QStringList falhas = FalhasDeLayout(janela);
-        const QString nome = Nome(w);
-        QVERIFY2(std::any_of(falhas.begin(), falhas.end(),
-                             [&](const QString& f) { return f.startsWith(nome + QStringLiteral(":")) && f.contains(falha); }),
-                 qPrintable(falhas.join(QLatin1Char('\n'))));
-    }
-
-    // The check sees a number cut in its column and a read-only box cut without its text in the
-    // tooltip.
-    void percebeValorCortado_data()
-    {
-        QTest::addColumn<QString>("falha");
-        QTest::newRow("número cortado") << QStringLiteral("px na coluna");
-        QTest::newRow("caixa cortada") << QStringLiteral("sem dica");
-    }
-
-    void percebeValorCortado()
-    {
-        QFETCH(QString, falha);
-        Programa1024 p;
-        auto* janela = p.abre(vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal);
-        QVERIFY(janela);
-        janela->tabDeclaracao->setTab(4);
-        Processa();
-        QVERIFY2(FalhasDeLayout(janela).isEmpty(), qPrintable(FalhasDeLayout(janela).join(QLatin1Char('\n'))));
-        QWidget* w = nullptr;
-        if (QTest::currentDataTag() == QByteArray("número cortado")) {
-            auto* grade = qobject_cast<plat::Grade*>(teste::Controle(janela, QStringLiteral("grdConsulta100NacionalMensal")));
+        } else if (caso == "legenda estreita") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
+            w->setMaximumWidth(w->minimumSizeHint().width() / 2);
+        } else if (caso == "número cortado") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
             QVERIFY(grade && grade->rows() > 1);
             int quantidade = -1;
             for (int c = 0; c < grade->cols(); ++c)
                 if (grade->textMatrix(0, c) == QLatin1String("Quantidade"))
                     quantidade = c;
             QVERIFY(quantidade >= 0);
-            // Wider than the quantity's rule allows, so wider than its column.
-            grade->setTextMatrix(1, quantidade, QStringLiteral("999.999.999.999.999.999.999,99999"));
-            w = grade;
-        } else {
-            for (plat::CampoTexto* campo : janela->findChildren<plat::CampoTexto*>())
-                if (!w && campo->isVisible() && !campo->isEnabled() && !campo->text().trimmed().isEmpty())
-                    w = campo;
-            QVERIFY(w);
+            // Narrower than its number, as a drag of the column's edge leaves it.
+            grade->horizontalHeader()->resizeSection(quantidade, grade->larguraMinima(quantidade) / 2);
+        } else if (caso == "caixa cortada") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
+            QVERIFY(w && w->isVisible() && !w->isEnabled());
             // Cut, and with a tooltip of its own that is not its text.
             w->setMaximumWidth(40);
             w->setToolTip(QStringLiteral("outra dica"));
+        } else if (caso == "abas sobre o conteúdo") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
+            // The sub-page's bar drawn at the top of the page's first row, as a bar pinned while
+            // the page scrolls beneath it would be.
+            auto* abas = qobject_cast<plat::Abas*>(teste::Controle(janela, QStringLiteral("tabProdutoEstrangeiro")));
+            QVERIFY(abas && w && w->isVisible());
+            QTabBar* barra = abas->tabBar();
+            barra->move(barra->x(), w->mapTo(abas, QPoint(0, 0)).y());
+            barra->raise();
+        } else if (caso == "página larga") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
+            auto* rolagem = qobject_cast<QScrollArea*>(janela->tabDeclaracao->currentWidget());
+            QVERIFY(rolagem);
+            w = rolagem->widget();
+            w->setMinimumWidth(rolagem->viewport()->width() + 100);
+            nome = Nome(w);
         }
+        if (nome.isEmpty())
+            nome = Nome(w);
         Processa();
-        const QStringList falhas = FalhasDeLayout(janela);
-        const QString nome = Nome(w);
+        const QStringList falhas = FalhasDeLayout(janela) + p.primeiraPintura.falhas;
         QVERIFY2(std::any_of(falhas.begin(), falhas.end(),
                              [&](const QString& f) { return f.startsWith(nome + QStringLiteral(":")) && f.contains(falha); }),
                  qPrintable(falhas.join(QLatin1Char('\n'))));

@@ -11,6 +11,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "database/Conexao.h"
+#include "declaration/GradeColunas.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/frmVUTmensalNovo.h"
@@ -21,10 +22,13 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLocale>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTest>
+
+#include <iterator>
 
 using namespace vut;
 using namespace insumoteste;
@@ -481,8 +485,9 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 2);
     }
 
-    // A loaded DI grid: every visible column at least as wide as its caption and its texts,
-    // the longest destination name included.
+    // A loaded DI grid: every visible column at least as wide as its caption and its texts;
+    // the destination column as wide as its longest name where the grid has the room, and never
+    // so narrow that two destinations read alike.
     void imagem()
     {
         Cenario c;
@@ -511,6 +516,19 @@ private slots:
                 continue;
             QVERIFY2(g->columnWidth(col) >= g->horizontalHeader()->sectionSizeHint(col) || col == 0,
                      qPrintable(QString::number(col)));
+            if (g->tipoColuna(col) == plat::TipoColuna::Destino) {
+                QVERIFY(g->columnWidth(col) >= g->larguraMinima(col));
+                QSet<QString> vistos;
+                for (const char* destino : DESTINOS)
+                    vistos.insert(g->fontMetrics().elidedText(QString::fromUtf8(destino), Qt::ElideRight,
+                                                              g->columnWidth(col) - margem));
+                QCOMPARE(vistos.size(), int(std::size(DESTINOS)));
+                int outras = 0;
+                for (int c = 0; c < g->cols(); ++c)
+                    outras += c == col || g->isColumnHidden(c) ? 0 : g->columnWidth(c);
+                if (outras + g->larguraMaxima(col) > g->viewport()->width())
+                    continue;
+            }
             for (int l = 1; l < g->rows(); ++l)
                 QVERIFY2(g->columnWidth(col) >= g->fontMetrics().horizontalAdvance(g->textMatrix(l, col)) + margem,
                          qPrintable(QStringLiteral("%1: %2").arg(col).arg(g->textMatrix(l, col))));

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
 #include <QInputMethodEvent>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -356,57 +357,123 @@ private slots:
         QCOMPARE(g->rows(), 3);
     }
 
-    // The spare width goes to the name columns in proportion to their page widths; a column of
-    // numbers or codes (by its widest text, or by its rows when it has none) keeps its own; a
-    // hidden one stays hidden; the columns fill the grid without a horizontal bar.
-    void gradeDaSobraAsColunasDeNomes()
+    // The grid's width is shared by the kind the page gives each column, in a fixed order:
+    // numbers and codes whole (their widest loaded text, whatever its letters), every other
+    // shown column at its least width, a destination column where the destinations read
+    // apart; then the spare width to the destination up to its longest name, then to the names
+    // in proportion to their page widths. A column with no value, codes and numbers take
+    // nothing more; narrower than the least widths, the grid scrolls inside itself.
+    void gradeLargurasPorTipo_data()
     {
+        // The viewport beyond the columns' least widths: some pixels, or half of what the
+        // destination column lacks for its longest name.
+        QTest::addColumn<int>("sobra");
+        QTest::addColumn<bool>("metadeDoDestino");
+        QTest::addColumn<bool>("comLinhas");
+        QTest::newRow("larga") << 300 << false << true;
+        QTest::newRow("só para o destino") << 0 << true << true;
+        QTest::newRow("estreita") << -120 << false << true;
+        QTest::newRow("sem linhas") << 300 << false << false;
+    }
+
+    void gradeLargurasPorTipo()
+    {
+        QFETCH(int, sobra);
+        QFETCH(bool, metadeDoDestino);
+        QFETCH(bool, comLinhas);
         Janela j;
         auto* g = j.poe(new plat::Grade);
-        g->setMinimumWidth(900);
         j.mostra();
-        enum { SELETOR, CHAVE, NOME, LOCAL, QUANTIDADE, CODIGO, COLUNAS };
+        enum { SELETOR, CHAVE, CODIGO, NOME, LOCAL, QUANTIDADE, NOME_CURTO, VAZIA, COLUNAS };
+        using T = plat::TipoColuna;
         g->setCols(COLUNAS);
-        for (const auto& [c, twips] : {std::pair{SELETOR, 300}, {CHAVE, 0}, {NOME, 2000}, {LOCAL, 1000},
-                                       {QUANTIDADE, 600}, {CODIGO, 1500}})
-            g->setColWidth(c, twips);
-        g->setTextMatrix(0, NOME, QStringLiteral("Descrição"));
-        g->setTextMatrix(0, LOCAL, QStringLiteral("Local"));
-        g->setTextMatrix(0, QUANTIDADE, QStringLiteral("Quantidade"));
-        g->setTextMatrix(0, CODIGO, QStringLiteral("NCM"));
-        const QString destino = QStringLiteral("Demais localidades do País - Área de Livre Comércio");
-        g->defineTextoMaisLargo(LOCAL, destino);
-        g->defineTextoMaisLargo(QUANTIDADE, QStringLiteral("999.999.999,99999"));
-        g->setRows(3);
-        for (int r : {1, 2}) {
-            g->setTextMatrix(r, NOME, QStringLiteral("Parafuso"));
-            g->setTextMatrix(r, CODIGO, QStringLiteral("8471.30.12"));
+        const struct {
+            int coluna, twips;
+            const char* titulo;
+            T tipo;
+        } colunas[] = {{SELETOR, 300, "", T::Fixa},           {CHAVE, 0, "", T::Fixa},
+                       {CODIGO, 600, "Código", T::Codigo},     {NOME, 2000, "Descrição", T::Nome},
+                       {LOCAL, 1000, "Local", T::Destino},     {QUANTIDADE, 600, "Quantidade", T::Numero},
+                       {NOME_CURTO, 1000, "Nome", T::Nome},    {VAZIA, 1500, "Observação", T::Nome}};
+        for (const auto& c : colunas) {
+            g->setColWidth(c.coluna, c.twips);
+            g->setTextMatrix(0, c.coluna, QString::fromUtf8(c.titulo));
+            g->defineTipoColuna(c.coluna, c.tipo);
+        }
+        const QStringList destinos = {QStringLiteral("Amazônia Ocidental"), QStringLiteral("Demais localidades do País"),
+                                      QStringLiteral("Amazônia Ocidental - Área de Livre Comércio"),
+                                      QStringLiteral("Demais localidades do País - Área de Livre Comércio")};
+        g->defineDestinos(LOCAL, destinos);
+        // A code of letters, no number sample: the rows alone say how wide they are.
+        const QString codigo = QStringLiteral("WWWWWWWWWWWWWWW");
+        const QString quantidade = QStringLiteral("123.456.789,12345");
+        if (comLinhas) {
+            g->addItems({{QString(), QStringLiteral("1"), codigo, QStringLiteral("Parafuso"), destinos.at(3), quantidade,
+                          QStringLiteral("Porca")},
+                         {QString(), QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("Arruela"), destinos.at(0),
+                          QStringLiteral("1,5"), QStringLiteral("Chave")}});
         }
         QCoreApplication::processEvents();
 
-        QVERIFY(g->isColumnHidden(CHAVE));
-        QVERIFY(g->colunaDeNomes(NOME) && g->colunaDeNomes(LOCAL));
-        QVERIFY(!g->colunaDeNomes(QUANTIDADE) && !g->colunaDeNomes(CODIGO));
-        int soma = 0;
-        for (int c = 0; c < COLUNAS; ++c)
-            soma += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
-        QCOMPARE(soma, g->viewport()->width());
-        QVERIFY(!g->horizontalScrollBar()->isVisible());
-        QCOMPARE(g->columnWidth(SELETOR), 20);
-        QCOMPARE(g->columnWidth(QUANTIDADE), g->larguraMinima(QUANTIDADE));
-        QCOMPARE(g->columnWidth(CODIGO), 100);
-        QVERIFY(g->columnWidth(LOCAL) >= g->fontMetrics().horizontalAdvance(destino));
-        const int sobraNome = g->columnWidth(NOME) - 2000 / 15;
-        const int sobraLocal = g->columnWidth(LOCAL) - g->larguraMinima(LOCAL);
-        QVERIFY2(sobraLocal > 0 && qAbs(sobraNome - 2 * sobraLocal) <= 2,
-                 qPrintable(QStringLiteral("%1 %2").arg(sobraNome).arg(sobraLocal)));
-
-        // Narrower than its columns: they keep their least widths, and the bar scrolls.
-        g->setMinimumWidth(0);
-        g->setFixedWidth(300);
+        const auto larguraDe = [g](const QString& t) { return g->fontMetrics().horizontalAdvance(t); };
+        int minimas = 0;
+        for (const auto& c : colunas)
+            if (!g->isColumnHidden(c.coluna))
+                minimas += g->larguraMinima(c.coluna);
+        const int salaDestino = g->larguraMaxima(LOCAL) - g->larguraMinima(LOCAL);
+        QVERIFY(salaDestino > 0);
+        const int vista = minimas + (metadeDoDestino ? salaDestino / 2 : sobra);
+        g->setFixedWidth(vista + 2 * g->frameWidth());
         QCoreApplication::processEvents();
-        QCOMPARE(g->columnWidth(NOME), 2000 / 15);
-        QCOMPARE(g->columnWidth(QUANTIDADE), g->larguraMinima(QUANTIDADE));
+        QCOMPARE(g->viewport()->width(), vista);
+
+        QVERIFY(g->isColumnHidden(CHAVE));
+        if (comLinhas) {
+            QVERIFY(g->larguraMinima(CODIGO) > larguraDe(codigo));
+            QVERIFY(g->larguraMinima(QUANTIDADE) > larguraDe(quantidade));
+        }
+        // The destinations read apart at the destination column's least width.
+        QSet<QString> vistos;
+        for (const QString& d : destinos)
+            vistos.insert(g->fontMetrics().elidedText(d, Qt::ElideRight, g->larguraMinima(LOCAL) - 6));
+        QCOMPARE(vistos.size(), destinos.size());
+        QVERIFY(g->larguraMaxima(LOCAL) > larguraDe(destinos.at(3)));
+
+        int soma = 0;
+        for (const auto& c : colunas)
+            soma += g->isColumnHidden(c.coluna) ? 0 : g->columnWidth(c.coluna);
+        // Numbers, codes, the selector and the empty column never take more than they need.
+        for (int c : {int(SELETOR), int(CODIGO), int(QUANTIDADE), int(VAZIA)})
+            QCOMPARE(g->columnWidth(c), g->larguraMinima(c));
+        if (sobra < 0) {
+            for (const auto& c : colunas)
+                if (!g->isColumnHidden(c.coluna))
+                    QCOMPARE(g->columnWidth(c.coluna), g->larguraMinima(c.coluna));
+            QVERIFY(soma > vista);
+            QVERIFY(g->horizontalScrollBar()->isVisible());
+            // The bar's thumb tells the part in view, in pixels.
+            QCOMPARE(g->horizontalScrollBar()->pageStep(), vista);
+            QCOMPARE(g->horizontalScrollBar()->maximum(), soma - vista);
+            return;
+        }
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        if (!comLinhas) {
+            // Nothing to show: no column takes the spare width.
+            QCOMPARE(soma, minimas);
+            return;
+        }
+        QCOMPARE(soma, vista);
+        if (metadeDoDestino) {
+            QCOMPARE(g->columnWidth(LOCAL), g->larguraMinima(LOCAL) + salaDestino / 2);
+            QCOMPARE(g->columnWidth(NOME), g->larguraMinima(NOME));
+            QCOMPARE(g->columnWidth(NOME_CURTO), g->larguraMinima(NOME_CURTO));
+            return;
+        }
+        QCOMPARE(g->columnWidth(LOCAL), g->larguraMaxima(LOCAL));
+        const int sobraNome = g->columnWidth(NOME) - g->larguraMinima(NOME);
+        const int sobraCurto = g->columnWidth(NOME_CURTO) - g->larguraMinima(NOME_CURTO);
+        QVERIFY2(sobraCurto > 0 && qAbs(sobraNome - 2 * sobraCurto) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(sobraNome).arg(sobraCurto)));
     }
 
     // A column's least width and the grid's title height follow its caption, its widest text and
