@@ -42,6 +42,9 @@
 // A row is its cells: a stored text keeps its tabs inside its own cell, so never join a row
 // into one text. A load collects its rows and adds them in one step, grade->addItems(linhas),
 // then makes row 1 current (one row change, as a load always made).
+// Each shown column names its kind (platform/TipoColuna.h), which shares out the grid's width:
+// grade->defineTipoColuna(c, plat::TipoColuna::Numero) for quantities, values and document
+// numbers, Codigo for codes, séries and CFOP, Destino for "Local", Nome for names.
 //
 // Lists. plat::Lista: addItem + setItemData(newIndex(), codigo); filled, nothing is chosen;
 // setListIndex(i) (also -1) raises Click; clear() raises nothing.
