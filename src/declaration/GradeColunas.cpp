@@ -26,10 +26,7 @@ void ConfiguraGradeColunas(plat::Grade* grade, std::span<const ColunaGrade> colu
         if (colunas[c].alinhamento != 0)
             grade->setColAlignment(c, colunas[c].alinhamento);
     for (int c = 0; c < n; ++c) {
-        if (colunas[c].tipo == plat::TipoColuna::Destino)
-            DefineColunaDestino(grade, c);
-        else
-            grade->defineTipoColuna(c, colunas[c].tipo);
+        DefineTipoColuna(grade, c, colunas[c].tipo);
         if (colunas[c].amostra)
             grade->defineTextoMaisLargo(c, QString::fromUtf8(colunas[c].amostra));
     }
@@ -41,6 +38,14 @@ void DefineColunaDestino(plat::Grade* grade, int c)
     for (const char* destino : DESTINOS)
         destinos << QString::fromUtf8(destino);
     grade->defineDestinos(c, destinos);
+}
+
+void DefineTipoColuna(plat::Grade* grade, int c, plat::TipoColuna tipo)
+{
+    if (tipo == plat::TipoColuna::Destino)
+        DefineColunaDestino(grade, c);
+    else
+        grade->defineTipoColuna(c, tipo);
 }
 
 int CarregaGradeColunas(plat::Grade* grade, const Sql& consulta, std::span<const ColunaGrade> colunas,

@@ -44,6 +44,8 @@ inline constexpr const char* DESTINOS[] = {"Amazônia Ocidental", "Demais locali
 
 // Column c of the grid shows destination names.
 void DefineColunaDestino(plat::Grade* grade, int c);
+// Column c of the grid is of kind `tipo`; a destination column also learns the destinations.
+void DefineTipoColuna(plat::Grade* grade, int c, plat::TipoColuna tipo);
 
 // The longest names of the reference tables: a product's, an insumo's or an NCM's description,
 // and the NCM table's statistical unit.

@@ -123,10 +123,7 @@ void ConfiguraGradeItem(plat::Grade* g, int colunas, std::initializer_list<int> 
     for (const TituloColuna& t : titulos) {
         if (t.alinhamento != 0)
             g->setColAlignment(t.coluna, t.alinhamento);
-        if (t.tipo == plat::TipoColuna::Destino)
-            DefineColunaDestino(g, t.coluna);
-        else
-            g->defineTipoColuna(t.coluna, t.tipo);
+        DefineTipoColuna(g, t.coluna, t.tipo);
     }
     for (const auto& [coluna, texto] : maisLargos)
         g->defineTextoMaisLargo(coluna, texto);

@@ -418,9 +418,7 @@ void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
     const QString texto = TextoEntrado(composto);
     QString aceito;
     if (m_juizColagem && texto.size() > 1) {
-        const std::optional<QString> julgado = m_juizColagem(texto);
-        if (julgado && julgado->size() <= espacoLivre())
-            aceito = *julgado;
+        aceito = colagemJulgada(texto).value_or(QString());
     } else {
         aceito = filtraPorTecla(texto);
     }
@@ -458,13 +456,21 @@ void CampoTexto::colaLimitado()
     insereColado(TextoColado(QGuiApplication::clipboard()->text()));
 }
 
+std::optional<QString> CampoTexto::colagemJulgada(const QString& colado) const
+{
+    // The rule's answer goes in whole: a number cut short would be another number.
+    std::optional<QString> julgado = m_juizColagem(colado);
+    if (julgado && julgado->size() > espacoLivre())
+        return std::nullopt;
+    return julgado;
+}
+
 void CampoTexto::insereColado(const QString& colado)
 {
     QString t = colado;
     if (m_juizColagem) {
-        // The rule's answer goes in whole: a number cut short would be another number.
-        const std::optional<QString> julgado = m_juizColagem(colado);
-        if (!julgado || julgado->size() > espacoLivre())
+        const std::optional<QString> julgado = colagemJulgada(colado);
+        if (!julgado)
             return;
         t = *julgado;
     } else {

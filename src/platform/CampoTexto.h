@@ -105,6 +105,8 @@ private:
     // A combining mark typed after a letter: the letter composed with it, where the record
     // file carries the composed letter; false otherwise.
     bool compoeComAnterior(char32_t marca);
+    // What the field rule's judge lets in of a pasted text, when it fits whole.
+    std::optional<QString> colagemJulgada(const QString& colado) const;
     // A pasted text, already fit for the file, judged or cut and put in.
     void insereColado(const QString& colado);
     int espacoLivre() const;
