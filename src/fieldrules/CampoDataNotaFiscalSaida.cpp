@@ -11,9 +11,9 @@ namespace {
 
 using CampoDataNotaFiscal::DATA_INVALIDA;
 
-// The year as the checks read it: the fifth to eighth places, so a date missing a digit of
-// its year has none.
-QString Ano(const QString& digitos) { return digitos.mid(4, 4); }
+// The year as the checks read it: the fifth to eighth places, blanks around left out, so a year
+// not begun is none (the date's own check refuses it) and one begun is short.
+QString Ano(const QString& digitos) { return digitos.mid(4, 4).trimmed(); }
 
 bool EmOrdem(const ParametrosDataNotaFiscalSaida& p)
 {
