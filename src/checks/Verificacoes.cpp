@@ -238,8 +238,12 @@ bool ValidaData(const QString& data)
                                         QStringLiteral("12")};
     if (meses31.contains(mes))
         ultimoDia = QLatin1String("31");
-    else if (mes == QLatin1String("02"))
-        ultimoDia = ano.toInt() % 4 == 0 ? QLatin1String("29") : QLatin1String("28");
+    else if (mes == QLatin1String("02")) {
+        // The Gregorian rule whole: 2100 has no 29 February, 2000 has.
+        const int a = ano.toInt();
+        const bool bissexto = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+        ultimoDia = bissexto ? QLatin1String("29") : QLatin1String("28");
+    }
     return dia >= QLatin1String("01") && dia <= ultimoDia;
 }
 

@@ -35,8 +35,8 @@ bool ValidaAnoEmissao(const QString& ano);
 // a blank date on either side gives true.
 bool ComparaDatas(const QString& primeira, const QString& segunda);
 
-// "dd/mm/aaaa" (any separators): true when empty or a date from 1950 to 2100. Every year
-// divisible by 4 has a 29th of February.
+// "dd/mm/aaaa" (any separators): true when empty or a date from 1950 to 2100 that exists,
+// 29 February only in leap years (2000 and 2024, not 2100).
 bool ValidaData(const QString& data);
 
 // The name of the product whose code is `codigo` (letter case aside), read through the shared

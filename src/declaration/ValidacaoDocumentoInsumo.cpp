@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "declaration/NotaAquisicao.h"
+#include "fieldrules/CampoDataNotaFiscal.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
@@ -47,6 +48,10 @@ bool ValidaNotaAquisicaoInsumo(const NotaAquisicaoInsumo& n)
         return Falha(n.item, QStringLiteral("O campo item da NF não pode ser nulo."));
     if (Branco(n.emissao))
         return Falha(n.emissao, QStringLiteral("Data de emissão ausente."));
+    // A date with a gap, a digit missing or no such day is never stored; the CFOP below reads
+    // its year.
+    if (!CampoDataNotaFiscal::Valida(n.emissao))
+        return Falha(n.emissao, CampoDataNotaFiscal::DATA_INVALIDA);
     if (n.quantidade->isEnabled() && Branco(n.quantidade))
         return Falha(n.quantidade, QStringLiteral("O campo quantidade comercial não pode ser nulo."));
     if (n.valorUnitario->isEnabled() && Branco(n.valorUnitario))

@@ -2,38 +2,69 @@
 #include "checks/Verificacoes.h"
 #include "fieldrules/CampoCFOP.h"
 #include "fieldrules/Convencoes.h"
+#include "fieldrules/Numeros.h"
 #include "platform/CampoMascarado.h"
+
+#include <QRegularExpression>
 
 namespace vut::CampoDataNotaFiscal {
 
+QString Digitos(const plat::CampoMascarado* campo) { return campo->digitosNosLugares(); }
+
 QString ComoData(const QString& digitos)
 {
-    if (digitos.isEmpty())
-        return {};
-    const QString d = digitos.rightJustified(8, QLatin1Char('0'));
-    return d.left(2) + QLatin1Char('/') + d.mid(2, 2) + QLatin1Char('/') + d.mid(4);
+    if (digitos.size() != 8)
+        return digitos;
+    return digitos.left(2) + QLatin1Char('/') + digitos.mid(2, 2) + QLatin1Char('/') + digitos.mid(4);
+}
+
+bool Valida(const plat::CampoMascarado* campo) { return ValidaData(ComoData(Digitos(campo))); }
+
+std::optional<int> Ano(const QString& digitos)
+{
+    const QString ano = digitos.mid(4, 4);
+    if (digitos.size() != 8 || !EhNumeroInteiro(ano))
+        return std::nullopt;
+    return ano.toInt();
+}
+
+std::optional<QString> DataColada(const QString& colado)
+{
+    static const QRegularExpression separada(QStringLiteral("^([0-9]{1,2})([/.-])([0-9]{1,2})\\2([0-9]{4})$"));
+    static const QRegularExpression junta(QStringLiteral("^[0-9]{8}$"));
+    const QString t = colado.trimmed();
+    if (junta.match(t).hasMatch())
+        return ComoData(t);
+    const QRegularExpressionMatch m = separada.match(t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QChar zero(u'0');
+    return ComoData(m.captured(1).rightJustified(2, zero) + m.captured(3).rightJustified(2, zero) + m.captured(4));
 }
 
 void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
 {
-    const QString digitos = campo->digitos().trimmed();
+    const QString digitos = Digitos(campo);
     // Each report moves the focus quietly (FalhaCampo), so going on from the date to the CFOP
     // runs no leave check, neither the date's again nor that of the field being gone to.
     bool valida = true;
     if (!ValidaData(ComoData(digitos))) {
         valida = false;
-        FalhaCampo(campo, QStringLiteral("Data inválida."), p.paginasDataInvalida);
+        FalhaCampo(campo, DATA_INVALIDA, p.paginasDataInvalida);
         if (p.terminaAposDataInvalida)
             return false;
     } else if (!digitos.isEmpty() && CampoCFOP::AnoDaData(digitos) < 1970) {
         FalhaCampo(campo, QStringLiteral("Ano da Nota Fiscal deve ser igual ou superior a 1970."), p.paginasAno);
         return false;
     }
+    // A date without all four digits of its year has none to hold the CFOP to: "Data inválida."
+    // stands alone.
+    const std::optional<int> ano = Ano(digitos);
     const QString cfop = p.cfop ? p.cfop->texto().trimmed() : QString();
-    if (!digitos.isEmpty() && cfop.size() >= 3) {
-        const QString mensagem = CampoCFOP::MensagemAno(cfop.size(), CampoCFOP::AnoDaData(digitos));
+    if (ano && cfop.size() >= 3) {
+        const QString mensagem = CampoCFOP::MensagemAno(cfop.size(), *ano);
         if (!mensagem.isEmpty()) {
             FalhaCampo(p.cfop, mensagem, p.paginasCFOP);
             return false;
@@ -42,9 +73,34 @@ bool LostFocus(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
     return valida;
 }
 
-void Aplica(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
+void Formata(plat::CampoMascarado* campo)
 {
     campo->defineMascara(QLatin1String(MASCARA));
+    campo->defineJuizColagem([campo](const QString& colado) -> std::optional<QString> {
+        // The mask lays a text over the places from the selection's start (or the caret) on.
+        const int inicio = campo->hasSelectedText() ? campo->selectionStart() : campo->cursorPosition();
+        if (const std::optional<QString> data = DataColada(colado)) {
+            // Laid from another place, a whole date would show another.
+            if (inicio != 0)
+                return std::nullopt;
+            return data;
+        }
+        // Digits alone go in as typed ones would, when they all find a place; the mask would
+        // drop the rest, and the field show less than was pasted.
+        const QString t = colado.trimmed();
+        if (!EhNumeroInteiro(t))
+            return std::nullopt;
+        const QString mascara = campo->mascara();
+        const qsizetype lugares = mascara.mid(inicio).count(QLatin1Char('#'));
+        if (t.size() > lugares)
+            return std::nullopt;
+        return t;
+    });
+}
+
+void Aplica(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
+{
+    Formata(campo);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }

@@ -9,11 +9,11 @@
 namespace vut::CampoDataNotaFiscalSaida {
 namespace {
 
-const QString DATA_INVALIDA = QStringLiteral("Data inválida.");
+using CampoDataNotaFiscal::DATA_INVALIDA;
 
-// The year as the checks read it: the fifth to eighth characters, so an incomplete date has
-// a short (or no) year.
-QString Ano(const QString& digitos) { return digitos.mid(4, 4); }
+// The year as the checks read it: the fifth to eighth places, blanks around left out, so a year
+// not begun is none (the date's own check refuses it) and one begun is short.
+QString Ano(const QString& digitos) { return digitos.mid(4, 4).trimmed(); }
 
 bool EmOrdem(const ParametrosDataNotaFiscalSaida& p)
 {
@@ -27,7 +27,7 @@ bool EmOrdem(const ParametrosDataNotaFiscalSaida& p)
 
 bool LostFocusEmissao(const ParametrosDataNotaFiscalSaida& p)
 {
-    const QString digitos = p.emissao->digitos();
+    const QString digitos = CampoDataNotaFiscal::Digitos(p.emissao);
     if (!ValidaAnoEmissao(Ano(digitos))) {
         FalhaCampo(p.emissao, QStringLiteral("Ano da emissão inválido. Deve ser maior que 2002."), p.paginas);
         return false;
@@ -51,7 +51,7 @@ bool LostFocusEmissao(const ParametrosDataNotaFiscalSaida& p)
 
 bool LostFocusSaida(const ParametrosDataNotaFiscalSaida& p)
 {
-    const QString digitos = p.saida->digitos();
+    const QString digitos = CampoDataNotaFiscal::Digitos(p.saida);
     // The exit year is held to the emission year's lower bound, under the general message.
     if (!ValidaAnoEmissao(Ano(digitos)) || !ValidaData(CampoDataNotaFiscal::ComoData(digitos))) {
         FalhaCampo(p.saida, DATA_INVALIDA, p.paginas);
@@ -63,7 +63,7 @@ bool LostFocusSaida(const ParametrosDataNotaFiscalSaida& p)
 void Aplica(const ParametrosDataNotaFiscalSaida& p)
 {
     for (plat::CampoMascarado* campo : {p.emissao, p.saida}) {
-        campo->defineMascara(QLatin1String(CampoDataNotaFiscal::MASCARA));
+        CampoDataNotaFiscal::Formata(campo);
         QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { SelecionaTudo(campo); });
     }
     QObject::connect(p.emissao, &plat::CampoTexto::LostFocus, p.emissao, [p] { LostFocusEmissao(p); });

@@ -64,6 +64,10 @@
 // Pastes. A decimal field takes a pasted number whole or not at all: CampoDecimal::Aplica and
 // Formata (and CampoAliquota's) install the judge; a page wiring its own handlers to a decimal
 // field calls vut::CampoDecimal::JulgaColagem(campo, p) with the parameters its KeyPress uses.
+// A date field of an invoice takes a pasted date as the eight digits it shows or not at all:
+// CampoDataNotaFiscal::Aplica and Formata install the judge. Its date is read in its places
+// (CampoDataNotaFiscal::Digitos, a blank where no digit stands: digitos() closes the gaps), and
+// an include or alter asks CampoDataNotaFiscal::Valida before the CFOP's checks.
 //
 // Control arrays. Each element carries the array's name as its object name and its element
 // number in the property "Index": vut::DefineElemento(controle, "mskValor", 1)

@@ -23,7 +23,6 @@ inline const QString DATA_NFA_VAZIA_INCLUSAO_INSI = QStringLiteral("Data deve se
 inline const QString DATA_NFA_VAZIA_ALTERACAO_INSI = QStringLiteral("O campo data deve ser preenchido.");
 inline const QString QUANTIDADE_NFA_VAZIA_INCLUSAO_INSI = QStringLiteral("Quantidade deve ser preenchida.");
 inline const QString QUANTIDADE_NFA_VAZIA_ALTERACAO_INSI = QStringLiteral("O campo quantidade deve ser preenchido.");
-inline const QString DATA_NFA_INVALIDA_INSI = QStringLiteral("Data inválida.");
 } // namespace msg
 
 // The invoices of insumo `idInsumo` of item `idItem`, by insumo code, then in the order they

@@ -8,6 +8,7 @@
 #include "declaration/NotaAquisicao.h"
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCFOP.h"
+#include "fieldrules/CampoDataNotaFiscal.h"
 #include "fieldrules/Convencoes.h"
 #include "individual/ItensPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -171,11 +172,11 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
 {
     const CamposNotaAquisicaoIndividual& c = e.campos;
     const QString cfop = e.aparaCFOP ? c.cfop->texto().trimmed() : c.cfop->texto();
-    const QString data = e.aparaCFOP ? c.data->digitos().trimmed() : c.data->digitos();
-    // The CFOP tests read the date's year: a date still incomplete has none to give.
-    const bool dataIncompleta = !e.dataIncompleta.isEmpty() && !data.isEmpty() && data.size() < 8;
+    // The CFOP tests read the date's year, so the date is judged before them: one with a gap,
+    // a digit missing or no such day is never stored.
+    const bool dataInvalida = !CampoDataNotaFiscal::Valida(c.data);
     // The year bound is the CFOP field's own rule, so message and bounds cannot drift apart.
-    const QString ano = CampoCFOP::MensagemAno(cfop.size(), CampoCFOP::AnoDaData(data));
+    const QString ano = CampoCFOP::MensagemAno(cfop.size(), CampoCFOP::AnoDaData(c.data->digitos()));
     const bool valorPedido = e.valorPelaCaixa ? marcado(e.decretoLei) : c.valorUnitario->isEnabled();
     const QList<plat::Pagina> nenhuma;
     const struct {
@@ -191,7 +192,7 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
         {branco(c.data), c.data, alteracao ? e.dataVaziaAlteracao : e.dataVazia, nenhuma, false, false},
         {branco(c.item), c.item, msg::ITEM_NFA_VAZIO_IND, nenhuma, false, true},
         {branco(c.cfop), c.cfop, msg::CFOP_NFA_VAZIO_IND, nenhuma, false, false},
-        {dataIncompleta, c.data, e.dataIncompleta, e.pagina, false, false},
+        {dataInvalida, c.data, CampoDataNotaFiscal::DATA_INVALIDA, e.paginasIdentidade, false, false},
         {cfop.size() < 3, c.cfop, msg::CFOP_NFA_CURTO_IND, e.subpagina, e.paginasAntesCFOP, false},
         {!ano.isEmpty(), c.cfop, ano, e.subpagina, e.paginasAntesCFOP, false},
         {branco(c.cnpj), c.cnpj, msg::CNPJ_NFA_VAZIO_IND, nenhuma, false, true},

@@ -111,12 +111,10 @@ struct EntradaNFAIndividual {
     QString quantidadeVazia;
     QString quantidadeVaziaAlteracao;
     QString valorVazio;
-    // The insumo's entry refuses a date typed in part ("Data inválida.") before the CFOP's checks,
-    // bringing the page forward; empty message: no such check.
-    QString dataIncompleta;
     // The declaration's page alone, and the page with its documents sub-page: the série, item
     // and CFOP rules and the CFOP's three checks bring the sub-page forward, the quantity and
-    // unit value rules the page. The number, date and CNPJ rules bring `paginasIdentidade`.
+    // unit value rules the page. The number, date and CNPJ rules bring `paginasIdentidade`, and
+    // so does the check of a date that is no date, made before the CFOP's.
     QList<plat::Pagina> pagina;
     QList<plat::Pagina> subpagina;
     QList<plat::Pagina> paginasIdentidade;
@@ -124,7 +122,7 @@ struct EntradaNFAIndividual {
     bool anoSuperiorSemPaginas = false;
     // The CFOP's checks show the pages before the message instead of after it.
     bool paginasAntesCFOP = false;
-    // The CFOP and the date's digits read trimmed for the CFOP's checks.
+    // The CFOP reads trimmed for its checks.
     bool aparaCFOP = false;
     // The unit value is asked for while the Decreto-Lei box is ticked (true) or while its field
     // is open (false: the obsolescence box closes it too).

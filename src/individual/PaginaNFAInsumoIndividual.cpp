@@ -150,7 +150,6 @@ EntradaNFAIndividual PaginaPIsemPPBIndividual::entradaNFAInsumo()
     e.quantidadeVazia = msg::QUANTIDADE_NFA_VAZIA_INCLUSAO_INSI;
     e.quantidadeVaziaAlteracao = msg::QUANTIDADE_NFA_VAZIA_ALTERACAO_INSI;
     e.valorVazio = msg::VALOR_NFA_VAZIO_INSI;
-    e.dataIncompleta = msg::DATA_NFA_INVALIDA_INSI;
     // The masked fields bring the PI sem PPB page forward, the text boxes also the sub-page.
     e.pagina = e.paginasIdentidade = {{m_janela.tabDeclaracao, PAGINA_PISEMPPB}};
     e.subpagina = {{m_janela.tabDeclaracao, PAGINA_PISEMPPB}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};

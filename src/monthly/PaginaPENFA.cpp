@@ -248,6 +248,10 @@ bool PaginaPE::ConfereNFA(bool altera)
          mskVlUnitMedComNFA_PE, nulo, false},
         {'9', [this] { return mskPEDocOrigemMensal->digitos().trimmed().isEmpty(); }, mskPEDocOrigemMensal,
          QStringLiteral("Data de emissão ausente."), false},
+        // A date with a gap, a digit missing or no such day: never stored, and judged before the
+        // CFOP is held to its year.
+        {'D', [this] { return !CampoDataNotaFiscal::Valida(mskPEDocOrigemMensal); }, mskPEDocOrigemMensal,
+         CampoDataNotaFiscal::DATA_INVALIDA, true},
         {'A', [this] { return Branco(txtItemNFA_PE); }, txtItemNFA_PE, QStringLiteral("Este campo não pode ser nulo."),
          true},
         {'B',
@@ -257,7 +261,7 @@ bool PaginaPE::ConfereNFA(bool altera)
          },
          txtCFOP_NFA_PE, QString(), true},
     };
-    const char* ordem = altera ? "126A783459B" : "123456789AB";
+    const char* ordem = altera ? "126A783459DB" : "123456789DAB";
     for (const char* c = ordem; *c; ++c) {
         for (const Verificacao& v : verificacoes) {
             if (v.nome != *c || !v.falhou())

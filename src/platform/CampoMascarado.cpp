@@ -74,6 +74,25 @@ QString CampoMascarado::digitos() const
     return m_mascara.isEmpty() ? texto() : SoDigitos(text());
 }
 
+QString CampoMascarado::digitosNosLugares() const
+{
+    if (m_mascara.isEmpty())
+        return texto();
+    // The displayed text keeps every position, blanks included; text() drops the blanks.
+    const QString exibido = displayText();
+    QString r;
+    bool algum = false;
+    for (qsizetype i = 0; i < m_mascara.size(); ++i) {
+        if (m_mascara.at(i) != QLatin1Char('#'))
+            continue;
+        const QChar c = i < exibido.size() ? exibido.at(i) : QChar(u' ');
+        const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        algum = algum || digito;
+        r += digito ? c : QChar(u' ');
+    }
+    return algum ? r : QString();
+}
+
 void CampoMascarado::defineTexto(const QString& t)
 {
     if (!m_mascara.isEmpty()) {

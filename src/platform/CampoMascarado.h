@@ -27,6 +27,10 @@ public:
     void defineTexto(const QString& t) override;
     // The digits without the mask's punctuation (the text itself without mask).
     QString digitos() const;
+    // Masked: one character per digit position of the mask, in order, its digit or a blank
+    // where none stands, so a digit is never read in another's place ("10/ 2/2005" gives
+    // "10 22005"); empty while no digit has been typed. Without mask: the text.
+    QString digitosNosLugares() const;
 
     bool apagaAntesDoCursor() override;
 

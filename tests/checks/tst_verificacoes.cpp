@@ -242,8 +242,11 @@ private slots:
         QTest::newRow("outro separador") << "15-03.2005" << true;
         QTest::newRow("sem separador 8") << "15032005" << false;
         QTest::newRow("29 fev 2000") << "29/02/2000" << true;
-        QTest::newRow("29 fev 2100 sem regra do seculo") << "29/02/2100" << true;
+        QTest::newRow("29 fev 2100 nao bissexto") << "29/02/2100" << false;
+        QTest::newRow("28 fev 2100") << "28/02/2100" << true;
+        QTest::newRow("29 fev 1900 fora do intervalo") << "29/02/1900" << false;
         QTest::newRow("29 fev 2004") << "29/02/2004" << true;
+        QTest::newRow("29 fev 2024") << "29/02/2024" << true;
         QTest::newRow("29 fev 2001") << "29/02/2001" << false;
         QTest::newRow("28 fev 2001") << "28/02/2001" << true;
         QTest::newRow("30 fev 2000") << "30/02/2000" << false;

@@ -275,6 +275,12 @@ private slots:
                                                   << QStringList() << "serie" << "29022004";
         QTest::newRow("29 de fevereiro comum") << QStringList() << "emissao" << "29022003" << true
                                                << QStringList{data} << "emissao" << "29022003";
+        QTest::newRow("29 de fevereiro de 2100") << QStringList() << "emissao" << "29022100" << true
+                                                 << QStringList{data} << "emissao" << "29022100";
+        QTest::newRow("29 de fevereiro de 2024") << QStringList() << "emissao" << "29022024" << true
+                                                 << QStringList() << "serie" << "29022024";
+        QTest::newRow("saída em 29 de fevereiro de 2100") << QStringList() << "saida" << "29022100" << true
+                                                          << QStringList{data} << "saida" << "29022100";
         QTest::newRow("31 de abril") << QStringList() << "emissao" << "31042009" << true << QStringList{data}
                                      << "emissao" << "31042009";
         QTest::newRow("incompleta") << QStringList() << "emissao" << "0503" << true << QStringList{data} << "emissao"

@@ -200,6 +200,9 @@ private slots:
         QTest::newRow("saída em dia que o mês não tem") << QStringList{"saida=31042009"} << QStringList{dataInvalida}
                                                         << "saida";
         QTest::newRow("saída de 2001") << QStringList{"saida=04032001"} << QStringList{dataInvalida} << "saida";
+        QTest::newRow("emissão em 29/02/2100") << QStringList{"emissao=29022100"} << QStringList{dataInvalida}
+                                               << "emissao";
+        QTest::newRow("saída em 29/02/2100") << QStringList{"saida=29022100"} << QStringList{dataInvalida} << "saida";
         QTest::newRow("destinatário CNPJ de zeros") << QStringList{"destinatario=00000000000000"}
                                                     << QStringList{critico("CNPJ inválido.")} << "destinatario";
         QTest::newRow("destinatário CNPJ de dígito errado")
