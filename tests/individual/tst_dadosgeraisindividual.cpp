@@ -472,6 +472,45 @@ private slots:
         QVERIFY(a.gravado("SELECT * FROM VUT").isEmpty());
     }
 
+    // The rectified declaration's number of nine digits whose last digit checks, still in the
+    // field when the save command comes (no leave step ran): refused, never stored. A whole
+    // number is stored.
+    void salvarNumeroRetificado_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("nove dígitos") << "091234566" << false;
+        QTest::newRow("oito dígitos") << "09123457" << false;
+        QTest::newRow("dez dígitos") << "0912345671" << true;
+    }
+    void salvarNumeroRetificado()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, aceito);
+        Ambiente a;
+        frmVUTindividualNovo* j = a.nova();
+        a.preencheDadosGerais(j);
+        QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
+        plat::CampoMascarado* campo = j->mskDadosGerais[0];
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClicks(campo, numero);
+        a.mensagens.limpa();
+
+        a.salva();
+        if (aceito) {
+            QCOMPARE(vistas(a.mensagens), QStringList());
+            QCOMPARE(a.gravado("SELECT NR_VUT, IND_RETIFICACAO FROM VUT"), (QStringList{numero, "S"}));
+            return;
+        }
+        QCOMPARE(vistas(a.mensagens), QStringList{critico("Número deve ter 10 dígitos.")});
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QCOMPARE(j->tabDeclaracao->tab(), 0);
+        QCOMPARE(j->tabValores->tab(), 1);
+        QCOMPARE(campo->digitos(), numero);
+        QVERIFY(!a.gravado("SELECT NR_VUT FROM VUT").contains(numero));
+        QVERIFY(!teste::Consulta("SELECT NR_VUT FROM VUT").contains(numero));
+    }
+
     // Typed, then closed with No: nothing is left and the number is drawn again.
     void novaDescartada()
     {
