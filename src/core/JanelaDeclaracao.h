@@ -104,8 +104,8 @@ protected:
     bool SaiDaPagina(int PreviousTab);
 
     // The general data's check of the rectified declaration's number: one begun but not whole
-    // ("Número deve ter 10 dígitos."), which leaving the field would have removed, is refused
-    // where no leave ran first (the save command while the number has the focus).
+    // ("Número deve ter 10 dígitos."), which leaving the field would have emptied or refused,
+    // is refused where no leave ran first (the save command while the number has the focus).
     bool ValidaNumeroRetificado();
 
     // A failed check of the general data: message, page 0, focus on the field. The page change

@@ -23,7 +23,8 @@ enum class Forma { Esvazia, Relata, RelataEsvazia };
 void GotFocus(plat::CampoMascarado* campo);
 void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);
 void LostFocus(plat::CampoMascarado* campo);
-// The leave of RelataEsvazia: a number that is zero or whose check digit fails is emptied.
+// The leave of RelataEsvazia: a number that is incomplete, zero or whose check digit fails is
+// emptied.
 void LostFocusEsvaziaZero(plat::CampoMascarado* campo);
 // The reported form's leave check; false when it reported a failure. Also the check of a
 // number where no leave runs before it is used (a button pressed by Enter).
