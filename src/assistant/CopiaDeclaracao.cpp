@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace vut {
 
@@ -164,7 +165,8 @@ qint64 ComandosCopia::copiaDIs(const TabelasDI& t, const QVariant& paiNovo, cons
                       {paiOrigem});
     for (; !di.eof(); di.moveNext()) {
         ultimo = insere(t.di, QStringList{t.chavePai} + t.colunas, QVariantList{paiNovo} + ValoresLidos(di, t.colunas));
-        if (Marcado(di, QStringLiteral("IND_DL_288_67")) || Marcado(di, QStringLiteral("IND_SUSP_PIS_COFINS")))
+        const auto marcado = [&di](const QString& c) { return Marcado(di, c); };
+        if (std::any_of(t.indicadores.cbegin(), t.indicadores.cend(), marcado))
             copiaConjunto(t.importacao, QStringLiteral("ID_ITEM_DI"), t.colunasImportacao, ultimo,
                           di.campo(QStringLiteral("ID_ITEM_DI")));
     }

@@ -91,7 +91,7 @@ public:
     qint64 insere(const QString& tabela, const QStringList& colunas, const QVariantList& valores);
 
     // The DI rows under a source parent, each written as read under the new parent and followed
-    // by its import values when one of its two flags is "S" (a DI with neither loses them).
+    // by its import values when one of its `indicadores` is "S" (a DI with none loses them).
     // Returns the new key of the last DI written, 0 when there was none.
     struct TabelasDI {
         QString di;
@@ -99,6 +99,7 @@ public:
         QStringList colunas;
         QString importacao;
         QStringList colunasImportacao;
+        QStringList indicadores{"IND_DL_288_67", "IND_SUSP_PIS_COFINS"};
     };
     qint64 copiaDIs(const TabelasDI& tabelas, const QVariant& paiNovo, const QVariant& paiOrigem);
 

@@ -18,7 +18,8 @@ const QStringList COLUNAS_NOTA_PROPRIAS{"NR_NF_SAIDA", "NR_SERIE_NF_SAIDA", "DT_
 const QStringList COLUNAS_NOTA_MANTIDAS{"CD_OP_FISCAL", "CD_TIPO_DESTINAT", "NR_DESTINAT", "CD_UF_DESTINO"};
 
 // The totals a record file reader stores for obsolete goods go with the PE documents, so that a
-// copy declares them as its source does.
+// copy declares them as its source does: a DI's import row goes along also when only its
+// "Obsolescência ou Resíduo" is "S", as its record then declares the row's total.
 const ComandosCopia::TabelasDI DI_PE{
     "ITEM_DI_PE_IND",
     "ID_ITEM",
@@ -26,7 +27,8 @@ const ComandosCopia::TabelasDI DI_PE{
      "IND_SUSP_PIS_COFINS", "QT_PROD_UNID_NFS", "QT_PROD_UNID_EST"},
     "ITEM_IMPORT_288_PE",
     {"CD_MOEDA_NEG", "VL_INS_PROD_UNID_NFS", "VL_INS_PROD_UNID_EST", "CD_MOEDA_FRETE", "VL_FRETE_UNID_NFS",
-     "VL_FRETE_UNID_EST", "CD_MOEDA_SEGURO", "VL_SEGURO_UNID_NFS", "VL_SEGURO_UNID_EST", "VL_TOT_PROD_INT"}};
+     "VL_FRETE_UNID_EST", "CD_MOEDA_SEGURO", "VL_SEGURO_UNID_NFS", "VL_SEGURO_UNID_EST", "VL_TOT_PROD_INT"},
+    {"IND_DL_288_67", "IND_SUSP_PIS_COFINS", "IND_OBSOLE_RESIDUO"}};
 const ComandosCopia::TabelasDI DI_INSUMO{
     "ITEM_DI_INS_IND",
     "ID_INSUMO",

@@ -15,7 +15,9 @@ const QStringList COLUNAS_VUT{"NR_SEQ_RETIF_VUT", "NR_CNPJ_INTERNADOR", "NR_INSC
                               "NR_TRANSMISSAO", "NR_BANCO_ARREC", "NR_AG_BCO_ARREC", "NR_CC_AG_BCO_ARREC",
                               "CD_TIPO_VUT", "IND_VUT_CANCELADA"};
 
-// A PE item's DIs hang from its destination, an insumo's from the declaration.
+// A PE item's DIs hang from its destination, an insumo's from the declaration. A PE DI's import
+// row also holds its obsolete-goods total, which its record declares whenever the DI's
+// "Obsolescência ou Resíduo" is "S": the row goes with that flag too.
 const ComandosCopia::TabelasDI DI_PE{
     "ITEM_DI_PE_MEN",
     "ID_DEST_PRODUTO",
@@ -23,7 +25,8 @@ const ComandosCopia::TabelasDI DI_PE{
      "IND_SUSP_PIS_COFINS", "QT_PROD_UNID_PROD", "QT_PROD_UNID_EST"},
     "ITEM_IMPORT_288_PE_MEN",
     {"CD_MOEDA_NEG", "VL_PROD_UNID_PROD", "VL_PROD_UNID_EST", "CD_MOEDA_FRETE", "VL_FRETE_UNID_INT",
-     "VL_FRETE_UNID_EST", "CD_MOEDA_SEGURO", "VL_SEGURO_UNID_INT", "VL_SEGURO_UNID_EST", "VL_TOT_PROD_OBSOLE"}};
+     "VL_FRETE_UNID_EST", "CD_MOEDA_SEGURO", "VL_SEGURO_UNID_INT", "VL_SEGURO_UNID_EST", "VL_TOT_PROD_OBSOLE"},
+    {"IND_DL_288_67", "IND_SUSP_PIS_COFINS", "IND_OBSOLE_RESIDUO"}};
 const ComandosCopia::TabelasDI DI_INSUMO{
     "ITEM_DI_INS_MEN",
     "ID_VUT_MICRO",

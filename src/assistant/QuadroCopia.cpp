@@ -177,6 +177,10 @@ void frmAssistenteVUT::cmdOKCopia_Click()
                      windowTitle());
         return;
     }
+    // Enter presses OK without leaving the number, whose leave step would have removed one that
+    // is incomplete, zero or wrong: the copy would carry it as its declaration number.
+    if (!CampoNumeroVUT::LostFocus(mskNumVUT, {}))
+        return;
     const plat::Resposta resposta = plat::MsgBox(QStringLiteral("Deseja realmente copiar essa VUT ?"),
                                                  plat::Icone::Pergunta, plat::Botoes::SimNao, windowTitle());
     if (resposta == plat::Resposta::Sim) {

@@ -145,6 +145,11 @@ bool ValidaCPF(const QString& cpf)
         avisa(MSG_CPF_ZERADO, plat::Icone::Exclamacao, TITULO_SISTEMA);
         return false;
     }
+    // Eleven equal digits pass the arithmetic below, but no such CPF is ever issued.
+    if (ehDigito(cpf.front()) && cpf.count(cpf.front()) == cpf.size()) {
+        avisa(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
+        return false;
+    }
     static constexpr int pesos1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
     const int dv1 = digitoMod11(somaPonderada(cpf, pesos1));
     if (!digitoConfere(cpf.at(9), dv1)) {

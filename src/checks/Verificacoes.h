@@ -20,7 +20,8 @@ qint64 ValorInicial(const QString& texto);
 // number, each weighed with its kind's prefix digit; any other kind weighs the digits alone.
 bool ValidaDigitoVerificador(const QString& numero, const QString& tipo);
 
-// True when empty or valid; otherwise shows why (exclamation, main window's title).
+// True when empty or valid; otherwise shows why (exclamation, main window's title). A CPF of
+// eleven equal digits is refused as a wrong check digit.
 bool ValidaCPF(const QString& cpf);
 bool ValidaCNPJ(const QString& cnpj);
 

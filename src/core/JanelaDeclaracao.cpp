@@ -6,6 +6,7 @@
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "declaration/EventosGrade.h"
+#include "fieldrules/CampoNumeroVUT.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
@@ -104,6 +105,17 @@ bool JanelaDeclaracao::SaiDaPagina(int PreviousTab)
     }
     AtualizaDadosGerais();
     return true;
+}
+
+bool JanelaDeclaracao::ValidaNumeroRetificado()
+{
+    plat::CampoMascarado* numero = numeroRetificado();
+    if (!numero || !CampoNumeroVUT::Incompleto(numero->digitos()))
+        return true;
+    ++m_voltaPeloPrograma;
+    FalhaCampo(numero, CampoNumeroVUT::MENSAGEM_TAMANHO, {{tabDeclaracao, 0}, {tabValores, 1}});
+    --m_voltaPeloPrograma;
+    return false;
 }
 
 void JanelaDeclaracao::falhaDadosGerais(QWidget* campo, const QString& mensagem)

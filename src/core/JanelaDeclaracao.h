@@ -103,6 +103,11 @@ protected:
     // the switch stopped there (page 0 is shown again) or was the program's own move.
     bool SaiDaPagina(int PreviousTab);
 
+    // The general data's check of the rectified declaration's number: one begun but not whole
+    // ("Número deve ter 10 dígitos."), which leaving the field would have emptied or refused,
+    // is refused where no leave ran first (the save command while the number has the focus).
+    bool ValidaNumeroRetificado();
+
     // A failed check of the general data: message, page 0, focus on the field. The page change
     // it makes is the program's own, so it writes nothing.
     void falhaDadosGerais(QWidget* campo, const QString& mensagem);

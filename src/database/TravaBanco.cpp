@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,11 +25,31 @@ bool nomeiaDono(const QByteArray& conteudo)
     return linhas.size() >= 3 && linhas.first().toLongLong(&ok) > 0 && ok;
 }
 
+// Whether the holder a lock names has ended: named on this machine (by its machine identity
+// when the lock gives one, else by its host name), and of an earlier boot or no longer running.
+// A holder on another machine cannot be told from here and counts as alive.
+bool donoEncerrado(const QByteArray& conteudo)
+{
+    const QList<QByteArray> linhas = conteudo.split('\n');
+    const QByteArray maquina = linhas.value(3);
+    const QString host = QString::fromUtf8(linhas.value(2));
+    const bool mesmaMaquina = maquina.isEmpty() ? host.isEmpty() || host == QSysInfo::machineHostName()
+                                                : maquina == QSysInfo::machineUniqueId();
+    if (!mesmaMaquina)
+        return false;
+    const QByteArray partida = linhas.value(4);
+    if (!partida.isEmpty() && partida != QSysInfo::bootUniqueId())
+        return true;
+    const qint64 processo = linhas.first().toLongLong();
+    return processo > 0 && processo == pid_t(processo) && ::kill(pid_t(processo), 0) != 0 && errno == ESRCH;
+}
+
 // A lock that names no holder (empty or cut short: a program killed before it wrote it; or
 // damaged) is judged by its age alone, and a young one would refuse every start. Its holder,
 // while it runs, keeps the native lock on the file: a file that lock can be taken on has none
-// alive, and is removed. True when it was.
-bool removeTravaSemDono(const QByteArray& caminho)
+// alive, and is removed; so is one whose named holder has ended (`aceitaDonoEncerrado`) with
+// that lock free. True when it was.
+bool removeTravaSemDono(const QByteArray& caminho, bool aceitaDonoEncerrado = false)
 {
     const int fd = ::open(caminho.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -38,7 +61,8 @@ bool removeTravaSemDono(const QByteArray& caminho)
         const ssize_t lidos = ::pread(fd, conteudo.data(), size_t(conteudo.size()), 0);
         conteudo.truncate(lidos < 0 ? 0 : qsizetype(lidos));
         // The same file still under the name: not one a new holder has just made.
-        removida = !nomeiaDono(conteudo) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        const bool abandonada = !nomeiaDono(conteudo) || (aceitaDonoEncerrado && donoEncerrado(conteudo));
+        removida = abandonada && ::flock(fd, LOCK_EX | LOCK_NB) == 0
                    && ::lstat(caminho.constData(), &atual) == 0 && atual.st_ino == aberto.st_ino
                    && atual.st_dev == aberto.st_dev && ::unlink(caminho.constData()) == 0;
     }
@@ -54,13 +78,13 @@ bool removeTravaSemDono(const QByteArray& caminho)
 // main lock's, keeps the native lock on it while it runs; whether one is removed by mistake
 // matters little, as the dead holder's lock itself is only removed under its native lock.
 // True when one was removed.
-bool removeRemocoesSemDono(const QString& arquivo)
+bool removeRemocoesSemDono(const QString& arquivo, bool aceitaDonoEncerrado = false)
 {
     bool alguma = false;
     QString remocao = arquivo;
     for (int nivel = 0; nivel < 4; ++nivel) {
         remocao += QStringLiteral(".rmlock");
-        alguma = removeTravaSemDono(QFile::encodeName(remocao)) || alguma;
+        alguma = removeTravaSemDono(QFile::encodeName(remocao), aceitaDonoEncerrado) || alguma;
     }
     return alguma;
 }
@@ -104,6 +128,11 @@ bool TravaBanco::toma(const QString& caminho, QString* motivo)
     }
     if (tomada) {
         m_trava = std::move(trava);
+        // A start killed while taking over a dead holder's lock, after removing that lock and
+        // before removing its own ".rmlock", leaves the latter naming itself; the next start
+        // finds no lock and takes it without a look at the marker, which would stay until a
+        // take-over came to it. A marker a running start holds keeps its native lock and stays.
+        removeRemocoesSemDono(arquivo, true);
         return true;
     }
     if (motivo) {

@@ -37,17 +37,23 @@ void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, For
         FalhaCampo(campo, MENSAGEM, paginas);
 }
 
+bool Incompleto(const QString& digitos)
+{
+    return !digitos.trimmed().isEmpty() && digitos.size() != DIGITOS;
+}
+
 void LostFocus(plat::CampoMascarado* campo)
 {
     const QString digitos = campo->digitos().trimmed();
-    if (!digitos.isEmpty() && !ValidaDigitoVerificador(digitos, QStringLiteral("VUT")))
+    if (!digitos.isEmpty() && (Incompleto(digitos) || !ValidaDigitoVerificador(digitos, QStringLiteral("VUT"))))
         campo->defineTexto(QString());
 }
 
 void LostFocusEsvaziaZero(plat::CampoMascarado* campo)
 {
     const QString digitos = campo->digitos().trimmed();
-    if (!digitos.isEmpty() && (ZeroInicial(digitos) || !ValidaDigitoVerificador(digitos, QStringLiteral("VUT"))))
+    if (!digitos.isEmpty()
+        && (Incompleto(digitos) || ZeroInicial(digitos) || !ValidaDigitoVerificador(digitos, QStringLiteral("VUT"))))
         campo->defineTexto(QString());
 }
 
@@ -56,8 +62,8 @@ bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
     const QString digitos = campo->digitos();
     if (digitos.trimmed().isEmpty())
         return true;
-    if (digitos.size() != DIGITOS) {
-        FalhaCampo(campo, QStringLiteral("Número deve ter 10 dígitos."), paginas);
+    if (Incompleto(digitos)) {
+        FalhaCampo(campo, MENSAGEM_TAMANHO, paginas);
         return false;
     }
     return VerificaCompleto(campo, digitos, paginas);

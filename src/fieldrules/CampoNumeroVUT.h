@@ -1,12 +1,13 @@
 #pragma once
 // The number of a declaration: 10 digits in a masked field "##/#######-#", the last one the
-// check digit of ValidaDigitoVerificador with the kind "VUT". Two bindings:
+// check digit of ValidaDigitoVerificador with the kind "VUT". A number of fewer digits is never
+// taken, whatever its last digit: stored, it would be written as another number. Bindings:
 // - Esvazia: a wrong tenth digit is reported at once ("Número da VUT inválido.") and kept;
-//   leaving with a wrong number (or an incomplete one) empties it silently.
+//   leaving with a wrong number or an incomplete one empties it silently.
 // - Relata: every failure is reported and the number kept: at ten digits and again on leaving
 //   zero and the check digit, on leaving first a length other than ten.
 // - RelataEsvazia: at ten digits zero and the check digit are reported as Relata does and the
-//   number kept; leaving with a zero or wrong number (of any length) empties it silently.
+//   number kept; leaving with a zero, wrong or incomplete number empties it silently.
 #include "platform/Foco.h"
 
 namespace plat { class CampoMascarado; }
@@ -17,14 +18,19 @@ namespace CampoNumeroVUT {
 inline constexpr const char* MASCARA = "##/#######-#";
 inline constexpr int DIGITOS = 10;
 inline const QString MENSAGEM = QStringLiteral("Número da VUT inválido.");
+inline const QString MENSAGEM_TAMANHO = QStringLiteral("Número deve ter 10 dígitos.");
 enum class Forma { Esvazia, Relata, RelataEsvazia };
 void GotFocus(plat::CampoMascarado* campo);
 void Change(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);
 void LostFocus(plat::CampoMascarado* campo);
-// The leave of RelataEsvazia: a number that is zero or whose check digit fails is emptied.
+// The leave of RelataEsvazia: a number that is incomplete, zero or whose check digit fails is
+// emptied.
 void LostFocusEsvaziaZero(plat::CampoMascarado* campo);
-// The reported form's leave check; false when it reported a failure.
+// The reported form's leave check; false when it reported a failure. Also the check of a
+// number where no leave runs before it is used (a button pressed by Enter).
 bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
+// A number begun but not whole (neither empty nor of ten digits).
+bool Incompleto(const QString& digitos);
 void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);
 } // namespace CampoNumeroVUT
 

@@ -181,7 +181,7 @@ bool frmVUTindividualNovo::ValidaDadosGerais()
         if (!verifica(destinatario, [&d] { return ValidaCPF(d.destinatario); }))
             return false;
     }
-    return true;
+    return ValidaNumeroRetificado();
 }
 
 } // namespace vut

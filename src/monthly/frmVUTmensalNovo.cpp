@@ -408,7 +408,8 @@ void frmVUTmensalNovo::AtualizaDadosGerais()
 
 bool frmVUTmensalNovo::ValidaDadosGerais()
 {
-    return ValidaCNPJInternador() && ValidaMesReferencia() && ValidaAnoReferencia() && ValidaProcessoRestituicao();
+    return ValidaCNPJInternador() && ValidaMesReferencia() && ValidaAnoReferencia() && ValidaProcessoRestituicao()
+           && ValidaNumeroRetificado();
 }
 
 bool frmVUTmensalNovo::ValidaCNPJInternador()

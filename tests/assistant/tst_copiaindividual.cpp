@@ -136,7 +136,7 @@ qint64 insumo(qint64 item, qint64 chave, const char* ordem, const char* codigo, 
 
 // The PE item: its values, justification, one DI with the flags given and an import row with
 // obsolete goods, a DSI and an invoice with obsolete goods.
-void itemPE(qint64 nota, const QString& dl, const QString& suspensao)
+void itemPE(qint64 nota, const QString& dl, const QString& suspensao, const QString& obsoleto = QStringLiteral("S"))
 {
     const qint64 pe = item(nota, 20, "6", "1", QStringLiteral("IMP-7"), QStringLiteral("Relógio"), "91021100");
     Insere("ITEM_NFS_PE", {{"ID_ITEM", pe}, {"QT_INT_UNID_NFS", "2,00000"}, {"QT_INT_UNID_EST", "2,00000"},
@@ -148,7 +148,7 @@ void itemPE(qint64 nota, const QString& dl, const QString& suspensao)
                                                 {"NR_ADICAO_DI", "10"},
                                                 {"NR_ITEM_ADICAO", "2"},
                                                 {"IND_DL_288_67", dl},
-                                                {"IND_OBSOLE_RESIDUO", "S"},
+                                                {"IND_OBSOLE_RESIDUO", obsoleto},
                                                 {"QT_PROD_UNID_NFS", "2,00000"},
                                                 {"IND_SUSP_PIS_COFINS", suspensao}});
     Insere("ITEM_IMPORT_288_PE", {{"ID_ITEM_DI", di},
@@ -378,6 +378,29 @@ private slots:
         QCOMPARE(registrosDeItens(NOVA), origem);
     }
 
+    // A DI of obsolete goods outside Decreto-Lei and suspension (as a restore brings one): its
+    // record 13 declares the import row's total, in the copy of either kind as in the source.
+    void totalObsoletoNoRegistro13_data()
+    {
+        QTest::addColumn<bool>("retificadora");
+        QTest::newRow("original") << false;
+        QTest::newRow("retificadora") << true;
+    }
+    void totalObsoletoNoRegistro13()
+    {
+        QFETCH(bool, retificadora);
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereCabecalho();
+        itemPE(insereNota(), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("S"));
+        Executa(QStringLiteral("UPDATE ITEM_IMPORT_288_PE SET VL_TOT_PROD_INT = '77,77'"));
+        QVERIFY(copiaPrimeira(amb, retificadora, QStringLiteral("2600000128")));
+        const QList<QByteArray> origem = registrosDoTipo(ORIGEM, "13");
+        QCOMPARE(origem.size(), 1);
+        QCOMPARE(origem.first().mid(117, 15), QByteArray("000000000007777"));
+        QCOMPARE(registrosDoTipo(NOVA, "13"), origem);
+    }
+
     // A declaration without an invoice: only the declaration's rows; one whose invoice has no item.
     // Either way the five steps and the success message.
     void semItens_data()
@@ -429,27 +452,32 @@ private slots:
     }
 
     // A DI's import values go with it when either flag, trimmed, is "S", and only then, for the
-    // PE item's DI and the insumo's alike.
+    // PE item's DI and the insumo's alike; the PE DI's also with its obsolete-goods flag "S", as
+    // its record declares their total then. (The insumo's DIs are all flagged obsolete here: no
+    // record reads an insumo's total, so that flag carries nothing.)
     void marcasDI_data()
     {
         QTest::addColumn<QString>("dl");
         QTest::addColumn<QString>("suspensao");
+        QTest::addColumn<QString>("obsoleto");   // the PE DI's
         QTest::addColumn<QString>("importacao"); // the PE's total, the insumo's currency, in the copy
-        QTest::newRow("decreto-lei S, suspensao N") << "S" << "N" << "140,00;220";
-        QTest::newRow("decreto-lei N, suspensao S") << "N" << "S" << "140,00;220";
-        QTest::newRow("N e N com importacao na origem") << "N" << "N" << "";
-        QTest::newRow("S com branco a frente, suspensao vazia") << " S" << "" << "140,00;220";
+        QTest::newRow("decreto-lei S, suspensao N") << "S" << "N" << "N" << "140,00;220";
+        QTest::newRow("decreto-lei N, suspensao S") << "N" << "S" << "N" << "140,00;220";
+        QTest::newRow("N e N com importacao na origem") << "N" << "N" << "N" << "";
+        QTest::newRow("S com branco a frente, suspensao vazia") << " S" << "" << "N" << "140,00;220";
+        QTest::newRow("N e N, obsolescencia S") << "N" << "N" << "S" << "140,00";
     }
     void marcasDI()
     {
         QFETCH(QString, dl);
         QFETCH(QString, suspensao);
+        QFETCH(QString, obsoleto);
         QFETCH(QString, importacao);
         Ambiente amb;
         RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
         insereCabecalho();
         const qint64 nota = insereNota();
-        itemPE(nota, dl, suspensao);
+        itemPE(nota, dl, suspensao, obsoleto);
         insumo(item(nota, 30, "7", "3", QStringLiteral("KIT"), QStringLiteral("Kit"), "84733049"), 60, "1", "X1",
                QStringLiteral("Parafuso"), dl, suspensao);
         QVERIFY(copiaPrimeira(amb, false));

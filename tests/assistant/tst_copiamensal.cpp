@@ -83,15 +83,17 @@ void insereFixture()
 }
 
 // A declaration without PI sem PPB items: one PE DI and one insumo DI with the flags given, each
-// with an import row, and the insumo's DSI and invoice.
-void insereSemPIsemPPB(const QString& dl, const QString& suspensao)
+// with an import row, and the insumo's DSI and invoice. The PE DI's obsolete-goods flag is
+// left null unless given.
+void insereSemPIsemPPB(const QString& dl, const QString& suspensao, const QString& obsoleto = {})
 {
     insere(mensal(ORIGEM, QStringLiteral("2026-02-03")));
     const qint64 pe = Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_PRODUTO", "P"},
                                               {"IND_MOD_INTERNACAO", "1"}});
     const qint64 dest = Insere("DESTINO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", pe}, {"CD_LOCAL_DESTINO", "2"}});
     const qint64 di = Insere("ITEM_DI_PE_MEN", {{"ID_DEST_PRODUTO", dest}, {"NR_DI", "A"}, {"IND_DL_288_67", dl},
-                                                {"IND_SUSP_PIS_COFINS", suspensao}});
+                                                {"IND_SUSP_PIS_COFINS", suspensao},
+                                                {"IND_OBSOLE_RESIDUO", obsoleto.isEmpty() ? QVariant() : obsoleto}});
     Insere("ITEM_IMPORT_288_PE_MEN", {{"ID_ITEM_DI", di}, {"CD_MOEDA_NEG", "220"}, {"VL_TOT_PROD_OBSOLE", "7,00"}});
     const qint64 diIns = Insere("ITEM_DI_INS_MEN", {{"ID_VUT_MICRO", ORIGEM}, {"CD_INT_INSUMO", "X1"},
                                                     {"CD_LOCAL_DESTINO", "3"}, {"IND_DL_288_67", dl},
@@ -300,26 +302,54 @@ private slots:
         QVERIFY(!cn->emTransacao());
     }
 
-    // A DI's import values go with it when either flag, trimmed, is "S", and only then; the
-    // insumo documents hang from the declaration, so they go with it without PI sem PPB items.
+    // A DI of obsolete goods outside Decreto-Lei and suspension (as a restore brings one): its
+    // record 13 declares the import row's total, in the copy of either kind as in the source.
+    void totalObsoletoNoRegistro13_data()
+    {
+        QTest::addColumn<bool>("retificadora");
+        QTest::newRow("original") << false;
+        QTest::newRow("retificadora") << true;
+    }
+    void totalObsoletoNoRegistro13()
+    {
+        QFETCH(bool, retificadora);
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereSemPIsemPPB(QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("S"));
+        Executa(QStringLiteral("UPDATE ITEM_IMPORT_288_PE_MEN SET VL_TOT_PROD_OBSOLE = '77,77'"));
+        QVERIFY(copiaPrimeira(amb, retificadora, QStringLiteral("2600000128")));
+        const QList<QByteArray> origem = registrosDoTipo(ORIGEM, "13");
+        QCOMPARE(origem.size(), 1);
+        QCOMPARE(origem.first().mid(117, 15), QByteArray("000000000007777"));
+        QCOMPARE(registrosDoTipo(QStringLiteral("00001/26"), "13"), origem);
+    }
+
+    // A DI's import values go with it when either flag, trimmed, is "S", and only then; a PE
+    // DI's also with its obsolete-goods flag "S", whose total they hold (an insumo DI has no such
+    // flag). The insumo documents hang from the declaration, so they go with it without PI sem
+    // PPB items.
     void marcasDI_data()
     {
         QTest::addColumn<QString>("dl");
         QTest::addColumn<QString>("suspensao");
+        QTest::addColumn<QString>("obsoleto");   // the PE DI's
         QTest::addColumn<QString>("importacao"); // the PE's and the insumo's currency in the copy
-        QTest::newRow("decreto-lei S, suspensao N") << "S" << "N" << "220|7,00;790";
-        QTest::newRow("decreto-lei N, suspensao S") << "N" << "S" << "220|7,00;790";
-        QTest::newRow("N e N com importacao na origem") << "N" << "N" << "";
-        QTest::newRow("S com branco a frente, suspensao vazia") << " S" << "" << "220|7,00;790";
+        QTest::newRow("decreto-lei S, suspensao N") << "S" << "N" << "N" << "220|7,00;790";
+        QTest::newRow("decreto-lei N, suspensao S") << "N" << "S" << "" << "220|7,00;790";
+        QTest::newRow("N e N com importacao na origem") << "N" << "N" << "N" << "";
+        QTest::newRow("S com branco a frente, suspensao vazia") << " S" << "" << "" << "220|7,00;790";
+        QTest::newRow("N e N, obsolescencia S") << "N" << "N" << "S" << "220|7,00";
+        QTest::newRow("N e N, obsolescencia S com branco a frente") << "N" << "N" << " S" << "220|7,00";
     }
     void marcasDI()
     {
         QFETCH(QString, dl);
         QFETCH(QString, suspensao);
+        QFETCH(QString, obsoleto);
         QFETCH(QString, importacao);
         Ambiente amb;
         RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
-        insereSemPIsemPPB(dl, suspensao);
+        insereSemPIsemPPB(dl, suspensao, obsoleto);
         QVERIFY(copiaPrimeira(amb, false));
         QCOMPARE(amb.mensagens.textos().last(), QStringLiteral("VUT Mensal copiada com sucesso!"));
         QCOMPARE(umValor(QStringLiteral(

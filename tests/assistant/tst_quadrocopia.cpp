@@ -4,6 +4,7 @@
 #include "AssistenteTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
+#include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "database/AcessoDados.h"
@@ -288,7 +289,8 @@ private slots:
         QTest::newRow("digito errado") << "2600000129" << "Dígito verificador inválido." << "";
         QTest::newRow("digito certo") << "2600000128" << "" << "2600000128";
         QTest::newRow("incompleto, digito errado") << "12345" << "" << "";
-        QTest::newRow("incompleto, digito certo") << "12346" << "" << "12346";
+        // Its last digit checks over five digits, but it is no declaration number.
+        QTest::newRow("incompleto, digito certo") << "12346" << "" << "";
         // Eight zeros pass the check digit: the zero test empties them.
         QTest::newRow("oito zeros") << "00000000" << "" << "";
     }
@@ -316,6 +318,76 @@ private slots:
         QVERIFY(QApplication::focusWidget() != a->mskNumVUT);
         QCOMPARE(a->mskNumVUT->digitos(), aoSair);
         QCOMPARE(amb.mensagens.quantidade(), mensagem.isEmpty() ? 0 : 1);
+    }
+
+    // A number of eight or nine digits whose last digit checks is never a copy's number: Enter
+    // in the field (OK pressed without leaving it) refuses it and copies nothing; leaving the
+    // field, for OK or for "Original", empties it, and the copy is made without a number. A whole
+    // number and an empty one are taken as they are. Monthly and individual sources alike.
+    void numeroIncompleto_data()
+    {
+        QTest::addColumn<int>("linha"); // 0 monthly, 1 individual
+        QTest::addColumn<bool>("original");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("enter"); // Enter in the focused field, else a click on OK
+        QTest::addColumn<QString>("nrVut"); // the copy's NR_VUT; "-" for no copy
+        const QString nove = QStringLiteral("091234566"); // each one's last digit checks
+        const QString oito = QStringLiteral("09123457");
+        for (int linha : {0, 1}) {
+            const char* fonte = linha == 0 ? "mensal" : "individual";
+            QTest::addRow("%s, nove digitos, enter", fonte) << linha << false << nove << true << "-";
+            QTest::addRow("%s, oito digitos, enter", fonte) << linha << false << oito << true << "-";
+            QTest::addRow("%s, nove digitos, clique", fonte) << linha << false << nove << false << "";
+            QTest::addRow("%s, oito digitos, original", fonte) << linha << true << oito << false << "";
+            QTest::addRow("%s, dez digitos, enter", fonte) << linha << false << "2600000128" << true << "2600000128";
+            QTest::addRow("%s, vazio, clique", fonte) << linha << false << "" << false << "";
+        }
+    }
+    void numeroIncompleto()
+    {
+        QFETCH(int, linha);
+        QFETCH(bool, original);
+        QFETCH(QString, numero);
+        QFETCH(bool, enter);
+        QFETCH(QString, nrVut);
+        // The short numbers pass the check digit: only their length can refuse them.
+        QVERIFY(numero.isEmpty() || ValidaDigitoVerificador(numero, QStringLiteral("VUT")));
+        QuadroAberto f(linha);
+        Ambiente& amb = f.amb;
+        frmAssistenteVUT* a = f.a;
+        QVERIFY(a);
+        escolhe(a->OptRetificacao);
+        if (!numero.isEmpty())
+            digitaNumero(a, numero);
+        if (original)
+            escolhe(a->OptNormal);
+        QCOMPARE(amb.mensagens.quantidade(), 0);
+        amb.mensagens.responde(plat::Resposta::Sim);
+        if (enter) {
+            QCOMPARE(QApplication::focusWidget(), a->mskNumVUT);
+            QTest::keyClick(a->mskNumVUT, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+        }
+
+        if (nrVut == QLatin1String("-")) {
+            QCOMPARE(amb.mensagens.textos(), QStringList{"Número deve ter 10 dígitos."});
+            QCOMPARE(descreve(amb.mensagens.ultima()),
+                     QStringLiteral("Número deve ter 10 dígitos.|critico|ok|VUT - Vutaneira|1"));
+            // The frame stays with the number as typed, to be mended.
+            QVERIFY(a->FraAssistenteVUT_Copia->isVisible());
+            QVERIFY(a->OptRetificacao->value());
+            QCOMPARE(a->mskNumVUT->digitos(), numero);
+            QCOMPARE(QApplication::focusWidget(), a->mskNumVUT);
+            QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringLiteral("3"));
+        } else {
+            const QString sucesso = linha == 0 ? QStringLiteral("VUT Mensal copiada com sucesso!")
+                                               : QStringLiteral("VUT Individual copiada com sucesso!");
+            QCOMPARE(amb.mensagens.textos(), (QStringList{"Deseja realmente copiar essa VUT ?", sucesso}));
+            QCOMPARE(umValor(QStringLiteral("SELECT NR_VUT FROM VUT WHERE ID_VUT_MICRO = '00004/26'")), nrVut);
+        }
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM VUT WHERE length(NR_VUT) NOT IN (0, 10)")),
+                 QStringLiteral("0"));
     }
 
     // "Retificadora" switches the number on; "Original" switches it off and keeps what it holds.

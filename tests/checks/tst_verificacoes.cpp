@@ -100,6 +100,10 @@ private slots:
         QTest::newRow("zerado") << "00000000000" << false << CPF_ZERADO << "exclamacao" << TITULO;
         QTest::newRow("primeiro dv") << "52998224735" << false << CPF_DV << "exclamacao" << TITULO;
         QTest::newRow("segundo dv") << "52998224726" << false << CPF_DV << "exclamacao" << TITULO;
+        // Every one of these passes the check-digit arithmetic.
+        for (char d = '1'; d <= '9'; ++d)
+            QTest::addRow("onze digitos %c", d) << QString(11, QLatin1Char(d)) << false << CPF_DV << "exclamacao"
+                                                << TITULO;
     }
     void cpf()
     {

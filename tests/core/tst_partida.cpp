@@ -19,6 +19,7 @@
 #include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -90,6 +91,80 @@ private slots:
         frmVUTKOR outra;
         QVERIFY(outra.MDIForm_Load());
         outra.MDIForm_Unload();
+    }
+
+    // A start killed while taking over a dead program's lock, after removing that lock, leaves
+    // its own marker "<lock>.rmlock" naming itself (or nothing, killed before writing it). A
+    // start that takes the lock removes such a marker, so a normal quit leaves only the
+    // database; a marker whose holder runs, or may run (on another machine), stays.
+    void marcaDeRemocaoAbandonada_data()
+    {
+        QTest::addColumn<QString>("dono");
+        QTest::addColumn<bool>("fica");
+        QTest::newRow("processo encerrado") << "encerrado" << false;
+        QTest::newRow("nenhum dono") << "nenhum" << false;
+        QTest::newRow("partida anterior do computador") << "outraPartida" << false;
+        QTest::newRow("dono vivo") << "vivo" << true;
+        QTest::newRow("outra máquina") << "outraMaquina" << true;
+    }
+    void marcaDeRemocaoAbandonada()
+    {
+        QFETCH(QString, dono);
+        QFETCH(bool, fica);
+        teste::BancoTeste banco(false);
+        teste::Mensagens mensagens;
+        const QString marca = TravaBanco::arquivoTrava(banco.caminhoBanco()) + QStringLiteral(".rmlock");
+
+        // What a holder writes in it, one item a line: process, program, host, machine, boot.
+        QList<QByteArray> linhas;
+        {
+            QTemporaryDir outra;
+            QLockFile modelo(outra.filePath(QStringLiteral("modelo.lock")));
+            QVERIFY(modelo.tryLock(0));
+            linhas = teste::ConteudoArquivo(outra.filePath(QStringLiteral("modelo.lock"))).split('\n');
+        }
+        QVERIFY(linhas.size() >= 5);
+        QCOMPARE(linhas.at(0), QByteArray::number(QCoreApplication::applicationPid()));
+        std::unique_ptr<QLockFile> vivo;
+        QByteArray conteudo;
+        if (dono == QLatin1String("encerrado") || dono == QLatin1String("outraMaquina")) {
+            const pid_t filho = ::fork();
+            if (filho == 0)
+                ::_exit(0);
+            QVERIFY(filho > 0);
+            QCOMPARE(::waitpid(filho, nullptr, 0), filho);
+            linhas[0] = QByteArray::number(filho);
+            if (dono == QLatin1String("outraMaquina")) {
+                linhas[2] = "outra-maquina";
+                linhas[3] = QByteArray(32, 'f');
+            }
+            conteudo = linhas.join('\n');
+        } else if (dono == QLatin1String("outraPartida")) {
+            // A running process's number, from before the computer last started.
+            linhas[4] = QByteArray(36, '0');
+            conteudo = linhas.join('\n');
+        }
+        if (dono == QLatin1String("vivo")) {
+            vivo = std::make_unique<QLockFile>(marca);
+            QVERIFY(vivo->tryLock(0));
+        } else {
+            QFile f(marca);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(conteudo);
+        }
+        QVERIFY(!QFile::exists(TravaBanco::arquivoTrava(banco.caminhoBanco())));
+
+        frmVUTKOR janela;
+        QVERIFY(janela.MDIForm_Load());
+        QCOMPARE(mensagens.quantidade(), 0);
+        QCOMPARE(QFile::exists(marca), fica);
+        janela.MDIForm_Unload();
+        QStringList restam{ARQUIVO_BANCO};
+        if (fica)
+            restam << ARQUIVO_BANCO + QStringLiteral(".lock.rmlock");
+        QCOMPARE(QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden), restam);
+        if (vivo)
+            QVERIFY(vivo->isLocked());
     }
 
     // A start that cannot work on the file says why, ends, and leaves the folder and the file

@@ -375,6 +375,13 @@ private slots:
                    "CPF com tamanho inválido (11 dígitos é o correto). Preencha novamente o campo.")}
             << "5299822";
         QTest::newRow("doze dígitos") << "529982247251" << QStringList() << CPF_VALIDO;
+        // Their check digits add up, but no such CPF is issued.
+        for (const char* iguais : {"11111111111", "99999999999"})
+            QTest::addRow("onze dígitos iguais %c", iguais[0])
+                << iguais
+                << QStringList{exclamacao("CPF com DV (Dígito de Verificação) inválido. Preencha novamente o campo.")}
+                << iguais;
+        QTest::newRow("123.456.789-09") << "12345678909" << QStringList() << "12345678909";
     }
     void destinatarioCPF()
     {

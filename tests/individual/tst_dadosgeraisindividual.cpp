@@ -440,6 +440,80 @@ private slots:
         QCOMPARE(j->vCdTipoDestinat, QStringLiteral("2"));
     }
 
+    // The save command refuses a CPF of eleven equal digits as the page switch does, and
+    // stores nothing of the declaration; a valid CPF whose check digit is 0 is stored.
+    void salvarCPFDigitosIguais_data()
+    {
+        QTest::addColumn<QString>("cpf");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("111.111.111-11") << "11111111111" << false;
+        QTest::newRow("999.999.999-99") << "99999999999" << false;
+        QTest::newRow("123.456.789-09") << "12345678909" << true;
+    }
+    void salvarCPFDigitosIguais()
+    {
+        QFETCH(QString, cpf);
+        QFETCH(bool, aceito);
+        Ambiente a;
+        frmVUTindividualNovo* j = a.nova();
+        a.preencheDadosGerais(j);
+        altera(j, {"cpf=", "destinatario=" + cpf});
+        a.mensagens.limpa();
+
+        a.salva();
+        if (aceito) {
+            QCOMPARE(vistas(a.mensagens), QStringList());
+            QCOMPARE(a.gravado("SELECT CD_TIPO_DESTINAT, NR_DESTINAT FROM NOTA_FISCAL_SAIDA"),
+                     (QStringList{"2", cpf}));
+            return;
+        }
+        QCOMPARE(vistas(a.mensagens),
+                 QStringList{exclamacao("CPF com DV (Dígito de Verificação) inválido. Preencha novamente o campo.")});
+        QCOMPARE(QApplication::focusWidget(), campo(j, "destinatario"));
+        QVERIFY(j->idMicro.isEmpty());
+        QVERIFY(teste::Consulta("SELECT * FROM NOTA_FISCAL_SAIDA").isEmpty());
+        QVERIFY(a.gravado("SELECT * FROM VUT").isEmpty());
+    }
+
+    // The rectified declaration's number of nine digits whose last digit checks, still in the
+    // field when the save command comes (no leave step ran): refused, never stored. A whole
+    // number is stored.
+    void salvarNumeroRetificado_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("nove dígitos") << "091234566" << false;
+        QTest::newRow("oito dígitos") << "09123457" << false;
+        QTest::newRow("dez dígitos") << "0912345671" << true;
+    }
+    void salvarNumeroRetificado()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, aceito);
+        Ambiente a;
+        frmVUTindividualNovo* j = a.nova();
+        a.preencheDadosGerais(j);
+        QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
+        plat::CampoMascarado* campo = j->mskDadosGerais[0];
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClicks(campo, numero);
+        a.mensagens.limpa();
+
+        a.salva();
+        if (aceito) {
+            QCOMPARE(vistas(a.mensagens), QStringList());
+            QCOMPARE(a.gravado("SELECT NR_VUT, IND_RETIFICACAO FROM VUT"), (QStringList{numero, "S"}));
+            return;
+        }
+        QCOMPARE(vistas(a.mensagens), QStringList{critico("Número deve ter 10 dígitos.")});
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QCOMPARE(j->tabDeclaracao->tab(), 0);
+        QCOMPARE(j->tabValores->tab(), 1);
+        QCOMPARE(campo->digitos(), numero);
+        QVERIFY(!a.gravado("SELECT NR_VUT FROM VUT").contains(numero));
+        QVERIFY(!teste::Consulta("SELECT NR_VUT FROM VUT").contains(numero));
+    }
+
     // Typed, then closed with No: nothing is left and the number is drawn again.
     void novaDescartada()
     {

@@ -884,6 +884,65 @@ private slots:
         QCOMPARE(a.pendente("SELECT NR_VUT, IND_RETIFICACAO FROM VUT"), QStringList({certo, "S"}));
     }
 
+    // A rectified declaration's number of eight or nine digits whose last digit checks is never
+    // stored: leaving the field empties it, as it does a wrong check digit; the save command
+    // with the number still focused (no leave ran) refuses it. Controls: a whole number and an
+    // empty one are saved.
+    void numeroDaVUTRetificadaIncompleto_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("saiAntes");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("gravado"); // NR_VUT saved; "-" for nothing saved
+        const QString nove = numeroVUT(QStringLiteral("09123456"));
+        const QString oito = numeroVUT(QStringLiteral("0912345"));
+        const QString dez = numeroVUT(QStringLiteral("091234567"));
+        const QStringList tamanho{QStringLiteral("Número deve ter 10 dígitos.")};
+        QTest::newRow("nove dígitos, Tab, Salvar") << nove << true << QStringList() << "";
+        QTest::newRow("oito dígitos, Tab, Salvar") << oito << true << QStringList() << "";
+        QTest::newRow("nove dígitos, Salvar no campo") << nove << false << tamanho << "-";
+        QTest::newRow("oito dígitos, Salvar no campo") << oito << false << tamanho << "-";
+        QTest::newRow("dez dígitos, Salvar no campo") << dez << false << QStringList() << dez;
+        QTest::newRow("dez dígitos, Tab, Salvar") << dez << true << QStringList() << dez;
+        QTest::newRow("vazio, Salvar") << "" << false << QStringList() << "";
+    }
+    void numeroDaVUTRetificadaIncompleto()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, saiAntes);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, gravado);
+        QVERIFY(numero.isEmpty() || ValidaDigitoVerificador(numero, QStringLiteral("VUT")));
+        Ambiente a;
+        frmVUTmensalNovo* j = a.novaMensal();
+        preencheValidos(j);
+        QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
+        plat::CampoMascarado* campo = j->mskDadosGerais[0];
+        QCOMPARE(QApplication::focusWidget(), campo);
+        a.mensagens.limpa();
+        QTest::keyClicks(campo, numero);
+        if (saiAntes) {
+            sai(campo);
+            QCOMPARE(campo->digitos(), numero.size() == 10 ? numero : QString());
+        }
+        QCOMPARE(a.mensagens.quantidade(), 0);
+
+        a.salva();
+        QCOMPARE(a.mensagens.textos(), mensagens);
+        if (gravado == QLatin1String("-")) {
+            QCOMPARE(a.mensagens.ultima().icone, plat::Icone::Critico);
+            QCOMPARE(j->tabDeclaracao->tab(), 0);
+            QCOMPARE(j->tabValores->tab(), 1);
+            QCOMPARE(QApplication::focusWidget(), campo);
+            QCOMPARE(campo->digitos(), numero);
+            // The tick stored the declaration without a number; the save keeps that row.
+            QCOMPARE(a.gravado("SELECT NR_VUT, IND_RETIFICACAO FROM VUT"), (QStringList{"", "S"}));
+            QCOMPARE(a.pendente("SELECT NR_VUT FROM VUT"), QStringList{""});
+            return;
+        }
+        QCOMPARE(a.gravado("SELECT NR_VUT, IND_RETIFICACAO FROM VUT"), (QStringList{gravado, "S"}));
+    }
+
     void processoDaRestituicao_data()
     {
         QTest::addColumn<QString>("processo");

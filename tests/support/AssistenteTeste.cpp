@@ -200,6 +200,15 @@ QList<QByteArray> registrosDeItens(const QString& id)
     return linhas;
 }
 
+QList<QByteArray> registrosDoTipo(const QString& id, const QByteArray& tipo)
+{
+    QList<QByteArray> r;
+    for (const QByteArray& l : registrosDeItens(id))
+        if (l.startsWith(tipo))
+            r << l;
+    return r;
+}
+
 ContaEntrada::ContaEntrada()
 {
     qApp->installEventFilter(this);

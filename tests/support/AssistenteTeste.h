@@ -75,6 +75,8 @@ QString umValor(const QString& sql);
 // The record file of a stored declaration, written into a folder of its own, from its first item
 // record to its end, line by line.
 QList<QByteArray> registrosDeItens(const QString& id);
+// Of those, the records of one type ("13").
+QList<QByteArray> registrosDoTipo(const QString& id, const QByteArray& tipo);
 
 // Counts the key and mouse input that reaches any object while `contando` is set, as
 // "objectName:event type". Installed on the application before what it watches, it sees what
