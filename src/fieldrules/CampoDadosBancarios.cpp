@@ -33,13 +33,8 @@ void Change(plat::CampoTexto* campo, Tipo tipo, const ParametrosDadosBancarios& 
             DesfazAteInteiro(campo);
         return;
     }
-    if (!p.contaMaiuscula)
-        return;
-    const QString maiusculas = campo->texto().toUpper();
-    // The rewrite runs this step again, nested; there the text is already in capitals.
-    if (maiusculas != campo->texto())
-        campo->defineTexto(maiusculas);
-    campo->end(false);
+    if (p.contaMaiuscula)
+        PoeEmMaiusculas(campo);
 }
 
 bool LostFocus(plat::CampoTexto* campo, Tipo tipo, const ParametrosDadosBancarios& p)

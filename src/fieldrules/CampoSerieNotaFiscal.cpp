@@ -35,14 +35,7 @@ void KeyPress(int& codigo, bool somenteLetrasEDigitos)
         codigo = 0;
 }
 
-void Change(plat::CampoTexto* campo)
-{
-    const QString maiusculas = campo->texto().toUpper();
-    // The rewrite runs this step again, nested; there the text is already in upper case.
-    if (maiusculas != campo->texto())
-        campo->defineTexto(maiusculas);
-    campo->end(false);
-}
+void Change(plat::CampoTexto* campo) { PoeEmMaiusculas(campo); }
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
 {

@@ -25,7 +25,7 @@ namespace CampoSerieNotaFiscal {
 inline constexpr int COMPRIMENTO = 5;
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(int& codigo, bool somenteLetrasEDigitos = false);
-// Upper case, the caret at the end of the field.
+// Capitals the record file carries (PoeEmMaiusculas), the caret at the end of the field.
 void Change(plat::CampoTexto* campo);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);

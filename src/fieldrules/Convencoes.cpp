@@ -2,10 +2,20 @@
 #include "core/frmVUTKOR.h"
 #include "platform/CampoTexto.h"
 #include "platform/MessageBox.h"
+#include "platform/Texto1252.h"
 
 namespace vut {
 
 void SelecionaTudo(plat::CampoTexto* campo) { campo->selecionaTudo(); }
+
+void PoeEmMaiusculas(plat::CampoTexto* campo)
+{
+    const QString maiusculas = plat::MaiusculasWindows1252(campo->texto());
+    // The rewrite runs this step again, nested; there the text is already in capitals.
+    if (maiusculas != campo->texto())
+        campo->defineTexto(maiusculas);
+    campo->end(false);
+}
 
 void FiltraDigitos(int& codigo)
 {

@@ -13,6 +13,11 @@ namespace vut {
 // Entry step: the whole text selected, so the first key typed replaces it.
 void SelecionaTudo(plat::CampoTexto* campo);
 
+// Change step of a field held in capitals: each character that has a capital the record file
+// carries becomes it (see MaiusculasWindows1252), so the text keeps its length and its code
+// page; then the caret goes back to the end of the text.
+void PoeEmMaiusculas(plat::CampoTexto* campo);
+
 // Key filter of digit boxes: of the printable characters it keeps "0" to "9" only; Backspace
 // and the other control codes (Enter, Esc, Ctrl+letter) pass.
 void FiltraDigitos(int& codigo);

@@ -20,8 +20,8 @@ class PaginaPIcomPPB;
 class PaginaPIsemPPB;
 class ValoresDiferenca;
 
-// The public variables of the Parts' window are members here; the snapshot of the general
-// data and idMicro come from InstantaneoDadosGerais.
+// The window's public variables, which its pages read and set, are members here; the snapshot
+// of the general data and idMicro come from InstantaneoDadosGerais.
 class frmVUTmensalNovo : public JanelaDeclaracao, public InstantaneoDadosGerais {
     Q_OBJECT
 public:
@@ -63,8 +63,8 @@ public:
     Recordset recExiste, recValorItem, recValorItemDestino, recValorItemDI, recValorItemImp288, recValorItemNFA,
         recValorItemDSI, recValorItemInsumo;
 
-    // Controls of the frame and of the general data; arrays keep the Parts' element numbers
-    // (mskDadosGerais has no element 2, txtDadosGerais no element 0).
+    // Controls of the frame and of the general data; arrays are indexed by the controls' own
+    // element numbers (mskDadosGerais has no element 2, txtDadosGerais no element 0).
     plat::CampoMascarado* mskDadosGerais[4] = {};
     plat::CampoTexto* txtDadosGeraisMensal[2] = {};
     plat::CampoTexto* txtDadosGerais[4] = {};

@@ -54,7 +54,9 @@ int CodigoCaractere(const QKeyEvent* e)
 
 QString TextoEntrado(const QString& texto)
 {
-    const QString composto = texto.normalized(QString::NormalizationForm_C);
+    // Composed without lengthening: a character NFC would split stays whole and is dropped
+    // below, instead of lending one of its marks to the letter before it.
+    const QString composto = CompoeSemAlongar(texto);
     QString r;
     r.reserve(composto.size());
     for (QChar c : composto) {
@@ -314,7 +316,7 @@ void CampoTexto::keyPressEvent(QKeyEvent* e)
     int codigo = original;
     if (original >= 32) {
         // The key's whole text is judged, not its first unit: an emoji is two.
-        const QString composto = e->text().normalized(QString::NormalizationForm_C);
+        const QString composto = CompoeSemAlongar(e->text());
         const QList<uint> caracteres = composto.toUcs4();
         if (caracteres.size() != 1) {
             digitaTexto(composto);
@@ -384,8 +386,7 @@ bool CampoTexto::compoeComAnterior(char32_t marca)
     if (isReadOnly() || hasSelectedText() || cursorPosition() == 0)
         return false;
     const int posicao = cursorPosition();
-    const QString composto = (text().mid(posicao - 1, 1) + QString::fromUcs4(&marca, 1))
-                                 .normalized(QString::NormalizationForm_C);
+    const QString composto = CompoeSemAlongar(text().mid(posicao - 1, 1) + QString::fromUcs4(&marca, 1));
     if (composto.size() != 1 || !CaractereImprimivelWindows1252(composto.at(0).unicode()))
         return false;
     int codigo = composto.at(0).unicode();
@@ -405,7 +406,7 @@ void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    QString composto = e->commitString().normalized(QString::NormalizationForm_C);
+    QString composto = CompoeSemAlongar(e->commitString());
     // A mark committed on its own, as a dead key's may be, joins the letter before the caret.
     const char32_t primeiro = composto.toUcs4().constFirst();
     if (EhMarcaCombinante(primeiro) && e->replacementLength() == 0) {
@@ -414,7 +415,10 @@ void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
     }
     // Accented letters made with a dead key arrive as committed text, not as key presses: each
     // character still goes through the key filter and the room the length leaves. Several at
-    // once are a paste to a field rule that judges pastes.
+    // once are a paste to a field rule that judges pastes. The room and the judged text are
+    // the field's once the commit has replaced what it asks to.
+    const QScopedValueRollback<std::optional<Substituicao>> substituicao(
+        m_substituicao, Substituicao{e->replacementStart(), e->replacementLength()});
     const QString texto = TextoEntrado(composto);
     QString aceito;
     if (m_juizColagem && texto.size() > 1) {
@@ -423,16 +427,32 @@ void CampoTexto::inputMethodEvent(QInputMethodEvent* e)
         aceito = filtraPorTecla(texto);
     }
     QInputMethodEvent filtrado(e->preeditString(), e->attributes());
-    filtrado.setCommitString(aceito, e->replacementStart(), e->replacementLength());
+    // A commit of which nothing is taken takes nothing away either: what it was to replace
+    // stays. The preedit still follows the input method.
+    if (!aceito.isEmpty())
+        filtrado.setCommitString(aceito, e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&filtrado);
     e->accept();
+}
+
+std::pair<int, int> CampoTexto::trechoSubstituido() const
+{
+    // As the line edit applies a commit: the selection goes first, then the stretch the commit
+    // names from the caret, cut at the text's ends.
+    const int tamanho = int(text().size()) - (hasSelectedText() ? int(selectedText().size()) : 0);
+    const int cursor = hasSelectedText() ? int(selectionStart()) : cursorPosition();
+    if (!m_substituicao)
+        return {cursor, 0};
+    const int inicio = std::clamp(cursor + m_substituicao->inicio, 0, tamanho);
+    return {inicio, std::clamp(m_substituicao->comprimento, 0, tamanho - inicio)};
 }
 
 int CampoTexto::espacoLivre() const
 {
     if (m_maximo <= 0)
         return std::numeric_limits<int>::max();
-    const int ocupado = int(text().size()) - (hasSelectedText() ? int(selectedText().size()) : 0);
+    const int ocupado = int(text().size()) - (hasSelectedText() ? int(selectedText().size()) : 0)
+                        - trechoSubstituido().second;
     return std::max(0, m_maximo - ocupado);
 }
 
@@ -442,9 +462,9 @@ QString CampoTexto::textoComInsercao(const QString& inserido) const
 {
     QString t = text();
     if (hasSelectedText())
-        t.replace(selectionStart(), selectionLength(), inserido);
-    else
-        t.insert(cursorPosition(), inserido);
+        t.remove(selectionStart(), selectionLength());
+    const auto [inicio, comprimento] = trechoSubstituido();
+    t.replace(inicio, comprimento, inserido);
     return t;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace plat {
 
@@ -60,7 +61,8 @@ public:
     // judge, a paste is cut to the room the maximum length leaves.
     using JuizColagem = std::function<std::optional<QString>(const QString& colado)>;
     void defineJuizColagem(JuizColagem juiz) { m_juizColagem = std::move(juiz); }
-    // The text the field would hold with `inserido` in place of its selection, or at its caret.
+    // The text the field would hold with `inserido` in place of its selection, or at its caret
+    // (while an input method's commit is judged: in place of what the commit replaces).
     QString textoComInsercao(const QString& inserido) const;
     // True while KeyPress is raised for the keypad's decimal key (NumLock on, whatever the
     // layout makes it type): a decimal rule types its comma there.
@@ -110,6 +112,14 @@ private:
     // A pasted text, already fit for the file, judged or cut and put in.
     void insereColado(const QString& colado);
     int espacoLivre() const;
+    // An input method's commit replaces, besides the selection, a stretch named from the caret.
+    struct Substituicao {
+        int inicio = 0;
+        int comprimento = 0;
+    };
+    std::optional<Substituicao> m_substituicao; // while a commit is judged
+    // Where the stretch a commit replaces starts once the selection is gone, and its length.
+    std::pair<int, int> trechoSubstituido() const;
     void aplicaLarguraMinima();
     int larguraPara(const QString& texto) const; // the box's width that shows `texto` whole
     QString textoExibido() const; // as drawn: the blanks that pad a stored name dropped
@@ -128,11 +138,11 @@ private:
 int CodigoCaractere(const class QKeyEvent* e);
 
 // A pasted text as a field takes it: each line break (CR LF, CR, LF, U+0085, U+2028, U+2029)
-// and each tab one blank, so no line is lost; composed (NFC); then every character the record
-// file cannot carry dropped, controls included (see CaractereImprimivelWindows1252).
+// and each tab one blank, so no line is lost; composed (CompoeSemAlongar); then every character
+// the record file cannot carry dropped, controls included (see CaractereImprimivelWindows1252).
 QString TextoColado(const QString& colado);
-// Text an input method commits, as a field takes it: composed, then every character the record
-// file cannot carry dropped.
+// Text an input method commits, as a field takes it: composed (CompoeSemAlongar), then every
+// character the record file cannot carry dropped.
 QString TextoEntrado(const QString& texto);
 
 // A key held with Alt, or with Ctrl other than Ctrl+letter (whose control code the filters

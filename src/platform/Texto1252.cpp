@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace plat {
 namespace {
 
@@ -51,7 +53,100 @@ void codifica(QByteArray& bytes, QStringView texto)
     }
 }
 
+// Characters, not 16-bit units: a pair of surrogates is one, as it is one byte in the file.
+qsizetype caracteres(QStringView texto)
+{
+    qsizetype n = texto.size();
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i).isHighSurrogate() && texto.at(i + 1).isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    }
+    return n;
+}
+
+QString nfc(QStringView texto) { return texto.toString().normalized(QString::NormalizationForm_C); }
+
+// Whether NFC turns the character, alone, into several (U+0958 into two, U+FB2C into three).
+bool expandeSobNFC(char32_t c)
+{
+    if (c < INICIO_COMBINANTES)
+        return false;
+    return caracteres(nfc(QString::fromUcs4(&c, 1))) > 1;
+}
+
+// Whether the character continues the letter before it: a mark, or one NFC orders among marks.
+bool continuaLetra(char32_t c)
+{
+    const QChar::Category categoria = QChar::category(c);
+    return categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining
+           || categoria == QChar::Mark_Enclosing || QChar::combiningClass(c) != 0;
+}
+
+// One letter with the marks after it (or marks with no letter), holding no character NFC
+// expands, composed. Composing can still lengthen it: NFC reorders a letter's marks, and a
+// letter that held one of them composed may come out as its base and every mark apart ("ǖ"
+// with a dot below); such a letter is kept as it is.
+void compoeLetra(QString& destino, QStringView letra)
+{
+    if (letra.isEmpty())
+        return;
+    const bool simples = std::all_of(letra.begin(), letra.end(), [](QChar c) { return c.unicode() < INICIO_COMBINANTES; });
+    if (simples) {
+        destino += letra;
+        return;
+    }
+    const QString composta = nfc(letra);
+    destino += caracteres(composta) <= caracteres(letra) ? QStringView(composta) : letra;
+}
+
 } // namespace
+
+QString CompoeSemAlongar(QStringView texto)
+{
+    const bool simples = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < INICIO_COMBINANTES; });
+    if (simples)
+        return texto.toString();
+    // Letter by letter, each with the marks after it: what NFC makes of one letter is weighed on
+    // its own, so no letter grows for another's sake.
+    QString r;
+    r.reserve(texto.size());
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size();) {
+        const QChar u = texto.at(i);
+        const bool par = u.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate();
+        const qsizetype n = par ? 2 : 1;
+        const char32_t c = par ? QChar::surrogateToUcs4(u, texto.at(i + 1)) : u.unicode();
+        // A lone surrogate is no character NFC knows: kept, joining nothing, as the one NFC
+        // would expand.
+        if ((!par && u.isSurrogate()) || expandeSobNFC(c)) {
+            compoeLetra(r, texto.sliced(inicio, i - inicio));
+            r += texto.sliced(i, n);
+            inicio = i + n;
+        } else if (!continuaLetra(c)) {
+            compoeLetra(r, texto.sliced(inicio, i - inicio));
+            inicio = i;
+        }
+        i += n;
+    }
+    compoeLetra(r, texto.sliced(inicio));
+    return r;
+}
+
+QString MaiusculasWindows1252(QStringView texto)
+{
+    QString r = texto.toString();
+    for (QChar& c : r) {
+        // A code page character is one 16-bit unit: a surrogate is part of none.
+        if (c.isSurrogate())
+            continue;
+        const char32_t maiuscula = QChar::toUpper(char32_t(c.unicode()));
+        if (maiuscula != c.unicode() && maiuscula <= 0xFFFF && CaractereImprimivelWindows1252(maiuscula))
+            c = QChar(char16_t(maiuscula));
+    }
+    return r;
+}
 
 bool CaractereImprimivelWindows1252(char32_t c)
 {
@@ -91,7 +186,7 @@ void AcrescentaCampoWindows1252(QByteArray& bytes, QStringView texto)
         const char16_t c = texto.at(i).unicode();
         if (c >= INICIO_COMBINANTES) {
             bytes.truncate(inicio);
-            codifica<true>(bytes, texto.toString().normalized(QString::NormalizationForm_C));
+            codifica<true>(bytes, CompoeSemAlongar(texto));
             return;
         }
         bytes.append(quebraOuControle(c) ? ' ' : byteDe(c));

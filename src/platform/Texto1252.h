@@ -14,10 +14,20 @@ QByteArray CodificaWindows1252(const QString& texto);
 // The same bytes, appended to `destino`.
 void AcrescentaWindows1252(QByteArray& destino, QStringView texto);
 // A field of a record file, appended to its line: the same bytes, but a stored text never breaks
-// its record. Each C0 control character, DEL, U+0085, U+2028 and U+2029 is one blank (no byte
-// below 0x20 nor 0x7F, no line end), and the text is composed (NFC) first, so a letter stored
-// with a combining accent is the code page's letter, not a '?' beside the letter.
+// its record nor grows. Each C0 control character, DEL, U+0085, U+2028 and U+2029 is one blank
+// (no byte below 0x20 nor 0x7F, no line end), and the text is composed first (CompoeSemAlongar),
+// so a letter stored with a combining accent is the code page's letter, not a '?' beside it.
 void AcrescentaCampoWindows1252(QByteArray& destino, QStringView texto);
+// The text composed as NFC composes it, a letter and the marks after it joined into one
+// character where NFC joins them, but never into more characters than it has: a character NFC
+// would turn into several (U+0958, U+0344, U+FB2C) stays as it is and joins nothing, and a
+// letter whose marks NFC would leave as more characters than they are keeps its own. A text
+// that fits a field still fits it composed.
+QString CompoeSemAlongar(QStringView texto);
+// The text in capitals as far as the code page carries them: a character becomes its capital
+// only where that capital is one character the code page carries ("ÿ" "Ÿ", "œ" "Œ", "ç" "Ç");
+// one without such a capital ("ß", "µ", "ƒ") stays as it is. The length never changes.
+QString MaiusculasWindows1252(QStringView texto);
 // Whether a typed or pasted character may be taken: a printable character the code page
 // carries as its own byte. Controls (C0, DEL, C1, the five undefined bytes' characters among
 // them) and everything the code page lacks are not.

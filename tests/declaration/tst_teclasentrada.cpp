@@ -300,7 +300,7 @@ int ColunaMostrada(const plat::Grade* g)
 }
 
 // Where the focus may end after a button: the entry's first field ("entrada") or the controls
-// the page's Parts send it to, by button.
+// the page's own procedure sends it to, by button.
 struct Entrada {
     const char* janela;
     const char* grade;
@@ -308,7 +308,7 @@ struct Entrada {
     // The entry's first fields, each form and kind its own; the documents' sub-pages end with
     // their first list, which takes the focus once the last document is gone and no kind shows.
     QStringList primeiros;
-    // By button (Incluir, Alterar, Excluir, Limpar): the controls the Parts send the focus to,
+    // By button (Incluir, Alterar, Excluir, Limpar): the controls the page sends the focus to,
     // "entrada" for the entry's first field; a button not named ends in the entry's first field.
     QMap<QString, QStringList> parte;
 };
@@ -497,12 +497,12 @@ private slots:
     }
 
     // Incluir, Alterar, Excluir and Limpar of every entry, each pressed with a row loaded, by
-    // Return on the focused button and then by a click: the focus ends where the page's Parts
-    // send it or on the entry's first field, never on a page's tab bar, an option or another
-    // button they do not name; a digit typed next goes into a field of the entry or changes
-    // nothing, and never switches a page or an option. With the loaded row already stored,
-    // Incluir is refused; Excluir deletes a row each time, so the second press leaves the grid
-    // empty where it held two rows.
+    // Return on the focused button and then by a click: the focus ends where the page's own
+    // procedure sends it or on the entry's first field, never on a page's tab bar, an option or
+    // another button it does not name; a digit typed next goes into a field of the entry or
+    // changes nothing, and never switches a page or an option. With the loaded row already
+    // stored, Incluir is refused; Excluir deletes a row each time, so the second press leaves the
+    // grid empty where it held two rows.
     void focoAposBotao_data() { DadosDaEntrada(); }
     void focoAposBotao()
     {

@@ -1,17 +1,26 @@
 // What the fields of both declaration windows take, driven as a clerk drives them: text fields
-// take only what the record file carries, however it is entered; a number pasted into a decimal
-// field is stored with its value or not at all; the keypad's decimal key types the comma.
+// take only what the record file carries, however it is entered; a série held in capitals stays
+// within its five characters of the code page and is written to a backup; a number pasted into
+// a decimal field is stored with its value or not at all; the keypad's decimal key types the
+// comma.
 #include "ApoioTeste.h"
+#include "CenarioDocumentosPEIndividual.h"
+#include "CenarioNFAInsumoIndividual.h"
 #include "CenarioPEIndividual.h"
+#include "DocumentosInsumoTeste.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
+#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "filepicker/frmManipulaArquivo.h"
 #include "individual/PaginaPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/Pagina100Nacional.h"
 #include "monthly/PaginaPE.h"
 #include "monthly/PaginaPIcomPPB.h"
+#include "monthly/PaginaPIsemPPB.h"
+#include "monthly/PaginaPIsemPPBDocumentos.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -19,13 +28,16 @@
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 #include "platform/Texto1252.h"
+#include "recordfile/GravaArquivoVUT.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QDir>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -122,6 +134,229 @@ struct Alvo {
     QStringList esvazia; // the page's tables, children first
 };
 
+// A série field of one of the windows, on a stored declaration whose entry can store it: the
+// field shown and open, the rest of its entry filled as it passes, the entry stored, the série
+// as stored, and where the record file holds it.
+struct Serie {
+    QString id;
+    teste::Mensagens* mensagens = nullptr;
+    vut::frmVUTKOR* principal = nullptr;
+    QByteArray registro; // the record type holding the série
+    int coluna = 0;      // its first column there
+    virtual ~Serie() = default;
+    virtual plat::CampoTexto* campo() = 0;
+    virtual void preenche() = 0;
+    virtual void guarda() = 0;
+    virtual QString armazenada() const = 0;
+};
+
+const QString CNPJ = QStringLiteral("11222333000181");
+
+// The monthly PE page's acquisition invoice, of product P2 at Amazônia Ocidental.
+struct SeriePEMensal : Serie {
+    teste::MensalAberta m{PaginaPE::PAGINA, [](const QString& id) {
+        ExecutaSQL(cn, Sql("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, CD_NCM_PRODUTO, "
+                           "NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_EST) "
+                           "VALUES (?, 'P2', 'Nome', '12345678', 'UNIDADE', '1', '4,00000')",
+                           {id}));
+        const qint64 item = cn->ultimoIdInserido();
+        ExecutaSQL(cn, Sql("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, QT_PROD_LOC_DEST) "
+                           "VALUES (?, '1', '10,00000')",
+                           {item}));
+    }};
+    PaginaPE* p = m.janela->paginaPE;
+    SeriePEMensal()
+    {
+        id = m.id;
+        mensagens = &m.mensagens;
+        principal = m.principal.get();
+        registro = "12";
+        coluna = 17;
+        teste::ClicaAba(p->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
+        teste::Escolhe(p->cboDocProdutoPE, QStringLiteral("P2"));
+        teste::Escolhe(p->cboLocalDestinoProduto, teste::AMAZONIA);
+        QTest::mouseClick(p->optNFA_tabProdutoEstrangeiro, Qt::LeftButton);
+    }
+    plat::CampoTexto* campo() override { return p->txtSerieNFA_PE; }
+    void preenche() override
+    {
+        teste::Digita(p->mskPIsemPPBNFA4, QStringLiteral("1234"));
+        teste::Digita(p->mskPEDocOrigemMensal, QStringLiteral("15032009"));
+        teste::Digita(p->txtItemNFA_PE, QStringLiteral("1"));
+        teste::Digita(p->mskQtUnidMedComNFA_PE, QStringLiteral("3"));
+        teste::Digita(p->mskVlUnitMedComNFA_PE, QStringLiteral("10"));
+    }
+    void guarda() override { QTest::mouseClick(p->cmdIncluir_tabProdutoEstrangeiro, Qt::LeftButton); }
+    QString armazenada() const override
+    {
+        return teste::Consulta(QStringLiteral("SELECT NR_SERIE_NF_AQUIS FROM ITEM_NFA_PE_MEN")).value(0);
+    }
+};
+
+// The monthly PI sem PPB page's invoice of insumo IB at Amazônia Ocidental, of product P1.
+struct SeriePIsemPPBMensal : Serie {
+    teste::MensalAberta m{PaginaPIsemPPB::PAGINA, [](const QString& id) {
+        insumoteste::Armazena(id, QStringLiteral("P1"), {{"1", "2,00000"}}, {{"IB", "KG", "1,50000"}});
+    }};
+    PaginaPIsemPPB* p = m.janela->paginaPIsemPPB;
+    PaginaPIsemPPBDocumentos* d = p->documentos;
+    SeriePIsemPPBMensal()
+    {
+        id = m.id;
+        mensagens = &m.mensagens;
+        principal = m.principal.get();
+        registro = "34";
+        coluna = 17;
+        teste::ClicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
+        teste::Escolhe(d->cboCCIInsumoPIsemPPB, QStringLiteral("IB"));
+        teste::Escolhe(d->cboLocalDestinoInsumo, teste::AMAZONIA);
+        insumoteste::Documentos::clica(d->optNFA_tabPIsemPPB);
+        // The test screen is smaller than a clerk's: the window takes the room the entry needs.
+        m.janela->resize(m.janela->size() + (d->minimumSizeHint() - d->size()).expandedTo(QSize(0, 0)));
+    }
+    plat::CampoTexto* campo() override { return d->txtPIsemPPBNFA[1]; }
+    void preenche() override
+    {
+        teste::Digita(d->mskPIsemPPBNFA0, QStringLiteral("1234"));
+        teste::Digita(d->mskEmissaoNFA_PIsemPPB, QStringLiteral("10052005"));
+        teste::Digita(d->txtPIsemPPBNFA[3], QStringLiteral("5"));
+        teste::Digita(d->txtPIsemPPBNFA[4], QStringLiteral("5102"));
+        teste::Digita(d->mskCNPJEmissorNFA_PIsemPPB, CNPJ);
+        teste::Digita(p->mskPIsemPPB[15], QStringLiteral("10,5"));
+        if (p->mskPIsemPPB[17]->isEnabled())
+            teste::Digita(p->mskPIsemPPB[17], QStringLiteral("1,25"));
+    }
+    void guarda() override { insumoteste::Documentos::clica(d->cmdIncluir_tabPIsemPPB); }
+    QString armazenada() const override
+    {
+        return teste::Consulta(QStringLiteral("SELECT NR_SERIE_NF_AQUIS FROM ITEM_NFA_INS_MEN")).value(0);
+    }
+};
+
+// The individual declaration's own invoice, on the general data, stored by the save command.
+struct SerieSaidaIndividual : Serie {
+    teste::docpei::Cenario c;
+    SerieSaidaIndividual()
+    {
+        id = teste::docpei::ID;
+        mensagens = &c.mensagens;
+        principal = &c.principal;
+        registro = "00";
+        coluna = 37;
+        teste::ClicaAba(c.j->tabDeclaracao, 0);
+    }
+    plat::CampoTexto* campo() override { return c.j->txtDadosGeraisIndividual[1]; }
+    void preenche() override {}
+    void guarda() override { c.salva(); }
+    QString armazenada() const override
+    {
+        return teste::Consulta(QStringLiteral("SELECT NR_SERIE_NF_SAIDA FROM NOTA_FISCAL_SAIDA")).value(0);
+    }
+};
+
+// The individual PE page's acquisition invoice of item 001.
+struct SeriePEIndividual : Serie {
+    teste::docpei::Cenario c{[] { teste::docpei::Item(300, QStringLiteral("001")); }};
+    SeriePEIndividual()
+    {
+        id = teste::docpei::ID;
+        mensagens = &c.mensagens;
+        principal = &c.principal;
+        registro = "12";
+        coluna = 17;
+        c.entra();
+        c.escolheItem(0);
+        c.clica(c.j->paginaPE->optNFA_tabProdutoEstrangeiro);
+    }
+    plat::CampoTexto* campo() override { return c.j->paginaPE->txtProdutoEstrangeiroNFA[1]; }
+    void preenche() override
+    {
+        PaginaPEIndividual* p = c.j->paginaPE;
+        teste::Digita(p->mskProdutoEstrangeiroNFA[7], QStringLiteral("1234"));
+        teste::Digita(p->mskProdutoEstrangeiroNFA[0], QStringLiteral("01012009"));
+        teste::Digita(p->txtProdutoEstrangeiroNFA[2], QStringLiteral("001"));
+        teste::Digita(p->txtProdutoEstrangeiroNFA[3], QStringLiteral("5102"));
+        teste::Digita(p->mskProdutoEstrangeiroNFA[1], CNPJ);
+        teste::Digita(p->mskProdutoEstrangeiroNFA[2], QStringLiteral("3,5"));
+        if (p->mskProdutoEstrangeiroNFA[3]->isEnabled())
+            teste::Digita(p->mskProdutoEstrangeiroNFA[3], QStringLiteral("1,25"));
+    }
+    void guarda() override { c.clica(c.j->paginaPE->cmdIncluir_TabPE); }
+    QString armazenada() const override
+    {
+        return teste::Consulta(QStringLiteral("SELECT NR_SERIE_NF_AQUIS FROM ITEM_NFA_PE_IND")).value(0);
+    }
+};
+
+// The individual PI sem PPB page's invoice of insumo IB of item 001.
+struct SerieInsumoIndividual : Serie {
+    teste::nfai::Cenario c;
+    SerieInsumoIndividual()
+    {
+        id = teste::nfai::ID;
+        mensagens = &c.mensagens;
+        principal = &c.principal;
+        registro = "34";
+        coluna = 17;
+        c.ateNF();
+    }
+    plat::CampoTexto* campo() override { return c.tn(1); }
+    void preenche() override
+    {
+        QStringList v = teste::nfai::Cenario::valida();
+        v[1].clear(); // the série, entered by the test
+        c.preenche(v);
+    }
+    void guarda() override { c.inclui(); }
+    QString armazenada() const override
+    {
+        return teste::Consulta(QStringLiteral("SELECT NR_SERIE_NF_AQUIS FROM ITEM_NFA_INS_IND")).value(0);
+    }
+};
+
+// The série fields by name, with whether typing takes only ASCII letters and digits there.
+const std::pair<const char*, bool> SERIES[] = {
+    {"mensal, NF do PE", false},
+    {"mensal, NF do PI sem PPB", false},
+    {"individual, NF de saída", true},
+    {"individual, NF do PE", true},
+    {"individual, NF do insumo", true},
+};
+
+std::unique_ptr<Serie> NovaSerie(const QString& nome)
+{
+    if (nome == QLatin1String(SERIES[0].first))
+        return std::make_unique<SeriePEMensal>();
+    if (nome == QLatin1String(SERIES[1].first))
+        return std::make_unique<SeriePIsemPPBMensal>();
+    if (nome == QLatin1String(SERIES[2].first))
+        return std::make_unique<SerieSaidaIndividual>();
+    if (nome == QLatin1String(SERIES[3].first))
+        return std::make_unique<SeriePEIndividual>();
+    return std::make_unique<SerieInsumoIndividual>();
+}
+
+// A file's lines, split at CR LF only.
+QList<QByteArray> LinhasCRLF(const QByteArray& arquivo)
+{
+    QList<QByteArray> linhas;
+    qsizetype inicio = 0;
+    for (qsizetype fim; (fim = arquivo.indexOf("\r\n", inicio)) >= 0; inicio = fim + 2)
+        linhas << arquivo.mid(inicio, fim - inicio);
+    if (inicio < arquivo.size())
+        linhas << arquivo.mid(inicio);
+    return linhas;
+}
+
+int LarguraRegistro(const QByteArray& tipo)
+{
+    static const QMap<QByteArray, int> larguras{{"00", 61},  {"01", 113}, {"02", 563}, {"03", 524}, {"11", 707},
+                                               {"12", 93},  {"13", 133}, {"14", 114}, {"21", 198}, {"31", 187},
+                                               {"32", 122}, {"33", 565}, {"34", 93},  {"35", 133}, {"36", 130},
+                                               {"41", 184}};
+    return larguras.value(tipo, -1);
+}
+
 } // namespace
 
 class TesteEntradaJanelas : public QObject {
@@ -129,12 +364,15 @@ class TesteEntradaJanelas : public QObject {
 
     std::unique_ptr<teste::MensalAberta> m_mensal;
     std::unique_ptr<teste::pei::Cenario> m_individual;
+    std::unique_ptr<Serie> m_serie;
+    QString m_nomeSerie;
 
     // One window at a time, kept from row to row: a window costs more than a row.
     frmVUTmensalNovo* mensal()
     {
         if (!m_mensal) {
             m_individual.reset();
+            m_serie.reset();
             m_mensal = std::make_unique<teste::MensalAberta>(PaginaPE::PAGINA, [](const QString&) {});
         }
         return m_mensal->janela;
@@ -143,9 +381,22 @@ class TesteEntradaJanelas : public QObject {
     {
         if (!m_individual) {
             m_mensal.reset();
+            m_serie.reset();
             m_individual = std::make_unique<teste::pei::Cenario>();
         }
         return *m_individual;
+    }
+    // `nova`: a window of its own, for a test that stores what it enters.
+    Serie& serie(const QString& nome, bool nova = false)
+    {
+        if (!m_serie || m_nomeSerie != nome || nova) {
+            m_mensal.reset();
+            m_individual.reset();
+            m_serie.reset();
+            m_serie = NovaSerie(nome);
+            m_nomeSerie = nome;
+        }
+        return *m_serie;
     }
     teste::Mensagens& mensagens(const QString& janela)
     {
@@ -282,6 +533,7 @@ private slots:
     {
         m_mensal.reset();
         m_individual.reset();
+        m_serie.reset();
     }
 
     // Every character entered, between "R" and "de", into the product code and a legal ground
@@ -359,6 +611,95 @@ private slots:
         codigo->end(false);
         Entra(codigo, modo, QString::fromUtf8("\U0001F600"));
         QCOMPARE(codigo->texto(), cheio);
+    }
+
+    // Each série field of both windows, typed into and pasted into: a letter becomes its capital
+    // only where the code page has that capital ("ÿ" "Ÿ", "œ" "Œ"; "ß", "µ" and "ƒ" stay), so the
+    // field holds at most its five characters, every one the file carries. Where typing takes
+    // only ASCII letters and digits, a paste still brings the rest.
+    void serieSoComOQueOArquivoLeva_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("fica");
+        struct Caso {
+            const char* entrada;
+            const char* fica;
+            const char* soAscii; // typed where only ASCII letters and digits are taken
+        };
+        const Caso casos[] = {
+            {"ß", "ß", ""},          {"µ", "µ", ""},          {"ƒ", "ƒ", ""},
+            {"ÿ", "Ÿ", ""},          {"œ", "Œ", ""},          {"ßßßßßß", "ßßßßß", ""},
+            {"aµƒÿœ", "AµƒŸŒ", "A"}, {"1ßb", "1ßB", "1B"},
+        };
+        for (const auto& [campo, soAscii] : SERIES)
+            for (const QString& modo : {TECLAS, CTRL_V})
+                for (const Caso& c : casos) {
+                    const char* fica = modo == TECLAS && soAscii ? c.soAscii : c.fica;
+                    QTest::addRow("%s, %s, %s", campo, qPrintable(modo), c.entrada)
+                        << QString::fromUtf8(campo) << modo << QString::fromUtf8(c.entrada) << QString::fromUtf8(fica);
+                }
+    }
+    void serieSoComOQueOArquivoLeva()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, modo);
+        QFETCH(QString, entrada);
+        QFETCH(QString, fica);
+        plat::CampoTexto* serie = this->serie(campo).campo();
+        QVERIFY(serie->isVisible() && serie->isEnabled());
+        teste::Digita(serie, QString());
+        Entra(serie, modo, entrada);
+        QCOMPARE(Codigos(serie->texto()), Codigos(fica));
+        QVERIFY(serie->texto().size() <= 5);
+        QVERIFY(SoOQueOArquivoLeva(serie->texto()));
+    }
+
+    // "ßµƒÿœ" entered into a série field, its entry stored by the page: the série is stored as
+    // the field holds it, "ßµƒŸŒ", and the declaration's backup is written with it, each record
+    // at its width.
+    void serieGravadaNoBackup_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("modo");
+        for (const auto& [campo, soAscii] : SERIES) {
+            QTest::addRow("%s, %s", campo, qPrintable(CTRL_V)) << QString::fromUtf8(campo) << CTRL_V;
+            if (!soAscii)
+                QTest::addRow("%s, %s", campo, qPrintable(TECLAS)) << QString::fromUtf8(campo) << TECLAS;
+        }
+    }
+    void serieGravadaNoBackup()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, modo);
+        const QString serie = QString::fromUtf8("ßµƒŸŒ");
+        Serie& s = this->serie(campo, true);
+        s.preenche();
+        teste::Digita(s.campo(), QString());
+        Entra(s.campo(), modo, QString::fromUtf8("ßµƒÿœ"));
+        QCOMPARE(s.campo()->texto(), serie);
+        s.mensagens->limpa();
+        s.guarda();
+        QCOMPARE(s.mensagens->textos(), QStringList());
+        QCOMPARE(s.armazenada(), serie);
+
+        QTemporaryDir saida;
+        s.principal->definePainel(1, ModoManipulaArquivo::GravarBackup);
+        vDiretorioGravacao = saida.path() + QLatin1Char('/');
+        GravaArquivoVUT(s.id);
+        vDiretorioGravacao.clear();
+        QCOMPARE(s.mensagens->textos(), QStringList{QStringLiteral("Backup realizado com sucesso.")});
+        const QByteArray arquivo = teste::ConteudoArquivo(QDir(saida.path()).filePath(QString(s.id).remove(QLatin1Char('/'))));
+        int comASerie = 0;
+        for (const QByteArray& linha : LinhasCRLF(arquivo)) {
+            QCOMPARE(linha.size(), LarguraRegistro(linha.left(2)));
+            if (linha.startsWith(s.registro)) {
+                QCOMPARE(linha.mid(s.coluna - 1, 5), QByteArray("\xdf\xb5\x83\x9f\x8c"));
+                ++comASerie;
+            }
+        }
+        QCOMPARE(comASerie, 1);
     }
 
     // A number pasted into an empty decimal field of each kind, in each window: its value is

@@ -660,6 +660,14 @@ private slots:
         QTest::newRow("letra e zero") << "a0" << "A0" << "";
         QTest::newRow("zero e letra") << "0a" << "0A" << "";
         QTest::newRow("com espaço") << "u 1" << "U 1" << "";
+        // Capitals only where the record file carries them as one character.
+        QTest::newRow("ß fica") << QString::fromUtf8("ß") << QString::fromUtf8("ß") << "";
+        QTest::newRow("µ fica") << QString::fromUtf8("µ") << QString::fromUtf8("µ") << "";
+        QTest::newRow("ƒ fica") << QString::fromUtf8("ƒ") << QString::fromUtf8("ƒ") << "";
+        QTest::newRow("ÿ vira Ÿ") << QString::fromUtf8("ÿ") << QString::fromUtf8("Ÿ") << "";
+        QTest::newRow("œ vira Œ") << QString::fromUtf8("œ") << QString::fromUtf8("Œ") << "";
+        QTest::newRow("seis ß, cabem cinco") << QString::fromUtf8("ßßßßßß") << QString::fromUtf8("ßßßßß") << "";
+        QTest::newRow("os cinco juntos") << QString::fromUtf8("aµƒÿœ") << QString::fromUtf8("AµƒŸŒ") << "";
     }
     void serie()
     {

@@ -1,6 +1,7 @@
 // What a text box takes from the keyboard, a paste and an input method: only what the record
 // file carries, line breaks of a paste as blanks, accents composed; a field rule's judge of a
 // paste; the keypad's decimal key told apart for the key filters.
+#include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Texto1252.h"
 
@@ -87,6 +88,9 @@ private slots:
         QTest::newRow("página 1252 inteira") << QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ ¡ÿ'\"")
                                              << QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ ¡ÿ'\"");
         QTest::newRow("sinal de angstrom composto") << QString::fromUtf8("\u212B") << QString::fromUtf8("Å");
+        // What NFC would turn into several characters is taken whole, so dropped, and lends no mark.
+        QTest::newRow("U+0344 não empresta a marca") << QString::fromUtf8("A\u0344B") << "AB";
+        QTest::newRow("U+0958 e U+FB2C") << QString::fromUtf8("x\u0958y\uFB2Cz") << "xyz";
         QTest::newRow("formato e uso privado") << QString::fromUtf8("a\u200Bb\uE000c\uFEFF") << "abc";
     }
     void textoColado()
@@ -188,6 +192,105 @@ private slots:
         j.compoe(QString::fromUtf8("q"));
         j.compoe(QString::fromUtf8("\u0301"));
         QCOMPARE(j.campo->texto(), QString::fromUtf8("Ex-tarifárioxq"));
+        // A mark NFC makes of a character that is several is no mark of the letter.
+        j.compoe(QString::fromUtf8("A\u0344"));
+        j.compoe(QString::fromUtf8("\u0344"));
+        QCOMPARE(j.campo->texto(), QString::fromUtf8("Ex-tarifárioxqA"));
+    }
+
+    // An input method's commit that replaces text before the caret (a reconversion, a
+    // correction): refused whole, it changes nothing, what it was to replace included; taken in
+    // part, it replaces as asked with what is taken; the room it needs counts what it replaces.
+    // A rule's judge sees the text as the commit leaves it. Plain boxes and masked ones alike.
+    void composicaoQueSubstitui_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("comprimento");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QStringList>("julgados");
+        const QString texto = QStringLiteral("texto");
+        const QString juiz = QStringLiteral("juiz");
+        const QString data = QStringLiteral("data");
+        const QString decimal = QStringLiteral("decimal");
+        const QString cjk = QString::fromUtf8("日");
+        QTest::newRow("CJK recusado") << texto << "abc" << 0 << cjk << -1 << 1 << "abc" << QStringList();
+        QTest::newRow("apóstrofo recusado pelo filtro") << texto << "abc" << 0 << "'" << -1 << 1 << "abc" << QStringList();
+        QTest::newRow("emoji recusado, dois antes") << texto << "abc" << 0 << QString::fromUtf8("\U0001F600") << -2 << 2
+                                                    << "abc" << QStringList();
+        QTest::newRow("aceito") << texto << "abc" << 0 << QString::fromUtf8("é") << -1 << 1 << QString::fromUtf8("abé")
+                                << QStringList();
+        QTest::newRow("aceito em parte") << texto << "abc" << 0 << QString::fromUtf8("x日y") << -1 << 1 << "abxy"
+                                         << QStringList();
+        QTest::newRow("cheio, a substituição dá o lugar") << texto << "abc" << 3 << "x" << -1 << 1 << "abx"
+                                                          << QStringList();
+        QTest::newRow("cheio, cortado ao lugar que ela dá") << texto << "abc" << 3 << "xy" << -1 << 1 << "abx"
+                                                            << QStringList();
+        QTest::newRow("juiz recusa") << juiz << "x[ab]y" << 6 << "no" << -3 << 2 << "x[ab]y" << QStringList{"no"};
+        QTest::newRow("juiz aceita no lugar substituído") << juiz << "x[ab]y" << 6 << "12" << -3 << 2 << "x[12]y"
+                                                          << QStringList{"12"};
+        QTest::newRow("data, CJK recusado") << data << "12" << 0 << cjk << -1 << 1 << "12/  /    " << QStringList();
+        QTest::newRow("decimal, CJK recusado") << decimal << "12,5" << 0 << cjk << -1 << 1 << "12,5" << QStringList();
+    }
+    void composicaoQueSubstitui()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, antes);
+        QFETCH(int, maximo);
+        QFETCH(QString, commit);
+        QFETCH(int, inicio);
+        QFETCH(int, comprimento);
+        QFETCH(QString, fica);
+        QFETCH(QStringList, julgados);
+        QWidget w;
+        plat::CampoTexto* campo = nullptr;
+        if (tipo == QLatin1String("data") || tipo == QLatin1String("decimal")) {
+            auto* m = new plat::CampoMascarado;
+            if (tipo == QLatin1String("data"))
+                m->defineMascara(QStringLiteral("##/##/####"));
+            else
+                m->defineFormato(QStringLiteral("#,##0.00"));
+            campo = m;
+        } else {
+            campo = new plat::CampoTexto;
+        }
+        (new QVBoxLayout(&w))->addWidget(campo);
+        QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& c) {
+            if (c == '\'')
+                c = 0;
+        });
+        QStringList vistos;
+        if (tipo == QLatin1String("juiz"))
+            campo->defineJuizColagem([&](const QString& t) -> std::optional<QString> {
+                vistos << t;
+                if (!t.contains(QLatin1Char('1')))
+                    return std::nullopt;
+                return t;
+            });
+        campo->defineComprimentoMaximo(maximo);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        campo->setFocus();
+        campo->defineTexto(antes);
+        // The caret after "ab]", after the first digit of the date, else at the end.
+        const int caret = tipo == QLatin1String("juiz") ? 5 : tipo == QLatin1String("data") ? 1 : int(antes.size());
+        campo->setCursorPosition(caret);
+        const QString exibido = campo->displayText();
+        int mudancas = 0;
+        QObject::connect(campo, &plat::CampoTexto::Change, campo, [&] { ++mudancas; });
+
+        QInputMethodEvent e;
+        e.setCommitString(commit, inicio, comprimento);
+        QApplication::sendEvent(campo, &e);
+        QCOMPARE(campo->displayText(), fica);
+        QCOMPARE(vistos, julgados);
+        if (fica == exibido) {
+            QCOMPARE(mudancas, 0);
+            QCOMPARE(campo->cursorPosition(), caret);
+        }
     }
 
     // A field rule's judge sees the paste as the field takes it; what it answers goes in whole at

@@ -230,6 +230,70 @@ private slots:
         QCOMPARE(linha, QByteArray("01") + bytes);
     }
 
+    // Composing never lengthens a text: a letter and its marks join where NFC joins them; a
+    // character NFC would split (U+0958, U+0344, U+FB2C, U+1D15E) stays whole, lends no mark to
+    // the letter before it and is one "?" in a record; a letter whose marks NFC would leave as
+    // more characters keeps its own. A text that fits its field fits it composed.
+    void compoeSemAlongar_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("composto");
+        QTest::addColumn<QByteArray>("campo");
+        const auto t = [](const char16_t* u) { return QString::fromUtf16(u); };
+        QTest::newRow("texto comum") << t(u"Açúcar") << t(u"Açúcar") << QByteArray("A\xe7\xfa\x63\x61r");
+        QTest::newRow("letra e agudo") << t(u"Ex-tarifa\u0301rio") << t(u"Ex-tarif\u00E1rio")
+                                       << QByteArray("Ex-tarif\xe1rio");
+        QTest::newRow("angstrom") << t(u"\u212B") << t(u"\u00C5") << QByteArray("\xc5");
+        QTest::newRow("U+0958 no fim de um código de 15") << t(u"ABCDEFGHIJKLMN\u0958") << t(u"ABCDEFGHIJKLMN\u0958")
+                                                          << QByteArray("ABCDEFGHIJKLMN?");
+        QTest::newRow("U+0344 depois de uma letra") << t(u"A\u0344B") << t(u"A\u0344B") << QByteArray("A?B");
+        QTest::newRow("U+0344 depois de letra com agudo") << t(u"a\u0301\u0344") << t(u"\u00E1\u0344")
+                                                          << QByteArray("\xe1?");
+        QTest::newRow("U+FB2C num nome") << t(u"ABCDEFG\uFB2CHIJKLMN") << t(u"ABCDEFG\uFB2CHIJKLMN")
+                                         << QByteArray("ABCDEFG?HIJKLMN");
+        QTest::newRow("marca depois de U+0958") << t(u"\u0958\u0301x") << t(u"\u0958\u0301x") << QByteArray("??x");
+        QTest::newRow("U+1D15E, além de 16 bits") << (QStringLiteral("a") + QString::fromUcs4(U"\U0001D15E") + "b")
+                                                  << (QStringLiteral("a") + QString::fromUcs4(U"\U0001D15E") + "b")
+                                                  << QByteArray("a?b");
+        QTest::newRow("marcas que NFC deixaria mais longas") << t(u"x\u01D6\u0323y") << t(u"x\u01D6\u0323y")
+                                                            << QByteArray("x??y");
+        QTest::newRow("as mesmas ao lado de um agudo") << t(u"e\u0301\u01D6\u0323") << t(u"\u00E9\u01D6\u0323")
+                                                       << QByteArray("\xe9??");
+        QTest::newRow("substituto isolado") << (QStringLiteral("a") + QChar(0xD800) + t(u"\u0301"))
+                                            << (QStringLiteral("a") + QChar(0xD800) + t(u"\u0301")) << QByteArray("a??");
+    }
+    void compoeSemAlongar()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, composto);
+        QFETCH(QByteArray, campo);
+        QCOMPARE(plat::CompoeSemAlongar(texto), composto);
+        QByteArray linha("01");
+        plat::AcrescentaCampoWindows1252(linha, texto);
+        QCOMPARE(linha, QByteArray("01") + campo);
+    }
+
+    // Capitals only where the code page has them as one character; the length never changes.
+    void maiusculasWindows1252_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("maiusculas");
+        const auto t = [](const char16_t* u) { return QString::fromUtf16(u); };
+        QTest::newRow("letras da página") << t(u"a1çãéüñÿœšž") << t(u"A1ÇÃÉÜÑŸŒŠŽ");
+        QTest::newRow("sem maiúscula na página") << t(u"ßµƒ") << t(u"ßµƒ");
+        QTest::newRow("cinco ß") << t(u"ßßßßß") << t(u"ßßßßß");
+        QTest::newRow("maiúscula fora da página") << t(u"āǆ") << t(u"āǆ");
+        QTest::newRow("já maiúsculas, sinais e dígitos") << t(u"AZ09 -€") << t(u"AZ09 -€");
+        QTest::newRow("além de 16 bits") << (QStringLiteral("a") + QString::fromUcs4(U"\U00010428"))
+                                         << (QStringLiteral("A") + QString::fromUcs4(U"\U00010428"));
+    }
+    void maiusculasWindows1252()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, maiusculas);
+        QCOMPARE(plat::MaiusculasWindows1252(texto), maiusculas);
+    }
+
     // A read that fails is an error, never the end of the file, wherever it strikes: in the pass
     // that looks for CR LF or between lines. The lines before it were read.
     void leitorLinhasFalhaDeLeitura_data()

@@ -1513,6 +1513,58 @@ private slots:
         QCOMPARE(semBrancosAoFim(valorLido(t.le)), t.antes + lido + t.depois);
     }
 
+    // A stored character that NFC would turn into several (U+0958 into two, U+0344 into two
+    // marks, U+FB2C into three) at the end of a product code of 15 characters and inside a
+    // name: the backup is written, every record at its width, the character one "?" in it, and
+    // the code and the name read back whole.
+    void composicaoNaoAlonga_data()
+    {
+        QTest::addColumn<int>("lugar");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("lido");
+        for (int i = 0; i < int(std::size(TEXTOS_GUARDADOS)); ++i) {
+            const TextoGuardado& t = TEXTOS_GUARDADOS[i];
+            if (QByteArray(t.nome) == "fundamento legal")
+                continue;
+            for (const char16_t c : {u'\u0958', u'\u0344', u'\uFB2C'}) {
+                const QString guardado = t.codigo ? QStringLiteral("ABCDEFGHIJKLMN") + QChar(c)
+                                                  : QStringLiteral("ABCDEFG") + QChar(c) + QStringLiteral("HIJKLMN");
+                QString lido = guardado;
+                lido.replace(QChar(c), QLatin1Char('?'));
+                QTest::addRow("%s, %s: U+%04X", t.mensal ? "mensal" : "individual", t.nome, unsigned(c))
+                    << i << guardado << lido;
+            }
+        }
+    }
+    void composicaoNaoAlonga()
+    {
+        QFETCH(int, lugar);
+        QFETCH(QString, guardado);
+        QFETCH(QString, lido);
+        const TextoGuardado& t = TEXTOS_GUARDADOS[lugar];
+        const QString id = t.mensal ? QStringLiteral("00012/09") : QStringLiteral("00345/11");
+        QByteArray backup;
+        {
+            QTemporaryDir saida;
+            teste::BancoTeste banco;
+            ncms();
+            t.mensal ? douradaMensal() : dourada();
+            atualizaTexto(t.atualiza, guardado);
+            backup = grava(id, saida.path(), Modo::GravarBackup);
+            QCOMPARE(m_msg->textos(), QStringList{QStringLiteral("Backup realizado com sucesso.")});
+        }
+        const QList<QByteArray> linhas = linhasCRLF(backup);
+        QCOMPARE(linhas.size(), linhasCRLF(douradoDe(t.mensal ? QStringLiteral("mensal-0001209")
+                                                              : QStringLiteral("individual-0034511"))).size());
+        for (const QByteArray& linha : linhas)
+            QCOMPARE(linha.size(), larguraRegistro(linha.left(2)));
+        QVERIFY(backup.contains(lido.toLatin1()));
+
+        teste::BancoTeste banco;
+        QVERIFY2(!restaura(banco, backup).isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+        QCOMPARE(semBrancosAoFim(valorLido(t.le)), lido);
+    }
+
     // What the reader does not read is written back as the writer's zeros.
     void segundaGravacao_data()
     {
