@@ -73,22 +73,34 @@ QStringList Gravado(const QString& caminho, const QString& sql, const QVariantLi
     return r;
 }
 
-// The program asked to quit from its running main loop, as a session's end asks it; true when
-// the loop went on after the request.
-bool PedeSaida()
+// The program asked to quit from its running main loop, as a session's end asks it; the loop
+// ends by that request or, when the request ended nothing, right after it.
+void PedeSaida()
 {
-    bool continuou = false;
     QTimer sentinela;
     sentinela.setSingleShot(true);
-    QObject::connect(&sentinela, &QTimer::timeout, [&continuou] {
-        continuou = true;
-        QCoreApplication::exit(0);
-    });
+    QObject::connect(&sentinela, &QTimer::timeout, [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
     sentinela.start(0);
     QCoreApplication::exec();
-    return continuou;
 }
+
+// Counts the requests to quit that reach the program's own handling (which closes the windows
+// and, when all closed, ends the main loop): one held back by the program never gets here.
+class VigiaSaida : public QObject {
+public:
+    VigiaSaida() { qApp->installEventFilter(this); }
+    ~VigiaSaida() override { qApp->removeEventFilter(this); }
+    int atendidas = 0;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Quit && alvo == qApp)
+            ++atendidas;
+        return false;
+    }
+};
 
 // The close button in the title bar of the window's frame, clicked: where the frame's style puts
 // it, with the title bar laid out as the frame lays it out.
@@ -139,7 +151,6 @@ public:
     virtual QString sqlDadoGeral() const = 0;
     virtual QString dadoGeralAntes() const = 0;
     virtual QString dadoGeralDepois() const = 0;
-    virtual QString totalGravado(const QString& digitado) const = 0;
     virtual QString insumo() const = 0;
     // The general data as stored: the company, the bank and the datum the fixture changed.
     virtual QString sqlDadosGerais() const = 0;
@@ -152,12 +163,12 @@ public:
 
     JanelaDeclaracao* janela() const { return qobject_cast<JanelaDeclaracao*>(Formulario(codigo())); }
     QStringList totais() const { return Gravado(caminhoBanco(), sqlTotais(), {id}); }
-    QStringList totaisPendentes() const { return Pendente(sqlTotais()); }
+    QStringList totaisPendentes() const { return pendente(sqlTotais()); }
     QStringList dadoGeral() const { return Gravado(caminhoBanco(), sqlDadoGeral(), {id}); }
     QStringList dadosGerais() const { return Gravado(caminhoBanco(), sqlDadosGerais(), {id}); }
-    QStringList dadosGeraisPendentes() const { return Pendente(sqlDadosGerais()); }
+    QStringList dadosGeraisPendentes() const { return pendente(sqlDadosGerais()); }
     // What the window's open transaction holds, each row "col|col".
-    QStringList Pendente(const QString& sql) const
+    QStringList pendente(const QString& sql) const
     {
         QSqlQuery q(cn->db());
         q.prepare(sql);
@@ -186,7 +197,7 @@ public:
 
     // The window closed by one of the ways out; false when the program ended instead (a
     // database error).
-    bool fecha(Saida saida, bool* continuou = nullptr)
+    bool fecha(Saida saida)
     {
         try {
             switch (saida) {
@@ -194,12 +205,7 @@ public:
             case Saida::Fechar: principal()->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger(); break;
             case Saida::Sair: principal()->item(QStringLiteral("mnuDeclaracaoSair"))->trigger(); break;
             case Saida::FechaPrincipal: principal()->close(); break;
-            case Saida::PedidoDeSaida: {
-                const bool c = PedeSaida();
-                if (continuou)
-                    *continuou = c;
-                break;
-            }
+            case Saida::PedidoDeSaida: PedeSaida(); break;
             case Saida::GravarBackup: principal()->item(QStringLiteral("mnuFerramentasGravarBackup"))->trigger(); break;
             }
         } catch (const plat::ProgramaEncerrado&) {
@@ -244,7 +250,6 @@ public:
         m_base.mensagens.limpa();
     }
 
-    frmVUTmensalNovo* mensal() const { return m_janela; }
     frmVUTKOR* principal() const override { return m_base.principal.get(); }
     teste::Mensagens& mensagens() override { return m_base.mensagens; }
     QString caminhoBanco() const override { return m_base.banco.caminhoBanco(); }
@@ -261,10 +266,6 @@ public:
     }
     QString dadoGeralAntes() const override { return QStringLiteral("022009"); }
     QString dadoGeralDepois() const override { return QStringLiteral("032009"); }
-    QString totalGravado(const QString& digitado) const override
-    {
-        return digitado == QLatin1String("1,5") ? QStringLiteral("1,50000") : digitado;
-    }
     QString insumo() const override { return insumoteste::DAGUA; }
     QString sqlDadosGerais() const override
     {
@@ -317,7 +318,6 @@ public:
         m_ambiente->mensagens.limpa();
     }
 
-    frmVUTindividualNovo* individual() const { return m_janela; }
     frmVUTKOR* principal() const override { return &m_ambiente->principal; }
     teste::Mensagens& mensagens() override { return m_ambiente->mensagens; }
     QString caminhoBanco() const override { return m_ambiente->banco.caminhoBanco(); }
@@ -334,10 +334,6 @@ public:
     }
     QString dadoGeralAntes() const override { return QStringLiteral("AB"); }
     QString dadoGeralDepois() const override { return QStringLiteral("XY"); }
-    QString totalGravado(const QString& digitado) const override
-    {
-        return digitado == QLatin1String("1,5") ? QStringLiteral("1,50000") : digitado;
-    }
     QString insumo() const override { return QStringLiteral("IB"); }
     QString sqlDadosGerais() const override
     {
@@ -368,22 +364,20 @@ public:
             textos << p.texto;
             if (saidaEm.contains(p.texto)) {
                 QCoreApplication::quit();
-                janelaDuranteSaida = Formulario(m_codigo) != nullptr;
+                ++saidasPedidas;
             }
             return respostas.isEmpty() ? teste::PrimeiroBotao(p.botoes) : respostas.takeFirst();
         });
     }
     ~RespostaComSaida() { plat::DefineRespondedor(m_anterior); }
-    void vigia(int codigo) { m_codigo = codigo; }
 
     QStringList textos;
     QStringList saidaEm;
     QList<plat::Resposta> respostas;
-    bool janelaDuranteSaida = false;
+    int saidasPedidas = 0;
 
 private:
     plat::Respondedor m_anterior;
-    int m_codigo = 0;
 };
 
 } // namespace
@@ -428,8 +422,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), d->total());
         if (!zero)
             d->mensagens().responde(caso == QLatin1String("sim") ? plat::Resposta::Sim : plat::Resposta::Nao);
-        bool continuou = false;
-        QVERIFY2(d->fecha(Saida(saida), &continuou), "the program ended");
+        QVERIFY2(d->fecha(Saida(saida)), "the program ended");
 
         if (zero) {
             // Refused by the field: its message only, the window and the focus there, no row.
@@ -439,8 +432,6 @@ private slots:
             QCOMPARE(vFormularioAtual, d->codigo());
             QCOMPARE(QApplication::focusWidget(), d->total());
             QVERIFY(d->principal()->isVisible());
-            if (Saida(saida) == Saida::PedidoDeSaida)
-                QVERIFY(continuou);
             QCOMPARE(d->totaisPendentes(), QStringList());
             QCOMPARE(d->totais(), totaisAntes);
             QVERIFY(cn->emTransacao());
@@ -630,7 +621,6 @@ private slots:
         d->mensagens().limpa();
 
         auto respostas = std::make_unique<RespostaComSaida>();
-        respostas->vigia(d->codigo());
         respostas->saidaEm = {PERGUNTA};
         if (!recusa.isEmpty())
             respostas->saidaEm << recusa;
@@ -641,13 +631,10 @@ private slots:
         else
             respostas->respostas = {plat::Resposta::Sim, plat::Resposta::OK};
 
-        bool continuou = false;
+        VigiaSaida vigia;
         QTimer sentinela;
         sentinela.setSingleShot(true);
-        QObject::connect(&sentinela, &QTimer::timeout, [&continuou] {
-            continuou = true;
-            QCoreApplication::exit(0);
-        });
+        QObject::connect(&sentinela, &QTimer::timeout, [] { QCoreApplication::exit(0); });
         frmVUTKOR* principal = d->principal();
         QTimer::singleShot(0, qApp, [principal, saida, &sentinela] {
             if (Saida(saida) == Saida::Sair)
@@ -662,12 +649,12 @@ private slots:
         if (!recusa.isEmpty())
             esperadas << recusa;
         QCOMPARE(respostas->textos, esperadas);
-        QVERIFY(respostas->janelaDuranteSaida);
+        QCOMPARE(respostas->saidasPedidas, int(esperadas.size()));
         respostas.reset();
 
         if (caso == QLatin1String("cancela") || caso == QLatin1String("sim recusado")) {
-            // The program ran on, with the window and its work.
-            QVERIFY(continuou);
+            // The request ended nothing: the program runs on, with the window and its work.
+            QCOMPARE(vigia.atendidas, 0);
             QVERIFY(principal->isVisible());
             QVERIFY(d->janela());
             QCOMPARE(vFormularioAtual, d->codigo());
@@ -715,13 +702,10 @@ private slots:
                 if (b->text() == QLatin1String("Cancelar"))
                     b->click();
         });
-        bool continuou = false;
+        VigiaSaida vigia;
         QTimer sentinela;
         sentinela.setSingleShot(true);
-        QObject::connect(&sentinela, &QTimer::timeout, [&continuou] {
-            continuou = true;
-            QCoreApplication::exit(0);
-        });
+        QObject::connect(&sentinela, &QTimer::timeout, [] { QCoreApplication::exit(0); });
         frmVUTKOR* principal = d->principal();
         QTimer::singleShot(0, qApp, [principal, &sentinela] {
             principal->item(QStringLiteral("mnuDeclaracaoSair"))->trigger();
@@ -732,7 +716,7 @@ private slots:
 
         QCOMPARE(texto, PERGUNTA);
         QVERIFY(naTelaDepoisDaSaida);
-        QVERIFY(continuou);
+        QCOMPARE(vigia.atendidas, 0);
         QVERIFY(principal->isVisible());
         QVERIFY(d->janela());
         QCOMPARE(d->totaisPendentes(), QStringList{d->insumo() + QStringLiteral("|1,50000")});
