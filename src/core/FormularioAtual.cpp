@@ -58,6 +58,10 @@ bool AbreFormulario(int codForm)
             instancias[codForm] = janela;
             QMdiSubWindow* sub = principal->mdiArea()->addSubWindow(janela);
             sub->setAttribute(Qt::WA_DeleteOnClose);
+            // A click on the frame (its title bar, its close box) takes no focus: the field being
+            // typed in keeps it, so a close by the close box ends that field's entry once, in the
+            // window's own closing, where a value the field refuses stops the closing.
+            sub->setFocusPolicy(Qt::TabFocus);
             sub->setObjectName(janela->objectName() + QStringLiteral("_moldura"));
             // Inside the working area, whatever the screen: no frame edge out of reach.
             sub->resize(sub->sizeHint().boundedTo(principal->mdiArea()->viewport()->size()));

@@ -10,12 +10,61 @@
 #include "fieldrules/Convencoes.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Foco.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 
 #include <optional>
 
 namespace vut {
+
+namespace {
+
+// Holds back a request to quit the program (what a session's end sends) while a closing waits
+// for the clerk: let through, it would close the question as a Cancel and end the program with
+// the declaration neither stored nor discarded by an answer.
+class SaidaRetida : public QObject {
+public:
+    SaidaRetida()
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+    ~SaidaRetida() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+    SaidaRetida(const SaidaRetida&) = delete;
+    SaidaRetida& operator=(const SaidaRetida&) = delete;
+
+    // The closing is decided: once the window has closed, a request held meanwhile is made
+    // again; after a closing that did not happen the program goes on, as the clerk chose.
+    void decidido(bool fechou)
+    {
+        if (fechou && m_pedida)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        m_pedida = false;
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Quit || alvo != QCoreApplication::instance())
+            return false;
+        m_pedida = true;
+        return true;
+    }
+
+private:
+    bool m_pedida = false;
+};
+
+} // namespace
 
 bool JanelaDeclaracao::Form_QueryUnload()
 {
@@ -24,8 +73,22 @@ bool JanelaDeclaracao::Form_QueryUnload()
         vHouveAlteracao = false;
         return true;
     }
-    AtualizaDadosGerais();
-    if (!vHouveAlteracao) {
+    SaidaRetida saida;
+    const bool fecha = decideFechamento();
+    saida.decidido(fecha);
+    return fecha;
+}
+
+bool JanelaDeclaracao::decideFechamento()
+{
+    // What the clerk typed last is part of what the question is about: the field's leave step
+    // writes it (the insumo total) inside the transaction, before any answer ends it.
+    QWidget* deixado = nullptr;
+    if (!plat::EncerraEntrada(this, &deixado))
+        return false;
+    const QPointer<QWidget> campo(deixado);
+    // The general data are not written yet: the change test tells whether they would be.
+    if (!vHouveAlteracao && !TestaDadosGerais()) {
         DesfazTransacao();
         vHouveAlteracao = false;
         return true;
@@ -33,10 +96,10 @@ bool JanelaDeclaracao::Form_QueryUnload()
     switch (plat::MsgBox(QStringLiteral("Deseja salvar a VUT?"), plat::Icone::Informacao, plat::Botoes::SimNaoCancela,
                          TITULO_SISTEMA)) {
     case plat::Resposta::Sim:
+        // Refused, nothing of the general data has reached the transaction: a later save
+        // stores what it would have stored without this closing.
         if (!ValidaDadosGerais())
             return false;
-        // The write above ran before the validation, which may have completed a field (a
-        // one-digit month gets its zero): what is committed is what the user now sees.
         AtualizaDadosGerais();
         ConfirmaTransacao();
         vHouveAlteracao = false;
@@ -46,12 +109,17 @@ bool JanelaDeclaracao::Form_QueryUnload()
         vHouveAlteracao = false;
         return true;
     default:
+        // The clerk goes on where the closing found him.
+        if (campo && focusWidget() == this && campo->isEnabled() && campo->isVisible())
+            campo->setFocus(Qt::OtherFocusReason);
         return false;
     }
 }
 
 void JanelaDeclaracao::Form_Unload()
 {
+    for (QWidget* controle : findChildren<QWidget*>())
+        controle->blockSignals(true);
     if (frmVUTKOR* principal = JanelaPrincipal())
         principal->definePainel(2, QString());
     HabilitaMenus(false);

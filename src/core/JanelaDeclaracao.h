@@ -53,17 +53,28 @@ public:
     // Writes the general data when they changed (numbering a new declaration), inside the
     // open transaction, and then sets vHouveAlteracao.
     virtual void AtualizaDadosGerais() = 0;
+    // True when a general-data field differs from the copy last loaded or written: what
+    // AtualizaDadosGerais would write. Writes nothing.
+    virtual bool TestaDadosGerais() const = 0;
     // Reloads the window's item grids after the save command's commit.
     virtual void RepopulaGrids() = 0;
 
-    // The closing question of both declaration windows: writes changed general data; with
-    // nothing pending rolls back and closes; otherwise asks "Deseja salvar a VUT?":
-    // Yes validates and commits (invalid data keep the window open with its transaction),
-    // No rolls back, Cancel keeps the window open. A window whose declaration could not be
-    // read rolls back and closes without asking.
+    // The closing of both declaration windows, whatever asked for it. First the entry in the
+    // focused field ends, as a Tab out of it would, inside the transaction; a value its leave
+    // step refuses stops the closing there. Then, with nothing pending and the general data
+    // unchanged, the transaction is rolled back and the window closes; otherwise "Deseja salvar
+    // a VUT?": Yes validates, writes the general data and commits (invalid data keep the window
+    // open), No rolls back, Cancel keeps the window open. The general data are written only
+    // after a valid Yes, so a closing that does not happen leaves the transaction, the pending
+    // flag, the snapshot, a new declaration's number and the status bar as they were. A request
+    // to quit the program while the closing waits for the clerk is held: the clerk's answer
+    // decides, and only a closing that happened lets the request through afterwards. A window
+    // whose declaration could not be read rolls back and closes without asking.
     bool Form_QueryUnload() override;
-    // Empties status-bar panel 2 (the declaration's identifier), then puts the menus back,
-    // leaves no current window and shows that in the status bar. The connection stays.
+    // The window's controls fall silent first (one losing the focus as the window goes would
+    // otherwise run its leave step outside any transaction); then status-bar panel 2 (the
+    // declaration's identifier) is emptied, the menus put back, no current window left and
+    // that shown in the status bar. The connection stays.
     void Form_Unload() override;
 
     // The declaration asked for could not be read: the window writes nothing more and closes
@@ -119,6 +130,9 @@ protected:
     virtual plat::CampoMascarado* numeroRetificado() const { return nullptr; }
 
 private:
+    // The closing's steps from the end of the entry to the answer; true when the window closes.
+    bool decideFechamento();
+
     // >0 while the program itself brings a page back: the switch rule must not run for it,
     // or it would store general data that have just been refused.
     int m_voltaPeloPrograma = 0;

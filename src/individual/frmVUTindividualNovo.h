@@ -52,7 +52,7 @@ public:
     // Stores page 0 when it differs from the snapshot (numbering a new declaration first);
     // validates nothing.
     void AtualizaDadosGerais() override;
-    bool TestaDadosGerais() const;
+    bool TestaDadosGerais() const override;
     DadosGeraisIndividual DadosDosCampos() const;
     void RepopulaGrids() override;
 

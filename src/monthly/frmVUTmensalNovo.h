@@ -41,7 +41,7 @@ public:
     bool ValidaMesReferencia();
     bool ValidaAnoReferencia();
     bool ValidaProcessoRestituicao();
-    bool TestaDadosGerais() const;
+    bool TestaDadosGerais() const override;
     // What the general-data fields hold now.
     DadosGeraisMensal DadosDosCampos() const;
 

@@ -1,12 +1,15 @@
 #include "platform/Foco.h"
 #include "platform/Abas.h"
 
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace plat {
 namespace {
 int g_reportes = 0;
+// Focus given back to a field by a failure report: what tells a refused leave step.
+int g_devolucoes = 0;
 }
 
 bool ReportandoFalha() { return g_reportes > 0; }
@@ -20,8 +23,29 @@ void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas)
     for (const Pagina& p : paginas)
         if (p.abas && p.indice >= 0 && p.indice < p.abas->count())
             p.abas->setTab(p.indice);
+    if (campo)
+        ++g_devolucoes;
     if (campo && campo->isEnabled())
         campo->setFocus(Qt::OtherFocusReason);
+}
+
+bool EncerraEntrada(QWidget* janela, QWidget** deixado)
+{
+    if (deixado)
+        *deixado = nullptr;
+    QWidget* campo = janela->focusWidget();
+    if (!campo || campo == janela || !janela->isAncestorOf(campo))
+        return true;
+    if (deixado)
+        *deixado = campo;
+    const int devolucoes = g_devolucoes;
+    // With the window active the focus moving away raises the control's own leave event; with
+    // it in the background no focus event comes, so the control's leave step is raised here.
+    const bool comEvento = campo->hasFocus();
+    janela->setFocus(Qt::OtherFocusReason);
+    if (!comEvento && !ReportandoFalha() && campo->metaObject()->indexOfSignal("LostFocus()") >= 0)
+        QMetaObject::invokeMethod(campo, "LostFocus", Qt::DirectConnection);
+    return g_devolucoes == devolucoes && janela->focusWidget() != campo;
 }
 
 bool PressaoRecusada(const QWidget* controle, const QMouseEvent* e)

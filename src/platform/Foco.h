@@ -34,6 +34,13 @@ public:
 // disabled page or field) is skipped, as the field rules ignore such failures.
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas = {});
 
+// Ends the entry in the control of `janela` that holds the focus (or would hold it, with the
+// window not active), as a Tab out of it would: the focus leaves it for `janela` itself and
+// the control's leave step (its LostFocus, checks and messages included) runs now. False when
+// that step refused the value: its failure gave a field the focus back. `deixado`, when given,
+// receives the control that was left (null when no control of the window held the focus).
+bool EncerraEntrada(QWidget* janela, QWidget** deixado = nullptr);
+
 // A mouse press on a control that acts on a click (command button, grid, check box, option,
 // list): true when the press must act on nothing, because a field failure is being reported
 // or because the field being left refused and took the focus back.

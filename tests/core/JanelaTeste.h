@@ -59,6 +59,7 @@ public:
         dadosNovos.clear();
         vut::vHouveAlteracao = true;
     }
+    bool TestaDadosGerais() const override { return !dadosNovos.isEmpty(); }
     void RepopulaGrids() override { ++repopulacoes; }
     void Form_Unload() override
     {

@@ -665,7 +665,7 @@ private slots:
     }
 
     // A série pasted through the context menu, apostrophe and all, is stored as it stands by
-    // the closing's first write.
+    // the closing's Yes.
     void serieComApostrofo()
     {
         Ambiente a;
@@ -678,17 +678,12 @@ private slots:
         serie->colaLimitado();
         QCOMPARE(serie->texto(), QStringLiteral("A'B"));
 
-        a.mensagens.responde(plat::Resposta::Cancela);
+        a.mensagens.responde(plat::Resposta::Sim);
         a.fecha();
         QCOMPARE(a.mensagens.textos(), QStringList{"Deseja salvar a VUT?"});
-        QVERIFY(a.janela());
-        QCOMPARE(linhas("NR_SERIE_NF_SAIDA", "NOTA_FISCAL_SAIDA"), QStringList{"A'B"});
-        QCOMPARE(j->vNrSerieNfSaida, QStringLiteral("A'B"));
-        QCOMPARE(linhas("ID_VUT_MICRO", "VUT"), QStringList{j->idMicro});
-
-        a.mensagens.responde(plat::Resposta::Nao);
-        a.fecha();
         QVERIFY(!a.janela());
+        QCOMPARE(linhas("NR_SERIE_NF_SAIDA", "NOTA_FISCAL_SAIDA"), QStringList{"A'B"});
+        QCOMPARE(linhas("ID_VUT_MICRO", "VUT"), QStringList{"00001/09"});
     }
 };
 

@@ -345,7 +345,7 @@ private slots:
         QVERIFY(!a.principal.item("mnuDeclaracaoFechar")->isEnabled());
     }
 
-    // Closing writes the typed general data first (numbering the declaration), then asks.
+    // Typed general data make the closing ask; No leaves nothing stored and the numerator as it was.
     void fecharNaoDesfazNumeracao()
     {
         Ambiente a;
@@ -368,6 +368,8 @@ private slots:
         QCOMPARE(a.principal.painel(2), QString());
     }
 
+    // Cancel changes nothing: the general data are written only after a valid Yes, so the
+    // declaration is neither numbered nor stored, and the pending flag stays as it was.
     void fecharCancelarContinuaAberta()
     {
         Ambiente a;
@@ -376,9 +378,13 @@ private slots:
         a.mensagens.responde(plat::Resposta::Cancela);
         a.fecha();
         QCOMPARE(Formulario(frmCodVUTmensalNovo), j);
-        QVERIFY(vHouveAlteracao);
+        QVERIFY(!vHouveAlteracao);
         QVERIFY(cn->emTransacao());
-        QCOMPARE(a.pendente("SELECT ID_VUT_MICRO FROM VUT"), QStringList({"00001/09"}));
+        QVERIFY(a.pendente("SELECT ID_VUT_MICRO FROM VUT").isEmpty());
+        QVERIFY(j->idMicro.isEmpty());
+        QCOMPARE(a.principal.painel(2), QString());
+        // The clerk goes on in the field the closing left.
+        QCOMPARE(QApplication::focusWidget(), j->txtDadosGerais[3]);
         // A later No still works on the same transaction.
         a.mensagens.responde(plat::Resposta::Nao);
         a.fecha();
@@ -402,8 +408,8 @@ private slots:
         QCOMPARE(a.gravado("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR"), QStringList({"1", "9"}));
     }
 
-    // A one-digit month still in its field when the window closes: the closing writes "52009",
-    // the Yes pads the month, and what is committed is the padded month.
+    // A one-digit month still in its field when the window closes: its leave step pads it, as a
+    // Tab would, and what the Yes commits is the padded month.
     void fecharSimComMesDeUmDigito()
     {
         Ambiente a;
@@ -423,9 +429,10 @@ private slots:
         QCOMPARE(aberta->txtDadosGeraisMensal[1]->texto(), QStringLiteral("2009"));
     }
 
-    // Yes with an invalid month: the month's message, the general data in front, the window open
-    // with its transaction; a later No still discards everything.
-    void fecharSimInvalidoMantemAberta()
+    // An invalid month in the focused field: its own check, as leaving it would, stops the
+    // closing before any question; the window stays open with its transaction, and a later No
+    // still discards everything.
+    void fecharComMesInvalidoNoCampo()
     {
         Ambiente a;
         frmVUTmensalNovo* j = a.novaMensal();
@@ -434,14 +441,46 @@ private slots:
         digita(j->txtDadosGeraisMensal[0], QStringLiteral("13"));
         j->txtDadosGeraisMensal[0]->setFocus();
         a.mensagens.limpa();
-        a.mensagens.responde(plat::Resposta::Sim);
         a.fecha();
-        QCOMPARE(a.mensagens.textos(), QStringList({"Deseja salvar a VUT?", msg::MES_INVALIDO}));
+        QCOMPARE(a.mensagens.textos(), QStringList({msg::MES_INVALIDO}));
         QCOMPARE(Formulario(frmCodVUTmensalNovo), j);
         QCOMPARE(j->tabDeclaracao->tab(), 0);
         QCOMPARE(QApplication::focusWidget(), j->txtDadosGeraisMensal[0]);
         QVERIFY(cn->emTransacao());
-        QVERIFY(vHouveAlteracao);
+        QVERIFY(!vHouveAlteracao);
+        QVERIFY(a.pendente("SELECT * FROM VUT").isEmpty());
+        // The month emptied: its leave step lets the closing on to the question.
+        redigita(j->txtDadosGeraisMensal[0], QString());
+        QTest::keyClick(j->txtDadosGeraisMensal[0], Qt::Key_Delete);
+        a.mensagens.limpa();
+        a.mensagens.responde(plat::Resposta::Nao);
+        a.fecha();
+        QCOMPARE(a.mensagens.textos(), QStringList({"Deseja salvar a VUT?"}));
+        QVERIFY(!Formulario(frmCodVUTmensalNovo));
+        QVERIFY(a.gravado("SELECT * FROM VUT").isEmpty());
+        QVERIFY(a.gravado("SELECT * FROM ARQUIVO_NUMERADOR").isEmpty());
+    }
+
+    // Yes with a month the field's own step lets pass (empty) but the validation refuses: the
+    // month's message, the general data in front, the window open with its transaction and
+    // nothing of the general data written; a later No still discards everything.
+    void fecharSimInvalidoMantemAberta()
+    {
+        Ambiente a;
+        frmVUTmensalNovo* j = a.novaMensal();
+        digita(j->mskDadosGerais[1], CNPJ_VALIDO);
+        digita(j->txtDadosGeraisMensal[1], QStringLiteral("2009"));
+        a.mensagens.limpa();
+        a.mensagens.responde(plat::Resposta::Sim);
+        a.fecha();
+        QCOMPARE(a.mensagens.textos(), QStringList({"Deseja salvar a VUT?", msg::MES_VAZIO}));
+        QCOMPARE(Formulario(frmCodVUTmensalNovo), j);
+        QCOMPARE(j->tabDeclaracao->tab(), 0);
+        QCOMPARE(QApplication::focusWidget(), j->txtDadosGeraisMensal[0]);
+        QVERIFY(cn->emTransacao());
+        QVERIFY(!vHouveAlteracao);
+        QVERIFY(a.pendente("SELECT * FROM VUT").isEmpty());
+        QVERIFY(j->idMicro.isEmpty());
         a.mensagens.responde(plat::Resposta::Nao);
         a.fecha();
         QVERIFY(!Formulario(frmCodVUTmensalNovo));
