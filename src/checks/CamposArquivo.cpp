@@ -134,6 +134,41 @@ QString InsereVirgulaDecimal(const QVariant& valor, int casas)
     return QStringLiteral("0,") + v;
 }
 
+std::optional<QString> DigitosCampoNumerico(QStringView campo)
+{
+    qsizetype brancos = 0;
+    while (brancos < campo.size() && campo.at(brancos) == u' ')
+        ++brancos;
+    for (qsizetype i = brancos; i < campo.size(); ++i)
+        if (!ehDigito(campo.at(i)))
+            return std::nullopt;
+    if (brancos == campo.size())
+        return QStringLiteral("");
+    QString digitos(campo.size(), u'0');
+    for (qsizetype i = brancos; i < campo.size(); ++i)
+        digitos[i] = campo.at(i);
+    return digitos;
+}
+
+std::optional<NumeroArmazenado> LeNumeroArmazenado(QStringView texto)
+{
+    qsizetype virgula = -1;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == u',' && virgula < 0)
+            virgula = i;
+        else if (!ehDigito(c))
+            return std::nullopt;
+    }
+    QStringView inteiros = virgula < 0 ? texto : texto.left(virgula);
+    QStringView decimais = virgula < 0 ? QStringView() : texto.mid(virgula + 1);
+    while (!inteiros.isEmpty() && inteiros.front() == u'0')
+        inteiros = inteiros.mid(1);
+    while (!decimais.isEmpty() && decimais.back() == u'0')
+        decimais.chop(1);
+    return NumeroArmazenado{inteiros, decimais};
+}
+
 QString AparaBrancos(const QString& texto)
 {
     qsizetype inicio = 0;

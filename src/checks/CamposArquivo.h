@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <optional>
 
 namespace vut {
 
@@ -40,6 +41,21 @@ QString RetiraZerosEsquerda(const QVariant& valor);
 // Digits with `casas` implied decimals as decimal text with a comma ("12345", 2 -> "123,45";
 // "5", 2 -> "0,05"). Blank gives empty text; a value already holding a comma comes back as is.
 QString InsereVirgulaDecimal(const QVariant& valor, int casas);
+
+// A numeric field of a record file as its digits: blanks on its left read as zeros ("  12" gives
+// "0012"), a field of blanks only gives empty text. Nothing when the field holds anything else (a
+// comma, a point, a sign, a letter, a blank between or after the digits): the field is no number,
+// and reading it as one would store another value than the file's.
+std::optional<QString> DigitosCampoNumerico(QStringView campo);
+
+// A decimal stored as text, read as a record file carries numbers: digits with at most one decimal
+// comma, nothing else (no sign, blank, point or letter). Empty text, and a lone comma, are zero.
+// The views point into the text read.
+struct NumeroArmazenado {
+    QStringView inteiros; // without leading zeros
+    QStringView decimais; // without trailing zeros
+};
+std::optional<NumeroArmazenado> LeNumeroArmazenado(QStringView texto);
 
 // The text without the blanks (character 32) at its two ends; other white space stays, as the
 // record files trim fields.

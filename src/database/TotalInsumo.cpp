@@ -1,5 +1,6 @@
 #include "database/TotalInsumo.h"
 
+#include "checks/CamposArquivo.h"
 #include "core/Decimal.h"
 
 #include <algorithm>
@@ -95,6 +96,20 @@ Exato le(const QVariant& valor)
     return e;
 }
 
+// The stored quantity read as a record file carries numbers; nothing when it is no such number.
+std::optional<Exato> leComoArquivo(const QVariant& valor)
+{
+    const QString texto = valor.toString();
+    const std::optional<NumeroArmazenado> n = LeNumeroArmazenado(texto);
+    if (!n)
+        return std::nullopt;
+    Exato e;
+    e.digitos = (n->inteiros.toString() + n->decimais.toString()).toStdString();
+    tiraZeros(e.digitos);
+    e.casas = int(n->decimais.size());
+    return e;
+}
+
 Exato multiplica(const Exato& a, const Exato& b)
 {
     return {a.negativo != b.negativo, multiplicaMagnitude(a.digitos, b.digitos), a.casas + b.casas};
@@ -148,15 +163,28 @@ ConsultaQtTotInsPorLoc::ConsultaQtTotInsPorLoc(ConexaoRef& cn)
 }
 
 std::optional<QString> ConsultaQtTotInsPorLoc::calcula(const QString& idVutMicro, const QString& localDestino,
-                                                       const QString& codigoInsumo)
+                                                       const QString& codigoInsumo, std::optional<QString>* naoNumero)
 {
+    if (naoNumero)
+        naoNumero->reset();
     Recordset rs;
     m_consulta.AbreRecordset({idVutMicro, localDestino, codigoInsumo}, rs);
     if (rs.eof())
         return std::nullopt;
     Exato total;
-    for (; !rs.eof(); rs.moveNext())
-        total = soma(total, multiplica(le(rs.campo(0)), le(rs.campo(1))));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (!naoNumero) {
+            total = soma(total, multiplica(le(rs.campo(0)), le(rs.campo(1))));
+            continue;
+        }
+        const std::optional<Exato> quantidade = leComoArquivo(rs.campo(0));
+        const std::optional<Exato> porProduto = leComoArquivo(rs.campo(1));
+        if (!quantidade || !porProduto) {
+            *naoNumero = (quantidade ? rs.campo(1) : rs.campo(0)).toString();
+            return std::nullopt;
+        }
+        total = soma(total, multiplica(*quantidade, *porProduto));
+    }
     return dec5(total);
 }
 

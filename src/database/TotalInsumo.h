@@ -16,8 +16,11 @@ public:
     explicit ConsultaQtTotInsPorLoc(ConexaoRef& cn);
     // The total rounded half away from zero to five decimals, as "dec 5" text with its comma;
     // nothing when no such product uses that insumo there. An empty quantity counts as zero.
+    // Given `naoNumero`, a quantity that is no number as a record file carries numbers (digits,
+    // at most one comma) is never counted as zero: the sum stops, `naoNumero` takes that text and
+    // the result is nothing. Without it such a quantity counts as zero.
     std::optional<QString> calcula(const QString& idVutMicro, const QString& localDestino,
-                                   const QString& codigoInsumo);
+                                   const QString& codigoInsumo, std::optional<QString>* naoNumero = nullptr);
 
 private:
     ComandoPreparado m_consulta;

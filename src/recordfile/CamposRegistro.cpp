@@ -28,9 +28,23 @@ QString semZeros(const QString& texto, int largura)
     return texto == QString(largura, QLatin1Char('0')) ? QStringLiteral("") : naoNulo(texto);
 }
 
-QString decimalArquivo(const QString& texto, int casas)
+QString decimalDeDigitos(const QString& digitos, int casas)
 {
-    return naoNulo(InsereVirgulaDecimal(RetiraZerosEsquerda(texto), casas));
+    return naoNulo(InsereVirgulaDecimal(RetiraZerosEsquerda(digitos), casas));
+}
+
+std::optional<QString> DecimaisRegistro::digitos(int inicio, int largura)
+{
+    std::optional<QString> d = DigitosCampoNumerico(QStringView(m_linha).mid(inicio - 1, largura));
+    if (!d && (m_coluna == 0 || inicio < m_coluna))
+        m_coluna = inicio;
+    return d;
+}
+
+QString DecimaisRegistro::operator()(int inicio, int largura, int casas)
+{
+    const std::optional<QString> d = digitos(inicio, largura);
+    return d ? decimalDeDigitos(*d, casas) : QStringLiteral("");
 }
 
 QString semZerosEsquerda(const QString& texto)

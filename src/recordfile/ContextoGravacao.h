@@ -18,9 +18,10 @@
 
 namespace vut {
 
+// A slot of record 02: its flag and the value as stored (none: zeros).
 struct SlotValorMandado {
     QString flag = QStringLiteral("N");
-    QString valor = QStringLiteral("000000000000000");
+    QVariant valor;
 };
 
 // A query reading `colunas` in that order: its rows are read by position, the positions
@@ -312,7 +313,8 @@ struct ContextoGravacao {
                                           QStringLiteral("0")};
 
     std::array<SlotValorMandado, SLOTS_MANDADO> vArqSlotMandado;
-    std::array<QString, SLOTS_RETIFICACAO> vArqSlotRetificacao;
+    // The values as stored; none writes zeros.
+    std::array<QVariant, SLOTS_RETIFICACAO> vArqSlotRetificacao;
 
     // The declaration row and, for an individual declaration, its invoice row.
     Recordset recVUT;
@@ -323,7 +325,7 @@ struct ContextoGravacao {
     qint64 idItemVUTGravacao = 0;
     QString vCodProduto;
     QString vUnidadeMedida;
-    QString vArqQtdUnidEstGravacao;
+    QVariant vArqQtdUnidEstGravacao; // as stored
     Recordset recItemNfs; // individual
     qint64 idItemGravacao = 0;
     // The destination being written, of a monthly PE or PI com PPB item.
@@ -398,11 +400,6 @@ struct ContextoGravacao {
         cn, QStringLiteral("SELECT QT_TOT_INS_EST from INSUMO_VUT where ID_VUT_MICRO = ? and CD_INT_INSUMO = ?")};
     ComandoPreparado consultaInsumoVUTInd{
         cn, QStringLiteral("SELECT QT_TOT_INS from INSUMO_VUT_IND where ID_VUT_MICRO = ? and CD_INT_INSUMO = ?")};
-
-    ContextoGravacao()
-    {
-        vArqSlotRetificacao.fill(QStringLiteral("000000000000000"));
-    }
 };
 
 } // namespace vut

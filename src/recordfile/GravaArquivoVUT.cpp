@@ -13,8 +13,6 @@
 namespace vut {
 namespace {
 
-const QString ZEROS_VALOR = QStringLiteral("000000000000000");
-
 bool ehBackup()
 {
     frmVUTKOR* principal = JanelaPrincipal();
@@ -95,7 +93,7 @@ void GeraRegistro02(ContextoGravacao& c)
 void GeraRegistro03(ContextoGravacao& c)
 {
     QVariantList valores{QStringLiteral("03"), c.vArqNrVUTGravacao, c.vArqNrProcesso};
-    for (const QString& valor : c.vArqSlotRetificacao)
+    for (const QVariant& valor : c.vArqSlotRetificacao)
         valores << valor;
     c.ArquivoVUT->grava(Registro03ValoresRetificacao(), valores);
 }
@@ -152,7 +150,7 @@ void caminha(ContextoGravacao& c, Passos passos)
     } catch (const plat::FalhaArquivo& falha) {
         c.ArquivoVUT.reset();
         mostraFalhaArquivo(falha);
-    } catch (const ValorExcedeCampo& falha) {
+    } catch (const ValorRecusadoCampo& falha) {
         c.ArquivoVUT.reset();
         mostraFalha(falha.descricao);
     }
@@ -160,7 +158,7 @@ void caminha(ContextoGravacao& c, Passos passos)
 }
 
 // Each tax difference value of the declaration whose pair has a slot, with that slot and the
-// value as its 15-digit field. Rows come in the order they were stored, so a later row of a
+// value as stored (the record's decimal field writes it). Rows come in the order they were stored, so a later row of a
 // pair overwrites the earlier. `sufixo` names the table and columns: VALORES_DIVER_MANDADO
 // with CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO and VL_TOTAL_DIVER_MANDADO, and so on.
 template <typename Acao>
@@ -175,8 +173,7 @@ void paraCadaValor(const ContextoGravacao& c, const QString& sufixo, int (*slotD
         const int slot = slotDe(codigo(rs.texto(QStringLiteral("CD_MOD_") + sufixo)),
                                 codigo(rs.texto(QStringLiteral("CD_TIPO_DIVER_") + sufixo)));
         if (slot != 0)
-            acao(slot, CompletaZerosEsquerda(
-                           RetiraCaractere(rs.campo(QStringLiteral("VL_TOTAL_DIVER_") + sufixo), QStringLiteral(",")), 15));
+            acao(slot, rs.campo(QStringLiteral("VL_TOTAL_DIVER_") + sufixo));
     }
 }
 
@@ -220,14 +217,14 @@ void CarregaValoresMandado(ContextoGravacao& c)
 {
     c.vArqSlotMandado.fill({});
     paraCadaValor(c, QStringLiteral("MANDADO"), SlotMandado,
-                  [&c](int slot, const QString& valor) { c.vArqSlotMandado[slot - 1] = {QStringLiteral("S"), valor}; });
+                  [&c](int slot, const QVariant& valor) { c.vArqSlotMandado[slot - 1] = {QStringLiteral("S"), valor}; });
 }
 
 void CarregaValoresRetificacao(ContextoGravacao& c)
 {
-    c.vArqSlotRetificacao.fill(ZEROS_VALOR);
+    c.vArqSlotRetificacao.fill(QVariant());
     paraCadaValor(c, QStringLiteral("RETIF"), SlotRetificacao,
-                  [&c](int slot, const QString& valor) { c.vArqSlotRetificacao[slot - 1] = valor; });
+                  [&c](int slot, const QVariant& valor) { c.vArqSlotRetificacao[slot - 1] = valor; });
 }
 
 void GeraArquivoVUTMensal(ContextoGravacao& c)
@@ -241,8 +238,7 @@ void GeraArquivoVUTMensal(ContextoGravacao& c)
             c.idItemVUTGravacao = item.campo(ItemMenId).toLongLong();
             c.vCodProduto = CompletaBrancosDireita(item.campo(ItemMenCodigo), 15);
             c.vUnidadeMedida = CompletaBrancosDireita(item.campo(ItemMenUnidade), 20);
-            c.vArqQtdUnidEstGravacao =
-                CompletaZerosEsquerda(RetiraCaractere(item.campo(ItemMenQtdEstatistica), QStringLiteral(",")), 14);
+            c.vArqQtdUnidEstGravacao = item.campo(ItemMenQtdEstatistica);
             const QString modalidade = item.texto(ItemMenModalidade);
             if (modalidade == QLatin1String("1"))
                 GeraRegistro11Mensal(c);

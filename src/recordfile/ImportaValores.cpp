@@ -2,6 +2,11 @@
 
 #include "recordfile/CamposRegistro.h"
 
+#include "checks/CamposArquivo.h"
+
+#include <optional>
+#include <vector>
+
 namespace vut {
 namespace {
 
@@ -95,45 +100,72 @@ QString texto(const char* t)
     return QString::fromUtf8(t);
 }
 
-void InsereValorMandado(ContextoRestauracao& ctx, const Slot& slot, const QString& valor)
+// `digitos`: the slot's digits, blanks on the left as zeros (empty for a slot of blanks).
+void InsereValorMandado(ContextoRestauracao& ctx, const Slot& slot, const QString& digitos)
 {
     ctx.executaSQL(Sql(QStringLiteral("INSERT INTO VALORES_DIVER_MANDADO (ID_VUT_MICRO, CD_MOD_MANDADO, "
                                       "CD_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO, NM_MOD_INT_MANDADO, "
                                       "NM_TIPO_DIVER_MANDADO) VALUES (?, ?, ?, ?, ?, ?)"),
                        {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo),
-                        valor == QUINZE_ZEROS ? QStringLiteral("0,00") : decimalArquivo(valor, 2),
+                        digitos == QUINZE_ZEROS ? QStringLiteral("0,00") : decimalDeDigitos(digitos, 2),
                         texto(slot.nomeModalidade), texto(slot.nomeTipo)}));
 }
 
-void InsereValorRetificacao(ContextoRestauracao& ctx, const Slot& slot, const QString& valor)
+void InsereValorRetificacao(ContextoRestauracao& ctx, const Slot& slot, const QString& digitos)
 {
     ctx.executaSQL(Sql(QStringLiteral("INSERT INTO VALORES_DIVER_RETIF (ID_VUT_MICRO, CD_MOD_RETIF, CD_TIPO_DIVER_RETIF, "
                                       "VL_TOTAL_DIVER_RETIF, NM_MOD_INT_RETIF, NM_TIPO_DIVER_RETIF) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo), decimalArquivo(valor, 2),
+                       {ctx.idMicroImportacao, texto(slot.modalidade), texto(slot.tipo), decimalDeDigitos(digitos, 2),
                         texto(slot.nomeModalidade), texto(slot.nomeTipo)}));
 }
 
-// A slot is stored when its flag is "S", whatever the record's indicator says.
-void ImportaValoresMandado(ContextoRestauracao& ctx)
+// The slot value at the 0-based `posicao` of the record: its digits, or a stop naming its first
+// column when it is no number.
+std::optional<QString> digitosDoSlot(ContextoRestauracao& ctx, const QString& tipo, int posicao)
 {
-    int posicao = 3; // 0-based position of slot 1's flag
-    for (const Slot& slot : SLOTS_MANDADO) {
-        if (ctx.vArqLinha.at(posicao) == QLatin1Char('S'))
-            InsereValorMandado(ctx, slot, ctx.vArqLinha.mid(posicao + 1, 15));
-        posicao += 16;
-    }
+    std::optional<QString> digitos = DigitosCampoNumerico(QStringView(ctx.vArqLinha).mid(posicao, 15));
+    if (!digitos)
+        ctx.paraComErro(QStringLiteral("Erro no registro %1 - Campo numérico inválido na coluna %2!").arg(tipo).arg(posicao + 1));
+    return digitos;
 }
 
-void ImportaValoresRetificacao(ContextoRestauracao& ctx)
+// A slot is read when its flag is "S", whatever the record's indicator says; an unflagged slot
+// is not read at all. Every slot read is checked before any is stored.
+bool ImportaValoresMandado(ContextoRestauracao& ctx)
 {
+    std::vector<std::pair<const Slot*, QString>> lidos;
+    int posicao = 3; // 0-based position of slot 1's flag
+    for (const Slot& slot : SLOTS_MANDADO) {
+        if (ctx.vArqLinha.at(posicao) == QLatin1Char('S')) {
+            std::optional<QString> digitos = digitosDoSlot(ctx, QStringLiteral("02"), posicao + 1);
+            if (!digitos)
+                return false;
+            lidos.emplace_back(&slot, std::move(*digitos));
+        }
+        posicao += 16;
+    }
+    for (const auto& [slot, digitos] : lidos)
+        InsereValorMandado(ctx, *slot, digitos);
+    return true;
+}
+
+// Only a rectifying record's slots are read; a slot reading as zero stores nothing.
+bool ImportaValoresRetificacao(ContextoRestauracao& ctx)
+{
+    std::vector<std::pair<const Slot*, QString>> lidos;
     int posicao = 29;
     for (const Slot& slot : SLOTS_RETIFICACAO) {
-        const QString valor = ctx.vArqLinha.mid(posicao, 15);
-        if (valor != QUINZE_ZEROS)
-            InsereValorRetificacao(ctx, slot, valor);
+        std::optional<QString> digitos = digitosDoSlot(ctx, QStringLiteral("03"), posicao);
+        if (!digitos)
+            return false;
+        if (*digitos != QUINZE_ZEROS)
+            lidos.emplace_back(&slot, std::move(*digitos));
         posicao += 15;
     }
+    for (const auto& [slot, digitos] : lidos)
+        InsereValorRetificacao(ctx, *slot, digitos);
+    return true;
 }
 
 } // namespace
@@ -145,8 +177,7 @@ bool ImportaRegistro02(ContextoRestauracao& ctx)
     ctx.vArqIndMandado = ctx.vArqLinha.mid(2, 1);
     if (ctx.vArqIndMandado != QLatin1String("N") && ctx.vArqIndMandado != QLatin1String("S"))
         return ctx.paraComErro(QStringLiteral("Erro no registro 02 - Indicador de mandado judicial inválido!"));
-    ImportaValoresMandado(ctx);
-    return true;
+    return ImportaValoresMandado(ctx);
 }
 
 bool ImportaRegistro03(ContextoRestauracao& ctx)
@@ -160,7 +191,7 @@ bool ImportaRegistro03(ContextoRestauracao& ctx)
         ctx.vArqNrVUT = QStringLiteral("");
     } else {
         ctx.vArqIndRetificacao = QStringLiteral("S");
-        ImportaValoresRetificacao(ctx);
+        return ImportaValoresRetificacao(ctx);
     }
     return true;
 }

@@ -47,6 +47,11 @@ bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
     const QString vArqNcm = campo(l, 6, 8);
     if (!exigeNCM(ctx, R11, vArqNcm))
         return false;
+    DecimaisRegistro n(l);
+    const QVariantList valores{n(611, 14, 5), n(625, 14, 5), n(639, 20, 7), n(659, 15, 2)};
+    const JustificativasAliquota j = leJustificativas(l, n, 75, 328, 333, 586);
+    if (!exigeNumeros(ctx, R11, n))
+        return false;
     const QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 30, 45);
     const QString unidade = campo(l, 591, 20);
@@ -55,11 +60,8 @@ bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, vArqNcm, QStringLiteral("1"), unidade);
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "
                                         "VL_INT_UNID_NFS, VL_IPI_DESTACADO) VALUES (?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, decimalArquivo(campo(l, 611, 14), 5),
-                          decimalArquivo(campo(l, 625, 14), 5), decimalArquivo(campo(l, 639, 20), 7),
-                          decimalArquivo(campo(l, 659, 15), 2)});
+                         QVariantList{ctx.idItemImportacao} + valores);
 
-    const JustificativasAliquota j = leJustificativas(l, 75, 328, 333, 586);
     if (j.alguma)
         ctx.executaPreparado(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_IND (ID_ITEM, JUST_II_DIF_TEC, "
                                             "ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) "
@@ -72,11 +74,15 @@ bool ImportaRegistro12Individual(ContextoRestauracao& ctx)
 {
     if (!exigeItem(ctx) || !tamanhoExato(ctx, R12, 93))
         return false;
+    DecimaisRegistro n(ctx.vArqLinha);
+    const QVariantList campos = camposRegistro12(ctx.vArqLinha, n);
+    if (!exigeNumeros(ctx, R12, n))
+        return false;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFA_PE_IND (ID_ITEM, NR_CNPJ_FORNECEDOR, NR_SERIE_NF_AQUIS, "
                                         "NR_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, "
                                         "IND_DL_288_67, IND_OBSOLE_RESIDUO, QT_PROD_UNID_NFS, VL_INS_PROD_UNID_NFS, "
                                         "VL_TOT_PROD_INT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{ctx.idItemImportacao} + camposRegistro12(ctx.vArqLinha));
+                         QVariantList{ctx.idItemImportacao} + campos);
     return true;
 }
 
@@ -84,16 +90,21 @@ bool ImportaRegistro13Individual(ContextoRestauracao& ctx)
 {
     if (!exigeItem(ctx) || !tamanhoAte(ctx, R13, 133))
         return false;
+    DecimaisRegistro n(ctx.vArqLinha);
+    const QVariantList di = camposDIRegistro13(ctx.vArqLinha, n);
+    const QVariantList valores = valoresRegistro13(ctx.vArqLinha, n);
+    if (!exigeNumeros(ctx, R13, n))
+        return false;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, "
                                         "NR_ITEM_ADICAO, IND_DL_288_67, IND_OBSOLE_RESIDUO, IND_SUSP_PIS_COFINS, "
                                         "QT_PROD_UNID_NFS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{ctx.idItemImportacao} + camposDIRegistro13(ctx.vArqLinha));
+                         QVariantList{ctx.idItemImportacao} + di);
     // Every DI has its import-values row, empty when the file carries no values.
     const qint64 idItemDi = cn->ultimoIdInserido();
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_IMPORT_288_PE (ID_ITEM_DI, VL_INS_PROD_UNID_NFS, CD_MOEDA_NEG, "
                                         "VL_FRETE_UNID_NFS, CD_MOEDA_FRETE, VL_SEGURO_UNID_NFS, CD_MOEDA_SEGURO, "
                                         "VL_TOT_PROD_INT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{idItemDi} + valoresRegistro13(ctx.vArqLinha));
+                         QVariantList{idItemDi} + valores);
     return true;
 }
 
@@ -101,13 +112,16 @@ bool ImportaRegistro14Individual(ContextoRestauracao& ctx)
 {
     if (!exigeItem(ctx) || !tamanhoAte(ctx, R14, 114))
         return false;
+    DecimaisRegistro n(ctx.vArqLinha);
+    const QVariantList campos = camposDSIRegistro14(ctx.vArqLinha, n);
+    if (!exigeNumeros(ctx, R14, n))
+        return false;
     // The good's number as the file has it, zeros included.
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DSI_PE_IND (ID_ITEM, NR_DSI, NR_DSI_ANTIGA, VL_PROD_UNID_PROD, "
                                         "CD_MOEDA_NEG, VL_FRETE_UNID_INT, CD_MOEDA_FRETE, VL_SEGURO_UNID_INT, "
                                         "CD_MOEDA_SEGURO, IND_SUSP_PIS_COFINS, QT_PROD_UNID_NFS, NR_BEM) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{ctx.idItemImportacao} + camposDSIRegistro14(ctx.vArqLinha)
-                             + QVariantList{campo(ctx.vArqLinha, 28, 3)});
+                         QVariantList{ctx.idItemImportacao} + campos + QVariantList{campo(ctx.vArqLinha, 28, 3)});
     return true;
 }
 
@@ -116,6 +130,19 @@ bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
     if (!tamanhoExato(ctx, R21, 198))
         return false;
     const QString& l = ctx.vArqLinha;
+    const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
+    const QString& tipo = doc.tipo;
+    const QString& numero = doc.numero;
+    // The DCR's own values are read only for a DCR.
+    const bool dcr = tipo == QLatin1String("2");
+    DecimaisRegistro n(l);
+    const QString valorII = dcr ? n(86, 20, 7) : QString();
+    const QString coeficiente = dcr ? n(106, 5, 2) : QString();
+    const QString quantidade = n(111, 14, 5);
+    const QString pis = n(159, 20, 7);
+    const QString cofins = n(179, 20, 7);
+    if (!exigeNumeros(ctx, R21, n))
+        return false;
     const QString codigo = campo(l, 17, 15);
     const QString nome = campo(l, 41, 45);
     const QString unidade = campo(l, 139, 20);
@@ -123,22 +150,16 @@ bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
 
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, std::nullopt, QStringLiteral("2"), unidade);
 
-    const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
-    const QString& tipo = doc.tipo;
-    const QString& numero = doc.numero;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PI_COM_PPB (ID_ITEM, CD_TIPO_COEF_REDUCAO, VL_PIS, "
                                         "VL_COFINS) VALUES (?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, tipo, decimalArquivo(campo(l, 159, 20), 7),
-                          decimalArquivo(campo(l, 179, 20), 7)});
-    const QString quantidade = decimalArquivo(campo(l, 111, 14), 5);
+                         {ctx.idItemImportacao, tipo, pis, cofins});
     if (tipo == QLatin1String("1"))
         ctx.executaPreparado(QStringLiteral("INSERT INTO DCRE (ID_ITEM, NR_DCRE, QT_PRODUTO) VALUES (?, ?, ?)"),
                              {ctx.idItemImportacao, numero, quantidade});
-    else if (tipo == QLatin1String("2"))
+    else if (dcr)
         ctx.executaPreparado(QStringLiteral("INSERT INTO DCR (ID_ITEM, NR_DCR, PC_COEF_REDUCAO_II, QT_PRODUTO, "
                                             "VL_II_UNIT_DOLAR) VALUES (?, ?, ?, ?, ?)"),
-                             {ctx.idItemImportacao, numero, decimalArquivo(campo(l, 106, 5), 2), quantidade,
-                              decimalArquivo(campo(l, 86, 20), 7)});
+                             {ctx.idItemImportacao, numero, coeficiente, quantidade, valorII});
     return true;
 }
 
@@ -150,6 +171,10 @@ bool ImportaRegistro41Individual(ContextoRestauracao& ctx)
     const QString vArqNcm = campo(l, 6, 8);
     if (!exigeNCM(ctx, R41, vArqNcm))
         return false;
+    DecimaisRegistro n(l);
+    const QVariantList valores{n(94, 14, 5), n(108, 14, 5), n(122, 20, 7)};
+    if (!exigeNumeros(ctx, R41, n))
+        return false;
     const QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 29, 45);
     const QString unidade = campo(l, 74, 20);
@@ -158,8 +183,7 @@ bool ImportaRegistro41Individual(ContextoRestauracao& ctx)
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, vArqNcm, QStringLiteral("4"), unidade);
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_100 (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "
                                         "VL_INT_UNID_NFS) VALUES (?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, decimalArquivo(campo(l, 94, 14), 5),
-                          decimalArquivo(campo(l, 108, 14), 5), decimalArquivo(campo(l, 122, 20), 7)});
+                         QVariantList{ctx.idItemImportacao} + valores);
     return true;
 }
 

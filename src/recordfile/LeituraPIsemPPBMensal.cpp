@@ -6,6 +6,8 @@
 #include "recordfile/CamposRegistro.h"
 #include "recordfile/LeituraRegistro.h"
 
+#include <array>
+
 namespace vut {
 
 namespace {
@@ -42,6 +44,18 @@ bool ImportaRegistro31Mensal(ContextoRestauracao& ctx)
     const QString vArqNcm = campo(l, 86, 8);
     if (!exigeNCM(ctx, R31, vArqNcm))
         return false;
+    // A slot is a destination only under its own number and with a quantity; any other is passed
+    // over without a word, so a record whose slots all fail leaves an item without destinations.
+    // The quantity of a slot under its own number is read, and must be a number.
+    DecimaisRegistro n(l);
+    std::array<QString, 4> quantidades;
+    for (int k = 0; k < 4; ++k) {
+        const int c = SLOTS_DESTINO[k];
+        if (campo(l, c, 1) == QString::number(k + 1))
+            quantidades[std::size_t(k)] = n(c + 1, 14, 5);
+    }
+    if (!exigeNumeros(ctx, R31, n))
+        return false;
     const QString codigo = campo(l, 6, 15);
     const QString nome = campo(l, 21, 45);
     const QString unidade = campo(l, 66, 20);
@@ -53,24 +67,20 @@ bool ImportaRegistro31Mensal(ContextoRestauracao& ctx)
                          {ctx.idMicroImportacao, nome, AparaBrancos(codigo), AparaBrancos(unidade), vArqNcm});
     ctx.idItemImportacao = cn->ultimoIdInserido();
 
-    // A slot is a destination only under its own number and with a quantity; any other is passed
-    // over without a word, so a record whose slots all fail leaves an item without destinations.
     for (int k = 0; k < 4; ++k) {
-        const int c = SLOTS_DESTINO[k];
-        const QString local = campo(l, c, 1);
-        const QString quantidade = campo(l, c + 1, 14);
-        if (semZerosEsquerda(quantidade).isEmpty() || local != QString::number(k + 1))
+        if (quantidades[std::size_t(k)].isEmpty())
             continue;
         ctx.executaPreparado(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_LOCAL_DESTINO, "
                                             "QT_PROD_LOC_DEST) VALUES (?, ?, ?)"),
-                             {ctx.idItemImportacao, local, decimalArquivo(quantidade, 5)});
+                             {ctx.idItemImportacao, QString::number(k + 1), quantidades[std::size_t(k)]});
     }
     return true;
 }
 
 bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
 {
-    if (!leInsumoRegistro32(ctx))
+    QString quantidade;
+    if (!leInsumoRegistro32(ctx, quantidade))
         return false;
     const QString& l = ctx.vArqLinha;
     // Unlike the individual record, the monthly one registers the insumo's unit.
@@ -81,7 +91,7 @@ bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
     ctx.executaPreparado(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_INT_INSUMO, CD_NCM_INSUMO, "
                                         "NM_INT_INSUMO, NM_UNID_MED_INSUMO, QT_INSUMO_POR_PROD) VALUES (?, ?, ?, ?, ?, ?)"),
                          {ctx.idItemImportacao, AparaBrancos(campo(l, 21, 15)), campo(l, 36, 8), ctx.vNomeInsumo,
-                          AparaBrancos(campo(l, 89, 20)), decimalArquivo(campo(l, 109, 14), 5)});
+                          AparaBrancos(campo(l, 89, 20)), quantidade});
     ctx.idInsumoImportacao = cn->ultimoIdInserido();
     return true;
 }
@@ -95,22 +105,25 @@ bool ImportaRegistro33Mensal(ContextoRestauracao& ctx)
     // destination (552-565) are not read.
     static const TabelasRegistro33 tabelas{QStringLiteral("JUST_DIF_ALIQ_INS_VUT_MEN"), QStringLiteral("ID_INSUMO_ITEM"),
                                            QStringLiteral("INSUMO_VUT"), QStringLiteral("QT_TOT_INS_EST"), false};
-    gravaRegistro33(ctx, tabelas, ctx.vNomeProduto);
-    return true;
+    return gravaRegistro33(ctx, tabelas, ctx.vNomeProduto);
 }
 
 bool ImportaRegistro34Mensal(ContextoRestauracao& ctx)
 {
     if (!exigeInsumo(ctx) || !tamanhoExato(ctx, R34, 93))
         return false;
+    const QString& l = ctx.vArqLinha;
+    DecimaisRegistro n(l);
+    const QVariantList campos = camposRegistro34(l, n, true);
+    if (!exigeNumeros(ctx, R34, n))
+        return false;
     if (documentoRepetido(ctx))
         return true;
-    const QString& l = ctx.vArqLinha;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFA_INS_MEN (ID_VUT_MICRO, ID_INSUMO_ITEM, NR_NF_AQUIS, "
                                         "NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, "
                                         "NR_CNPJ_FORNECEDOR, IND_DL_288_67, VL_INSUMO_UNID_INS, QT_INSUMO_UNID_INS, "
                                         "CD_INT_INSUMO, CD_LOCAL_DESTINO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{ctx.idMicroImportacao, ctx.idInsumoImportacao} + camposRegistro34(l, true)
+                         QVariantList{ctx.idMicroImportacao, ctx.idInsumoImportacao} + campos
                              + QVariantList{AparaBrancos(campo(l, 78, 15)), AparaBrancos(campo(l, 93, 1))});
     return true;
 }
@@ -119,22 +132,27 @@ bool ImportaRegistro35Mensal(ContextoRestauracao& ctx)
 {
     if (!exigeInsumo(ctx) || !tamanhoAte(ctx, R35, 133))
         return false;
+    const QString& l = ctx.vArqLinha;
+    DecimaisRegistro n(l);
+    const QVariantList di = camposDIRegistro35(l, n);
+    const QVariantList valores = valoresRegistro35(l, n);
+    if (!exigeNumeros(ctx, R35, n))
+        return false;
     if (documentoRepetido(ctx))
         return true;
-    const QString& l = ctx.vArqLinha;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_INS_MEN (ID_VUT_MICRO, CD_INT_INSUMO, NM_INT_INSUMO, "
                                         "CD_LOCAL_DESTINO, ID_INSUMO_ITEM, NR_DI, NR_ADICAO_DI, NR_ITEM_ADICAO, "
                                         "NR_DI_ANTIGA, IND_DL_288_67, IND_SUSP_PIS_COFINS, QT_INSUMO_UNID_INS) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{ctx.idMicroImportacao, AparaBrancos(campo(l, 117, 15)), ctx.vNomeInsumo,
                                       AparaBrancos(campo(l, 132, 1)), ctx.idInsumoImportacao}
-                             + camposDIRegistro35(l));
+                             + di);
     // Every DI has its import-values row, whatever its flags say.
     const qint64 idItemDi = cn->ultimoIdInserido();
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_IMPORT_288_INS_MEN (ID_ITEM_DI, VL_INSUMO_UNID_INS, CD_MOEDA_NEG, "
                                         "VL_FRETE_UNID_INT, CD_MOEDA_FRETE, VL_SEGURO_UNID_INT, CD_MOEDA_SEGURO) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{idItemDi} + valoresRegistro35(l));
+                         QVariantList{idItemDi} + valores);
     return true;
 }
 
@@ -142,9 +160,13 @@ bool ImportaRegistro36Mensal(ContextoRestauracao& ctx)
 {
     if (!exigeInsumo(ctx) || !tamanhoAte(ctx, R36, 130))
         return false;
+    const QString& l = ctx.vArqLinha;
+    DecimaisRegistro n(l);
+    const QVariantList campos = camposDSIRegistro36(l, n);
+    if (!exigeNumeros(ctx, R36, n))
+        return false;
     if (documentoRepetido(ctx))
         return true;
-    const QString& l = ctx.vArqLinha;
     // Unlike record 14, the good's number stays as read, zeros included.
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DSI_INS_MEN (ID_VUT_MICRO, ID_INSUMO_ITEM, CD_INT_INSUMO, "
                                         "CD_LOCAL_DESTINO, NR_DSI, NR_BEM, NR_DSI_ANTIGA, IND_SUSP_PIS_COFINS, "
@@ -153,7 +175,7 @@ bool ImportaRegistro36Mensal(ContextoRestauracao& ctx)
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{ctx.idMicroImportacao, ctx.idInsumoImportacao, AparaBrancos(campo(l, 45, 15)),
                                       AparaBrancos(campo(l, 60, 1))}
-                             + camposDSIRegistro36(l));
+                             + campos);
     return true;
 }
 

@@ -27,6 +27,14 @@ bool tamanhoExato(ContextoRestauracao& ctx, const QString& tipo, int tamanho)
     return true;
 }
 
+bool exigeNumeros(ContextoRestauracao& ctx, const QString& tipo, const DecimaisRegistro& n)
+{
+    if (n.colunaInvalida() != 0)
+        return paraErroRegistro(ctx, tipo,
+                                QStringLiteral("Campo numérico inválido na coluna %1!").arg(n.colunaInvalida()));
+    return true;
+}
+
 bool exigeNCM(ContextoRestauracao& ctx, const QString& tipo, const QString& ncm)
 {
     if (!ExisteNCM(ctx, ncm))
@@ -39,18 +47,19 @@ bool exigeItem(ContextoRestauracao& ctx)
     return ctx.idItemImportacao != 0 || ctx.paraRegistroInesperado();
 }
 
-JustificativasAliquota leJustificativas(const QString& linha, int justII, int aliqII, int justIPI, int aliqIPI)
+JustificativasAliquota leJustificativas(const QString& linha, DecimaisRegistro& n, int justII, int aliqII, int justIPI,
+                                        int aliqIPI)
 {
     JustificativasAliquota j;
     const QString ii = campo(linha, justII, 253);
     const QString ipi = campo(linha, justIPI, 253);
     if (!soBrancos(ii)) {
         j.vArqJustII = AparaBrancos(ii);
-        j.vArqAliqII = decimalArquivo(campo(linha, aliqII, 5), 2);
+        j.vArqAliqII = n(aliqII, 5, 2);
     }
     if (!soBrancos(ipi)) {
         j.vArqJustIPI = AparaBrancos(ipi);
-        j.vArqAliqIPI = decimalArquivo(campo(linha, aliqIPI, 5), 2);
+        j.vArqAliqIPI = n(aliqIPI, 5, 2);
     }
     j.alguma = !soBrancos(ii) || !soBrancos(ipi);
     return j;
@@ -77,12 +86,16 @@ bool existe(ContextoRestauracao& ctx, const QString& texto, const QVariantList& 
 
 } // namespace
 
-bool leInsumoRegistro32(ContextoRestauracao& ctx)
+bool leInsumoRegistro32(ContextoRestauracao& ctx, QString& quantidade)
 {
     const QString tipo = QStringLiteral("32");
     if (!exigeItem(ctx) || !tamanhoExato(ctx, tipo, 122))
         return false;
     const QString& l = ctx.vArqLinha;
+    DecimaisRegistro n(l);
+    quantidade = n(109, 14, 5);
+    if (!exigeNumeros(ctx, tipo, n))
+        return false;
     // Products are stored under their trimmed code, and the file pads it with blanks.
     if (!ExisteProduto(ctx, AparaBrancos(campo(l, 6, 15))))
         return paraErroRegistro(ctx, tipo, QStringLiteral("Insumo não cadastrado!"));
@@ -93,14 +106,19 @@ bool leInsumoRegistro32(ContextoRestauracao& ctx)
     return exigeNCM(ctx, tipo, campo(l, 36, 8));
 }
 
-void gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const QString& nome)
+bool gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const QString& nome)
 {
     const QString& l = ctx.vArqLinha;
+    DecimaisRegistro n(l);
+    const JustificativasAliquota j = leJustificativas(l, n, 36, 289, 294, 547);
+    // The total is read in every record 33, also where the code has one already.
+    const std::optional<QString> total = n.digitos(21, 14);
+    if (!exigeNumeros(ctx, QStringLiteral("33"), n))
+        return false;
     const QString codigo = campo(l, 6, 15);
     CadastraProduto(ctx, codigo, nome);
 
     // Both lookups go through the tables' primary keys.
-    const JustificativasAliquota j = leJustificativas(l, 36, 289, 294, 547);
     if ((j.alguma || !t.justificativaSoInformada)
         && !existe(ctx, QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(t.justificativa, t.chaveJustificativa),
                    {ctx.idInsumoImportacao}))
@@ -109,16 +127,17 @@ void gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const
                                  .arg(t.justificativa, t.chaveJustificativa),
                              {ctx.idInsumoImportacao, j.vArqJustII, j.vArqAliqII, j.vArqJustIPI, j.vArqAliqIPI});
 
-    // The first record 33 of a code that carries a total decides it for the declaration.
-    const QString total = campo(l, 21, 14);
+    // The first record 33 of a code that carries a total decides it for the declaration; a total
+    // of blanks only stands for an empty one.
     const QString codigoAparado = AparaBrancos(codigo);
-    if (AparaBrancos(total) != QLatin1String("00000000000000")
+    if (*total != QLatin1String("00000000000000")
         && !existe(ctx,
                    QStringLiteral("SELECT CD_INT_INSUMO FROM %1 WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ?").arg(t.total),
                    {ctx.idMicroImportacao, codigoAparado}))
         ctx.executaPreparado(
             QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, CD_INT_INSUMO, %2) VALUES (?, ?, ?)").arg(t.total, t.colunaTotal),
-            {ctx.idMicroImportacao, codigoAparado, decimalArquivo(total, 5)});
+            {ctx.idMicroImportacao, codigoAparado, decimalDeDigitos(*total, 5)});
+    return true;
 }
 
 void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
@@ -144,63 +163,62 @@ DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha)
     return d;
 }
 
-QVariantList camposRegistro12(const QString& l)
+QVariantList camposRegistro12(const QString& l, DecimaisRegistro& n)
 {
     return {campo(l, 3, 14), campo(l, 17, 5), campo(l, 22, 6), campo(l, 28, 3), dataArquivo(campo(l, 31, 8)),
-            semZerosEsquerda(campo(l, 39, 4)), campo(l, 43, 1), campo(l, 44, 1), decimalArquivo(campo(l, 45, 14), 5),
-            decimalArquivo(campo(l, 59, 20), 7), decimalArquivo(campo(l, 79, 15), 2)};
+            semZerosEsquerda(campo(l, 39, 4)), campo(l, 43, 1), campo(l, 44, 1), n(45, 14, 5), n(59, 20, 7),
+            n(79, 15, 2)};
 }
 
-QVariantList camposDIRegistro13(const QString& l)
+QVariantList camposDIRegistro13(const QString& l, DecimaisRegistro& n)
 {
     return {semZeros(campo(l, 3, 10), 10), semZeros(campo(l, 13, 15), 15), campo(l, 28, 3), campo(l, 31, 2),
-            campo(l, 33, 1), campo(l, 34, 1), campo(l, 133, 1), decimalArquivo(campo(l, 35, 14), 5)};
+            campo(l, 33, 1), campo(l, 34, 1), campo(l, 133, 1), n(35, 14, 5)};
 }
 
-QVariantList valoresRegistro13(const QString& l)
+QVariantList valoresRegistro13(const QString& l, DecimaisRegistro& n)
 {
-    return {decimalArquivo(campo(l, 49, 20), 7), semZeros(campo(l, 69, 3), 3), decimalArquivo(campo(l, 72, 20), 7),
-            semZeros(campo(l, 92, 3), 3),        decimalArquivo(campo(l, 95, 20), 7), semZeros(campo(l, 115, 3), 3),
-            decimalArquivo(campo(l, 118, 15), 2)};
+    return {n(49, 20, 7), semZeros(campo(l, 69, 3), 3), n(72, 20, 7), semZeros(campo(l, 92, 3), 3),
+            n(95, 20, 7), semZeros(campo(l, 115, 3), 3), n(118, 15, 2)};
 }
 
-QVariantList camposDSIRegistro14(const QString& l)
+QVariantList camposDSIRegistro14(const QString& l, DecimaisRegistro& n)
 {
-    return {semZeros(campo(l, 3, 10), 10),       semZeros(campo(l, 13, 15), 15), decimalArquivo(campo(l, 45, 20), 7),
-            semZeros(campo(l, 65, 3), 3),        decimalArquivo(campo(l, 68, 20), 7), semZeros(campo(l, 88, 3), 3),
-            decimalArquivo(campo(l, 91, 20), 7), semZeros(campo(l, 111, 3), 3),  campo(l, 114, 1),
-            decimalArquivo(campo(l, 31, 14), 5)};
+    return {semZeros(campo(l, 3, 10), 10), semZeros(campo(l, 13, 15), 15), n(45, 20, 7),
+            semZeros(campo(l, 65, 3), 3),  n(68, 20, 7),                     semZeros(campo(l, 88, 3), 3),
+            n(91, 20, 7),                  semZeros(campo(l, 111, 3), 3),   campo(l, 114, 1),
+            n(31, 14, 5)};
 }
 
-QVariantList camposRegistro34(const QString& l, bool valorSoSobDecreto)
+QVariantList camposRegistro34(const QString& l, DecimaisRegistro& n, bool valorSoSobDecreto)
 {
     const QString indicador = campo(l, 43, 1);
     const bool comValor = !valorSoSobDecreto || indicador == QLatin1String("S");
     return {campo(l, 22, 6),  campo(l, 17, 5), campo(l, 28, 3),
             dataArquivo(campo(l, 31, 8)), semZerosEsquerda(campo(l, 39, 4)), campo(l, 3, 14), indicador,
-            comValor ? decimalArquivo(campo(l, 58, 20), 7) : QStringLiteral(""), decimalArquivo(campo(l, 44, 14), 5)};
+            comValor ? n(58, 20, 7) : QStringLiteral(""), n(44, 14, 5)};
 }
 
-QVariantList camposDIRegistro35(const QString& l)
+QVariantList camposDIRegistro35(const QString& l, DecimaisRegistro& n)
 {
     return {semZeros(campo(l, 3, 10), 10), campo(l, 28, 3), campo(l, 31, 2), semZeros(campo(l, 13, 15), 15),
-            campo(l, 33, 1), campo(l, 133, 1), decimalArquivo(campo(l, 34, 14), 5)};
+            campo(l, 33, 1), campo(l, 133, 1), n(34, 14, 5)};
 }
 
-QVariantList valoresRegistro35(const QString& l)
+QVariantList valoresRegistro35(const QString& l, DecimaisRegistro& n)
 {
-    return {decimalArquivo(campo(l, 48, 20), 7), semZeros(campo(l, 68, 3), 3), decimalArquivo(campo(l, 71, 20), 7),
-            semZeros(campo(l, 91, 3), 3),        decimalArquivo(campo(l, 94, 20), 7), semZeros(campo(l, 114, 3), 3)};
+    return {n(48, 20, 7), semZeros(campo(l, 68, 3), 3), n(71, 20, 7), semZeros(campo(l, 91, 3), 3),
+            n(94, 20, 7), semZeros(campo(l, 114, 3), 3)};
 }
 
-QVariantList camposDSIRegistro36(const QString& l)
+QVariantList camposDSIRegistro36(const QString& l, DecimaisRegistro& n)
 {
-    return {semZeros(campo(l, 3, 10), 10),      campo(l, 28, 3),
-            semZeros(campo(l, 13, 15), 15),     campo(l, 130, 1),
-            decimalArquivo(campo(l, 61, 20), 7), semZeros(campo(l, 81, 3), 3),
-            decimalArquivo(campo(l, 84, 20), 7), semZeros(campo(l, 104, 3), 3),
-            decimalArquivo(campo(l, 107, 20), 7), semZeros(campo(l, 127, 3), 3),
-            decimalArquivo(campo(l, 31, 14), 5)};
+    return {semZeros(campo(l, 3, 10), 10), campo(l, 28, 3),
+            semZeros(campo(l, 13, 15), 15), campo(l, 130, 1),
+            n(61, 20, 7),                  semZeros(campo(l, 81, 3), 3),
+            n(84, 20, 7),                  semZeros(campo(l, 104, 3), 3),
+            n(107, 20, 7),                 semZeros(campo(l, 127, 3), 3),
+            n(31, 14, 5)};
 }
 
 } // namespace vut

@@ -17,6 +17,10 @@ bool tamanhoAte(ContextoRestauracao& ctx, const QString& tipo, int maximo);
 // A record of exactly `tamanho` characters.
 bool tamanhoExato(ContextoRestauracao& ctx, const QString& tipo, int tamanho);
 
+// Every decimal field the record's reader read must have been a number: the first column of the
+// leftmost one that was not stops the run.
+bool exigeNumeros(ContextoRestauracao& ctx, const QString& tipo, const DecimaisRegistro& n);
+
 // The NCM code must be registered.
 bool exigeNCM(ContextoRestauracao& ctx, const QString& tipo, const QString& ncm);
 
@@ -47,40 +51,40 @@ DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha);
 // in the order the readers' statements name them.
 // Record 12: supplier CNPJ, série, number, item, date, CFOP, Decreto-Lei and obsolete flags,
 // quantity, unit value, obsolete total.
-QVariantList camposRegistro12(const QString& linha);
+QVariantList camposRegistro12(const QString& linha, DecimaisRegistro& n);
 // Record 13's DI: number, old number, addition, the addition's item, Decreto-Lei, obsolete and
 // suspension flags, quantity.
-QVariantList camposDIRegistro13(const QString& linha);
+QVariantList camposDIRegistro13(const QString& linha, DecimaisRegistro& n);
 // Record 13's import values: unit value and currency, freight and currency, insurance and
 // currency, obsolete total.
-QVariantList valoresRegistro13(const QString& linha);
+QVariantList valoresRegistro13(const QString& linha, DecimaisRegistro& n);
 // Record 14's DSI: number, old number, unit value and currency, freight and currency,
 // insurance and currency, suspension flag, quantity. The good's number is apart: the two kinds
 // keep it differently.
-QVariantList camposDSIRegistro14(const QString& linha);
+QVariantList camposDSIRegistro14(const QString& linha, DecimaisRegistro& n);
 
 // The insumo document records have one layout in both kinds of declaration too; the fields in
 // the order both kinds' statements name them.
 // Record 34: invoice number, série, item, date, CFOP, supplier CNPJ, Decreto-Lei flag, unit
 // value, quantity. `valorSoSobDecreto`: the unit value counts only beside a flag "S", else it is
 // empty text.
-QVariantList camposRegistro34(const QString& linha, bool valorSoSobDecreto);
+QVariantList camposRegistro34(const QString& linha, DecimaisRegistro& n, bool valorSoSobDecreto);
 // Record 35's DI: number, addition, the addition's item, old number, Decreto-Lei and suspension
 // flags, quantity.
-QVariantList camposDIRegistro35(const QString& linha);
+QVariantList camposDIRegistro35(const QString& linha, DecimaisRegistro& n);
 // Record 35's Decreto-Lei 288/67 values: unit value and currency, freight and currency,
 // insurance and currency.
-QVariantList valoresRegistro35(const QString& linha);
+QVariantList valoresRegistro35(const QString& linha, DecimaisRegistro& n);
 // Record 36's DSI: number, good's number as read, old number, suspension flag, unit value and
 // currency, freight and currency, insurance and currency, quantity.
-QVariantList camposDSIRegistro36(const QString& linha);
+QVariantList camposDSIRegistro36(const QString& linha, DecimaisRegistro& n);
 
 // Record 32's steps before its rows, in their order: an item of this file before it, the length,
-// the owning product found by its trimmed code ("Insumo não cadastrado!"), the insumo registered
-// as a product under the record's name (the latest name read, and the insumo's), then its NCM.
-// The registration comes before the NCM test, so a missing NCM leaves it to the run's rollback.
-// False: the run stopped.
-bool leInsumoRegistro32(ContextoRestauracao& ctx);
+// the quantity per product (into `quantidade`, stored text) a number, the owning product found by
+// its trimmed code ("Insumo não cadastrado!"), the insumo registered as a product under the
+// record's name (the latest name read, and the insumo's), then its NCM. The registration comes
+// before the NCM test, so a missing NCM leaves it to the run's rollback. False: the run stopped.
+bool leInsumoRegistro32(ContextoRestauracao& ctx, QString& quantidade);
 
 // Where each kind keeps what record 33 carries: the insumo row's justification row and the
 // declaration's total per insumo code.
@@ -93,10 +97,10 @@ struct TabelasRegistro33 {
     // the first record 33 after its record 32, empty values included.
     bool justificativaSoInformada;
 };
-// Record 33 after its length test: the insumo registered again under `nome`, then the
-// justification row of the current insumo row and the declaration's total of the code, each
-// inserted only where none exists yet.
-void gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& tabelas, const QString& nome);
+// Record 33 after its length test: its numbers checked, the insumo registered again under
+// `nome`, then the justification row of the current insumo row and the declaration's total of the
+// code, each inserted only where none exists yet. False: the run stopped.
+bool gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& tabelas, const QString& nome);
 
 // The two justifications of differing II and IPI rates and their rates, as records 11 and 33
 // carry them: a rate counts only beside its justification, whatever digits the file has for it.
@@ -109,7 +113,8 @@ struct JustificativasAliquota {
     bool alguma = false;
 };
 // Positions (1-based) of the II justification (253 characters) and its rate (5), then the
-// IPI's likewise.
-JustificativasAliquota leJustificativas(const QString& linha, int justII, int aliqII, int justIPI, int aliqIPI);
+// IPI's likewise. A rate is read, through `n`, only beside its justification.
+JustificativasAliquota leJustificativas(const QString& linha, DecimaisRegistro& n, int justII, int aliqII, int justIPI,
+                                        int aliqIPI);
 
 } // namespace vut

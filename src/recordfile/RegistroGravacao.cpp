@@ -22,12 +22,37 @@ QString textoDe(const QVariant& valor)
     return valor.toString();
 }
 
+// What preenche() returns for a decimal field whose value is no number the field can carry.
+constexpr qsizetype NAO_E_NUMERO = -1;
+
+// A decimal field: the stored text read as a number (digits, at most one comma), written as its
+// digits at the field's decimals, zeros on the left; nothing stored is zero. Dropping the comma
+// of whatever is stored would move the value to another scale ("12,5" in a field of 5 decimals
+// read back as 0,00125) or carry letters and signs into a numeric field.
+qsizetype preencheDecimal(QByteArray& linha, const CampoLayout& campo, const QVariant& valor)
+{
+    const QString texto = textoDe(valor);
+    const std::optional<NumeroArmazenado> numero = LeNumeroArmazenado(texto);
+    if (!numero || numero->decimais.size() > campo.casas)
+        return NAO_E_NUMERO;
+    const qsizetype digitos = numero->inteiros.size() + campo.casas;
+    if (digitos > campo.largura)
+        return digitos;
+    linha.append(campo.largura - digitos, '0');
+    for (const QChar c : numero->inteiros)
+        linha.append(char(c.unicode()));
+    for (const QChar c : numero->decimais)
+        linha.append(char(c.unicode()));
+    linha.append(campo.casas - numero->decimais.size(), '0');
+    return campo.largura;
+}
+
 // Encodes the field's value at the end of `linha`, in the file's code page, one byte per
 // character, so widths count bytes: a character beyond the 16-bit range is two units of text
 // but one byte in the file. Whatever the text stored holds (a line break brought by an import
 // or an older database, a pasted control character), the field stays on its line: controls
 // are written as blanks. Returns the bytes the field takes, beyond its width only when the
-// value does not fit (a descriptive text is cut to the width instead).
+// value does not fit (a descriptive text is cut to the width instead), or NAO_E_NUMERO.
 qsizetype preenche(QByteArray& linha, const CampoLayout& campo, const QVariant& valor)
 {
     const qsizetype inicio = linha.size();
@@ -64,19 +89,8 @@ qsizetype preenche(QByteArray& linha, const CampoLayout& campo, const QVariant& 
     case TipoCampo::NumeroDestinatario:
         plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         return completa(' ', true);
-    case TipoCampo::Decimal: {
-        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
-        // The stored decimal text without its comma; nothing left counts as zero.
-        char* bytes = linha.data();
-        qsizetype fim = inicio;
-        for (qsizetype i = inicio; i < linha.size(); ++i)
-            if (bytes[i] != ',')
-                bytes[fim++] = bytes[i];
-        linha.truncate(fim);
-        if (linha.size() == inicio)
-            linha.append('0');
-        return completa('0', true);
-    }
+    case TipoCampo::Decimal:
+        return preencheDecimal(linha, campo, valor);
     case TipoCampo::Data:
         plat::AcrescentaCampoWindows1252(linha, DataArquivo(valor));
         return linha.size() - inicio;
@@ -177,7 +191,7 @@ const LayoutRegistro& Registro02ValoresMandado()
         LayoutRegistro r{"02", 563, true, {{1, 2, TipoCampo::Literal}, {3, 1, TipoCampo::Texto}}};
         for (int k = 1; k <= SLOTS_MANDADO; ++k) {
             r.campos.push_back({4 + 16 * (k - 1), 1, TipoCampo::ComoPreparado});
-            r.campos.push_back({5 + 16 * (k - 1), 15, TipoCampo::Decimal});
+            r.campos.push_back({5 + 16 * (k - 1), 15, TipoCampo::Decimal, 2});
         }
         return r;
     }();
@@ -190,7 +204,7 @@ const LayoutRegistro& Registro03ValoresRetificacao()
         LayoutRegistro r{"03", 524, true,
                          {{1, 2, TipoCampo::Literal}, {3, 10, TipoCampo::Codigo}, {13, 17, TipoCampo::Codigo}}};
         for (int k = 1; k <= SLOTS_RETIFICACAO; ++k)
-            r.campos.push_back({30 + 15 * (k - 1), 15, TipoCampo::Decimal});
+            r.campos.push_back({30 + 15 * (k - 1), 15, TipoCampo::Decimal, 2});
         return r;
     }();
     return l;
@@ -206,15 +220,15 @@ const LayoutRegistro& Registro11ItemPE()
                                    {29, 1, TipoCampo::Codigo},
                                    {30, 45, TipoCampo::TextoDescritivo},
                                    {75, 253, TipoCampo::TextoDescritivo},
-                                   {328, 5, TipoCampo::Decimal},
+                                   {328, 5, TipoCampo::Decimal, 2},
                                    {333, 253, TipoCampo::TextoDescritivo},
-                                   {586, 5, TipoCampo::Decimal},
+                                   {586, 5, TipoCampo::Decimal, 2},
                                    {591, 20, TipoCampo::TextoDescritivo},
-                                   {611, 14, TipoCampo::Decimal},
-                                   {625, 14, TipoCampo::Decimal},
-                                   {639, 20, TipoCampo::Decimal},
-                                   {659, 15, TipoCampo::Decimal},
-                                   {674, 14, TipoCampo::Decimal},
+                                   {611, 14, TipoCampo::Decimal, 5},
+                                   {625, 14, TipoCampo::Decimal, 5},
+                                   {639, 20, TipoCampo::Decimal, 7},
+                                   {659, 15, TipoCampo::Decimal, 2},
+                                   {674, 14, TipoCampo::Decimal, 5},
                                    {688, 20, TipoCampo::TextoDescritivo}}};
     return l;
 }
@@ -225,8 +239,8 @@ const LayoutRegistro& Registro12NFAItemPE(bool individual)
                                                  {17, 5, TipoCampo::Texto},   {22, 6, TipoCampo::Codigo},
                                                  {28, 3, TipoCampo::Codigo},  {31, 8, TipoCampo::Data},
                                                  {39, 4, TipoCampo::Codigo},  {43, 1, TipoCampo::Texto},
-                                                 {44, 1, TipoCampo::Texto},   {45, 14, TipoCampo::Decimal},
-                                                 {59, 20, TipoCampo::Decimal}, {79, 15, TipoCampo::Decimal}};
+                                                 {44, 1, TipoCampo::Texto},   {45, 14, TipoCampo::Decimal, 5},
+                                                 {59, 20, TipoCampo::Decimal, 7}, {79, 15, TipoCampo::Decimal, 2}};
     static const LayoutRegistro mensal{"12", 93, true, campos};
     static const LayoutRegistro doIndividual{"12", 93, false, campos};
     return individual ? doIndividual : mensal;
@@ -242,14 +256,14 @@ const LayoutRegistro& Registro13DIItemPE()
                                    {31, 2, TipoCampo::Codigo},
                                    {33, 1, TipoCampo::Texto},
                                    {34, 1, TipoCampo::Texto},
-                                   {35, 14, TipoCampo::Decimal},
-                                   {49, 20, TipoCampo::Decimal},
+                                   {35, 14, TipoCampo::Decimal, 5},
+                                   {49, 20, TipoCampo::Decimal, 7},
                                    {69, 3, TipoCampo::Codigo},
-                                   {72, 20, TipoCampo::Decimal},
+                                   {72, 20, TipoCampo::Decimal, 7},
                                    {92, 3, TipoCampo::Codigo},
-                                   {95, 20, TipoCampo::Decimal},
+                                   {95, 20, TipoCampo::Decimal, 7},
                                    {115, 3, TipoCampo::Codigo},
-                                   {118, 15, TipoCampo::Decimal},
+                                   {118, 15, TipoCampo::Decimal, 2},
                                    {133, 1, TipoCampo::Texto}}};
     return l;
 }
@@ -261,12 +275,12 @@ const LayoutRegistro& Registro14DSIItemPE()
                                    {3, 10, TipoCampo::Codigo},
                                    {13, 15, TipoCampo::Codigo},
                                    {28, 3, TipoCampo::Codigo},
-                                   {31, 14, TipoCampo::Decimal},
-                                   {45, 20, TipoCampo::Decimal},
+                                   {31, 14, TipoCampo::Decimal, 5},
+                                   {45, 20, TipoCampo::Decimal, 7},
                                    {65, 3, TipoCampo::Codigo},
-                                   {68, 20, TipoCampo::Decimal},
+                                   {68, 20, TipoCampo::Decimal, 7},
                                    {88, 3, TipoCampo::Codigo},
-                                   {91, 20, TipoCampo::Decimal},
+                                   {91, 20, TipoCampo::Decimal, 7},
                                    {111, 3, TipoCampo::Codigo},
                                    {114, 1, TipoCampo::Texto}}};
     return l;
@@ -282,13 +296,13 @@ const LayoutRegistro& Registro21ItemPIcomPPB()
                                    {17, 15, TipoCampo::Texto},
                                    {32, 9, TipoCampo::Codigo},
                                    {41, 45, TipoCampo::TextoDescritivo},
-                                   {86, 20, TipoCampo::Decimal},
-                                   {106, 5, TipoCampo::Decimal},
-                                   {111, 14, TipoCampo::Decimal},
-                                   {125, 14, TipoCampo::Decimal},
+                                   {86, 20, TipoCampo::Decimal, 7},
+                                   {106, 5, TipoCampo::Decimal, 2},
+                                   {111, 14, TipoCampo::Decimal, 5},
+                                   {125, 14, TipoCampo::Decimal, 5},
                                    {139, 20, TipoCampo::TextoDescritivo},
-                                   {159, 20, TipoCampo::Decimal},
-                                   {179, 20, TipoCampo::Decimal}}};
+                                   {159, 20, TipoCampo::Decimal, 7},
+                                   {179, 20, TipoCampo::Decimal, 7}}};
     return l;
 }
 
@@ -297,10 +311,10 @@ const LayoutRegistro& Registro31ProdutoPIsemPPB(bool individual)
     static const std::vector<CampoLayout> campos{
         {1, 2, TipoCampo::Literal},     {3, 3, TipoCampo::Codigo},     {6, 15, TipoCampo::Texto},
         {21, 45, TipoCampo::TextoDescritivo}, {66, 20, TipoCampo::TextoDescritivo}, {86, 8, TipoCampo::Codigo},
-        {94, 14, TipoCampo::Decimal},   {108, 20, TipoCampo::Decimal}, {128, 1, TipoCampo::Codigo},
-        {129, 14, TipoCampo::Decimal},  {143, 1, TipoCampo::Codigo},   {144, 14, TipoCampo::Decimal},
-        {158, 1, TipoCampo::Codigo},    {159, 14, TipoCampo::Decimal}, {173, 1, TipoCampo::Codigo},
-        {174, 14, TipoCampo::Decimal}};
+        {94, 14, TipoCampo::Decimal, 5},   {108, 20, TipoCampo::Decimal, 7}, {128, 1, TipoCampo::Codigo},
+        {129, 14, TipoCampo::Decimal, 5},  {143, 1, TipoCampo::Codigo},   {144, 14, TipoCampo::Decimal, 5},
+        {158, 1, TipoCampo::Codigo},    {159, 14, TipoCampo::Decimal, 5}, {173, 1, TipoCampo::Codigo},
+        {174, 14, TipoCampo::Decimal, 5}};
     static const LayoutRegistro mensal{"31", 187, false, campos};
     static const LayoutRegistro doIndividual{"31", 187, true, campos};
     return individual ? doIndividual : mensal;
@@ -311,7 +325,7 @@ const LayoutRegistro& Registro32InsumoPIsemPPB(bool individual)
     static const std::vector<CampoLayout> campos{
         {1, 2, TipoCampo::Literal}, {3, 3, TipoCampo::Codigo},  {6, 15, TipoCampo::Texto},
         {21, 15, TipoCampo::Texto}, {36, 8, TipoCampo::Codigo}, {44, 45, TipoCampo::TextoDescritivo},
-        {89, 20, TipoCampo::TextoDescritivo}, {109, 14, TipoCampo::Decimal}};
+        {89, 20, TipoCampo::TextoDescritivo}, {109, 14, TipoCampo::Decimal, 5}};
     static const LayoutRegistro mensal{"32", 122, false, campos};
     static const LayoutRegistro doIndividual{"32", 122, true, campos};
     return individual ? doIndividual : mensal;
@@ -323,13 +337,13 @@ const LayoutRegistro& Registro33InsumoPorDestino()
                                   {{1, 2, TipoCampo::Literal},
                                    {3, 3, TipoCampo::Codigo},
                                    {6, 15, TipoCampo::Texto},
-                                   {21, 14, TipoCampo::Decimal},
+                                   {21, 14, TipoCampo::Decimal, 5},
                                    {35, 1, TipoCampo::Codigo},
                                    {36, 253, TipoCampo::TextoDescritivo},
-                                   {289, 5, TipoCampo::Decimal},
+                                   {289, 5, TipoCampo::Decimal, 2},
                                    {294, 253, TipoCampo::TextoDescritivo},
-                                   {547, 5, TipoCampo::Decimal},
-                                   {552, 14, TipoCampo::Decimal}}};
+                                   {547, 5, TipoCampo::Decimal, 2},
+                                   {552, 14, TipoCampo::Decimal, 5}}};
     return l;
 }
 
@@ -344,8 +358,8 @@ const LayoutRegistro& Registro34NFAInsumo()
                                    {31, 8, TipoCampo::Data},
                                    {39, 4, TipoCampo::Codigo},
                                    {43, 1, TipoCampo::Texto},
-                                   {44, 14, TipoCampo::Decimal},
-                                   {58, 20, TipoCampo::Decimal},
+                                   {44, 14, TipoCampo::Decimal, 5},
+                                   {58, 20, TipoCampo::Decimal, 7},
                                    {78, 15, TipoCampo::Texto},
                                    {93, 1, TipoCampo::Codigo}}};
     return l;
@@ -360,12 +374,12 @@ const LayoutRegistro& Registro35DIInsumo()
                                    {28, 3, TipoCampo::Codigo},
                                    {31, 2, TipoCampo::Codigo},
                                    {33, 1, TipoCampo::Texto},
-                                   {34, 14, TipoCampo::Decimal},
-                                   {48, 20, TipoCampo::Decimal},
+                                   {34, 14, TipoCampo::Decimal, 5},
+                                   {48, 20, TipoCampo::Decimal, 7},
                                    {68, 3, TipoCampo::Codigo},
-                                   {71, 20, TipoCampo::Decimal},
+                                   {71, 20, TipoCampo::Decimal, 7},
                                    {91, 3, TipoCampo::Codigo},
-                                   {94, 20, TipoCampo::Decimal},
+                                   {94, 20, TipoCampo::Decimal, 7},
                                    {114, 3, TipoCampo::Codigo},
                                    {117, 15, TipoCampo::Texto},
                                    {132, 1, TipoCampo::Codigo},
@@ -380,14 +394,14 @@ const LayoutRegistro& Registro36DSIInsumo()
                                    {3, 10, TipoCampo::Codigo},
                                    {13, 15, TipoCampo::Codigo},
                                    {28, 3, TipoCampo::Codigo},
-                                   {31, 14, TipoCampo::Decimal},
+                                   {31, 14, TipoCampo::Decimal, 5},
                                    {45, 15, TipoCampo::Texto},
                                    {60, 1, TipoCampo::Codigo},
-                                   {61, 20, TipoCampo::Decimal},
+                                   {61, 20, TipoCampo::Decimal, 7},
                                    {81, 3, TipoCampo::Codigo},
-                                   {84, 20, TipoCampo::Decimal},
+                                   {84, 20, TipoCampo::Decimal, 7},
                                    {104, 3, TipoCampo::Codigo},
-                                   {107, 20, TipoCampo::Decimal},
+                                   {107, 20, TipoCampo::Decimal, 7},
                                    {127, 3, TipoCampo::Codigo},
                                    {130, 1, TipoCampo::Texto}}};
     return l;
@@ -402,12 +416,12 @@ const LayoutRegistro& Registro41Item100Nacional()
                                    {14, 15, TipoCampo::Texto},
                                    {29, 45, TipoCampo::TextoDescritivo},
                                    {74, 20, TipoCampo::TextoDescritivo},
-                                   {94, 14, TipoCampo::Decimal},
-                                   {108, 14, TipoCampo::Decimal},
-                                   {122, 20, TipoCampo::Decimal},
-                                   {142, 15, TipoCampo::Decimal},
-                                   {157, 14, TipoCampo::Decimal},
-                                   {171, 14, TipoCampo::Decimal}}};
+                                   {94, 14, TipoCampo::Decimal, 5},
+                                   {108, 14, TipoCampo::Decimal, 5},
+                                   {122, 20, TipoCampo::Decimal, 7},
+                                   {142, 15, TipoCampo::Decimal, 2},
+                                   {157, 14, TipoCampo::Decimal, 5},
+                                   {171, 14, TipoCampo::Decimal, 5}}};
     return l;
 }
 
@@ -437,7 +451,7 @@ QString MesReferenciaArquivo(const QVariant& mesAno)
     return CompletaZerosEsquerda(m.mid(2, 4) + m.mid(0, 2), 6);
 }
 
-ValorExcedeCampo::ValorExcedeCampo(const QString& d)
+ValorRecusadoCampo::ValorRecusadoCampo(const QString& d)
     : std::runtime_error(d.toStdString())
     , descricao(d)
 {
@@ -457,14 +471,17 @@ void AcrescentaRegistro(QByteArray& linha, const LayoutRegistro& layout, const Q
             linha.append(brancos, ' ');
         // A longer value would push every later field out of its column. Only a descriptive
         // text can lose its end without naming something else; preenche() cut it already.
-        if (preenche(linha, campo, valor) > campo.largura) {
+        const qsizetype ocupados = preenche(linha, campo, valor);
+        if (ocupados == NAO_E_NUMERO || ocupados > campo.largura) {
             linha.truncate(base);
-            throw ValorExcedeCampo(
-                QStringLiteral("Registro %1, coluna %2: o valor \"%3\" excede as %4 posições do campo.")
-                    .arg(QString::fromLatin1(layout.tipo))
-                    .arg(campo.inicio)
-                    .arg(valor.toString())
-                    .arg(campo.largura));
+            const QString motivo =
+                ocupados == NAO_E_NUMERO
+                    ? QStringLiteral("não é um número com as %1 casas do campo.").arg(campo.casas)
+                    : QStringLiteral("excede as %1 posições do campo.").arg(campo.largura);
+            throw ValorRecusadoCampo(QStringLiteral("Registro %1, coluna %2: o valor \"%3\" %4")
+                                         .arg(QString::fromLatin1(layout.tipo))
+                                         .arg(campo.inicio)
+                                         .arg(valor.toString(), motivo));
         }
     }
 }

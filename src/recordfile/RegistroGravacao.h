@@ -21,7 +21,7 @@ enum class TipoCampo {
     TextoDescritivo,    // blanks on the right; names, units and justifications: cut to the width
     Codigo,             // code or whole number: zeros on the left
     NumeroDestinatario, // blanks on the left
-    Decimal,            // the stored decimal text without its comma, zeros on the left
+    Decimal,            // the stored number at the field's decimals, its digits only, zeros on the left
     Data,               // stored DDMMYYYY, written YYYYMMDD; absent: zeros
     MesReferencia,      // stored MMYYYY, written YYYYMM, zeros on the left
     ComoArmazenado,     // no fill: a short value leaves blanks up to the next field
@@ -32,6 +32,7 @@ struct CampoLayout {
     int inicio;  // column, from 1
     int largura; // in bytes
     TipoCampo tipo;
+    int casas = 0; // a decimal field's implied decimals
 };
 
 struct LayoutRegistro {
@@ -73,17 +74,18 @@ int SlotRetificacao(int modalidade, int tipo);
 QString DataArquivo(const QVariant& data);
 QString MesReferenciaArquivo(const QVariant& mesAno);
 
-// A value that does not fit its field: the write stops, naming the record, column and value.
-struct ValorExcedeCampo : std::runtime_error {
-    ValorExcedeCampo(const QString& descricao);
+// A value its field cannot take: longer than the field, or, in a decimal field, no number with at
+// most the field's decimals. The write stops, naming the record, column, value and reason.
+struct ValorRecusadoCampo : std::runtime_error {
+    ValorRecusadoCampo(const QString& descricao);
     QString descricao;
 };
 
-// The record's bytes, one value per field of the layout, in order. Throws ValorExcedeCampo.
+// The record's bytes, one value per field of the layout, in order. Throws ValorRecusadoCampo.
 QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores);
 QByteArray MontaRegistro(const LayoutRegistro& layout, std::initializer_list<QVariant> valores);
 // The same bytes appended to `linha`, each value encoded once and filled in place; a value
-// that does not fit leaves `linha` as it was and throws ValorExcedeCampo.
+// its field cannot take leaves `linha` as it was and throws ValorRecusadoCampo.
 void AcrescentaRegistro(QByteArray& linha, const LayoutRegistro& layout, const QVariant* valores,
                         qsizetype quantidade);
 
@@ -94,7 +96,7 @@ public:
     // Throw plat::FalhaArquivo.
     void abre();
     void grava(const LayoutRegistro& layout, const QByteArray& registro);
-    // The record built from its values straight into the file's line. Also throws ValorExcedeCampo.
+    // The record built from its values straight into the file's line. Also throws ValorRecusadoCampo.
     void grava(const LayoutRegistro& layout, const QVariant* valores, qsizetype quantidade);
     void grava(const LayoutRegistro& layout, std::initializer_list<QVariant> valores)
     {

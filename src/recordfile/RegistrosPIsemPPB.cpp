@@ -258,9 +258,15 @@ const std::optional<ContextoGravacao::TotalConsolidado>& totalConsolidado(Contex
     c.consultaTotInsumoConsolidado.AbreRecordset({c.idMicroGravacao, c.vLocalDestino, c.vCodInsumo}, consolidado);
     if (!consolidado.eof()) {
         // The view says whether the pair occurs; its REAL total is not exact, so the quantity
-        // is computed apart.
+        // is computed apart. A quantity in the sum that is no number would count as zero there:
+        // the write stops instead, as it does for such a number in its own field.
+        std::optional<QString> naoNumero;
         const std::optional<QString> quantidade =
-            c.consultaQtTotInsPorLoc.calcula(c.idMicroGravacao, c.vLocalDestino, c.vCodInsumo);
+            c.consultaQtTotInsPorLoc.calcula(c.idMicroGravacao, c.vLocalDestino, c.vCodInsumo, &naoNumero);
+        if (naoNumero)
+            throw ValorRecusadoCampo(
+                QStringLiteral("Registro 33, coluna 552: o total do insumo soma o valor \"%1\", que não é um número.")
+                    .arg(*naoNumero));
         total = ContextoGravacao::TotalConsolidado{consolidado.campo(0),
                                                    quantidade ? QVariant(*quantidade) : QVariant()};
     }

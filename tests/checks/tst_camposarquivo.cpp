@@ -158,6 +158,70 @@ private slots:
         QCOMPARE(InsereVirgulaDecimal(valor, casas), esperado);
     }
 
+    // A numeric field of a record file is digits, blanks on the left standing for zeros, or
+    // blanks only; anything else is no number.
+    void digitosCampoNumerico_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("digitos"); // null: no number
+        QTest::newRow("digitos") << "00012345" << "00012345";
+        QTest::newRow("brancos a esquerda") << "   12345" << "00012345";
+        QTest::newRow("so brancos") << "        " << "";
+        QTest::newRow("vazio") << "" << "";
+        QTest::newRow("so zeros") << "00000000" << "00000000";
+        QTest::newRow("virgula") << "0001,234" << QString();
+        QTest::newRow("ponto") << "0001.234" << QString();
+        QTest::newRow("sinal na frente") << "-0001234" << QString();
+        QTest::newRow("sinal depois dos brancos") << "   -1234" << QString();
+        QTest::newRow("letra") << "00A01234" << QString();
+        QTest::newRow("branco entre digitos") << "0001 234" << QString();
+        QTest::newRow("branco no fim") << "0001234 " << QString();
+        QTest::newRow("tabulacao a esquerda") << "\t0001234" << QString();
+        QTest::newRow("digito de outra escrita") << QStringLiteral("0001\u0663234") << QString();
+    }
+    void digitosCampoNumerico()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, digitos);
+        const std::optional<QString> lido = DigitosCampoNumerico(campo);
+        QCOMPARE(lido.has_value(), !digitos.isNull());
+        if (lido)
+            QCOMPARE(*lido, digitos);
+    }
+
+    // A stored decimal read as the record file carries numbers: digits and at most one comma.
+    void leNumeroArmazenado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("inteiros"); // null: no number
+        QTest::addColumn<QString>("decimais");
+        QTest::newRow("decimal") << "0012,34500" << "12" << "345";
+        QTest::newRow("inteiro") << "30" << "30" << "";
+        QTest::newRow("zero") << "0,00" << "" << "";
+        QTest::newRow("vazio") << "" << "" << "";
+        QTest::newRow("so virgula") << "," << "" << "";
+        QTest::newRow("sem parte inteira") << ",5" << "" << "5";
+        QTest::newRow("virgula no fim") << "12," << "12" << "";
+        QTest::newRow("duas virgulas") << "1,2,3" << QString() << QString();
+        QTest::newRow("ponto de milhar") << "1.234,50" << QString() << QString();
+        QTest::newRow("ponto decimal") << "12.5" << QString() << QString();
+        QTest::newRow("sinal") << "-12,5" << QString() << QString();
+        QTest::newRow("brancos") << " 12,5" << QString() << QString();
+        QTest::newRow("letras") << "abc" << QString() << QString();
+    }
+    void leNumeroArmazenado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, inteiros);
+        QFETCH(QString, decimais);
+        const std::optional<NumeroArmazenado> n = LeNumeroArmazenado(texto);
+        QCOMPARE(n.has_value(), !inteiros.isNull());
+        if (!n)
+            return;
+        QCOMPARE(n->inteiros.toString(), inteiros);
+        QCOMPARE(n->decimais.toString(), decimais);
+    }
+
     // What the record-file reader and writer do with a numeric field, there and back.
     void idaEVoltaDeCampoNumerico_data()
     {

@@ -417,9 +417,9 @@ private slots:
         QTest::newRow("codigo ausente") << t(TipoCampo::Codigo) << QVariant("") << QByteArray("0000");
         QTest::newRow("destinatario") << t(TipoCampo::NumeroDestinatario) << QVariant("12") << QByteArray("  12");
         QTest::newRow("destinatario ausente") << t(TipoCampo::NumeroDestinatario) << QVariant() << QByteArray("    ");
-        // Never rescaled nor read as a number: every digit stays.
+        // Read as the number it is, written at the field's 2 decimals.
         QTest::newRow("decimal") << t(TipoCampo::Decimal) << QVariant("1,50") << QByteArray("0150");
-        QTest::newRow("decimal sem virgula") << t(TipoCampo::Decimal) << QVariant("007") << QByteArray("0007");
+        QTest::newRow("decimal sem virgula") << t(TipoCampo::Decimal) << QVariant("07") << QByteArray("0700");
         QTest::newRow("decimal ausente") << t(TipoCampo::Decimal) << QVariant() << QByteArray("0000");
         QTest::newRow("data") << t(TipoCampo::Data) << QVariant("15072009") << QByteArray("20090715");
         QTest::newRow("data ausente") << t(TipoCampo::Data) << QVariant("") << QByteArray("00000000");
@@ -436,12 +436,12 @@ private slots:
         QFETCH(QVariant, valor);
         QFETCH(QByteArray, esperado);
         const int largura = (tipo == int(TipoCampo::Data)) ? 8 : (tipo == int(TipoCampo::MesReferencia)) ? 6 : 4;
-        const LayoutRegistro layout{"99", 30, true,
-                                    {{1, 2, TipoCampo::Literal}, {5, largura, TipoCampo(tipo)}, {15, 1, TipoCampo::Literal}}};
+        const LayoutRegistro layout{
+            "99", 30, true, {{1, 2, TipoCampo::Literal}, {5, largura, TipoCampo(tipo), 2}, {15, 1, TipoCampo::Literal}}};
         const QByteArray r = MontaRegistro(layout, {QStringLiteral("99"), valor, QStringLiteral("X")});
         QCOMPARE(r, QByteArray("99  ") + esperado + QByteArray(10 - esperado.size(), ' ') + "X");
         // The record ends with its last value: no padding to the listed length.
-        const LayoutRegistro semUltimo{"99", 30, true, {{1, 2, TipoCampo::Literal}, {5, largura, TipoCampo(tipo)}}};
+        const LayoutRegistro semUltimo{"99", 30, true, {{1, 2, TipoCampo::Literal}, {5, largura, TipoCampo(tipo), 2}}};
         QCOMPARE(MontaRegistro(semUltimo, {QStringLiteral("99"), valor}), QByteArray("99  ") + esperado);
     }
 
@@ -1700,9 +1700,9 @@ private slots:
         QTest::newRow("codigo do insumo")
             << false << "UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = ?" << "ABCDEFGHIJKLMNOP" << 0 << 0 << QByteArray()
             << "Registro 32, coluna 21: o valor \"ABCDEFGHIJKLMNOP\" excede as 15 posições do campo.";
-        QTest::newRow("aliquota") << true << "UPDATE JUST_DIF_ALIQ_INS_VUT_MEN SET ALIQ_II_DIF_TEC = ?" << "100,000" << 0
+        QTest::newRow("aliquota") << true << "UPDATE JUST_DIF_ALIQ_INS_VUT_MEN SET ALIQ_II_DIF_TEC = ?" << "1000,00" << 0
                                   << 0 << QByteArray()
-                                  << "Registro 33, coluna 289: o valor \"100,000\" excede as 5 posições do campo.";
+                                  << "Registro 33, coluna 289: o valor \"1000,00\" excede as 5 posições do campo.";
         QTest::newRow("serie da nota") << false << "UPDATE ITEM_NFA_INS_IND SET NR_SERIE_NF_AQUIS = ?" << "ABCDEF" << 0
                                        << 0 << QByteArray()
                                        << "Registro 34, coluna 17: o valor \"ABCDEF\" excede as 5 posições do campo.";

@@ -333,23 +333,20 @@ private slots:
                        {"PRODUTO", {PRODUTO1, QStringLiteral("PROD2|PRODUTO DOIS")}},
                        {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         {
-            // Fields of the wrong kind are stored as their conversion leaves them: an amount whose
-            // digits stop at a letter reads as zero, so empty text; a date and flags as they stand.
+            // A date and flags of the wrong kind are stored as they stand (a number that is no
+            // number stops the run: see falhas).
             Reg12 n;
-            n.qt = "0000000ABC0000";
             n.dl288 = "X";
             n.obsoleto = "?";
             n.data = "AAAAMMDD";
-            Reg41 q;
-            q.qtNfs = "00000000000ABC";
-            QTest::newRow("letras em quantidade, data e indicador")
-                << QList<QByteArray>{Reg11{}.bytes(), n.bytes(), q.bytes()}
+            QTest::newRow("letras na data e nos indicadores")
+                << QList<QByteArray>{Reg11{}.bytes(), n.bytes(), Reg41{}.bytes()}
                 << Tabelas{{"ITEM_NFS", {PE1, item41(2)}},
                            {"ITEM_NFS_PE", {PE1_VALORES}},
                            {"ITEM_NFA_PE_IND",
                             {QStringLiteral("1|1|000456|A1   |002|DDMMAAAA|102|11222333000144|X|?|123,45|<NULL>|"
-                                            "1,2345678||<NULL>")}},
-                           {"ITEM_NFS_100", {QStringLiteral("2||0,0250000||<NULL>")}},
+                                            "1,2345678|1,00000|<NULL>")}},
+                           {"ITEM_NFS_100", {QStringLiteral("2|4,00000|0,0250000||<NULL>")}},
                            {"PRODUTO", {PRODUTO1, QStringLiteral("PROD3|PRODUTO TRES")}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|PC")}}};
         }
@@ -551,6 +548,18 @@ private slots:
                                     << erro("(registro 41) - Tamanho inválido!") << true;
         QTest::newRow("41 sem NCM") << QList<QByteArray>{antes, semNcm41.bytes()}
                                     << erro("(registro 41) - NCM não cadastrada!") << true;
+        // An amount whose digits stop at a letter is no number: the run stops at its column
+        // instead of storing it as zero.
+        Reg12 letrasNaQuantidade;
+        letrasNaQuantidade.qt = "0000000ABC0000";
+        Reg41 letrasNoFim;
+        letrasNoFim.qtNfs = "00000000000ABC";
+        QTest::newRow("12 com letras na quantidade") << QList<QByteArray>{Reg11{}.bytes(), letrasNaQuantidade.bytes()}
+                                                     << erro("(registro 12) - Campo numérico inválido na coluna 45!")
+                                                     << true;
+        QTest::newRow("41 com letras na quantidade") << QList<QByteArray>{antes, letrasNoFim.bytes()}
+                                                     << erro("(registro 41) - Campo numérico inválido na coluna 94!")
+                                                     << true;
         {
             auto erro7 = [](const char* texto) { return QStringLiteral("Erro no 7º registro ") + QString::fromUtf8(texto); };
             const QByteArray pi = Reg31{}.bytes();
@@ -606,7 +615,8 @@ private slots:
     }
 
     // A file cut inside its last record: a record that may come shorter is extended and kept,
-    // one of fixed length fails; a file ending right after a whole record is complete.
+    // one of fixed length fails; a file ending right after a whole record is complete. A record
+    // cut inside a number leaves blanks after its digits: no number, so the run stops.
     void arquivoTruncado_data()
     {
         QTest::addColumn<QByteArray>("conteudo");
@@ -615,7 +625,10 @@ private slots:
         const QByteArray base = individualCom({Reg11{}.bytes()});
         QTest::newRow("cortado no 12") << base + Reg12{}.bytes().left(50)
                                        << QStringLiteral("Erro no 6º registro (registro 12) - Tamanho inválido!") << 0;
-        QTest::newRow("cortado no 13") << base + Reg13{}.bytes().left(60) << QString() << 1;
+        QTest::newRow("cortado no 13") << base + Reg13{}.bytes().left(48) << QString() << 1;
+        QTest::newRow("cortado num numero do 13")
+            << base + Reg13{}.bytes().left(60)
+            << QStringLiteral("Erro no 6º registro (registro 13) - Campo numérico inválido na coluna 49!") << 0;
         QTest::newRow("sem fim de linha depois do 13") << base + Reg13{}.bytes() << QString() << 1;
     }
     void arquivoTruncado()

@@ -447,10 +447,10 @@ private slots:
                            {"UNIDADE_MEDIDA", {UN, QStringLiteral("02|PC")}}};
         }
         {
-            // Fields of the wrong kind are stored as their conversion makes them.
+            // Codes, dates and flags of the wrong kind are stored as read (a number that is no
+            // number stops the run: see falhas).
             Reg11 r;
             r.destino = "7";
-            r.qtEst = "0000000ABC0000";
             Reg11 branco;
             branco.codigo = "PROD9";
             branco.destino = " ";
@@ -459,15 +459,12 @@ private slots:
             n.data = "20091399";
             Reg21 p = r21();
             p.destino = "7";
-            p.qtDestino = "00000000ABC000";
             QTest::newRow("campos de tipo errado")
-                << QList<QByteArray>{m11(r, "00000000X00000"), n.bytes(), m11(branco), p.bytes()}
-                << Tabelas{{"ITEM_VUT_MEN",
-                            {QStringLiteral("1|@|PROD1|%1|12345678|UN|<NULL>|1|<NULL>||<NULL>").arg(n45(QStringLiteral("PRODUTO UM"))),
-                             pe(2, QStringLiteral("PROD9")), pi(3)}},
+                << QList<QByteArray>{m11(r), n.bytes(), m11(branco), p.bytes()}
+                << Tabelas{{"ITEM_VUT_MEN", {pe(1), pe(2, QStringLiteral("PROD9")), pi(3)}},
                            {"DESTINO_ITEM_VUT_MEN",
-                            {QStringLiteral("1|1|7||<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"), destinoPE(2, 2, QStringLiteral(" ")),
-                             QStringLiteral("3|3|7||0,1500000|45,50|KG|0,0165000|0,0760000")}},
+                            {destinoPE(1, 1, QStringLiteral("7")), destinoPE(2, 2, QStringLiteral(" ")),
+                             destinoPI(3, 3, QStringLiteral("7"))}},
                            {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1), justVazia(2)}},
                            {"ITEM_NFA_PE_MEN",
                             {QStringLiteral("1|1|000456|A1   |002|99132009|102|11222333000144|X|N|123,45|<NULL>|1,2345678|1,00000|<NULL>")}},
@@ -517,9 +514,10 @@ private slots:
                        {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1"), destinoSemPPB(2, 1, "3", "2,50000")}},
                        {"PRODUTO", {PRODUTO_PSP1}},
                        {"UNIDADE_MEDIDA", {UNIDADES_UN_KG[0]}}};
-        // Another slot's number, a blank, a quantity of letters: no row and no message.
+        // Another slot's number, a blank: no row and no message; such a slot is not read, letters
+        // and all.
         QTest::newRow("31: codigo de outro slot, branco, letras")
-            << QList<QByteArray>{m31(vagas({{"2", Q1}, {" ", Q2}, {"3", "ABC00000000100"}, {"4", Q2}}))}
+            << QList<QByteArray>{m31(vagas({{"2", Q1}, {" ", Q2}, {"1", "ABC00000000100"}, {"4", Q2}}))}
             << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
                        {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "4", "2,50000")}},
                        {"PRODUTO", {PRODUTO_PSP1}},
@@ -734,6 +732,24 @@ private slots:
                                     << erro("(registro 41) - Tamanho inválido!") << true;
         QTest::newRow("41 sem NCM") << QList<QByteArray>{antes, m41(semNcm41)}
                                     << erro("(registro 41) - NCM não cadastrada!") << true;
+        // An amount whose digits stop at a letter is no number: the run stops at its column
+        // instead of storing it as zero.
+        Reg11 letrasNaEstatistica;
+        letrasNaEstatistica.qtEst = "0000000ABC0000";
+        Reg21 letrasNoDestino = r21();
+        letrasNoDestino.qtDestino = "00000000ABC000";
+        QTest::newRow("11 com letras na quantidade estatistica")
+            << QList<QByteArray>{antes, m11(letrasNaEstatistica)}
+            << erro("(registro 11) - Campo numérico inválido na coluna 625!") << true;
+        QTest::newRow("11 com letras na quantidade do destino")
+            << QList<QByteArray>{antes, m11(Reg11{}, "00000000X00000")}
+            << erro("(registro 11) - Campo numérico inválido na coluna 674!") << true;
+        QTest::newRow("21 com letras na quantidade do destino")
+            << QList<QByteArray>{antes, letrasNoDestino.bytes()}
+            << erro("(registro 21) - Campo numérico inválido na coluna 125!") << true;
+        QTest::newRow("31 com letras na quantidade de um destino")
+            << QList<QByteArray>{antes, m31(vagas({{"1", Q1}, {"2", Z14}, {"3", "ABC00000000100"}, {"4", Z14}}))}
+            << erro("(registro 31) - Campo numérico inválido na coluna 159!") << true;
         // A document needs a destination of this file: none before the first record 11, not
         // even after a PI com PPB or 100% nacional item.
         for (const QByteArray& documento : {Reg12{}.bytes(), Reg13{}.bytes(), Reg14{}.bytes()}) {

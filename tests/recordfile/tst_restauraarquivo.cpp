@@ -502,9 +502,11 @@ private slots:
         const QByteArray z3 = registro03();
         const QString z17(17, QLatin1Char('0'));
         QTest::newRow("sem marcas") << registro02('S') << z3 << QStringList{} << QStringList{} << "S|N||" + z17;
-        QTest::newRow("zeros, brancos, letras")
-            << registro02('S', {{1, "000000000000000"}, {2, "               "}, {3, "ABC"}, {4, "000000000000005"}})
-            << z3 << QStringList{"1|3|0,00", "1|5|", "1|4|", "1|6|0,05"} << QStringList{} << "S|N||" + z17;
+        QTest::newRow("zeros, brancos, zeros a esquerda em branco")
+            << registro02('S', {{1, "000000000000000"}, {2, "               "}, {3, "          00000"},
+                                {4, "000000000000005"}, {5, "            705"}})
+            << z3 << QStringList{"1|3|0,00", "1|5|", "1|4|0,00", "1|6|0,05", "1|8|7,05"} << QStringList{}
+            << "S|N||" + z17;
         QTest::newRow("indicador N com slot 35")
             << registro02('N', {{35, "000000000012345"}}) << z3 << QStringList{"9|1|123,45"} << QStringList{}
             << "N|N||" + z17;
@@ -692,8 +694,8 @@ private slots:
         const QStringList antes = retrato();
         teste::EncerramentoCapturado encerramento;
         QVERIFY_THROWS_EXCEPTION(plat::ProgramaEncerrado,
-                                 restaura(arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('S', {{1, "1"}}),
-                                                   registro03("0000000001", QByteArray(17, '0'), {{1, "1"}})}),
+                                 restaura(arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('S', {{1, "000000000000001"}}),
+                                                   registro03("0000000001", QByteArray(17, '0'), {{1, "000000000000001"}})}),
                                           Modo::ImportarVUT));
         QCOMPARE(m_vistas.size(), 1);
         QCOMPARE(m_vistas.first().titulo, QStringLiteral("BDTrataErro"));
@@ -772,7 +774,7 @@ private slots:
     // A stop leaves nothing, and the next file in the same run of the program is read normally.
     void paradaEProximoArquivo()
     {
-        restaura(arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('S', {{1, "1"}}), registro03(), "14"}),
+        restaura(arquivo({Cabecalho{}.bytes(), Geral{}.bytes(), registro02('S', {{1, "000000000000001"}}), registro03(), "14"}),
                  Modo::RestaurarBackup);
         QCOMPARE(textos(), QStringList{"Registro inesperado"});
         QCOMPARE(consulta("SELECT COUNT(*) FROM VUT"), QStringList{"1"});
