@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -176,6 +177,9 @@ public:
         return {};
     }
 
+    // Row r's cells (it may hold fewer than there are columns).
+    const QStringList& linha(int r) const { return m_linhas.at(r); }
+
     QString texto(int r, int c) const
     {
         if (r < 0 || r >= m_linhas.size())
@@ -261,7 +265,10 @@ public:
         const int colunas = int(m_titulos.size());
         const int primeira = int(m_linhas.size());
         beginInsertRows({}, primeira, primeira + int(linhas.size()) - 1);
-        m_linhas.reserve(primeira + linhas.size());
+        // Room for a load at once; a row added alone takes the list's own growth, which copies
+        // the rows only now and then (room for exactly one more would copy them at every add).
+        if (linhas.size() > 1)
+            m_linhas.reserve(primeira + linhas.size());
         for (const QStringList& linha : linhas)
             m_linhas.append(linha.size() > colunas ? linha.first(colunas) : linha);
         endInsertRows();
@@ -730,46 +737,56 @@ const Grade::MedidaConteudo& Grade::conteudo(int c) const
     static const MedidaConteudo nada;
     if (c < 0 || c >= m_conteudo.size())
         return nada;
-    MedidaConteudo& medida = m_conteudo[c];
-    if (!medida.medida) {
-        medida = MedidaConteudo();
-        medida.medida = true;
-        const bool comLargura = mede(c);
-        for (int r = 0; r < linhasVista(); ++r)
-            contaCelula(medida, comLargura, m_modelo->texto(r, c), +1);
+    if (!m_conteudo.at(c).medida) {
+        // Every column waiting to be measured, in one pass over the rows (a new grid's first
+        // load leaves them all waiting).
+        QVarLengthArray<int, 32> pendentes;
+        for (int coluna = 0; coluna < m_conteudo.size(); ++coluna)
+            if (!m_conteudo.at(coluna).medida) {
+                m_conteudo[coluna] = MedidaConteudo();
+                pendentes.append(coluna);
+            }
+        contaLinhas(pendentes, 0, linhasVista() - 1, +1);
+        for (int coluna : pendentes)
+            m_conteudo[coluna].medida = true;
     }
-    return medida;
+    return m_conteudo.at(c);
 }
 
-void Grade::linhasEntraram(int primeira, int ultima)
+void Grade::contaLinhas(std::span<const int> colunas, int primeira, int ultima, int sinal) const
 {
-    for (int c = 0; c < m_conteudo.size(); ++c) {
-        MedidaConteudo& medida = m_conteudo[c];
-        if (!medida.medida)
-            continue; // measured over all its rows when next asked
-        const bool comLargura = mede(c);
-        for (int r = primeira; r <= ultima; ++r)
-            contaCelula(medida, comLargura, m_modelo->texto(r, c), +1);
+    QVarLengthArray<bool, 32> comLargura;
+    for (int c : colunas)
+        comLargura.append(mede(c));
+    for (int r = primeira; r <= ultima; ++r) {
+        const QStringList& linha = m_modelo->linha(r);
+        for (qsizetype i = 0; i < comLargura.size() && colunas[i] < linha.size(); ++i)
+            contaCelula(m_conteudo[colunas[i]], comLargura.at(i), linha.at(colunas[i]), sinal);
     }
 }
+
+QVarLengthArray<int, 32> Grade::colunasMedidas() const
+{
+    QVarLengthArray<int, 32> colunas;
+    for (int c = 0; c < m_conteudo.size(); ++c)
+        if (m_conteudo.at(c).medida)
+            colunas.append(c); // a column still waiting is measured whole when next asked
+    return colunas;
+}
+
+void Grade::linhasEntraram(int primeira, int ultima) { contaLinhas(colunasMedidas(), primeira, ultima, +1); }
 
 void Grade::linhasSaindo(int primeira, int ultima)
 {
-    // Every row going (a new load starting): nothing is left to count.
-    const bool todas = primeira == 0 && ultima == linhasVista() - 1;
-    for (int c = 0; c < m_conteudo.size(); ++c) {
-        MedidaConteudo& medida = m_conteudo[c];
-        if (todas) {
+    if (primeira == 0 && ultima == linhasVista() - 1) {
+        // Every row going (a new load starting): nothing is left to count.
+        for (MedidaConteudo& medida : m_conteudo) {
             medida = MedidaConteudo();
             medida.medida = true;
-            continue;
         }
-        if (!medida.medida)
-            continue;
-        const bool comLargura = mede(c);
-        for (int r = primeira; r <= ultima; ++r)
-            contaCelula(medida, comLargura, m_modelo->texto(r, c), -1);
+        return;
     }
+    contaLinhas(colunasMedidas(), primeira, ultima, -1);
 }
 
 void Grade::celulaMudando(int c, const QString& antes, const QString& depois)

@@ -10,8 +10,10 @@
 #include <QList>
 #include <QStringList>
 #include <QTableView>
+#include <QVarLengthArray>
 
 #include <map>
+#include <span>
 
 namespace plat {
 
@@ -82,8 +84,6 @@ public:
     // Whether the cell's text is longer than its column shows (it ends in an ellipsis; its
     // tooltip gives it whole), measured as it is drawn.
     bool celulaCortada(int r, int c) const;
-    // Pixels `texto` takes in the grid's font as a cell draws it, never less.
-    int larguraTexto(QStringView texto) const;
     // Room for the title row and four rows: a layout never squeezes a grid below that.
     QSize minimumSizeHint() const override;
     // Pixels a column needs at least: its page width, its caption and its widest text, with the
@@ -177,13 +177,17 @@ private:
     const MedidaConteudo& conteudo(int c) const;
     bool mede(int c) const; // number and code columns: their widest text counts
     void contaCelula(MedidaConteudo& medida, bool comLargura, const QString& texto, int sinal) const;
+    // Counts (sinal 1) or takes off (-1) rows primeira..ultima of `colunas` (ascending).
+    void contaLinhas(std::span<const int> colunas, int primeira, int ultima, int sinal) const;
+    QVarLengthArray<int, 32> colunasMedidas() const;
     void linhasEntraram(int primeira, int ultima);
     void linhasSaindo(int primeira, int ultima);
     void celulaMudando(int c, const QString& antes, const QString& depois);
     void esqueceConteudo(int c = -1); // one column, or all
     mutable QList<MedidaConteudo> m_conteudo;
-    // A text's width in 64ths of a pixel as the grid draws it, never less.
+    // A text's width in 64ths of a pixel as the grid draws it, never less; in whole pixels.
     int largura64(QStringView texto) const;
+    int larguraTexto(QStringView texto) const;
     mutable MedidasFonte* m_medidasFonte = nullptr; // the grid font's advances; shared by font
     QList<TipoColuna> m_tipos;       // per column
     QList<QStringList> m_destinos;   // per column, for destination columns

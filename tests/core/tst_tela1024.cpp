@@ -869,6 +869,7 @@ private slots:
         int grades = 0;
         QStringList falhas;
         Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
+            teste::Captura(janela->subJanela(), caminho);
             for (plat::Grade* g : janela->findChildren<plat::Grade*>())
                 if (g->isVisible()) {
                     ++grades;

@@ -211,6 +211,7 @@ private slots:
         QCOMPARE(campo->texto(), codigo);
         QVERIFY(campo->hasFocus());
         QVERIFY2(!campo->textoCortado(), qPrintable(QStringLiteral("%1 px").arg(campo->width())));
+        teste::Captura(d.get());
         QTest::keyClick(campo, Qt::Key_Tab);
         QVERIFY(!campo->hasFocus());
         QVERIFY(!campo->textoCortado());
