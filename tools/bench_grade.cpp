@@ -4,8 +4,8 @@
 // load (the rows added in one step, row 1 made current), 300 rows added one by one, 300
 // quantities changed and 300 rows removed, in rows chosen at random, each action followed by
 // the event loop's pass a clerk's action returns to (the grid's layout and its paint). Prints
-// each time, the best of three runs, and the ratio of the 20,000-row figures to the 2,000-row
-// ones. Build it apart from the sanitized test build: -DVUT_BENCH=ON -DVUT_SANITIZE=OFF.
+// each time, the best of five runs (the two sizes run in turn), and the ratio of the 20,000-row
+// figures to the 2,000-row ones. Build it apart from the sanitized test build: -DVUT_BENCH=ON -DVUT_SANITIZE=OFF.
 #include "platform/Grade.h"
 
 #include <QApplication>
@@ -59,6 +59,8 @@ struct Tempos {
 };
 
 void Passa() { QCoreApplication::processEvents(); }
+
+constexpr int RODADAS = 5;
 
 Tempos Mede(int linhas)
 {
@@ -130,17 +132,12 @@ Tempos Mede(int linhas)
     return t;
 }
 
-Tempos Melhor(int linhas)
+void GuardaMelhor(Tempos& melhor, const Tempos& t)
 {
-    Tempos melhor = Mede(linhas);
-    for (int i = 1; i < 3; ++i) {
-        const Tempos t = Mede(linhas);
-        melhor.carga = std::min(melhor.carga, t.carga);
-        melhor.inclusoes = std::min(melhor.inclusoes, t.inclusoes);
-        melhor.mudancas = std::min(melhor.mudancas, t.mudancas);
-        melhor.remocoes = std::min(melhor.remocoes, t.remocoes);
-    }
-    return melhor;
+    melhor.carga = std::min(melhor.carga, t.carga);
+    melhor.inclusoes = std::min(melhor.inclusoes, t.inclusoes);
+    melhor.mudancas = std::min(melhor.mudancas, t.mudancas);
+    melhor.remocoes = std::min(melhor.remocoes, t.remocoes);
 }
 
 } // namespace
@@ -148,10 +145,15 @@ Tempos Melhor(int linhas)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const Tempos pequena = Melhor(2000);
-    const Tempos grande = Melhor(20000);
+    // The two sizes in turn, so that both meet the same moments of a shared machine.
+    Tempos pequena = Mede(2000);
+    Tempos grande = Mede(20000);
+    for (int i = 1; i < RODADAS; ++i) {
+        GuardaMelhor(pequena, Mede(2000));
+        GuardaMelhor(grande, Mede(20000));
+    }
     const auto ms = [](qint64 us) { return us / 1000.0; };
-    std::printf("%-22s %12s %12s %8s\n", "grid (best of 3)", "2,000 rows", "20,000 rows", "ratio");
+    std::printf("%-22s %12s %12s %8s\n", "grid (best of 5)", "2,000 rows", "20,000 rows", "ratio");
     const struct {
         const char* nome;
         qint64 Tempos::*campo;
