@@ -4,6 +4,7 @@
 #include "platform/CampoTexto.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 
 namespace vut::CampoCodigoProduto {
 
@@ -29,9 +30,26 @@ void LostFocus(plat::CampoTexto* campo, QLineEdit* descricao)
         descricao->clear();
 }
 
+void DefineLargura(plat::CampoTexto* campo)
+{
+    const QFontMetricsF medidas(campo->font());
+    QString maisLargo;
+    for (const char* codigo : CODIGOS_LARGOS) {
+        const QString texto = QString::fromLatin1(codigo);
+        if (medidas.horizontalAdvance(texto) > medidas.horizontalAdvance(maisLargo))
+            maisLargo = texto;
+    }
+    // Room the page gave it beyond that stays.
+    const int antes = campo->minimumWidth();
+    campo->defineTextoMaisLargo(maisLargo);
+    if (campo->minimumWidth() < antes)
+        campo->setMinimumWidth(antes);
+}
+
 void Aplica(plat::CampoTexto* campo, QLineEdit* descricao)
 {
     campo->defineComprimentoMaximo(COMPRIMENTO);
+    DefineLargura(campo);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, descricao] { Change(campo, descricao); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo,

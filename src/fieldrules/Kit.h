@@ -23,6 +23,8 @@
 // vut::CampoNumeroItem with ParametrosInteiro::filtraDigitos where only digits may be typed.
 // A part of a pre-1997 document number whose length is judged before its zero sets
 // ParametrosAnterior1997::zeroAposComprimento; the ano's years are anoMinimo and anoMaximo.
+// A product or insumo code box: vut::CampoCodigoProduto::Aplica(codigo, descricao) makes it as
+// wide as a whole 15-character code; a code box without that rule calls DefineLargura(codigo).
 //
 // A rule of the page's own: connect the events and report a failed check with
 // vut::FalhaCampo(campo, mensagem, {{abasExternas, p}, {abasInternas, q}}) (one message, pages

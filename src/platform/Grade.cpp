@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,9 +14,15 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -90,7 +97,42 @@ bool EhNumeroExibido(QStringView t)
     return i == n;
 }
 
+// Characters whose width in a text is their own advance and their kerning with the character
+// before. Control characters, the soft hyphen and lower-case letters (which fonts join into
+// ligatures such as "fi", some wider than the letters apart) are measured with their whole text.
+bool SomaDeAvancos(char16_t c)
+{
+    if (c >= 0x20 && c < 0x7F)
+        return c < u'a' || c > u'z';
+    return c >= 0xA0 && c <= 0xFF && c != 0xAD;
+}
+
+int Em64(qreal pixels) { return int(std::lround(pixels * 64)); }
+
 } // namespace
+
+// A font's Latin-1 advances, and the kerning of each pair of them side by side, in 64ths of a
+// pixel (the text engine's own unit), as the text engine shapes them: their sum over a text is
+// its width as drawn, to the 64th, without shaping the text (a large declaration's load
+// measures 100,000s of cells, and shaping each would take longer than reading them). Measured
+// as each character and pair is first met; kept for the program's life, one per font, so that
+// every grid in that font shares them.
+struct MedidasFonte {
+    static constexpr int NADA = std::numeric_limits<int>::min();
+    static constexpr qint16 NADA_PAR = std::numeric_limits<qint16>::min();
+    std::array<int, 256> avancos;
+    std::vector<qint16> ajustes; // per pair, the first character * 256 + the second; empty until needed
+    MedidasFonte() { avancos.fill(NADA); }
+
+    static MedidasFonte* de(const QFont& fonte)
+    {
+        static std::map<QString, std::unique_ptr<MedidasFonte>> porFonte;
+        std::unique_ptr<MedidasFonte>& medidas = porFonte[fonte.key()];
+        if (!medidas)
+            medidas = std::make_unique<MedidasFonte>();
+        return medidas.get();
+    }
+};
 
 // The cells of a grid: per row the list of its texts, as a load gives them. A row may hold
 // fewer texts than there are columns (the rest are empty); it never holds more.
@@ -135,6 +177,9 @@ public:
         return {};
     }
 
+    // Row r's cells (it may hold fewer than there are columns).
+    const QStringList& linha(int r) const { return m_linhas.at(r); }
+
     QString texto(int r, int c) const
     {
         if (r < 0 || r >= m_linhas.size())
@@ -143,8 +188,13 @@ public:
         return c >= 0 && c < linha.size() ? linha.at(c) : QString();
     }
 
+    // Told of a cell's text before it changes (column, old text, new text).
+    std::function<void(int, const QString&, const QString&)> aoMudarCelula;
+
     void defineTexto(int r, int c, const QString& t)
     {
+        if (aoMudarCelula)
+            aoMudarCelula(c, texto(r, c), t);
         QStringList& linha = m_linhas[r];
         while (linha.size() <= c)
             linha.append(QString());
@@ -215,7 +265,10 @@ public:
         const int colunas = int(m_titulos.size());
         const int primeira = int(m_linhas.size());
         beginInsertRows({}, primeira, primeira + int(linhas.size()) - 1);
-        m_linhas.reserve(primeira + linhas.size());
+        // Room for a load at once; a row added alone takes the list's own growth, which copies
+        // the rows only now and then (room for exactly one more would copy them at every add).
+        if (linhas.size() > 1)
+            m_linhas.reserve(primeira + linhas.size());
         for (const QStringList& linha : linhas)
             m_linhas.append(linha.size() > colunas ? linha.first(colunas) : linha);
         endInsertRows();
@@ -323,26 +376,36 @@ Grade::Grade(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrade(thi
     m_minimas = {-1, -1};
     m_tipos = {TipoColuna::Fixa, TipoColuna::Fixa};
     m_destinos = {QStringList(), QStringList()};
+    m_conteudo.resize(2);
     // The horizontal bar follows the pixels in view: its thumb is as long as the part of the
     // columns shown and stands where they are, however different the columns' widths.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit RowColChange(); });
-    // Rows loaded or changed may widen a number or code column or give a name column its first
-    // value; the widths are spread again once the load is over.
-    const auto mudouConteudo = [this] {
+    // Rows loaded, changed or removed may widen or narrow a number or code column or give a
+    // name column its first value or take its last; only the cells that come, change or go are
+    // measured, and the widths are spread again once the load or change is over.
+    m_modelo->aoMudarCelula = [this](int c, const QString& antes, const QString& depois) {
+        celulaMudando(c, antes, depois);
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primeira, int ultima) {
+        linhasEntraram(primeira, ultima);
+        agendaDistribuicao();
+    });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int primeira, int ultima) { linhasSaindo(primeira, ultima); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { agendaDistribuicao(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { agendaDistribuicao(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
         esqueceConteudo();
         agendaDistribuicao();
-    };
-    connect(model(), &QAbstractItemModel::rowsInserted, this, mudouConteudo);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, mudouConteudo);
-    connect(model(), &QAbstractItemModel::dataChanged, this, mudouConteudo);
-    connect(model(), &QAbstractItemModel::modelReset, this, mudouConteudo);
+    });
 }
 
 Grade::~Grade()
 {
     // The rows go with the base parts: nothing here may hear of it then.
     disconnect(model(), nullptr, this, nullptr);
+    m_modelo->aoMudarCelula = nullptr;
 }
 
 int Grade::linhasVista() const { return m_modelo->rowCount(); }
@@ -391,7 +454,7 @@ void Grade::setCols(int n)
     m_minimas.resize(n, -1);
     m_tipos.resize(n, TipoColuna::Fixa);
     m_destinos.resize(n);
-    esqueceConteudo();
+    m_conteudo.resize(n); // a new column is measured when first asked
 }
 
 int Grade::row() const
@@ -518,6 +581,7 @@ void Grade::defineTipoColuna(int c, TipoColuna tipo)
         return;
     m_tipos[c] = tipo;
     m_minimas[c] = -1;
+    esqueceConteudo(c); // its widths count or stop counting
     distribuiLarguras();
 }
 
@@ -528,6 +592,8 @@ void Grade::defineDestinos(int c, const QStringList& destinos)
     if (c < 0 || c >= cols())
         return;
     m_destinos[c] = destinos;
+    if (m_tipos.at(c) != TipoColuna::Destino)
+        esqueceConteudo(c);
     m_tipos[c] = TipoColuna::Destino;
     m_minimas[c] = -1;
     distribuiLarguras();
@@ -541,7 +607,7 @@ int Grade::larguraDestinos(int c, bool todas) const
     const QFontMetrics medidas = fontMetrics();
     int maisLargo = 0;
     for (const QString& d : destinos)
-        maisLargo = std::max(maisLargo, medidas.horizontalAdvance(d));
+        maisLargo = std::max(maisLargo, larguraTexto(d));
     if (todas)
         return maisLargo + margemCelula();
     // The narrowest text width at which the cut names all differ. Names that read apart at one
@@ -580,17 +646,18 @@ int Grade::larguraMinima(int c) const
             minimo = horizontalHeader()->sectionSizeHint(c);
         const QString& amostra = m_maisLargos.at(c);
         if (!amostra.isEmpty())
-            minimo = std::max(minimo, fontMetrics().horizontalAdvance(amostra) + margemCelula());
+            minimo = std::max(minimo, larguraTexto(amostra) + margemCelula());
         if (m_tipos.at(c) == TipoColuna::Destino)
             minimo = std::max(minimo, larguraDestinos(c, false));
         minimo = std::max({minimo, m_larguras.value(c) / TWIPS_POR_PIXEL, horizontalHeader()->minimumSectionSize()});
         m_minimas[c] = minimo;
     }
-    const TipoColuna tipo = m_tipos.at(c);
-    if (tipo == TipoColuna::Numero || tipo == TipoColuna::Codigo) {
-        const int largura = conteudo(c).largura;
-        if (largura > 0)
+    if (mede(c)) {
+        const MedidaConteudo& medida = conteudo(c);
+        if (!medida.larguras.empty()) {
+            const int largura = (medida.larguras.rbegin()->first + 63) / 64; // whole pixels, never less
             return std::max(m_minimas.at(c), largura + margemCelula());
+        }
     }
     return m_minimas.at(c);
 }
@@ -605,63 +672,147 @@ int Grade::larguraMaxima(int c) const
 
 bool Grade::colunaComValor(int c) const { return c >= 0 && c < cols() && conteudo(c).comValor; }
 
-int Grade::larguraTexto(const QString& texto, qsizetype n) const
+int Grade::largura64(QStringView texto) const
 {
-    if (m_avancos.isEmpty()) {
-        const QFontMetrics medidas = fontMetrics();
-        m_avancos.resize(256);
-        for (int i = 0; i < 256; ++i)
-            m_avancos[i] = medidas.horizontalAdvance(QChar(i));
+    if (!m_medidasFonte)
+        m_medidasFonte = MedidasFonte::de(font());
+    MedidasFonte& tabela = *m_medidasFonte;
+    // Shaping, only for what the tables do not hold yet.
+    std::optional<QFontMetricsF> medidas;
+    const auto metricas = [&]() -> const QFontMetricsF& {
+        if (!medidas)
+            medidas.emplace(font());
+        return *medidas;
+    };
+    int soma = 0;
+    char16_t anterior = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (!SomaDeAvancos(c))
+            return int(std::ceil(metricas().horizontalAdvance(texto.toString()) * 64));
+        int& avanco = tabela.avancos[c];
+        if (avanco == MedidasFonte::NADA)
+            avanco = Em64(metricas().horizontalAdvance(QChar(c)));
+        soma += avanco;
+        if (i > 0) {
+            if (tabela.ajustes.empty())
+                tabela.ajustes.assign(256 * 256, MedidasFonte::NADA_PAR);
+            qint16& ajuste = tabela.ajustes[anterior * 256 + c];
+            if (ajuste == MedidasFonte::NADA_PAR) {
+                const QChar par[] = {QChar(anterior), QChar(c)};
+                ajuste = qint16(Em64(metricas().horizontalAdvance(QString(par, 2))) - tabela.avancos[anterior] - avanco);
+            }
+            soma += ajuste;
+        }
+        anterior = c;
     }
-    // The sum of the characters' own advances: kerning only narrows a text of the pages' alphabet.
-    int largura = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ch = texto.at(i).unicode();
-        if (ch >= 256)
-            return std::max(largura, fontMetrics().horizontalAdvance(texto.left(n)));
-        largura += m_avancos.at(ch);
+    return soma;
+}
+
+int Grade::larguraTexto(QStringView texto) const { return (largura64(texto) + 63) / 64; }
+
+bool Grade::mede(int c) const { return m_tipos.at(c) == TipoColuna::Numero || m_tipos.at(c) == TipoColuna::Codigo; }
+
+void Grade::contaCelula(MedidaConteudo& medida, bool comLargura, const QString& texto, int sinal) const
+{
+    // Drawn without the blanks that pad it (see DelegadoCelula).
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
+        --n;
+    if (n == 0)
+        return;
+    medida.comValor += sinal;
+    if (!comLargura)
+        return;
+    const int largura = largura64(QStringView(texto).first(n));
+    if (sinal > 0) {
+        ++medida.larguras[largura];
+    } else if (const auto it = medida.larguras.find(largura); it != medida.larguras.end() && --it->second == 0) {
+        medida.larguras.erase(it);
     }
-    return largura;
 }
 
 const Grade::MedidaConteudo& Grade::conteudo(int c) const
 {
-    if (!m_conteudoMedido) {
-        m_conteudo.fill(MedidaConteudo(), cols());
-        const int linhas = linhasVista();
-        for (int coluna = 0; coluna < cols(); ++coluna) {
-            if (isColumnHidden(coluna))
-                continue;
-            MedidaConteudo& medida = m_conteudo[coluna];
-            const bool mede = m_tipos.at(coluna) == TipoColuna::Numero || m_tipos.at(coluna) == TipoColuna::Codigo;
-            for (int r = 0; r < linhas; ++r) {
-                const QString texto = m_modelo->texto(r, coluna);
-                // Drawn without the blanks that pad it (see DelegadoCelula).
-                qsizetype n = texto.size();
-                while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
-                    --n;
-                if (n == 0)
-                    continue;
-                medida.comValor = true;
-                if (!mede)
-                    break;
-                medida.largura = std::max(medida.largura, larguraTexto(texto, n));
-            }
-        }
-        m_conteudoMedido = true;
-    }
     static const MedidaConteudo nada;
-    return c >= 0 && c < m_conteudo.size() ? m_conteudo.at(c) : nada;
+    if (c < 0 || c >= m_conteudo.size())
+        return nada;
+    if (!m_conteudo.at(c).medida) {
+        // Every column waiting to be measured, in one pass over the rows (a new grid's first
+        // load leaves them all waiting).
+        QVarLengthArray<int, 32> pendentes;
+        for (int coluna = 0; coluna < m_conteudo.size(); ++coluna)
+            if (!m_conteudo.at(coluna).medida) {
+                m_conteudo[coluna] = MedidaConteudo();
+                pendentes.append(coluna);
+            }
+        contaLinhas(pendentes, 0, linhasVista() - 1, +1);
+        for (int coluna : pendentes)
+            m_conteudo[coluna].medida = true;
+    }
+    return m_conteudo.at(c);
 }
 
-void Grade::esqueceConteudo() { m_conteudoMedido = false; }
+void Grade::contaLinhas(std::span<const int> colunas, int primeira, int ultima, int sinal) const
+{
+    QVarLengthArray<bool, 32> comLargura;
+    for (int c : colunas)
+        comLargura.append(mede(c));
+    for (int r = primeira; r <= ultima; ++r) {
+        const QStringList& linha = m_modelo->linha(r);
+        for (qsizetype i = 0; i < comLargura.size() && colunas[i] < linha.size(); ++i)
+            contaCelula(m_conteudo[colunas[i]], comLargura.at(i), linha.at(colunas[i]), sinal);
+    }
+}
+
+QVarLengthArray<int, 32> Grade::colunasMedidas() const
+{
+    QVarLengthArray<int, 32> colunas;
+    for (int c = 0; c < m_conteudo.size(); ++c)
+        if (m_conteudo.at(c).medida)
+            colunas.append(c); // a column still waiting is measured whole when next asked
+    return colunas;
+}
+
+void Grade::linhasEntraram(int primeira, int ultima) { contaLinhas(colunasMedidas(), primeira, ultima, +1); }
+
+void Grade::linhasSaindo(int primeira, int ultima)
+{
+    if (primeira == 0 && ultima == linhasVista() - 1) {
+        // Every row going (a new load starting): nothing is left to count.
+        for (MedidaConteudo& medida : m_conteudo) {
+            medida = MedidaConteudo();
+            medida.medida = true;
+        }
+        return;
+    }
+    contaLinhas(colunasMedidas(), primeira, ultima, -1);
+}
+
+void Grade::celulaMudando(int c, const QString& antes, const QString& depois)
+{
+    if (c < 0 || c >= m_conteudo.size() || !m_conteudo.at(c).medida)
+        return;
+    MedidaConteudo& medida = m_conteudo[c];
+    const bool comLargura = mede(c);
+    contaCelula(medida, comLargura, antes, -1);
+    contaCelula(medida, comLargura, depois, +1);
+}
+
+void Grade::esqueceConteudo(int c)
+{
+    if (c < 0) {
+        for (MedidaConteudo& medida : m_conteudo)
+            medida.medida = false;
+    } else if (c < m_conteudo.size()) {
+        m_conteudo[c].medida = false;
+    }
+}
 
 void Grade::esqueceMedidas()
 {
     m_minimas.fill(-1);
     m_alturaTitulos = -1;
-    m_avancos.clear();
-    esqueceConteudo();
 }
 
 QSize Grade::minimumSizeHint() const
@@ -679,7 +830,6 @@ void Grade::aplicaLargura(int c)
     if (oculta != isColumnHidden(c)) {
         setColumnHidden(c, oculta);
         m_alturaTitulos = -1; // the title row is as tall as its tallest shown caption
-        esqueceConteudo();    // only shown columns are measured
     }
     distribuiLarguras();
 }
@@ -766,7 +916,14 @@ bool Grade::celulaCortada(int r, int c) const
     while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
         --n;
     texto.truncate(n);
-    return !texto.isEmpty() && fontMetrics().horizontalAdvance(texto) + margemCelula() > columnWidth(c);
+    if (texto.isEmpty())
+        return false;
+    // As the cell draws it: the whole text shaped, in the cell less the grid line and the
+    // text's inset on both sides.
+    const int linhaDaGrade = showGrid() ? 1 : 0;
+    const int espaco = columnWidth(c) - linhaDaGrade
+                       - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return QFontMetricsF(font()).horizontalAdvance(texto) > espaco;
 }
 
 bool Grade::viewportEvent(QEvent* e)
@@ -803,7 +960,9 @@ void Grade::changeEvent(QEvent* e)
 {
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_medidasFonte = nullptr;
         esqueceMedidas();
+        esqueceConteudo(); // every width in the new font
         ajustaAlturaLinhas();
         for (int c = 0; c < cols(); ++c)
             setColumnHidden(c, m_larguras.value(c) <= 0);
@@ -864,6 +1023,11 @@ void Grade::clear()
 {
     m_modelo->limpa();
     esqueceMedidas();
+    // Every cell is empty: nothing to measure.
+    for (MedidaConteudo& medida : m_conteudo) {
+        medida = MedidaConteudo();
+        medida.medida = true;
+    }
 }
 
 void Grade::focusInEvent(QFocusEvent* e)

@@ -10,6 +10,10 @@
 #include <QList>
 #include <QStringList>
 #include <QTableView>
+#include <QVarLengthArray>
+
+#include <map>
+#include <span>
 
 namespace plat {
 
@@ -24,6 +28,7 @@ inline constexpr int CTRL_MASK = 2;
 inline constexpr int ALT_MASK = 4;
 
 class ModeloGrade;
+struct MedidasFonte;
 
 class Grade : public QTableView {
     Q_OBJECT
@@ -77,7 +82,7 @@ public:
     // width for any other column).
     int larguraMaxima(int c) const;
     // Whether the cell's text is longer than its column shows (it ends in an ellipsis; its
-    // tooltip gives it whole).
+    // tooltip gives it whole), measured as it is drawn.
     bool celulaCortada(int r, int c) const;
     // Room for the title row and four rows: a layout never squeezes a grid below that.
     QSize minimumSizeHint() const override;
@@ -159,19 +164,31 @@ private:
     void esqueceMedidas();
     mutable QList<int> m_minimas; // per column, -1 until worked out
     mutable int m_alturaTitulos = -1;
-    // What the rows hold, per column: the widest text of a number or code column and whether
-    // any row holds a value. Measured once after rows change, by the characters' advances (a
-    // large declaration's load must not shape every cell's text).
+    // What the rows hold, per column, kept up to date change by change so that a change costs
+    // the same whatever the grid's rows: how many rows hold a value, and for a number or code
+    // column how many rows show each width of text (in 64ths of a pixel), so that the widest
+    // is at hand however rows come, change and go. A column is measured over all its rows only
+    // when its kind or the font changes, and then once, when its widths are next asked for.
     struct MedidaConteudo {
-        int largura = 0;
-        bool comValor = false;
+        bool medida = false; // false until measured over the rows as they are
+        int comValor = 0;    // rows holding more than blanks
+        std::map<int, int> larguras; // text width (1/64 px) -> rows showing a text that wide
     };
     const MedidaConteudo& conteudo(int c) const;
-    int larguraTexto(const QString& texto, qsizetype n) const; // its first n characters; never less than drawn
-    void esqueceConteudo();
+    bool mede(int c) const; // number and code columns: their widest text counts
+    void contaCelula(MedidaConteudo& medida, bool comLargura, const QString& texto, int sinal) const;
+    // Counts (sinal 1) or takes off (-1) rows primeira..ultima of `colunas` (ascending).
+    void contaLinhas(std::span<const int> colunas, int primeira, int ultima, int sinal) const;
+    QVarLengthArray<int, 32> colunasMedidas() const;
+    void linhasEntraram(int primeira, int ultima);
+    void linhasSaindo(int primeira, int ultima);
+    void celulaMudando(int c, const QString& antes, const QString& depois);
+    void esqueceConteudo(int c = -1); // one column, or all
     mutable QList<MedidaConteudo> m_conteudo;
-    mutable bool m_conteudoMedido = false;
-    mutable QList<int> m_avancos; // per Latin-1 character, in the grid's font; empty until needed
+    // A text's width in 64ths of a pixel as the grid draws it, never less; in whole pixels.
+    int largura64(QStringView texto) const;
+    int larguraTexto(QStringView texto) const;
+    mutable MedidasFonte* m_medidasFonte = nullptr; // the grid font's advances; shared by font
     QList<TipoColuna> m_tipos;       // per column
     QList<QStringList> m_destinos;   // per column, for destination columns
     int larguraDestinos(int c, bool todas) const; // apart, or the longest whole

@@ -3,6 +3,7 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "fieldrules/CampoCodigoProduto.h"
 #include "fieldrules/CampoTextoLivre.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace vut {
 
@@ -45,6 +48,14 @@ frmAssistenteCCI::frmAssistenteCCI(QWidget* parent) : DialogoReferencia(parent)
     txtDescricaoProduto = cria<plat::CampoTexto>(f, "txtDescricaoProduto");
     txtDescricaoProduto->defineComprimentoMaximo(45);
     posiciona(txtDescricaoProduto, 2000, 360, 6255, 285);
+    // The code box as wide as a whole code; the description keeps its distance from it and its
+    // right edge, and its caption stays above it.
+    CampoCodigoProduto::DefineLargura(txtCodigoProduto);
+    const int vao = px(2000) - px(120 + 1695);
+    const int direita = txtDescricaoProduto->geometry().right();
+    const int inicio = std::max(txtDescricaoProduto->x(), txtCodigoProduto->geometry().right() + 1 + vao);
+    txtDescricaoProduto->setGeometry(inicio, txtDescricaoProduto->y(), direita + 1 - inicio, txtDescricaoProduto->height());
+    lblDescricaoProduto->move(inicio, lblDescricaoProduto->y());
     connect(txtCodigoProduto, &plat::CampoTexto::KeyPress, this, [](int& c) { CampoTextoLivre::KeyPress(c); });
     connect(txtDescricaoProduto, &plat::CampoTexto::KeyPress, this, [](int& c) { CampoTextoLivre::KeyPress(c); });
 
@@ -74,6 +85,7 @@ frmAssistenteCCI::frmAssistenteCCI(QWidget* parent) : DialogoReferencia(parent)
     txtCodigo = cria<plat::CampoTexto>(fraFiltro, "txtCodigo");
     txtCodigo->defineComprimentoMaximo(15);
     posiciona(txtCodigo, 1980, 240, 2175, 300);
+    CampoCodigoProduto::DefineLargura(txtCodigo);
     cmdFiltro = botao(fraFiltro, "cmdFiltro", QStringLiteral("Aplicar"));
     posiciona(cmdFiltro, 4260, 210, 975, 360);
     ajustaFiltro(fraFiltro, Label1, txtCodigo, cmdFiltro);

@@ -14,6 +14,7 @@
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
 #include "database/Conexao.h"
+#include "fieldrules/CampoCodigoProduto.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -38,10 +40,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -233,6 +237,65 @@ int MargemCelula(const plat::Grade* grade)
     return 2 * (grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1);
 }
 
+// The numbers or codes of column c cut in the rows in view: as the cell draws them (the grid's
+// own judgement), or by their width in whole pixels with the cell's margins.
+QStringList NumerosCortados(plat::Grade* grade, int c)
+{
+    QStringList falhas;
+    const int largura = grade->horizontalHeader()->sectionSize(c);
+    for (int r = 1; r < std::min(grade->rows(), 20); ++r) {
+        const QString texto = grade->textMatrix(r, c).trimmed();
+        if (texto.isEmpty())
+            continue;
+        const int larguraTexto = grade->fontMetrics().horizontalAdvance(texto) + MargemCelula(grade);
+        if (grade->celulaCortada(r, c) || larguraTexto > largura)
+            falhas << QStringLiteral("%1: \"%2\" de %3 px na coluna \"%4\" de %5 px")
+                          .arg(Nome(grade), texto)
+                          .arg(larguraTexto)
+                          .arg(grade->textMatrix(0, c))
+                          .arg(largura);
+    }
+    return falhas;
+}
+
+// An editable code box (one that takes a whole product or insumo code) with each code of the
+// full length in it, put in and taken out again without a word to the page: every one shows
+// whole, as the box is drawn with the focus (room for the caret) and without it.
+QStringList CodigosCortados(plat::CampoTexto* campo)
+{
+    QStringList falhas;
+    if (campo->isReadOnly() || campo->comprimentoMaximo() != vut::CampoCodigoProduto::COMPRIMENTO)
+        return falhas;
+    const QSignalBlocker silencio(campo);
+    const QString antes = campo->text();
+    for (const char* codigo : vut::CampoCodigoProduto::CODIGOS_LARGOS) {
+        campo->setText(QString::fromLatin1(codigo));
+        if (campo->textoCortado())
+            falhas << QStringLiteral("%1: \"%2\" cortado na caixa de %3 px").arg(Nome(campo), QLatin1String(codigo)).arg(campo->width());
+    }
+    campo->setText(antes);
+    return falhas;
+}
+
+// What cuts a number or a code in the window as it is shown now: a grid's number or code
+// column, an editable code box.
+QStringList NumerosECodigosCortados(QWidget* janela)
+{
+    QStringList falhas;
+    for (plat::Grade* grade : janela->findChildren<plat::Grade*>()) {
+        if (!grade->isVisible())
+            continue;
+        for (int c = 0; c < grade->cols(); ++c)
+            if (!grade->isColumnHidden(c)
+                && (grade->tipoColuna(c) == plat::TipoColuna::Numero || grade->tipoColuna(c) == plat::TipoColuna::Codigo))
+                falhas << NumerosCortados(grade, c);
+    }
+    for (plat::CampoTexto* campo : janela->findChildren<plat::CampoTexto*>())
+        if (campo->isVisible())
+            falhas << CodigosCortados(campo);
+    return falhas;
+}
+
 // A grid's columns by the kinds its page gave them: numbers and codes whole; every other column
 // at least at its least width; where those do not fit, a bar of the grid's own with every column
 // at its least width; else destinations read apart and up to their longest name, codes and
@@ -279,20 +342,16 @@ QStringList FalhasDaGrade(plat::Grade* grade)
         }
         // The cells of the rows in view: numbers and codes whole, anything else whole or in
         // its tooltip.
+        if (tipo == plat::TipoColuna::Numero || tipo == plat::TipoColuna::Codigo) {
+            falhas << NumerosCortados(grade, c);
+            continue;
+        }
         for (int r = 1; r < std::min(grade->rows(), 20); ++r) {
             const QString texto = grade->textMatrix(r, c).trimmed();
             if (texto.isEmpty())
                 continue;
             const int larguraTexto = grade->fontMetrics().horizontalAdvance(texto) + MargemCelula(grade);
-            if (!grade->celulaCortada(r, c) && larguraTexto <= largura)
-                continue;
-            if (tipo == plat::TipoColuna::Numero || tipo == plat::TipoColuna::Codigo)
-                falhas << QStringLiteral("%1: \"%2\" de %3 px na coluna \"%4\" de %5 px")
-                              .arg(nome, texto)
-                              .arg(larguraTexto)
-                              .arg(titulo)
-                              .arg(largura);
-            else if (DicaDaCelula(grade, r, c) != texto)
+            if ((grade->celulaCortada(r, c) || larguraTexto > largura) && DicaDaCelula(grade, r, c) != texto)
                 falhas << QStringLiteral("%1: \"%2\" cortado na coluna \"%3\" sem dica").arg(nome, texto, titulo);
         }
     }
@@ -369,6 +428,9 @@ QStringList FalhasDeLayout(QWidget* janela)
         if (auto* campo = qobject_cast<plat::CampoTexto*>(w); campo && (!campo->isEnabled() || campo->isReadOnly())
             && campo->textoCortado() && DicaDe(campo) != campo->displayText().trimmed())
             falhas << QStringLiteral("%1: \"%2\" cortado em %3 px sem dica").arg(nome, campo->displayText()).arg(campo->width());
+        // An editable code box shows a whole code.
+        if (auto* campo = qobject_cast<plat::CampoTexto*>(w))
+            falhas << CodigosCortados(campo);
 
         if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->isEnabled() && !l->text().isEmpty()) {
             const double contraste = plat::Contraste(l->palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -778,6 +840,50 @@ private slots:
         QCOMPARE(falhas.size(), 0);
     }
 
+    // At 16 px every page, sub-page and document kind of both windows shows every number and
+    // code whole: in the grids' number and code columns and in the editable code boxes. Only
+    // that: how the pages fit the screen is judged at 12 px, the size the windows are laid out for.
+    void numerosInteirosA16px_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("modo");
+        QTest::newRow("mensal") << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09") << int(vut::enmAbrirMensal);
+        QTest::newRow("individual") << int(vut::frmCodVUTindividualNovo) << QStringLiteral("00345/11")
+                                    << int(vut::enmAbrirIndividual);
+    }
+
+    void numerosInteirosA16px()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QString, id);
+        QFETCH(int, modo);
+        const QFont antes = QApplication::font();
+        QFont maior = antes;
+        maior.setPixelSize(16);
+        QApplication::setFont(maior);
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        Programa1024 p;
+        vut::JanelaDeclaracao* janela = p.abre(codigo, id, modo);
+        QVERIFY(janela);
+        int grades = 0;
+        QStringList falhas;
+        Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
+            teste::Captura(janela->subJanela(), caminho);
+            for (plat::Grade* g : janela->findChildren<plat::Grade*>())
+                if (g->isVisible()) {
+                    ++grades;
+                    QCOMPARE(QFontInfo(g->font()).pixelSize(), 16);
+                }
+            for (const QString& f : NumerosECodigosCortados(janela))
+                falhas << caminho + QStringLiteral(": ") + f;
+        });
+        QVERIFY(grades > 0);
+        for (const QString& f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
+    }
+
     // Choosing the product or insumo fills its destinations, and choosing one of them the
     // document sub-page: nothing moves on the page, the kind's box least of all.
     void escolhaNaoMoveOTipo_data()
@@ -836,8 +942,9 @@ private slots:
 
     // The checks see what they look for: a control squashed below its size, a grid too low for
     // four rows, a caption narrower than its text, a number cut in its column, a read-only box
-    // cut without its text in the tooltip, a tab bar drawn over the page's first row, a page
-    // wider than its window, and a grid's scroll bar drawn for other columns than those in view.
+    // cut without its text in the tooltip, an editable code box narrower than a whole code, a
+    // tab bar drawn over the page's first row, a page wider than its window, and a grid's scroll
+    // bar drawn for other columns than those in view.
     void percebeFalha_data()
     {
         QTest::addColumn<int>("pagina");
@@ -849,6 +956,7 @@ private slots:
         QTest::newRow("legenda estreita") << 0 << QStringLiteral("\"Conta corrente c/ DV\"") << QStringLiteral("texto de");
         QTest::newRow("número cortado") << 4 << QStringLiteral("grdConsulta100NacionalMensal") << QStringLiteral("px na coluna");
         QTest::newRow("caixa cortada") << 4 << QStringLiteral("txtUnidMedEstatistica") << QStringLiteral("sem dica");
+        QTest::newRow("código cortado") << 1 << QStringLiteral("txtCodProdPE") << QStringLiteral("cortado na caixa");
         QTest::newRow("abas sobre o conteúdo") << 1 << QStringLiteral("txtCodProdPE") << QStringLiteral("sob as abas");
         QTest::newRow("página larga") << 4 << QStringLiteral("pagina") << QStringLiteral("barra horizontal da página");
         QTest::newRow("barra de outras colunas") << 2 << QStringLiteral("grdConsultaDCRE_fraPIcomPPBMensal")
@@ -906,6 +1014,12 @@ private slots:
             // Cut, and with a tooltip of its own that is not its text.
             w->setMaximumWidth(40);
             w->setToolTip(QStringLiteral("outra dica"));
+        } else if (caso == "código cortado") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
+            QVERIFY(w && w->isVisible() && w->isEnabled());
+            // Narrower than a whole code, as a box sized by a guess was.
+            w->setMinimumWidth(0);
+            w->setMaximumWidth(80);
         } else if (caso == "abas sobre o conteúdo") {
             QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
             // The sub-page's bar drawn at the top of the page's first row, as a bar pinned while

@@ -521,6 +521,141 @@ private slots:
         QVERIFY(g->larguraMinima(1) < larguraDe(tituloLongo));
     }
 
+    // At every font size a clerk may choose, number and code columns show their widest values
+    // whole beside a name column that takes the rest of the grid, and no wider than those
+    // values need: a text is measured as it is drawn, to the fraction of a pixel.
+    void gradeNumerosInteirosEmCadaTamanho_data()
+    {
+        QTest::addColumn<int>("pixels");
+        for (int px = 9; px <= 22; ++px)
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(px))) << px;
+    }
+
+    void gradeNumerosInteirosEmCadaTamanho()
+    {
+        QFETCH(int, pixels);
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        QFont fonte = g->font();
+        fonte.setPixelSize(pixels);
+        g->setFont(fonte);
+        enum { SELETOR, CHAVE, QUANTIDADE, CODIGO, VALOR, NCM, PRODUTO, NOME, COLUNAS };
+        using T = plat::TipoColuna;
+        g->setCols(COLUNAS);
+        const struct {
+            int coluna, twips;
+            const char* titulo;
+            T tipo;
+        } colunas[] = {{SELETOR, 300, "", T::Fixa},          {CHAVE, 0, "", T::Fixa},
+                       {QUANTIDADE, 600, "Qtd", T::Numero},  {CODIGO, 600, "Cód", T::Codigo},
+                       {VALOR, 600, "Valor", T::Numero},     {NCM, 300, "NCM", T::Codigo},
+                       {PRODUTO, 600, "Produto", T::Codigo}, {NOME, 3000, "Descrição", T::Nome}};
+        for (const auto& c : colunas) {
+            g->setColWidth(c.coluna, c.twips);
+            g->setTextMatrix(0, c.coluna, QString::fromUtf8(c.titulo));
+            g->defineTipoColuna(c.coluna, c.tipo);
+        }
+        const QString nome = QStringLiteral("Parafuso sextavado de aço inoxidável com porca e arruela de pressão");
+        // The widest of each kind, each in a row of its own beside narrower ones.
+        g->addItems({{QString(), QStringLiteral("1"), QStringLiteral("1.111.111.111,11111"), QStringLiteral("1"),
+                      QStringLiteral("0,01"), QStringLiteral("8500.00.00"), QStringLiteral("NB-140000000001"), nome},
+                     {QString(), QStringLiteral("2"), QStringLiteral("1,5"), QStringLiteral("111111111111111"),
+                      QStringLiteral("9.999.999.999.999,99"), QStringLiteral("0101.21.00"),
+                      QStringLiteral("ACO-CHAPA-00001"), nome}});
+        g->setFixedWidth(g->sizeHint().width() + 960);
+        j.mostra();
+        QCoreApplication::processEvents();
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        for (int c : {int(QUANTIDADE), int(CODIGO), int(VALOR), int(NCM), int(PRODUTO)}) {
+            for (int r = 1; r < g->rows(); ++r)
+                QVERIFY2(!g->celulaCortada(r, c), qPrintable(QStringLiteral("\"%1\" cortado em %2 px")
+                                                                  .arg(g->textMatrix(r, c))
+                                                                  .arg(g->columnWidth(c))));
+            // Whole first, and no wider: two pixels less cut the widest.
+            QCOMPARE(g->columnWidth(c), g->larguraMinima(c));
+            const int largura = g->columnWidth(c);
+            g->horizontalHeader()->resizeSection(c, largura - 2);
+            QVERIFY(g->celulaCortada(1, c) || g->celulaCortada(2, c));
+            g->horizontalHeader()->resizeSection(c, largura);
+        }
+        QVERIFY(g->columnWidth(NOME) > 900);
+    }
+
+    // A grid keeps the widths its rows need however they come, change and go, as if it measured
+    // them all again: a wider text widens its column at once, and the column narrows at once
+    // when its widest text is shortened or its row removed (not while another row holds a text
+    // as wide); a name column without a value takes none of the spare width.
+    void gradeMedidasAcompanhamAsLinhas()
+    {
+        Janela j;
+        auto* g = j.poe(new plat::Grade);
+        enum { CHAVE, NUMERO, NOME, COLUNAS };
+        const auto prepara = [](plat::Grade* grade) {
+            grade->setCols(COLUNAS);
+            grade->setColWidth(CHAVE, 0);
+            grade->setColWidth(NUMERO, 300);
+            grade->setColWidth(NOME, 1500);
+            grade->defineTipoColuna(NUMERO, plat::TipoColuna::Numero);
+            grade->defineTipoColuna(NOME, plat::TipoColuna::Nome);
+        };
+        prepara(g);
+        j.mostra();
+        // The same rows loaded afresh into a grid of their own.
+        const auto confere = [&](const char* passo) {
+            plat::Grade nova;
+            nova.setFont(g->font());
+            prepara(&nova);
+            QList<QStringList> linhas;
+            for (int r = 1; r < g->rows(); ++r)
+                linhas << teste::LinhaDaGrade(g, r);
+            nova.addItems(linhas);
+            QCoreApplication::processEvents();
+            QVERIFY2(g->larguraMinima(NUMERO) == nova.larguraMinima(NUMERO),
+                     qPrintable(QStringLiteral("%1: %2 px, de novo %3").arg(QLatin1String(passo)).arg(
+                         g->larguraMinima(NUMERO)).arg(nova.larguraMinima(NUMERO))));
+            QCOMPARE(g->colunaComValor(NOME), nova.colunaComValor(NOME));
+            QCOMPARE(g->columnWidth(NUMERO), g->larguraMinima(NUMERO));
+        };
+        const QString largo = QStringLiteral("9.999.999.999.999,99");
+        g->addItems({{"1", "1,5", "Porca"}, {"2", largo, ""}, {"3", "10,00", ""}});
+        confere("carga");
+        const int comLargo = g->larguraMinima(NUMERO);
+        g->addItem({"4", largo, ""});
+        confere("outra linha tão larga");
+        g->removeItem(2);
+        confere("uma das duas mais largas removida");
+        QCOMPARE(g->larguraMinima(NUMERO), comLargo);
+        g->setTextMatrix(3, NUMERO, QStringLiteral("7"));
+        confere("a mais larga encurtada");
+        QVERIFY(g->larguraMinima(NUMERO) < comLargo);
+        g->setTextMatrix(1, NUMERO, largo + QStringLiteral("99"));
+        confere("uma mais larga");
+        QVERIFY(g->larguraMinima(NUMERO) > comLargo);
+        g->removeItem(1);
+        confere("a mais larga removida");
+        QVERIFY(g->larguraMinima(NUMERO) < comLargo);
+        QVERIFY(!g->colunaComValor(NOME));
+        g->setTextMatrix(2, NOME, QStringLiteral("Arruela   "));
+        confere("um nome");
+        QVERIFY(g->colunaComValor(NOME));
+        g->setTextMatrix(2, NOME, QStringLiteral("   "));
+        confere("nome em branco");
+        QVERIFY(!g->colunaComValor(NOME));
+        QFont maior = g->font();
+        maior.setPixelSize(2 * QFontInfo(maior).pixelSize());
+        const int antes = g->larguraMinima(NUMERO);
+        g->setFont(maior);
+        confere("fonte maior");
+        QVERIFY(g->larguraMinima(NUMERO) > antes);
+        g->clear();
+        confere("limpa");
+        QVERIFY(!g->colunaComValor(NUMERO));
+        g->setRows(1);
+        g->addItems({{"9", "1,25", "Chave"}});
+        confere("nova carga");
+        QVERIFY(g->colunaComValor(NOME));
+    }
+
     // A cell whose text its column cuts gives it whole as its tooltip, worked out on the hover;
     // one that fits gives none. The same for a disabled box, which cannot be scrolled through.
     void textoCortadoNaDica()

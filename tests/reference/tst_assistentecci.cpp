@@ -7,6 +7,7 @@
 #include "core/JanelaTrabalho.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "fieldrules/CampoCodigoProduto.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "reference/frmAssistenteCCI.h"
@@ -184,6 +185,43 @@ private slots:
         QVERIFY(g->columnWidth(3) > g->columnWidth(2));
         QVERIFY(g->columnWidth(0) + g->columnWidth(2) + g->columnWidth(3) <= g->width());
         teste::Captura(d.get(), QStringLiteral("frmAssistenteCCI_consulta"));
+    }
+
+    // A code of the full length, typed into the maintenance's code box or the lookup's filter,
+    // shows whole with the focus and after it; what stands beside the box is not covered.
+    void codigoInteiro_data()
+    {
+        QTest::addColumn<bool>("manutencao");
+        QTest::addColumn<QString>("codigo");
+        for (const char* codigo : CampoCodigoProduto::CODIGOS_LARGOS) {
+            QTest::addRow("manutenção %s", codigo) << true << QString::fromLatin1(codigo);
+            QTest::addRow("consulta %s", codigo) << false << QString::fromLatin1(codigo);
+        }
+    }
+    void codigoInteiro()
+    {
+        QFETCH(bool, manutencao);
+        QFETCH(QString, codigo);
+        vCodigoPesquisa.clear();
+        auto d = abre(manutencao);
+        auto* campo = filho<plat::CampoTexto>(d.get(), manutencao ? "txtCodigoProduto" : "txtCodigo");
+        QCOMPARE(d->focusWidget(), campo);
+        campo->selectAll();
+        QTest::keyClicks(campo, codigo);
+        QCOMPARE(campo->texto(), codigo);
+        QVERIFY(campo->hasFocus());
+        QVERIFY2(!campo->textoCortado(), qPrintable(QStringLiteral("%1 px").arg(campo->width())));
+        teste::Captura(d.get());
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QVERIFY(!campo->hasFocus());
+        QVERIFY(!campo->textoCortado());
+        const QList<const char*> vizinhos = manutencao ? QList<const char*>{"txtDescricaoProduto", "lblDescricaoProduto"}
+                                                       : QList<const char*>{"Label1", "cmdFiltro"};
+        for (const char* nome : vizinhos) {
+            QWidget* vizinho = filho<QWidget>(d.get(), nome);
+            QVERIFY2(!vizinho->geometry().intersects(campo->geometry()), nome);
+            QVERIFY2(QRect(QPoint(0, 0), vizinho->parentWidget()->size()).contains(vizinho->geometry()), nome);
+        }
     }
 
     // Enter in the filter field chooses the current row; it does not apply the typed filter.
