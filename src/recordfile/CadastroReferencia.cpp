@@ -17,8 +17,9 @@ bool temLinha(ContextoRestauracao& ctx, const QString& texto, const QString& val
 }
 
 // The stored keys of `tabela` that are the code `codigo` whatever blanks surround them: the
-// trimmed code through the key's index; failing that, a code stored with blanks (an older
-// database, a take-over), which only a pass over the table finds.
+// trimmed code, else a code stored with blanks (an older database, a take-over). Those begin
+// with the code and a blank, or with a blank: two ranges of the key's index, so a file of many
+// new products costs no pass over the table per item.
 QStringList chavesGuardadas(ContextoRestauracao& ctx, const QString& tabela, const QString& coluna,
                             const QString& codigo)
 {
@@ -26,8 +27,10 @@ QStringList chavesGuardadas(ContextoRestauracao& ctx, const QString& tabela, con
     if (temLinha(ctx, QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(tabela, coluna), aparado))
         return {aparado};
     Recordset rs;
-    ctx.consultaPreparada(QStringLiteral("SELECT %2 FROM %1 WHERE %2 <> TRIM(%2) AND TRIM(%2) = ?").arg(tabela, coluna),
-                          {aparado}, rs);
+    ctx.consultaPreparada(QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= ? AND %2 < ? AND TRIM(%2) = ? "
+                                         "UNION SELECT %2 FROM %1 WHERE %2 >= ' ' AND %2 < '!' AND TRIM(%2) = ?")
+                              .arg(tabela, coluna),
+                          {aparado + QLatin1Char(' '), aparado + QLatin1Char('!'), aparado, aparado}, rs);
     QStringList chaves;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         chaves << rs.texto(0);
