@@ -62,7 +62,7 @@ CopiaDeclaracao::CopiaDeclaracao(const Quadro& quadro)
     m_quadro.rotulo->show();
     m_quadro.barra->show();
     m_quadro.barra->setValue(0);
-    NumeraPrimeiraGravacao(cn);
+    m_idNovo = NumeraPrimeiraGravacao(cn);
 }
 
 CopiaDeclaracao::~CopiaDeclaracao()

@@ -55,9 +55,13 @@ public:
     void avanca(bool processaEventos);
     // The label's last text, the commit, then the message `sucesso`.
     void conclui(const QString& sucesso);
+    // The identifier drawn for the copy. The frame showed the same one, unless a declaration
+    // took it or the year turned since: the drawn one is free and is the numerator's.
+    const QString& idNovo() const { return m_idNovo; }
 
 private:
     Quadro m_quadro;
+    QString m_idNovo;
     DescartaEntrada* m_filtro = nullptr;
 };
 

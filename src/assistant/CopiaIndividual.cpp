@@ -66,6 +66,7 @@ void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
     CopiaDeclaracao copia(quadroDaCopia());
     // Plain names, not a structured binding: the copy's lambdas capture the source identifier.
     const QuadroLido quadro = leQuadroCopia();
+    idMicro = copia.idNovo();
     const QString origem = quadro.origem;
     const bool retificadora = quadro.retificadora;
     const QString numero = quadro.numero;

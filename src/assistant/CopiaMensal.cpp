@@ -42,6 +42,7 @@ void frmAssistenteVUT::ExecutaCopiaVUTMensal()
 {
     CopiaDeclaracao copia(quadroDaCopia());
     const auto [origem, retificadora, numero] = leQuadroCopia();
+    idMicro = copia.idNovo();
     ComandosCopia sql;
 
     // Phase 1: the header.

@@ -3,6 +3,8 @@
 #include "database/AcessoDados.h"
 #include "platform/Relogio.h"
 
+#include <QSet>
+
 namespace vut {
 namespace {
 
@@ -14,6 +16,29 @@ bool DoAnoAtual(const Recordset& numerador, int anoAtual)
 {
     const QVariant ano = numerador.campo(QStringLiteral("ANO"));
     return !ano.isNull() && !ano.toString().trimmed().isEmpty() && ano.toInt() == anoAtual;
+}
+
+// The first number from `numero` on whose identifier in the year `ano2` no declaration holds. The
+// count restarts with each new year and the clock can be set back, so a count can meet
+// identifiers already given (a take-over of an older database leaves them too): one of them
+// drawn again would be refused by the declarations' key.
+qint64 PrimeiroLivre(ConexaoRef& conexao, qint64 numero, int ano2)
+{
+    Recordset ids;
+    int qtd = 0;
+    AbreRecordset(conexao,
+                  Sql(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT WHERE ID_VUT_MICRO LIKE ?"),
+                      {QStringLiteral("%/") + QStringLiteral("%1").arg(ano2, 2, 10, QLatin1Char('0'))}),
+                  ids, &qtd);
+    if (qtd == 0)
+        return numero;
+    QSet<QString> usados;
+    usados.reserve(qtd);
+    for (ids.moveFirst(); !ids.eof(); ids.moveNext())
+        usados.insert(ids.texto(0));
+    while (usados.contains(FormataIdVUT(numero, ano2)))
+        ++numero;
+    return numero;
 }
 
 } // namespace
@@ -28,21 +53,20 @@ QString NumeraPrimeiraGravacao(ConexaoRef& conexao)
     const int anoAtual = plat::Hoje().year() % 100;
     Recordset numerador;
     int qtd = 0;
-    const Sql leitura(LEITURA_NUMERADOR);
-    AbreRecordset(conexao, leitura, numerador, &qtd);
-    if (qtd > 0) {
-        if (!DoAnoAtual(numerador, anoAtual))
-            ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR SET NUM_ULTIMA_VUT = 1, ANO = ?"),
-                                    {anoAtual}));
-        else
-            ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR SET NUM_ULTIMA_VUT = NUM_ULTIMA_VUT + 1")));
-    } else {
-        ExecutaSQL(conexao, Sql(QStringLiteral("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT, ANO) VALUES (1, ?)"),
-                                {anoAtual}));
-    }
-    AbreRecordset(conexao, leitura, numerador, &qtd);
-    return FormataIdVUT(numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong(),
-                        numerador.campo(QStringLiteral("ANO")).toInt());
+    AbreRecordset(conexao, Sql(LEITURA_NUMERADOR), numerador, &qtd);
+    const bool doAno = qtd > 0 && DoAnoAtual(numerador, anoAtual);
+    const qint64 numero = PrimeiroLivre(
+        conexao, doAno ? numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong() + 1 : 1, anoAtual);
+    numerador.fecha();
+    if (doAno)
+        ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR SET NUM_ULTIMA_VUT = ?"), {numero}));
+    else if (qtd > 0)
+        ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR SET NUM_ULTIMA_VUT = ?, ANO = ?"),
+                                {numero, anoAtual}));
+    else
+        ExecutaSQL(conexao, Sql(QStringLiteral("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT, ANO) VALUES (?, ?)"),
+                                {numero, anoAtual}));
+    return FormataIdVUT(numero, anoAtual);
 }
 
 QString ProximoIdVUT(ConexaoRef& conexao)
@@ -53,7 +77,7 @@ QString ProximoIdVUT(ConexaoRef& conexao)
     AbreRecordset(conexao, Sql(LEITURA_NUMERADOR), numerador, &qtd);
     const qint64 ultimo =
         qtd > 0 && DoAnoAtual(numerador, anoAtual) ? numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong() : 0;
-    return FormataIdVUT(ultimo + 1, anoAtual);
+    return FormataIdVUT(PrimeiroLivre(conexao, ultimo + 1, anoAtual), anoAtual);
 }
 
 QString GeraIdVUTImportada(ConexaoRef& conexao)
@@ -63,17 +87,19 @@ QString GeraIdVUTImportada(ConexaoRef& conexao)
     int qtd = 0;
     AbreRecordset(conexao, Sql(QStringLiteral("SELECT num_ultima_vut,ano from arquivo_numerador")), numerador, &qtd);
     if (qtd == 0) {
+        const qint64 numero = PrimeiroLivre(conexao, 1, anoAtual);
         ExecutaSQL(conexao, Sql(QStringLiteral("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT,ANO) VALUES (?, ?)"),
-                                {qint64(1), anoAtual}));
-        return FormataIdVUT(1, anoAtual);
+                                {numero, anoAtual}));
+        return FormataIdVUT(numero, anoAtual);
     }
     const qint64 ultimo = numerador.campo(QStringLiteral("NUM_ULTIMA_VUT")).toLongLong();
     numerador.fecha();
+    const qint64 numero = PrimeiroLivre(conexao, ultimo + 1, anoAtual);
     // Conditioned on the number read, so the row moves only from the state the identifier came from.
     ExecutaSQL(conexao, Sql(QStringLiteral("UPDATE ARQUIVO_NUMERADOR set NUM_ULTIMA_VUT = ?, ANO = ? "
                                            "WHERE NUM_ULTIMA_VUT = ?"),
-                            {ultimo + 1, anoAtual, ultimo}));
-    return FormataIdVUT(ultimo + 1, anoAtual);
+                            {numero, anoAtual, ultimo}));
+    return FormataIdVUT(numero, anoAtual);
 }
 
 } // namespace vut

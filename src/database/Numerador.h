@@ -6,7 +6,9 @@
 namespace vut {
 
 // Draws the identifier of a declaration saved for the first time ("00001/yy"): the count
-// starts again at 1 with the first declaration of a new year (the clock's year).
+// starts again at 1 with the first declaration of a new year (the clock's year). An identifier
+// a declaration already holds is passed over for the next free one, and the numerator keeps
+// the one given. Every drawing below does the same.
 QString NumeraPrimeiraGravacao(ConexaoRef& conexao);
 
 // The identifier NumeraPrimeiraGravacao would draw now, without drawing it: a copy shows it

@@ -3,6 +3,8 @@
 #include "checks/CamposArquivo.h"
 #include "platform/MessageBox.h"
 
+#include <QStringList>
+
 namespace vut {
 
 namespace {
@@ -12,6 +14,32 @@ bool temLinha(ContextoRestauracao& ctx, const QString& texto, const QString& val
     Recordset rs;
     ctx.consultaPreparada(texto, {valor}, rs);
     return rs.recordCount() > 0;
+}
+
+// The stored keys of `tabela` that are the code `codigo` whatever blanks surround them: the
+// trimmed code, else a code stored with blanks (an older database, a take-over). Those begin
+// with the code and a blank, or with a blank: two ranges of the key's index, so a file of many
+// new products costs no pass over the table per item.
+QStringList chavesGuardadas(ContextoRestauracao& ctx, const QString& tabela, const QString& coluna,
+                            const QString& codigo)
+{
+    const QString aparado = AparaBrancos(codigo);
+    if (temLinha(ctx, QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(tabela, coluna), aparado))
+        return {aparado};
+    Recordset rs;
+    ctx.consultaPreparada(QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= ? AND %2 < ? AND TRIM(%2) = ? "
+                                         "UNION SELECT %2 FROM %1 WHERE %2 >= ' ' AND %2 < '!' AND TRIM(%2) = ?")
+                              .arg(tabela, coluna),
+                          {aparado + QLatin1Char(' '), aparado + QLatin1Char('!'), aparado, aparado}, rs);
+    QStringList chaves;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        chaves << rs.texto(0);
+    return chaves;
+}
+
+QStringList produtosGuardados(ContextoRestauracao& ctx, const QString& codigo)
+{
+    return chavesGuardadas(ctx, QStringLiteral("PRODUTO"), QStringLiteral("CD_INT_PRODUTO"), codigo);
 }
 
 } // namespace
@@ -47,8 +75,12 @@ bool CadastraProduto(ContextoRestauracao& ctx, const QString& codigo, const QStr
 {
     const QString cod = AparaBrancos(codigo);
     const QString nm = AparaBrancos(nome);
-    if (ExisteProduto(ctx, cod)) {
-        ctx.executaPreparado(QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"), {nm, cod});
+    // A product stored as "CHASSI-01 " is the file's CHASSI-01: it takes the name, and no twin
+    // is added beside it.
+    if (const QStringList chaves = produtosGuardados(ctx, cod); !chaves.isEmpty()) {
+        for (const QString& chave : chaves)
+            ctx.executaPreparado(QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"),
+                                 {nm, chave});
         ++ctx.vQtdProdutoAlterado;
     } else {
         ctx.executaPreparado(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
@@ -60,12 +92,12 @@ bool CadastraProduto(ContextoRestauracao& ctx, const QString& codigo, const QStr
 
 bool ExisteProduto(ContextoRestauracao& ctx, const QString& codigo)
 {
-    return temLinha(ctx, QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"), codigo);
+    return !produtosGuardados(ctx, codigo).isEmpty();
 }
 
 bool ExisteNCM(ContextoRestauracao& ctx, const QString& codigo)
 {
-    return temLinha(ctx, QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM WHERE CD_NCM_PRODUTO = ?"), codigo);
+    return !chavesGuardadas(ctx, QStringLiteral("NCM_ITEM"), QStringLiteral("CD_NCM_PRODUTO"), codigo).isEmpty();
 }
 
 } // namespace vut

@@ -14,11 +14,12 @@ namespace vut {
 // its unit name without a unit row).
 bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome);
 
-// Code and name trimmed; an existing code takes the name (counted as altered, even when the
-// name is the same), a new one is inserted (counted). True in every case.
+// Code and name trimmed; an existing code, also one stored with blanks around it, takes the name
+// (counted as altered, even when the name is the same), a new one is inserted (counted). True
+// in every case.
 bool CadastraProduto(ContextoRestauracao& ctx, const QString& codigo, const QString& nome);
 
-// Exact comparison of the code as passed.
+// Whether the code is stored, whatever blanks surround it here or in the table.
 bool ExisteProduto(ContextoRestauracao& ctx, const QString& codigo);
 bool ExisteNCM(ContextoRestauracao& ctx, const QString& codigo);
 

@@ -9,7 +9,11 @@
 
 #include <QDir>
 
+#include <QHash>
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 
 namespace vut {
 namespace {
@@ -53,6 +57,20 @@ QString nomeOpcional(const QString& linha, int inicio, int largura)
     return texto.isEmpty() ? texto : TrocaCaractereAcento(texto, QStringLiteral("'"));
 }
 
+// The width of the code field of each record kind; 0 for a kind the import does not know.
+int larguraCodigo(const QString& tipo)
+{
+    if (tipo == QLatin1String("01"))
+        return 3;
+    if (tipo == QLatin1String("02"))
+        return 8;
+    if (tipo == QLatin1String("03"))
+        return 15;
+    if (tipo == QLatin1String("04") || tipo == QLatin1String("05"))
+        return 2;
+    return 0;
+}
+
 bool branca(const QString& linha)
 {
     return std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c == QLatin1Char(' '); });
@@ -76,6 +94,9 @@ private:
     void desfaz();
     void executaSQL(const Sql& sql);
     bool existe(const Sql& sql);
+    bool recusaRepetido(const QString& tipo, const QString& cd);
+    QStringList chavesGuardadas(const QString& tabela, const QString& coluna, const QString& cd,
+                                std::optional<QHash<QString, QStringList>>& comBrancos);
 
     void ExcluiTabelaMoeda() { executaSQL(" DELETE FROM MOEDA "); }
     void ExcluiTabelaUF() { executaSQL(" DELETE FROM UNIDADE_FEDERATIVA "); }
@@ -93,6 +114,14 @@ private:
     bool m_moedaExcluida = false;
     bool m_ufExcluida = false;
     bool m_unidadeExcluida = false;
+    // Lines read so far, the header included: the number of the line just read.
+    int m_linhasLidas = 0;
+    // The codes each record kind has brought in this run, with the line that brought each.
+    QHash<QString, QHash<QString, int>> m_codigosLidos;
+    // Stored codes that carry blanks around them (an older database, a take-over), under the
+    // code without them; read once per run, at the first record of the merged table.
+    std::optional<QHash<QString, QStringList>> m_ncmComBrancos;
+    std::optional<QHash<QString, QStringList>> m_produtoComBrancos;
 };
 
 // The same lines the record files give, so both kinds of file read alike. A read error is never
@@ -103,6 +132,8 @@ Importacao::Leitura Importacao::leLinha(QString& linha)
     const Leitura r = m_arquivo.leLinha(linha);
     if (r == Leitura::Erro)
         paraFalhaLeitura();
+    else if (r == Leitura::Linha)
+        ++m_linhasLidas;
     return r;
 }
 
@@ -160,6 +191,60 @@ bool Importacao::existe(const Sql& sql)
     return qtd > 0;
 }
 
+// A code twice in one file leaves the clerk unable to tell which line the table should keep, and
+// in a replaced table the second would meet the key of the first: the whole file is refused,
+// naming the code and both lines, with the tables as they were.
+bool Importacao::recusaRepetido(const QString& tipo, const QString& cd)
+{
+    QHash<QString, int>& lidos = m_codigosLidos[tipo];
+    const auto anterior = lidos.constFind(cd);
+    if (anterior == lidos.constEnd()) {
+        lidos.insert(cd, m_linhasLidas);
+        return false;
+    }
+    desfaz();
+    escondeAndamento();
+    restauraPonteiro();
+    plat::MsgBox(QStringLiteral("Erro - Código \"%1\" repetido na linha %2 (já informado na linha %3)! "
+                                "Nenhuma tabela foi importada.")
+                     .arg(cd)
+                     .arg(m_linhasLidas)
+                     .arg(anterior.value()),
+                 plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    m_arquivo.fecha();
+    return true;
+}
+
+// The stored keys that are the code `cd` whatever blanks surround them (blanks only, as the
+// database's TRIM sees them). The trimmed code is looked up through the key's index; the few
+// stored with blanks come from one read per run, so a large file costs no pass over the table
+// per line.
+QStringList Importacao::chavesGuardadas(const QString& tabela, const QString& coluna, const QString& cd,
+                                        std::optional<QHash<QString, QStringList>>& comBrancos)
+{
+    if (!comBrancos) {
+        comBrancos.emplace();
+        ErroBD erro;
+        Recordset rs;
+        if (!TentaAbreRecordset(cn,
+                                Sql(QStringLiteral("SELECT %2 FROM %1 WHERE %2 <> TRIM(%2)").arg(tabela, coluna)),
+                                rs, erro)) {
+            desfaz();
+            BDTrataErro(erro, cn.get());
+        }
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString guardado = rs.texto(0);
+            (*comBrancos)[AparaBrancos(guardado)].append(guardado);
+        }
+    }
+    const QString aparado = AparaBrancos(cd);
+    QStringList chaves;
+    if (existe({QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(tabela, coluna), {aparado}}))
+        chaves << aparado;
+    chaves << comBrancos->value(aparado);
+    return chaves;
+}
+
 void Importacao::GravaRegistroMoeda(const QString& linha)
 {
     executaSQL({QStringLiteral("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES (?, ?)"),
@@ -171,28 +256,31 @@ void Importacao::GravaRegistroNCM(const QString& linha)
     const QString cd = codigo(linha, 3, 8);
     const QString descricao = nome(linha, 11, 80);
     const QString unidade = nomeOpcional(linha, 91, 50);
-    if (!existe({QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM WHERE CD_NCM_PRODUTO = ?"), {cd}}))
+    const QStringList chaves =
+        chavesGuardadas(QStringLiteral("NCM_ITEM"), QStringLiteral("CD_NCM_PRODUTO"), cd, m_ncmComBrancos);
+    if (chaves.isEmpty())
         executaSQL({QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO,NM_UNID_MED_EST) "
                                    "VALUES (?, ?, ?)"),
                     {cd, descricao, unidade}});
-    else
+    for (const QString& chave : chaves)
         executaSQL({QStringLiteral("UPDATE NCM_ITEM SET DESCR_NCM_PRODUTO = ?, NM_UNID_MED_EST = ? "
                                    "WHERE CD_NCM_PRODUTO = ?"),
-                    {descricao, unidade, cd}});
+                    {descricao, unidade, chave}});
 }
 
 void Importacao::GravaRegistroProduto(const QString& linha)
 {
     const QString cd = codigo(linha, 3, 15);
-    // The key's index answers at once where reading every stored code took a pass per line.
-    const bool vExisteProduto =
-        existe({QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"), {cd}});
-    if (vExisteProduto)
-        executaSQL({QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"),
-                    {nome(linha, 18, 80), cd}});
-    else
+    // Every stored row of the code takes the name: a product stored as "P1 " is not added again
+    // as "P1".
+    const QStringList chaves =
+        chavesGuardadas(QStringLiteral("PRODUTO"), QStringLiteral("CD_INT_PRODUTO"), cd, m_produtoComBrancos);
+    if (chaves.isEmpty())
         executaSQL({QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
                     {cd, nome(linha, 18, 80)}});
+    for (const QString& chave : chaves)
+        executaSQL({QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"),
+                    {nome(linha, 18, 80), chave}});
 }
 
 void Importacao::GravaRegistroUF(const QString& linha)
@@ -274,6 +362,9 @@ void Importacao::executa(const QString& caminho)
         if (r == Leitura::Fim)
             break;
         const QString tipo = vArqLinha.left(2);
+        if (const int largura = larguraCodigo(tipo);
+            largura > 0 && recusaRepetido(tipo, AparaBrancos(codigo(vArqLinha, 3, largura))))
+            return;
         if (tipo == QLatin1String("01")) {
             nomeTabela = QStringLiteral("moeda");
             if (!m_moedaExcluida) {

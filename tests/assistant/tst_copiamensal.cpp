@@ -201,9 +201,20 @@ private slots:
         QTest::addColumn<QVariantList>("linha"); // NUM_ULTIMA_VUT, ANO; empty for none
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("depois");
-        QTest::newRow("linha do ano") << QDate(2026, 4, 1) << QVariantList{7, 26} << "00008/26" << "8|26";
-        QTest::newRow("janeiro apos o ano anterior") << QDate(2026, 1, 2) << QVariantList{40, 25} << "00001/26" << "1|26";
-        QTest::newRow("sem linha") << QDate(2026, 4, 1) << QVariantList{} << "00001/26" << "1|26";
+        QTest::addColumn<QStringList>("guardadas"); // identifiers other declarations hold
+        QTest::newRow("linha do ano") << QDate(2026, 4, 1) << QVariantList{7, 26} << "00008/26" << "8|26"
+            << QStringList{};
+        QTest::newRow("janeiro apos o ano anterior") << QDate(2026, 1, 2) << QVariantList{40, 25} << "00001/26" << "1|26"
+            << QStringList{};
+        QTest::newRow("sem linha") << QDate(2026, 4, 1) << QVariantList{} << "00001/26" << "1|26" << QStringList{};
+        // The source, 00007/26, is stored: the numerator behind it gives the next free one.
+        QTest::newRow("atras da origem") << QDate(2026, 4, 1) << QVariantList{6, 26} << "00008/26" << "8|26"
+                                         << QStringList{};
+        // The clock set back a year and forward again: the count restarts onto its own year's.
+        QTest::newRow("ano recomecado sobre guardadas")
+            << QDate(2027, 3, 1) << QVariantList{9, 26} << "00003/27" << "3|27" << QStringList{"00001/27", "00002/27"};
+        QTest::newRow("relogio atrasado") << QDate(2026, 4, 1) << QVariantList{3, 27} << "00002/26" << "2|26"
+                                          << QStringList{"00001/26"};
     }
     void numerador()
     {
@@ -211,16 +222,44 @@ private slots:
         QFETCH(QVariantList, linha);
         QFETCH(QString, id);
         QFETCH(QString, depois);
+        QFETCH(QStringList, guardadas);
         Ambiente amb;
         RelogioFixo relogio(QDateTime(data, QTime(10, 0)));
         insereFixture();
         if (!linha.isEmpty())
             Insere("ARQUIVO_NUMERADOR", {{"NUM_ULTIMA_VUT", linha.at(0)}, {"ANO", linha.at(1)}});
-        frmAssistenteVUT* a = copiaPrimeira(amb, false);
+        for (const QString& g : guardadas)
+            Insere("VUT", {{"ID_VUT_MICRO", g}});
+        frmAssistenteVUT* a = preparaCopia(amb, false);
         QVERIFY(a);
+        QCOMPARE(a->txtIdentificadorNovaVUT->texto().trimmed(), id);
+        amb.mensagens.responde(plat::Resposta::Sim);
+        QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+        QVERIFY2(amb.mensagens.textos().last().endsWith(QLatin1String("copiada com sucesso!")),
+                 qPrintable(amb.mensagens.textos().join(u';')));
         QCOMPARE(a->idMicro, id);
         QCOMPARE(umValor(QStringLiteral("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR")), depois);
         QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '%1'").arg(id)),
+                 QStringLiteral("5"));
+    }
+
+    // The identifier the frame showed is taken by another declaration before Yes: the copy is
+    // stored under the next free one, which the numerator keeps, and nothing ends.
+    void idTomadoDepoisDeMostrado()
+    {
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insereFixture();
+        frmAssistenteVUT* a = preparaCopia(amb, false);
+        QVERIFY(a);
+        QCOMPARE(a->txtIdentificadorNovaVUT->texto().trimmed(), QStringLiteral("00001/26"));
+        Insere("VUT", {{"ID_VUT_MICRO", "00001/26"}});
+        amb.mensagens.responde(plat::Resposta::Sim);
+        QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+        QCOMPARE(amb.mensagens.textos().last(), QStringLiteral("VUT Mensal copiada com sucesso!"));
+        QCOMPARE(a->idMicro, QStringLiteral("00002/26"));
+        QCOMPARE(umValor(QStringLiteral("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR")), QStringLiteral("2|26"));
+        QCOMPARE(umValor(QStringLiteral("SELECT COUNT(*) FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = '00002/26'")),
                  QStringLiteral("5"));
     }
 

@@ -199,7 +199,8 @@ private slots:
         for (plat::CampoTexto* c : exibidos)
             lidos << c->texto();
         QCOMPARE(lidos, textos);
-        QCOMPARE(a->txtIdentificadorNovaVUT->texto(), QStringLiteral("00001/26"));
+        // No numerator row, and 00001/26 to 00003/26 are stored: the next free one.
+        QCOMPARE(a->txtIdentificadorNovaVUT->texto(), QStringLiteral("00004/26"));
         for (plat::CampoTexto* c : exibidos + QList<plat::CampoTexto*>{a->txtIdentificadorNovaVUT})
             QVERIFY2(c->isReadOnly(), qPrintable(c->objectName()));
         QCOMPARE(a->FraAssistenteVUT_Copia->geometry(), a->fraAssistenteVUT->geometry());
@@ -250,9 +251,10 @@ private slots:
         QTest::addColumn<QDate>("hoje");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("linha do ano") << QVariant(56) << QVariant(26) << QDate(2026, 4, 1) << "00057/26";
-        QTest::newRow("linha do ano anterior") << QVariant(56) << QVariant(25) << QDate(2026, 4, 1) << "00001/26";
-        QTest::newRow("sem linha") << QVariant() << QVariant() << QDate(2026, 4, 1) << "00001/26";
-        QTest::newRow("ano vazio") << QVariant(56) << QVariant(QString()) << QDate(2026, 4, 1) << "00001/26";
+        // The listed declaration holds 00001/26: a count that starts again passes over it.
+        QTest::newRow("linha do ano anterior") << QVariant(56) << QVariant(25) << QDate(2026, 4, 1) << "00002/26";
+        QTest::newRow("sem linha") << QVariant() << QVariant() << QDate(2026, 4, 1) << "00002/26";
+        QTest::newRow("ano vazio") << QVariant(56) << QVariant(QString()) << QDate(2026, 4, 1) << "00002/26";
         QTest::newRow("ano nulo em 2000") << QVariant(56) << QVariant() << QDate(2000, 4, 1) << "00001/00";
         QTest::newRow("ano 9 como 09") << QVariant(41) << QVariant(9) << QDate(2009, 12, 31) << "00042/09";
         QTest::newRow("acima de 99999") << QVariant(99999) << QVariant(26) << QDate(2026, 4, 1) << "100000/26";

@@ -322,6 +322,90 @@ private slots:
         QCOMPARE(NumeraPrimeiraGravacao(cn), QStringLiteral("00002/10"));
     }
 
+    // Every drawing passes over identifiers a declaration already holds, and the numerator keeps
+    // the one given: the count behind the stored ones (a take-over), a year's count restarted
+    // onto its own earlier identifiers. The frame's preview shows the same and draws nothing.
+    void numeracaoPulaGuardados_data()
+    {
+        QTest::addColumn<QString>("forma"); // gravacao, proxima, importada
+        QTest::addColumn<QVariantList>("numerador"); // NUM_ULTIMA_VUT, ANO; empty for none
+        QTest::addColumn<QStringList>("guardados");
+        QTest::addColumn<QDate>("hoje");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("depois");
+        const QStringList atras{"00042/26", "00043/26", "00045/26"};
+        const QDate d26(2026, 5, 1);
+        QTest::newRow("gravacao atras dos guardados") << "gravacao" << QVariantList{41, 26} << atras << d26
+                                                      << "00044/26" << "44|26";
+        QTest::newRow("proxima atras dos guardados") << "proxima" << QVariantList{41, 26} << atras << d26
+                                                     << "00044/26" << "41|26";
+        QTest::newRow("importada atras dos guardados") << "importada" << QVariantList{41, 26} << atras << d26
+                                                       << "00044/26" << "44|26";
+        // The year's count restarted while the year already holds identifiers.
+        const QStringList doAno{"00001/26", "00002/26", "00004/26"};
+        QTest::newRow("gravacao no ano recomecado") << "gravacao" << QVariantList{9, 25} << doAno << d26
+                                                    << "00003/26" << "3|26";
+        QTest::newRow("proxima no ano recomecado") << "proxima" << QVariantList{9, 25} << doAno << d26
+                                                   << "00003/26" << "9|25";
+        QTest::newRow("gravacao sem linha") << "gravacao" << QVariantList{} << doAno << d26 << "00003/26" << "3|26";
+        QTest::newRow("proxima sem linha") << "proxima" << QVariantList{} << doAno << d26 << "00003/26" << "";
+        QTest::newRow("importada sem linha") << "importada" << QVariantList{} << doAno << d26 << "00003/26" << "3|26";
+        // Another year's identifier with the same number is no obstacle.
+        QTest::newRow("outro ano nao conta") << "gravacao" << QVariantList{1, 26} << QStringList{"00002/25", "00002/27"}
+                                             << d26 << "00002/26" << "2|26";
+    }
+    void numeracaoPulaGuardados()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QVariantList, numerador);
+        QFETCH(QStringList, guardados);
+        QFETCH(QDate, hoje);
+        QFETCH(QString, id);
+        QFETCH(QString, depois);
+        teste::BancoTeste banco;
+        teste::RelogioFixo relogio(QDateTime(hoje, QTime(10, 0)));
+        if (!numerador.isEmpty())
+            ExecutaSQL(cn, Sql("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT, ANO) VALUES (?, ?)",
+                               {numerador.at(0), numerador.at(1)}));
+        for (const QString& g : guardados)
+            ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)", {g}));
+        const QString obtido = forma == QLatin1String("gravacao") ? NumeraPrimeiraGravacao(cn)
+                               : forma == QLatin1String("proxima") ? ProximoIdVUT(cn)
+                                                                   : GeraIdVUTImportada(cn);
+        QCOMPARE(obtido, id);
+        QCOMPARE(teste::Consulta("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR").join(u';'), depois);
+        // The identifier drawn is the one a new declaration can be stored under.
+        ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)", {obtido}));
+    }
+
+    // The clock set a year ahead, back and ahead again, each identifier drawn stored as a
+    // declaration: no drawing meets one already stored, the preview always shows the next drawn.
+    void numeracaoRelogioIdaEVolta()
+    {
+        teste::BancoTeste banco;
+        teste::RelogioFixo relogio(QDateTime(QDate(2027, 2, 1), QTime(10, 0)));
+        const auto gravaNova = [] {
+            const QString previa = ProximoIdVUT(cn);
+            const QString id = NumeraPrimeiraGravacao(cn);
+            ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)", {id}));
+            return previa + QLatin1Char('=') + id;
+        };
+        QCOMPARE(gravaNova(), QStringLiteral("00001/27=00001/27"));
+        relogio.define(QDateTime(QDate(2026, 2, 1), QTime(10, 0)));
+        QCOMPARE(gravaNova(), QStringLiteral("00001/26=00001/26"));
+        relogio.define(QDateTime(QDate(2027, 2, 2), QTime(10, 0)));
+        QCOMPARE(gravaNova(), QStringLiteral("00002/27=00002/27"));
+        relogio.define(QDateTime(QDate(2026, 2, 2), QTime(10, 0)));
+        const QString importada = GeraIdVUTImportada(cn);
+        QCOMPARE(importada, QStringLiteral("00003/26"));
+        ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)", {importada}));
+        relogio.define(QDateTime(QDate(2027, 2, 3), QTime(10, 0)));
+        QCOMPARE(gravaNova(), QStringLiteral("00003/27=00003/27"));
+        relogio.define(QDateTime(QDate(2026, 2, 3), QTime(10, 0)));
+        QCOMPARE(gravaNova(), QStringLiteral("00002/26=00002/26"));
+        QCOMPARE(teste::Consulta("SELECT COUNT(*) FROM VUT"), QStringList{"6"});
+    }
+
     void decimalIndependeDoLocal_data()
     {
         QTest::addColumn<QString>("local");

@@ -372,10 +372,23 @@ private slots:
         QTest::addColumn<QString>("numerador"); // "" none, else "num|ano"
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("depois");
-        QTest::newRow("numerador vazio") << QDate(2009, 3, 10) << "" << "00001/09" << "1|9|integer";
-        QTest::newRow("mesmo ano") << QDate(2009, 12, 31) << "1|9" << "00002/09" << "2|9|integer";
-        QTest::newRow("ano novo") << QDate(2010, 1, 1) << "57|9" << "00001/10" << "1|10|integer";
-        QTest::newRow("mais de 99999") << QDate(2010, 6, 1) << "99999|10" << "100000/10" << "100000|10|integer";
+        QTest::addColumn<QStringList>("guardadas"); // identifiers other declarations hold
+        const QStringList nenhuma;
+        QTest::newRow("numerador vazio") << QDate(2009, 3, 10) << "" << "00001/09" << "1|9|integer" << nenhuma;
+        QTest::newRow("mesmo ano") << QDate(2009, 12, 31) << "1|9" << "00002/09" << "2|9|integer" << nenhuma;
+        QTest::newRow("ano novo") << QDate(2010, 1, 1) << "57|9" << "00001/10" << "1|10|integer" << nenhuma;
+        QTest::newRow("mais de 99999") << QDate(2010, 6, 1) << "99999|10" << "100000/10" << "100000|10|integer"
+                                       << nenhuma;
+        // The numerator behind stored declarations (a take-over): the next free identifier.
+        QTest::newRow("atras de guardadas") << QDate(2009, 12, 31) << "1|9" << "00004/09" << "4|9|integer"
+                                            << QStringList{"00002/09", "00003/09"};
+        QTest::newRow("sem numerador com guardadas") << QDate(2009, 3, 10) << "" << "00002/09" << "2|9|integer"
+                                                     << QStringList{"00001/09"};
+        // The clock set back a year, then forward: each year's count restarts onto its own.
+        QTest::newRow("ano recomecado") << QDate(2010, 1, 1) << "57|9" << "00003/10" << "3|10|integer"
+                                        << QStringList{"00001/10", "00002/10"};
+        QTest::newRow("relogio atrasado") << QDate(2009, 6, 1) << "2|10" << "00002/09" << "2|9|integer"
+                                          << QStringList{"00001/09", "00003/09"};
     }
     void primeiraGravacao()
     {
@@ -383,8 +396,11 @@ private slots:
         QFETCH(QString, numerador);
         QFETCH(QString, id);
         QFETCH(QString, depois);
+        QFETCH(QStringList, guardadas);
         Ambiente a;
         a.relogio.define(QDateTime(hoje, QTime(10, 0)));
+        for (const QString& g : guardadas)
+            ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)", {g}));
         if (!numerador.isEmpty()) {
             const QStringList v = numerador.split(QLatin1Char('|'));
             ExecutaSQL(cn, Sql("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT, ANO) VALUES (?, ?)",
@@ -415,7 +431,7 @@ private slots:
                                      .arg(QLatin1String(COLUNAS_VUT), id)),
                  QStringList{id + "||11222333000181|N|001|1234|12345X|1|N||12345678|N|<NULL>|<NULL>|<NULL>"});
         QCOMPARE(teste::Consulta("SELECT COUNT(*) FROM VUT WHERE DT_REGISTRO_VUT_MICRO IS NOT NULL"),
-                 QStringList{"2"});
+                 QStringList{QString::number(2 + guardadas.size())});
         QCOMPARE(linhas("ID_VUT_MICRO, ID_VUT_MENSAL, IN_SAIDA_ALC_AO", "VUT_INDIVIDUAL"),
                  QStringList{id + "|<NULL>|S"});
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_NFS, %1 FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = '%2'")

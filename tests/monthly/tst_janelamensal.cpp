@@ -269,6 +269,54 @@ private slots:
         QCOMPARE(a.pendente("SELECT NUM_ULTIMA_VUT FROM ARQUIVO_NUMERADOR"), QStringList({"1"}));
     }
 
+    // The numerator behind stored declarations, the year's count restarted onto its own year's,
+    // the clock set back: the page change gives the next free identifier, the numerator keeps it,
+    // nothing ends, and Yes stores the declaration under it.
+    void numeradaAtrasDeGuardadas_data()
+    {
+        QTest::addColumn<QDate>("hoje");
+        QTest::addColumn<QVariantList>("numerador"); // NUM_ULTIMA_VUT, ANO; empty for none
+        QTest::addColumn<QStringList>("guardadas");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("atras de guardadas") << QDate(2009, 3, 10) << QVariantList{41, 9}
+                                            << QStringList{"00042/09", "00043/09"} << "00044/09" << "44|9";
+        QTest::newRow("sem numerador") << QDate(2009, 3, 10) << QVariantList{} << QStringList{"00001/09"} << "00002/09"
+                                       << "2|9";
+        QTest::newRow("ano recomecado") << QDate(2009, 3, 10) << QVariantList{5, 8}
+                                        << QStringList{"00001/09", "00002/09", "00004/09"} << "00003/09" << "3|9";
+        QTest::newRow("relogio atrasado") << QDate(2009, 3, 10) << QVariantList{7, 10}
+                                          << QStringList{"00001/09", "00007/10"} << "00002/09" << "2|9";
+    }
+    void numeradaAtrasDeGuardadas()
+    {
+        QFETCH(QDate, hoje);
+        QFETCH(QVariantList, numerador);
+        QFETCH(QStringList, guardadas);
+        QFETCH(QString, id);
+        QFETCH(QString, depois);
+        Ambiente a;
+        a.relogio.define(QDateTime(hoje, QTime(9, 0)));
+        if (!numerador.isEmpty())
+            ExecutaSQL(cn, Sql("INSERT INTO ARQUIVO_NUMERADOR (NUM_ULTIMA_VUT, ANO) VALUES (?, ?)",
+                               {numerador.at(0), numerador.at(1)}));
+        for (const QString& g : guardadas)
+            ExecutaSQL(cn, Sql("INSERT INTO VUT (ID_VUT_MICRO) VALUES (?)", {g}));
+        frmVUTmensalNovo* j = a.novaMensal();
+        preencheValidos(j);
+        clicaPagina(j->tabDeclaracao, 1);
+        QCOMPARE(a.mensagens.quantidade(), 0);
+        QCOMPARE(j->tabDeclaracao->tab(), 1);
+        QCOMPARE(j->idMicro, id);
+        QCOMPARE(a.principal.painel(2), id);
+        QCOMPARE(a.pendente("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR").join(u'|'), depois);
+        a.mensagens.responde(plat::Resposta::Sim);
+        a.fecha();
+        QVERIFY(!Formulario(frmCodVUTmensalNovo));
+        QCOMPARE(a.gravado("SELECT ID_VUT_MICRO FROM VUT_MENSAL"), QStringList{id});
+        QCOMPARE(a.gravado("SELECT COUNT(*) FROM VUT"), QStringList{QString::number(guardadas.size() + 1)});
+    }
+
     // A one-digit month left by a click on another page: completed, then the page changes.
     void mesDeUmDigitoAoTrocarDePagina()
     {

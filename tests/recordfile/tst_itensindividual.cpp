@@ -741,14 +741,19 @@ private slots:
         QVERIFY(!m_mensagens->lista().at(1).texto.contains(QStringLiteral("unidades de medida")));
     }
 
-    // The code is compared exactly as passed: with its blanks it is another code.
+    // A code is the same code whatever blanks surround it, passed or stored; a shorter code is
+    // another.
     void existeProdutoENCM()
     {
-        teste::Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('A', 'NOME')"));
+        teste::Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('A', 'NOME'), ('B  ', 'NOME'), (' C', 'NOME')"));
         AndamentoImportacao andamento;
         ContextoRestauracao ctx(andamento);
         QVERIFY(ExisteProduto(ctx, QStringLiteral("A")));
-        QVERIFY(!ExisteProduto(ctx, QStringLiteral(" A ")));
+        QVERIFY(ExisteProduto(ctx, QStringLiteral(" A ")));
+        QVERIFY(ExisteProduto(ctx, QStringLiteral("B")));
+        QVERIFY(ExisteProduto(ctx, QStringLiteral("C ")));
+        QVERIFY(!ExisteProduto(ctx, QStringLiteral("AB")));
+        QVERIFY(!ExisteProduto(ctx, QStringLiteral("")));
         QVERIFY(ExisteNCM(ctx, QStringLiteral("12345678")));
         QVERIFY(!ExisteNCM(ctx, QStringLiteral("1234567 ")));
         QString unidade = QStringLiteral("  \u00A0 ");

@@ -818,6 +818,43 @@ private slots:
         QCOMPARE(retratoTudo(), antes);
     }
 
+    // A product an older database holds with blanks around its code is the file's product: the
+    // stored row takes the file's name, and no second row of the code is added.
+    void produtoGuardadoComBrancos_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QList<QByteArray>>("itens");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("produtos"); // the rows of the code, whatever its blanks
+        Reg11 chassi;
+        chassi.codigo = "CHASSI-01";
+        QTest::newRow("item, branco depois") << "CHASSI-01 " << QList<QByteArray>{m11(chassi)} << "CHASSI-01"
+                                             << QStringList{"CHASSI-01 |PRODUTO UM"};
+        QTest::newRow("item, branco antes") << " CHASSI-01" << QList<QByteArray>{m11(chassi)} << "CHASSI-01"
+                                            << QStringList{" CHASSI-01|PRODUTO UM"};
+        QTest::newRow("item duas vezes") << "CHASSI-01 " << QList<QByteArray>{m11(chassi), m11("CHASSI-01", "2")}
+                                         << "CHASSI-01" << QStringList{"CHASSI-01 |PRODUTO UM"};
+        QTest::newRow("insumo, branco depois") << "INS1 " << QList<QByteArray>{m31(), m32()} << "INS1"
+                                               << QStringList{"INS1 |INSUMO UM"};
+        // The insumo's owner is looked up before the insumo is read: stored with a blank, still found.
+        QTest::newRow("dono do insumo, branco depois") << "PSP1 " << QList<QByteArray>{m31(), m32()} << "PSP1"
+                                                       << QStringList{"PSP1 |PRODUTO SEM PPB"};
+    }
+    void produtoGuardadoComBrancos()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QList<QByteArray>, itens);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, produtos);
+        teste::Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('%1', 'NOME ANTIGO')").arg(guardado));
+        restaura(mensalCom(itens));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        QVERIFY2(m_mensagens->ultima().texto.startsWith(QStringLiteral("Relatório da importação:")),
+                 qPrintable(m_mensagens->ultima().texto));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM PRODUTO WHERE TRIM(CD_INT_PRODUTO) = '%1'").arg(codigo)),
+                 produtos);
+    }
+
     // Keys are the file's own: a second file in the same run of the program cannot attach a
     // document to the first file's destination.
     void segundoArquivoSemDestino_data()

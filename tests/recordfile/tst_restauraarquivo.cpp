@@ -549,11 +549,23 @@ private slots:
         QTest::addColumn<QString>("numerador"); // "" none, else "n, ano"
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("depois");
-        QTest::newRow("numerador vazio") << QDate(2011, 3, 1) << "" << "00001/11" << "1|11";
-        QTest::newRow("mesmo ano") << QDate(2009, 7, 15) << "41, 9" << "00042/09" << "42|9";
-        QTest::newRow("ano anterior") << QDate(2010, 1, 2) << "57, 9" << "00058/10" << "58|10";
-        QTest::newRow("ano abaixo de 2010") << QDate(2005, 5, 5) << "3, 4" << "00004/05" << "4|5";
-        QTest::newRow("99999") << QDate(2012, 1, 1) << "99999, 12" << "100000/12" << "100000|12";
+        QTest::addColumn<QStringList>("guardadas"); // identifiers other declarations hold
+        const QStringList nenhuma;
+        QTest::newRow("numerador vazio") << QDate(2011, 3, 1) << "" << "00001/11" << "1|11" << nenhuma;
+        QTest::newRow("mesmo ano") << QDate(2009, 7, 15) << "41, 9" << "00042/09" << "42|9" << nenhuma;
+        QTest::newRow("ano anterior") << QDate(2010, 1, 2) << "57, 9" << "00058/10" << "58|10" << nenhuma;
+        QTest::newRow("ano abaixo de 2010") << QDate(2005, 5, 5) << "3, 4" << "00004/05" << "4|5" << nenhuma;
+        QTest::newRow("99999") << QDate(2012, 1, 1) << "99999, 12" << "100000/12" << "100000|12" << nenhuma;
+        // The numerator behind stored declarations: the next free identifier, kept by the numerator.
+        QTest::newRow("atras de guardadas") << QDate(2009, 7, 15) << "41, 9" << "00044/09" << "44|9"
+                                            << QStringList{"00042/09", "00043/09"};
+        QTest::newRow("numerador vazio com guardada") << QDate(2011, 3, 1) << "" << "00002/11" << "2|11"
+                                                      << QStringList{"00001/11"};
+        // The clock set back a year after a count of the later year, and forward again.
+        QTest::newRow("relogio atrasado") << QDate(2009, 7, 15) << "3, 10" << "00005/09" << "5|9"
+                                          << QStringList{"00004/09"};
+        QTest::newRow("relogio adiantado de novo") << QDate(2010, 7, 15) << "5, 9" << "00007/10" << "7|10"
+                                                   << QStringList{"00006/10", "00008/10"};
     }
     void identificadores()
     {
@@ -561,10 +573,13 @@ private slots:
         QFETCH(QString, numerador);
         QFETCH(QString, id);
         QFETCH(QString, depois);
+        QFETCH(QStringList, guardadas);
         m_relogio->define(QDateTime(hoje, QTime(9, 0)));
         executa("DELETE FROM ARQUIVO_NUMERADOR");
         if (!numerador.isEmpty())
             executa("INSERT INTO ARQUIVO_NUMERADOR VALUES (" + numerador + ")");
+        for (const QString& g : guardadas)
+            executa("INSERT INTO VUT (ID_VUT_MICRO) VALUES ('" + g + "')");
         restaura(mensalCompleta(), Modo::RestaurarBackup);
         QCOMPARE(textos(), QStringList{"Backup restaurado com o nome " + id});
         QCOMPARE(consulta("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR"), QStringList{depois});

@@ -334,12 +334,12 @@ private slots:
         const QString sistema = QStringLiteral("VUT - Vutaneira");
         QTest::newRow("codigo repetido")
             << arquivo({CABECALHO, moeda("220", "DOLAR"), moeda("220", "REPETIDA"), moeda("978", "EURO")})
-            << "Error #" << critico << "BDTrataErro" << 50;
+            << "Erro - Código \"220\" repetido na linha 3" << critico << sistema << 50;
         // The states emptied and refilled before the refused currency come back too.
         QTest::newRow("codigo repetido depois de outra tabela")
             << arquivo({CABECALHO, uf("AM", "AMAZONAS"), ncm("85171231", "NOVA", ""), moeda("220", "DOLAR"),
                         moeda("220", "REPETIDA")})
-            << "Error #" << critico << "BDTrataErro" << 50;
+            << "Erro - Código \"220\" repetido na linha 5" << critico << sistema << 50;
         QTest::newRow("registro inesperado")
             << arquivo({CABECALHO, moeda("220", "DOLAR"), produto("P1", "NOVO"), "06XYZ", moeda("790", "REAL")})
             << "Registro inesperado!" << critico << sistema << 50;
@@ -492,16 +492,117 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 80);
     }
 
-    // A padded code is stored and compared without its padding: the second import updates.
+    // A padded code is stored and compared without its padding: the second import updates, and
+    // a blank before the code makes no second product either.
     void codigoPreenchido()
     {
         importa(arquivo({CABECALHO, produto("ABC", "PRIMEIRO")}));
-        importa(arquivo({CABECALHO, produto("ABC", "SEGUNDO"), produto(" ABC", "COM BRANCO A ESQUERDA")}));
-        QCOMPARE(linhas("PRODUTO"),
-                 (QStringList{" ABC|" + pad("COM BRANCO A ESQUERDA", 80), "ABC|" + pad("SEGUNDO", 80)}));
+        importa(arquivo({CABECALHO, produto("ABC", "SEGUNDO")}));
+        QCOMPARE(linhas("PRODUTO"), QStringList{"ABC|" + pad("SEGUNDO", 80)});
         // What a clerk types finds it, exactly and as a prefix.
         QCOMPARE(BuscaNomeProduto("ABC", true), pad("SEGUNDO", 80));
         QCOMPARE(BuscaNomeProduto("ABC", false), pad("SEGUNDO", 80));
+        importa(arquivo({CABECALHO, produto(" ABC", "COM BRANCO A ESQUERDA")}));
+        QCOMPARE(linhas("PRODUTO"), QStringList{"ABC|" + pad("COM BRANCO A ESQUERDA", 80)});
+    }
+
+    // One code twice in a file, in any table, refuses the whole file: the message names the code
+    // and both lines, every table stays as it was (a replaced table emptied before the repeat
+    // included) and the program goes on to the next import. A code is the same code whatever
+    // blanks surround it, so a unit line holding only its code repeats the padded one.
+    void codigoRepetidoRecusado_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("mensagem");
+        const QString fim = QStringLiteral(" Nenhuma tabela foi importada.");
+        QTest::newRow("moeda") << arquivo({CABECALHO, moeda("220", "DOLAR DOS EUA"), moeda("978", "EURO"),
+                                           moeda("220", "DOLAR AMERICANO")})
+                               << "Erro - Código \"220\" repetido na linha 4 (já informado na linha 2)!" + fim;
+        QTest::newRow("uf") << arquivo({CABECALHO, uf("AM", "AMAZONAS"), uf("AM", "AMAZONIA")})
+                            << "Erro - Código \"AM\" repetido na linha 3 (já informado na linha 2)!" + fim;
+        QTest::newRow("unidade") << arquivo({CABECALHO, unidade("10", "QUILO"), unidade("11", "METRO"),
+                                             unidade("10", "QUILOGRAMA")})
+                                 << "Erro - Código \"10\" repetido na linha 4 (já informado na linha 2)!" + fim;
+        QTest::newRow("unidade so com o codigo")
+            << arquivo({CABECALHO, unidade("K", "QUILO"), "05K"})
+            << "Erro - Código \"K\" repetido na linha 3 (já informado na linha 2)!" + fim;
+        QTest::newRow("unidade com branco antes")
+            << arquivo({CABECALHO, unidade("K", "QUILO"), unidade(" K", "QUILO")})
+            << "Erro - Código \"K\" repetido na linha 3 (já informado na linha 2)!" + fim;
+        QTest::newRow("ncm") << arquivo({CABECALHO, ncm("22222222", "UMA", ""), ncm("22222222", "OUTRA", "")})
+                             << "Erro - Código \"22222222\" repetido na linha 3 (já informado na linha 2)!" + fim;
+        // The merged tables would take the second line's texts silently; the file is still refused.
+        QTest::newRow("produto") << arquivo({CABECALHO, produto("P1", "NOVO"), produto("P2", "OUTRO"),
+                                             produto("P1", "DE NOVO")})
+                                 << "Erro - Código \"P1\" repetido na linha 4 (já informado na linha 2)!" + fim;
+        // The same code in two kinds is two codes; the second currency section repeats the first.
+        QTest::newRow("moeda em duas partes do arquivo")
+            << arquivo({CABECALHO, moeda("220", "DOLAR"), uf("22", "VINTE E DOIS"), produto("220", "PRODUTO"),
+                        moeda("220", "DOLAR")})
+            << "Erro - Código \"220\" repetido na linha 5 (já informado na linha 2)!" + fim;
+    }
+    void codigoRepetidoRecusado()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, mensagem);
+        const QList<QStringList> antes = semeiaTabelas();
+        teste::EncerramentoCapturado encerramento;
+        Registro reg;
+        bool encerrou = false;
+        try {
+            importa(conteudo, &reg);
+        } catch (const plat::ProgramaEncerrado&) {
+            encerrou = true;
+        }
+        QVERIFY(!encerrou);
+        confereMensagem(mensagem, plat::Icone::Critico, QStringLiteral("VUT - Vutaneira"));
+        QCOMPARE(reg.escondido, 1);
+        QVERIFY(reg.ponteiro >= 1);
+        QVERIFY(!cn->emTransacao());
+        confereTabelas(antes);
+        // The next file is imported as usual.
+        m_msg->limpa();
+        importa(arquivo({CABECALHO, moeda("978", "EURO")}));
+        confereMensagem(QStringLiteral("Tabela de moeda importada com sucesso."), plat::Icone::Nenhum, QString());
+        QCOMPARE(linhas("MOEDA"), QStringList{"978|" + pad("EURO", 35)});
+    }
+
+    // A code an older database holds with blanks around it is the file's code: its row takes the
+    // file's texts and no second row is added, in both merged tables.
+    void codigoGuardadoComBrancos_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("produto com branco depois")
+            << "INSERT INTO PRODUTO VALUES ('P1 ','ANTIGO'), ('P2','FICA')" << produto("P1", "NOVO") << "PRODUTO"
+            << QStringList{"P1 |" + pad("NOVO", 80), "P2|FICA"};
+        QTest::newRow("produto com branco antes")
+            << "INSERT INTO PRODUTO VALUES (' P1','ANTIGO'), ('P2','FICA')" << produto("P1", "NOVO") << "PRODUTO"
+            << QStringList{" P1|" + pad("NOVO", 80), "P2|FICA"};
+        QTest::newRow("produto guardado duas vezes")
+            << "INSERT INTO PRODUTO VALUES ('P1 ','ANTIGO'), ('P1','OUTRO')" << produto("P1", "NOVO") << "PRODUTO"
+            << QStringList{"P1|" + pad("NOVO", 80), "P1 |" + pad("NOVO", 80)};
+        QTest::newRow("arquivo com branco antes")
+            << "INSERT INTO PRODUTO VALUES ('P1','ANTIGO')" << produto(" P1", "NOVO") << "PRODUTO"
+            << QStringList{"P1|" + pad("NOVO", 80)};
+        QTest::newRow("ncm com branco depois")
+            << "INSERT INTO NCM_ITEM VALUES ('8517123 ','ANTIGA','UN')" << ncm("8517123", "NOVA", "PAR") << "NCM_ITEM"
+            << QStringList{"8517123 |" + pad("NOVA", 80) + "|" + pad("PAR", 50)};
+    }
+    void codigoGuardadoComBrancos()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QByteArray, linha);
+        QFETCH(QString, tabela);
+        QFETCH(QStringList, esperado);
+        executa(guardado);
+        importa(arquivo({CABECALHO, linha}));
+        QCOMPARE(m_msg->quantidade(), 1);
+        QVERIFY2(m_msg->ultima().texto.endsWith(QStringLiteral(" importada com sucesso.")),
+                 qPrintable(m_msg->ultima().texto));
+        QCOMPARE(linhas(tabela), esperado);
     }
 
     // The import never joins a transaction another window left open.
