@@ -288,22 +288,27 @@ private slots:
             QCOMPARE(depois, (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
     }
 
-    // Each maintenance dialog, a code included and pending, closed by its close box: the request
-    // to quit while "Deseja salvar as alterações?" is up waits for the answer. Yes stores and No
-    // discards, then the program ends; Cancel keeps the dialog with the include pending and the
-    // program runs on, and the clerk's later Yes stores it.
+    // Each maintenance dialog, a code included and pending, closed by its close box, by Fechar or
+    // by Esc in the grid: the request to quit while "Deseja salvar as alterações?" is up waits for
+    // the answer. Yes stores and No discards, then the program ends; Cancel keeps the dialog with
+    // the include pending and the program runs on, and the clerk's later Yes stores it.
     void manutencao_data()
     {
         QTest::addColumn<bool>("unidade");
+        QTest::addColumn<QString>("saida");
         QTest::addColumn<int>("resposta");
         for (bool unidade : {false, true})
-            for (const auto& [nome, resposta] : {std::pair{"sim", plat::Resposta::Sim}, std::pair{"não", plat::Resposta::Nao},
-                                                 std::pair{"cancelar", plat::Resposta::Cancela}})
-                QTest::addRow("%s, %s", unidade ? "unidade" : "produto", nome) << unidade << int(resposta);
+            for (const char* saida : {"caixa de fechar", "Fechar", "Esc"})
+                for (const auto& [nome, resposta] :
+                     {std::pair{"sim", plat::Resposta::Sim}, std::pair{"não", plat::Resposta::Nao},
+                      std::pair{"cancelar", plat::Resposta::Cancela}})
+                    QTest::addRow("%s, %s, %s", unidade ? "unidade" : "produto", saida, nome)
+                        << unidade << QString::fromLatin1(saida) << int(resposta);
     }
     void manutencao()
     {
         QFETCH(bool, unidade);
+        QFETCH(QString, saida);
         QFETCH(int, resposta);
         const bool cancela = plat::Resposta(resposta) == plat::Resposta::Cancela;
         teste::Ambiente amb;
@@ -320,7 +325,13 @@ private slots:
             d->findChild<plat::CampoTexto*>(QStringLiteral("txtCodigo") + campo)->defineTexto(QStringLiteral("ZZ"));
             d->findChild<plat::CampoTexto*>(QStringLiteral("txtDescricao") + campo)->defineTexto(QStringLiteral("NOVA"));
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdIncluir_") + sufixo), Qt::LeftButton);
-            d->windowHandle()->close(); // the close box
+            if (saida == QLatin1String("caixa de fechar"))
+                d->windowHandle()->close(); // what the window's close box sends
+            else if (saida == QLatin1String("Fechar"))
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCancela")), Qt::LeftButton);
+            else
+                QTest::keyClick(d->findChild<QWidget*>(QStringLiteral("grdAssistente") + QLatin1String(unidade ? "MED" : "CCI")),
+                                Qt::Key_Escape);
             ficou = d->isVisible();
             pendente = vHouveAlteracao && cn->emTransacao() && teste::Consulta(consulta) == QStringList{"ZZ|NOVA"};
             if (ficou) {
