@@ -43,7 +43,11 @@ const QString SALVAR_ALTERACOES = QStringLiteral("Deseja salvar as alterações?
 // request of its own.
 class VigiaSaida : public QObject {
 public:
-    explicit VigiaSaida(const bool& passoTerminado) : m_passoTerminado(passoTerminado) { qApp->installEventFilter(this); }
+    explicit VigiaSaida(const bool& passoTerminado)
+        : m_passoTerminado(passoTerminado)
+    {
+        qApp->installEventFilter(this);
+    }
     ~VigiaSaida() override { qApp->removeEventFilter(this); }
     int atendidas = 0;
     int duranteOPasso = 0;
@@ -205,7 +209,8 @@ std::unique_ptr<Cenario> Prepara(const QString& caso, teste::Ambiente& amb)
         // The take-over over a database holding declarations and reference rows: "Confirma
         // importação?", then whether to delete the declarations, then whether to replace the tables.
         const bool exclusao = caso == QLatin1String("excluir anteriores");
-        c->trecho = exclusao ? QStringLiteral("Confirma a exclusão de ") : QStringLiteral("Confirma a substituição?");
+        c->trecho = exclusao ? QStringLiteral("Confirma a exclusão de ")
+                             : QStringLiteral("Confirma a substituição?");
         c->antes = exclusao ? QList<plat::Resposta>{plat::Resposta::Sim}
                             : QList<plat::Resposta>{plat::Resposta::Sim, plat::Resposta::Sim};
         teste::PreencheBancoPrograma();
@@ -323,15 +328,17 @@ private slots:
         bool pendente = false;
         teste::QuandoModalAbrir([&](QWidget* d) {
             d->findChild<plat::CampoTexto*>(QStringLiteral("txtCodigo") + campo)->defineTexto(QStringLiteral("ZZ"));
-            d->findChild<plat::CampoTexto*>(QStringLiteral("txtDescricao") + campo)->defineTexto(QStringLiteral("NOVA"));
+            d->findChild<plat::CampoTexto*>(QStringLiteral("txtDescricao") + campo)
+                ->defineTexto(QStringLiteral("NOVA"));
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdIncluir_") + sufixo), Qt::LeftButton);
             if (saida == QLatin1String("caixa de fechar"))
                 d->windowHandle()->close(); // what the window's close box sends
             else if (saida == QLatin1String("Fechar"))
                 QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCancela")), Qt::LeftButton);
             else
-                QTest::keyClick(d->findChild<QWidget*>(QStringLiteral("grdAssistente") + QLatin1String(unidade ? "MED" : "CCI")),
-                                Qt::Key_Escape);
+                QTest::keyClick(
+                    d->findChild<QWidget*>(QStringLiteral("grdAssistente") + QLatin1String(unidade ? "MED" : "CCI")),
+                    Qt::Key_Escape);
             ficou = d->isVisible();
             pendente = vHouveAlteracao && cn->emTransacao() && teste::Consulta(consulta) == QStringList{"ZZ|NOVA"};
             if (ficou) {
@@ -391,7 +398,8 @@ private slots:
             });
             d->windowHandle()->close();
         });
-        const Desfecho r = RodaNoLaco([&] { amb.principal.item(QStringLiteral("mnuFerramentasTabelasProduto"))->trigger(); });
+        const Desfecho r =
+            RodaNoLaco([&] { amb.principal.item(QStringLiteral("mnuFerramentasTabelasProduto"))->trigger(); });
         plat::DefineRespondedor(anterior);
 
         QVERIFY(!r.erro);
