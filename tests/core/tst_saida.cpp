@@ -375,6 +375,65 @@ private slots:
                                                                           : QStringList{});
     }
 
+    // The request arrives while the dialog is open with an include pending and no question up:
+    // the dialog is closed first, through its question, and the answer decides whether the
+    // program ends (Yes stores, No discards) or runs on with the dialog and its work (Cancel).
+    void pedidoComODialogoAberto_data()
+    {
+        QTest::addColumn<bool>("unidade");
+        QTest::addColumn<int>("resposta");
+        for (bool unidade : {false, true})
+            for (const auto& [nome, resposta] :
+                 {std::pair{"sim", plat::Resposta::Sim}, std::pair{"não", plat::Resposta::Nao},
+                  std::pair{"cancelar", plat::Resposta::Cancela}})
+                QTest::addRow("%s, %s", unidade ? "unidade" : "produto", nome) << unidade << int(resposta);
+    }
+    void pedidoComODialogoAberto()
+    {
+        QFETCH(bool, unidade);
+        QFETCH(int, resposta);
+        const bool cancela = plat::Resposta(resposta) == plat::Resposta::Cancela;
+        teste::Ambiente amb;
+        const QString campo = QLatin1String(unidade ? "Unidade" : "Produto");
+        const QString consulta =
+            unidade ? QStringLiteral("SELECT CD_UNID_MEDIDA, NM_MEDIDA FROM UNIDADE_MEDIDA WHERE CD_UNID_MEDIDA = 'ZZ'")
+                    : QStringLiteral("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = 'ZZ'");
+        amb.mensagens.responde(plat::Resposta(resposta));
+        bool ficou = false;
+        bool principalFicou = false;
+        teste::QuandoModalAbrir([&](QWidget* d) {
+            d->findChild<plat::CampoTexto*>(QStringLiteral("txtCodigo") + campo)->defineTexto(QStringLiteral("ZZ"));
+            d->findChild<plat::CampoTexto*>(QStringLiteral("txtDescricao") + campo)
+                ->defineTexto(QStringLiteral("NOVA"));
+            const QString incluir =
+                QStringLiteral("cmdIncluir_") + QLatin1String(unidade ? "UnidadeMedida" : "Produto");
+            QTest::mouseClick(d->findChild<QPushButton*>(incluir), Qt::LeftButton);
+            QCoreApplication::quit();
+            ficou = d->isVisible();
+            principalFicou = amb.principal.isVisible() && cn && cn->estaAberta();
+            if (ficou) {
+                amb.mensagens.responde(plat::Resposta::Sim);
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCancela")), Qt::LeftButton);
+            }
+        });
+
+        const Desfecho r = RodaNoLaco([&] {
+            amb.principal.item(unidade ? QStringLiteral("mnuFerramentasTabelasUnidMedida")
+                                       : QStringLiteral("mnuFerramentasTabelasProduto"))
+                ->trigger();
+        });
+
+        QVERIFY(!r.erro);
+        QCOMPARE(amb.mensagens.textos(), QStringList(cancela ? 2 : 1, SALVAR_ALTERACOES));
+        QCOMPARE(ficou, cancela);
+        QCOMPARE(principalFicou, cancela);
+        QCOMPARE(r.encerrou, !cancela);
+        QCOMPARE(amb.principal.isVisible(), cancela);
+        const bool nao = plat::Resposta(resposta) == plat::Resposta::Nao;
+        QCOMPARE(Gravado(amb.banco.caminhoBanco(), consulta),
+                 nao ? QStringList{} : QStringList{QStringLiteral("ZZ|NOVA")});
+    }
+
     // The real question on screen when the request comes: it stays up until the clerk answers,
     // and the answer is the one that counts.
     void perguntaDaManutencaoFicaNaTela()
