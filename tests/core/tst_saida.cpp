@@ -293,6 +293,35 @@ private slots:
             QCOMPARE(depois, (QStringList{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL}));
     }
 
+    // The request arriving just after the clerk answered the delete's question, while the window
+    // repaints what the box uncovered: it waits for the delete to end, then ends the program.
+    void pedidoLogoAposAResposta_data()
+    {
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("sim") << true;
+        QTest::newRow("não") << false;
+    }
+    void pedidoLogoAposAResposta()
+    {
+        QFETCH(bool, sim);
+        teste::Ambiente amb;
+        const std::unique_ptr<Cenario> c = Prepara(QStringLiteral("eliminar"), amb);
+        amb.mensagens.responde(sim ? plat::Resposta::Sim : plat::Resposta::Nao);
+        const plat::Respondedor anterior = plat::DefineRespondedor({});
+        plat::DefineRespondedor([&anterior](const plat::PedidoMensagem& p) {
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+            return anterior(p);
+        });
+        const Desfecho d = RodaNoLaco(c->acao);
+        plat::DefineRespondedor(anterior);
+
+        QVERIFY(!d.erro);
+        QCOMPARE(d.duranteOPasso, 0);
+        QVERIFY(d.encerrou);
+        QCOMPARE(Declaracoes(amb), sim ? QStringList{QStringLiteral("00001/10")}
+                                       : (QStringList{QStringLiteral("00001/10"), QStringLiteral("00002/10")}));
+    }
+
     // Each maintenance dialog, a code included and pending, closed by its close box, by Fechar or
     // by Esc in the grid: the request to quit while "Deseja salvar as alterações?" is up waits for
     // the answer. Yes stores and No discards, then the program ends; Cancel keeps the dialog with
