@@ -11,7 +11,8 @@
 // the request, and the program runs on.
 //
 // Every message box holds the request while it is up (MsgBox); a closing that asks holds it
-// from before its question until it is decided.
+// from before its question until it is decided; a step that lets events in between its
+// question and its work (the delete's repaint) holds it across both.
 
 namespace plat {
 
