@@ -9,6 +9,7 @@
 #include "database/AcessoDados.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/MessageBox.h"
+#include "platform/RetencaoSaida.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -329,6 +330,9 @@ void frmAssistenteVUT::executaModo()
         AbreDeclaracaoEscolhida(id, celula(linha, 3));
         return;
     case enmEliminar: {
+        // The repaint below lets events in before the delete runs: a request to quit among them
+        // waits until the delete is done, instead of closing the windows under it.
+        const plat::RetemSaida saida;
         const plat::Resposta resposta =
             plat::MsgBox(QStringLiteral("Deseja realmente eliminar essa VUT ?"), plat::Icone::Pergunta,
                          plat::Botoes::SimNao, windowTitle(), 2);

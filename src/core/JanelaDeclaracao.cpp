@@ -13,58 +13,13 @@
 #include "platform/Foco.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 
 #include <optional>
 
 namespace vut {
-
-namespace {
-
-// Holds back a request to quit the program (what a session's end sends) while a closing waits
-// for the clerk: let through, it would close the question as a Cancel and end the program with
-// the declaration neither stored nor discarded by an answer.
-class SaidaRetida : public QObject {
-public:
-    SaidaRetida()
-    {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            app->installEventFilter(this);
-    }
-    ~SaidaRetida() override
-    {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            app->removeEventFilter(this);
-    }
-    SaidaRetida(const SaidaRetida&) = delete;
-    SaidaRetida& operator=(const SaidaRetida&) = delete;
-
-    // The closing is decided: once the window has closed, a request held meanwhile is made
-    // again; after a closing that did not happen the program goes on, as the clerk chose.
-    void decidido(bool fechou)
-    {
-        if (fechou && m_pedida)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        m_pedida = false;
-    }
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::Quit || alvo != QCoreApplication::instance())
-            return false;
-        m_pedida = true;
-        return true;
-    }
-
-private:
-    bool m_pedida = false;
-};
-
-} // namespace
 
 bool JanelaDeclaracao::Form_QueryUnload()
 {
@@ -73,9 +28,12 @@ bool JanelaDeclaracao::Form_QueryUnload()
         vHouveAlteracao = false;
         return true;
     }
-    SaidaRetida saida;
+    // A request to quit while the closing waits for the clerk is held: the answer decides, and
+    // only a closing that happened lets the request through afterwards.
+    const plat::RetemSaida saida;
     const bool fecha = decideFechamento();
-    saida.decidido(fecha);
+    if (!fecha)
+        plat::RetemSaida::descarta();
     return fecha;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/RetencaoSaida.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +18,9 @@ Respondedor& respondedorAtual()
 Resposta MsgBox(const QString& texto, Icone icone, Botoes botoes, const QString& titulo, int botaoPadrao)
 {
     const PedidoMensagem pedido{texto, icone, botoes, titulo, botaoPadrao};
+    // A request to quit while the box is up waits for the answer and for what the caller does
+    // with it: closing the box itself would answer for the clerk.
+    const RetemSaida saida;
     if (respondedorAtual())
         return respondedorAtual()(pedido);
     return MostraCaixaMensagem(pedido);

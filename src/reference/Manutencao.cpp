@@ -6,6 +6,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "platform/MessageBox.h"
+#include "platform/RetencaoSaida.h"
 
 namespace vut {
 
@@ -23,6 +24,9 @@ bool ConfirmaFechamentoManutencao()
         DesfazTransacao();
         return true;
     }
+    // A request to quit while the question is up waits for the answer: Yes stores and No
+    // discards before the program ends; Cancel keeps the dialog and the program goes on.
+    const plat::RetemSaida saida;
     switch (plat::MsgBox(QStringLiteral("Deseja salvar as alterações?"), plat::Icone::Informacao,
                          plat::Botoes::SimNaoCancela, TITULO_SISTEMA)) {
     case plat::Resposta::Sim:
@@ -34,6 +38,7 @@ bool ConfirmaFechamentoManutencao()
         vHouveAlteracao = false;
         return true;
     default:
+        plat::RetemSaida::descarta();
         return false;
     }
 }

@@ -8,6 +8,7 @@ namespace vut {
 void IniciaManutencao();
 // QueryUnload: with changes pending asks "Deseja salvar as alterações?" and commits (Yes) or
 // rolls back (No); Cancel keeps the dialog open (false). Nothing pending: rolls back silently.
+// A request to quit the program meanwhile waits for the answer and goes on only after a closing.
 bool ConfirmaFechamentoManutencao();
 // Unload: with no working window open the menus and the current-window code go back to "no
 // window"; a working window still open (the assistant, the file-picking window) keeps its

@@ -2,6 +2,7 @@
 #include "platform/ArquivoGravacao.h"
 #include "platform/LeitorLinhas.h"
 #include "platform/Lista.h"
+#include "platform/RetencaoSaida.h"
 #include "platform/Texto1252.h"
 
 #include <QAbstractButton>
@@ -94,6 +95,67 @@ QStringList arquivosDe(const QString& pasta)
 class TestePlataforma : public QObject {
     Q_OBJECT
 private slots:
+    // A request to quit the program while holds live (a question up inside a closing that asks)
+    // is held. When the last hold ends it is made again only once the main loop has nothing left
+    // to run: never inside the step that asked, not even where that step passes through the
+    // events (as a copy shows its progress). A hold told the clerk chose to stay drops it.
+    void saidaRetida_data()
+    {
+        QTest::addColumn<bool>("descarta");
+        QTest::newRow("feita depois do passo") << false;
+        QTest::newRow("descartada") << true;
+    }
+    void saidaRetida()
+    {
+        QFETCH(bool, descarta);
+        struct Vigia : QObject {
+            int atendidas = 0;
+            bool eventFilter(QObject* alvo, QEvent* e) override
+            {
+                if (e->type() == QEvent::Quit && alvo == qApp)
+                    ++atendidas;
+                return false;
+            }
+        } vigia;
+        qApp->installEventFilter(&vigia);
+        const auto remove = qScopeGuard([&vigia] { qApp->removeEventFilter(&vigia); });
+        int naResposta = -1;
+        int noPasso = -1;
+        bool pendente = false;
+        bool prazo = false;
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [&prazo] {
+            prazo = true;
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(0, qApp, [&] {
+            {
+                const plat::RetemSaida fechamento;
+                {
+                    const plat::RetemSaida pergunta;
+                    QCoreApplication::quit();
+                    naResposta = vigia.atendidas;
+                }
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                if (descarta)
+                    plat::RetemSaida::descarta();
+            }
+            pendente = plat::SaidaPendente();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            noPasso = vigia.atendidas;
+            limite.start(1000);
+        });
+        QCoreApplication::exec();
+
+        QCOMPARE(naResposta, 0);
+        QCOMPARE(noPasso, 0);
+        QCOMPARE(pendente, !descarta);
+        QCOMPARE(vigia.atendidas, descarta ? 0 : 1);
+        QCOMPARE(prazo, descarta);
+        QVERIFY(!plat::SaidaPendente());
+    }
+
     void windows1252_data()
     {
         QTest::addColumn<QByteArray>("bytes");

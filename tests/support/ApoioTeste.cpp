@@ -47,6 +47,13 @@ Mensagens::Mensagens()
 {
     m_anterior = plat::DefineRespondedor([this](const plat::PedidoMensagem& p) {
         m_lista.append(p);
+        for (qsizetype i = 0; i < m_saidaEm.size(); ++i)
+            if (p.texto.contains(m_saidaEm.at(i))) {
+                m_saidaEm.removeAt(i);
+                ++m_saidasPedidas;
+                QCoreApplication::quit();
+                break;
+            }
         if (!m_respostas.isEmpty())
             return m_respostas.dequeue();
         return PrimeiroBotao(p.botoes);

@@ -41,10 +41,16 @@ public:
     plat::PedidoMensagem ultima() const { return m_lista.isEmpty() ? plat::PedidoMensagem{} : m_lista.constLast(); }
     QStringList textos() const;
     void limpa() { m_lista.clear(); }
+    // While the next box whose text holds `trecho` is up, the program is asked to quit, as a
+    // session's end asks it; the box is then answered as scripted.
+    void pedeSaidaEm(const QString& trecho) { m_saidaEm << trecho; }
+    int saidasPedidas() const { return m_saidasPedidas; }
 
 private:
     QList<plat::PedidoMensagem> m_lista;
     QQueue<plat::Resposta> m_respostas;
+    QStringList m_saidaEm;
+    int m_saidasPedidas = 0;
     plat::Respondedor m_anterior;
 };
 
