@@ -119,7 +119,9 @@ void GeraRegistro03(ContextoGravacao& c)
         valores << valor;
     }
     const bool retificadora = c.recVUT.texto(QStringLiteral("IND_RETIFICACAO")).trimmed() == QLatin1String("S");
-    if ((retificadora || comValores) && GravadoSoZeros(layout, 1, c.vArqNrVUTGravacao))
+    const bool semNumero = c.recVUT.texto(QStringLiteral("NR_VUT")).trimmed().isEmpty()
+                           || GravadoSoZeros(layout, 1, c.vArqNrVUTGravacao);
+    if ((retificadora || comValores) && semNumero)
         RecusaRegistro(layout, 1,
                        QStringLiteral("a VUT é retificadora, mas não tem o número da VUT retificada; informe-o na "
                                       "retificação ou exclua os valores da retificação."));

@@ -487,7 +487,7 @@ void AcrescentaRegistro(QByteArray& linha, const LayoutRegistro& layout, const Q
     }
 }
 
-std::optional<QByteArray> CampoGravado(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor)
+std::optional<QByteArray> BytesDoCampo(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor)
 {
     CampoLayout campo = layout.campos.at(indice);
     campo.inicio = 1;
@@ -503,7 +503,7 @@ namespace {
 
 bool gravadoSo(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor, char caractere)
 {
-    const std::optional<QByteArray> bytes = CampoGravado(layout, indice, valor);
+    const std::optional<QByteArray> bytes = BytesDoCampo(layout, indice, valor);
     return bytes && std::all_of(bytes->cbegin(), bytes->cend(), [caractere](char b) { return b == caractere; });
 }
 

@@ -84,7 +84,7 @@ struct ValorRecusadoCampo : std::runtime_error {
 
 // The bytes the field at `indice` (from 0) of `layout` takes for `valor`; nothing when the field
 // cannot take it, which the record's own write then refuses.
-std::optional<QByteArray> CampoGravado(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor);
+std::optional<QByteArray> BytesDoCampo(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor);
 // Whether the field takes `valor` as zeros only, or as blanks only: what the reader takes for
 // "not given".
 bool GravadoSoZeros(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor);

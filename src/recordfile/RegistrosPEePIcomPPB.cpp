@@ -211,8 +211,10 @@ void ExigeJustificativas(const LayoutRegistro& layout, std::size_t primeiro, con
     for (std::size_t k = 0; k < 2; ++k) {
         const std::size_t justificativa = primeiro + 2 * k;
         const QVariant& aliquota = aliquotas.at(2 * k + 1);
-        if (!GravadoSoZeros(layout, justificativa + 1, aliquota)
-            && GravadoSoBrancos(layout, justificativa, aliquotas.at(2 * k)))
+        // A rate its field cannot take is refused by the record's own write.
+        const std::optional<QByteArray> bytes = BytesDoCampo(layout, justificativa + 1, aliquota);
+        const bool comAliquota = bytes && bytes->count('0') != bytes->size();
+        if (comAliquota && GravadoSoBrancos(layout, justificativa, aliquotas.at(2 * k)))
             RecusaRegistro(layout, justificativa + 1,
                            QStringLiteral("a alíquota do %1 \"%2\" não tem justificativa; informe a justificativa "
                                           "ou exclua a alíquota.")
