@@ -427,6 +427,44 @@ private slots:
                  numero.isNull() ? QByteArray(10, '0') : numero.toString().toLatin1());
     }
 
+    // A type code other than "1" or "2" is written, and its records walked, as the kind the
+    // declaration's own rows give; with neither row the write stops at the type.
+    void tipoPelasLinhas_data()
+    {
+        QTest::addColumn<QVariant>("tipo");
+        QTest::addColumn<QString>("linha"); // the kind's own row, none when empty
+        QTest::addColumn<char>("gravado");  // 0: refused
+        QTest::newRow("nulo, mensal") << QVariant() << "VUT_MENSAL" << '2';
+        QTest::newRow("3, individual") << QVariant(QStringLiteral("3")) << "VUT_INDIVIDUAL" << '1';
+        QTest::newRow("vazio, individual") << QVariant(QStringLiteral("")) << "VUT_INDIVIDUAL" << '1';
+        QTest::newRow("2 guardado, mensal") << QVariant(QStringLiteral("2")) << "VUT_MENSAL" << '2';
+        QTest::newRow("nulo, sem linha") << QVariant() << "" << char(0);
+    }
+    void tipoPelasLinhas()
+    {
+        QFETCH(QVariant, tipo);
+        QFETCH(QString, linha);
+        QFETCH(char, gravado);
+        declaracaoSimples();
+        executa(QStringLiteral("UPDATE VUT SET CD_TIPO_VUT = ?"), {tipo});
+        if (!linha.isEmpty())
+            executa(QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO) VALUES ('00001/10')").arg(linha));
+        grava(QStringLiteral("00001/10"));
+        if (gravado == 0) {
+            QCOMPARE(m_msg->quantidade(), 1);
+            QVERIFY2(m_msg->ultima().texto.startsWith(FALHA + QStringLiteral("Registro 00, coluna 16:")),
+                     qPrintable(m_msg->ultima().texto));
+            QVERIFY(conteudo().isEmpty());
+            return;
+        }
+        verificaSucesso();
+        const QList<QByteArray> r = registros(QStringLiteral("0000110"));
+        QCOMPARE(r.value(0).at(15), gravado);
+        QCOMPARE(r.value(1).at(2), gravado);
+        // The monthly walk writes the item; the individual one has no invoice to take items from.
+        QCOMPARE(r.size(), gravado == '2' ? 5 : 4);
+    }
+
     // The reader refuses a CNPJ of zeros: the write stops at it.
     void cnpjSemValor_data()
     {
