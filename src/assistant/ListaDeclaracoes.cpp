@@ -3,6 +3,7 @@
 #include "core/Estado.h"
 #include "core/Transacao.h"
 #include "database/AcessoDados.h"
+#include "database/TipoDeclaracao.h"
 
 namespace vut {
 
@@ -24,7 +25,9 @@ const char* const CAMPOS_ORDENAVEIS[QTD_COLUNAS_ORDENAVEIS] = {"ID_VUT_MICRO", "
                                                                 "DT_REGISTRO_VUT_MICRO", "CD_TIPO_VUT"};
 
 // The stored digits are laid into their mask from the right, as a shorter value would be
-// shown; a declaration without the value shows nothing rather than a bare mask.
+// shown; a declaration without the value shows nothing rather than a bare mask. The kind is the
+// declaration's own (TIPO), so that Abrir and Copiar, which go by it, take the window and the copy
+// its rows need.
 const char* const TEXTO_LISTA =
     "SELECT VUT.ID_VUT_MICRO, "
     "CASE WHEN coalesce(vut.NR_CNPJ_INTERNADOR, '') = '' THEN NULL "
@@ -34,7 +37,7 @@ const char* const TEXTO_LISTA =
     "|| substr(printf('%14s', vut.NR_CNPJ_INTERNADOR), 9, 4) || '-' "
     "|| substr(printf('%14s', vut.NR_CNPJ_INTERNADOR), 13) END AS NR_CNPJ_INTERNADOR, "
     "strftime('%d/%m/%Y', vut.DT_REGISTRO_VUT_MICRO) AS DT_REGISTRO_VUT_MICRO, "
-    "CASE WHEN vut.CD_TIPO_VUT = '1' THEN 'Individual' ELSE 'Mensal' END AS TIPOVUT, "
+    "CASE WHEN TIPO = '1' THEN 'Individual' ELSE 'Mensal' END AS TIPOVUT, "
     "CASE WHEN coalesce(VUT_MENSAL.DT_REFERENCIA_VUT, '') = '' THEN NULL "
     "ELSE substr(printf('%6s', VUT_MENSAL.DT_REFERENCIA_VUT), 1, 2) || '/' "
     "|| substr(printf('%6s', VUT_MENSAL.DT_REFERENCIA_VUT), 3) END AS REFERENCIA, "
@@ -48,7 +51,9 @@ const char* const TEXTO_LISTA =
 
 Sql ConsultaListaDeclaracoes(const QString& ordem)
 {
-    return Sql(QString::fromUtf8(TEXTO_LISTA) + ordem);
+    QString texto = QString::fromUtf8(TEXTO_LISTA);
+    texto.replace(QStringLiteral("TIPO = "), ExpressaoTipoVUT(QStringLiteral("vut")) + QStringLiteral(" = "));
+    return Sql(texto + ordem);
 }
 
 QString OrdemPorColuna(int coluna, const QString& direcao)

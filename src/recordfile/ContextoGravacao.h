@@ -291,6 +291,9 @@ struct ChaveTexto {
 struct ContextoGravacao {
     // Header values of the general records.
     QString idMicroGravacao;
+    // The declaration's kind ("1" individual, "2" monthly) by its type code or, where that is
+    // neither, by its own rows; the type code as stored when nothing tells the kind.
+    QString vArqTipoVUT;
     QString vArqCnpj = QStringLiteral("00000000000000");
     QString vArqNrVUTGravacao;
     QString vArqNrProcesso;

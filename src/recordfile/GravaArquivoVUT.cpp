@@ -2,6 +2,7 @@
 
 #include "checks/CamposArquivo.h"
 #include "core/frmVUTKOR.h"
+#include "database/TipoDeclaracao.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/MessageBox.h"
 #include "recordfile/RegistrosItem.h"
@@ -57,13 +58,27 @@ void mostraFalhaArquivo(const plat::FalhaArquivo& falha)
     }
 }
 
+bool ehTipoConhecido(const QString& tipo)
+{
+    return tipo == QLatin1String("1") || tipo == QLatin1String("2");
+}
+
 void GeraRegistro00(ContextoGravacao& c)
 {
-    c.ArquivoVUT->grava(Registro00Cabecalho(),
-                        {QStringLiteral("00VUT/KOR"),
-                         ehBackup() ? QStringLiteral("3") : QStringLiteral("1"),
-                         QStringLiteral("02.00"), c.recVUT.campo(QStringLiteral("CD_TIPO_VUT")),
-                         c.vArqRefAnoMes, c.vArqInscrEst, c.vArqSerieNfs, c.vArqNrNfs, c.vArqCnpj});
+    const LayoutRegistro& layout = Registro00Cabecalho();
+    const QVariantList valores{QStringLiteral("00VUT/KOR"),
+                               ehBackup() ? QStringLiteral("3") : QStringLiteral("1"),
+                               QStringLiteral("02.00"), c.vArqTipoVUT,
+                               c.vArqRefAnoMes, c.vArqInscrEst, c.vArqSerieNfs, c.vArqNrNfs, c.vArqCnpj};
+    if (!ehTipoConhecido(c.vArqTipoVUT))
+        RecusaRegistro(layout, 3,
+                       QStringLiteral("o tipo da VUT \"%1\" não é 1 (individual) nem 2 (mensal), e a VUT não tem os "
+                                      "dados de uma VUT individual nem de uma mensal.")
+                           .arg(c.vArqTipoVUT));
+    // The reader takes a CNPJ of zeros for none.
+    if (GravadoSoZeros(layout, 8, c.vArqCnpj))
+        RecusaRegistro(layout, 8, QStringLiteral("o CNPJ do internador não foi informado; informe-o nos dados gerais."));
+    c.ArquivoVUT->grava(layout, valores);
 }
 
 void GeraRegistro01(ContextoGravacao& c)
@@ -71,10 +86,10 @@ void GeraRegistro01(ContextoGravacao& c)
     const Recordset& vut = c.recVUT;
     // Only an individual declaration names the state of destination, from its invoice.
     QString uf = QStringLiteral("  ");
-    if (vut.texto(QStringLiteral("CD_TIPO_VUT")) == QLatin1String("1") && !c.recNotaFiscalSaida.eof())
+    if (c.vArqTipoVUT == QLatin1String("1") && !c.recNotaFiscalSaida.eof())
         uf = c.recNotaFiscalSaida.texto(QStringLiteral("CD_UF_DESTINO")).left(2);
     c.ArquivoVUT->grava(Registro01DadosGerais(),
-                        {QStringLiteral("01"), vut.campo(QStringLiteral("CD_TIPO_VUT")), QStringLiteral("1"),
+                        {QStringLiteral("01"), c.vArqTipoVUT, QStringLiteral("1"),
                          c.vArqRefAnoMes, vut.campo(QStringLiteral("NR_CNPJ_INTERNADOR")), c.vArqInscrEst,
                          c.vArqSerieNfs, c.vArqNrNfs, c.vArqDtEmissNfs, c.vArqDtSaidaNfs, c.vArqCfopGravacao,
                          c.vArqTipoDestinat, c.vArqNrDestinat, uf, c.vArqSaidaAlcAo,
@@ -82,20 +97,35 @@ void GeraRegistro01(ContextoGravacao& c)
                          vut.campo(QStringLiteral("NR_CC_AG_BCO_ARREC"))});
 }
 
+// The reader knows "S" and "N" only; a flag not set is not set, as the windows show it.
 void GeraRegistro02(ContextoGravacao& c)
 {
-    QVariantList valores{QStringLiteral("02"), c.recVUT.campo(QStringLiteral("IND_MANDADO_JUDIC"))};
+    const bool mandado = c.recVUT.texto(QStringLiteral("IND_MANDADO_JUDIC")) == QLatin1String("S");
+    QVariantList valores{QStringLiteral("02"), mandado ? QStringLiteral("S") : QStringLiteral("N")};
     for (const SlotValorMandado& slot : c.vArqSlotMandado)
         valores << slot.flag << slot.valor;
     c.ArquivoVUT->grava(Registro02ValoresMandado(), valores);
 }
 
+// The reader takes record 03 for a rectification only under a rectified number that is not
+// zeros: a rectification without it would come back as an original, its values lost.
 void GeraRegistro03(ContextoGravacao& c)
 {
+    const LayoutRegistro& layout = Registro03ValoresRetificacao();
     QVariantList valores{QStringLiteral("03"), c.vArqNrVUTGravacao, c.vArqNrProcesso};
-    for (const QVariant& valor : c.vArqSlotRetificacao)
+    bool comValores = false;
+    for (const QVariant& valor : c.vArqSlotRetificacao) {
+        comValores = comValores || !GravadoSoZeros(layout, std::size_t(valores.size()), valor);
         valores << valor;
-    c.ArquivoVUT->grava(Registro03ValoresRetificacao(), valores);
+    }
+    const bool retificadora = c.recVUT.texto(QStringLiteral("IND_RETIFICACAO")).trimmed() == QLatin1String("S");
+    const bool semNumero = c.recVUT.texto(QStringLiteral("NR_VUT")).trimmed().isEmpty()
+                           || GravadoSoZeros(layout, 1, c.vArqNrVUTGravacao);
+    if ((retificadora || comValores) && semNumero)
+        RecusaRegistro(layout, 1,
+                       QStringLiteral("a VUT é retificadora, mas não tem o número da VUT retificada; informe-o na "
+                                      "retificação ou exclua os valores da retificação."));
+    c.ArquivoVUT->grava(layout, valores);
 }
 
 void GeraRegistro41Mensal(ContextoGravacao& c)
@@ -287,7 +317,11 @@ void GravaArquivoVUT(const QString& id)
         return;
     LeituraUnica leitura;
     ContextoGravacao c;
-    AbreRecordset(cn, {QStringLiteral("SELECT * from VUT where ID_VUT_MICRO = ?"), {id}}, c.recVUT);
+    AbreRecordset(cn,
+                  {QStringLiteral("SELECT vut.*, %1 AS TIPO_DECLARACAO from VUT vut where vut.ID_VUT_MICRO = ?")
+                       .arg(ExpressaoTipoVUT(QStringLiteral("vut"))),
+                   {id}},
+                  c.recVUT);
     if (c.recVUT.eof()) {
         leitura.encerra();
         // Nothing to write is no success.
@@ -298,12 +332,14 @@ void GravaArquivoVUT(const QString& id)
     if (!vut.ehNulo(QStringLiteral("NR_CNPJ_INTERNADOR")))
         c.vArqCnpj = vut.texto(QStringLiteral("NR_CNPJ_INTERNADOR"));
     c.idMicroGravacao = vut.texto(QStringLiteral("ID_VUT_MICRO"));
+    c.vArqTipoVUT = vut.ehNulo(QStringLiteral("TIPO_DECLARACAO")) ? vut.texto(QStringLiteral("CD_TIPO_VUT"))
+                                                                    : vut.texto(QStringLiteral("TIPO_DECLARACAO"));
     c.vArqNrVUTGravacao = numeroOuZeros(vut.campo(QStringLiteral("NR_VUT")), 10);
     c.vArqNrProcesso = numeroOuZeros(vut.campo(QStringLiteral("NR_PROC_ADM_FISCAL")), 17);
     CarregaValoresMandado(c);
     CarregaValoresRetificacao(c);
 
-    if (vut.texto(QStringLiteral("CD_TIPO_VUT")) == QLatin1String("2")) {
+    if (c.vArqTipoVUT == QLatin1String("2")) {
         Recordset mensal;
         AbreRecordset(cn, {QStringLiteral("SELECT * from VUT_MENSAL where ID_VUT_MICRO = ?"), {c.idMicroGravacao}},
                       mensal);

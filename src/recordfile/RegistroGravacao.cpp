@@ -3,6 +3,7 @@
 #include "checks/CamposArquivo.h"
 #include "platform/Texto1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vut {
@@ -484,6 +485,46 @@ void AcrescentaRegistro(QByteArray& linha, const LayoutRegistro& layout, const Q
                                          .arg(valor.toString(), motivo));
         }
     }
+}
+
+std::optional<QByteArray> BytesDoCampo(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor)
+{
+    CampoLayout campo = layout.campos.at(indice);
+    campo.inicio = 1;
+    const LayoutRegistro so{layout.tipo, campo.largura, true, {campo}};
+    try {
+        return MontaRegistro(so, {valor});
+    } catch (const ValorRecusadoCampo&) {
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+bool gravadoSo(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor, char caractere)
+{
+    const std::optional<QByteArray> bytes = BytesDoCampo(layout, indice, valor);
+    return bytes && std::all_of(bytes->cbegin(), bytes->cend(), [caractere](char b) { return b == caractere; });
+}
+
+} // namespace
+
+bool GravadoSoZeros(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor)
+{
+    return gravadoSo(layout, indice, valor, '0');
+}
+
+bool GravadoSoBrancos(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor)
+{
+    return gravadoSo(layout, indice, valor, ' ');
+}
+
+void RecusaRegistro(const LayoutRegistro& layout, std::size_t indice, const QString& correcao)
+{
+    throw ValorRecusadoCampo(QStringLiteral("Registro %1, coluna %2: %3")
+                                 .arg(QString::fromLatin1(layout.tipo))
+                                 .arg(layout.campos.at(indice).inicio)
+                                 .arg(correcao));
 }
 
 QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores)

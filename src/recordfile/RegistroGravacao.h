@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -80,6 +81,18 @@ struct ValorRecusadoCampo : std::runtime_error {
     ValorRecusadoCampo(const QString& descricao);
     QString descricao;
 };
+
+// The bytes the field at `indice` (from 0) of `layout` takes for `valor`; nothing when the field
+// cannot take it, which the record's own write then refuses.
+std::optional<QByteArray> BytesDoCampo(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor);
+// Whether the field takes `valor` as zeros only, or as blanks only: what the reader takes for
+// "not given".
+bool GravadoSoZeros(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor);
+bool GravadoSoBrancos(const LayoutRegistro& layout, std::size_t indice, const QVariant& valor);
+
+// The write stops before the record, naming its column (that of the field at `indice`) and
+// what the clerk is to fix: the reader would store another declaration than the one written.
+[[noreturn]] void RecusaRegistro(const LayoutRegistro& layout, std::size_t indice, const QString& correcao);
 
 // The record's bytes, one value per field of the layout, in order. Throws ValorRecusadoCampo.
 QByteArray MontaRegistro(const LayoutRegistro& layout, const QVariantList& valores);

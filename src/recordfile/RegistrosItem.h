@@ -17,6 +17,11 @@ inline QVariant ValorSe(bool condicao, const QVariant& valor)
     return condicao ? valor : QVariant();
 }
 
+// The four values of a row of differing tax rates (II justification and rate, IPI justification
+// and rate) from the layout's field `primeiro` on: the reader reads a rate only beside its
+// justification, so a rate without one stops the write.
+void ExigeJustificativas(const LayoutRegistro& layout, std::size_t primeiro, const std::array<QVariant, 4>& aliquotas);
+
 // PE product, records 11 to 14.
 void GeraRegistro11Mensal(ContextoGravacao& c);
 void GeraRegistro11Individual(ContextoGravacao& c);

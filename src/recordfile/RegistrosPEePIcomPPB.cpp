@@ -193,7 +193,34 @@ std::array<QVariant, 4> aliquotasDiferentes(const Recordset& item, int com)
     return {item.campo(com + 1), item.campo(com + 2), item.campo(com + 3), item.campo(com + 4)};
 }
 
+// The reader tells a DCR-E item from a DCR one by the number that is not zeros: without its
+// number the item would come back of neither type, its values lost.
+void exigeNumeroDocumento(const QString& tipo, const QVariant& nrDcre, const QVariant& nrDcr, const QString& produto)
+{
+    const LayoutRegistro& layout = Registro21ItemPIcomPPB();
+    if (tipo == QLatin1String("1") && GravadoSoZeros(layout, 3, nrDcre))
+        RecusaRegistro(layout, 3, QStringLiteral("o item PI com PPB \"%1\" não tem o número do DCR-E; informe-o.").arg(produto));
+    if (tipo == QLatin1String("2") && GravadoSoZeros(layout, 5, nrDcr))
+        RecusaRegistro(layout, 5, QStringLiteral("o item PI com PPB \"%1\" não tem o número do DCR; informe-o.").arg(produto));
+}
+
 } // namespace
+
+void ExigeJustificativas(const LayoutRegistro& layout, std::size_t primeiro, const std::array<QVariant, 4>& aliquotas)
+{
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::size_t justificativa = primeiro + 2 * k;
+        const QVariant& aliquota = aliquotas.at(2 * k + 1);
+        // A rate its field cannot take is refused by the record's own write.
+        const std::optional<QByteArray> bytes = BytesDoCampo(layout, justificativa + 1, aliquota);
+        const bool comAliquota = bytes && bytes->count('0') != bytes->size();
+        if (comAliquota && GravadoSoBrancos(layout, justificativa, aliquotas.at(2 * k)))
+            RecusaRegistro(layout, justificativa + 1,
+                           QStringLiteral("a alíquota do %1 \"%2\" não tem justificativa; informe a justificativa "
+                                          "ou exclua a alíquota.")
+                               .arg(k == 0 ? QStringLiteral("II") : QStringLiteral("IPI"), aliquota.toString()));
+    }
+}
 
 void GeraRegistro11Mensal(ContextoGravacao& c)
 {
@@ -203,6 +230,7 @@ void GeraRegistro11Mensal(ContextoGravacao& c)
     // One row per product: every record 11 of the product carries the same four values.
     const Recordset& item = c.recItemVUT;
     const std::array<QVariant, 4> aliquotas = aliquotasDiferentes(item, ItemMenComAliquotas);
+    ExigeJustificativas(Registro11ItemPE(), 6, aliquotas);
     for (; !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         c.idDestProdutoGravacao = destinos.campo(DestinoId).toLongLong();
@@ -224,6 +252,7 @@ void GeraRegistro11Individual(ContextoGravacao& c)
     if (item.campo(ItemIndComPE).isNull())
         return;
     const std::array<QVariant, 4> aliquotas = aliquotasDiferentes(item, ItemIndComAliquotas);
+    ExigeJustificativas(Registro11ItemPE(), 6, aliquotas);
     GravaRegistroItem(c, Registro11ItemPE(),
                       {QStringLiteral("11"), item.campo(ItemIndNumero), item.campo(ItemIndNcm),
                        item.campo(ItemIndCodigo), c.vArqDestinoNfs, item.campo(ItemIndNome), aliquotas.at(0),
@@ -249,6 +278,8 @@ void GeraRegistro21Mensal(ContextoGravacao& c)
     const QVariant nrDcr = ValorSe(dcr, numero);
 
     LinhasFilhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
+    if (!destinos.eof())
+        exigeNumeroDocumento(tipo, nrDcre, nrDcr, item.texto(ItemMenCodigo));
     for (; !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         GravaRegistroItem(c, Registro21ItemPIcomPPB(),
@@ -279,6 +310,7 @@ void GeraRegistro21Individual(ContextoGravacao& c)
         quantidade = item.campo(ItemIndDcrQtd);
         c.vUnidadeMedida = CompletaBrancosDireita(item.campo(ItemIndUnidade), 20);
     }
+    exigeNumeroDocumento(tipo, nrDcre, nrDcr, item.texto(ItemIndCodigo));
     GravaRegistroItem(c, Registro21ItemPIcomPPB(),
           {QStringLiteral("21"), item.campo(ItemIndNumero), c.vArqDestinoNfs, nrDcre, item.campo(ItemIndCodigo), nrDcr,
            item.campo(ItemIndNome), valorII, coeficiente, quantidade, QVariant(), c.vUnidadeMedida,

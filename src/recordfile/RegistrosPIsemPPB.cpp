@@ -282,6 +282,7 @@ void GeraRegistro33Mensal(ContextoGravacao& c, const LinhasFilhas& insumo, Linha
     for (destinos.moveFirst(); !destinos.eof(); destinos.moveNext()) {
         c.vLocalDestino = destinos.texto(DestinoLocal);
         if (const auto& consolidado = totalConsolidado(c)) {
+            ExigeJustificativas(Registro33InsumoPorDestino(), 5, aliquotas);
             GravaRegistroItem(c, Registro33InsumoPorDestino(),
                               {QStringLiteral("33"), QVariant(), c.vCodInsumo, total, consolidado->localDestino,
                                aliquotas.at(0), aliquotas.at(1), aliquotas.at(2), aliquotas.at(3),
@@ -291,6 +292,16 @@ void GeraRegistro33Mensal(ContextoGravacao& c, const LinhasFilhas& insumo, Linha
     }
 }
 
+// The reader files an insumo's totals and documents under its code: without one they would
+// come back under no insumo, or under another blank code.
+void exigeCodigoInsumo(const LinhasFilhas& insumo, const QString& produto)
+{
+    const LayoutRegistro& layout = Registro32InsumoPIsemPPB(false);
+    if (GravadoSoBrancos(layout, 3, insumo.campo(InsumoCodigo)))
+        RecusaRegistro(layout, 3,
+                       QStringLiteral("um insumo do produto \"%1\" não tem código; informe o código do insumo.").arg(produto));
+}
+
 void GeraRegistro32Mensal(ContextoGravacao& c, LinhasFilhas& destinos)
 {
     LinhasFilhas insumos = c.insumosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
@@ -298,6 +309,7 @@ void GeraRegistro32Mensal(ContextoGravacao& c, LinhasFilhas& destinos)
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoItemGravacao = insumos.campo(InsumoId).toLongLong();
         c.vCodInsumo = insumos.texto(InsumoCodigo);
+        exigeCodigoInsumo(insumos, item.texto(ItemMenCodigo));
         GravaRegistroItem(c, Registro32InsumoPIsemPPB(false),
               {QStringLiteral("32"), QVariant(), item.campo(ItemMenCodigo), insumos.campo(InsumoCodigo),
                insumos.campo(InsumoNcm), insumos.campo(InsumoNome), insumos.campo(InsumoUnidade),
@@ -309,6 +321,7 @@ void GeraRegistro32Mensal(ContextoGravacao& c, LinhasFilhas& destinos)
 void GeraRegistro33Individual(ContextoGravacao& c, const LinhasFilhas& insumo)
 {
     const std::array<QVariant, 4> aliquotas = aliquotasInsumo(insumo);
+    ExigeJustificativas(Registro33InsumoPorDestino(), 5, aliquotas);
     GravaRegistroItem(c, Registro33InsumoPorDestino(),
                       {QStringLiteral("33"), c.recItemNfs.campo(ItemIndNumero), insumo.campo(InsumoCodigo),
                        totalInsumo(c, c.consultaInsumoVUTInd, insumo.campo(InsumoCodigo),
@@ -322,6 +335,7 @@ void GeraRegistro32Individual(ContextoGravacao& c)
     const Recordset& item = c.recItemNfs;
     for (; !insumos.eof(); insumos.moveNext()) {
         c.idInsumoGravacao = insumos.campo(InsumoId).toLongLong();
+        exigeCodigoInsumo(insumos, item.texto(ItemIndCodigo));
         GravaRegistroItem(c, Registro32InsumoPIsemPPB(true),
               {QStringLiteral("32"), item.campo(ItemIndNumero), item.campo(ItemIndCodigo), insumos.campo(InsumoCodigo),
                insumos.campo(InsumoNcm), insumos.campo(InsumoNome), insumos.campo(InsumoUnidade),
@@ -339,13 +353,27 @@ void GeraRegistro32Individual(ContextoGravacao& c)
 void GeraRegistro31Mensal(ContextoGravacao& c)
 {
     std::array<QVariant, 4> quantidades;
+    std::array<bool, 4> comDestino{};
     LinhasFilhas destinos = c.destinosItemVUTMen.de(c.chaveDeclaracao, c.idItemVUTGravacao);
     for (; !destinos.eof(); destinos.moveNext()) {
         const QString local = destinos.texto(DestinoLocal);
-        if (local.size() == 1 && local.at(0) >= u'1' && local.at(0) <= u'4')
+        if (local.size() == 1 && local.at(0) >= u'1' && local.at(0) <= u'4') {
             quantidades[local.at(0).unicode() - u'1'] = destinos.campo(DestinoQuantidade);
+            comDestino[local.at(0).unicode() - u'1'] = true;
+        }
     }
     const Recordset& item = c.recItemVUT;
+    // The record writes every slot's code whatever its quantity, and the reader takes a zero
+    // quantity for no destination: the documents of the insumos there would hang under none.
+    for (std::size_t k = 0; k < quantidades.size(); ++k) {
+        const std::size_t campo = 9 + 2 * k;
+        if (comDestino.at(k) && GravadoSoZeros(Registro31ProdutoPIsemPPB(false), campo, quantidades.at(k)))
+            RecusaRegistro(Registro31ProdutoPIsemPPB(false), campo,
+                           QStringLiteral("o destino %1 do produto \"%2\" não tem quantidade; informe a quantidade "
+                                          "ou exclua o destino.")
+                               .arg(k + 1)
+                               .arg(item.texto(ItemMenCodigo)));
+    }
     GravaRegistroItem(c, Registro31ProdutoPIsemPPB(false),
           {QStringLiteral("31"), QVariant(), item.campo(ItemMenCodigo), item.campo(ItemMenNome),
            item.campo(ItemMenUnidade), item.campo(ItemMenNcm), QVariant(), QVariant(), QStringLiteral("1"),

@@ -289,6 +289,57 @@ private slots:
         QVERIFY(amb.mensagens.textos().isEmpty());
     }
 
+    // A declaration taken over from the previous version with a type code NULL, empty or
+    // neither "1" nor "2" is of the kind its own rows give: listed as it, opened in its window,
+    // and copied whole as it.
+    void tipoPelasLinhas_data()
+    {
+        QTest::addColumn<bool>("individual");
+        QTest::addColumn<QVariant>("tipo");
+        for (const bool individual : {true, false}) {
+            const char* kind = individual ? "individual" : "mensal";
+            QTest::addRow("%s, tipo nulo", kind) << individual << QVariant();
+            QTest::addRow("%s, tipo vazio", kind) << individual << QVariant(QStringLiteral(""));
+            QTest::addRow("%s, tipo 3", kind) << individual << QVariant(QStringLiteral("3"));
+        }
+    }
+    void tipoPelasLinhas()
+    {
+        QFETCH(bool, individual);
+        QFETCH(QVariant, tipo);
+        const QString id = QStringLiteral("00002/10");
+        const auto declaracao = [&] {
+            Declaracao d = mensal(id);
+            if (individual)
+                d.tipo = QStringLiteral("1");
+            insere(d);
+            ExecutaSQL(cn, Sql(QStringLiteral("UPDATE VUT SET CD_TIPO_VUT = ?"), {tipo}));
+        };
+        const QString nome = individual ? QStringLiteral("Individual") : QStringLiteral("Mensal");
+        {
+            Ambiente amb;
+            declaracao();
+            QPointer<frmAssistenteVUT> a = amb.abre("mnuDeclaracaoAbrir");
+            QVERIFY(a);
+            QCOMPARE(coluna(a, 3), nome);
+            QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+            QCOMPARE(vFormularioAtual, individual ? int(frmCodVUTindividualNovo) : int(frmCodVUTmensalNovo));
+            auto* janela = qobject_cast<JanelaDeclaracao*>(FormularioAtual());
+            QVERIFY(janela);
+            QCOMPARE(janela->windowTitle(), QStringLiteral("VUT ") + nome);
+            QVERIFY(!janela->declaracaoAusente());
+            QVERIFY2(amb.mensagens.textos().isEmpty(), qPrintable(amb.mensagens.textos().join(u'\n')));
+        }
+        Ambiente amb;
+        declaracao();
+        QVERIFY(copiaPrimeira(amb, false));
+        QCOMPARE(amb.mensagens.textos().last(), QStringLiteral("VUT %1 copiada com sucesso!").arg(nome));
+        const QString linhas = individual ? QStringLiteral("SELECT COUNT(*) FROM VUT_INDIVIDUAL UNION ALL "
+                                                           "SELECT COUNT(*) FROM NOTA_FISCAL_SAIDA")
+                                          : QStringLiteral("SELECT COUNT(*) FROM VUT_MENSAL");
+        QCOMPARE(umValor(linhas), individual ? QStringLiteral("2;2") : QStringLiteral("2"));
+    }
+
     // No declaration: OK and the grid are off, Cancela closes the window.
     void listaVazia()
     {

@@ -275,6 +275,8 @@ private slots:
         Executa(QStringLiteral("DELETE FROM ITEM_IMPORT_288_PE_MEN WHERE CD_MOEDA_NEG = '999'"));
         // A flag field holds one character in the file.
         Executa(QStringLiteral("UPDATE ITEM_DI_PE_MEN SET IND_DL_288_67 = 'S', IND_SUSP_PIS_COFINS = 'N' WHERE NR_DI = 'A'"));
+        // A PI sem PPB product's destination is written only with its quantity.
+        Executa(QStringLiteral("UPDATE DESTINO_ITEM_VUT_MEN SET QT_PROD_LOC_DEST = '1,00000' WHERE CD_LOCAL_DESTINO = '3'"));
         frmAssistenteVUT* a = copiaPrimeira(amb, true, QStringLiteral("2600000128"));
         QVERIFY(a);
         const QList<QByteArray> origem = registrosDeItens(ORIGEM);

@@ -55,7 +55,8 @@ using teste::dourada::retificacao;
 // A monthly declaration with one 100% nacional item, for the field cases.
 void declaracaoSimples()
 {
-    insere("VUT", {{"ID_VUT_MICRO", "00001/10"}, {"CD_TIPO_VUT", "2"}, {"IND_MANDADO_JUDIC", "N"}});
+    insere("VUT", {{"ID_VUT_MICRO", "00001/10"}, {"CD_TIPO_VUT", "2"}, {"IND_MANDADO_JUDIC", "N"},
+                   {"NR_CNPJ_INTERNADOR", "11222333000181"}});
     itemMensal("00001/10", 0, "4", QStringLiteral("COD"), QStringLiteral("Nome"), "12345678", QStringLiteral("UN"),
                "1,00000", "1,00000", "1,00");
 }
@@ -78,7 +79,8 @@ QString descricaoSistema(int codigo)
 qint64 itemUnico(bool mensal, const char* modalidade)
 {
     if (mensal) {
-        insere("VUT", {{"ID_VUT_MICRO", "00001/10"}, {"CD_TIPO_VUT", "2"}, {"IND_MANDADO_JUDIC", "N"}});
+        insere("VUT", {{"ID_VUT_MICRO", "00001/10"}, {"CD_TIPO_VUT", "2"}, {"IND_MANDADO_JUDIC", "N"},
+                   {"NR_CNPJ_INTERNADOR", "11222333000181"}});
         const qint64 item = itemMensal("00001/10", 0, modalidade, QStringLiteral("COD"), QStringLiteral("Produto"),
                                        "12345678", QStringLiteral("UN"), "1,00000", "1,00000", "1,00");
         itemMensal("00001/10", 0, "4", QStringLiteral("NAC"), QStringLiteral("Nacional"), "87654321",
@@ -365,6 +367,8 @@ private slots:
         retificacao("00001/10", "01", "2", "5,00");
         retificacao("00001/10", "9", "1", "6,00"); // no slot
         retificacao("00001/10", "1", "1", "8,00"); // no slot
+        // Rectification values are written only under the rectified number.
+        executa(QStringLiteral("UPDATE VUT SET NR_VUT = '2600000128'"));
         grava(QStringLiteral("00001/10"));
         const QList<QByteArray> r = registros(QStringLiteral("0000110"));
         QCOMPARE(r.size(), 5);
@@ -373,9 +377,166 @@ private slots:
         r02.replace(3 + 16 * 33, 16, "S000000000000000"); // slot 34
         QCOMPARE(r.at(2), r02);
         QCOMPARE(r.at(2).mid(211, 16), QByteArray("S000000000001234"));
-        QByteArray r03 = QByteArray("03") + QByteArray(27, '0') + QByteArray(15 * 33, '0');
+        QByteArray r03 = QByteArray("03") + "2600000128" + QByteArray(17, '0') + QByteArray(15 * 33, '0');
         r03.replace(29, 15, "000000000000500");
         QCOMPARE(r.at(3), r03);
+    }
+
+    // A rectifying declaration, or one holding rectification values, without the rectified
+    // number would come back as an original: the write stops at record 03's number. Neither, or
+    // with the number, it is written.
+    void retificacaoSemNumero_data()
+    {
+        QTest::addColumn<QVariant>("indicador");
+        QTest::addColumn<QVariant>("numero");
+        QTest::addColumn<bool>("valores");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("retificadora, numero nulo") << QVariant(QStringLiteral("S")) << QVariant() << false << true;
+        QTest::newRow("retificadora, numero vazio") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("")) << false << true;
+        QTest::newRow("retificadora, numero em branco") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("   ")) << false << true;
+        QTest::newRow("retificadora, numero zero") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("0")) << false << true;
+        QTest::newRow("valores sem numero") << QVariant(QStringLiteral("N")) << QVariant() << true << true;
+        QTest::newRow("valores, indicador nulo, sem numero") << QVariant() << QVariant() << true << true;
+        QTest::newRow("retificadora com numero") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("2600000128")) << true << false;
+        QTest::newRow("original sem numero") << QVariant(QStringLiteral("N")) << QVariant() << false << false;
+        QTest::newRow("indicador nulo sem numero") << QVariant() << QVariant() << false << false;
+    }
+    void retificacaoSemNumero()
+    {
+        QFETCH(QVariant, indicador);
+        QFETCH(QVariant, numero);
+        QFETCH(bool, valores);
+        QFETCH(bool, recusada);
+        declaracaoSimples();
+        executa(QStringLiteral("UPDATE VUT SET IND_RETIFICACAO = ?, NR_VUT = ?"), {indicador, numero});
+        if (valores)
+            retificacao("00001/10", "01", "2", "5,00");
+        const QByteArray anterior("arquivo anterior\r\n");
+        preExistente(QStringLiteral("0000110"), anterior);
+        grava(QStringLiteral("00001/10"));
+        if (recusada) {
+            QCOMPARE(m_msg->quantidade(), 1);
+            QVERIFY2(m_msg->ultima().texto.startsWith(FALHA + QStringLiteral("Registro 03, coluna 3:")),
+                     qPrintable(m_msg->ultima().texto));
+            QCOMPARE(lido(QStringLiteral("0000110")), anterior);
+            QCOMPARE(conteudo(), QStringList{"0000110"});
+            return;
+        }
+        verificaSucesso();
+        QCOMPARE(registros(QStringLiteral("0000110")).value(3).mid(2, 10),
+                 numero.isNull() ? QByteArray(10, '0') : numero.toString().toLatin1());
+    }
+
+    // A type code other than "1" or "2" is written, and its records walked, as the kind the
+    // declaration's own rows give; with neither row the write stops at the type.
+    void tipoPelasLinhas_data()
+    {
+        QTest::addColumn<QVariant>("tipo");
+        QTest::addColumn<QString>("linha"); // the kind's own row, none when empty
+        QTest::addColumn<char>("gravado");  // 0: refused
+        QTest::newRow("nulo, mensal") << QVariant() << "VUT_MENSAL" << '2';
+        QTest::newRow("3, individual") << QVariant(QStringLiteral("3")) << "VUT_INDIVIDUAL" << '1';
+        QTest::newRow("vazio, individual") << QVariant(QStringLiteral("")) << "VUT_INDIVIDUAL" << '1';
+        QTest::newRow("2 guardado, mensal") << QVariant(QStringLiteral("2")) << "VUT_MENSAL" << '2';
+        QTest::newRow("nulo, sem linha") << QVariant() << "" << char(0);
+    }
+    void tipoPelasLinhas()
+    {
+        QFETCH(QVariant, tipo);
+        QFETCH(QString, linha);
+        QFETCH(char, gravado);
+        declaracaoSimples();
+        executa(QStringLiteral("UPDATE VUT SET CD_TIPO_VUT = ?"), {tipo});
+        if (!linha.isEmpty())
+            executa(QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO) VALUES ('00001/10')").arg(linha));
+        grava(QStringLiteral("00001/10"));
+        if (gravado == 0) {
+            QCOMPARE(m_msg->quantidade(), 1);
+            QVERIFY2(m_msg->ultima().texto.startsWith(FALHA + QStringLiteral("Registro 00, coluna 16:")),
+                     qPrintable(m_msg->ultima().texto));
+            QVERIFY(conteudo().isEmpty());
+            return;
+        }
+        verificaSucesso();
+        const QList<QByteArray> r = registros(QStringLiteral("0000110"));
+        QCOMPARE(r.value(0).at(15), gravado);
+        QCOMPARE(r.value(1).at(2), gravado);
+        // The monthly walk writes the item; the individual one has no invoice to take items from.
+        QCOMPARE(r.size(), gravado == '2' ? 5 : 4);
+    }
+
+    // The reader refuses a CNPJ of zeros: the write stops at it.
+    void cnpjSemValor_data()
+    {
+        QTest::addColumn<QVariant>("cnpj");
+        QTest::addColumn<QByteArray>("gravado"); // empty: refused
+        QTest::newRow("nulo") << QVariant() << QByteArray();
+        QTest::newRow("zeros") << QVariant(QStringLiteral("00000000000000")) << QByteArray();
+        QTest::newRow("valor") << QVariant(QStringLiteral("11222333000181")) << QByteArray("11222333000181");
+    }
+    void cnpjSemValor()
+    {
+        QFETCH(QVariant, cnpj);
+        QFETCH(QByteArray, gravado);
+        declaracaoSimples();
+        executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = ?"), {cnpj});
+        grava(QStringLiteral("00001/10"));
+        if (gravado.isEmpty()) {
+            QCOMPARE(m_msg->quantidade(), 1);
+            QVERIFY2(m_msg->ultima().texto.startsWith(FALHA + QStringLiteral("Registro 00, coluna 48:")),
+                     qPrintable(m_msg->ultima().texto));
+            QVERIFY(conteudo().isEmpty());
+            return;
+        }
+        verificaSucesso();
+        QCOMPARE(registros(QStringLiteral("0000110")).value(0).mid(47, 14), gravado);
+    }
+
+    // An insumo without a code would lose its totals and documents, or gain another's: the
+    // write stops at record 32's insumo code.
+    void insumoSemCodigo_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QVariant>("codigo");
+        for (const bool mensal : {true, false}) {
+            const char* tipo = mensal ? "mensal" : "individual";
+            QTest::addRow("%s: nulo", tipo) << mensal << QVariant();
+            QTest::addRow("%s: vazio", tipo) << mensal << QVariant(QStringLiteral(""));
+            QTest::addRow("%s: brancos", tipo) << mensal << QVariant(QStringLiteral("   "));
+        }
+    }
+    void insumoSemCodigo()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QVariant, codigo);
+        insumoUnico(mensal, codigo);
+        verificaRecusaUnico(mensal, QStringLiteral("Registro 32, coluna 21"));
+    }
+
+    // Record 02's judicial order flag is "S" only where the declaration stores "S"; anything
+    // else, NULL included, is the "N" the windows show and the reader knows.
+    void indicadorMandado_data()
+    {
+        QTest::addColumn<QVariant>("guardado");
+        QTest::addColumn<char>("gravado");
+        QTest::newRow("S") << QVariant(QStringLiteral("S")) << 'S';
+        QTest::newRow("N") << QVariant(QStringLiteral("N")) << 'N';
+        QTest::newRow("nulo") << QVariant() << 'N';
+        QTest::newRow("vazio") << QVariant(QStringLiteral("")) << 'N';
+        QTest::newRow("minuscula") << QVariant(QStringLiteral("s")) << 'N';
+        QTest::newRow("dois caracteres") << QVariant(QStringLiteral("SN")) << 'N';
+    }
+    void indicadorMandado()
+    {
+        QFETCH(QVariant, guardado);
+        QFETCH(char, gravado);
+        declaracaoSimples();
+        executa(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = ?"), {guardado});
+        grava(QStringLiteral("00001/10"));
+        verificaSucesso();
+        const QByteArray r02 = registros(QStringLiteral("0000110")).value(2);
+        QCOMPARE(r02.size(), 563);
+        QCOMPARE(r02.at(2), gravado);
     }
 
     void numerosRetificadoEProcesso_data()
@@ -485,8 +646,6 @@ private slots:
         QTest::newRow("decimal") << "ITEM_VUT_MEN" << "VL_PROD_UNID_PROD" << "12345678901234,56"
                                  << "Registro 41, coluna 142: o valor \"12345678901234,56\" excede as 15 posições do campo."
                                  << 0 << QByteArray();
-        QTest::newRow("flag") << "VUT" << "IND_MANDADO_JUDIC" << "SN"
-                              << "Registro 02, coluna 3: o valor \"SN\" excede as 1 posições do campo." << 0 << QByteArray();
         QTest::newRow("numero") << "VUT" << "NR_BANCO_ARREC" << "1234"
                                 << "Registro 01, coluna 88: o valor \"1234\" excede as 3 posições do campo." << 0
                                 << QByteArray();
@@ -531,7 +690,7 @@ private slots:
 
     void declaracaoSemItens()
     {
-        insere("VUT", {{"ID_VUT_MICRO", "00002/10"}, {"CD_TIPO_VUT", "2"}});
+        insere("VUT", {{"ID_VUT_MICRO", "00002/10"}, {"CD_TIPO_VUT", "2"}, {"NR_CNPJ_INTERNADOR", "11222333000181"}});
         grava(QStringLiteral("00002/10"));
         verificaSucesso();
         const QByteArray dados = lido(QStringLiteral("0000210"));
@@ -539,11 +698,12 @@ private slots:
         QVERIFY(dados.endsWith("\r\n"));
         const QList<QByteArray> r = registros(QStringLiteral("0000210"));
         QCOMPARE(r.size(), 4);
-        // A monthly declaration without its monthly row and values: the defaults throughout.
-        QCOMPARE(r.at(0), QByteArray("00VUT/KOR102.002000000" + QByteArray(14, '0') + "     000000" + QByteArray(14, '0')));
-        QCOMPARE(r.at(1), QByteArray("0121000000") + QByteArray(14, ' ') + QByteArray(14, '0') + "     000000"
+        // A monthly declaration without its monthly row and values: the defaults throughout, its
+        // judicial order flag not set.
+        QCOMPARE(r.at(0), QByteArray("00VUT/KOR102.002000000" + QByteArray(14, '0') + "     000000" + "11222333000181"));
+        QCOMPARE(r.at(1), QByteArray("0121000000") + "11222333000181" + QByteArray(14, '0') + "     000000"
                               + "00000000" + "00000000" + "0000" + "0" + QByteArray(17, ' ') + QByteArray(26, '0'));
-        QCOMPARE(r.at(2), QByteArray("02 ") + QByteArray("N000000000000000").repeated(35));
+        QCOMPARE(r.at(2), QByteArray("02N") + QByteArray("N000000000000000").repeated(35));
         QCOMPARE(r.at(3), QByteArray("03") + QByteArray(522, '0'));
     }
 
@@ -566,7 +726,7 @@ private slots:
     // ".." names the folder's parent: the rename refuses it with the system's description.
     void identificadorPontoPonto()
     {
-        insere("VUT", {{"ID_VUT_MICRO", ".."}, {"CD_TIPO_VUT", "2"}});
+        insere("VUT", {{"ID_VUT_MICRO", ".."}, {"CD_TIPO_VUT", "2"}, {"NR_CNPJ_INTERNADOR", "11222333000181"}});
         grava(QStringLiteral(".."));
         QCOMPARE(m_msg->quantidade(), 1);
         QVERIFY(m_msg->ultima().texto.startsWith(FALHA));
@@ -772,6 +932,17 @@ private slots:
     }
 
     // The records of the one-item declaration of either kind.
+    // The write of the one-item declaration stops at `recusa` ("Registro 21, coluna 7"), leaving
+    // no file.
+    void verificaRecusaUnico(bool mensal, const QString& recusa)
+    {
+        grava(idUnico(mensal));
+        QCOMPARE(m_msg->quantidade(), 1);
+        QVERIFY2(m_msg->ultima().texto.startsWith(FALHA + recusa + QLatin1Char(':')), qPrintable(m_msg->ultima().texto));
+        QCOMPARE(m_msg->ultima().icone, plat::Icone::Critico);
+        QVERIFY(conteudo().isEmpty());
+    }
+
     QList<QByteArray> registrosUnico(bool mensal)
     {
         grava(idUnico(mensal));
@@ -1105,7 +1276,7 @@ private slots:
     }
 
     // Record 21 of an individual item: both documents are read, the type code alone decides
-    // whose values count; a DCR without its row gets zeros and blanks; the unit only for a DCR.
+    // whose values count; a DCR or DCR-E without its row stops the write; the unit only for a DCR.
     void registro21Individual_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -1122,8 +1293,9 @@ private slots:
                                 + QByteArray(28, '0') + QByteArray(20, ' ');
         QTest::newRow("DCR-E com as duas linhas") << "1" << true << true << dcre;
         QTest::newRow("DCR com as duas linhas") << "2" << true << true << dcr;
-        QTest::newRow("DCR-E sem sua linha") << "1" << false << true << nada;
-        QTest::newRow("DCR sem sua linha") << "2" << true << false << nada;
+        // Without its number the reader could not tell the item's type: the write stops there.
+        QTest::newRow("DCR-E sem sua linha") << "1" << false << true << QByteArray("Registro 21, coluna 7");
+        QTest::newRow("DCR sem sua linha") << "2" << true << false << QByteArray("Registro 21, coluna 32");
         QTest::newRow("outro codigo") << "3" << true << true << nada;
     }
     void registro21Individual()
@@ -1143,6 +1315,10 @@ private slots:
                            {"PC_COEF_REDUCAO_II", "30,00"},
                            {"QT_PRODUTO", "4,00000"},
                            {"VL_II_UNIT_DOLAR", "25,0000000"}});
+        }
+        if (colunas7a158.startsWith("Registro")) {
+            verificaRecusaUnico(false, QString::fromLatin1(colunas7a158));
+            return;
         }
         const QList<QByteArray> r = registrosUnico(false);
         QCOMPARE(r.size(), 6);
@@ -1271,11 +1447,11 @@ private slots:
             insere(mensal ? "ITEM_NFA_PE_MEN" : "ITEM_NFA_PE_IND", {{colunaPai(mensal), pai}});
             insere(mensal ? "ITEM_DI_PE_MEN" : "ITEM_DI_PE_IND", {{colunaPai(mensal), pai}});
         } else if (mensal) {
-            insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", item}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+            insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", item}, {"CD_TIPO_COEF_REDUCAO", "2"}, {"NR_DCRE_DCR", "123456789"}});
             destino(item, 0, "1", "1,00000");
         } else {
             insere("ITEM_NFS_PI_COM_PPB", {{"ID_ITEM", item}, {"CD_TIPO_COEF_REDUCAO", "2"}});
-            insere("DCR", {{"ID_ITEM", item}});
+            insere("DCR", {{"ID_ITEM", item}, {"NR_DCR", "123456789"}});
         }
         executa(comando, {valor});
         const QByteArray anterior("arquivo anterior\r\n");
@@ -1363,6 +1539,35 @@ private slots:
 
     // Record 31 of a monthly product: the four constants, each followed by its destination's
     // quantity; a destination code other than "1" to "4" is skipped.
+    // A destination of a monthly PI sem PPB product with no quantity: the record writes the
+    // slot's code all the same and the reader takes a zero quantity for no destination, so the
+    // write stops at the slot's quantity; the smallest quantity is written.
+    void registro31QuantidadeSemValor_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QVariant>("quantidade");
+        QTest::addColumn<QString>("recusa"); // empty: written
+        QTest::newRow("nula") << "1" << QVariant() << "Registro 31, coluna 129";
+        QTest::newRow("vazia") << "1" << QVariant(QStringLiteral("")) << "Registro 31, coluna 129";
+        QTest::newRow("zero") << "3" << QVariant(QStringLiteral("0")) << "Registro 31, coluna 159";
+        QTest::newRow("zero com decimais") << "4" << QVariant(QStringLiteral("0,00000")) << "Registro 31, coluna 174";
+        QTest::newRow("a menor quantidade") << "2" << QVariant(QStringLiteral("0,00001")) << "";
+    }
+    void registro31QuantidadeSemValor()
+    {
+        QFETCH(QString, local);
+        QFETCH(QVariant, quantidade);
+        QFETCH(QString, recusa);
+        const qint64 item = itemUnico(true, "3");
+        destino(item, 0, local.toLatin1().constData(), quantidade);
+        if (!recusa.isEmpty()) {
+            verificaRecusaUnico(true, recusa);
+            return;
+        }
+        const QList<QByteArray> r = registrosUnico(true);
+        QCOMPARE(r.at(4).mid(142, 15), QByteArray("2") + "00000000000001");
+    }
+
     void registro31Mensal()
     {
         const qint64 item = itemUnico(true, "3");
@@ -1397,8 +1602,11 @@ private slots:
             QTest::addRow("%s: aliquota vazia", tipo)
                 << mensal << true << QVariant(QStringLiteral("Redução")) << QVariant(QString(""))
                 << comJustificativa + "00000";
+            // The reader reads a rate only beside its justification: the write stops.
             QTest::addRow("%s: justificativa nula", tipo)
-                << mensal << true << QVariant() << QVariant(QStringLiteral("3,50")) << QByteArray(253, ' ') + "00350";
+                << mensal << true << QVariant() << QVariant(QStringLiteral("3,50")) << QByteArray();
+            QTest::addRow("%s: justificativa em branco", tipo)
+                << mensal << true << QVariant(QStringLiteral("  ")) << QVariant(QStringLiteral("3,50")) << QByteArray();
             QTest::addRow("%s: ambas", tipo) << mensal << true << QVariant(QStringLiteral("Redução"))
                                             << QVariant(QStringLiteral("12,00")) << comJustificativa + "01200";
         }
@@ -1422,6 +1630,10 @@ private slots:
         insere(mensal ? "INSUMO_VUT" : "INSUMO_VUT_IND", {{"ID_VUT_MICRO", idUnico(mensal)},
                                                           {"CD_INT_INSUMO", "INS-1"},
                                                           {mensal ? "QT_TOT_INS_EST" : "QT_TOT_INS", "12,34567"}});
+        if (colunas.isEmpty()) {
+            verificaRecusaUnico(mensal, QStringLiteral("Registro 33, coluna 289"));
+            return;
+        }
         const QList<QByteArray> r = registrosUnico(mensal);
         QCOMPARE(tiposDosRegistros(r), (QStringList{"00", "01", "02", "03", "31", "32", "33", "41"}));
         const QByteArray r33 = r.at(6);
@@ -1434,7 +1646,7 @@ private slots:
 
     // Column 552 of a monthly record 33: the destination quantity times the insumo's quantity
     // per product, exact, rounded half away from zero at the fifth decimal; a total beyond the
-    // field's 14 digits stops the write.
+    // field's 14 digits stops the write, as an empty destination quantity does at record 31.
     void registro33QuantidadeConsolidada_data()
     {
         QTest::addColumn<QString>("quantidadeDestino");
@@ -1462,6 +1674,11 @@ private slots:
                 {quantidadeInsumo, insumo});
         QCOMPARE(CalculaQtTotInsPorLoc(cn, QStringLiteral("00001/10"), QStringLiteral("1"), QStringLiteral("INS-1")),
                  std::optional<QString>(total));
+        // A destination without its quantity stops the write before its insumos.
+        if (quantidadeDestino.isEmpty()) {
+            verificaRecusaUnico(true, QStringLiteral("Registro 31, coluna 129"));
+            return;
+        }
         if (coluna552.isEmpty()) {
             const QByteArray anterior("arquivo anterior\r\n");
             preExistente(arquivoUnico(true), anterior);
@@ -1724,7 +1941,8 @@ private slots:
         QFETCH(QString, descricao);
         const qint64 insumo = insumoUnico(mensal);
         insere(mensal ? "JUST_DIF_ALIQ_INS_VUT_MEN" : "JUST_DIF_ALIQ_INS_VUT_IND",
-               {{mensal ? "ID_INSUMO_ITEM" : "ID_INSUMO", insumo}, {"ALIQ_II_DIF_TEC", "1,00"}, {"ALIQ_IPI_DIF_TIPI", "1,00"}});
+               {{mensal ? "ID_INSUMO_ITEM" : "ID_INSUMO", insumo}, {"JUST_II_DIF_TEC", "J"}, {"ALIQ_II_DIF_TEC", "1,00"},
+                {"JUST_IPI_DIF_TIPI", "J"}, {"ALIQ_IPI_DIF_TIPI", "1,00"}});
         const Campos pai = paiDocumentoInsumo(mensal, insumo);
         insere(mensal ? "ITEM_NFA_INS_MEN" : "ITEM_NFA_INS_IND", pai);
         insere(mensal ? "ITEM_DI_INS_MEN" : "ITEM_DI_INS_IND", pai);

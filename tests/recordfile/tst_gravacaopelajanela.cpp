@@ -66,8 +66,8 @@ private slots:
         m_principal->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_principal.get()));
         QVERIFY(QDir(m_banco->pasta()).mkdir(QStringLiteral("saida")));
-        ExecutaSQL(cn, {QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT) VALUES (?, ?)"),
-                        {QStringLiteral("00001/10"), QStringLiteral("2")}});
+        ExecutaSQL(cn, {QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT, NR_CNPJ_INTERNADOR) VALUES (?, ?, ?)"),
+                        {QStringLiteral("00001/10"), QStringLiteral("2"), QStringLiteral("11222333000181")}});
     }
     void cleanup()
     {

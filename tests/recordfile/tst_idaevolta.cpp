@@ -937,9 +937,8 @@ void mensalComItens()
         Insere("ITEM_DSI_INS_MEN", documento + Campos{{"NR_DSI", "0988888888"}, {"NR_BEM", "7"}, {"QT_INSUMO_UNID_INS", "1,00000"},
                                                       {"CD_MOEDA_NEG", "220"}, {"VL_PROD_UNID_PROD", "8,0000000"},
                                                       {"IND_SUSP_PIS_COFINS", suspensao}});
-    // Destination rows the record does not carry: a zero quantity, a code outside 1 to 4. Laid
-    // down last, so leaving them out renumbers nothing.
-    destinoMensal(kit, "2", "0,00000");
+    // A destination row the record does not carry: a code outside 1 to 4. Laid down last, so
+    // leaving it out renumbers nothing. (A zero quantity stops the write instead.)
     destinoMensal(kit, "5", "1,00000");
 }
 
@@ -972,16 +971,6 @@ void aliquotaSemJustificativa()
     Insere("ITEM_NFS_PE", {{"ID_ITEM", pe}, {"QT_INT_UNID_NFS", "1,00000"}});
     Insere("JUST_DIF_ALIQ_PROD_VUT_IND", {{"ID_ITEM", pe}, {"JUST_II_DIF_TEC", ""}, {"ALIQ_II_DIF_TEC", "2,00"},
                                           {"JUST_IPI_DIF_TIPI", "Redução"}, {"ALIQ_IPI_DIF_TIPI", "5,00"}});
-}
-
-// The line of the record `tipo` with the characters from 1-based `inicio` replaced by zeros.
-QByteArray zeraNaLinha(const QByteArray& arquivo, const QByteArray& tipo, int inicio, int largura)
-{
-    QList<QByteArray> linhas = arquivo.split('\n');
-    for (QByteArray& l : linhas)
-        if (l.startsWith(tipo))
-            l.replace(inicio - 1, largura, QByteArray(largura, '0'));
-    return linhas.join('\n');
 }
 
 using Criador = void (*)();
@@ -1178,12 +1167,81 @@ QString semBrancosAoFim(QString texto)
 
 } // namespace
 
+
+// A change of a golden declaration as a database taken over from the previous version can hold
+// it, and what the writer does with it: the refusal's record and column ("Registro 31, coluna
+// 129"), or nothing where the file is written and restores whole.
+struct AlteracaoDourada {
+    QString nome;
+    QString sql;
+};
+
+// The stored declaration's tables that hold rows of the golden declaration, with their nullable
+// columns (keys of the table's own rows aside): one row per column set NULL alone, one per table
+// with every value column (no ID_ column) NULL at once.
+QList<AlteracaoDourada> alteracoesNulas()
+{
+    QList<AlteracaoDourada> r;
+    for (const Ordem& o : TABELAS) {
+        const QString tabela = QString::fromLatin1(o.tabela);
+        if (teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).value(0).toInt() == 0)
+            continue;
+        QStringList valores;
+        QSqlQuery q(cn->db());
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(tabela)))
+            qFatal("no columns for %s", o.tabela);
+        while (q.next()) {
+            const QString coluna = q.value(1).toString();
+            if (q.value(3).toInt() != 0 || q.value(5).toInt() != 0)
+                continue;
+            r << AlteracaoDourada{tabela + QLatin1Char('.') + coluna,
+                                  QStringLiteral("UPDATE %1 SET %2 = NULL").arg(tabela, coluna)};
+            if (!coluna.startsWith(QLatin1String("ID_")))
+                valores << coluna + QStringLiteral(" = NULL");
+        }
+        if (valores.size() > 1)
+            r << AlteracaoDourada{tabela + QStringLiteral(".*"),
+                                  QStringLiteral("UPDATE %1 SET %2").arg(tabela, valores.join(QStringLiteral(", ")))};
+    }
+    return r;
+}
+
+// The refusals expected, by declaration and change; every other change is written and restores whole.
+const QMap<QString, QString> RECUSAS_ESPERADAS{
+    {QStringLiteral("individual VUT.NR_CNPJ_INTERNADOR"), QStringLiteral("Registro 00, coluna 48")},
+    {QStringLiteral("individual VUT.*"), QStringLiteral("Registro 00, coluna 48")},
+    // A DCR-E or DCR row without its number, or under no item.
+    {QStringLiteral("individual DCRE.ID_ITEM"), QStringLiteral("Registro 21, coluna 7")},
+    {QStringLiteral("individual DCRE.NR_DCRE"), QStringLiteral("Registro 21, coluna 7")},
+    {QStringLiteral("individual DCRE.*"), QStringLiteral("Registro 21, coluna 7")},
+    {QStringLiteral("individual DCR.ID_ITEM"), QStringLiteral("Registro 21, coluna 32")},
+    {QStringLiteral("individual DCR.NR_DCR"), QStringLiteral("Registro 21, coluna 32")},
+    {QStringLiteral("individual DCR.*"), QStringLiteral("Registro 21, coluna 32")},
+    {QStringLiteral("individual INSUMO_ITEM_NFS.CD_INT_INSUMO"), QStringLiteral("Registro 32, coluna 21")},
+    {QStringLiteral("individual INSUMO_ITEM_NFS.*"), QStringLiteral("Registro 32, coluna 21")},
+    {QStringLiteral("individual JUST_DIF_ALIQ_INS_VUT_IND.JUST_II_DIF_TEC"), QStringLiteral("Registro 33, coluna 289")},
+    {QStringLiteral("mensal VUT.NR_VUT"), QStringLiteral("Registro 03, coluna 3")},
+    {QStringLiteral("mensal VUT.NR_CNPJ_INTERNADOR"), QStringLiteral("Registro 00, coluna 48")},
+    {QStringLiteral("mensal VUT.*"), QStringLiteral("Registro 00, coluna 48")},
+    {QStringLiteral("mensal DESTINO_ITEM_VUT_MEN.QT_PROD_LOC_DEST"), QStringLiteral("Registro 31, coluna 129")},
+    {QStringLiteral("mensal destino PI sem PPB com quantidade \"\""), QStringLiteral("Registro 31, coluna 129")},
+    {QStringLiteral("mensal destino PI sem PPB com quantidade \"0\""), QStringLiteral("Registro 31, coluna 129")},
+    {QStringLiteral("mensal destino PI sem PPB com quantidade \"0,00000\""), QStringLiteral("Registro 31, coluna 129")},
+    {QStringLiteral("mensal JUST_DIF_ALIQ_PROD_VUT_MEN.JUST_II_DIF_TEC"), QStringLiteral("Registro 11, coluna 328")},
+    {QStringLiteral("mensal ITEM_VUT_MEN_PI_COM_PPB.NR_DCRE_DCR"), QStringLiteral("Registro 21, coluna 32")},
+    {QStringLiteral("mensal INSUMO_ITEM_VUT_MEN.CD_INT_INSUMO"), QStringLiteral("Registro 32, coluna 21")},
+    {QStringLiteral("mensal INSUMO_ITEM_VUT_MEN.*"), QStringLiteral("Registro 32, coluna 21")},
+    {QStringLiteral("mensal JUST_DIF_ALIQ_INS_VUT_MEN.JUST_II_DIF_TEC"), QStringLiteral("Registro 33, coluna 289")},
+};
+
 class TesteIdaEVolta : public QObject {
     Q_OBJECT
 
     std::unique_ptr<teste::Mensagens> m_msg;
     std::unique_ptr<teste::RelogioFixo> m_relogio;
     std::unique_ptr<frmVUTKOR> m_principal;
+    // The database file of each golden declaration (false: individual), once laid down.
+    QMap<bool, QByteArray> m_douradaPronta;
 
     // The declaration `id` of the database open written as a backup; the file's bytes.
     QByteArray grava(const QString& id, const QString& pasta, const QString& operacao = Modo::GravarBackup)
@@ -1565,31 +1623,138 @@ private slots:
         QCOMPARE(semBrancosAoFim(valorLido(t.le)), lido);
     }
 
-    // What the reader does not read is written back as the writer's zeros.
-    void segundaGravacao_data()
+    // Each golden declaration with one change a database taken over from the previous version
+    // can hold (a nullable column NULL alone, every value column of a table NULL at once, a PI
+    // sem PPB product's destination quantity empty or zero), written as a backup and for
+    // transmission. Either both files are written and read back into a declaration that,
+    // written again, gives the same bytes (the unread unit value of a monthly record 34 aside),
+    // or both writes stop naming the record and column, leaving the folder as it was: an
+    // earlier file of the declaration's name unchanged, nothing else.
+    void alteracoesDouradasIdaEVolta_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("recusa");
+        for (const bool mensal : {false, true}) {
+            QList<AlteracaoDourada> alteracoes;
+            {
+                teste::BancoTeste banco;
+                ncms();
+                mensal ? douradaMensal() : dourada();
+                alteracoes = alteracoesNulas();
+            }
+            const QString pisem = QStringLiteral("UPDATE DESTINO_ITEM_VUT_MEN SET QT_PROD_LOC_DEST = '%1' WHERE ID_ITEM_VUT IN "
+                                                 "(SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN WHERE IND_MOD_INTERNACAO = '3')");
+            if (mensal)
+                for (const char* qt : {"", "0", "0,00000"})
+                    alteracoes << AlteracaoDourada{QStringLiteral("destino PI sem PPB com quantidade \"%1\"").arg(QLatin1String(qt)),
+                                                   pisem.arg(QLatin1String(qt))};
+            const QString declaracao = mensal ? QStringLiteral("mensal") : QStringLiteral("individual");
+            for (const AlteracaoDourada& a : alteracoes) {
+                const QString chave = declaracao + QLatin1Char(' ') + a.nome;
+                QTest::addRow("%s", qPrintable(chave)) << mensal << a.sql << RECUSAS_ESPERADAS.value(chave);
+            }
+        }
+    }
+    void alteracoesDouradasIdaEVolta()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, sql);
+        QFETCH(QString, recusa);
+        const QString id = mensal ? QStringLiteral("00012/09") : QStringLiteral("00345/11");
+        const QString nome = QString(id).remove(QLatin1Char('/'));
+        const QByteArray anterior("um arquivo anterior\r\n");
+        // The golden declaration laid down once, each row starting from a copy of its database.
+        QByteArray& pronto = m_douradaPronta[mensal];
+        if (pronto.isEmpty()) {
+            teste::BancoTeste banco;
+            ncms();
+            mensal ? douradaMensal() : dourada();
+            const QString copia = QDir(banco.pasta()).filePath(QStringLiteral("pronto.db"));
+            teste::Executa(QStringLiteral("VACUUM INTO '%1'").arg(copia));
+            pronto = teste::ConteudoArquivo(copia);
+            QVERIFY(!pronto.isEmpty());
+        }
+        teste::BancoTeste banco(false);
+        {
+            QFile f(banco.caminhoBanco());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(pronto) == pronto.size());
+        }
+        AbreConexao(banco.caminhoBanco(), cn);
+        teste::Executa(sql);
+
+        struct Gravacao {
+            QString operacao;
+            QString sucesso;
+            QString leitura;
+            QByteArray arquivo;
+        };
+        Gravacao gravacoes[] = {
+            {Modo::GravarBackup, QStringLiteral("Backup realizado com sucesso."), Modo::RestaurarBackup, {}},
+            {Modo::GravarTransmissao, QStringLiteral("Arquivo gerado."), Modo::ImportarVUT, {}},
+        };
+        for (Gravacao& g : gravacoes) {
+            QTemporaryDir pasta;
+            QFile antes(QDir(pasta.path()).filePath(nome));
+            QVERIFY(antes.open(QIODevice::WriteOnly) && antes.write(anterior) == anterior.size());
+            antes.close();
+            m_msg->limpa();
+            g.arquivo = grava(id, pasta.path(), g.operacao);
+            if (recusa.isEmpty()) {
+                QCOMPARE(m_msg->textos(), QStringList{g.sucesso});
+                continue;
+            }
+            QCOMPARE(m_msg->quantidade(), 1);
+            const QString esperada = QStringLiteral("Ocorreu um erro na aplicação!\r") + recusa + QLatin1Char(':');
+            QVERIFY2(m_msg->ultima().texto.startsWith(esperada), qPrintable(m_msg->ultima().texto));
+            QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{nome});
+            QCOMPARE(g.arquivo, anterior);
+        }
+        if (!recusa.isEmpty())
+            return;
+
+        for (const Gravacao& g : gravacoes) {
+            teste::Executa(QStringLiteral("DELETE FROM VUT"));
+            const QString lido = restaura(banco, g.arquivo, g.leitura, false);
+            QVERIFY2(!lido.isEmpty(), qPrintable(m_msg->textos().join(QLatin1Char('\n'))));
+            QTemporaryDir segunda;
+            const QByteArray esperado = mensal ? semValorNFAInsumoForaDoDecreto(g.arquivo) : g.arquivo;
+            QCOMPARE(grava(lido, segunda.path(), g.operacao), esperado);
+        }
+    }
+
+    // What the reader would not read stops the write, naming the record and column, with no file
+    // left: rectification values under no rectified number, a rate beside a blank justification.
+    void naoLidoRecusaGravacao_data()
     {
         QTest::addColumn<int>("caso");
         QTest::addColumn<QString>("id");
-        QTest::newRow("slots do registro 03 sob numero de dez zeros") << 0 << QStringLiteral("00347/11");
-        QTest::newRow("aliquota do II sem justificativa") << 1 << QStringLiteral("00348/11");
-        QTest::newRow("aliquota do II sem justificativa, mensal") << 2 << QStringLiteral("00014/09");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("slots do registro 03 sob numero de dez zeros") << 0 << QStringLiteral("00347/11")
+                                                                   << QStringLiteral("Registro 03, coluna 3:");
+        QTest::newRow("aliquota do II sem justificativa") << 1 << QStringLiteral("00348/11")
+                                                          << QStringLiteral("Registro 11, coluna 328:");
+        QTest::newRow("aliquota do II sem justificativa, mensal") << 2 << QStringLiteral("00014/09")
+                                                                  << QStringLiteral("Registro 11, coluna 328:");
     }
-    void segundaGravacao()
+    void naoLidoRecusaGravacao()
     {
         QFETCH(int, caso);
         QFETCH(QString, id);
-        Banco origem;
-        QByteArray arquivo;
+        QFETCH(QString, recusa);
         const Criador criadores[] = {valoresSemNumeroRetificado, aliquotaSemJustificativa, aliquotaSemJustificativaMensal};
-        fonte(criadores[caso], id, origem, arquivo);
-        const QByteArray esperado = caso == 0 ? zeraNaLinha(arquivo, "03", 30, 15 * 33) : zeraNaLinha(arquivo, "11", 328, 5);
-        QVERIFY(esperado != arquivo);
-
+        QTemporaryDir saida;
         teste::BancoTeste banco;
-        const QString idNovo = restaura(banco, arquivo);
-        QVERIFY(!idNovo.isEmpty());
-        QTemporaryDir segunda;
-        QCOMPARE(grava(idNovo, segunda.path()), esperado);
+        ncms();
+        criadores[caso]();
+        for (const QString& operacao : {Modo::GravarBackup, Modo::GravarTransmissao}) {
+            m_msg->limpa();
+            QVERIFY(grava(id, saida.path(), operacao).isEmpty());
+            QCOMPARE(m_msg->quantidade(), 1);
+            QVERIFY2(m_msg->ultima().texto.startsWith(QStringLiteral("Ocorreu um erro na aplicação!\r") + recusa),
+                     qPrintable(m_msg->ultima().texto));
+            QCOMPARE(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+        }
     }
 };
 
