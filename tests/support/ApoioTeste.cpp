@@ -177,7 +177,7 @@ void Captura(QWidget* w, const QString& sufixo)
     const QString pasta = qEnvironmentVariable("VUT_CAPTURA");
     if (pasta.isEmpty())
         return;
-    QStringList partes = {QFileInfo(QCoreApplication::applicationFilePath()).baseName(),
+    QStringList partes = {QFileInfo(QString::fromLocal8Bit(QTest::currentAppName())).baseName(),
                           QString::fromLatin1(QTest::currentTestFunction())};
     if (QTest::currentDataTag())
         partes << QString::fromUtf8(QTest::currentDataTag());
