@@ -716,6 +716,66 @@ private slots:
         QCOMPARE(vHouveAlteracao, mensagens.isEmpty() || acao == QLatin1String("E"));
     }
 
+    // Declarations keep their own copy of a product's code and a unit's name: deleting, and
+    // changing the code of, a product or unit a stored declaration uses meets no key, and the
+    // declaration's rows stay as they were.
+    void emUsoPorDeclaracao_data()
+    {
+        QTest::addColumn<bool>("unidade");
+        QTest::addColumn<QString>("excluido");
+        QTest::addColumn<QString>("alterado");
+        QTest::newRow("produto") << false << "12001" << "12002";
+        QTest::newRow("unidade") << true << "K" << "X";
+    }
+
+    void emUsoPorDeclaracao()
+    {
+        QFETCH(bool, unidade);
+        QFETCH(QString, excluido);
+        QFETCH(QString, alterado);
+        const Manutencao m = manutencao(unidade);
+        if (unidade)
+            for (const auto& [c, n] : {std::pair{"K", "QUILO"}, std::pair{"X", "CAIXA"}})
+                ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES (?, ?)"), {c, n}));
+        teste::Executa(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT) VALUES ('00001/09', '1')"));
+        teste::Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                      "NM_UNID_MED_PROD) VALUES ('00001/09', '12001', 'Parafuso', 'QUILO'), "
+                                      "('00001/09', '12002', 'Porca', 'CAIXA')"));
+        const QString itens = QStringLiteral("SELECT ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, NM_UNID_MED_PROD "
+                                             "FROM ITEM_VUT_MEN ORDER BY ID_ITEM_VUT");
+        const QStringList antes = teste::Consulta(itens);
+
+        teste::EncerramentoCapturado encerramento;
+        teste::Mensagens caixas;
+        std::unique_ptr<QDialog> d;
+        if (unidade) {
+            vManutencaoUnidade = true;
+            d = std::make_unique<frmAssistenteMED>();
+        } else {
+            vManutencaoProduto = true;
+            d = std::make_unique<frmAssistenteCCI>();
+        }
+        d->show();
+        QCoreApplication::processEvents();
+        auto* g = filho<plat::Grade>(d.get(), qPrintable(m.grade));
+        clicaCodigo(g, m.coluna, excluido);
+        caixas.responde(plat::Resposta::Sim);
+        QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.excluir)), Qt::LeftButton);
+        clicaCodigo(g, m.coluna, alterado);
+        filho<plat::CampoTexto>(d.get(), qPrintable(m.codigo))->defineTexto(QStringLiteral("Y9"));
+        QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.alterar)), Qt::LeftButton);
+        caixas.responde(plat::Resposta::Sim);
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdCancela"), Qt::LeftButton);
+        QCOMPARE(caixas.textos(), QStringList({"Deseja realmente excluir?", "Deseja salvar as alterações?"}));
+        QVERIFY(!d->isVisible());
+
+        const QStringList gravadas = linhas(m, m_banco->caminhoBanco());
+        QVERIFY(!gravadas.join(QLatin1Char(' ')).contains(QLatin1Char('"') + excluido + QLatin1Char('"')));
+        QVERIFY(!gravadas.join(QLatin1Char(' ')).contains(QLatin1Char('"') + alterado + QLatin1Char('"')));
+        QVERIFY(gravadas.join(QLatin1Char(' ')).contains(QStringLiteral("\"Y9\"")));
+        QCOMPARE(teste::Consulta(itens), antes);
+    }
+
     // Closing after a change asks; Yes commits, No rolls back, Cancel stays with the change
     // pending. The dialog's connection stays the shared one.
     void fechar_data()
