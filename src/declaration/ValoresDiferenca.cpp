@@ -502,12 +502,17 @@ bool ValoresDiferenca::ConfereEntrada(int Index, bool alteracao)
     return true;
 }
 
-bool ValoresDiferenca::ParJaIncluido(int Index)
+bool ValoresDiferenca::ParJaIncluido(int Index, const QStringList& exceto)
 {
     const Tabela& t = TabelaDe(Index);
-    vSQL = Sql(QStringLiteral("SELECT * FROM %1 WHERE ID_VUT_MICRO = ? AND %2 = ? AND %3 = ?").arg(t.nome, t.cdMod, t.cdTipo),
+    vSQL = Sql(QStringLiteral("SELECT * FROM %1 WHERE ID_VUT_MICRO = ? AND trim(%2) = ? AND trim(%3) = ?")
+                   .arg(t.nome, t.cdMod, t.cdTipo),
                {*m_lig.idMicro, QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
                 QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex()))});
+    if (exceto.size() == 2) {
+        vSQL.texto += QStringLiteral(" AND NOT (%1 = ? AND %2 = ?)").arg(t.cdMod, t.cdTipo);
+        vSQL.valores << exceto.at(0) << exceto.at(1);
+    }
     Recordset recExiste;
     AbreRecordset(cn, vSQL, recExiste);
     const bool existe = !recExiste.eof();
@@ -539,10 +544,17 @@ void ValoresDiferenca::cmdAlterarValores_Click(int Index)
         return;
     plat::Grade* g = grade(Index);
     const int linha = g->row();
-    // The pair changes when a name differs; the row itself is found by its codes.
-    const bool mudouPar = g->textMatrix(linha, COL_DESCRICAO).trimmed() != cboDescricao[Index]->texto().trimmed()
-                          || g->textMatrix(linha, COL_MODALIDADE).trimmed() != cboModalidade[Index]->texto().trimmed();
-    if (mudouPar && ParJaIncluido(Index))
+    // The row is found by its codes exactly as stored; they are stored again as the lists give
+    // them, so codes an older database stored with blanks change too, and must not meet another
+    // row's pair.
+    const QString modGuardada = g->textMatrix(linha, COL_CD_MOD);
+    const QString tipoGuardado = g->textMatrix(linha, COL_CD_TIPO);
+    const bool mudouPar =
+        g->textMatrix(linha, COL_DESCRICAO).trimmed() != cboDescricao[Index]->texto().trimmed()
+        || g->textMatrix(linha, COL_MODALIDADE).trimmed() != cboModalidade[Index]->texto().trimmed()
+        || modGuardada != QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex()))
+        || tipoGuardado != QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex()));
+    if (mudouPar && ParJaIncluido(Index, {modGuardada, tipoGuardado}))
         return;
 
     const Tabela& t = TabelaDe(Index);
@@ -553,7 +565,7 @@ void ValoresDiferenca::cmdAlterarValores_Click(int Index)
                {QString::number(cboModalidade[Index]->itemData(cboModalidade[Index]->listIndex())),
                 QString::number(cboDescricao[Index]->itemData(cboDescricao[Index]->listIndex())),
                 cboModalidade[Index]->texto(), cboDescricao[Index]->texto(), FormataDec(mskValor[Index]->texto(), 2),
-                *m_lig.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
+                *m_lig.idMicro, modGuardada, tipoGuardado});
     ExecutaSQL(cn, vSQL);
 
     CarregaGridValores(Index);
@@ -580,8 +592,10 @@ void ValoresDiferenca::cmdExcluirValores_Click(int Index)
         return;
     const Tabela& t = TabelaDe(Index);
     vHouveAlteracao = true;
+    // The codes exactly as stored: a trimmed code would miss a row an older database stored
+    // with blanks, and the delete would do nothing.
     vSQL = Sql(QStringLiteral("DELETE FROM %1 WHERE ID_VUT_MICRO = ? AND %2 = ? AND %3 = ?").arg(t.nome, t.cdMod, t.cdTipo),
-               {*m_lig.idMicro, g->textMatrix(linha, COL_CD_MOD).trimmed(), g->textMatrix(linha, COL_CD_TIPO).trimmed()});
+               {*m_lig.idMicro, g->textMatrix(linha, COL_CD_MOD), g->textMatrix(linha, COL_CD_TIPO)});
     ExecutaSQL(cn, vSQL);
     // The reload comes last: the entry ends showing the first remaining row.
     LimpaCamposValores(Index);

@@ -112,8 +112,10 @@ private:
     QWidget* montaArea(int Index);
     void habilitaEdicao(int Index, bool habilita); // Alterar, Excluir and Limpar
     bool ConfereEntrada(int Index, bool alteracao);
-    // The existence check of a pair; shows the refusal when the pair is stored.
-    bool ParJaIncluido(int Index);
+    // The existence check of a pair, whatever blanks an older database stored its codes with;
+    // shows the refusal when the pair is stored. `exceto` (modality and type codes as stored)
+    // is the row being altered.
+    bool ParJaIncluido(int Index, const QStringList& exceto = {});
     void ApagaValoresGravados(int Index);
     // One turn of the event loop for painting only: no click or key slips in halfway.
     void Pinta();

@@ -22,9 +22,9 @@ void Grava(const ParametrosQuantidadeTotalInsumo& p)
     const QString quantidade = FormataNumero(p.campo->texto().trimmed(), QStringLiteral("0.00000"));
     const QString codigo = p.seletor->texto().trimmed();
     // Table and column names are the binding's own constants; every value is bound (an insumo
-    // code may hold an apostrophe).
+    // code may hold an apostrophe). The row found may hold its code with surrounding blanks.
     if (*p.existe != 0) {
-        vSQL = Sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ?%5")
+        vSQL = Sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND trim(%4) = ?%5")
                        .arg(p.tabela, p.colunaQuantidade, p.colunaDeclaracao, p.colunaInsumo,
                             p.codigoSemCaixa ? QStringLiteral(" COLLATE NOCASE") : QString()),
                    {quantidade, p.declaracao(), codigo});

@@ -84,7 +84,7 @@ Sql SqlInsumoDocumentoPIsemPPBIndividual(qint64 idInsumo)
 Sql SqlTotalInsumoIndividual(const QString& idMicro, const QString& codigo)
 {
     return Sql(QStringLiteral("SELECT ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS FROM INSUMO_VUT_IND "
-                              "WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ? COLLATE NOCASE"),
+                              "WHERE ID_VUT_MICRO = ? AND trim(CD_INT_INSUMO) = ? COLLATE NOCASE"),
                {idMicro, codigo});
 }
 

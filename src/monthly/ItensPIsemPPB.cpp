@@ -67,9 +67,11 @@ Sql SqlAlteraDestinoPIsemPPB(const QString& idDestino, const ItemPIsemPPB& item)
                {texto(item.destino), QuantidadeArmazenadaPIsemPPB(item.quantidade), chave(idDestino)});
 }
 
+// An NCM is one NCM whatever blanks an older database stored it with: found so, the declaration
+// keeps one NCM_VUT row per NCM.
 Sql SqlNCMDaDeclaracaoPIsemPPB(const QString& idMicro, const QString& ncm)
 {
-    return Sql(QStringLiteral("select * from ncm_vut where id_vut_micro = ? and cd_ncm_produto = ? "
+    return Sql(QStringLiteral("select * from ncm_vut where id_vut_micro = ? and trim(cd_ncm_produto) = trim(?) "
                               "and in_mod_internacao = ?"),
                {idMicro, texto(ncm), modalidade()});
 }
@@ -83,14 +85,14 @@ Sql SqlInsereNCMPIsemPPB(const QString& idMicro, const QString& ncm)
 
 Sql SqlExcluiNCMPIsemPPB(const QString& idMicro, const QString& ncm)
 {
-    return Sql(QStringLiteral("delete from ncm_vut where id_vut_micro = ? and cd_ncm_produto = ? "
+    return Sql(QStringLiteral("delete from ncm_vut where id_vut_micro = ? and trim(cd_ncm_produto) = trim(?) "
                               "and in_mod_internacao = ?"),
                {idMicro, texto(ncm), modalidade()});
 }
 
 Sql SqlItensDoNCMPIsemPPB(const QString& idMicro, const QString& ncm)
 {
-    return Sql(QStringLiteral("Select * from item_vut_men where id_vut_micro = ? and cd_ncm_produto = ? "
+    return Sql(QStringLiteral("Select * from item_vut_men where id_vut_micro = ? and trim(cd_ncm_produto) = trim(?) "
                               "and ind_mod_internacao = ?"),
                {idMicro, texto(ncm), modalidade()});
 }

@@ -85,7 +85,9 @@ Sql SqlUnidadeInsumo(const QString& idMicro, const QString& insumo)
 
 Sql SqlTotalEstatisticoInsumo(const QString& idMicro, const QString& insumo)
 {
-    return Sql(QStringLiteral("SELECT * FROM INSUMO_VUT WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ?"),
+    // The insumo's row whatever blanks its stored code carries (an older database's "ACO-01 "):
+    // missing it would insert the same insumo's total a second time.
+    return Sql(QStringLiteral("SELECT * FROM INSUMO_VUT WHERE ID_VUT_MICRO = ? AND trim(CD_INT_INSUMO) = ?"),
                {idMicro, insumo});
 }
 

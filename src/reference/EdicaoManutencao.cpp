@@ -29,6 +29,7 @@ void EdicaoManutencao::CarregaLinha()
         return;
     const int r = linhaAtual();
     m_chave = g->textMatrix(r, m_d.colunaCodigo);
+    m_linhaCarregada = true;
     m_d.alterar->setEnabled(true);
     m_d.excluir->setEnabled(true);
     m_d.codigo->defineTexto(g->textMatrix(r, m_d.colunaCodigo));
@@ -103,6 +104,18 @@ void EdicaoManutencao::falha(const QString& mensagem, plat::CampoTexto* campo)
     campo->setFocus();
 }
 
+bool EdicaoManutencao::codigoRepetido(const QString& codigo, const std::optional<QString>& exceto)
+{
+    recVerifica = Recordset();
+    vSQL = m_d.verifica(codigo, exceto);
+    AbreRecordset(cn, vSQL, recVerifica);
+    const bool existe = recVerifica.estaAberto() && recVerifica.recordCount() > 0;
+    recVerifica.fecha();
+    if (existe)
+        falha(m_d.codigoRepetido, m_d.codigo);
+    return existe;
+}
+
 void EdicaoManutencao::Incluir()
 {
     const QString codigo = m_d.codigo->texto().trimmed();
@@ -111,52 +124,43 @@ void EdicaoManutencao::Incluir()
         return falha(m_d.codigoVazio, m_d.codigo);
     if (nome.isEmpty())
         return falha(m_d.descricaoVazia, m_d.descricao);
-    recVerifica = Recordset();
-    vSQL = m_d.verifica(codigo);
-    AbreRecordset(cn, vSQL, recVerifica);
-    if (recVerifica.estaAberto() && recVerifica.recordCount() != 0) {
-        falha(m_d.codigoRepetido, m_d.codigo);
-    } else {
-        vHouveAlteracao = true;
-        vSQL = m_d.inclui(codigo, nome);
-        ExecutaSQL(cn, vSQL);
-        m_d.carregaGrade();
-        m_d.limpaCampos();
-    }
-    recVerifica.fecha();
+    if (codigoRepetido(codigo, std::nullopt))
+        return;
+    vHouveAlteracao = true;
+    vSQL = m_d.inclui(codigo, nome);
+    ExecutaSQL(cn, vSQL);
+    m_d.carregaGrade();
+    m_d.limpaCampos();
 }
 
 void EdicaoManutencao::Alterar()
 {
-    if (m_chave.isEmpty())
+    if (!m_linhaCarregada)
         return;
-    // Alter stores the texts as typed; only the checks look at them trimmed.
-    const QString codigo = m_d.codigo->texto();
+    // The code is stored as the record file carries it, without surrounding blanks, as include
+    // stores it; the name is stored as typed.
+    const QString codigo = m_d.codigo->texto().trimmed();
     const QString nome = m_d.descricao->texto();
-    if (codigo.trimmed().isEmpty())
+    if (codigo.isEmpty())
         return falha(m_d.codigoVazio, m_d.codigo);
     if (nome.trimmed().isEmpty())
         return falha(m_d.descricaoVazia, m_d.descricao);
-    if (codigo.trimmed() != m_d.grade->textMatrix(linhaAtual(), m_d.colunaCodigo).trimmed()) {
-        recVerifica = Recordset();
-        vSQL = m_d.verifica(codigo.trimmed());
-        AbreRecordset(cn, vSQL, recVerifica);
-        const bool existe = recVerifica.estaAberto() && recVerifica.recordCount() > 0;
-        recVerifica.fecha();
-        if (existe)
-            return falha(m_d.codigoRepetido, m_d.codigo);
-    }
+    // Compared with the stored key exactly: a row stored as "ZZ8 " stores "ZZ8" now, which
+    // another row may hold.
+    if (codigo != m_chave && codigoRepetido(codigo, m_chave))
+        return;
     vHouveAlteracao = true;
     vSQL = m_d.altera(codigo, nome, m_chave);
     ExecutaSQL(cn, vSQL);
     m_d.carregaGrade();
     m_d.limpaCampos();
     m_chave.clear();
+    m_linhaCarregada = false;
 }
 
 void EdicaoManutencao::Excluir()
 {
-    if (m_chave.isEmpty())
+    if (!m_linhaCarregada)
         return;
     if (plat::MsgBox(QStringLiteral("Deseja realmente excluir?"), plat::Icone::Informacao, plat::Botoes::SimNao,
                      TITULO_SISTEMA) != plat::Resposta::Sim)
@@ -167,6 +171,7 @@ void EdicaoManutencao::Excluir()
     m_d.limpaCampos();
     m_d.carregaGrade();
     m_chave.clear();
+    m_linhaCarregada = false;
 }
 
 } // namespace vut

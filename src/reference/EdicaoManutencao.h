@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QPushButton;
@@ -27,7 +28,9 @@ struct DefinicaoEdicao {
     QPushButton* alterar = nullptr;
     QPushButton* excluir = nullptr;
     QString codigoVazio, descricaoVazia, codigoRepetido; // the messages
-    std::function<Sql(const QString& codigo)> verifica;
+    // The duplicate query: the code without blanks, and the stored key of the row altered
+    // (none for an include).
+    std::function<Sql(const QString& codigo, const std::optional<QString>& exceto)> verifica;
     std::function<Sql(const QString& codigo, const QString& nome)> inclui;
     std::function<Sql(const QString& codigo, const QString& nome, const QString& anterior)> altera;
     std::function<Sql(const QString& codigo)> exclui;
@@ -62,11 +65,15 @@ public:
 
 private:
     void falha(const QString& mensagem, plat::CampoTexto* campo);
+    // True when a stored code other than the altered row's takes `codigo`: the message shown.
+    bool codigoRepetido(const QString& codigo, const std::optional<QString>& exceto);
 
     QDialog& m_dialogo;
     QString& m_chave;
     bool& m_focoNaGrade;
     bool m_esvaziando = false;
+    // A row is loaded: its key may be "" (a stored empty code), so the key alone cannot tell.
+    bool m_linhaCarregada = false;
     DefinicaoEdicao m_d;
 };
 

@@ -15,6 +15,15 @@ Sql comFiltro(const QString& inicio, const QString& coluna, const QString& filtr
                {QVariant(int(f.size())), QVariant(f)});
 }
 
+Sql verificaCodigo(const QString& tabela, const QString& coluna, const QString& codigo,
+                   const std::optional<QString>& exceto)
+{
+    const QString base = QStringLiteral("SELECT * from %1 where trim(%2) = ?").arg(tabela, coluna);
+    if (!exceto)
+        return Sql(base, {codigo});
+    return Sql(base + QStringLiteral(" and %1 <> ?").arg(coluna), {codigo, *exceto});
+}
+
 } // namespace
 
 Sql SqlGridProduto(const QString& filtro, bool manutencao)
@@ -24,9 +33,9 @@ Sql SqlGridProduto(const QString& filtro, bool manutencao)
                      QStringLiteral("ORDER BY PRODUTO.CD_INT_PRODUTO"));
 }
 
-Sql SqlVerificaProduto(const QString& codigo)
+Sql SqlVerificaProduto(const QString& codigo, const std::optional<QString>& exceto)
 {
-    return Sql(QStringLiteral("SELECT * from produto where cd_int_produto = ?"), {codigo});
+    return verificaCodigo(QStringLiteral("produto"), QStringLiteral("cd_int_produto"), codigo, exceto);
 }
 
 Sql SqlIncluiProduto(const QString& codigo, const QString& nome)
@@ -51,9 +60,9 @@ Sql SqlGridUnidadeMedida()
                               "ORDER BY UNIDADE_MEDIDA.CD_UNID_MEDIDA"));
 }
 
-Sql SqlVerificaUnidadeMedida(const QString& codigo)
+Sql SqlVerificaUnidadeMedida(const QString& codigo, const std::optional<QString>& exceto)
 {
-    return Sql(QStringLiteral("SELECT * from unidade_medida where cd_unid_medida = ?"), {codigo});
+    return verificaCodigo(QStringLiteral("unidade_medida"), QStringLiteral("cd_unid_medida"), codigo, exceto);
 }
 
 Sql SqlIncluiUnidadeMedida(const QString& codigo, const QString& nome)

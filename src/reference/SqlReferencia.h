@@ -3,19 +3,24 @@
 // bound values, so an apostrophe in a filter or a name is data like any other character.
 #include "database/Conexao.h"
 
+#include <optional>
+
 namespace vut {
 
 // Product grid: every product, or with a non-blank filter those whose code begins with the
 // filter (without surrounding blanks); in code order. Maintenance lists the whole table.
 Sql SqlGridProduto(const QString& filtro, bool manutencao);
-Sql SqlVerificaProduto(const QString& codigo);
+// The duplicate checks find a stored code whatever blanks surround it (an older database can
+// hold "ZZ8 " beside a typed "ZZ8": the record file carries both alike). `exceto` is the
+// stored key of the row being altered, which is no duplicate of itself.
+Sql SqlVerificaProduto(const QString& codigo, const std::optional<QString>& exceto = std::nullopt);
 Sql SqlIncluiProduto(const QString& codigo, const QString& nome);
 Sql SqlAlteraProduto(const QString& codigo, const QString& nome, const QString& codigoAnterior);
 Sql SqlExcluiProduto(const QString& codigo);
 
 // Unit grid: the whole table in code order.
 Sql SqlGridUnidadeMedida();
-Sql SqlVerificaUnidadeMedida(const QString& codigo);
+Sql SqlVerificaUnidadeMedida(const QString& codigo, const std::optional<QString>& exceto = std::nullopt);
 Sql SqlIncluiUnidadeMedida(const QString& codigo, const QString& nome);
 Sql SqlAlteraUnidadeMedida(const QString& codigo, const QString& nome, const QString& codigoAnterior);
 Sql SqlExcluiUnidadeMedida(const QString& codigo);

@@ -297,7 +297,8 @@ private slots:
         QCOMPARE(c.total()->texto(), QStringLiteral("4,12500"));
     }
 
-    // One insumo, one total, whatever spelling an item's insumo row holds; an apostrophe is data.
+    // One insumo, one total, whatever spelling an item's insumo row or the total's row holds;
+    // an apostrophe is data.
     void totalPeloCodigo_data()
     {
         QTest::addColumn<QString>("codigo");
@@ -305,6 +306,9 @@ private slots:
         QTest::addColumn<QStringList>("final");
         QTest::newRow("minúsculas") << "ib" << "IB" << QStringList{ID + "|IB|9,00000"};
         QTest::newRow("apóstrofo") << "A'B" << "" << QStringList{ID + "|A'B|9,00000"};
+        // An older database's row holds the code with blanks: still the one total, updated.
+        QTest::newRow("guardado com branco à direita") << "IB" << "IB " << QStringList{ID + "|IB |9,00000"};
+        QTest::newRow("guardado com branco à esquerda") << "IB" << " IB" << QStringList{ID + "| IB|9,00000"};
     }
     void totalPeloCodigo()
     {

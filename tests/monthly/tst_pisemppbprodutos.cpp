@@ -323,6 +323,41 @@ private slots:
         QCOMPARE(NCMs(), (QStringList{"12345678|3|0", "87654321|3|0"}));
     }
 
+    // An NCM stored with blanks around it (an older database's) is the NCM typed: a new product
+    // of it adds no second NCM_VUT row, and deleting that product keeps the row the other
+    // product still needs.
+    void ncmGuardadoComBrancos_data()
+    {
+        QTest::addColumn<QString>("guardada");
+        QTest::newRow("branco à direita") << "12345678 ";
+        QTest::newRow("branco à esquerda") << " 12345678";
+    }
+    void ncmGuardadoComBrancos()
+    {
+        QFETCH(QString, guardada);
+        Cenario c({{"AB", guardada}});
+        const QStringList ncms{guardada + "|3|0"};
+        QCOMPARE(NCMs(), ncms);
+        c.mensagens.limpa();
+        c.preenche(QStringLiteral("P2"), DEMAIS, QStringLiteral("UNIDADE"));
+        c.inclui();
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(Itens().size(), 2);
+        QCOMPARE(NCMs(), ncms);
+
+        int linha = 1;
+        while (linha < c.linhas() && c.celula(linha, 2) != QLatin1String("P2"))
+            ++linha;
+        QCOMPARE(c.celula(linha, 2), QStringLiteral("P2"));
+        c.clicaLinha(linha);
+        c.mensagens.limpa();
+        c.mensagens.responde(plat::Resposta::Sim);
+        c.exclui();
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::CONFIRMA_EXCLUSAO});
+        QCOMPARE(Itens().size(), 1);
+        QCOMPARE(NCMs(), ncms);
+    }
+
     // A further destination of a declared product: only a destination row, the entry showing
     // line 1. The item keeps its NCM, and NCM_VUT is not touched.
     void incluiOutroDestino_data()

@@ -440,6 +440,33 @@ private slots:
         QVERIFY(vHouveAlteracao);
     }
 
+    // The insumo chosen finds its total whatever blanks the stored code carries (an older
+    // database's): the total shows, and leaving the field updates that row, never inserting
+    // the same insumo a second time.
+    void totalGuardadoComBrancos_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("como escolhido") << INSUMO;
+        QTest::newRow("branco à direita") << INSUMO + QLatin1Char(' ');
+        QTest::newRow("branco à esquerda") << QLatin1Char(' ') + INSUMO;
+    }
+    void totalGuardadoComBrancos()
+    {
+        QFETCH(QString, guardado);
+        Cenario c;
+        teste::Executa(QStringLiteral("INSERT INTO INSUMO_VUT VALUES ('%1', '%2', '3,00000')")
+                           .arg(c.janela->idMicro, QString(guardado).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        c.mostra(0);
+        teste::Escolhe(c.insumos(), INSUMO);
+        QCOMPARE(c.e(0)->texto(), QStringLiteral("3,00000"));
+        QCOMPARE(c.janela->TotInsumoMensal, qint16(1));
+        c.digita(0, QStringLiteral("4,25"));
+        c.sai();
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        const QString linha = c.janela->idMicro + QLatin1Char('|') + guardado + QStringLiteral("|4,25000");
+        QCOMPARE(c.totais(), QStringList{linha});
+    }
+
     // Without a chosen insumo nothing is written, but the pending flag still follows the
     // snapshot, whichever element is left.
     void semInsumoEscolhido_data()

@@ -1055,6 +1055,43 @@ private slots:
         QCOMPARE(a.gravado("SELECT COUNT(*) FROM VALORES_DIVER_RETIF"), QStringList({"2"}));
     }
 
+    // Codes an older database stored with blanks: the same pair typed again is refused, the row
+    // is deleted and altered (its codes then stored as the lists give them), each exactly once.
+    void parGuardadoComBrancos()
+    {
+        Ambiente a;
+        a.guardaDeclaracao(ID, "S", "N");
+        a.guardaValor(0, ID, " 1", "9 ", "VUT - PE", "PIS/PASEP", "2,00");
+        a.guardaValor(0, ID, "3 ", " 10", "VUT - PI sem PPB", "Juros de Mora PIS/PASEP", "10,00");
+        frmVUTmensalNovo* j = a.abre(ID);
+        ValoresDiferenca* v = j->valores;
+        plat::Grade* g = v->grade(0);
+        const QString codigos = QStringLiteral("SELECT CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO "
+                                               "FROM VALORES_DIVER_MANDADO ORDER BY CD_MOD_MANDADO");
+        QCOMPARE(a.mensagens.quantidade(), 0);
+        QCOMPARE(g->rows(), 3);
+
+        inclui(j, 0, "VUT - PE", "PIS/PASEP", "5");
+        inclui(j, 0, "VUT - PI sem PPB", "Juros de Mora PIS/PASEP", "5");
+        QCOMPARE(a.mensagens.textos(), QStringList({"Modalidade já incluída.", "Modalidade já incluída."}));
+        QCOMPARE(a.pendente(codigos), QStringList({" 1", "9 ", "2,00", "3 ", " 10", "10,00"}));
+
+        a.mensagens.limpa();
+        clicaLinha(g, 2);
+        a.mensagens.responde(plat::Resposta::Sim);
+        QTest::mouseClick(v->cmdExcluirValores[0], Qt::LeftButton);
+        QCOMPARE(a.mensagens.textos(), QStringList({"Deseja realmente excluir?"}));
+        QCOMPARE(a.pendente(codigos), QStringList({" 1", "9 ", "2,00"}));
+
+        a.mensagens.limpa();
+        clicaLinha(g, 1);
+        substitui(v->mskValor[0], QStringLiteral("7"));
+        QTest::mouseClick(v->cmdAlterarValores[0], Qt::LeftButton);
+        QCOMPARE(a.mensagens.textos(), QStringList());
+        QCOMPARE(a.pendente(codigos), QStringList({"1", "9", "7,00"}));
+        QCOMPARE(g->rows(), 2);
+    }
+
     // A retificação row of modality 9 without a process number: "VUT" is not offered, so the
     // last modality stays chosen with its types listed and none chosen.
     void linhaDeModalidadeAusente()

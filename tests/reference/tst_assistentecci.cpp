@@ -11,6 +11,7 @@
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "reference/frmAssistenteCCI.h"
+#include "reference/frmAssistenteMED.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -79,6 +80,63 @@ void clicaLinha(plat::Grade* g, int linha, bool duplo = false)
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
     else
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+}
+
+// What tells the two maintenance dialogs apart for a test that drives either.
+struct Manutencao {
+    bool unidade;
+    QString grade, codigo, descricao, incluir, alterar, excluir, repetido;
+    int coluna; // the code's column in the grid; the name stands in the next one
+    QString tabela, colunaCodigo, colunaNome;
+};
+
+Manutencao manutencao(bool unidade)
+{
+    if (unidade)
+        return {true, "grdAssistenteMED", "txtCodigoUnidade", "txtDescricaoUnidade", "cmdIncluir_UnidadeMedida",
+                "cmdAlterar_UnidadeMedida", "cmdExcluir_UnidadeMedida",
+                "O código de unidade de medida informado já foi incluído anteriormente.", 1, "UNIDADE_MEDIDA",
+                "CD_UNID_MEDIDA", "NM_MEDIDA"};
+    return {false, "grdAssistenteCCI", "txtCodigoProduto", "txtDescricaoProduto", "cmdIncluir_Produto",
+            "cmdAlterar_Produto", "cmdExcluir_Produto", "O código de produto informado já foi incluído anteriormente.",
+            2, "PRODUTO", "CD_INT_PRODUTO", "NM_INT_PRODUTO"};
+}
+
+// The rows of either table as "code|name", quoted so surrounding blanks show, in code order:
+// through the given path a connection of its own (committed rows only), else the shared one.
+QStringList linhas(const Manutencao& m, const QString& caminho = QString())
+{
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(m.colunaCodigo, m.colunaNome, m.tabela);
+    QStringList r;
+    if (caminho.isEmpty()) {
+        Recordset rs;
+        AbreRecordset(cn, Sql(sql), rs);
+        for (; !rs.eof(); rs.moveNext())
+            r << QLatin1Char('"') + rs.texto(0) + QStringLiteral("\"|") + rs.texto(1);
+        return r;
+    }
+    Conexao outra;
+    if (!outra.abre(caminho))
+        return {QStringLiteral("<sem banco>")};
+    QSqlQuery q(outra.db());
+    q.exec(sql);
+    while (q.next())
+        r << QLatin1Char('"') + q.value(0).toString() + QStringLiteral("\"|") + q.value(1).toString();
+    return r;
+}
+
+// The grid row holding exactly this code (surrounding blanks included).
+int linhaDoCodigo(plat::Grade* g, int coluna, const QString& codigo)
+{
+    for (int r = 1; r < g->rows(); ++r)
+        if (g->textMatrix(r, coluna) == codigo)
+            return r;
+    qFatal("no grid row holds \"%s\"", qPrintable(codigo));
+}
+
+void clicaCodigo(plat::Grade* g, int coluna, const QString& codigo)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(linhaDoCodigo(g, coluna, codigo), coluna).center());
 }
 
 // The target of the key "produtoPEMensal".
@@ -380,8 +438,8 @@ private slots:
         QVERIFY(cn->emTransacao());
     }
 
-    // Alter keeps the texts as typed; an unchanged code skips the duplicate check, a code
-    // changed to an existing one is refused.
+    // Alter keeps the name as typed and the code without surrounding blanks; an unchanged code
+    // skips the duplicate check, a code changed to an existing one is refused.
     void alterar()
     {
         teste::Mensagens mensagens;
@@ -412,7 +470,7 @@ private slots:
         clicaLinha(g, 3);
         codigo->defineTexto(QStringLiteral("13500 "));
         QTest::mouseClick(alterar, Qt::LeftButton);
-        QVERIFY(naTransacao().contains(QStringLiteral("13500 |Arruela")));
+        QVERIFY(naTransacao().contains(QStringLiteral("13500|Arruela")));
         QVERIFY(!naTransacao().contains(QStringLiteral("13000|Arruela")));
     }
 
@@ -451,6 +509,271 @@ private slots:
         QCOMPARE(codigosDaGrade(g, 2), QStringList({"12001", "12002", "A'B"}));
         QCOMPARE(d->codProduto, QString());
         QVERIFY(vHouveAlteracao);
+    }
+
+    // A code is one code whatever blanks surround it, typed or stored (an older database holds
+    // "ZZ8 "): include and alter refuse it where another row takes it, with the dialog's own
+    // message, whatever was done before; nothing ends the program, and the work pending in the
+    // dialog is stored by the Sim that closes it. Alter stores the code without its blanks.
+    // Steps: "I|code|name" includes; "A|row's code|code|name" alters the row (an empty name
+    // keeps the row's own). Each step's message: "" none, "R" the duplicate message.
+    void codigoComBrancos_data()
+    {
+        QTest::addColumn<bool>("unidade");
+        QTest::addColumn<QStringList>("guardados"); // beside the fixture's, as "code|name"
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QString>("mensagens");
+        QTest::addColumn<QStringList>("depois"); // the table once Sim has closed the dialog
+
+        const QStringList produtos{"\"12001\"|Parafuso", "\"12002\"|Porca", "\"13000\"|Arruela", "\"A'B\"|Com apóstrofo"};
+        const auto com = [](QStringList l, const QStringList& mais) { return l + mais; };
+        QTest::newRow("produto: incluir código existente")
+            << false << QStringList() << QStringList{"I|12002|Outra", "I|12002 |Outra", "I| 12002|Outra"} << "RRR"
+            << produtos;
+        QTest::newRow("produto: incluir código guardado com branco")
+            << false << QStringList{"ZZ8 |Antigo"} << QStringList{"I|ZZ8|Novo", "I| ZZ8 |Novo"} << "RR"
+            << com(produtos, {"\"ZZ8 \"|Antigo"});
+        QTest::newRow("produto: incluir duas vezes")
+            << false << QStringList() << QStringList{"I|ZZ9 |Rebite", "I|ZZ9|Rebite"} << ".R"
+            << com(produtos, {"\"ZZ9\"|Rebite"});
+        QTest::newRow("produto: alterar para código existente")
+            << false << QStringList()
+            << QStringList{"A|12002|12001|", "A|12002|12001 |", "A|12002| 12001|", "A|12002| 12001 |Outra"} << "RRRR"
+            << produtos;
+        QTest::newRow("produto: alterar para código guardado com branco")
+            << false << QStringList{"ZZ8 |Antigo"} << QStringList{"A|12002|ZZ8|", "A|12002| ZZ8|"} << "RR"
+            << com(produtos, {"\"ZZ8 \"|Antigo"});
+        QTest::newRow("produto: dois alterados para o mesmo código, inclusão pendente")
+            << false << QStringList() << QStringList{"I|ZZ9|Rebite", "A|12001|ZZ8 |", "A|12002|ZZ8 |"} << "..R"
+            << QStringList{"\"12002\"|Porca", "\"13000\"|Arruela", "\"A'B\"|Com apóstrofo", "\"ZZ8\"|Parafuso",
+                           "\"ZZ9\"|Rebite"};
+        QTest::newRow("produto: alterar com branco guarda sem ele")
+            << false << QStringList() << QStringList{"A|13000| 13500 |", "A|A'B|A'B |Sem"} << ".."
+            << QStringList{"\"12001\"|Parafuso", "\"12002\"|Porca", "\"13500\"|Arruela", "\"A'B\"|Sem"};
+        QTest::newRow("produto: ZZ8 guardado com branco, ZZ8 existe")
+            << false << QStringList{"ZZ8 |Antigo", "ZZ8|Novo"}
+            << QStringList{"I|ZZ7|Pendente", "A|ZZ8 |ZZ8 |Antigo renomeado", "A|ZZ8 |ZZ8|"} << ".RR"
+            << com(produtos, {"\"ZZ7\"|Pendente", "\"ZZ8\"|Novo", "\"ZZ8 \"|Antigo"});
+        QTest::newRow("produto: ZZ8 guardado com branco, alterado só na descrição")
+            << false << QStringList{"ZZ8 |Antigo"} << QStringList{"A|ZZ8 |ZZ8 |Renomeado", "I|ZZ8|Outro"} << ".R"
+            << com(produtos, {"\"ZZ8\"|Renomeado"});
+
+        const QStringList unidades{"\"K\"|QUILO", "\"X\"|CAIXA"};
+        QTest::newRow("unidade: incluir código existente")
+            << true << QStringList() << QStringList{"I|K|OUTRA", "I|K |OUTRA", "I| K|OUTRA"} << "RRR" << unidades;
+        QTest::newRow("unidade: incluir código guardado com branco")
+            << true << QStringList{"Z |ANTIGA"} << QStringList{"I|Z|NOVA", "I| Z|NOVA"} << "RR"
+            << com(unidades, {"\"Z \"|ANTIGA"});
+        QTest::newRow("unidade: incluir duas vezes")
+            << true << QStringList() << QStringList{"I|PC|PECA", "I|PC|PECA"} << ".R"
+            << com(unidades, {"\"PC\"|PECA"});
+        QTest::newRow("unidade: dois alterados para o mesmo código, inclusão pendente")
+            << true << QStringList() << QStringList{"I|PC|PECA", "A|K|Z |", "A|X|Z |", "A|X| Z|"} << "..RR"
+            << QStringList{"\"PC\"|PECA", "\"X\"|CAIXA", "\"Z\"|QUILO"};
+        QTest::newRow("unidade: Z guardado com branco, Z existe")
+            << true << QStringList{"Z |ANTIGA", "Z|NOVA"} << QStringList{"A|Z |Z |OUTRA", "A|Z |Z|", "A|K|Z|"}
+            << "RRR" << com(unidades, {"\"Z \"|ANTIGA", "\"Z\"|NOVA"});
+        QTest::newRow("unidade: Z guardado com branco, alterado só na descrição")
+            << true << QStringList{"Z |ANTIGA"} << QStringList{"A|Z |Z |RENOMEADA", "A|K|Z|"} << ".R"
+            << com(unidades, {"\"Z\"|RENOMEADA"});
+    }
+
+    void codigoComBrancos()
+    {
+        QFETCH(bool, unidade);
+        QFETCH(QStringList, guardados);
+        QFETCH(QStringList, passos);
+        QFETCH(QString, mensagens);
+        QFETCH(QStringList, depois);
+        const Manutencao m = manutencao(unidade);
+        if (unidade) {
+            ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM UNIDADE_MEDIDA")));
+            guardados << QStringLiteral("K|QUILO") << QStringLiteral("X|CAIXA");
+        }
+        for (const QString& g : std::as_const(guardados))
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(m.tabela),
+                               {g.section(QLatin1Char('|'), 0, 0), g.section(QLatin1Char('|'), 1)}));
+
+        teste::EncerramentoCapturado encerramento;
+        teste::Mensagens caixas;
+        std::unique_ptr<QDialog> d;
+        if (unidade) {
+            vManutencaoUnidade = true;
+            d = std::make_unique<frmAssistenteMED>();
+        } else {
+            vManutencaoProduto = true;
+            d = std::make_unique<frmAssistenteCCI>();
+        }
+        d->show();
+        QCoreApplication::processEvents();
+        auto* g = filho<plat::Grade>(d.get(), qPrintable(m.grade));
+        auto* codigo = filho<plat::CampoTexto>(d.get(), qPrintable(m.codigo));
+        auto* nome = filho<plat::CampoTexto>(d.get(), qPrintable(m.descricao));
+
+        QCOMPARE(passos.size(), mensagens.size());
+        for (qsizetype i = 0; i < passos.size(); ++i) {
+            const QStringList p = passos[i].split(QLatin1Char('|'));
+            caixas.limpa();
+            const QStringList antes = linhas(m);
+            if (p[0] == QLatin1String("I")) {
+                codigo->defineTexto(p[1]);
+                nome->defineTexto(p[2]);
+                QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.incluir)), Qt::LeftButton);
+            } else {
+                clicaCodigo(g, m.coluna, p[1]);
+                codigo->defineTexto(p[2]);
+                if (!p[3].isEmpty())
+                    nome->defineTexto(p[3]);
+                QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.alterar)), Qt::LeftButton);
+            }
+            if (mensagens[i] == QLatin1Char('R')) {
+                QVERIFY2(caixas.textos() == QStringList({m.repetido}), qPrintable(passos[i]));
+                QCOMPARE(caixas.ultima().icone, plat::Icone::Critico);
+                QCOMPARE(d->focusWidget(), codigo);
+                QCOMPARE(linhas(m), antes);
+            } else {
+                QVERIFY2(caixas.textos().isEmpty(), qPrintable(passos[i] + caixas.textos().join(QLatin1Char('/'))));
+            }
+            QVERIFY(d->isVisible() && cn->emTransacao());
+        }
+
+        caixas.responde(plat::Resposta::Sim);
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdCancela"), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+        QStringList gravadas = linhas(m, m_banco->caminhoBanco());
+        gravadas.sort();
+        depois.sort();
+        QCOMPARE(gravadas, depois);
+    }
+
+    // A row stored with an empty code (an older database can hold one) is a row like any
+    // other: Excluir asks and deletes it, Alterar gives it a code after the usual checks.
+    void codigoVazio_data()
+    {
+        QTest::addColumn<bool>("unidade");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("novoCodigo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("depois"); // the empty row's fate: "" gone, else "code|name"
+        for (bool unidade : {false, true}) {
+            const char* d = unidade ? "unidade" : "produto";
+            const QString repetido = manutencao(unidade).repetido;
+            const QString vazio = unidade ? QStringLiteral("O campo código da unidade de medida deve ser preenchido.")
+                                          : QStringLiteral("O campo código do produto deve ser preenchido.");
+            QTest::addRow("%s: excluir", d) << unidade << "E" << QString() << QStringList{"Deseja realmente excluir?"}
+                                            << QString();
+            QTest::addRow("%s: alterar para um código", d)
+                << unidade << "A" << "P5 " << QStringList() << "\"P5\"|Sem código";
+            QTest::addRow("%s: alterar sem código", d)
+                << unidade << "A" << " " << QStringList{vazio} << "\"\"|Sem código";
+            QTest::addRow("%s: alterar para código existente", d)
+                << unidade << "A" << "K" << QStringList{repetido} << "\"\"|Sem código";
+        }
+    }
+
+    void codigoVazio()
+    {
+        QFETCH(bool, unidade);
+        QFETCH(QString, acao);
+        QFETCH(QString, novoCodigo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, depois);
+        const Manutencao m = manutencao(unidade);
+        for (const auto& [c, n] : {std::pair{"", "Sem código"}, std::pair{"K", "Outro"}})
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(m.tabela), {c, n}));
+
+        teste::EncerramentoCapturado encerramento;
+        teste::Mensagens caixas;
+        std::unique_ptr<QDialog> d;
+        if (unidade) {
+            vManutencaoUnidade = true;
+            d = std::make_unique<frmAssistenteMED>();
+        } else {
+            vManutencaoProduto = true;
+            d = std::make_unique<frmAssistenteCCI>();
+        }
+        d->show();
+        QCoreApplication::processEvents();
+        auto* g = filho<plat::Grade>(d.get(), qPrintable(m.grade));
+        clicaCodigo(g, m.coluna, QString());
+        QCOMPARE(filho<plat::CampoTexto>(d.get(), qPrintable(m.descricao))->texto(), QStringLiteral("Sem código"));
+        QVERIFY(filho<QWidget>(d.get(), qPrintable(m.alterar))->isEnabled());
+        if (acao == QLatin1String("E")) {
+            caixas.responde(plat::Resposta::Sim);
+            QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.excluir)), Qt::LeftButton);
+        } else {
+            filho<plat::CampoTexto>(d.get(), qPrintable(m.codigo))->defineTexto(novoCodigo);
+            QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.alterar)), Qt::LeftButton);
+        }
+        QCOMPARE(caixas.textos(), mensagens);
+        const QStringList agora = linhas(m);
+        QVERIFY(agora.contains(QStringLiteral("\"K\"|Outro")));
+        QCOMPARE(agora.contains(QStringLiteral("\"\"|Sem código")), depois == QStringLiteral("\"\"|Sem código"));
+        if (depois.isEmpty())
+            QCOMPARE(agora.size(), unidade ? 1 : 5);
+        else
+            QVERIFY(agora.contains(depois));
+        QCOMPARE(vHouveAlteracao, mensagens.isEmpty() || acao == QLatin1String("E"));
+    }
+
+    // Declarations keep their own copy of a product's code and a unit's name: deleting, and
+    // changing the code of, a product or unit a stored declaration uses meets no key, and the
+    // declaration's rows stay as they were.
+    void emUsoPorDeclaracao_data()
+    {
+        QTest::addColumn<bool>("unidade");
+        QTest::addColumn<QString>("excluido");
+        QTest::addColumn<QString>("alterado");
+        QTest::newRow("produto") << false << "12001" << "12002";
+        QTest::newRow("unidade") << true << "K" << "X";
+    }
+
+    void emUsoPorDeclaracao()
+    {
+        QFETCH(bool, unidade);
+        QFETCH(QString, excluido);
+        QFETCH(QString, alterado);
+        const Manutencao m = manutencao(unidade);
+        if (unidade)
+            for (const auto& [c, n] : {std::pair{"K", "QUILO"}, std::pair{"X", "CAIXA"}})
+                ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES (?, ?)"), {c, n}));
+        teste::Executa(QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT) VALUES ('00001/09', '1')"));
+        teste::Executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                      "NM_UNID_MED_PROD) VALUES ('00001/09', '12001', 'Parafuso', 'QUILO'), "
+                                      "('00001/09', '12002', 'Porca', 'CAIXA')"));
+        const QString itens = QStringLiteral("SELECT ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, NM_UNID_MED_PROD "
+                                             "FROM ITEM_VUT_MEN ORDER BY ID_ITEM_VUT");
+        const QStringList antes = teste::Consulta(itens);
+
+        teste::EncerramentoCapturado encerramento;
+        teste::Mensagens caixas;
+        std::unique_ptr<QDialog> d;
+        if (unidade) {
+            vManutencaoUnidade = true;
+            d = std::make_unique<frmAssistenteMED>();
+        } else {
+            vManutencaoProduto = true;
+            d = std::make_unique<frmAssistenteCCI>();
+        }
+        d->show();
+        QCoreApplication::processEvents();
+        auto* g = filho<plat::Grade>(d.get(), qPrintable(m.grade));
+        clicaCodigo(g, m.coluna, excluido);
+        caixas.responde(plat::Resposta::Sim);
+        QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.excluir)), Qt::LeftButton);
+        clicaCodigo(g, m.coluna, alterado);
+        filho<plat::CampoTexto>(d.get(), qPrintable(m.codigo))->defineTexto(QStringLiteral("Y9"));
+        QTest::mouseClick(filho<QPushButton>(d.get(), qPrintable(m.alterar)), Qt::LeftButton);
+        caixas.responde(plat::Resposta::Sim);
+        QTest::mouseClick(filho<QPushButton>(d.get(), "cmdCancela"), Qt::LeftButton);
+        QCOMPARE(caixas.textos(), QStringList({"Deseja realmente excluir?", "Deseja salvar as alterações?"}));
+        QVERIFY(!d->isVisible());
+
+        const QStringList gravadas = linhas(m, m_banco->caminhoBanco());
+        QVERIFY(!gravadas.join(QLatin1Char(' ')).contains(QLatin1Char('"') + excluido + QLatin1Char('"')));
+        QVERIFY(!gravadas.join(QLatin1Char(' ')).contains(QLatin1Char('"') + alterado + QLatin1Char('"')));
+        QVERIFY(gravadas.join(QLatin1Char(' ')).contains(QStringLiteral("\"Y9\"")));
+        QCOMPARE(teste::Consulta(itens), antes);
     }
 
     // Closing after a change asks; Yes commits, No rolls back, Cancel stays with the change
