@@ -571,6 +571,8 @@ void ValoresDiferenca::cmdAlterarValores_Click(int Index)
     CarregaGridValores(Index);
     if (m_lig.individual) {
         LimpaCamposValores(Index);
+        // The clicked button is disabled by the reload; the entry's first field takes the focus.
+        cboModalidade[Index]->setFocus(Qt::OtherFocusReason);
         return;
     }
     Pinta();
