@@ -5,6 +5,7 @@
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -116,11 +117,39 @@ QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 
     return pares;
 }
 
+namespace {
+
+// A wrapped caption as tall as the lines it takes at the width its frame gives it. Its frame's
+// height is settled from a guess at that width (and the style's measures, which grow with the
+// screen's font resolution, change the width it gets): a caption given fewer lines' height than
+// it wraps into is drawn cut at the top and bottom, the box below over its last line.
+class AlturaDasLinhas : public QObject {
+public:
+    explicit AlturaDasLinhas(QLabel* legenda) : QObject(legenda) { legenda->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) {
+            auto* legenda = static_cast<QLabel*>(objeto);
+            const int altura = legenda->heightForWidth(legenda->width());
+            // Only ever taller: a wider caption keeps its room rather than rock the page.
+            if (altura > legenda->minimumHeight())
+                legenda->setMinimumHeight(altura);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void DobraLegendasPares(const std::array<QGroupBox*, 3>& frames)
 {
     for (QGroupBox* f : frames) {
-        for (QLabel* legenda : f->findChildren<QLabel*>())
+        for (QLabel* legenda : f->findChildren<QLabel*>()) {
             legenda->setWordWrap(true);
+            new AlturaDasLinhas(legenda);
+        }
         f->setMinimumHeight(f->sizeHint().height());
     }
 }
