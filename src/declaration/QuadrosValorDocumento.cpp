@@ -119,23 +119,24 @@ QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 
 
 namespace {
 
-// A wrapped caption as tall as the lines it takes at the width its frame gives it. Its frame's
-// height is settled from a guess at that width (and the style's measures, which grow with the
-// screen's font resolution, change the width it gets): a caption given fewer lines' height than
-// it wraps into is drawn cut at the top and bottom, the box below over its last line.
+// A frame of wrapped captions, and each of its captions, at least as tall as its contents need
+// at the width it gets. A least height taken once from the preferred size would hold them there
+// when a narrower width (or the style's measures, which grow with the screen's font resolution)
+// wraps a caption into more lines: the caption drawn cut at the top and bottom, the box below
+// over its last line.
 class AlturaDasLinhas : public QObject {
 public:
-    explicit AlturaDasLinhas(QLabel* legenda) : QObject(legenda) { legenda->installEventFilter(this); }
+    explicit AlturaDasLinhas(QWidget* w) : QObject(w) { w->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Resize) {
-            auto* legenda = static_cast<QLabel*>(objeto);
-            const int altura = legenda->heightForWidth(legenda->width());
-            // Only ever taller: a wider caption keeps its room rather than rock the page.
-            if (altura > legenda->minimumHeight())
-                legenda->setMinimumHeight(altura);
+            auto* w = static_cast<QWidget*>(objeto);
+            const int altura = w->layout() ? w->layout()->totalHeightForWidth(w->width()) : w->heightForWidth(w->width());
+            // Only ever taller: one widened again keeps its room rather than rock the page.
+            if (altura > w->minimumHeight())
+                w->setMinimumHeight(altura);
         }
         return false;
     }
@@ -151,6 +152,7 @@ void DobraLegendasPares(const std::array<QGroupBox*, 3>& frames)
             new AlturaDasLinhas(legenda);
         }
         f->setMinimumHeight(f->sizeHint().height());
+        new AlturaDasLinhas(f);
     }
 }
 

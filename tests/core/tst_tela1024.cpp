@@ -13,6 +13,7 @@
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
+#include "declaration/QuadrosValorDocumento.h"
 #include "database/Conexao.h"
 #include "fieldrules/CampoCodigoProduto.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -20,6 +21,7 @@
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
+#include "platform/BotaoComando.h"
 #include "platform/Cores.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
@@ -56,6 +58,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -1065,6 +1068,59 @@ private slots:
         for (const QString& f : std::as_const(falhas))
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
+    }
+
+    // The three value frames of a document entry with their captions wrapped, given less room
+    // than they would like (down to the least they need) and their least height there: each
+    // caption as tall as the lines it wraps into at the width it gets, none drawn cut or under
+    // the box below it.
+    void legendaDobradaInteira_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<int>("sobra"); // the room the row gets beyond its least, in pixels
+        for (int tamanho : {9, 12, 16, 22})
+            for (int sobra : {0, 40, 200})
+                QTest::addRow("%d px, %d px de sobra", tamanho, sobra) << tamanho << sobra;
+    }
+
+    void legendaDobradaInteira()
+    {
+        QFETCH(int, tamanho);
+        QFETCH(int, sobra);
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        QFont fonte = antes;
+        fonte.setPixelSize(tamanho);
+        QApplication::setFont(fonte);
+        QWidget janela;
+        QGroupBox* quadros[3] = {};
+        plat::CampoTexto* moedas[3] = {};
+        plat::CampoMascarado* valores[3] = {};
+        plat::BotaoComando* botoes[3] = {};
+        auto* pares = vut::MontaParesValor(QStringLiteral("DI"), {&quadros[0], &quadros[1], &quadros[2]}, moedas, valores,
+                                          botoes, 0, vut::NomesEntradaDocumento::PIsemPPB());
+        vut::DobraLegendasPares({quadros[0], quadros[1], quadros[2]});
+        auto* l = new QVBoxLayout(&janela);
+        l->addLayout(pares);
+        l->addStretch();
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        Processa();
+        // At its least height for that width, as a page that shares its height with a grid
+        // leaves the frames.
+        janela.resize(janela.minimumSizeHint().width() + sobra, janela.height());
+        Processa();
+        janela.resize(janela.width(), janela.minimumSizeHint().height());
+        Processa();
+        const QStringList falhas = LegendasCortadas(&janela);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        int dobradas = 0;
+        for (QLabel* legenda : janela.findChildren<QLabel*>())
+            if (legenda->wordWrap() && legenda->text().startsWith(QStringLiteral("Valor unitário"))) {
+                ++dobradas;
+                QVERIFY(legenda->height() >= legenda->heightForWidth(legenda->width()));
+            }
+        QCOMPARE(dobradas, 3);
     }
 
     // Choosing the product or insumo fills its destinations, and choosing one of them the
