@@ -6,7 +6,9 @@
 // sideways, no caption, number or code cut, grid widths shared by column kind, names cut only
 // with their whole text in the tooltip, destinations told apart, grids with four rows in view,
 // scroll bars drawn where the view is from their first paint, every button and tab bar within
-// reach, no needless scroll bar, disabled captions readable.
+// reach, no needless scroll bar, disabled captions readable. At 9, 16 and 22 px: captions drawn
+// whole and free-text boxes in their 12 px proportion, the pages scrolling sideways where they
+// must.
 #include "DeclaracaoDourada.h"
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
