@@ -5,6 +5,7 @@
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -116,12 +117,42 @@ QHBoxLayout* MontaParesValor(const QString& tipo, const std::array<QGroupBox**, 
     return pares;
 }
 
+namespace {
+
+// A frame of wrapped captions, and each of its captions, at least as tall as its contents need
+// at the width it gets. A least height taken once from the preferred size would hold them there
+// when a narrower width (or the style's measures, which grow with the screen's font resolution)
+// wraps a caption into more lines: the caption drawn cut at the top and bottom, the box below
+// over its last line.
+class AlturaDasLinhas : public QObject {
+public:
+    explicit AlturaDasLinhas(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) {
+            auto* w = static_cast<QWidget*>(objeto);
+            const int altura = w->layout() ? w->layout()->totalHeightForWidth(w->width()) : w->heightForWidth(w->width());
+            // Only ever taller: one widened again keeps its room rather than rock the page.
+            if (altura > w->minimumHeight())
+                w->setMinimumHeight(altura);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void DobraLegendasPares(const std::array<QGroupBox*, 3>& frames)
 {
     for (QGroupBox* f : frames) {
-        for (QLabel* legenda : f->findChildren<QLabel*>())
+        for (QLabel* legenda : f->findChildren<QLabel*>()) {
             legenda->setWordWrap(true);
+            new AlturaDasLinhas(legenda);
+        }
         f->setMinimumHeight(f->sizeHint().height());
+        new AlturaDasLinhas(f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/CampoTexto.h"
 #include "platform/Foco.h"
+#include "platform/Nomeado.h"
 #include "platform/Texto1252.h"
 
 #include <QFocusEvent>
@@ -144,7 +145,9 @@ void CampoTexto::defineTextoMaisLargo(const QString& amostra)
     aplicaLarguraMinima();
 }
 
-int CampoTexto::larguraPara(const QString& texto) const
+int CampoTexto::larguraPara(const QString& texto) const { return larguraPara(texto, fontMetrics()); }
+
+int CampoTexto::larguraPara(const QString& texto, const QFontMetrics& medidas) const
 {
     // The line edit's own size from its contents: the text, its side margins (2 px each), the
     // caret, then the frame as the style draws it.
@@ -152,10 +155,15 @@ int CampoTexto::larguraPara(const QString& texto) const
     initStyleOption(&opcao);
     const QMargins margens = textMargins();
     const QMargins conteudo = contentsMargins();
-    const QSize interno(fontMetrics().horizontalAdvance(texto) + 2 * 2 + 1 + margens.left() + margens.right()
+    const QSize interno(medidas.horizontalAdvance(texto) + 2 * 2 + 1 + margens.left() + margens.right()
                             + conteudo.left() + conteudo.right(),
-                        fontMetrics().height());
+                        medidas.height());
     return style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, interno, this).width();
+}
+
+int CampoTexto::larguraProporcionalPara(const QString& texto) const
+{
+    return larguraProporcional(this, [&](const QFontMetrics& medidas) { return larguraPara(texto, medidas); });
 }
 
 void CampoTexto::aplicaLarguraMinima()
@@ -172,7 +180,7 @@ void CampoTexto::defineTextoMaisLongo(const QString& amostra)
 {
     m_maisLongo = amostra;
     // Room beyond the longest value would only stretch an empty box.
-    setMaximumWidth(std::max(minimumWidth(), larguraPara(amostra)));
+    setMaximumWidth(std::max(minimumWidth(), larguraProporcionalPara(amostra)));
     updateGeometry();
 }
 
@@ -180,7 +188,7 @@ QSize CampoTexto::sizeHint() const
 {
     QSize tamanho = QLineEdit::sizeHint();
     if (!m_maisLongo.isEmpty())
-        tamanho.setWidth(std::max(tamanho.width(), larguraPara(m_maisLongo)));
+        tamanho.setWidth(std::max(tamanho.width(), larguraProporcionalPara(m_maisLongo)));
     return tamanho;
 }
 

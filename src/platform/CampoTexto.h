@@ -122,6 +122,10 @@ private:
     std::pair<int, int> trechoSubstituido() const;
     void aplicaLarguraMinima();
     int larguraPara(const QString& texto) const; // the box's width that shows `texto` whole
+    int larguraPara(const QString& texto, const QFontMetrics& medidas) const; // ... at the font `medidas` measure
+    // The width that shows `texto` whole, and above the size the pages are laid out for, in the
+    // proportion the box has there.
+    int larguraProporcionalPara(const QString& texto) const;
     QString textoExibido() const; // as drawn: the blanks that pad a stored name dropped
     QString m_maisLargo;
     QString m_maisLongo;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
@@ -13,6 +14,8 @@
 #include <QStyle>
 #include <QVariant>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -45,6 +48,18 @@ public:
         setContentsMargins(0, 0, 0, 0);
     }
     bool hasHeightForWidth() const override { return false; }
+    // Above the size the pages are laid out for, a page keeps the proportions it has there: it is
+    // as wide as its area times its font's size over that one, and scrolls sideways where that
+    // is wider than the area, rather than giving the free-text boxes' room to the captions,
+    // numbers and codes that grew with the font.
+    QSize minimumSize() const override
+    {
+        QSize minimo = QVBoxLayout::minimumSize();
+        const int pixels = QFontInfo(parentWidget()->font()).pixelSize();
+        if (pixels > PIXELS_DO_DESENHO)
+            minimo.setWidth(std::max(minimo.width(), m_rolagem->maximumViewportSize().width() * pixels / PIXELS_DO_DESENHO));
+        return minimo;
+    }
     void setGeometry(const QRect& r) override
     {
         QVBoxLayout::setGeometry(r);
@@ -72,10 +87,23 @@ QWidget* paginaRolavel(QWidget* pagina)
     return rolagem;
 }
 
+int larguraProporcional(const QWidget* w, const std::function<int(const QFontMetrics&)>& medida)
+{
+    const QFont fonte = w->font();
+    const int propria = medida(QFontMetrics(fonte));
+    const int pixels = QFontInfo(fonte).pixelSize();
+    if (pixels <= PIXELS_DO_DESENHO)
+        return propria;
+    QFont desenho = fonte;
+    desenho.setPixelSize(PIXELS_DO_DESENHO);
+    return std::max(propria, (medida(QFontMetrics(desenho)) * pixels + PIXELS_DO_DESENHO - 1) / PIXELS_DO_DESENHO);
+}
+
 void larguraDeNome(CampoTexto* campo, int caracteres, int maisLongo)
 {
-    const QFontMetrics fm(campo->font());
-    campo->setMinimumWidth(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
+    const QString digitos(caracteres, QLatin1Char('0'));
+    campo->setMinimumWidth(
+        larguraProporcional(campo, [&](const QFontMetrics& fm) { return fm.horizontalAdvance(digitos) + 16; }));
     // Upper-case letters, as the units and many names are written.
     campo->defineTextoMaisLongo(QString(maisLongo, QLatin1Char('N')));
     campo->setSizePolicy(QSizePolicy::Expanding, campo->sizePolicy().verticalPolicy());

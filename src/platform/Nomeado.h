@@ -4,8 +4,10 @@
 // the picture button that opens a lookup.
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
+class QFontMetrics;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -47,15 +49,24 @@ T* elemento(T* w, const char* nome, int indice)
 // its full mask or length is shown whole.
 void larguraEmCaracteres(QWidget* campo, int caracteres);
 
+// The font size, in pixels, the declaration pages are laid out for.
+inline constexpr int PIXELS_DO_DESENHO = 12;
+
+// A width `medida` takes from a font's metrics, for `w`: at its own font, and above
+// PIXELS_DO_DESENHO never less than at that size grown in proportion to the font, so that a box
+// whose margins do not grow with its text keeps the share of its row it has there.
+int larguraProporcional(const QWidget* w, const std::function<int(const QFontMetrics&)>& medida);
+
 // A page of a declaration window inside a scroll area of its own, the only one on the page:
 // where the page cannot fit, it scrolls as a whole, every control at its natural size,
 // rather than squeezing controls or hiding buttons. A page made of a tab control is not put in
 // one: each of that control's pages is, so that its tab bar stays in view above them and
-// nothing scrolls beneath the bar.
+// nothing scrolls beneath the bar. At a larger font the page is as much wider than its area as
+// the font is larger than PIXELS_DO_DESENHO, and scrolls sideways.
 QWidget* paginaRolavel(QWidget* pagina);
 
 // A read-only box showing a name or unit of the reference tables, up to `maisLongo` characters:
-// never narrower than `caracteres` digits, as wide as its longest value where its row has room,
+// never narrower than `caracteres` digits (in proportion above PIXELS_DO_DESENHO), as wide as its longest value where its row has room,
 // and the whole text in its tooltip where not.
 void larguraDeNome(CampoTexto* campo, int caracteres, int maisLongo);
 

@@ -6,19 +6,24 @@
 // sideways, no caption, number or code cut, grid widths shared by column kind, names cut only
 // with their whole text in the tooltip, destinations told apart, grids with four rows in view,
 // scroll bars drawn where the view is from their first paint, every button and tab bar within
-// reach, no needless scroll bar, disabled captions readable.
+// reach, no needless scroll bar, disabled captions readable. At 9, 16 and 22 px: captions drawn
+// whole and free-text boxes in their 12 px proportion, the pages scrolling sideways where they
+// must.
 #include "DeclaracaoDourada.h"
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
+#include "declaration/QuadrosValorDocumento.h"
 #include "database/Conexao.h"
 #include "fieldrules/CampoCodigoProduto.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
+#include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
+#include "platform/BotaoComando.h"
 #include "platform/Cores.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
@@ -55,6 +60,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -296,6 +302,83 @@ QStringList NumerosECodigosCortados(QWidget* janela)
     return falhas;
 }
 
+// Where a caption draws its text: its lines at its font, wrapped as it wraps them, placed in
+// its contents by its alignment (a text taller or wider than the label spills out of it).
+QRect AreaDoTexto(const QLabel* l)
+{
+    const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int modo = int(QStyle::visualAlignment(l->layoutDirection(), l->alignment()));
+    if (l->wordWrap())
+        modo |= Qt::TextWordWrap;
+    return l->fontMetrics().boundingRect(area, modo, l->text());
+}
+
+// The widget a caption is laid out in with the controls it could meet: the contents of the
+// page's scroll area (wherever the page is scrolled to), or the window.
+QWidget* RaizDaLegenda(QWidget* l, QWidget* janela)
+{
+    for (QWidget* p = l->parentWidget(); p && p != janela && p->parentWidget(); p = p->parentWidget())
+        if (const auto* rolagem = qobject_cast<const QScrollArea*>(p->parentWidget()->parentWidget());
+            rolagem && rolagem->widget() == p)
+            return p;
+    return janela;
+}
+
+// Every caption shown now drawn whole: its text inside its label and inside every frame
+// around it, and no other control over any part of the text.
+QStringList LegendasCortadas(QWidget* janela)
+{
+    QStringList falhas;
+    for (QLabel* l : janela->findChildren<QLabel*>()) {
+        if (!l->isVisible() || ParteDeOutro(l) || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+            continue;
+        const QString nome = Nome(l);
+        const QRect texto = AreaDoTexto(l);
+        if (!l->rect().contains(texto)) {
+            falhas << QStringLiteral("%1: texto de %2x%3 px fora da legenda de %4x%5 px")
+                          .arg(nome)
+                          .arg(texto.width())
+                          .arg(texto.height())
+                          .arg(l->width())
+                          .arg(l->height());
+            continue;
+        }
+        QWidget* raiz = RaizDaLegenda(l, janela);
+        QRect r = texto.translated(l->pos());
+        for (const QWidget* p = l->parentWidget(); p != raiz; r.translate(p->pos()), p = p->parentWidget())
+            if (!p->rect().contains(r)) {
+                falhas << QStringLiteral("%1: texto cortado por %2").arg(nome, Nome(p));
+                break;
+            }
+        const QRect naRaiz(l->mapTo(raiz, texto.topLeft()), texto.size());
+        for (const QWidget* w : raiz->findChildren<QWidget*>()) {
+            if (w == l || !w->isVisible() || ParteDeOutro(w) || !Controle(w) || w->isAncestorOf(l))
+                continue;
+            const QRect sobre = QRect(w->mapTo(raiz, QPoint(0, 0)), w->size()) & naRaiz;
+            if (!sobre.isEmpty())
+                falhas << QStringLiteral("%1: %2 sobre %3x%4 px do texto").arg(nome, Nome(w)).arg(sobre.width()).arg(sobre.height());
+        }
+    }
+    return falhas;
+}
+
+// A box that takes or shows a free text (a name, a description, a legal ground): no number,
+// date or code, whose widths are their characters'.
+bool CaixaDeTextoLivre(const QWidget* w)
+{
+    const auto* c = qobject_cast<const plat::CampoTexto*>(w);
+    return c && !qobject_cast<const plat::CampoMascarado*>(c) && c->minimumWidth() != c->maximumWidth()
+           && c->comprimentoMaximo() != vut::CampoCodigoProduto::COMPRIMENTO;
+}
+
+// The free-text boxes shown now, by the page's path and their names, with their widths.
+void LargurasLivres(QWidget* janela, const QString& caminho, QHash<QString, int>& larguras)
+{
+    for (plat::CampoTexto* c : janela->findChildren<plat::CampoTexto*>())
+        if (c->isVisible() && !ParteDeOutro(c) && CaixaDeTextoLivre(c))
+            larguras.insert(caminho + QStringLiteral(": ") + Nome(c), c->width());
+}
+
 // A grid's columns by the kinds its page gave them: numbers and codes whole; every other column
 // at least at its least width; where those do not fit, a bar of the grid's own with every column
 // at its least width; else destinations read apart and up to their longest name, codes and
@@ -452,6 +535,7 @@ QStringList FalhasDeLayout(QWidget* janela)
     for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>())
         if (rolagem->isVisible() && !ParteDeOutro(rolagem))
             falhas << FalhasDaPagina(rolagem);
+    falhas << LegendasCortadas(janela);
     falhas << FalhasDeCobertura(janela);
     return falhas;
 }
@@ -762,6 +846,13 @@ const QStringList CAIXAS_DE_LINHA = {QStringLiteral("txtDescrNCMPE"), QStringLit
 class TesteTela1024 : public QObject {
     Q_OBJECT
 
+    // A window at 12 px: the size it opens with and its free-text boxes' widths, by page and name.
+    struct Medida12 {
+        QSize janela;
+        QHash<QString, int> larguras;
+    };
+    QHash<int, Medida12> m_a12;
+
 private slots:
     void cabeNaTela()
     {
@@ -884,6 +975,156 @@ private slots:
         QCOMPARE(falhas.size(), 0);
     }
 
+    // At 9, 16 and 22 px, in a child window of the size it opens with at 12 px: on every page,
+    // sub-page and document kind of both windows every caption is drawn whole, and every
+    // free-text box is at least its width at 12 px times size/12, less a pixel. A page that
+    // cannot hold them then scrolls sideways; at 12 px none does (declaracaoUsavel).
+    void legivelEmCadaTamanho_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QString>("estreita"); // a box held at its width at 12 px, which the check must see
+        for (int tamanho : {9, 16, 22}) {
+            QTest::addRow("mensal %d px", tamanho) << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09")
+                                                   << int(vut::enmAbrirMensal) << tamanho << QString();
+            QTest::addRow("individual %d px", tamanho) << int(vut::frmCodVUTindividualNovo) << QStringLiteral("00345/11")
+                                                       << int(vut::enmAbrirIndividual) << tamanho << QString();
+        }
+        QTest::newRow("caixa estreita a 16 px") << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09")
+                                                << int(vut::enmAbrirMensal) << 16
+                                                << QStringLiteral("txtJustifLegalAliqIIPIsemPPB");
+    }
+
+    void legivelEmCadaTamanho()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QString, id);
+        QFETCH(int, modo);
+        QFETCH(int, tamanho);
+        QFETCH(QString, estreita);
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        const auto fonte = [&](int pixels) {
+            QFont f = antes;
+            f.setPixelSize(pixels);
+            QApplication::setFont(f);
+        };
+
+        // The window at 12 px, once for all sizes: its size and its free-text boxes' widths.
+        if (!m_a12.contains(codigo)) {
+            fonte(12);
+            Programa1024 p;
+            vut::JanelaDeclaracao* janela = p.abre(codigo, id, modo);
+            QVERIFY(janela);
+            Medida12& m = m_a12[codigo];
+            m.janela = janela->subJanela()->size();
+            Percorre(janela->tabDeclaracao, QString(),
+                     [&](const QString& caminho) { LargurasLivres(janela, caminho, m.larguras); });
+            QVERIFY(m.larguras.size() > 10);
+        }
+        const Medida12& a12 = m_a12.value(codigo);
+
+        fonte(tamanho);
+        Programa1024 p;
+        vut::JanelaDeclaracao* janela = p.abre(codigo, id, modo);
+        QVERIFY(janela);
+        janela->subJanela()->resize(a12.janela);
+        Processa();
+        QStringList falhas;
+        int comparadas = 0;
+        Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
+            teste::Captura(janela->subJanela(), caminho);
+            QCOMPARE(QFontInfo(janela->tabDeclaracao->font()).pixelSize(), tamanho);
+            if (!estreita.isEmpty())
+                if (QWidget* w = teste::Controle(janela, estreita); w && w->isVisible()) {
+                    w->setMaximumWidth(a12.larguras.value(caminho + QStringLiteral(": ") + estreita));
+                    Processa();
+                }
+            for (const QString& f : LegendasCortadas(janela))
+                falhas << caminho + QStringLiteral(": ") + f;
+            QHash<QString, int> larguras;
+            LargurasLivres(janela, caminho, larguras);
+            for (auto c = larguras.cbegin(); c != larguras.cend(); ++c) {
+                const auto a = a12.larguras.constFind(c.key());
+                if (a == a12.larguras.cend())
+                    continue;
+                ++comparadas;
+                const double devida = *a * tamanho / 12.0 - 1;
+                if (c.value() < devida)
+                    falhas << QStringLiteral("%1 de %2 px, %3 px a 12 px: devia ter %4")
+                                  .arg(c.key())
+                                  .arg(c.value())
+                                  .arg(*a)
+                                  .arg(devida, 0, 'f', 1);
+            }
+        });
+        QVERIFY(comparadas >= a12.larguras.size() / 2);
+        if (!estreita.isEmpty()) {
+            QVERIFY2(std::any_of(falhas.cbegin(), falhas.cend(),
+                                 [&](const QString& f) { return f.contains(QStringLiteral(": ") + estreita + QStringLiteral(" de ")); }),
+                     qPrintable(falhas.join(QLatin1Char('\n'))));
+            return;
+        }
+        for (const QString& f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
+    }
+
+    // The three value frames of a document entry with their captions wrapped, given less room
+    // than they would like (down to the least they need) and their least height there: each
+    // caption as tall as the lines it wraps into at the width it gets, none drawn cut or under
+    // the box below it.
+    void legendaDobradaInteira_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<int>("sobra"); // the room the row gets beyond its least, in pixels
+        for (int tamanho : {9, 12, 16, 22})
+            for (int sobra : {0, 40, 200})
+                QTest::addRow("%d px, %d px de sobra", tamanho, sobra) << tamanho << sobra;
+    }
+
+    void legendaDobradaInteira()
+    {
+        QFETCH(int, tamanho);
+        QFETCH(int, sobra);
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        QFont fonte = antes;
+        fonte.setPixelSize(tamanho);
+        QApplication::setFont(fonte);
+        QWidget janela;
+        QGroupBox* quadros[3] = {};
+        plat::CampoTexto* moedas[3] = {};
+        plat::CampoMascarado* valores[3] = {};
+        plat::BotaoComando* botoes[3] = {};
+        auto* pares = vut::MontaParesValor(QStringLiteral("DI"), {&quadros[0], &quadros[1], &quadros[2]}, moedas, valores,
+                                          botoes, 0, vut::NomesEntradaDocumento::PIsemPPB());
+        vut::DobraLegendasPares({quadros[0], quadros[1], quadros[2]});
+        auto* l = new QVBoxLayout(&janela);
+        l->addLayout(pares);
+        l->addStretch();
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        Processa();
+        // At its least height for that width, as a page that shares its height with a grid
+        // leaves the frames.
+        janela.resize(janela.minimumSizeHint().width() + sobra, janela.height());
+        Processa();
+        janela.resize(janela.width(), janela.minimumSizeHint().height());
+        Processa();
+        const QStringList falhas = LegendasCortadas(&janela);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        int dobradas = 0;
+        for (QLabel* legenda : janela.findChildren<QLabel*>())
+            if (legenda->wordWrap() && legenda->text().startsWith(QStringLiteral("Valor unitário"))) {
+                ++dobradas;
+                QVERIFY(legenda->height() >= legenda->heightForWidth(legenda->width()));
+            }
+        QCOMPARE(dobradas, 3);
+    }
+
     // Choosing the product or insumo fills its destinations, and choosing one of them the
     // document sub-page: nothing moves on the page, the kind's box least of all.
     void escolhaNaoMoveOTipo_data()
@@ -954,6 +1195,8 @@ private slots:
         QTest::newRow("grade baixa") << 4 << QStringLiteral("grdConsulta100NacionalMensal")
                                      << QStringLiteral("linhas à vista");
         QTest::newRow("legenda estreita") << 0 << QStringLiteral("\"Conta corrente c/ DV\"") << QStringLiteral("texto de");
+        QTest::newRow("legenda baixa") << 0 << QStringLiteral("\"Conta corrente c/ DV\"") << QStringLiteral("fora da legenda");
+        QTest::newRow("legenda encoberta") << 0 << QStringLiteral("\"Conta corrente c/ DV\"") << QStringLiteral("sobre");
         QTest::newRow("número cortado") << 4 << QStringLiteral("grdConsulta100NacionalMensal") << QStringLiteral("px na coluna");
         QTest::newRow("caixa cortada") << 4 << QStringLiteral("txtUnidMedEstatistica") << QStringLiteral("sem dica");
         QTest::newRow("código cortado") << 1 << QStringLiteral("txtCodProdPE") << QStringLiteral("cortado na caixa");
@@ -998,6 +1241,19 @@ private slots:
         } else if (caso == "legenda estreita") {
             QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
             w->setMaximumWidth(w->minimumSizeHint().width() / 2);
+        } else if (caso == "legenda baixa") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
+            // Shorter than its line, as a row laid out for a smaller font leaves it.
+            w->setMaximumHeight(w->fontMetrics().height() / 2);
+        } else if (caso == "legenda encoberta") {
+            QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
+            // The field it names drawn over its lower half, as a row squeezed below its
+            // caption's lines leaves it.
+            auto* rotulo = qobject_cast<QLabel*>(w);
+            QVERIFY(rotulo && rotulo->buddy());
+            QWidget* campo = rotulo->buddy();
+            campo->move(campo->parentWidget()->mapFromGlobal(rotulo->mapToGlobal(QPoint(0, rotulo->height() / 2))));
+            campo->raise();
         } else if (caso == "número cortado") {
             QVERIFY2(antes.isEmpty(), qPrintable(antes.join(QLatin1Char('\n'))));
             QVERIFY(grade && grade->rows() > 1);
