@@ -904,8 +904,9 @@ private slots:
     }
 
     // Flags stored empty (NULL), as an older database or a row written without them holds them:
-    // their boxes show them unticked, and the declaration opened and closed untouched asks
-    // nothing, writes nothing. Also the recipient's number stored empty.
+    // their boxes show them unticked, and the declaration opened, browsed (the next page and
+    // back) and closed untouched asks nothing, writes nothing. Also the recipient's number
+    // stored empty.
     void nuloComoMostrado_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -929,6 +930,11 @@ private slots:
         Armazenada d(tipo, {QStringLiteral("UPDATE %1 SET %2 = NULL WHERE ID_VUT_MICRO = ?").arg(tabela, coluna)});
         QVERIFY(d.janela());
         QCOMPARE(d.gravado(nulo), QStringLiteral("1"));
+        d.mensagens().limpa();
+        // Browsed: the next page and back.
+        teste::ClicaAba(d.janela()->tabDeclaracao, 1);
+        teste::ClicaAba(d.janela()->tabDeclaracao, 0);
+        // An empty recipient is refused by the switch: its message, nothing written.
         d.mensagens().limpa();
 
         d.principal()->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
