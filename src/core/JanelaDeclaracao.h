@@ -61,7 +61,9 @@ public:
 
     // The closing of both declaration windows, whatever asked for it. First the entry in the
     // focused field ends, as a Tab out of it would, inside the transaction; a value its leave
-    // step refuses stops the closing there. Then, with nothing pending and the general data
+    // step refuses stops the closing there. A field still holding the value it was entered with
+    // is not judged (what the clerk did not enter never holds a closing, a stored value its check
+    // refuses included). Then, with nothing pending and the general data
     // unchanged, the transaction is rolled back and the window closes; otherwise "Deseja salvar
     // a VUT?": Yes validates, writes the general data and commits (invalid data keep the window
     // open), No rolls back, Cancel keeps the window open. The general data are written only

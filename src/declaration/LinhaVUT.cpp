@@ -18,6 +18,11 @@ QString Indicador(bool marcado)
     return marcado ? QStringLiteral("S") : QStringLiteral("N");
 }
 
+QString IndicadorComoMostrado(const QString& armazenado)
+{
+    return armazenado.trimmed().isEmpty() ? Indicador(false) : armazenado;
+}
+
 bool DifereDaCopia(const QString& campo, const QString& copia)
 {
     return campo.trimmed() != copia.trimmed();

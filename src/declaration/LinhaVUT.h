@@ -17,6 +17,10 @@ enum class GravacaoDadosGerais { Nenhuma, Atualizada, Numerada };
 QVariant TextoColuna(const QString& s);
 // A box's flag as stored: "S" ticked, "N" otherwise.
 QString Indicador(bool marcado);
+// A stored flag as its box shows it, for the change test's copy: a NULL or empty flag (an
+// older database's, or a row written without it) is the unticked box's "N", so a declaration
+// only looked at shows no change; any other value as stored.
+QString IndicadorComoMostrado(const QString& armazenado);
 
 // How a change test compares a field it reads trimmed with its copy in the snapshot: blanks at
 // either end count on neither side. The copy taken at opening is the stored text, which may

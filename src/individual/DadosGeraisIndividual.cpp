@@ -172,7 +172,7 @@ void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArma
 {
     s.idMicro = idMicro;
     s.idNfs = d.idNfs;
-    s.vIndMandadoJudic = d.indMandado;
+    s.vIndMandadoJudic = IndicadorComoMostrado(d.indMandado);
     s.vNrBancoArrec = d.banco;
     s.vNrAgBcoArrec = d.agencia;
     s.vNrCcAgBcoArrec = d.conta;
@@ -180,8 +180,8 @@ void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArma
     s.vNrVut = d.numVUT;
     s.vNrCnpjInternador = d.cnpj;
     s.vNrInscricaoEst = d.inscricaoEstadual;
-    s.vIndRestituicao = d.indRestituicao;
-    s.vIndRetificacao = d.indRetificacao;
+    s.vIndRestituicao = IndicadorComoMostrado(d.indRestituicao);
+    s.vIndRetificacao = IndicadorComoMostrado(d.indRetificacao);
     s.vNrNfSaida = d.numeroNota;
     s.vNrSerieNfSaida = d.serieNota;
     s.vCdOpFiscal = d.cfop;
@@ -190,7 +190,7 @@ void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArma
     s.vDtSaidaNfSaida = d.saida;
     s.vNrDestinat = d.destinatario;
     s.vCdTipoDestinat = d.tipoDestinatario;
-    s.vIndSaidaAlcAo = d.saidaAlcAo;
+    s.vIndSaidaAlcAo = IndicadorComoMostrado(d.saidaAlcAo);
 }
 
 QString DataDaNota(const QString& digitos)

@@ -343,8 +343,8 @@ void frmVUTmensalNovo::abreDeclaracao()
     mskDadosGerais[3]->defineTexto(d.numProcesso);
     vNumProcesso = d.numProcesso;
     vIdRest = d.indRestituicao;
-    vNumMandadoJudicial = d.indMandado;
-    vIndRetificacao = d.indRetificacao;
+    vNumMandadoJudicial = IndicadorComoMostrado(d.indMandado);
+    vIndRetificacao = IndicadorComoMostrado(d.indRetificacao);
 
     ChkMand_Retif[0]->setValue(d.indMandado == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
     if (d.indRetificacao == QLatin1String("S")) {

@@ -32,6 +32,9 @@ public:
     // "10 22005"); empty while no digit has been typed. Without mask: the text.
     QString digitosNosLugares() const;
 
+    // Masked: the digits in their places (see digitosNosLugares). Without mask: the text.
+    QString valor() const override { return digitosNosLugares(); }
+
     bool apagaAntesDoCursor() override;
 
 protected:

@@ -20,6 +20,7 @@
 #include <QToolTip>
 
 #include <limits>
+#include <utility>
 
 namespace plat {
 bool TeclaDeAtalho(const QKeyEvent* e)
@@ -118,7 +119,11 @@ CampoTexto::CampoTexto(QWidget* parent) : QLineEdit(parent)
 {
     // Dropped text would bypass the length limit; the pages' boxes took none.
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textChanged, this, [this] { aoMudarTexto(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_editado = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        aoTrocarTexto();
+        aoMudarTexto();
+    });
     // A text put in by code reads from its first character, as the pages' boxes showed it: the
     // line edit would show its end, and a padded unit would look empty. The line edit moves
     // the caret to the end even when the same text is set again, so the caret is watched, not
@@ -271,12 +276,29 @@ void CampoTexto::aoMudarTexto()
         emit Change();
 }
 
+void CampoTexto::aoTrocarTexto()
+{
+    const bool editado = std::exchange(m_editado, false);
+    // A value the program puts in while the clerk is in the field (a load, a lookup, the
+    // clearing after a save) is the one the clerk goes on from. What a rule does to the text
+    // while a key is handled is part of that typing.
+    if (m_entrado && !editado && !m_digitando && !m_trocandoExibicao)
+        m_referencia = valor();
+}
+
 void CampoTexto::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
     // Coming back from a message box or another window is no entry into the field.
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-        emit GotFocus();
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    // Nor is the focus given back after this field refused to be left: the field was never
+    // left, and what was typed in it stays to be judged.
+    if (!m_entrado && e->reason() != Qt::MenuBarFocusReason) {
+        m_entrado = true;
+        m_referencia = valor();
+    }
+    emit GotFocus();
 }
 
 void CampoTexto::focusOutEvent(QFocusEvent* e)
@@ -284,9 +306,15 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
+    // Taken away by another field's failure, the field was left without its leave step: what
+    // was typed in it has not been judged, so its entry goes on.
     if (ReportandoFalha())
         return;
     emit LostFocus();
+    // A leave step that refused has given the focus back (to a window not active, as its
+    // focus to come); otherwise the field is left.
+    const QWidget* janela = window();
+    m_entrado = hasFocus() || (janela && janela->focusWidget() == this);
 }
 
 void CampoTexto::keyPressEvent(QKeyEvent* e)

@@ -50,6 +50,16 @@ public:
     // Selection start 0, length the text's length: the entry step of every field rule.
     void selecionaTudo();
 
+    // The value the field's leave step judges, compared as a value: a masked field's digits in
+    // their places, never its punctuation or blank prompt.
+    virtual QString valor() const { return texto(); }
+    // True while the field holds the value it was entered with: the one it held when the focus
+    // came into it from another control, or the one the program last set while the focus was
+    // in it. The focus coming back from a message box, a menu, another window or application,
+    // or after the field refused to be left, is no entry: a value typed since stays changed
+    // until a leave step accepts it. False while the field has not been entered.
+    bool valorDeEntrada() const { return m_entrado && valor() == m_referencia; }
+
     // Removes the character before the caret, as a Backspace typed into this field would;
     // Change runs again for the new text. False when there was nothing to remove.
     virtual bool apagaAntesDoCursor();
@@ -134,6 +144,13 @@ private:
     bool m_digitando = false; // typing, pasting or a selection asked for: the caret stays
     bool m_teclaDecimalDoTeclado = false;
     JuizColagem m_juizColagem;
+    // The entry's reference value (see valorDeEntrada); m_entrado from the entry until the
+    // field is left. m_editado marks a change the user made by the line edit's own means (its
+    // context menu's undo, cut or delete), which is typing all the same.
+    QString m_referencia;
+    bool m_entrado = false;
+    bool m_editado = false;
+    void aoTrocarTexto();
 };
 
 // The character code of a key event as the key filters see it, 0 when it types nothing: the

@@ -1,5 +1,6 @@
 #include "platform/Foco.h"
 #include "platform/Abas.h"
+#include "platform/CampoTexto.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -38,6 +39,10 @@ bool EncerraEntrada(QWidget* janela, QWidget** deixado)
         return true;
     if (deixado)
         *deixado = campo;
+    // Nothing entered since the clerk came into the field: there is nothing for its leave step
+    // to judge, and a stored value it would refuse must not hold the window.
+    if (const auto* texto = qobject_cast<const CampoTexto*>(campo); texto && texto->valorDeEntrada())
+        return true;
     const int devolucoes = g_devolucoes;
     // With the window active the focus moving away raises the control's own leave event; with
     // it in the background no focus event comes, so the control's leave step is raised here.

@@ -7,6 +7,7 @@
 #include "CenarioDocumentosInsumoIndividual.h"
 #include "DialogoModal.h"
 #include "DocumentosInsumoTeste.h"
+#include "AmbienteIndividual.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -26,6 +27,8 @@
 #include "platform/MessageBox.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -126,6 +129,25 @@ void ClicaCaixaDeFechar(QMdiSubWindow* moldura)
     QTest::mouseClick(moldura, Qt::LeftButton, {}, botao.center());
 }
 
+// A declaration window closed by one of the ways out; false when the program ended instead (a
+// database error).
+bool Fecha(frmVUTKOR* principal, JanelaDeclaracao* janela, Saida saida)
+{
+    try {
+        switch (saida) {
+        case Saida::CaixaDeFechar: ClicaCaixaDeFechar(janela->subJanela()); break;
+        case Saida::Fechar: principal->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger(); break;
+        case Saida::Sair: principal->item(QStringLiteral("mnuDeclaracaoSair"))->trigger(); break;
+        case Saida::FechaPrincipal: principal->close(); break;
+        case Saida::PedidoDeSaida: PedeSaida(); break;
+        case Saida::GravarBackup: principal->item(QStringLiteral("mnuFerramentasGravarBackup"))->trigger(); break;
+        }
+    } catch (const plat::ProgramaEncerrado&) {
+        return false;
+    }
+    return true;
+}
+
 // How a fixture leaves its window: a stored declaration whose general data were changed and
 // written by a page switch (monthly: the month 02 made 03; individual: the invoice's série AB
 // made XY), or a new one numbered by leaving its general data with a product using the insumo
@@ -197,22 +219,7 @@ public:
 
     // The window closed by one of the ways out; false when the program ended instead (a
     // database error).
-    bool fecha(Saida saida)
-    {
-        try {
-            switch (saida) {
-            case Saida::CaixaDeFechar: ClicaCaixaDeFechar(janela()->subJanela()); break;
-            case Saida::Fechar: principal()->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger(); break;
-            case Saida::Sair: principal()->item(QStringLiteral("mnuDeclaracaoSair"))->trigger(); break;
-            case Saida::FechaPrincipal: principal()->close(); break;
-            case Saida::PedidoDeSaida: PedeSaida(); break;
-            case Saida::GravarBackup: principal()->item(QStringLiteral("mnuFerramentasGravarBackup"))->trigger(); break;
-            }
-        } catch (const plat::ProgramaEncerrado&) {
-            return false;
-        }
-        return true;
-    }
+    bool fecha(Saida saida) { return Fecha(principal(), janela(), saida); }
 };
 
 class Mensal : public Declaracao {
@@ -352,6 +359,98 @@ std::unique_ptr<Declaracao> Cria(const QString& tipo, Modo modo = Modo::Armazena
     if (tipo == QLatin1String("mensal"))
         return std::make_unique<Mensal>(modo);
     return std::make_unique<Individual>(modo);
+}
+
+// A stored declaration of either kind as the assistant opens it, page 0 in front, its rows first
+// changed by statements taking its identifier as their one parameter: a company 11222333000181,
+// the monthly one of 02/2009, the individual one with its invoice of 05/03/2009 to a company.
+// The individual's flags are stored "N" unless a statement empties them.
+class Armazenada {
+public:
+    Armazenada(const QString& tipo, const QStringList& ajustes)
+    {
+        if (tipo == QLatin1String("mensal")) {
+            m_mensal = std::make_unique<teste::MensalAberta>(0, [&ajustes](const QString& id) {
+                for (const QString& sql : ajustes)
+                    ExecutaSQL(cn, Sql(sql, {id}));
+            });
+            m_codigo = frmCodVUTmensalNovo;
+            id = m_mensal->id;
+            return;
+        }
+        m_individual = std::make_unique<teste::AmbienteIndividual>();
+        id = teste::insumoind::ID;
+        teste::AmbienteIndividual::gravaDeclaracaoComNota(id, teste::insumoind::NFS);
+        ExecutaSQL(cn, Sql(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'N', IND_RETIFICACAO = 'N', "
+                                          "IND_RESTITUICAO = 'N' WHERE ID_VUT_MICRO = ?"),
+                           {id}));
+        for (const QString& sql : ajustes)
+            ExecutaSQL(cn, Sql(sql, {id}));
+        vHouveAlteracao = false;
+        m_individual->abre(id);
+    }
+
+    frmVUTKOR* principal() const { return m_mensal ? m_mensal->principal.get() : &m_individual->principal; }
+    teste::Mensagens& mensagens() { return m_mensal ? m_mensal->mensagens : m_individual->mensagens; }
+    QString caminhoBanco() const
+    {
+        return m_mensal ? m_mensal->banco.caminhoBanco() : m_individual->banco.caminhoBanco();
+    }
+    // The window while it is the program's current one.
+    JanelaDeclaracao* janela() const { return qobject_cast<JanelaDeclaracao*>(Formulario(m_codigo)); }
+    plat::CampoTexto* campo(const QString& nome) const
+    {
+        return static_cast<plat::CampoTexto*>(teste::Controle(janela(), nome));
+    }
+    // The first row of a query on the declaration, as committed, "col|col".
+    QString gravado(const QString& sql) const { return Gravado(caminhoBanco(), sql, {id}).value(0); }
+
+    QString id;
+
+private:
+    std::unique_ptr<teste::MensalAberta> m_mensal;
+    std::unique_ptr<teste::AmbienteIndividual> m_individual;
+    teste::EncerramentoCapturado m_encerramento;
+    int m_codigo = frmCodVUTindividualNovo;
+};
+
+// A field of a stored declaration that its own check refuses: the statement that stores the
+// value, the field's control, a query of the stored value and the check's message.
+struct Recusado {
+    const char* tipo;
+    const char* nome;
+    const char* ajuste;
+    const char* campo;
+    const char* consulta;
+    const char* mensagem;
+    const char* digitado; // the same value as the clerk types it
+};
+
+const Recusado RECUSADOS[] = {
+    {"mensal", "CNPJ com dígito errado",
+     "UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000100' WHERE ID_VUT_MICRO = ?", "mskDadosGerais(1)",
+     "SELECT NR_CNPJ_INTERNADOR FROM VUT WHERE ID_VUT_MICRO = ?", "CNPJ inválido.", "11222333000100"},
+    {"mensal", "mês 13", "UPDATE VUT_MENSAL SET DT_REFERENCIA_VUT = '132009' WHERE ID_VUT_MICRO = ?",
+     "txtDadosGeraisMensal(0)", "SELECT DT_REFERENCIA_VUT FROM VUT_MENSAL WHERE ID_VUT_MICRO = ?",
+     "Mês de referência invalido!", "13"},
+    {"individual", "CNPJ com dígito errado",
+     "UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000100' WHERE ID_VUT_MICRO = ?", "mskDadosGerais(1)",
+     "SELECT NR_CNPJ_INTERNADOR FROM VUT WHERE ID_VUT_MICRO = ?", "CNPJ inválido.", "11222333000100"},
+    {"individual", "CPF de dígitos iguais",
+     "UPDATE NOTA_FISCAL_SAIDA SET CD_TIPO_DESTINAT = '2', NR_DESTINAT = '11111111111' WHERE ID_VUT_MICRO = ?",
+     "mskDadosGeraisIndividual(2)", "SELECT NR_DESTINAT FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?",
+     "CPF com DV (Dígito de Verificação) inválido. Preencha novamente o campo.", "11111111111"},
+    {"individual", "emissão em 31/02",
+     "UPDATE NOTA_FISCAL_SAIDA SET DT_EMISS_NF_SAIDA = '31022009' WHERE ID_VUT_MICRO = ?",
+     "mskDadosGeraisIndividual(0)", "SELECT DT_EMISS_NF_SAIDA FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?",
+     "Data inválida.", "31022009"},
+};
+
+// The field given the focus as a clerk gives it, by a click, unless it has it already.
+void EntraComClique(plat::CampoTexto* campo)
+{
+    if (QApplication::focusWidget() != campo)
+        QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(4, campo->height() / 2));
 }
 
 // Answers the boxes from a script and, while one named box is up, sends the request to quit
@@ -681,6 +780,167 @@ private slots:
             QCOMPARE(d->totais(), QStringList());
             QCOMPARE(d->dadoGeral(), QStringList{d->dadoGeralAntes()});
         }
+    }
+
+    // A stored value its field refuses, in the field the opening or a click gave the focus, typed
+    // over by nobody: no way out stops at it. The closing shows nothing (the opening's own message
+    // stays the opening's), the window closes, a quit ends the program, and nothing is written.
+    void recusadoArmazenadoNaoRetem_data()
+    {
+        QTest::addColumn<int>("recusado");
+        QTest::addColumn<int>("saida");
+        const std::pair<const char*, Saida> saidas[] = {
+            {"caixa de fechar", Saida::CaixaDeFechar}, {"Fechar", Saida::Fechar}, {"Sair", Saida::Sair},
+            {"fecha a principal", Saida::FechaPrincipal}, {"pedido de saída", Saida::PedidoDeSaida}};
+        for (int r = 0; r < int(std::size(RECUSADOS)); ++r)
+            for (const auto& [nome, saida] : saidas)
+                QTest::addRow("%s, %s, %s", RECUSADOS[r].tipo, RECUSADOS[r].nome, nome) << r << int(saida);
+    }
+    void recusadoArmazenadoNaoRetem()
+    {
+        QFETCH(int, recusado);
+        QFETCH(int, saida);
+        const Recusado& r = RECUSADOS[recusado];
+        Armazenada d(QString::fromLatin1(r.tipo), {QString::fromUtf8(r.ajuste)});
+        QVERIFY(d.janela());
+        const QString armazenado = d.gravado(QString::fromUtf8(r.consulta));
+        plat::CampoTexto* campo = d.campo(QString::fromLatin1(r.campo));
+        EntraComClique(campo);
+        QCOMPARE(QApplication::focusWidget(), campo);
+        d.mensagens().limpa();
+
+        VigiaSaida vigia;
+        frmVUTKOR* principal = d.principal();
+        QVERIFY2(Fecha(principal, d.janela(), Saida(saida)), "the program ended");
+
+        QCOMPARE(d.mensagens().textos(), QStringList());
+        QVERIFY(!d.janela());
+        if (Saida(saida) == Saida::PedidoDeSaida) {
+            QCOMPARE(vigia.atendidas, 1);
+            QVERIFY(!principal->isVisible());
+        } else if (Saida(saida) == Saida::FechaPrincipal || Saida(saida) == Saida::Sair) {
+            QVERIFY(!principal->isVisible());
+        } else {
+            QVERIFY(principal->isVisible());
+        }
+        QCOMPARE(d.gravado(QString::fromUtf8(r.consulta)), armazenado);
+    }
+
+    // The same fields with the refused value typed by the clerk: every closing stops at the
+    // field with its message, the window and the focus stay, also after a Tab the field refused,
+    // after the Declaração menu was opened and after the clerk went to another application and
+    // came back.
+    void recusadoDigitadoRetem_data()
+    {
+        QTest::addColumn<int>("recusado");
+        QTest::addColumn<QString>("depois");
+        for (int r = 0; r < int(std::size(RECUSADOS)); ++r)
+            for (const char* depois : {"nada", "Tab", "menu", "outra aplicação"})
+                QTest::addRow("%s, %s, %s", RECUSADOS[r].tipo, RECUSADOS[r].nome, depois)
+                    << r << QString::fromUtf8(depois);
+    }
+    void recusadoDigitadoRetem()
+    {
+        QFETCH(int, recusado);
+        QFETCH(QString, depois);
+        const Recusado& r = RECUSADOS[recusado];
+        // The field starts from a value it accepts (the recipient a person's valid CPF).
+        QStringList ajustes;
+        if (QLatin1String(r.campo) == QLatin1String("mskDadosGeraisIndividual(2)"))
+            ajustes << QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET CD_TIPO_DESTINAT = '2', NR_DESTINAT = '52998224725' "
+                                      "WHERE ID_VUT_MICRO = ?");
+        Armazenada d(QString::fromLatin1(r.tipo), ajustes);
+        QVERIFY(d.janela());
+        const QString armazenado = d.gravado(QString::fromUtf8(r.consulta));
+        plat::CampoTexto* campo = d.campo(QString::fromLatin1(r.campo));
+        EntraComClique(campo);
+        QCOMPARE(QApplication::focusWidget(), campo);
+        d.mensagens().limpa();
+        teste::Digita(campo, QString::fromLatin1(r.digitado));
+        const QString digitado = campo->texto();
+        const QString mensagem = QString::fromUtf8(r.mensagem);
+        frmVUTKOR* principal = d.principal();
+
+        if (depois == QLatin1String("Tab")) {
+            d.mensagens().limpa();
+            QTest::keyClick(campo, Qt::Key_Tab);
+            QCOMPARE(d.mensagens().textos(), QStringList{mensagem});
+        } else if (depois == QLatin1String("menu")) {
+            auto* menu = principal->findChild<QMenu*>(QStringLiteral("mnuDeclaracao"));
+            QVERIFY(menu);
+            QMenuBar* barra = principal->menuBar();
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+            // The offscreen platform leaves the closed menu's window active until told otherwise.
+            principal->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(principal));
+            QTRY_COMPARE(QApplication::focusWidget(), campo);
+        } else if (depois == QLatin1String("outra aplicação")) {
+            QWidget outra;
+            outra.resize(200, 100);
+            outra.show();
+            outra.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&outra));
+            principal->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(principal));
+        }
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QCOMPARE(campo->texto(), digitado);
+
+        // Every closing stops at the field, by any way out.
+        for (Saida saida : {Saida::Fechar, Saida::CaixaDeFechar, Saida::PedidoDeSaida}) {
+            d.mensagens().limpa();
+            VigiaSaida vigia;
+            QVERIFY2(Fecha(principal, d.janela(), saida), "the program ended");
+            QCOMPARE(d.mensagens().textos(), QStringList{mensagem});
+            QVERIFY(d.janela());
+            QVERIFY(principal->isVisible());
+            QCOMPARE(QApplication::focusWidget(), campo);
+            QCOMPARE(campo->texto(), digitado);
+        }
+        QCOMPARE(d.gravado(QString::fromUtf8(r.consulta)), armazenado);
+    }
+
+    // Flags stored empty (NULL), as an older database or a row written without them holds them:
+    // their boxes show them unticked, and the declaration opened, browsed (the next page and
+    // back) and closed untouched asks nothing, writes nothing. Also the recipient's number
+    // stored empty.
+    void nuloComoMostrado_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
+        const std::pair<const char*, const char*> individuais[] = {
+            {"VUT", "IND_MANDADO_JUDIC"},         {"VUT", "IND_RETIFICACAO"},
+            {"VUT", "IND_RESTITUICAO"},           {"VUT_INDIVIDUAL", "IN_SAIDA_ALC_AO"},
+            {"NOTA_FISCAL_SAIDA", "NR_DESTINAT"}};
+        for (const auto& [tabela, coluna] : individuais)
+            QTest::addRow("individual, %s", coluna) << "individual" << tabela << coluna;
+        for (const char* coluna : {"IND_MANDADO_JUDIC", "IND_RETIFICACAO"})
+            QTest::addRow("mensal, %s", coluna) << "mensal" << "VUT" << coluna;
+    }
+    void nuloComoMostrado()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
+        const QString nulo = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL AND ID_VUT_MICRO = ?").arg(tabela, coluna);
+        Armazenada d(tipo, {QStringLiteral("UPDATE %1 SET %2 = NULL WHERE ID_VUT_MICRO = ?").arg(tabela, coluna)});
+        QVERIFY(d.janela());
+        QCOMPARE(d.gravado(nulo), QStringLiteral("1"));
+        d.mensagens().limpa();
+        // Browsed: the next page and back.
+        teste::ClicaAba(d.janela()->tabDeclaracao, 1);
+        teste::ClicaAba(d.janela()->tabDeclaracao, 0);
+        // An empty recipient is refused by the switch: its message, nothing written.
+        d.mensagens().limpa();
+
+        d.principal()->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+        QCOMPARE(d.mensagens().textos(), QStringList());
+        QVERIFY(!d.janela());
+        QCOMPARE(d.gravado(nulo), QStringLiteral("1"));
     }
 
     // The real question on screen when the request to quit comes: it stays up until the clerk

@@ -3,13 +3,17 @@
 // paste; the keypad's decimal key told apart for the key filters.
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
+#include "platform/Foco.h"
 #include "platform/Texto1252.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -392,6 +396,102 @@ private slots:
         QCOMPARE(j.campo->texto(), fica);
         QCOMPARE(j.teclado, filtro);
         QVERIFY(!j.campo->teclaDecimalDoTeclado());
+    }
+
+    // Whether a field holds the value it was entered with, which decides whether a closing runs
+    // its leave step. Each step of the script: "entra" (the focus comes from the other field),
+    // "digita:x", "apaga" (Backspace), "programa:x" (the program sets the value), "sai" (Tab
+    // to the other field), "recusa" (the next leave step refuses and gives the focus back),
+    // "janela" (another window active, then this one again), "menu" (a popup opened and closed),
+    // "exclui" (the whole text deleted as the context menu deletes it).
+    void valorDeEntrada_data()
+    {
+        QTest::addColumn<bool>("mascarado");
+        QTest::addColumn<QString>("roteiro");
+        QTest::addColumn<bool>("esperado");
+        for (bool m : {false, true}) {
+            const char* tipo = m ? "mascarado" : "texto";
+            const auto linha = [&](const char* nome, const char* roteiro, bool esperado) {
+                QTest::addRow("%s, %s", tipo, nome) << m << QString::fromLatin1(roteiro) << esperado;
+            };
+            linha("nunca entrado", "programa:12", false);
+            linha("entrado sem digitar", "programa:12;entra", true);
+            linha("digitado", "programa:12;entra;digita:3", false);
+            linha("digitado e desfeito", "programa:12;entra;digita:3;apaga", true);
+            linha("posto pelo programa com o foco", "entra;digita:3;programa:45", true);
+            linha("digitado, saída recusada", "programa:12;entra;digita:3;recusa;sai", false);
+            linha("digitado, recusa, outra janela", "programa:12;entra;digita:3;recusa;sai;janela", false);
+            linha("digitado, menu", "programa:12;entra;digita:3;menu", false);
+            linha("digitado, outra janela", "programa:12;entra;digita:3;janela", false);
+            linha("digitado, saída aceita, entrado de novo", "programa:12;entra;digita:3;sai;entra", true);
+            linha("outra janela sem digitar", "programa:12;entra;janela", true);
+            linha("apagado pelo menu de contexto", "programa:12;entra;exclui", false);
+        }
+    }
+    void valorDeEntrada()
+    {
+        QFETCH(bool, mascarado);
+        QFETCH(QString, roteiro);
+        QFETCH(bool, esperado);
+        QWidget w;
+        auto* outro = new plat::CampoTexto;
+        auto* mascara = new plat::CampoMascarado;
+        mascara->defineMascara(QStringLiteral("##/##/####"));
+        plat::CampoTexto* campo = mascarado ? mascara : new plat::CampoTexto;
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(outro);
+        layout->addWidget(campo);
+        if (!mascarado)
+            layout->addWidget(mascara);
+        bool recusa = false;
+        QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [&] {
+            if (std::exchange(recusa, false))
+                plat::DevolveFoco(campo);
+        });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        outro->setFocus(Qt::OtherFocusReason);
+
+        for (const QString& passo : roteiro.split(QLatin1Char(';'))) {
+            const QString arg = passo.section(QLatin1Char(':'), 1);
+            if (passo == QLatin1String("entra")) {
+                outro->setFocus(Qt::TabFocusReason);
+                campo->setFocus(Qt::TabFocusReason);
+                // Typing goes on after what is there: a masked field's first blank position.
+                const qsizetype vaga = campo->displayText().indexOf(QLatin1Char(' '));
+                campo->setCursorPosition(int(vaga >= 0 ? vaga : campo->displayText().size()));
+            } else if (passo.startsWith(QLatin1String("digita:"))) {
+                QTest::keyClicks(campo, arg);
+            } else if (passo == QLatin1String("apaga")) {
+                QTest::keyClick(campo, Qt::Key_Backspace);
+            } else if (passo.startsWith(QLatin1String("programa:"))) {
+                campo->defineTexto(arg);
+            } else if (passo == QLatin1String("exclui")) {
+                // The context menu's Delete on the whole text.
+                campo->selectAll();
+                campo->del();
+            } else if (passo == QLatin1String("recusa")) {
+                recusa = true;
+            } else if (passo == QLatin1String("sai")) {
+                QTest::keyClick(campo, Qt::Key_Tab);
+            } else if (passo == QLatin1String("janela")) {
+                QWidget outra;
+                outra.show();
+                QApplication::setActiveWindow(&outra);
+                QVERIFY(QTest::qWaitForWindowActive(&outra));
+                QApplication::setActiveWindow(&w);
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+            } else if (passo == QLatin1String("menu")) {
+                QMenu menu;
+                menu.addAction(QStringLiteral("Item"));
+                menu.popup(campo->mapToGlobal(QPoint(0, 0)));
+                QTRY_VERIFY(menu.isVisible());
+                menu.close();
+                QTRY_COMPARE(QApplication::focusWidget(), campo);
+            }
+        }
+        QCOMPARE(campo->valorDeEntrada(), esperado);
     }
 };
 
