@@ -481,6 +481,42 @@ private slots:
         QCOMPARE(m_msg->quantidade(), 1);
     }
 
+    // The sample files the repository ships for a first declaration import as they are, each
+    // with the Parts' success message alone, and fill their table with every line they hold.
+    void exemplosDoRepositorio_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("moedas") << "exemplo-moedas.txt" << "MOEDA" << "moeda" << 8;
+        QTest::newRow("ncm") << "exemplo-ncm.txt" << "NCM_ITEM" << "NCM" << 30;
+        QTest::newRow("produtos") << "exemplo-produtos.txt" << "PRODUTO" << "produto" << 30;
+        QTest::newRow("uf") << "exemplo-uf.txt" << "UNIDADE_FEDERATIVA"
+                            << QString::fromUtf8("unidade da federação") << 27;
+        QTest::newRow("unidades") << "exemplo-unidades.txt" << "UNIDADE_MEDIDA"
+                                  << QString::fromUtf8("unidade de medida comercial") << 10;
+    }
+    void exemplosDoRepositorio()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, nome);
+        QFETCH(int, linhas);
+        ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), arquivo);
+        confereMensagem(QStringLiteral("Tabela de ") + nome + QStringLiteral(" importada com sucesso."),
+                        plat::Icone::Nenhum, QString());
+        // Every line a row with its code and its name: none fell short of its fields, and no
+        // name came out as the "0" an empty one is stored as.
+        const QStringList gravadas = ::linhas(tabela);
+        QCOMPARE(gravadas.size(), linhas);
+        for (const QString& linha : gravadas) {
+            const QStringList campos = linha.split(QLatin1Char('|'));
+            QVERIFY2(!campos.at(0).trimmed().isEmpty() && campos.at(0) == campos.at(0).trimmed(), qPrintable(linha));
+            QVERIFY2(!campos.at(1).trimmed().isEmpty() && campos.at(1) != QLatin1String("0"), qPrintable(linha));
+        }
+    }
+
     void acentosWindows1252()
     {
         importa(arquivo({CABECALHO, produto("P1", "A\xc7\xda\x43\x41R \x96 CAF\xc9")}));
