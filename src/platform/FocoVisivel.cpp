@@ -96,11 +96,14 @@ private:
         }
         if (!foco->isVisible())
             return; // its page is not shown: its area's showing calls again
-        // The page just shown has posted the requests that give it and its area their sizes.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (!foco || foco != m_alvo)
-            return; // the layouts moved the focus: that change has its own watch
         MostraNasRolagens(foco);
+        // A page just shown gets its size from requests handled after this call was posted,
+        // and they post more: once more after those. Layouts are left to settle in their own
+        // time (settling them from here gives some pages other sizes).
+        if (++m_rodadas < 2) {
+            agenda();
+            return;
+        }
         solta();
     }
 
@@ -111,11 +114,13 @@ private:
                 r->removeEventFilter(this);
         m_rolagens.clear();
         m_alvo = nullptr;
+        m_rodadas = 0;
     }
 
     QPointer<QWidget> m_alvo;
     QList<QPointer<QScrollArea>> m_rolagens;
     bool m_agendado = false;
+    int m_rodadas = 0;
 };
 
 } // namespace
