@@ -2,6 +2,7 @@
 
 #include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
+#include "platform/FocoVisivel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -78,6 +79,7 @@ private:
 
 QWidget* paginaRolavel(QWidget* pagina)
 {
+    SegueFocoNasRolagens();
     auto* rolagem = new QScrollArea;
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);

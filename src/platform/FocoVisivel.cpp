@@ -1,0 +1,164 @@
+#include "platform/FocoVisivel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace plat {
+namespace {
+
+// Room left around a control brought into view, where the viewport has it: the caption above
+// a field comes into view with it. As much as Qt's scroll area leaves on a Tab.
+constexpr int MARGEM = 50;
+
+// Moves `barra` so that [inicio, inicio + tamanho) lies inside the part in view,
+// [vistaInicio, vistaInicio + vistaTamanho), in the scrolled contents' coordinates.
+void Ajusta(QScrollBar* barra, int inicio, int tamanho, int vistaInicio, int vistaTamanho)
+{
+    if (inicio >= vistaInicio && inicio + tamanho <= vistaInicio + vistaTamanho)
+        return;
+    int novo = inicio; // larger than the view: its start, where the text begins
+    if (tamanho <= vistaTamanho) {
+        const int margem = std::clamp((vistaTamanho - tamanho) / 2, 0, MARGEM);
+        novo = inicio < vistaInicio ? inicio - margem : inicio + tamanho + margem - vistaTamanho;
+    }
+    barra->setValue(barra->value() + novo - vistaInicio);
+}
+
+// Hears every change of focus in the application and brings the control that took it into
+// view. Where that control cannot be measured yet (its page hidden, or being shown and not
+// laid out), it watches the scroll areas around it until they are shown and settled, and
+// brings it into view then; the next change of focus ends the watch.
+class VigiaDoFoco : public QObject {
+public:
+    explicit VigiaDoFoco(QApplication* app) : QObject(app)
+    {
+        connect(app, &QApplication::focusChanged, this, [this] { segue(); });
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            agenda();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void segue()
+    {
+        solta();
+        // Changes of focus nest (a check run by the field being left may take the focus back):
+        // the one that counts is where the focus is now.
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco)
+            return;
+        const QList<QScrollArea*> rolagens = RolagensEmVolta(foco);
+        if (rolagens.isEmpty())
+            return;
+        m_alvo = foco;
+        for (QScrollArea* r : rolagens) {
+            r->installEventFilter(this);
+            m_rolagens << r;
+        }
+        // At once, for what reads the view before the pending layouts run; again once they have.
+        if (foco->isVisible())
+            MostraNasRolagens(foco);
+        agenda();
+    }
+
+    void agenda()
+    {
+        if (m_agendado || !m_alvo)
+            return;
+        m_agendado = true;
+        QMetaObject::invokeMethod(this, [this] { conclui(); }, Qt::QueuedConnection);
+    }
+
+    void conclui()
+    {
+        m_agendado = false;
+        QPointer<QWidget> foco = m_alvo;
+        if (!foco || foco != QApplication::focusWidget()) {
+            solta();
+            return;
+        }
+        if (!foco->isVisible())
+            return; // its page is not shown: its area's showing calls again
+        MostraNasRolagens(foco);
+        // A page just shown gets its size from requests handled after this call was posted,
+        // and they post more: once more after those. Layouts are left to settle in their own
+        // time (settling them from here gives some pages other sizes).
+        if (++m_rodadas < 2) {
+            agenda();
+            return;
+        }
+        solta();
+    }
+
+    void solta()
+    {
+        for (const QPointer<QScrollArea>& r : std::as_const(m_rolagens))
+            if (r)
+                r->removeEventFilter(this);
+        m_rolagens.clear();
+        m_alvo = nullptr;
+        m_rodadas = 0;
+    }
+
+    QPointer<QWidget> m_alvo;
+    QList<QPointer<QScrollArea>> m_rolagens;
+    bool m_agendado = false;
+    int m_rodadas = 0;
+};
+
+} // namespace
+
+void SegueFocoNasRolagens()
+{
+    static QPointer<VigiaDoFoco> vigia;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!vigia && app)
+        vigia = new VigiaDoFoco(app);
+}
+
+QList<QScrollArea*> RolagensEmVolta(const QWidget* controle)
+{
+    QList<QScrollArea*> rolagens;
+    for (QWidget* p = controle ? controle->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* r = qobject_cast<QScrollArea*>(p); r && r->widget() && r->widget()->isAncestorOf(controle))
+            rolagens << r;
+    return rolagens;
+}
+
+void MostraNasRolagens(QWidget* controle)
+{
+    QWidget* alvo = controle;
+    QRect r = controle->rect(); // in `alvo`'s coordinates
+    for (QScrollArea* rolagem : RolagensEmVolta(controle)) {
+        QWidget* conteudo = rolagem->widget();
+        QWidget* vista = rolagem->viewport();
+        const QRect noConteudo(alvo->mapTo(conteudo, r.topLeft()), r.size());
+        const QRect visto(-conteudo->pos(), vista->size());
+        Ajusta(rolagem->horizontalScrollBar(), noConteudo.left(), noConteudo.width(), visto.left(), visto.width());
+        Ajusta(rolagem->verticalScrollBar(), noConteudo.top(), noConteudo.height(), visto.top(), visto.height());
+        // The area around this one must show what of the control this one shows now.
+        r = QRect(alvo->mapTo(vista, r.topLeft()), r.size()) & vista->rect();
+        if (r.isEmpty())
+            return;
+        alvo = vista;
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,31 @@
+#pragma once
+// The control that takes the focus is brought into view in the scroll areas around it, however
+// the focus came: Tab, a click, a field's automatic advance, a check handing the focus back, a
+// command going back to its entry's first field, Tab from a tab bar into a page left scrolled
+// away. Qt's scroll area follows Tab alone, and only when the Tab starts inside it; the clerk
+// would type into a field out of sight after every other move.
+//
+// One watcher serves the whole application: it hears every change of focus, so no handler that
+// moves the focus has to ask for it. Focus that arrives on a page being shown, not laid out yet,
+// is brought into view once the page has its geometry; focus given to a field of a window in
+// the background (a message box up) arrives, and is brought into view, when the window is
+// active again.
+#include <QList>
+
+class QScrollArea;
+class QWidget;
+
+namespace plat {
+
+// Installs the watcher in the running application, once (again after a new application).
+void SegueFocoNasRolagens();
+
+// Scrolls each scroll area around `controle`, innermost first, so that the control lies inside
+// its viewport with a margin for its caption where there is room; a control larger than the
+// viewport shows its top left corner. An area already showing the control whole is left alone.
+void MostraNasRolagens(QWidget* controle);
+
+// The scroll areas whose contents hold `controle`, innermost first.
+QList<QScrollArea*> RolagensEmVolta(const QWidget* controle);
+
+} // namespace plat

@@ -1,0 +1,534 @@
+// Both declaration windows on a 1024x768 screen, at 12 and 16 px: every move of the focus the
+// program makes leaves the focused control inside its page's view, the page scrolled first so
+// that the control starts out of view: the automatic advances (the month to the year, a rate
+// box to its rate), a leave refused by a field's check, Tab from a tab bar into a page left
+// scrolled away, and Incluir, Alterar, Excluir and Limpar of every entry of every page,
+// sub-page and document kind.
+#include "DeclaracaoDourada.h"
+#include "JanelaTeste.h"
+#include "MensalTeste.h"
+
+#include "assistant/frmAssistenteVUT.h"
+#include "individual/frmVUTindividualNovo.h"
+#include "monthly/frmVUTmensalNovo.h"
+#include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoTexto.h"
+#include "platform/FocoVisivel.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+void Processa()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+// The main window maximized with the two stored declarations of every modality.
+struct Programa {
+    teste::BancoTeste banco{false};
+    teste::Mensagens mensagens;
+    teste::EncerramentoCapturado encerramento;
+    teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
+    vut::frmVUTKOR principal;
+
+    Programa()
+    {
+        vut::RegistraJanelaMensal();
+        if (!principal.MDIForm_Load())
+            qFatal("main window did not load");
+        principal.showMaximized();
+        principal.activateWindow();
+        if (!QTest::qWaitForWindowActive(&principal))
+            qWarning("main window not active");
+        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
+            teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]},
+                                       {"DESCR_NCM_PRODUTO", QStringLiteral("Descrição da NCM")}});
+        teste::dourada::declaracaoIndividual();
+        teste::dourada::declaracaoMensal();
+        // The individual one with numbers that check and its CFOP, so that its first page lets the clerk on.
+        teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = '00345/11'"));
+        teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101' "
+                                      "WHERE ID_VUT_MICRO = '00345/11'"));
+        vut::vHouveAlteracao = false;
+    }
+    ~Programa()
+    {
+        vut::vHouveAlteracao = false;
+        vut::frmAssistenteVUT::idVutMicro.clear();
+        vut::CriaJanelaMensal = nullptr;
+    }
+
+    vut::JanelaDeclaracao* abre(int codigo, const QString& id, int modo)
+    {
+        vut::frmAssistenteVUT::idVutMicro = id;
+        principal.definePainel(2, id);
+        if (!vut::AbreFormulario(codigo))
+            return nullptr;
+        auto* janela = dynamic_cast<vut::JanelaDeclaracao*>(vut::Formulario(codigo));
+        if (janela)
+            janela->FuncaoForm(modo);
+        Processa();
+        return janela;
+    }
+};
+
+QString Nome(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("(nada)");
+    const QString nome = teste::NomeDoControle(w);
+    return nome.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : nome;
+}
+
+// Whether [inicio, inicio + tamanho) is in a view of `vista` pixels from 0: whole, or from its
+// start where it is larger than the view.
+bool Dentro(int inicio, int tamanho, int vista)
+{
+    return tamanho > vista ? inicio == 0 : inicio >= 0 && inicio + tamanho <= vista;
+}
+
+// `w` inside the viewport of every scroll area around it.
+bool AVista(const QWidget* w)
+{
+    for (const QScrollArea* a : plat::RolagensEmVolta(w)) {
+        const QPoint p = w->mapTo(a->viewport(), QPoint(0, 0));
+        if (!Dentro(p.x(), w->width(), a->viewport()->width()) || !Dentro(p.y(), w->height(), a->viewport()->height()))
+            return false;
+    }
+    return true;
+}
+
+// Where every page's view is scrolled to, taken before a move of the focus.
+using Vista = QHash<const QScrollArea*, QPoint>;
+
+Vista VistaAtual(QWidget* janela)
+{
+    Vista v;
+    for (const QScrollArea* a : janela->findChildren<QScrollArea*>())
+        v.insert(a, QPoint(a->horizontalScrollBar()->value(), a->verticalScrollBar()->value()));
+    return v;
+}
+
+// Whether `w` lay whole in its page's view as `antes` had it scrolled (the page's contents
+// sit at minus its bars' values).
+bool EstavaAVista(const Vista& antes, const QWidget* w)
+{
+    const QList<QScrollArea*> areas = plat::RolagensEmVolta(w);
+    if (areas.isEmpty())
+        return true;
+    const QScrollArea* a = areas.constFirst();
+    const QPoint p = w->mapTo(a->widget(), QPoint(0, 0)) - antes.value(a);
+    return Dentro(p.x(), w->width(), a->viewport()->width()) && Dentro(p.y(), w->height(), a->viewport()->height());
+}
+
+// Scrolls the page of `alvo` so that it is out of view, with `origem` (the control the clerk is
+// on) in view where a view holds one and not the other. False when the page shows `alvo`
+// wherever it is scrolled.
+bool Afasta(QWidget* alvo, QWidget* origem)
+{
+    const QList<QScrollArea*> areas = plat::RolagensEmVolta(alvo);
+    if (areas.isEmpty())
+        return false;
+    QScrollArea* a = areas.constFirst();
+    QScrollBar* h = a->horizontalScrollBar();
+    QScrollBar* v = a->verticalScrollBar();
+    QList<QPoint> posicoes;
+    for (int x : {h->minimum(), h->maximum()})
+        for (int y : {v->minimum(), v->maximum()})
+            posicoes << QPoint(x, y);
+    if (origem && a->widget()->isAncestorOf(origem)) {
+        a->ensureWidgetVisible(origem, 0, 0);
+        posicoes.prepend(QPoint(h->value(), v->value()));
+    }
+    for (bool comOrigem : {true, false})
+        for (const QPoint& p : std::as_const(posicoes)) {
+            h->setValue(p.x());
+            v->setValue(p.y());
+            if (!AVista(alvo) && (!comOrigem || !origem || AVista(origem)))
+                return true;
+        }
+    return false;
+}
+
+// The tab controls directly inside `pagina`.
+QList<plat::Abas*> AbasInternas(QWidget* pagina, const plat::Abas* externa)
+{
+    QList<plat::Abas*> internas;
+    for (plat::Abas* a : pagina->findChildren<plat::Abas*>()) {
+        const QWidget* p = a->parentWidget();
+        while (p && p != pagina && !qobject_cast<const plat::Abas*>(p))
+            p = p->parentWidget();
+        if (p == pagina && a != externa)
+            internas << a;
+    }
+    return internas;
+}
+
+// Every page without tab controls of its own, the outer ones shown on the way, and each
+// document kind of it chosen in turn: `visita` gets the path, the innermost tab control and
+// the page.
+void Percorre(plat::Abas* abas, const QString& caminho,
+              const std::function<void(const QString&, plat::Abas*, QWidget*)>& visita)
+{
+    for (int i = 0; i < abas->count(); ++i) {
+        const QString aqui = caminho + QLatin1Char('/') + abas->tabText(i).remove(QLatin1Char('&'));
+        if (!abas->isTabEnabled(i))
+            continue;
+        teste::ClicaAba(abas, i);
+        Processa();
+        QWidget* pagina = abas->widget(i);
+        if (abas->currentWidget() != pagina) {
+            qWarning("%s: página recusada", qPrintable(aqui));
+            continue;
+        }
+        bool internas = false;
+        for (plat::Abas* interna : AbasInternas(pagina, abas))
+            if (interna->isVisible() && interna->isEnabled()) {
+                Percorre(interna, aqui, visita);
+                internas = true;
+            }
+        if (internas)
+            continue;
+        visita(aqui, abas, pagina);
+        if (caminho.isEmpty() && i == 0)
+            continue; // the general data's options are no document kinds
+        for (int passo = 0; passo < 3; ++passo)
+            for (plat::Lista* lista : pagina->findChildren<plat::Lista*>())
+                if (lista->isVisible() && lista->isEnabled() && lista->listIndex() < 0 && lista->listCount() > 0) {
+                    lista->setListIndex(0);
+                    Processa();
+                }
+        for (plat::BotaoOpcao* opcao : pagina->findChildren<plat::BotaoOpcao*>()) {
+            if (!opcao->isVisible() || !opcao->isEnabled())
+                continue;
+            opcao->setValue(true);
+            Processa();
+            visita(aqui + QLatin1Char('/') + opcao->text().remove(QLatin1Char('&')), abas, pagina);
+        }
+    }
+}
+
+// Shows the page at `caminho` ("PI sem PPB/Insumos") by clicks on its tabs.
+bool VaiPara(vut::JanelaDeclaracao* janela, const QString& caminho)
+{
+    plat::Abas* abas = janela->tabDeclaracao;
+    for (const QString& parte : caminho.split(QLatin1Char('/'))) {
+        if (!abas)
+            return false;
+        int achada = -1;
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->tabText(i).remove(QLatin1Char('&')) == parte)
+                achada = i;
+        if (achada < 0)
+            return false;
+        teste::ClicaAba(abas, achada);
+        Processa();
+        if (abas->currentIndex() != achada)
+            return false;
+        const QList<plat::Abas*> internas = AbasInternas(abas->currentWidget(), abas);
+        abas = internas.isEmpty() ? nullptr : internas.constFirst();
+    }
+    return true;
+}
+
+// What the moves of the focus gave: the controls left out of view, and the moves whose
+// control was in view before (the page could not hide it).
+struct Resultado {
+    QStringList foraDaVista;
+    QStringList jaAVista;
+    int afastados = 0;
+
+    // The move just made: its control in view now; whether it started out of view.
+    void confere(const QString& caso, const Vista& antes, QWidget* esperado = nullptr)
+    {
+        Processa();
+        QWidget* foco = QApplication::focusWidget();
+        if (esperado && foco != esperado)
+            foraDaVista << QStringLiteral("%1: o foco foi a %2, não a %3").arg(caso, Nome(foco), Nome(esperado));
+        // A control hidden with the focus in it (a kind of document chosen by code while its
+        // field refused to be left) is in no view to be judged.
+        if (!foco || !foco->isVisible() || plat::RolagensEmVolta(foco).isEmpty())
+            return;
+        if (EstavaAVista(antes, foco))
+            jaAVista << caso + QStringLiteral(" (") + Nome(foco) + QLatin1Char(')');
+        else
+            ++afastados;
+        if (!AVista(foco)) {
+            const QScrollArea* a = plat::RolagensEmVolta(foco).constFirst();
+            const QRect r(foco->mapTo(a->viewport(), QPoint(0, 0)), foco->size());
+            foraDaVista << QStringLiteral("%1: %2 em (%3,%4) %5x%6 fora da vista de %7x%8")
+                               .arg(caso, Nome(foco))
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height())
+                               .arg(a->viewport()->width())
+                               .arg(a->viewport()->height());
+        }
+    }
+};
+
+// A move the window makes by itself when the clerk acts on `origem`: typing `texto` into it, or
+// a Space on it (a check box ticked), on the page at `caminho`, to `alvo`.
+struct Movimento {
+    const char* caminho;
+    const char* origem;
+    const char* texto; // nullptr: Space
+    const char* alvo;
+};
+
+// The automatic advances.
+const Movimento AVANCOS_MENSAL[] = {
+    {"Dados Gerais", "txtDadosGeraisMensal(0)", "07", "txtDadosGeraisMensal(1)"},
+};
+const Movimento AVANCOS_INDIVIDUAL[] = {
+    {"Produto Estrangeiro/Produto", "chk_AliquotaTEC_tabPE", nullptr, "mskProdutoEstrangeiroNFS(6)"},
+    {"Produto Estrangeiro/Produto", "chk_AliquotaTIPI_tabPE", nullptr, "mskProdutoEstrangeiroNFS(7)"},
+    {"PI sem PPB/Insumos", "chk_AliquotaTEC_tabPIsemPPB", nullptr, "mskPIsemPPBNFS(7)"},
+    {"PI sem PPB/Insumos", "chk_AliquotaTIPI_tabPIsemPPB", nullptr, "mskPIsemPPBNFS(8)"},
+};
+
+// A leave refused: `texto` typed into `origem`, then a click on `alvo` elsewhere on the page; the
+// check gives the focus back to `origem`.
+const Movimento RECUSAS_MENSAL[] = {
+    {"Dados Gerais", "txtDadosGeraisMensal(0)", "13", "ChkMand_Retif(1)"},
+    {"Dados Gerais", "txtDadosGerais(1)", "0", "ChkMand_Retif(1)"},
+};
+const Movimento RECUSAS_INDIVIDUAL[] = {
+    {"Dados Gerais", "txtDadosGerais(1)", "0", "ChkMand_Retif(1)"},
+};
+
+const QStringList COMANDOS = {QStringLiteral("Limpar"), QStringLiteral("Alterar"), QStringLiteral("Incluir"),
+                              QStringLiteral("Excluir")};
+
+// The entry commands shown on `pagina`, by the frame that holds them.
+QList<QList<plat::BotaoComando*>> Entradas(QWidget* pagina)
+{
+    QHash<QWidget*, QList<plat::BotaoComando*>> porQuadro;
+    QList<QWidget*> ordem;
+    for (plat::BotaoComando* b : pagina->findChildren<plat::BotaoComando*>()) {
+        if (!b->isVisible() || !COMANDOS.contains(b->text().remove(QLatin1Char('&'))))
+            continue;
+        if (!porQuadro.contains(b->parentWidget()))
+            ordem << b->parentWidget();
+        porQuadro[b->parentWidget()] << b;
+    }
+    QList<QList<plat::BotaoComando*>> entradas;
+    for (QWidget* q : std::as_const(ordem)) {
+        QList<plat::BotaoComando*> botoes = porQuadro.value(q);
+        std::sort(botoes.begin(), botoes.end(), [](plat::BotaoComando* a, plat::BotaoComando* b) {
+            return COMANDOS.indexOf(a->text().remove(QLatin1Char('&'))) < COMANDOS.indexOf(b->text().remove(QLatin1Char('&')));
+        });
+        entradas << botoes;
+    }
+    return entradas;
+}
+
+// Makes `botao` usable by loading a row of a grid of the page, as the clerk clicks one.
+bool Habilita(plat::BotaoComando* botao, QWidget* pagina)
+{
+    for (plat::Grade* g : pagina->findChildren<plat::Grade*>()) {
+        if (botao->isEnabled())
+            break;
+        if (!g->isVisible() || !g->isEnabled() || g->rows() < 2)
+            continue;
+        g->scrollTo(g->model()->index(0, 0));
+        teste::ClicaLinha(g, 1, 0);
+        Processa();
+    }
+    return botao->isEnabled();
+}
+
+} // namespace
+
+class TesteFocoAVista : public QObject {
+    Q_OBJECT
+
+private slots:
+    void focoAVista_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<int>("pixels");
+        for (int pixels : {12, 16}) {
+            QTest::addRow("mensal %d px", pixels) << true << pixels;
+            QTest::addRow("individual %d px", pixels) << false << pixels;
+        }
+    }
+
+    void focoAVista()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(int, pixels);
+        const QFont antes = QApplication::font();
+        QFont fonte = antes;
+        fonte.setPixelSize(pixels);
+        QApplication::setFont(fonte);
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        Programa p;
+        vut::JanelaDeclaracao* janela =
+            mensal ? p.abre(int(vut::frmCodVUTmensalNovo), QStringLiteral("00012/09"), int(vut::enmAbrirMensal))
+                   : p.abre(int(vut::frmCodVUTindividualNovo), QStringLiteral("00345/11"), int(vut::enmAbrirIndividual));
+        QVERIFY(janela);
+        QVERIFY(janela->isActiveWindow());
+        Resultado r;
+        QStringList semAfastar; // the explicit moves whose page cannot hide their control
+
+        // The advances and the refused leaves, each from a clerk's view of the control he is on
+        // where that view hides the control the focus goes to.
+        const auto move = [&](const Movimento& m, bool recusa) {
+            const QString caso = QStringLiteral("%1: %2 -> %3").arg(QLatin1String(m.caminho), QLatin1String(m.origem),
+                                                                    QLatin1String(m.alvo));
+            QVERIFY2(VaiPara(janela, QLatin1String(m.caminho)), qPrintable(caso));
+            auto* origem = teste::Controle(janela, QLatin1String(m.origem));
+            auto* alvo = teste::Controle(janela, QLatin1String(m.alvo));
+            QVERIFY2(origem && alvo && origem->isEnabled(), qPrintable(caso));
+            origem->setFocus(Qt::TabFocusReason);
+            if (auto* caixa = qobject_cast<plat::CaixaMarcacao*>(origem); caixa && caixa->value() == plat::MARCADO)
+                QTest::keyClick(caixa, Qt::Key_Space);
+            Processa();
+            QWidget* esperado = recusa ? origem : alvo;
+            const auto* campo = qobject_cast<plat::CampoTexto*>(origem);
+            const QString anterior = campo ? campo->texto() : QString();
+            if (recusa)
+                teste::Digita(qobject_cast<plat::CampoTexto*>(origem), QLatin1String(m.texto));
+            if (!Afasta(esperado, recusa ? alvo : origem))
+                semAfastar << caso;
+            const Vista vista = VistaAtual(janela);
+            const int mensagens = p.mensagens.quantidade();
+            if (recusa)
+                QTest::mouseClick(alvo, Qt::LeftButton, {}, QPoint(4, alvo->height() / 2));
+            else if (m.texto)
+                QTest::keyClicks(origem, QLatin1String(m.texto));
+            else
+                QTest::keyClick(origem, Qt::Key_Space);
+            r.confere(caso, vista, esperado);
+            if (recusa)
+                QVERIFY2(p.mensagens.quantidade() == mensagens + 1, qPrintable(caso + QStringLiteral(": sem mensagem")));
+            // Left as it was, for the pages and cases after: the refused field's stored value
+            // typed again, the ticked box cleared.
+            if (recusa)
+                teste::Digita(qobject_cast<plat::CampoTexto*>(origem), anterior);
+            else if (qobject_cast<plat::CaixaMarcacao*>(origem))
+                QTest::mouseClick(origem, Qt::LeftButton, {}, QPoint(4, origem->height() / 2));
+            Processa();
+        };
+        for (const Movimento& m : mensal ? QList<Movimento>(std::begin(AVANCOS_MENSAL), std::end(AVANCOS_MENSAL))
+                                         : QList<Movimento>(std::begin(AVANCOS_INDIVIDUAL), std::end(AVANCOS_INDIVIDUAL))) {
+            move(m, false);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const Movimento& m : mensal ? QList<Movimento>(std::begin(RECUSAS_MENSAL), std::end(RECUSAS_MENSAL))
+                                         : QList<Movimento>(std::begin(RECUSAS_INDIVIDUAL), std::end(RECUSAS_INDIVIDUAL))) {
+            move(m, true);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // Every page left scrolled away from its first control, another page shown and this one
+        // again, and Tab from its tab bar; then every entry command, twice: once to learn where
+        // it sends the focus, once with the page scrolled away from there.
+        int comandos = 0;
+        Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho, plat::Abas* abas, QWidget* pagina) {
+            const int indice = abas->indexOf(pagina);
+            if (abas->count() > 1) {
+                QTabBar* barra = abas->tabBar();
+                barra->setFocus(Qt::MouseFocusReason);
+                if (QApplication::focusWidget() == barra)
+                    QTest::keyClick(barra, Qt::Key_Tab);
+                Processa();
+                QWidget* primeiro = QApplication::focusWidget();
+                if (primeiro && pagina->isAncestorOf(primeiro) && Afasta(primeiro, nullptr)) {
+                    const int outra = indice == 0 ? 1 : 0;
+                    if (abas->isTabEnabled(outra)) {
+                        teste::ClicaAba(abas, outra);
+                        Processa();
+                        teste::ClicaAba(abas, indice);
+                        Processa();
+                    }
+                    barra->setFocus(Qt::MouseFocusReason);
+                    if (abas->currentIndex() == indice && QApplication::focusWidget() == barra) {
+                        const Vista vista = VistaAtual(janela);
+                        QTest::keyClick(barra, Qt::Key_Tab);
+                        r.confere(caminho + QStringLiteral(": Tab da barra de abas"), vista, primeiro);
+                    }
+                }
+            }
+            for (const QList<plat::BotaoComando*>& entrada : Entradas(pagina))
+                for (plat::BotaoComando* botao : entrada) {
+                    // Clicked as the clerk clicks it: the press takes the focus (the field being
+                    // left may refuse it), then the command moves it.
+                    const QString caso = caminho + QStringLiteral(": ") + Nome(botao);
+                    if (!Habilita(botao, pagina))
+                        continue;
+                    const Vista vista = VistaAtual(janela);
+                    QTest::mouseClick(botao, Qt::LeftButton);
+                    ++comandos;
+                    r.confere(caso + QStringLiteral(" (da vista de antes)"), vista);
+                    QWidget* destino = QApplication::focusWidget();
+                    if (!destino || destino == botao || plat::RolagensEmVolta(destino).isEmpty() || !Habilita(botao, pagina))
+                        continue;
+                    if (!Afasta(destino, botao) && !Afasta(destino, nullptr))
+                        continue;
+                    const Vista longe = VistaAtual(janela);
+                    QTest::mouseClick(botao, Qt::LeftButton);
+                    ++comandos;
+                    r.confere(caso, longe);
+                }
+            // The page left for the next: the field with the focus emptied (an empty field
+            // passes its checks), the entries cleared.
+            if (auto* campo = qobject_cast<plat::CampoTexto*>(QApplication::focusWidget()); campo && pagina->isAncestorOf(campo))
+                teste::Digita(campo, QString());
+            for (const QList<plat::BotaoComando*>& entrada : Entradas(pagina))
+                if (entrada.constFirst()->isEnabled() && entrada.constFirst()->text().remove(QLatin1Char('&')) == COMANDOS.constFirst())
+                    QTest::mouseClick(entrada.constFirst(), Qt::LeftButton);
+            Processa();
+        });
+        QVERIFY(comandos > 0);
+        for (const QString& c : std::as_const(semAfastar))
+            qInfo("sempre à vista nesta página: %s", qPrintable(c));
+        for (const QString& f : std::as_const(r.foraDaVista))
+            qWarning("%s", qPrintable(f));
+        qInfo("%d movimentos com o controle fora da vista de início, %lld já à vista", r.afastados,
+              qlonglong(r.jaAVista.size()));
+        QCOMPARE(r.foraDaVista.size(), 0);
+        // At 12 px the monthly window's pages fit its area: no view can hide a control there.
+        if (pixels > 12 || !mensal)
+            QVERIFY(r.afastados > 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // A screen of 1024x768 with window frames, as the offscreen platform takes it from a file.
+    const QString configuracao = QDir::temp().filePath(QStringLiteral("focoavista-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile arquivo(configuracao);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return 1;
+    arquivo.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [{"name": "S",)"
+                  R"( "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    arquivo.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(configuracao));
+    QApplication app(argc, argv);
+    TesteFocoAVista t;
+    const int r = QTest::qExec(&t, argc, argv);
+    QFile::remove(configuracao);
+    return r;
+}
+#include "tst_focoavista.moc"
