@@ -235,11 +235,14 @@ private slots:
         QTest::addColumn<int>("recusado");
         QTest::addColumn<int>("saida");
         QTest::addColumn<bool>("outraAtiva");
+        // Another window active at the opening only where the opening shows a box: the window
+        // is then left inactive with the focus to come, as with the box alone.
         for (int r = 0; r < int(std::size(RECUSADOS)); ++r)
             for (const auto& [nome, saida] : SAIDAS)
                 for (bool outra : {false, true})
-                    QTest::addRow("%s, %s%s", RECUSADOS[r].nome, nome, outra ? ", outra janela ativa" : "")
-                        << r << int(saida) << outra;
+                    if (!outra || *RECUSADOS[r].naAbertura)
+                        QTest::addRow("%s, %s%s", RECUSADOS[r].nome, nome, outra ? ", outra janela ativa" : "")
+                            << r << int(saida) << outra;
     }
     void recusadoArmazenadoNaoRetem()
     {

@@ -84,7 +84,7 @@ public:
     // click runs, and lets the loop go on until the program ends it: true. False when, the boxes
     // answered and the activation given back, the loop has run `calmaMs` more and nothing ended it.
     // An exception `acao` throws (the error routine's, caught by the tests) is rethrown.
-    bool rodaNoLaco(const std::function<void()>& acao, int calmaMs = 100, int limiteMs = 10000);
+    bool rodaNoLaco(const std::function<void()>& acao, int calmaMs = 60, int limiteMs = 10000);
     // The program asked to quit from its running main loop; true when it ended the loop.
     bool pedeSaida() { return rodaNoLaco([] { QCoreApplication::quit(); }); }
     // How many requests to quit reached the program's own handling (which closes the windows and
