@@ -71,7 +71,12 @@ void LostFocusEsvaziaZero(plat::CampoMascarado* campo)
         campo->defineTexto(QString());
 }
 
-bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+namespace {
+
+// An empty number passes, one begun but not whole is refused for its length; a whole one is
+// judged by `completo`.
+template <typename Completo>
+bool VerificaNumero(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Completo completo)
 {
     const QString digitos = campo->digitos();
     if (digitos.trimmed().isEmpty())
@@ -80,25 +85,27 @@ bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
         FalhaCampo(campo, MENSAGEM_TAMANHO, paginas);
         return false;
     }
-    return VerificaCompleto(campo, digitos, paginas);
+    return completo(digitos);
+}
+
+} // namespace
+
+bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+{
+    return VerificaNumero(campo, paginas,
+                          [&](const QString& digitos) { return VerificaCompleto(campo, digitos, paginas); });
 }
 
 bool Verifica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
 {
     if (FormaDo(campo) != Forma::Esvazia)
         return LostFocus(campo, paginas);
-    const QString digitos = campo->digitos();
-    if (digitos.trimmed().isEmpty())
-        return true;
-    if (Incompleto(digitos)) {
-        FalhaCampo(campo, MENSAGEM_TAMANHO, paginas);
-        return false;
-    }
-    if (!Aceito(digitos)) {
+    return VerificaNumero(campo, paginas, [&](const QString& digitos) {
+        if (Aceito(digitos))
+            return true;
         FalhaCampo(campo, MENSAGEM, paginas);
         return false;
-    }
-    return true;
+    });
 }
 
 void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma)

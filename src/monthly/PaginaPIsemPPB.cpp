@@ -351,17 +351,22 @@ bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
     return true;
 }
 
-// Every insumo's total at the destination row just written must fit the record file: a total
-// it cannot carry would leave a declaration saved that neither backup nor transmission writes.
-// Judged on the rows as written, by the writer's own computation; a refusal undoes them.
-bool PaginaPIsemPPB::confereTotaisInsumo(PontoRetorno& ponto)
+// The insumo totals the row just written touches (the product's destination row, or the insumo
+// row at each of its product's destinations) must fit the record file: a total it cannot carry
+// would leave a declaration saved that neither backup nor transmission writes. Judged on the
+// rows as written, by the writer's own computation; a refusal undoes them and is reported on
+// the quantity typed.
+bool PaginaPIsemPPB::confereTotaisInsumo(PontoRetorno& ponto, const QString& idInsumo, const QString& idDestino)
 {
     const std::optional<TotalInsumoExcedido> excedido =
-        TotalInsumoExcedidoDoItem(cn, m_janela.idMicro, m_janela.idItemPIsemPPB, QString(), m_janela.idDestinoPIsemPPB);
+        TotalInsumoExcedidoDoItem(cn, m_janela.idMicro, m_janela.idItemPIsemPPB, idInsumo, idDestino);
     if (!excedido)
         return true;
     ponto.desfaz();
-    falha(mskPIsemPPB[3], excedido->mensagem());
+    if (idInsumo.isEmpty())
+        falha(mskPIsemPPB[3], excedido->mensagem());
+    else
+        falhaInsumo(mskPIsemPPB[4], excedido->mensagem());
     return false;
 }
 
@@ -433,7 +438,7 @@ void PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click()
     AbreRecordset(cn, vSQL, m_janela.recValorItemDestino);
     m_janela.idDestinoPIsemPPB = m_janela.recValorItemDestino.texto(QStringLiteral("IdItemDest"));
     m_janela.recValorItemDestino.fecha();
-    if (!confereTotaisInsumo(ponto)) {
+    if (!confereTotaisInsumo(ponto, QString(), m_janela.idDestinoPIsemPPB)) {
         m_janela.idItemPIsemPPB = idItemAntes;
         m_janela.idDestinoPIsemPPB = idDestinoAntes;
         vHouveAlteracao = alteracaoAntes;
@@ -507,7 +512,7 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
     ExecutaSQL(cn, vSQL);
     vSQL = SqlAlteraDestinoPIsemPPB(m_janela.idDestinoPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
-    if (!confereTotaisInsumo(ponto))
+    if (!confereTotaisInsumo(ponto, QString(), m_janela.idDestinoPIsemPPB))
         return;
 
     CarregaGridPIsemPPBProdutos();

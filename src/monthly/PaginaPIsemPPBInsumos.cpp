@@ -431,19 +431,6 @@ bool PaginaPIsemPPB::confereInsumo(bool alterando, bool codigoMudou, QString& co
     return true;
 }
 
-// The insumo row just written, at each destination of its product: its total there must fit
-// the record file, judged as the product page judges a destination's quantity.
-bool PaginaPIsemPPB::confereTotaisDoInsumo(PontoRetorno& ponto)
-{
-    const std::optional<TotalInsumoExcedido> excedido =
-        TotalInsumoExcedidoDoItem(cn, m_janela.idMicro, m_janela.idItemPIsemPPB, m_janela.IdInsumo, QString());
-    if (!excedido)
-        return true;
-    ponto.desfaz();
-    falhaInsumo(mskPIsemPPB[4], excedido->mensagem());
-    return false;
-}
-
 void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
 {
     InsumoPIsemPPB insumo = insumoDosCampos();
@@ -473,7 +460,7 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
         ExecutaSQL(cn, vSQL);
         // The key of the insert just made on this connection, whatever else the table holds.
         m_janela.IdInsumo = QString::number(cn->ultimoIdInserido());
-        if (!confereTotaisDoInsumo(ponto)) {
+        if (!confereTotaisInsumo(ponto, m_janela.IdInsumo, QString())) {
             m_janela.IdInsumo = idInsumoAntes;
             return;
         }
@@ -488,7 +475,7 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
 
     vSQL = SqlAlteraInsumoPIsemPPB(m_janela.IdInsumo, insumo);
     ExecutaSQL(cn, vSQL);
-    if (!confereTotaisDoInsumo(ponto))
+    if (!confereTotaisInsumo(ponto, m_janela.IdInsumo, QString()))
         return;
     if (comAliquota) {
         vSQL = SqlJustificativaInsumoPIsemPPB(m_janela.IdInsumo);
