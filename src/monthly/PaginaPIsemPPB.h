@@ -19,6 +19,7 @@ namespace plat { class Abas; class BotaoComando; class CaixaMarcacao; class Camp
 namespace vut {
 
 class EventosGrade;
+class PontoRetorno;
 class frmVUTmensalNovo;
 class PaginaPIsemPPBDocumentos;
 struct InsumoPIsemPPB;
@@ -135,6 +136,10 @@ private:
     // Include steps for a product the declaration already holds (its item in recExiste);
     // false when refused.
     bool confereDestinoNovo(const ItemPIsemPPB& item);
+    // The insumo totals the destination row `idDestino` or the insumo row `idInsumo` just
+    // written touches; a total the record file cannot carry undoes the writes back to `ponto`
+    // and is reported on the quantity of the sub-page that wrote it.
+    bool confereTotaisInsumo(PontoRetorno& ponto, const QString& idInsumo, const QString& idDestino);
     // Alter steps of the unit and destination rules; false when refused.
     bool confereAlteracao(const ItemPIsemPPB& item, int linha);
     // The last destination's delete: the item's insumos (after the question), the destination,

@@ -10,6 +10,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "database/TotalInsumo.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "fieldrules/CaixaAliquota.h"
@@ -452,11 +453,17 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
         return;
 
     const bool comAliquota = marcada(chk_Aliquota_tabPIsemPPB) || marcada(chk_Aliquota_tabPIsemPPBTIPI);
+    PontoRetorno ponto(cn);
     if (!alterando) {
+        const QString idInsumoAntes = m_janela.IdInsumo;
         vSQL = SqlInsereInsumoPIsemPPB(m_janela.idItemPIsemPPB, insumo);
         ExecutaSQL(cn, vSQL);
         // The key of the insert just made on this connection, whatever else the table holds.
         m_janela.IdInsumo = QString::number(cn->ultimoIdInserido());
+        if (!confereTotaisInsumo(ponto, m_janela.IdInsumo, QString())) {
+            m_janela.IdInsumo = idInsumoAntes;
+            return;
+        }
         if (comAliquota) {
             vSQL = SqlInsereJustificativaInsumoPIsemPPB(m_janela.IdInsumo, insumo);
             ExecutaSQL(cn, vSQL);
@@ -468,6 +475,8 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
 
     vSQL = SqlAlteraInsumoPIsemPPB(m_janela.IdInsumo, insumo);
     ExecutaSQL(cn, vSQL);
+    if (!confereTotaisInsumo(ponto, m_janela.IdInsumo, QString()))
+        return;
     if (comAliquota) {
         vSQL = SqlJustificativaInsumoPIsemPPB(m_janela.IdInsumo);
         if (AbreRecordset(cn, vSQL, existe)) {
