@@ -22,7 +22,6 @@
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "core/frmVUTKOR.h"
-#include "declaration/ValoresDiferenca.h"
 #include "monthly/Pagina100Nacional.h"
 #include "monthly/PaginaPE.h"
 #include "monthly/PaginaPIcomPPB.h"
@@ -46,9 +45,6 @@ namespace {
 
 const QStringList DESTINOS = {teste::AMAZONIA, teste::DEMAIS, teste::AMAZONIA_ALC, teste::DEMAIS_ALC};
 
-// How the retificação is left on the general data when the declaration is saved.
-enum class Retificacao { Nenhuma, Valida, ValidaComValores, Vazia, Zeros, DigitoErrado, EsvaziadaDepoisDeValores };
-
 struct ProdutoSemPPB {
     QString quantidade;  // at the destination
     QString porProduto;  // of insumo I1 per unit of product
@@ -67,8 +63,6 @@ struct Caso {
     QString destino = teste::AMAZONIA;
     bool fechaComSim = false;
 };
-
-QString numeroVUT(bool errado = false) { return ComDigito(QStringLiteral("090000001"), QStringLiteral("VUT"), errado); }
 
 // The declarations of the table: each modality and kind alone, all together, the retificação
 // states, and the insumo totals at and over what record 33 holds.
@@ -113,18 +107,10 @@ QList<Caso> Tabela()
         c.destino = teste::DEMAIS_ALC;
         c.fechaComSim = true;
     }
-    const std::pair<const char*, Retificacao> retificacoes[] = {
-        {"retificação válida", Retificacao::Valida},
-        {"retificação válida com valores", Retificacao::ValidaComValores},
-        {"retificação sem número", Retificacao::Vazia},
-        {"retificação de zeros", Retificacao::Zeros},
-        {"retificação com dígito errado", Retificacao::DigitoErrado},
-        {"retificação esvaziada depois dos valores", Retificacao::EsvaziadaDepoisDeValores},
-    };
-    for (const auto& [nome, retificacao] : retificacoes)
+    for (const auto& [nome, retificacao] : RETIFICACOES)
         for (const bool sim : {false, true}) {
-            Caso& c = caso(nome);
-            c.nome += sim ? QStringLiteral(", Fechar + Sim") : QStringLiteral(", Salvar");
+            Caso& c = caso("");
+            c.nome = QString::fromUtf8(nome) + (sim ? QStringLiteral(", Fechar + Sim") : QStringLiteral(", Salvar"));
             c.nacional = true;
             c.retificacao = retificacao;
             c.fechaComSim = sim;
@@ -167,10 +153,7 @@ Caso Sorteado(QRandomGenerator& g, int n)
     }
     c.nacional = moeda(2) || (c.documentoPE < 0 && c.picom < 0 && c.semPPB.isEmpty());
     c.mandado = moeda(4) == 0;
-    const Retificacao retificacoes[] = {Retificacao::Nenhuma, Retificacao::Nenhuma, Retificacao::Valida,
-                                        Retificacao::ValidaComValores, Retificacao::Vazia, Retificacao::Zeros,
-                                        Retificacao::DigitoErrado, Retificacao::EsvaziadaDepoisDeValores};
-    c.retificacao = retificacoes[moeda(8)];
+    c.retificacao = RetificacaoSorteada(g);
     c.destino = DESTINOS.at(moeda(DESTINOS.size()));
     c.fechaComSim = moeda(2);
     return c;
@@ -354,51 +337,6 @@ struct Mensal : Programa {
             incluidos << NACIONAL;
     }
 
-    // A value on the mandado (0) or retificação (1) page of the general data.
-    void valor(int pagina, const QString& valor)
-    {
-        ValoresDiferenca* v = j->valores;
-        teste::ClicaAba(j->tabValores, pagina);
-        teste::Escolhe(v->cboModalidade[pagina], QStringLiteral("VUT - PE"));
-        teste::Escolhe(v->cboDescricao[pagina], QStringLiteral("COFINS"));
-        teste::Digita(v->mskValor[pagina], valor);
-        inclui(v->cmdIncluirValores[pagina], QStringLiteral("valor"));
-    }
-
-    // Back on the general data, the boxes and the rectified number as the case leaves them.
-    void marcas(const Caso& c)
-    {
-        teste::ClicaAba(j->tabDeclaracao, 0);
-        if (c.mandado) {
-            clica(j->ChkMand_Retif[0]);
-            valor(0, QStringLiteral("10"));
-        }
-        if (c.retificacao == Retificacao::Nenhuma)
-            return;
-        clica(j->ChkMand_Retif[1]);
-        switch (c.retificacao) {
-        case Retificacao::Nenhuma:
-        case Retificacao::Vazia:
-            break;
-        case Retificacao::Valida:
-            teste::Digita(j->mskDadosGerais[0], numeroVUT());
-            break;
-        case Retificacao::Zeros:
-            teste::Digita(j->mskDadosGerais[0], QStringLiteral("0000000000"));
-            break;
-        case Retificacao::DigitoErrado:
-            teste::Digita(j->mskDadosGerais[0], numeroVUT(true));
-            break;
-        case Retificacao::ValidaComValores:
-        case Retificacao::EsvaziadaDepoisDeValores:
-            teste::Digita(j->mskDadosGerais[0], numeroVUT());
-            valor(1, QStringLiteral("40"));
-            if (c.retificacao == Retificacao::EsvaziadaDepoisDeValores)
-                teste::Digita(j->mskDadosGerais[0], QString());
-            break;
-        }
-    }
-
     // Types the case into a new declaration, saves it and closes the window.
     Montagem monta(const Caso& c, int n)
     {
@@ -420,7 +358,7 @@ struct Mensal : Programa {
             semPPB(c);
         if (c.nacional)
             nacional();
-        marcas(c);
+        MarcaValores(*this, j, c.mandado, c.retificacao);
         j = nullptr;
         return salvaEFecha(c.fechaComSim, cnpj);
     }

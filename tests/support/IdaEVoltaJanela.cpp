@@ -8,8 +8,10 @@
 #include "database/AcessoDados.h"
 #include "filepicker/DespachoArquivo.h"
 #include "filepicker/frmManipulaArquivo.h"
+#include "platform/CampoTexto.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -160,25 +162,40 @@ Montagem Programa::salvaEFecha(bool fechaComSim, const QString& cnpj)
     }
     // Committed: read through a connection of its own.
     QString id;
+    QString falha;
     {
         Conexao outra;
         outra.abre(banco.caminhoBanco());
         QSqlQuery q(outra.db());
-        q.prepare(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT WHERE NR_CNPJ_INTERNADOR = ?"));
+        q.prepare(QStringLiteral("SELECT ID_VUT_MICRO, IND_RETIFICACAO, NR_VUT FROM VUT WHERE NR_CNPJ_INTERNADOR = ?"));
         q.addBindValue(cnpj);
         q.exec();
-        if (q.next())
+        if (q.next()) {
             id = q.value(0).toString();
+            // The writer takes any ten digits, so a rectified number its own field refuses
+            // would be sent as valid: the window must not save it.
+            const QString numero = q.value(2).toString().trimmed();
+            if (q.value(1).toString() == QLatin1String("S") && !numero.isEmpty()
+                && (!ValidaDigitoVerificador(numero, QStringLiteral("VUT")) || numero.count(QLatin1Char('0')) == numero.size()))
+                falha = QStringLiteral("%1 saved as a retificação of %2, a number its field refuses").arg(id, numero);
+        }
     }
-    if (FormularioAtual()) {
-        if (id.isEmpty())
-            mensagens.responde(plat::Resposta::Nao);
+    mensagens.esqueceRespostas();
+    // Closed without keeping anything more: what was saved is committed. A field whose leave
+    // refuses its value (a number the window saved but its field does not take) is emptied
+    // first, as a clerk giving up on it does.
+    for (int tentativa = 0; FormularioAtual() && tentativa < 3; ++tentativa) {
+        if (tentativa > 0)
+            if (auto* campo = qobject_cast<plat::CampoTexto*>(QApplication::focusWidget()))
+                teste::Digita(campo, QString());
+        mensagens.responde(plat::Resposta::Nao);
         principal->item("mnuDeclaracaoFechar")->trigger();
+        mensagens.esqueceRespostas();
     }
     registro << QStringLiteral("ao salvar: ") + mensagens.textos().mid(antes).join(QLatin1String(" | "));
     if (FormularioAtual())
         QTest::qFail("the window did not close", __FILE__, __LINE__);
-    return {id, incluidos, registro};
+    return {id, incluidos, registro, falha};
 }
 
 namespace {
@@ -319,12 +336,14 @@ void Executa(const QString& janela, const QStringList& casos, int daTabela,
             if (QTest::currentTestFailed())
                 return;
             contagem.conta(m.incluidos, !m.id.isEmpty());
+            if (!m.falha.isEmpty())
+                falhas << m.falha;
             qInfo().noquote() << casos.at(n) << (m.id.isEmpty() ? QStringLiteral("recusada") : QStringLiteral("salva ") + m.id)
                               << "|" << m.incluidos.join(QLatin1Char(',')) << "|" << m.registro.join(QLatin1String("; "));
             if (!m.id.isEmpty())
                 ids << m.id;
         }
-        falhas = GravaTodas(*programa, ids, pasta.path(), arquivos);
+        falhas += GravaTodas(*programa, ids, pasta.path(), arquivos);
     }
     falhas += LeEGravaDeNovo(arquivos, pasta.path());
     QStringList sementes;
@@ -343,6 +362,12 @@ void Executa(const QString& janela, const QStringList& casos, int daTabela,
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
     QVERIFY2(contagem.nuncaSalvos().isEmpty(),
              qPrintable(QStringLiteral("never saved: ") + contagem.nuncaSalvos().join(QLatin1String(", "))));
+}
+
+Retificacao RetificacaoSorteada(QRandomGenerator& g)
+{
+    const int sorteio = int(g.bounded(8));
+    return sorteio < 2 ? Retificacao::Nenhuma : RETIFICACOES[sorteio - 2].second;
 }
 
 int CasosPorSemente()

@@ -4,6 +4,15 @@
 // the round trip itself: every saved declaration written by Gravar Backup and by Gravar para
 // Transmissão, each file read back into a fresh database and written again, byte for byte.
 #include "ApoioTeste.h"
+#include "MensalTeste.h"
+
+#include "declaration/ValoresDiferenca.h"
+#include "platform/Abas.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+
+#include <QTest>
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -64,7 +73,21 @@ struct Montagem {
     QString id;
     QStringList incluidos;
     QStringList registro;
+    QString falha; // a saved declaration the window should have refused
 };
+
+// How the retificação is left on the general data when the declaration is saved.
+enum class Retificacao { Nenhuma, Valida, ValidaComValores, Vazia, Zeros, DigitoErrado, EsvaziadaDepoisDeValores };
+inline const std::pair<const char*, Retificacao> RETIFICACOES[] = {
+    {"retificação válida", Retificacao::Valida},
+    {"retificação válida com valores", Retificacao::ValidaComValores},
+    {"retificação sem número", Retificacao::Vazia},
+    {"retificação de zeros", Retificacao::Zeros},
+    {"retificação com dígito errado", Retificacao::DigitoErrado},
+    {"retificação esvaziada depois dos valores", Retificacao::EsvaziadaDepoisDeValores},
+};
+// None in a quarter of the draws, each state of the list otherwise.
+Retificacao RetificacaoSorteada(QRandomGenerator& g);
 
 // The random declarations per seed: 3, or VUT_IDA_VOLTA_CASOS.
 int CasosPorSemente();
@@ -101,6 +124,52 @@ QStringList GravaTodas(Programa& programa, const QStringList& ids, const QString
 // may be alive), writes it again with the same operation and compares the two files; what
 // failed, one a line.
 QStringList LeEGravaDeNovo(const Arquivos& arquivos, const QString& pasta);
+
+// Back on a window's general data: the mandado box ticked with a value, and the retificação
+// box ticked with its number as `r` leaves it (values included under a valid number first
+// where `r` asks for them).
+template <typename Janela>
+void MarcaValores(Programa& p, Janela* j, bool mandado, Retificacao r)
+{
+    auto valor = [&p, j](int pagina, const QString& texto) {
+        vut::ValoresDiferenca* v = j->valores;
+        teste::ClicaAba(j->tabValores, pagina);
+        teste::Escolhe(v->cboModalidade[pagina], QStringLiteral("VUT - PE"));
+        teste::Escolhe(v->cboDescricao[pagina], QStringLiteral("COFINS"));
+        teste::Digita(v->mskValor[pagina], texto);
+        p.inclui(v->cmdIncluirValores[pagina], QStringLiteral("valor"));
+    };
+    const QString valido = ComDigito(QStringLiteral("090000001"), QStringLiteral("VUT"));
+    teste::ClicaAba(j->tabDeclaracao, 0);
+    if (mandado) {
+        QTest::mouseClick(j->ChkMand_Retif[0], Qt::LeftButton);
+        valor(0, QStringLiteral("10"));
+    }
+    if (r == Retificacao::Nenhuma)
+        return;
+    QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
+    switch (r) {
+    case Retificacao::Nenhuma:
+    case Retificacao::Vazia:
+        break;
+    case Retificacao::Valida:
+        teste::Digita(j->mskDadosGerais[0], valido);
+        break;
+    case Retificacao::Zeros:
+        teste::Digita(j->mskDadosGerais[0], QStringLiteral("0000000000"));
+        break;
+    case Retificacao::DigitoErrado:
+        teste::Digita(j->mskDadosGerais[0], ComDigito(QStringLiteral("090000001"), QStringLiteral("VUT"), true));
+        break;
+    case Retificacao::ValidaComValores:
+    case Retificacao::EsvaziadaDepoisDeValores:
+        teste::Digita(j->mskDadosGerais[0], valido);
+        valor(1, QStringLiteral("40"));
+        if (r == Retificacao::EsvaziadaDepoisDeValores)
+            teste::Digita(j->mskDadosGerais[0], QString());
+        break;
+    }
+}
 
 // The whole check for one window: each of `casos` (by name; the first `daTabela` from the
 // table, the rest random) typed and saved by `monta` in the program `cria` starts, every saved
