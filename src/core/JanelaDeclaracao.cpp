@@ -56,7 +56,7 @@ bool JanelaDeclaracao::decideFechamento()
     case plat::Resposta::Sim:
         // Refused, nothing of the general data has reached the transaction: a later save
         // stores what it would have stored without this closing.
-        if (!ValidaDadosGerais())
+        if (!ValidaAntesDeGravar())
             return false;
         AtualizaDadosGerais();
         ConfirmaTransacao();
@@ -117,31 +117,56 @@ bool JanelaDeclaracao::SaiDaPagina(int PreviousTab)
 {
     if (m_voltaPeloPrograma > 0)
         return false;
-    if (PreviousTab == 0) {
-        if (!ValidaDadosGerais())
-            return false;
-        plat::CaixaMarcacao* retificacao = caixaRetificacao();
-        plat::CampoMascarado* numero = numeroRetificado();
-        if (retificacao && numero && retificacao->value() == plat::MARCADO && numero->digitos().trimmed().isEmpty()) {
-            ++m_voltaPeloPrograma;
-            FalhaCampo(numero, msg::RETIFICACAO_SEM_NUMERO, {{tabDeclaracao, 0}, {tabValores, 1}});
-            --m_voltaPeloPrograma;
-            return false;
-        }
-    }
+    if (PreviousTab == 0 && !ValidaAntesDeGravar())
+        return false;
     AtualizaDadosGerais();
     return true;
+}
+
+bool JanelaDeclaracao::ValidaAntesDeGravar()
+{
+    if (!ValidaDadosGerais())
+        return false;
+    plat::CaixaMarcacao* retificacao = caixaRetificacao();
+    plat::CampoMascarado* numero = numeroRetificado();
+    if (retificacao && numero && retificacao->value() == plat::MARCADO && numero->digitos().trimmed().isEmpty()) {
+        ++m_voltaPeloPrograma;
+        FalhaCampo(numero, msg::RETIFICACAO_SEM_NUMERO, {{tabDeclaracao, 0}, {tabValores, 1}});
+        --m_voltaPeloPrograma;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool RetificacaoAceita(bool marcada, const QString& digitos)
+{
+    const QString numero = digitos.trimmed();
+    return numero.isEmpty() ? !marcada : CampoNumeroVUT::Aceito(numero);
+}
+
+} // namespace
+
+bool JanelaDeclaracao::RetificacaoAceita() const
+{
+    const RetificacaoGravada gravada = retificacaoGravada();
+    if (!vut::RetificacaoAceita(gravada.indicador.trimmed() == QLatin1String("S"), gravada.numero))
+        return false;
+    const plat::CaixaMarcacao* caixa = caixaRetificacao();
+    const plat::CampoMascarado* numero = numeroRetificado();
+    return !caixa || !numero || vut::RetificacaoAceita(caixa->value() == plat::MARCADO, numero->digitos());
 }
 
 bool JanelaDeclaracao::ValidaNumeroRetificado()
 {
     plat::CampoMascarado* numero = numeroRetificado();
-    if (!numero || !CampoNumeroVUT::Incompleto(numero->digitos()))
+    if (!numero)
         return true;
     ++m_voltaPeloPrograma;
-    FalhaCampo(numero, CampoNumeroVUT::MENSAGEM_TAMANHO, {{tabDeclaracao, 0}, {tabValores, 1}});
+    const bool aceito = CampoNumeroVUT::Verifica(numero, {{tabDeclaracao, 0}, {tabValores, 1}});
     --m_voltaPeloPrograma;
-    return false;
+    return aceito;
 }
 
 void JanelaDeclaracao::falhaDadosGerais(QWidget* campo, const QString& mensagem)

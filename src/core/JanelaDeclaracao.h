@@ -59,6 +59,19 @@ public:
     // Reloads the window's item grids after the save command's commit.
     virtual void RepopulaGrids() = 0;
 
+    // What must pass before the general data are written by a page change, the save command
+    // or the closing's Yes: ValidaDadosGerais, then a ticked retificação box asks for the
+    // rectified declaration's number ("Na retificação o preenchimento do número da VUT é
+    // obrigatório."; page 0, the retificação values, focus on the number). A retificação the
+    // record writer would refuse is thus never saved, whichever way the clerk saves it.
+    bool ValidaAntesDeGravar();
+    // True when the retificação as last written into the transaction and as the fields hold it
+    // (box and number) is one the checks above take; reports nothing. The save command commits
+    // the pages' writes after refused general data only then, so a retificação without a
+    // number it can be written with never reaches the database, nor one the clerk is asked to
+    // mend (the retificação box's tick writes the general data before any number is typed).
+    bool RetificacaoAceita() const;
+
     // The closing of both declaration windows, whatever asked for it. First the entry in the
     // focused field ends, as a Tab out of it would, inside the transaction; a value its leave
     // step refuses stops the closing there. A field still holding the value it was entered with
@@ -116,9 +129,10 @@ protected:
     // the switch stopped there (page 0 is shown again) or was the program's own move.
     bool SaiDaPagina(int PreviousTab);
 
-    // The general data's check of the rectified declaration's number: one begun but not whole
-    // ("Número deve ter 10 dígitos."), which leaving the field would have emptied or refused,
-    // is refused where no leave ran first (the save command while the number has the focus).
+    // The general data's check of the rectified declaration's number: one the field's own
+    // checks refuse (begun but not whole, zero, a wrong check digit), which leaving the field
+    // would have emptied or refused, is refused with the field's message where no leave ran
+    // first (the save command while the number has the focus) or where the leave kept it.
     bool ValidaNumeroRetificado();
 
     // A failed check of the general data: message, page 0, focus on the field. The page change
@@ -130,6 +144,12 @@ protected:
     // (a window without them has no number to ask for).
     virtual plat::CaixaMarcacao* caixaRetificacao() const { return nullptr; }
     virtual plat::CampoMascarado* numeroRetificado() const { return nullptr; }
+    // The retificação indicator ("S"/"N") and the rectified number as last loaded or written.
+    struct RetificacaoGravada {
+        QString indicador;
+        QString numero;
+    };
+    virtual RetificacaoGravada retificacaoGravada() const { return {}; }
 
 private:
     // The closing's steps from the end of the entry to the answer; true when the window closes.

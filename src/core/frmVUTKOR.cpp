@@ -401,12 +401,17 @@ void frmVUTKOR::mnuFerramentasGravarBackup_Click()
 }
 
 // Pending changes are committed even when the general data fail their check: the pages'
-// own writes are already in the transaction and would otherwise wait for the closing.
+// own writes are already in the transaction and would otherwise wait for the closing. Not
+// with a retificação refused, in the fields or in the transaction: that would store a
+// declaration neither backup nor transmission can write.
 void frmVUTKOR::mnuDeclaracaoSalvar_Click()
 {
-    if (JanelaDeclaracao* janela = DeclaracaoAtual())
-        if (janela->ValidaDadosGerais())
+    if (JanelaDeclaracao* janela = DeclaracaoAtual()) {
+        if (janela->ValidaAntesDeGravar())
             janela->AtualizaDadosGerais();
+        else if (!janela->RetificacaoAceita())
+            return;
+    }
     if (!vHouveAlteracao)
         return;
     ConfirmaTransacao();

@@ -244,6 +244,34 @@ void ComandoPreparado::Executa(const QVariantList& valores, qint64* registrosAfe
         BDTrataErro(erro, m_cn.get());
 }
 
+namespace {
+const QString PONTO_RETORNO = QStringLiteral("PONTO_RETORNO");
+} // namespace
+
+PontoRetorno::PontoRetorno(ConexaoRef& cn)
+    : m_cn(cn)
+{
+    ExecutaSQL(m_cn, Sql(QStringLiteral("SAVEPOINT ") + PONTO_RETORNO));
+}
+
+PontoRetorno::~PontoRetorno()
+{
+    if (!m_ativo || !m_cn)
+        return;
+    ErroBD erro;
+    if (!TentaExecutaSQL(m_cn, Sql(QStringLiteral("RELEASE ") + PONTO_RETORNO), erro))
+        BDTrataErro(erro, m_cn.get());
+}
+
+void PontoRetorno::desfaz()
+{
+    if (!m_ativo)
+        return;
+    m_ativo = false;
+    ExecutaSQL(m_cn, Sql(QStringLiteral("ROLLBACK TO ") + PONTO_RETORNO));
+    ExecutaSQL(m_cn, Sql(QStringLiteral("RELEASE ") + PONTO_RETORNO));
+}
+
 ErroBD UltimoErro(Conexao& conexao)
 {
     return erroDe(conexao.db().lastError());

@@ -67,6 +67,22 @@ private:
     std::unique_ptr<QSqlQuery> m_consulta;
 };
 
+// A savepoint in the open transaction, for an operation that must see its own writes before it
+// can judge them: desfaz() undoes everything written since it was set; otherwise what was
+// written stays, part of the transaction as before.
+class PontoRetorno {
+public:
+    explicit PontoRetorno(ConexaoRef& cn);
+    ~PontoRetorno();
+    PontoRetorno(const PontoRetorno&) = delete;
+    PontoRetorno& operator=(const PontoRetorno&) = delete;
+    void desfaz();
+
+private:
+    ConexaoRef& m_cn;
+    bool m_ativo = true;
+};
+
 // The last error of a connection (a refused commit, for instance).
 ErroBD UltimoErro(Conexao& conexao);
 

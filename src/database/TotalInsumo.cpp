@@ -188,6 +188,56 @@ std::optional<QString> ConsultaQtTotInsPorLoc::calcula(const QString& idVutMicro
     return dec5(total);
 }
 
+bool TotalInsumoCabe(const QString& total)
+{
+    const std::optional<NumeroArmazenado> numero = LeNumeroArmazenado(total);
+    return !numero || (numero->inteiros.size() <= INTEIROS_TOTAL_INSUMO && numero->decimais.size() <= CASAS_TOTAL_INSUMO);
+}
+
+QString TotalInsumoExcedido::mensagem() const
+{
+    return QStringLiteral("A quantidade total do insumo %1 em %2 excederia %3.")
+        .arg(insumo.trimmed(), destino.trimmed(), MAIOR_TOTAL_INSUMO);
+}
+
+std::optional<TotalInsumoExcedido> TotalInsumoExcedidoDoItem(ConexaoRef& cn, const QString& idVutMicro,
+                                                             const QString& idItem, const QString& idInsumo,
+                                                             const QString& idDestino)
+{
+    QString texto = QStringLiteral(
+        "SELECT DISTINCT INSUMO_ITEM_VUT_MEN.CD_INT_INSUMO, DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO, "
+        "LOCAL_DESTINO.NM_LOCAL_DESTINO "
+        "FROM INSUMO_ITEM_VUT_MEN INNER JOIN DESTINO_ITEM_VUT_MEN "
+        "ON DESTINO_ITEM_VUT_MEN.ID_ITEM_VUT = INSUMO_ITEM_VUT_MEN.ID_ITEM_VUT "
+        "LEFT JOIN LOCAL_DESTINO ON LOCAL_DESTINO.CD_LOCAL_DESTINO = DESTINO_ITEM_VUT_MEN.CD_LOCAL_DESTINO "
+        "WHERE INSUMO_ITEM_VUT_MEN.ID_ITEM_VUT = ?");
+    QVariantList valores{idItem.toLongLong()};
+    if (!idInsumo.isEmpty()) {
+        texto += QStringLiteral(" AND INSUMO_ITEM_VUT_MEN.ID_INSUMO_ITEM = ?");
+        valores << idInsumo.toLongLong();
+    }
+    if (!idDestino.isEmpty()) {
+        texto += QStringLiteral(" AND DESTINO_ITEM_VUT_MEN.ID_DEST_PRODUTO = ?");
+        valores << idDestino.toLongLong();
+    }
+    Recordset pares;
+    if (!AbreRecordset(cn, Sql(texto, valores), pares))
+        return std::nullopt;
+    ConsultaQtTotInsPorLoc consulta(cn);
+    for (; !pares.eof(); pares.moveNext()) {
+        const QString insumo = pares.texto(0);
+        const QString destino = pares.texto(1);
+        // The writer's own computation; a quantity that is no number is the writer's to name.
+        std::optional<QString> naoNumero;
+        const std::optional<QString> total = consulta.calcula(idVutMicro, destino, insumo, &naoNumero);
+        if (total && !TotalInsumoCabe(*total)) {
+            const QString nome = pares.texto(2);
+            return TotalInsumoExcedido{insumo, nome.trimmed().isEmpty() ? destino : nome};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> CalculaQtTotInsPorLoc(ConexaoRef& cn, const QString& idVutMicro, const QString& localDestino,
                                              const QString& codigoInsumo)
 {

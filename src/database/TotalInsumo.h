@@ -26,6 +26,30 @@ private:
     ComandoPreparado m_consulta;
 };
 
+// What the record file carries of such a total (record 33): nine integers and five decimals.
+inline constexpr int INTEIROS_TOTAL_INSUMO = 9;
+inline constexpr int CASAS_TOTAL_INSUMO = 5;
+inline const QString MAIOR_TOTAL_INSUMO = QStringLiteral("999.999.999,99999");
+
+// Whether a total as calcula gives it fits the record's field. Text that is no number is not
+// this judgement's: the writer refuses it on its own.
+bool TotalInsumoCabe(const QString& total);
+
+// An insumo whose total at a destination the record could not carry.
+struct TotalInsumoExcedido {
+    QString insumo;  // CD_INT_INSUMO
+    QString destino; // the destination's name (its code when LOCAL_DESTINO has none)
+    QString mensagem() const;
+};
+
+// The totals an include or alter of one PI sem PPB item's rows touches, computed by calcula on
+// what the transaction now holds, as the writer will: each insumo of the item at each of its
+// destinations, limited to the insumo row `idInsumo` and to the destination row `idDestino`
+// where given. The first that would not fit, or nothing.
+std::optional<TotalInsumoExcedido> TotalInsumoExcedidoDoItem(ConexaoRef& cn, const QString& idVutMicro,
+                                                             const QString& idItem, const QString& idInsumo,
+                                                             const QString& idDestino);
+
 std::optional<QString> CalculaQtTotInsPorLoc(ConexaoRef& cn, const QString& idVutMicro, const QString& localDestino,
                                              const QString& codigoInsumo);
 

@@ -8,6 +8,15 @@ namespace vut {
 namespace CampoNumeroVUT {
 namespace {
 
+// The form Aplica gave the field, so the check before a save speaks as the field does.
+constexpr const char* PROPRIEDADE_FORMA = "vutFormaNumeroVUT";
+
+Forma FormaDo(const plat::CampoMascarado* campo)
+{
+    const QVariant forma = campo->property(PROPRIEDADE_FORMA);
+    return forma.isValid() ? Forma(forma.toInt()) : Forma::Esvazia;
+}
+
 // Zero first, so a number of zeros never reaches the check digit.
 bool VerificaCompleto(plat::CampoMascarado* campo, const QString& digitos, const QList<plat::Pagina>& paginas)
 {
@@ -42,6 +51,11 @@ bool Incompleto(const QString& digitos)
     return !digitos.trimmed().isEmpty() && digitos.size() != DIGITOS;
 }
 
+bool Aceito(const QString& digitos)
+{
+    return digitos.size() == DIGITOS && !ZeroInicial(digitos) && ValidaDigitoVerificador(digitos, QStringLiteral("VUT"));
+}
+
 void LostFocus(plat::CampoMascarado* campo)
 {
     const QString digitos = campo->digitos().trimmed();
@@ -69,9 +83,28 @@ bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
     return VerificaCompleto(campo, digitos, paginas);
 }
 
+bool Verifica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
+{
+    if (FormaDo(campo) != Forma::Esvazia)
+        return LostFocus(campo, paginas);
+    const QString digitos = campo->digitos();
+    if (digitos.trimmed().isEmpty())
+        return true;
+    if (Incompleto(digitos)) {
+        FalhaCampo(campo, MENSAGEM_TAMANHO, paginas);
+        return false;
+    }
+    if (!Aceito(digitos)) {
+        FalhaCampo(campo, MENSAGEM, paginas);
+        return false;
+    }
+    return true;
+}
+
 void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma)
 {
     campo->defineMascara(QLatin1String(MASCARA));
+    campo->setProperty(PROPRIEDADE_FORMA, int(forma));
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo,
                      [campo, paginas, forma] { Change(campo, paginas, forma); });

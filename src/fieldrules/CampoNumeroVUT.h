@@ -31,6 +31,15 @@ void LostFocusEsvaziaZero(plat::CampoMascarado* campo);
 bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
 // A number begun but not whole (neither empty nor of ten digits).
 bool Incompleto(const QString& digitos);
+// A number that can be written as a rectified declaration's: ten digits, not zero, its check
+// digit right. Reports nothing.
+bool Aceito(const QString& digitos);
+// The check of a number about to be stored, where no leave may have run first (the save
+// command, the closing): a number that is not empty and that the field's own checks refuse is
+// reported with the field's message for the form Aplica gave it (Esvazia: "Número deve ter 10
+// dígitos." or "Número da VUT inválido."; the reported forms: as their leave reports it) and
+// kept; false then. An empty number passes: whether one is required is the caller's rule.
+bool Verifica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);
 void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, Forma forma = Forma::Esvazia);
 } // namespace CampoNumeroVUT
 

@@ -154,6 +154,7 @@ public:
 protected:
     plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }
     plat::CampoMascarado* numeroRetificado() const override { return mskDadosGerais[0]; }
+    RetificacaoGravada retificacaoGravada() const override { return {vIndRetificacao, vNrVut}; }
 
 private:
     QWidget* montaDadosGerais();

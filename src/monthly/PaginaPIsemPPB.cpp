@@ -4,6 +4,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "database/TotalInsumo.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/ListasReferencia.h"
@@ -350,6 +351,20 @@ bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
     return true;
 }
 
+// Every insumo's total at the destination row just written must fit the record file: a total
+// it cannot carry would leave a declaration saved that neither backup nor transmission writes.
+// Judged on the rows as written, by the writer's own computation; a refusal undoes them.
+bool PaginaPIsemPPB::confereTotaisInsumo(PontoRetorno& ponto)
+{
+    const std::optional<TotalInsumoExcedido> excedido =
+        TotalInsumoExcedidoDoItem(cn, m_janela.idMicro, m_janela.idItemPIsemPPB, QString(), m_janela.idDestinoPIsemPPB);
+    if (!excedido)
+        return true;
+    ponto.desfaz();
+    falha(mskPIsemPPB[3], excedido->mensagem());
+    return false;
+}
+
 bool PaginaPIsemPPB::confereDestinoNovo(const ItemPIsemPPB& item)
 {
     Recordset& existe = m_janela.recExiste;
@@ -384,6 +399,11 @@ void PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click()
     vSQL = SqlItemDoProdutoPIsemPPB(m_janela.idMicro, item.codigo);
     if (!AbreRecordset(cn, vSQL, existe))
         return;
+    // What a refusal of the insumo totals puts back.
+    const QString idItemAntes = m_janela.idItemPIsemPPB;
+    const QString idDestinoAntes = m_janela.idDestinoPIsemPPB;
+    const bool alteracaoAntes = vHouveAlteracao;
+    PontoRetorno ponto(cn);
     const bool novo = existe.eof();
     if (novo) {
         vHouveAlteracao = true;
@@ -413,6 +433,13 @@ void PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click()
     AbreRecordset(cn, vSQL, m_janela.recValorItemDestino);
     m_janela.idDestinoPIsemPPB = m_janela.recValorItemDestino.texto(QStringLiteral("IdItemDest"));
     m_janela.recValorItemDestino.fecha();
+    if (!confereTotaisInsumo(ponto)) {
+        m_janela.idItemPIsemPPB = idItemAntes;
+        m_janela.idDestinoPIsemPPB = idDestinoAntes;
+        vHouveAlteracao = alteracaoAntes;
+        existe.fecha();
+        return;
+    }
 
     CarregaGridPIsemPPBProdutos();
     if (novo)
@@ -475,10 +502,13 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
     if (!confereAlteracao(item, linha))
         return;
 
+    PontoRetorno ponto(cn);
     vSQL = SqlAlteraItemPIsemPPB(m_janela.idItemPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
     vSQL = SqlAlteraDestinoPIsemPPB(m_janela.idDestinoPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
+    if (!confereTotaisInsumo(ponto))
+        return;
 
     CarregaGridPIsemPPBProdutos();
     // Painting only, so no click lands between the reload and the clear.

@@ -19,6 +19,7 @@ namespace plat { class Abas; class BotaoComando; class CaixaMarcacao; class Camp
 namespace vut {
 
 class EventosGrade;
+class PontoRetorno;
 class frmVUTmensalNovo;
 class PaginaPIsemPPBDocumentos;
 struct InsumoPIsemPPB;
@@ -135,6 +136,10 @@ private:
     // Include steps for a product the declaration already holds (its item in recExiste);
     // false when refused.
     bool confereDestinoNovo(const ItemPIsemPPB& item);
+    // The insumo totals the product row or the insumo row just written touches; a total the
+    // record file cannot carry undoes the writes back to `ponto` and is reported on the quantity.
+    bool confereTotaisInsumo(PontoRetorno& ponto);
+    bool confereTotaisDoInsumo(PontoRetorno& ponto);
     // Alter steps of the unit and destination rules; false when refused.
     bool confereAlteracao(const ItemPIsemPPB& item, int linha);
     // The last destination's delete: the item's insumos (after the question), the destination,

@@ -10,6 +10,7 @@
 #include "core/FuncoesJanela.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "database/TotalInsumo.h"
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "fieldrules/CaixaAliquota.h"
@@ -430,6 +431,19 @@ bool PaginaPIsemPPB::confereInsumo(bool alterando, bool codigoMudou, QString& co
     return true;
 }
 
+// The insumo row just written, at each destination of its product: its total there must fit
+// the record file, judged as the product page judges a destination's quantity.
+bool PaginaPIsemPPB::confereTotaisDoInsumo(PontoRetorno& ponto)
+{
+    const std::optional<TotalInsumoExcedido> excedido =
+        TotalInsumoExcedidoDoItem(cn, m_janela.idMicro, m_janela.idItemPIsemPPB, m_janela.IdInsumo, QString());
+    if (!excedido)
+        return true;
+    ponto.desfaz();
+    falhaInsumo(mskPIsemPPB[4], excedido->mensagem());
+    return false;
+}
+
 void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
 {
     InsumoPIsemPPB insumo = insumoDosCampos();
@@ -452,11 +466,17 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
         return;
 
     const bool comAliquota = marcada(chk_Aliquota_tabPIsemPPB) || marcada(chk_Aliquota_tabPIsemPPBTIPI);
+    PontoRetorno ponto(cn);
     if (!alterando) {
+        const QString idInsumoAntes = m_janela.IdInsumo;
         vSQL = SqlInsereInsumoPIsemPPB(m_janela.idItemPIsemPPB, insumo);
         ExecutaSQL(cn, vSQL);
         // The key of the insert just made on this connection, whatever else the table holds.
         m_janela.IdInsumo = QString::number(cn->ultimoIdInserido());
+        if (!confereTotaisDoInsumo(ponto)) {
+            m_janela.IdInsumo = idInsumoAntes;
+            return;
+        }
         if (comAliquota) {
             vSQL = SqlInsereJustificativaInsumoPIsemPPB(m_janela.IdInsumo, insumo);
             ExecutaSQL(cn, vSQL);
@@ -468,6 +488,8 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
 
     vSQL = SqlAlteraInsumoPIsemPPB(m_janela.IdInsumo, insumo);
     ExecutaSQL(cn, vSQL);
+    if (!confereTotaisDoInsumo(ponto))
+        return;
     if (comAliquota) {
         vSQL = SqlJustificativaInsumoPIsemPPB(m_janela.IdInsumo);
         if (AbreRecordset(cn, vSQL, existe)) {

@@ -1,6 +1,7 @@
 #include "recordfile/RegistroGravacao.h"
 
 #include "checks/CamposArquivo.h"
+#include "database/TotalInsumo.h"
 #include "platform/Texto1252.h"
 
 #include <algorithm>
@@ -344,7 +345,8 @@ const LayoutRegistro& Registro33InsumoPorDestino()
                                    {289, 5, TipoCampo::Decimal, 2},
                                    {294, 253, TipoCampo::TextoDescritivo},
                                    {547, 5, TipoCampo::Decimal, 2},
-                                   {552, 14, TipoCampo::Decimal, 5}}};
+                                   {552, INTEIROS_TOTAL_INSUMO + CASAS_TOTAL_INSUMO, TipoCampo::Decimal,
+                                    CASAS_TOTAL_INSUMO}}};
     return l;
 }
 

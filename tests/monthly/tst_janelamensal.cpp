@@ -972,9 +972,10 @@ private slots:
     }
 
     // A rectified declaration's number of eight or nine digits whose last digit checks is never
-    // stored: leaving the field empties it, as it does a wrong check digit; the save command
-    // with the number still focused (no leave ran) refuses it. Controls: a whole number and an
-    // empty one are saved.
+    // stored: leaving the field empties it, as it does a wrong check digit, and the save command
+    // then finds the retificação without its number; with the number still focused (no leave
+    // ran) it refuses the length. Either way nothing is committed: the tick's own write of the
+    // retificação without a number stays in the transaction. Control: a whole number is saved.
     void numeroDaVUTRetificadaIncompleto_data()
     {
         QTest::addColumn<QString>("numero");
@@ -985,13 +986,14 @@ private slots:
         const QString oito = numeroVUT(QStringLiteral("0912345"));
         const QString dez = numeroVUT(QStringLiteral("091234567"));
         const QStringList tamanho{QStringLiteral("Número deve ter 10 dígitos.")};
-        QTest::newRow("nove dígitos, Tab, Salvar") << nove << true << QStringList() << "";
-        QTest::newRow("oito dígitos, Tab, Salvar") << oito << true << QStringList() << "";
+        const QStringList semNumero{msg::RETIFICACAO_SEM_NUMERO};
+        QTest::newRow("nove dígitos, Tab, Salvar") << nove << true << semNumero << "-";
+        QTest::newRow("oito dígitos, Tab, Salvar") << oito << true << semNumero << "-";
         QTest::newRow("nove dígitos, Salvar no campo") << nove << false << tamanho << "-";
         QTest::newRow("oito dígitos, Salvar no campo") << oito << false << tamanho << "-";
         QTest::newRow("dez dígitos, Salvar no campo") << dez << false << QStringList() << dez;
         QTest::newRow("dez dígitos, Tab, Salvar") << dez << true << QStringList() << dez;
-        QTest::newRow("vazio, Salvar") << "" << false << QStringList() << "";
+        QTest::newRow("vazio, Salvar") << "" << false << semNumero << "-";
     }
     void numeroDaVUTRetificadaIncompleto()
     {
@@ -1012,6 +1014,7 @@ private slots:
             sai(campo);
             QCOMPARE(campo->digitos(), numero.size() == 10 ? numero : QString());
         }
+        const QString mostrado = campo->digitos();
         QCOMPARE(a.mensagens.quantidade(), 0);
 
         a.salva();
@@ -1021,9 +1024,8 @@ private slots:
             QCOMPARE(j->tabDeclaracao->tab(), 0);
             QCOMPARE(j->tabValores->tab(), 1);
             QCOMPARE(QApplication::focusWidget(), campo);
-            QCOMPARE(campo->digitos(), numero);
-            // The tick stored the declaration without a number; the save keeps that row.
-            QCOMPARE(a.gravado("SELECT NR_VUT, IND_RETIFICACAO FROM VUT"), (QStringList{"", "S"}));
+            QCOMPARE(campo->digitos(), mostrado);
+            QCOMPARE(a.gravado("SELECT NR_VUT, IND_RETIFICACAO FROM VUT"), QStringList());
             QCOMPARE(a.pendente("SELECT NR_VUT FROM VUT"), QStringList{""});
             return;
         }
