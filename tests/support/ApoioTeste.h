@@ -36,6 +36,8 @@ public:
     Mensagens();
     ~Mensagens();
     void responde(plat::Resposta r) { m_respostas.enqueue(r); }
+    // Drops the scripted answers no box has taken.
+    void esqueceRespostas() { m_respostas.clear(); }
     const QList<plat::PedidoMensagem>& lista() const { return m_lista; }
     int quantidade() const { return int(m_lista.size()); }
     plat::PedidoMensagem ultima() const { return m_lista.isEmpty() ? plat::PedidoMensagem{} : m_lista.constLast(); }

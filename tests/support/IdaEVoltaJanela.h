@@ -1,0 +1,181 @@
+#pragma once
+// What the round trips of declarations typed into the windows share: the reference tables the
+// entries name, valid numbers for each case, the tally of saved and refused declarations, and
+// the round trip itself: every saved declaration written by Gravar Backup and by Gravar para
+// Transmissão, each file read back into a fresh database and written again, byte for byte.
+#include "ApoioTeste.h"
+#include "MensalTeste.h"
+
+#include "declaration/ValoresDiferenca.h"
+#include "platform/Abas.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+
+#include <QTest>
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+namespace vut { class frmVUTKOR; }
+
+namespace teste::idavolta {
+
+// Modalities and document kinds as the tally names them.
+inline const QString PE = QStringLiteral("PE");
+inline const QString PI_COM_PPB = QStringLiteral("PI com PPB");
+inline const QString PI_SEM_PPB = QStringLiteral("PI sem PPB");
+inline const QString NACIONAL = QStringLiteral("100% nacional");
+inline const QString DI = QStringLiteral("DI");
+inline const QString DSI = QStringLiteral("DSI");
+inline const QString NFA = QStringLiteral("NFA");
+
+// The NCM codes 12345678 and 87654321, the products AB, ABC, P2, Q1, Q2 and the insumos I1 and I2, the
+// units CAIXA, KILOGRAMA, UNIDADE and METRO, the currencies 220 and 978, the states SP, AC,
+// RJ and AM: what the typed entries name, on the connection the program opened.
+void InsereReferencias();
+
+// A CNPJ of its own for the case `n` (the first eight digits from n, branch 0001, its check
+// digits): each declaration is told apart by it.
+QString CnpjDoCaso(int n);
+// `nove` digits completed with the check digit of `tipo` ("VUT", "DI", "DSI"); with `errado`,
+// the next digit instead, which the check refuses.
+QString ComDigito(const QString& nove, const QString& tipo, bool errado = false);
+
+// The declarations a run built: for each, the modalities and document kinds its includes
+// stored, and whether the window saved it.
+class Contagem {
+public:
+    void conta(const QStringList& tipos, bool salva);
+    // "PE: 12 salvas, 3 recusadas; ..." in a fixed order.
+    QString resumo() const;
+    // The modalities and kinds never saved.
+    QStringList nuncaSalvos() const;
+
+private:
+    QMap<QString, std::pair<int, int>> m_porTipo;
+};
+
+// The seeds of the random declarations: the fixed list, or as many of it (continued 1, 2, ...)
+// as VUT_IDA_VOLTA_SEMENTES asks.
+QList<quint32> Sementes();
+
+// One declaration typed and saved: its identifier (empty when the window refused to save it),
+// the modalities and kinds its includes stored, and what happened on the way.
+struct Montagem {
+    QString id;
+    QStringList incluidos;
+    QStringList registro;
+    QString falha; // a saved declaration the window should have refused
+};
+
+// How the retificação is left on the general data when the declaration is saved.
+enum class Retificacao { Nenhuma, Valida, ValidaComValores, Vazia, Zeros, DigitoErrado, EsvaziadaDepoisDeValores };
+inline const std::pair<const char*, Retificacao> RETIFICACOES[] = {
+    {"retificação válida", Retificacao::Valida},
+    {"retificação válida com valores", Retificacao::ValidaComValores},
+    {"retificação sem número", Retificacao::Vazia},
+    {"retificação de zeros", Retificacao::Zeros},
+    {"retificação com dígito errado", Retificacao::DigitoErrado},
+    {"retificação esvaziada depois dos valores", Retificacao::EsvaziadaDepoisDeValores},
+};
+// None in a quarter of the draws, each state of the list otherwise.
+Retificacao RetificacaoSorteada(QRandomGenerator& g);
+
+// The random declarations per seed: 3, or VUT_IDA_VOLTA_CASOS.
+int CasosPorSemente();
+
+// The main window on a fresh database, messages answered, the clock fixed, the reference
+// tables stored: where the declarations are typed and where their files are read back.
+struct Programa {
+    BancoTeste banco{false};
+    Mensagens mensagens;
+    EncerramentoCapturado encerramento;
+    RelogioFixo relogio{QDateTime(QDate(2009, 8, 10), QTime(9, 0))};
+    std::unique_ptr<vut::frmVUTKOR> principal;
+    QStringList incluidos; // the modalities and kinds of the current declaration's includes
+    QStringList registro;  // what happened to it, for the log
+
+    Programa();
+    virtual ~Programa();
+
+    // A new declaration by the main window's command `comando`.
+    void nova(const char* comando);
+    // Clicks an Incluir: true when no message came (the rows are in); a refusal is logged.
+    bool inclui(QAbstractButton* botao, const QString& oque);
+    // Saves by Salvar, or by Fechar answered Sim, then closes the window (answering Não where
+    // the save was refused); the committed declaration of `cnpj`, empty when none.
+    Montagem salvaEFecha(bool fechaComSim, const QString& cnpj);
+};
+
+// The files of each operation ("backup", "transmissao"), in the order of the declarations.
+using Arquivos = QMap<QString, QStringList>;
+// Writes each of `ids` (saved in `programa`'s database) with both operations, as the file
+// window's OK does, into `pasta`/backup and `pasta`/transmissao; the refusals, one a line.
+QStringList GravaTodas(Programa& programa, const QStringList& ids, const QString& pasta, Arquivos& arquivos);
+// Reads each file back into a fresh program's database (one per operation; no other program
+// may be alive), writes it again with the same operation and compares the two files; what
+// failed, one a line.
+QStringList LeEGravaDeNovo(const Arquivos& arquivos, const QString& pasta);
+
+// Back on a window's general data: the mandado box ticked with a value, and the retificação
+// box ticked with its number as `r` leaves it (values included under a valid number first
+// where `r` asks for them).
+template <typename Janela>
+void MarcaValores(Programa& p, Janela* j, bool mandado, Retificacao r)
+{
+    auto valor = [&p, j](int pagina, const QString& texto) {
+        vut::ValoresDiferenca* v = j->valores;
+        teste::ClicaAba(j->tabValores, pagina);
+        teste::Escolhe(v->cboModalidade[pagina], QStringLiteral("VUT - PE"));
+        teste::Escolhe(v->cboDescricao[pagina], QStringLiteral("COFINS"));
+        teste::Digita(v->mskValor[pagina], texto);
+        p.inclui(v->cmdIncluirValores[pagina], QStringLiteral("valor"));
+    };
+    const QString valido = ComDigito(QStringLiteral("090000001"), QStringLiteral("VUT"));
+    teste::ClicaAba(j->tabDeclaracao, 0);
+    if (mandado) {
+        QTest::mouseClick(j->ChkMand_Retif[0], Qt::LeftButton);
+        valor(0, QStringLiteral("10"));
+    }
+    if (r == Retificacao::Nenhuma)
+        return;
+    QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
+    switch (r) {
+    case Retificacao::Nenhuma:
+    case Retificacao::Vazia:
+        break;
+    case Retificacao::Valida:
+        teste::Digita(j->mskDadosGerais[0], valido);
+        break;
+    case Retificacao::Zeros:
+        teste::Digita(j->mskDadosGerais[0], QStringLiteral("0000000000"));
+        break;
+    case Retificacao::DigitoErrado:
+        teste::Digita(j->mskDadosGerais[0], ComDigito(QStringLiteral("090000001"), QStringLiteral("VUT"), true));
+        break;
+    case Retificacao::ValidaComValores:
+    case Retificacao::EsvaziadaDepoisDeValores:
+        teste::Digita(j->mskDadosGerais[0], valido);
+        valor(1, QStringLiteral("40"));
+        if (r == Retificacao::EsvaziadaDepoisDeValores)
+            teste::Digita(j->mskDadosGerais[0], QString());
+        break;
+    }
+}
+
+// The whole check for one window: each of `casos` (by name; the first `daTabela` from the
+// table, the rest random) typed and saved by `monta` in the program `cria` starts, every saved
+// declaration written, read back and written again; the counts printed, every failure listed.
+void Executa(const QString& janela, const QStringList& casos, int daTabela,
+             const std::function<std::unique_ptr<Programa>()>& cria,
+             const std::function<Montagem(Programa&, int)>& monta);
+
+} // namespace teste::idavolta
