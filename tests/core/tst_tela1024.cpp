@@ -946,16 +946,13 @@ int GravaLarguras12(const QString& caminhoArquivo)
     QFont fonte = QApplication::font();
     fonte.setPixelSize(12);
     QApplication::setFont(fonte);
+    Programa1024 p;
     for (const Aberta& d : DECLARACOES) {
         QHash<QString, int> larguras;
-        {
-            Programa1024 p;
-            vut::JanelaDeclaracao* janela = p.abre(d.codigo, d.id, d.modo);
-            if (!janela)
-                return 1;
-            Percorre(janela->tabDeclaracao, QString(),
-                     [&](const QString& caminho) { LargurasLivres(janela, caminho, larguras); });
-        }
+        vut::JanelaDeclaracao* janela = p.abre(d.codigo, d.id, d.modo);
+        if (!janela)
+            return 1;
+        Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) { LargurasLivres(janela, caminho, larguras); });
         for (auto c = larguras.cbegin(); c != larguras.cend(); ++c)
             arquivo.write(QStringLiteral("%1\t%2\t%3\n").arg(d.codigo).arg(c.key()).arg(c.value()).toUtf8());
     }
@@ -1392,9 +1389,9 @@ private slots:
                 a12[partes.at(0).toInt()].insert(QString::fromUtf8(partes.at(1)), partes.at(2).toInt());
         }
         QStringList falhas;
+        Programa1024 p;
         for (const Aberta& d : DECLARACOES) {
             QVERIFY(a12.value(d.codigo).size() > 10);
-            Programa1024 p;
             vut::JanelaDeclaracao* janela = p.abre(d.codigo, d.id, d.modo);
             QVERIFY(janela);
             int comparadas = 0;
