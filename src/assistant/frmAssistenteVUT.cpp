@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 namespace vut {
 namespace {
@@ -34,7 +35,10 @@ const char* const AMOSTRAS_COLUNAS[QTD_COLUNAS_LISTA] = {"99999/99", "99.999.999
                                                          "Individual", "99/9999", "999999", "99999",
                                                          "Retificadora"};
 
+// The rows the list shows at the size it opens with, and the fewest it keeps where the main
+// window's working area is smaller than that (a large font, a small screen).
 constexpr int LINHAS_VISIVEIS = 10;
+constexpr int LINHAS_MINIMAS = 4;
 
 QString titulo(int coluna)
 {
@@ -90,6 +94,26 @@ void EscolheParaGravacao(const QString& id, const QString& operacao)
         principal->definePainel(1, operacao);
 }
 
+// Runs `passo` whenever the watched widget changes size.
+class AoRedimensionar : public QObject {
+public:
+    AoRedimensionar(QWidget* alvo, std::function<void()> passo) : QObject(alvo), m_passo(std::move(passo))
+    {
+        alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize && objeto == parent())
+            m_passo();
+        return false;
+    }
+
+private:
+    std::function<void()> m_passo;
+};
+
 } // namespace
 
 frmAssistenteVUT::frmAssistenteVUT(QWidget* parent)
@@ -118,9 +142,10 @@ frmAssistenteVUT::frmAssistenteVUT(QWidget* parent)
     cabecalho->setSectionsMovable(false);
     cabecalho->setHighlightSections(false);
     cabecalho->setSectionResizeMode(QHeaderView::Interactive);
-    // The last column takes the room kept for the scroll bar while none shows, so the
-    // titles run to the grid's right edge.
-    cabecalho->setStretchLastSection(true);
+    // Where the columns are wider than the grid, the grid's own bar scrolls them, column by
+    // column as the clerk reads them, and the last one keeps its whole width.
+    grdAssistenteVUT->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new AoRedimensionar(grdAssistenteVUT->viewport(), [this] { ajustaUltimaColuna(); });
     // A caption longer than its column wraps instead of being cut.
     cabecalho->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     connect(cabecalho, &QHeaderView::sectionClicked, this, &frmAssistenteVUT::grdAssistenteVUT_HeadClick);
@@ -276,13 +301,16 @@ void frmAssistenteVUT::ajustaColunas()
     }
 
     int total = 0;
+    int maisLarga = 0;
     int linhasTitulo = 1;
     for (int c = 0; c < QTD_COLUNAS_LISTA; ++c) {
         int largura = int(std::ceil(m_pixelsPorTwip * COLUNAS_LISTA_DECLARACOES[c].larguraTwips));
         largura = std::max({largura, visao->sizeHintForColumn(c),
                             maiorPalavra(fmCabecalho, titulo(c)) + margemCabecalho});
+        m_larguraColuna[c] = largura;
         grdAssistenteVUT->setColumnWidth(c, largura);
         total += largura;
+        maisLarga = std::max(maisLarga, largura);
         const QRect texto = fmCabecalho.boundingRect(QRect(0, 0, largura - margemCabecalho, INT_MAX),
                                                      Qt::AlignCenter | Qt::TextWordWrap, titulo(c));
         linhasTitulo = std::max(linhasTitulo, (texto.height() + fmCabecalho.lineSpacing() - 1) / fmCabecalho.lineSpacing());
@@ -290,11 +318,42 @@ void frmAssistenteVUT::ajustaColunas()
     const int alturaTitulo = cabecalho->sizeHint().height() + (linhasTitulo - 1) * fmCabecalho.lineSpacing();
     cabecalho->setMinimumHeight(alturaTitulo);
 
+    // The window opens wide enough for every column and tall enough for LINHAS_VISIVEIS rows
+    // where the main window's working area has room (sizeHint); it may be made as small as one
+    // whole column and LINHAS_MINIMAS rows, the columns then scrolling inside the grid, so
+    // that at any font or screen it fits the working area with its buttons in view.
     const int moldura = 2 * grdAssistenteVUT->frameWidth();
     const int barra = estilo->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdAssistenteVUT);
-    grdAssistenteVUT->setMinimumSize(total + moldura + barra,
-                                     alturaTitulo + LINHAS_VISIVEIS * grdAssistenteVUT->verticalHeader()->defaultSectionSize()
-                                         + moldura);
+    const int linha = grdAssistenteVUT->verticalHeader()->defaultSectionSize();
+    m_gradeDesejada = QSize(total + moldura + barra, alturaTitulo + LINHAS_VISIVEIS * linha + moldura);
+    grdAssistenteVUT->setMinimumSize(maisLarga + moldura + barra, alturaTitulo + LINHAS_MINIMAS * linha + moldura + barra);
+    ajustaUltimaColuna();
+    updateGeometry();
+}
+
+// The last column fills what the others leave of the grid's width (so the titles run to its
+// right edge), and never goes below the width it needs: where the columns do not fit, the
+// grid's bar reaches it whole.
+void frmAssistenteVUT::ajustaUltimaColuna()
+{
+    const int ultima = QTD_COLUNAS_LISTA - 1;
+    int outras = 0;
+    for (int c = 0; c < ultima; ++c)
+        outras += grdAssistenteVUT->columnWidth(c);
+    const int largura = std::max(m_larguraColuna[ultima], grdAssistenteVUT->viewport()->width() - outras);
+    if (grdAssistenteVUT->columnWidth(ultima) != largura)
+        grdAssistenteVUT->setColumnWidth(ultima, largura);
+}
+
+QSize frmAssistenteVUT::sizeHint() const
+{
+    // The layout's wish with the grid at the size that shows every column and LINHAS_VISIVEIS rows.
+    QSize desejo = JanelaTrabalho::sizeHint();
+    if (fraAssistenteVUT->isVisibleTo(this)) {
+        const QSize grade = grdAssistenteVUT->sizeHint().expandedTo(grdAssistenteVUT->minimumSize());
+        desejo += (m_gradeDesejada - grade).expandedTo(QSize(0, 0));
+    }
+    return desejo;
 }
 
 QString frmAssistenteVUT::celula(int linha, int coluna) const

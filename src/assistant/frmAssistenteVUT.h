@@ -36,6 +36,8 @@ class frmAssistenteVUT : public JanelaTrabalho {
     Q_OBJECT
 public:
     explicit frmAssistenteVUT(QWidget* parent = nullptr);
+    // Room for every column of the list and its rows in view; the window may be smaller.
+    QSize sizeHint() const override;
 
     // Identifier of the declaration chosen in the assistant; the declaration windows read
     // it when they receive an opening mode. Kept outside any instance, since the assistant
@@ -104,6 +106,7 @@ private:
     // Runs the list query in `ordem`, fills the grid from it and makes the first row current.
     void consultaLista(const QString& ordem);
     void ajustaColunas();
+    void ajustaUltimaColuna();
     // What OK and a double click do on the current row.
     void executaModo();
     void montaQuadroCopia();
@@ -133,6 +136,8 @@ private:
     QStandardItemModel* m_modeloLista = nullptr;
     QString m_direcao[QTD_COLUNAS_ORDENAVEIS]; // one per sortable column, set as the window loads
     double m_pixelsPorTwip = 0;
+    int m_larguraColuna[QTD_COLUNAS_LISTA] = {}; // what each column needs, as ajustaColunas set it
+    QSize m_gradeDesejada; // the grid showing every column and LINHAS_VISIVEIS rows
     plat::BotaoComando* m_botaoPadrao = nullptr;
     plat::BotaoComando* m_botaoCancela = nullptr;
     bool m_copiando = false;

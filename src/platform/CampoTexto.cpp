@@ -1,4 +1,5 @@
 #include "platform/CampoTexto.h"
+#include "platform/CampoMascarado.h"
 #include "platform/Foco.h"
 #include "platform/Nomeado.h"
 #include "platform/Texto1252.h"
@@ -195,6 +196,11 @@ QSize CampoTexto::sizeHint() const
     if (!m_maisLongo.isEmpty())
         tamanho.setWidth(std::max(tamanho.width(), larguraProporcionalPara(m_maisLongo)));
     return tamanho;
+}
+
+bool CampoTexto::textoLivre() const
+{
+    return m_maisLargo.isEmpty() && !qobject_cast<const CampoMascarado*>(this) && minimumWidth() != maximumWidth();
 }
 
 QString CampoTexto::textoExibido() const

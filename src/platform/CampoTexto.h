@@ -38,6 +38,9 @@ public:
     // the field asks for room for it, and a row without that room still draws it narrower.
     void defineTextoMaisLongo(const QString& amostra);
     QSize sizeHint() const override;
+    // A box of free text (a name, a description, a legal ground) that shares out the width of
+    // its row: no number, date or code, whose widths follow their characters.
+    bool textoLivre() const;
     // Whether the shown text is longer than the box: its tooltip then gives it whole (a
     // disabled box cannot be scrolled through).
     bool textoCortado() const;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVariant>
@@ -49,16 +50,20 @@ public:
         setContentsMargins(0, 0, 0, 0);
     }
     bool hasHeightForWidth() const override { return false; }
-    // Above the size the pages are laid out for, a page keeps the proportions it has there: it is
-    // as wide as its area times its font's size over that one, and scrolls sideways where that
-    // is wider than the area, rather than giving the free-text boxes' room to the captions,
-    // numbers and codes that grew with the font.
+    // A page is as wide as its controls need at its font (captions, numbers and codes whole),
+    // and fills its area where that is wider. Its free-text boxes (names, descriptions, legal
+    // grounds) share out the width of their rows, and the clerk reads them at the width they
+    // have at PIXELS_DO_DESENHO on a screen LARGURA_DO_DESENHO wide: at a larger font, or on a
+    // narrower screen (text enlarged by scaling the whole window), a page holding one is as
+    // wide as that area in proportion to its font, and scrolls sideways where that is wider
+    // than the area, rather than giving the boxes' room to what grew with the font.
     QSize minimumSize() const override
     {
         QSize minimo = QVBoxLayout::minimumSize();
-        const int pixels = QFontInfo(parentWidget()->font()).pixelSize();
-        if (pixels > PIXELS_DO_DESENHO)
-            minimo.setWidth(std::max(minimo.width(), m_rolagem->maximumViewportSize().width() * pixels / PIXELS_DO_DESENHO));
+        const int area = m_rolagem->maximumViewportSize().width();
+        const int desenho = larguraDeDesenho(parentWidget(), area);
+        if (desenho > std::max(area, minimo.width()) && temTextoLivre())
+            minimo.setWidth(desenho);
         return minimo;
     }
     void setGeometry(const QRect& r) override
@@ -72,10 +77,26 @@ public:
     }
 
 private:
+    bool temTextoLivre() const
+    {
+        const QWidget* pagina = parentWidget();
+        const auto caixas = pagina->findChildren<const CampoTexto*>();
+        return std::any_of(caixas.cbegin(), caixas.cend(),
+                           [pagina](const CampoTexto* c) { return c->textoLivre() && c->isVisibleTo(pagina); });
+    }
+
     QScrollArea* m_rolagem;
 };
 
 } // namespace
+
+int larguraDeDesenho(const QWidget* w, int area)
+{
+    const int pixels = QFontInfo(w->font()).pixelSize();
+    const QScreen* tela = w->screen();
+    const int falta = tela ? std::max(0, LARGURA_DO_DESENHO - tela->geometry().width()) : 0;
+    return (area + falta) * pixels / PIXELS_DO_DESENHO;
+}
 
 QWidget* paginaRolavel(QWidget* pagina)
 {

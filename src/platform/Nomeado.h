@@ -57,12 +57,23 @@ inline constexpr int PIXELS_DO_DESENHO = 12;
 // whose margins do not grow with its text keeps the share of its row it has there.
 int larguraProporcional(const QWidget* w, const std::function<int(const QFontMetrics&)>& medida);
 
+// The logical screen width the declaration pages are laid out for at PIXELS_DO_DESENHO.
+inline constexpr int LARGURA_DO_DESENHO = 1024;
+
+// The width an area `area` px wide would have on a screen of LARGURA_DO_DESENHO at
+// PIXELS_DO_DESENHO, grown in proportion to `w`'s font: on a narrower screen the area is
+// counted with what the screen lacks, at a larger font it grows as the font does.
+int larguraDeDesenho(const QWidget* w, int area);
+
 // A page of a declaration window inside a scroll area of its own, the only one on the page:
 // where the page cannot fit, it scrolls as a whole, every control at its natural size,
 // rather than squeezing controls or hiding buttons. A page made of a tab control is not put in
 // one: each of that control's pages is, so that its tab bar stays in view above them and
-// nothing scrolls beneath the bar. At a larger font the page is as much wider than its area as
-// the font is larger than PIXELS_DO_DESENHO, and scrolls sideways.
+// nothing scrolls beneath the bar. The page is as wide as its controls need and fills its area
+// where that is wider; a page with a free-text box shown (CampoTexto::textoLivre) is at least
+// larguraDeDesenho of its area, so that the box keeps the width it has at PIXELS_DO_DESENHO on
+// a screen of LARGURA_DO_DESENHO, in proportion to the font: where that is wider than the area,
+// the page scrolls sideways.
 QWidget* paginaRolavel(QWidget* pagina);
 
 // A read-only box showing a name or unit of the reference tables, up to `maisLongo` characters:

@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -58,6 +59,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -841,6 +844,121 @@ int LarguraDevida(QWidget* janela, const QString& caixa)
 const QStringList CAIXAS_DE_LINHA = {QStringLiteral("txtDescrNCMPE"), QStringLiteral("txtUnidMedEstatisticaPE"),
                                      QStringLiteral("txtdisplayPE")};
 
+// The two stored declarations the layout checks open, as (window code, identifier, mode).
+struct Aberta {
+    int codigo;
+    QString id;
+    int modo;
+};
+const Aberta DECLARACOES[] = {{vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal},
+                              {vut::frmCodVUTindividualNovo, QStringLiteral("00345/11"), vut::enmAbrirIndividual}};
+
+// What a clerk would find wrong with the assistant as it is shown now, in the main window's
+// working area `area`: the window beyond it, one of `botoes` not whole in view, and in the list
+// a column narrower than its cells, one that no position of the grid's own bar shows whole,
+// fewer than four rows in view.
+QStringList FalhasDoAssistente(vut::frmAssistenteVUT* a, const QRect& area, std::initializer_list<QWidget*> botoes)
+{
+    QStringList falhas;
+    QMdiSubWindow* sub = a->subJanela();
+    if (!area.contains(sub->geometry()))
+        falhas << QStringLiteral("janela em %1,%2 %3x%4, fora da área de %5x%6")
+                      .arg(sub->x())
+                      .arg(sub->y())
+                      .arg(sub->width())
+                      .arg(sub->height())
+                      .arg(area.width())
+                      .arg(area.height());
+    for (QWidget* botao : botoes)
+        if (!botao->isVisible() || Visivel(botao, sub) != QRect(botao->mapTo(sub, QPoint(0, 0)), botao->size()))
+            falhas << QStringLiteral("%1 fora da vista").arg(Nome(botao));
+    QTableView* grade = a->grdAssistenteVUT;
+    if (!grade->isVisible())
+        return falhas;
+    const int vista = grade->viewport()->width();
+    const QHeaderView* titulos = grade->horizontalHeader();
+    QScrollBar* barra = grade->horizontalScrollBar();
+    if (titulos->length() > vista && !barra->isVisible())
+        falhas << QStringLiteral("colunas de %1 px em %2 px sem barra").arg(titulos->length()).arg(vista);
+    const int antes = barra->value();
+    for (int c = 0; c < grade->model()->columnCount(); ++c) {
+        const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+        if (grade->columnWidth(c) < static_cast<QAbstractItemView*>(grade)->sizeHintForColumn(c))
+            falhas << QStringLiteral("coluna \"%1\" de %2 px, precisa de %3")
+                          .arg(titulo)
+                          .arg(grade->columnWidth(c))
+                          .arg(static_cast<QAbstractItemView*>(grade)->sizeHintForColumn(c));
+        bool inteira = false;
+        for (int v = barra->minimum(); v <= barra->maximum() && !inteira; ++v) {
+            barra->setValue(v);
+            const int x = grade->columnViewportPosition(c);
+            inteira = x >= 0 && x + grade->columnWidth(c) <= vista;
+        }
+        if (!inteira)
+            falhas << QStringLiteral("coluna \"%1\" fora do alcance da barra").arg(titulo);
+    }
+    barra->setValue(antes);
+    const int linhas = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
+    if (linhas < 4)
+        falhas << QStringLiteral("%1 linhas à vista").arg(linhas);
+    return falhas;
+}
+
+// Why the page of `rolagem` scrolls sideways at `tamanho` px: its controls need more than its
+// area, or, at the least width they need or its area where wider, a free-text box would be
+// narrower than its width at 12 px (`a12`, by page and name) times tamanho/12, less a pixel.
+// Empty when nothing asks for the bar.
+QString MotivoDaBarraLateral(QScrollArea* rolagem, const QString& caminho, const QHash<QString, int>& a12, int tamanho)
+{
+    QWidget* pagina = rolagem->widget()->layout()->itemAt(0)->widget();
+    const int vista = rolagem->viewport()->width();
+    const int natural = pagina->minimumSizeHint().width();
+    QStringList motivos;
+    if (natural > vista)
+        motivos << QStringLiteral("os controles pedem %1 px em %2 px").arg(natural).arg(vista);
+    const int largura = std::max(natural, vista);
+    pagina->setMaximumWidth(largura);
+    Processa();
+    QHash<QString, int> larguras;
+    LargurasLivres(pagina, caminho, larguras);
+    for (auto c = larguras.cbegin(); c != larguras.cend(); ++c)
+        if (const auto a = a12.constFind(c.key()); a != a12.cend() && c.value() < *a * tamanho / 12.0 - 1) {
+            motivos << QStringLiteral("%1 teria %2 px de %3 em %4 px")
+                           .arg(c.key().mid(caminho.size() + 2))
+                           .arg(c.value())
+                           .arg(*a * tamanho / 12)
+                           .arg(largura);
+            break;
+        }
+    pagina->setMaximumWidth(QWIDGETSIZE_MAX);
+    Processa();
+    return motivos.join(QStringLiteral("; "));
+}
+
+// Run as `--larguras12 <file>`: the free-text boxes' widths of both windows at 12 px on a
+// 1024x768 screen without scaling, one "code<TAB>page: name<TAB>width" line each, for a run
+// under scaling to compare with.
+int GravaLarguras12(const QString& caminhoArquivo)
+{
+    QFile arquivo(caminhoArquivo);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    QFont fonte = QApplication::font();
+    fonte.setPixelSize(12);
+    QApplication::setFont(fonte);
+    Programa1024 p;
+    for (const Aberta& d : DECLARACOES) {
+        QHash<QString, int> larguras;
+        vut::JanelaDeclaracao* janela = p.abre(d.codigo, d.id, d.modo);
+        if (!janela)
+            return 1;
+        Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) { LargurasLivres(janela, caminho, larguras); });
+        for (auto c = larguras.cbegin(); c != larguras.cend(); ++c)
+            arquivo.write(QStringLiteral("%1\t%2\t%3\n").arg(d.codigo).arg(c.key()).arg(c.value()).toUtf8());
+    }
+    return 0;
+}
+
 } // namespace
 
 class TesteTela1024 : public QObject {
@@ -977,8 +1095,9 @@ private slots:
 
     // At 9, 16 and 22 px, in a child window of the size it opens with at 12 px: on every page,
     // sub-page and document kind of both windows every caption is drawn whole, and every
-    // free-text box is at least its width at 12 px times size/12, less a pixel. A page that
-    // cannot hold them then scrolls sideways; at 12 px none does (declaracaoUsavel).
+    // free-text box is at least its width at 12 px times size/12, less a pixel. A page scrolls
+    // sideways only where it cannot hold them, or its controls, in its area (the reason is
+    // logged); at 12 px none does (declaracaoUsavel).
     void legivelEmCadaTamanho_data()
     {
         QTest::addColumn<int>("codigo");
@@ -1044,6 +1163,15 @@ private slots:
                 }
             for (const QString& f : LegendasCortadas(janela))
                 falhas << caminho + QStringLiteral(": ") + f;
+            // A sideways bar only where the page needs it.
+            for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>())
+                if (rolagem->isVisible() && !ParteDeOutro(rolagem) && rolagem->horizontalScrollBar()->isVisible()) {
+                    const QString motivo = MotivoDaBarraLateral(rolagem, caminho, a12.larguras, tamanho);
+                    if (motivo.isEmpty())
+                        falhas << caminho + QStringLiteral(": barra lateral sem precisar");
+                    else
+                        qInfo("%s: barra lateral: %s", qPrintable(caminho), qPrintable(motivo));
+                }
             QHash<QString, int> larguras;
             LargurasLivres(janela, caminho, larguras);
             for (auto c = larguras.cbegin(); c != larguras.cend(); ++c) {
@@ -1181,6 +1309,114 @@ private slots:
             QCOMPARE(escolhas.at(i)->minimumWidth(), larguras.at(i));
     }
 
+    // The assistant at every font size, in the list of its five modes and in its copy frame:
+    // inside the main window's working area at the size it opens with, maximized and restored,
+    // Ok and Cancela whole in view, every column of the list whole at some position of the
+    // grid's own bar. Its 12 px row runs under Qt's scaling too (a ctest entry of its own).
+    void assistenteCabe_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        for (int tamanho : {9, 12, 16, 22})
+            QTest::addRow("%d px", tamanho) << tamanho;
+    }
+
+    void assistenteCabe()
+    {
+        QFETCH(int, tamanho);
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        QFont fonte = antes;
+        fonte.setPixelSize(tamanho);
+        QApplication::setFont(fonte);
+        Programa1024 p;
+        QVERIFY(vut::AbreFormulario(vut::frmCodAssistenteVUT));
+        auto* a = qobject_cast<vut::frmAssistenteVUT*>(vut::FormularioAtual());
+        QVERIFY(a);
+        a->FuncaoForm(vut::enmCopiar);
+        Processa();
+        QCOMPARE(a->grdAssistenteVUT->model()->rowCount(), 2);
+        QMdiSubWindow* sub = a->subJanela();
+        const QRect area(QPoint(0, 0), p.principal.mdiArea()->viewport()->size());
+        QStringList falhas;
+        const auto confere = [&](const QString& estado, std::initializer_list<QWidget*> botoes) {
+            Processa();
+            teste::Captura(sub, estado);
+            for (const QString& f : FalhasDoAssistente(a, area, botoes))
+                falhas << estado + QStringLiteral(": ") + f;
+        };
+        confere(QStringLiteral("abertura"), {a->cmdOk, a->cmdCancela});
+        sub->showMaximized();
+        confere(QStringLiteral("maximizada"), {a->cmdOk, a->cmdCancela});
+        sub->showNormal();
+        confere(QStringLiteral("restaurada"), {a->cmdOk, a->cmdCancela});
+        a->cmdOk->click();
+        QVERIFY(a->FraAssistenteVUT_Copia->isVisible());
+        confere(QStringLiteral("cópia"), {a->cmdOKCopia, a->cmdCancelaCopia});
+        sub->showMaximized();
+        confere(QStringLiteral("cópia maximizada"), {a->cmdOKCopia, a->cmdCancelaCopia});
+        for (const QString& f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
+    }
+
+    // Under Qt's scaling (QT_FONT_DPI 120 or 176: a 12 px font on a logical screen narrower
+    // than 1024 px; a ctest entry of its own), both windows at the size they open with: every
+    // free-text box at least as wide as at 12 px on a 1024x768 screen without scaling (measured
+    // by this program run so), less a pixel, the page scrolling sideways where they do not fit,
+    // and every caption drawn whole.
+    void textoLivreSobEscala()
+    {
+        if (QGuiApplication::primaryScreen()->geometry().width() >= 1024)
+            QSKIP("run under Qt's scaling, on a screen narrower than 1024 px");
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString arquivo = pasta.filePath(QStringLiteral("larguras12.txt"));
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(QStringLiteral("QT_FONT_DPI"));
+        ambiente.remove(QStringLiteral("VUT_CAPTURA"));
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--larguras12"), arquivo});
+        QVERIFY(filho.waitForFinished(600000));
+        QCOMPARE(filho.exitCode(), 0);
+        QFile lidas(arquivo);
+        QVERIFY(lidas.open(QIODevice::ReadOnly | QIODevice::Text));
+        QHash<int, QHash<QString, int>> a12;
+        for (const QByteArray& linha : lidas.readAll().split('\n')) {
+            const QList<QByteArray> partes = linha.split('\t');
+            if (partes.size() == 3)
+                a12[partes.at(0).toInt()].insert(QString::fromUtf8(partes.at(1)), partes.at(2).toInt());
+        }
+        QStringList falhas;
+        Programa1024 p;
+        for (const Aberta& d : DECLARACOES) {
+            QVERIFY(a12.value(d.codigo).size() > 10);
+            vut::JanelaDeclaracao* janela = p.abre(d.codigo, d.id, d.modo);
+            QVERIFY(janela);
+            int comparadas = 0;
+            Percorre(janela->tabDeclaracao, QString(), [&](const QString& caminho) {
+                teste::Captura(janela->subJanela(), janela->objectName() + caminho);
+                for (const QString& f : LegendasCortadas(janela))
+                    falhas << caminho + QStringLiteral(": ") + f;
+                QHash<QString, int> larguras;
+                LargurasLivres(janela, caminho, larguras);
+                for (auto c = larguras.cbegin(); c != larguras.cend(); ++c) {
+                    const int devida = a12.value(d.codigo).value(c.key(), -1);
+                    if (devida < 0)
+                        continue;
+                    ++comparadas;
+                    if (c.value() < devida - 1)
+                        falhas << QStringLiteral("%1 de %2 px, %3 px a 12 px sem escala").arg(c.key()).arg(c.value()).arg(devida);
+                }
+            });
+            QVERIFY(comparadas >= a12.value(d.codigo).size() / 2);
+        }
+        for (const QString& f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
+    }
+
     // The checks see what they look for: a control squashed below its size, a grid too low for
     // four rows, a caption narrower than its text, a number cut in its column, a read-only box
     // cut without its text in the tooltip, an editable code box narrower than a whole code, a
@@ -1315,6 +1551,11 @@ int main(int argc, char** argv)
     arquivo.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(configuracao));
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--larguras12") == 0) {
+        const int r = GravaLarguras12(QString::fromLocal8Bit(argv[2]));
+        QFile::remove(configuracao);
+        return r;
+    }
     TesteTela1024 t;
     const int r = QTest::qExec(&t, argc, argv);
     QFile::remove(configuracao);
