@@ -10,7 +10,6 @@
 class QFrame;
 class QLabel;
 class QProgressBar;
-class QStandardItemModel;
 class QTableView;
 
 namespace plat {
@@ -129,8 +128,7 @@ private:
     QString celula(int linha, int coluna) const;
 
     int m_modo = enmAbrir;
-    Recordset m_recLista;
-    QStandardItemModel* m_modeloLista = nullptr;
+    ModeloListaDeclaracoes* m_modeloLista = nullptr;
     QString m_direcao[QTD_COLUNAS_ORDENAVEIS]; // one per sortable column, set as the window loads
     double m_pixelsPorTwip = 0;
     plat::BotaoComando* m_botaoPadrao = nullptr;
