@@ -481,7 +481,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         bench::abreBancoNovo(dir.path());
         criaDeclaracoes(0);
-        numeradorVazio = numerador(200);
+        numeradorVazio = numerador(1000);
         FechaConexao(cn);
     }
 
@@ -533,7 +533,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
 
         // The numerator on the same declarations, the count where they leave it, then set back.
-        const double porId = numerador(200);
+        const double porId = numerador(1000);
         const double atrasado = numeradorAtrasado(n);
         linhas << Linha{n, abertura, porId, atrasado};
 
@@ -546,7 +546,7 @@ int main(int argc, char** argv)
     }
     std::printf("\nopening at %d over opening at %d: %.2f\n", tamanhos.last(), tamanhos.first(),
                 linhas.last().abertura / linhas.first().abertura);
-    std::printf("\nnumerator, time per identifier drawn (best of %d runs of 200 in a row, rolled back)\n", REPETICOES);
+    std::printf("\nnumerator, time per identifier drawn (best of %d runs of 1000 in a row, rolled back)\n", REPETICOES);
     std::printf("%-30s %10s\n", "declarations stored", "ms");
     std::printf("%-30s %10.4f\n", "0", numeradorVazio * 1000);
     for (const Linha& l : linhas)
