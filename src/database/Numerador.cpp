@@ -31,6 +31,7 @@ qint64 PrimeiroLivre(ConexaoRef& conexao, qint64 numero, int ano2)
             return numero;
     }
 }
+
 } // namespace
 
 QString FormataIdVUT(qint64 numero, int ano2)
