@@ -1,6 +1,7 @@
 // Benchmark of opening a stored declaration: the writer's benchmark declarations (a monthly and
-// an individual one of 10,000 items each, see bench_declaracoes.h) opened in their windows as the
-// assistant opens them, on the offscreen platform, and closed again. Prints each opening's time
+// an individual one of 10,000 items each, or of the count given as its one argument, see
+// bench_declaracoes.h) opened in their windows as the assistant opens them, on the offscreen
+// platform, and closed again. Prints each opening's time
 // and, beside it, its ratio to the time the sqlite3 shell takes, in the same run and on the same
 // database, to run the reading statements that opening ran (caught from SQLite's own trace during
 // one opening that is not timed, their parameters written into the text; the shell's start-up
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -161,6 +164,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Another count of items per declaration, for the grids' growth with their rows.
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        bench::ITENS = std::atoi(argv[1]);
     const QString shell = bench::sqlite3();
     if (shell.isEmpty()) {
         std::fprintf(stderr, "bench_abertura: sqlite3 not found on the search path\n");

@@ -30,7 +30,8 @@ namespace bench {
 using namespace vut;
 
 
-inline constexpr int ITENS = 10000;
+// Items per declaration; the opening's benchmark takes another count from its command line.
+inline int ITENS = 10000;
 inline constexpr int CODIGOS_INSUMO = 50;
 inline constexpr int INSUMOS_POR_PRODUTO = 3;
 

@@ -5,6 +5,9 @@
 #include "database/AcessoDados.h"
 #include "database/TipoDeclaracao.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vut {
 
 const ColunaListaDeclaracoes COLUNAS_LISTA_DECLARACOES[QTD_COLUNAS_LISTA] = {
@@ -68,6 +71,53 @@ QString OrdemPorColuna(int coluna, const QString& direcao)
 QString AlternaDirecao(const QString& direcao)
 {
     return direcao != DIRECAO_DESCENDENTE ? DIRECAO_DESCENDENTE : DIRECAO_ASCENDENTE;
+}
+
+ModeloListaDeclaracoes::ModeloListaDeclaracoes(QObject* pai)
+    : QAbstractTableModel(pai)
+{
+    std::fill(std::begin(m_campos), std::end(m_campos), -1);
+}
+
+void ModeloListaDeclaracoes::carrega(Recordset linhas)
+{
+    beginResetModel();
+    m_linhas = std::move(linhas);
+    for (int c = 0; c < QTD_COLUNAS_LISTA; ++c)
+        m_campos[c] = m_linhas.indice(QString::fromLatin1(COLUNAS_LISTA_DECLARACOES[c].campo));
+    endResetModel();
+}
+
+int ModeloListaDeclaracoes::rowCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : m_linhas.recordCount();
+}
+
+int ModeloListaDeclaracoes::columnCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : QTD_COLUNAS_LISTA;
+}
+
+QVariant ModeloListaDeclaracoes::data(const QModelIndex& indice, int papel) const
+{
+    if (!indice.isValid() || indice.model() != this || (papel != Qt::DisplayRole && papel != Qt::EditRole))
+        return {};
+    return m_linhas.textoNaLinha(indice.row(), m_campos[indice.column()]);
+}
+
+QVariant ModeloListaDeclaracoes::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao == Qt::Horizontal && secao >= 0 && secao < QTD_COLUNAS_LISTA
+        && (papel == Qt::DisplayRole || papel == Qt::EditRole))
+        return QString::fromUtf8(COLUNAS_LISTA_DECLARACOES[secao].titulo);
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+Qt::ItemFlags ModeloListaDeclaracoes::flags(const QModelIndex& indice) const
+{
+    if (!indice.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
 void EliminaDeclaracao(const QString& idVutMicro)

@@ -2,7 +2,9 @@
 // What the declaration assistant asks of the database: the list of stored declarations in a
 // chosen order, and the removal of one declaration with everything under it.
 #include "database/Conexao.h"
+#include "database/Recordset.h"
 
+#include <QAbstractTableModel>
 #include <QString>
 
 namespace vut {
@@ -37,6 +39,29 @@ QString OrdemPorColuna(int coluna, const QString& direcao);
 
 // A direction that is not descending becomes descending, a descending one ascending.
 QString AlternaDirecao(const QString& direcao);
+
+// The list as its view reads it: the rows of the list query's record set, served as they were
+// read. A refill hands the view a new record set in one reset, so it costs the reading of the rows
+// whatever their number, and the view keeps its selection model (a reset only clears what it
+// held). The columns are those of COLUNAS_LISTA_DECLARACOES; sorting is the query's.
+class ModeloListaDeclaracoes : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloListaDeclaracoes(QObject* pai = nullptr);
+
+    // Takes the rows of a record set of the list query (closed or empty: no rows).
+    void carrega(Recordset linhas);
+
+    int rowCount(const QModelIndex& pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex& pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+private:
+    Recordset m_linhas;
+    int m_campos[QTD_COLUNAS_LISTA] = {}; // each list column's field in m_linhas, -1 for none
+};
 
 // Replaces the shared connection with a new one and removes the declaration in one
 // transaction; the schema's cascades take every dependent row with it.

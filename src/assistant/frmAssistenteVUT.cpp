@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -124,9 +123,7 @@ frmAssistenteVUT::frmAssistenteVUT(QWidget* parent)
     fraAssistenteVUT = new QFrame(this);
     fraAssistenteVUT->setObjectName(QStringLiteral("fraAssistenteVUT"));
 
-    m_modeloLista = new QStandardItemModel(0, QTD_COLUNAS_LISTA, this);
-    for (int c = 0; c < QTD_COLUNAS_LISTA; ++c)
-        m_modeloLista->setHeaderData(c, Qt::Horizontal, titulo(c));
+    m_modeloLista = new ModeloListaDeclaracoes(this);
 
     grdAssistenteVUT = new QTableView(fraAssistenteVUT);
     grdAssistenteVUT->setObjectName(QStringLiteral("grdAssistenteVUT"));
@@ -252,26 +249,18 @@ void frmAssistenteVUT::Form_Unload()
     ZeraFormularioAtual();
     if (frmVUTKOR* principal = JanelaPrincipal())
         principal->definePainel(1, QString());
-    m_recLista.fecha();
 }
 
 // The record set holds every row and no statement, so the grid survives the delete's
-// replacement of the shared connection.
+// replacement of the shared connection. The model serves its rows as they are: the view is told
+// once, not once per cell.
 void frmAssistenteVUT::consultaLista(const QString& ordem)
 {
     vSQL = ConsultaListaDeclaracoes(ordem);
-    m_recLista.fecha();
-    AbreRecordset(cn, vSQL, m_recLista);
-
-    m_modeloLista->setRowCount(0);
-    m_modeloLista->setRowCount(m_recLista.recordCount());
-    int linha = 0;
-    for (m_recLista.moveFirst(); !m_recLista.eof(); m_recLista.moveNext(), ++linha) {
-        for (int c = 0; c < QTD_COLUNAS_LISTA; ++c)
-            m_modeloLista->setItem(linha, c,
-                                   new QStandardItem(m_recLista.texto(QString::fromLatin1(COLUNAS_LISTA_DECLARACOES[c].campo))));
-    }
-    const bool temLinhas = m_recLista.recordCount() > 0;
+    Recordset linhas;
+    AbreRecordset(cn, vSQL, linhas);
+    m_modeloLista->carrega(std::move(linhas));
+    const bool temLinhas = m_modeloLista->rowCount() > 0;
     cmdOk->setEnabled(temLinhas);
     grdAssistenteVUT->setEnabled(temLinhas);
     if (temLinhas)

@@ -10,7 +10,6 @@
 class QFrame;
 class QLabel;
 class QProgressBar;
-class QStandardItemModel;
 class QTableView;
 
 namespace plat {
@@ -132,8 +131,7 @@ private:
     QString celula(int linha, int coluna) const;
 
     int m_modo = enmAbrir;
-    Recordset m_recLista;
-    QStandardItemModel* m_modeloLista = nullptr;
+    ModeloListaDeclaracoes* m_modeloLista = nullptr;
     QString m_direcao[QTD_COLUNAS_ORDENAVEIS]; // one per sortable column, set as the window loads
     double m_pixelsPorTwip = 0;
     int m_larguraColuna[QTD_COLUNAS_LISTA] = {}; // what each column needs, as ajustaColunas set it

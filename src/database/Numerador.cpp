@@ -3,8 +3,6 @@
 #include "database/AcessoDados.h"
 #include "platform/Relogio.h"
 
-#include <QSet>
-
 namespace vut {
 namespace {
 
@@ -21,24 +19,17 @@ bool DoAnoAtual(const Recordset& numerador, int anoAtual)
 // The first number from `numero` on whose identifier in the year `ano2` no declaration holds. The
 // count restarts with each new year and the clock can be set back, so a count can meet
 // identifiers already given (a take-over of an older database leaves them too): one of them
-// drawn again would be refused by the declarations' key.
+// drawn again would be refused by the declarations' key. Each candidate is looked up by that key,
+// so the cost is one indexed lookup per identifier passed over, whatever the declarations stored.
 qint64 PrimeiroLivre(ConexaoRef& conexao, qint64 numero, int ano2)
 {
-    Recordset ids;
-    int qtd = 0;
-    AbreRecordset(conexao,
-                  Sql(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT WHERE ID_VUT_MICRO LIKE ?"),
-                      {QStringLiteral("%/") + QStringLiteral("%1").arg(ano2, 2, 10, QLatin1Char('0'))}),
-                  ids, &qtd);
-    if (qtd == 0)
-        return numero;
-    QSet<QString> usados;
-    usados.reserve(qtd);
-    for (ids.moveFirst(); !ids.eof(); ids.moveNext())
-        usados.insert(ids.texto(0));
-    while (usados.contains(FormataIdVUT(numero, ano2)))
-        ++numero;
-    return numero;
+    ComandoPreparado existe(conexao, QStringLiteral("SELECT 1 FROM VUT WHERE ID_VUT_MICRO = ?"));
+    Recordset achado;
+    for (;; ++numero) {
+        existe.AbreRecordset({FormataIdVUT(numero, ano2)}, achado);
+        if (achado.recordCount() == 0)
+            return numero;
+    }
 }
 
 } // namespace

@@ -26,12 +26,12 @@ void Recordset::preenche(QSqlRecord campos, QVector<QVariant> valores, qsizetype
     m_aberto = true;
 }
 
-const QVariant& Recordset::valor(int indice) const
+const QVariant& Recordset::valorNaLinha(qsizetype linha, int indice) const
 {
     static const QVariant nulo;
-    if (eof() || m_pos < 0 || indice < 0 || indice >= m_colunas)
+    if (!m_aberto || linha < 0 || linha >= m_qtdLinhas || indice < 0 || indice >= m_colunas)
         return nulo;
-    return m_valores.at(m_pos * m_colunas + indice);
+    return m_valores.at(linha * m_colunas + indice);
 }
 
 QVariant Recordset::campo(int indice) const
@@ -71,9 +71,14 @@ QString Recordset::texto(const QString& nome) const
 
 QString Recordset::texto(int indice) const
 {
+    return textoNaLinha(m_pos, indice);
+}
+
+QString Recordset::textoNaLinha(qsizetype linha, int indice) const
+{
     // Most columns come as text: shared as they are, without a conversion. A null text column
     // holds a null string, the same empty text the null check below gives.
-    const QVariant& v = valor(indice);
+    const QVariant& v = valorNaLinha(linha, indice);
     switch (v.typeId()) {
     case QMetaType::QString:
         return *static_cast<const QString*>(v.constData());

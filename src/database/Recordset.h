@@ -34,6 +34,9 @@ public:
     // The same as text; a null value reads as empty text.
     QString texto(const QString& nome) const;
     QString texto(int indice) const;
+    // A field of any row (0-based) as text, the current row left where it is: a model that
+    // serves its rows to a view reads them in any order.
+    QString textoNaLinha(qsizetype linha, int indice) const;
     bool ehNulo(const QString& nome) const;
     // Position of a field, -1 for none: a load that reads many rows looks its names up once.
     int indice(const QString& nome) const;
@@ -42,7 +45,8 @@ public:
     void preenche(QSqlRecord campos, QVector<QVariant> valores, qsizetype linhas);
 
 private:
-    const QVariant& valor(int indice) const;
+    const QVariant& valor(int indice) const { return valorNaLinha(m_pos, indice); }
+    const QVariant& valorNaLinha(qsizetype linha, int indice) const;
     int indiceExistente(const QString& nome) const;
 
     bool m_aberto = false;

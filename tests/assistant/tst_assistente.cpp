@@ -10,11 +10,13 @@
 #include "filepicker/frmManipulaArquivo.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/CampoTexto.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +27,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace vut;
 using namespace teste;
@@ -489,6 +493,110 @@ private slots:
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringList{"0"});
         QCOMPARE(amb.mensagens.quantidade(), 3);
         QCOMPARE(vFormularioAtual, int(frmCodAssistenteVUT));
+    }
+
+    // After a copy and after a delete the list holds exactly the stored declarations, each row
+    // whole, ascending by identifier whatever order was chosen before; its first row current and
+    // the only one selected, every row reachable in the view and by the keys; a re-sort then
+    // orders the same rows.
+    void listaAposAlteracao_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<int>("ordemAntes"); // the header clicked before the action, -1 for none
+        QTest::addColumn<QStringList>("esperado");
+        const QString a = QStringLiteral("00041/09|33.333.333/0001-00|20/12/2009|Mensal|12/2009|||Original");
+        const QString b = QStringLiteral("00001/10|22.222.222/0001-00|05/01/2010|Individual||123|A1|Retificadora");
+        const QString c = QStringLiteral("00002/10|44.444.444/0001-00|30/11/2009|Mensal|01/2010|||Original");
+        // Listed first at the load (newest identifier): 00041/09; by internador: 00001/10; by date: 00002/10.
+        // What the copy itself takes over of the date, reference and invoice is its own matter ("*").
+        QTest::newRow("copia da primeira") << "copia" << -1
+                                           << QStringList{b, c, "00003/10|33.333.333/0001-00|*|Mensal|*|*|*|Original", a};
+        QTest::newRow("copia depois de ordenar por internador")
+            << "copia" << 1 << QStringList{b, c, "00003/10|22.222.222/0001-00|*|Individual|*|*|*|Original", a};
+        QTest::newRow("eliminacao da primeira") << "elimina" << -1 << QStringList{b, c};
+        QTest::newRow("eliminacao depois de ordenar por data") << "elimina" << 2 << QStringList{b, a};
+    }
+    void listaAposAlteracao()
+    {
+        QFETCH(QString, acao);
+        QFETCH(int, ordemAntes);
+        QFETCH(QStringList, esperado);
+        Ambiente amb;
+        const teste::RelogioFixo relogio(QDateTime(QDate(2010, 3, 1), QTime(9, 0)));
+        const struct {
+            const char* id;
+            const char* tipo;
+            const char* cnpj;
+            const char* criacao;
+            const char* retificacao;
+            const char* referencia;
+        } fixtures[] = {
+            {"00041/09", "2", "33333333000100", "2009-12-20", "N", "122009"},
+            {"00001/10", "1", "22222222000100", "2010-01-05", "S", ""},
+            {"00002/10", "2", "44444444000100", "2009-11-30", "N", "012010"},
+        };
+        for (const auto& f : fixtures) {
+            Declaracao d = mensal(QLatin1String(f.id), QLatin1String(f.criacao));
+            d.tipo = QLatin1String(f.tipo);
+            d.cnpj = QLatin1String(f.cnpj);
+            d.retificacao = QLatin1String(f.retificacao);
+            d.referencia = QLatin1String(f.referencia);
+            insere(d);
+        }
+        const bool copia = acao == QLatin1String("copia");
+        frmAssistenteVUT* a = amb.abre(copia ? "mnuDeclaracaoCopiarDeclaracao" : "mnuDeclaracaoEliminar");
+        QVERIFY(a);
+        if (ordemAntes >= 0)
+            clicaCabecalho(a, ordemAntes);
+        amb.mensagens.responde(plat::Resposta::Sim);
+        QTest::mouseClick(a->cmdOk, Qt::LeftButton);
+        if (copia) {
+            QCOMPARE(a->txtIdentificadorNovaVUT->texto(), QStringLiteral("00003/10"));
+            escolhe(a->OptNormal);
+            QTest::mouseClick(a->cmdOKCopia, Qt::LeftButton);
+            QVERIFY(a->fraAssistenteVUT->isVisible());
+        }
+        QCOMPARE(amb.mensagens.quantidade(), copia ? 2 : 1);
+
+        const auto confere = [&](const QStringList& linhas) {
+            QStringList lidas;
+            for (int l = 0; l < grade(a)->model()->rowCount(); ++l) {
+                QStringList celulas = linha(a, l).split(QLatin1Char('|'));
+                const QStringList esperadas = linhas.value(l).split(QLatin1Char('|'));
+                for (int c = 0; c < std::min(celulas.size(), esperadas.size()); ++c)
+                    if (esperadas.at(c) == QLatin1String("*"))
+                        celulas[c] = QStringLiteral("*");
+                lidas << celulas.join(QLatin1Char('|'));
+            }
+            QCOMPARE(lidas, linhas);
+            QCOMPARE(linhaAtual(a), 0);
+            const QModelIndexList escolhidas = grade(a)->selectionModel()->selectedRows();
+            QCOMPARE(escolhidas.size(), 1);
+            QCOMPARE(escolhidas.first().row(), 0);
+            // The view holds every row the model serves, and the keys reach the last and come back.
+            QCOMPARE(grade(a)->verticalHeader()->count(), int(linhas.size()));
+            grade(a)->setFocus();
+            QTest::keyClick(grade(a), Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(linhaAtual(a), int(linhas.size()) - 1);
+            QVERIFY(grade(a)->viewport()->rect().intersects(grade(a)->visualRect(grade(a)->currentIndex())));
+            QTest::keyClick(grade(a), Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(grade(a), Qt::Key_Down);
+            QCOMPARE(linhaAtual(a), 1);
+            QCOMPARE(grade(a)->selectionModel()->selectedRows().size(), 1);
+            QCOMPARE(grade(a)->selectionModel()->selectedRows().first().row(), 1);
+        };
+        confere(esperado);
+        QStringList ids;
+        for (const QString& l : esperado)
+            ids << l.section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1")), ids);
+
+        // The identifier's column was never clicked: descending after two clicks.
+        clicaCabecalho(a, 0);
+        clicaCabecalho(a, 0);
+        QStringList invertido = esperado;
+        std::reverse(invertido.begin(), invertido.end());
+        confere(invertido);
     }
 
     // The assistant refuses to close: OK opens nothing and changes nothing.
