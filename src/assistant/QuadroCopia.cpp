@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -181,6 +182,9 @@ void frmAssistenteVUT::cmdOKCopia_Click()
     // is incomplete, zero or wrong: the copy would carry it as its declaration number.
     if (!CampoNumeroVUT::LostFocus(mskNumVUT, {}))
         return;
+    // The copy passes through the events to show its progress: a request to quit, or the main
+    // window's close, from the question to the list shown again waits for the copy to end.
+    const plat::RetemSaida saida;
     const plat::Resposta resposta = plat::MsgBox(QStringLiteral("Deseja realmente copiar essa VUT ?"),
                                                  plat::Icone::Pergunta, plat::Botoes::SimNao, windowTitle());
     if (resposta == plat::Resposta::Sim) {

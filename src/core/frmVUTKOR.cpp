@@ -12,6 +12,7 @@
 #include "platform/Cores.h"
 #include "platform/MessageBox.h"
 #include "platform/Programas.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/frmAssistenteCCI.h"
 #include "reference/frmAssistenteMED.h"
 
@@ -264,6 +265,12 @@ void frmVUTKOR::MDIForm_Unload()
 
 void frmVUTKOR::closeEvent(QCloseEvent* evento)
 {
+    // The window manager's close while a step works (a copy passing through the events) is the
+    // clerk's request to quit: it waits for the step, then closes every window as a quit does.
+    if (plat::RetemSaidaPedida()) {
+        evento->ignore();
+        return;
+    }
     // Every working window is asked before any closes; one refusal keeps the whole program open.
     QList<JanelaTrabalho*> janelas;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())

@@ -7,6 +7,7 @@
 #include "core/frmVUTKOR.h"
 #include "filepicker/DespachoArquivo.h"
 #include "platform/MessageBox.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/ImportaTabela.h"
 
 #include <QMdiArea>
@@ -290,6 +291,9 @@ void frmManipulaArquivo::cmdOk_Click()
         mostraAndamento(true);
     }
 
+    // The operation lets events in through its messages: a request to quit among them, or the
+    // main window's close, waits for the operation to end, whatever the clerk answers.
+    const plat::RetemSaida saida;
     ProgBarCopia->setValue(0);
     defineAmpulheta(true);
 

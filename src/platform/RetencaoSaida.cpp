@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 namespace plat {
@@ -26,13 +27,28 @@ public:
             return;
         if (QCoreApplication* app = QCoreApplication::instance())
             app->removeEventFilter(this);
-        if (m_pedida)
+        if (m_pedida) {
+            // The loop that ran the step which asked: a box answered inside a dialog leaves the
+            // dialog's loop, a box of the main window's step the main loop. The outermost one
+            // wins, so a step that opened a dialog after its question still ends first.
+            const int nivel = QThread::currentThread()->loopLevel();
+            m_nivel = m_nivel > 0 ? std::min(m_nivel, nivel) : nivel;
             aguardaLacoLivre();
+        }
+    }
+
+    bool retem()
+    {
+        if (m_profundidade == 0)
+            return false;
+        m_pedida = true;
+        return true;
     }
 
     void descarta()
     {
         m_pedida = false;
+        m_nivel = 0;
         desliga();
     }
 
@@ -48,15 +64,18 @@ protected:
     }
 
 private:
-    // The main loop about to wait for the next event has no step of the program under way: a
-    // step's own pass through the events (a copy's progress) neither waits nor counts, and a
-    // modal box or dialog runs a loop of its own above it.
+    // The loop of the step that asked, about to wait for the next event, has that step behind it:
+    // a step's own pass through the events (a copy's progress) neither waits nor counts, and a
+    // modal box or dialog opened since runs a loop of its own above it. Made there, the request
+    // is the one the desktop sent, as if it came now: inside a dialog it closes the dialog
+    // through its own question first, then the windows below.
     void aguardaLacoLivre()
     {
         QCoreApplication* app = QCoreApplication::instance();
         QAbstractEventDispatcher* despachante = app ? QAbstractEventDispatcher::instance(app->thread()) : nullptr;
         if (!despachante) {
             m_pedida = false;
+            m_nivel = 0;
             return;
         }
         if (!m_espera)
@@ -68,11 +87,13 @@ private:
 
     void refaz()
     {
-        if (m_profundidade > 0 || QThread::currentThread()->loopLevel() > 1)
+        const int nivel = QThread::currentThread()->loopLevel();
+        if (m_profundidade > 0 || nivel > m_nivel)
             return;
         const bool pedida = std::exchange(m_pedida, false);
+        m_nivel = 0;
         desliga();
-        if (pedida && QThread::currentThread()->loopLevel() == 1)
+        if (pedida && nivel >= 1)
             QCoreApplication::quit();
     }
 
@@ -86,6 +107,7 @@ private:
 
     int m_profundidade = 0;
     bool m_pedida = false;
+    int m_nivel = 0; // the event-loop level the request is made again at, or below
     QMetaObject::Connection m_espera;
     QMetaObject::Connection m_fim;
 };
@@ -112,6 +134,11 @@ RetemSaida::~RetemSaida()
 void RetemSaida::descarta()
 {
     retentor().descarta();
+}
+
+bool RetemSaidaPedida()
+{
+    return retentor().retem();
 }
 
 bool SaidaPendente()

@@ -5,14 +5,17 @@
 // database. So while the program waits for the clerk, the request is held instead.
 //
 // While any RetemSaida lives, a request to quit is held back. When the last one goes, a
-// request held meanwhile is made again once the main loop has nothing left to run: the step
-// that asked has finished (and whatever it went on to do after the answer) before any window
-// is asked to close. A hold that learns the clerk chose to stay (a closing cancelled) drops
-// the request, and the program runs on.
+// request held meanwhile is made again once the event loop that ran the step has nothing left
+// to run: the step that asked has finished (and whatever it went on to do after the answer)
+// before any window is asked to close. Inside a dialog that is the dialog's own loop, and the
+// request then goes on as one arriving at that moment: the dialog closes through its own
+// question, then the windows below, then the program ends. A hold that learns the clerk chose
+// to stay (a closing cancelled) drops the request, and the program runs on.
 //
 // Every message box holds the request while it is up (MsgBox); a closing that asks holds it
 // from before its question until it is decided; a step that lets events in between its
-// question and its work (the delete's repaint) holds it across both.
+// question and its work (the delete's repaint, a copy's progress, a restore's or an import's
+// messages) holds it across both.
 
 namespace plat {
 
@@ -26,6 +29,11 @@ public:
     // The clerk chose to go on: a request held so far ends nothing.
     static void descarta();
 };
+
+// The main window's close by the window manager is a request to quit by other means: while
+// any RetemSaida lives it is held like the request itself (true: the caller refuses the close
+// for now, and the program ends once the step is done). False when nothing holds.
+bool RetemSaidaPedida();
 
 // True while a request to quit waits to be made again.
 bool SaidaPendente();
