@@ -34,9 +34,11 @@
 
 namespace {
 
-// The longest any one wait may take: several times what a loaded machine needs (a start of the
-// sanitized program takes about 4 s, splash included), well inside the test's ctest TIMEOUT.
-constexpr int ESPERA_MS = 30000;
+// The longest a start may take (the sanitized program's is about 4 s, splash included, on a
+// loaded machine) and the longest any other wait may (a box or a menu comes within a second),
+// each several times what is needed and well inside the test's ctest TIMEOUT.
+constexpr int ESPERA_PARTIDA_MS = 30000;
+constexpr int ESPERA_MS = 10000;
 constexpr int INTERVALO_MS = 50;
 
 const QString TITULO_PROGRAMA = QStringLiteral("VUT - Vutaneira");
@@ -135,7 +137,8 @@ public:
                             QStringLiteral("0"), QStringLiteral("1024x768x24")},
                            QProcessEnvironment::systemEnvironment()))
             return QStringLiteral("Xvfb did not start");
-        if (!espera([this] { return m_xvfb.saida().endsWith(QLatin1Char('\n')) || !m_xvfb.rodando(); }))
+        if (!espera([this] { return m_xvfb.saida().endsWith(QLatin1Char('\n')) || !m_xvfb.rodando(); },
+                    ESPERA_PARTIDA_MS))
             return QStringLiteral("Xvfb gave no display number");
         if (!m_xvfb.rodando())
             return QStringLiteral("Xvfb ended: ") + m_xvfb.erros();
@@ -156,7 +159,7 @@ public:
                 return !m_openbox.rodando() ||
                        x(m_f.xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                            .contains(QLatin1String("window id"));
-            }) ||
+            }, ESPERA_PARTIDA_MS) ||
             !m_openbox.rodando())
             return QStringLiteral("openbox did not take the screen: ") + m_openbox.erros();
         return {};
@@ -212,19 +215,29 @@ public:
         return x(m_f.xwininfo, {QStringLiteral("-id"), QString::number(janela)})
             .contains(QLatin1String("Override Redirect State: yes"));
     }
-    // Every window on the screen, for a failure's report.
-    QString janelas() const { return x(m_f.xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")}); }
+    // The named windows on the screen and the active one, for a failure's report (the window
+    // manager's frames and Qt's helper windows have no name).
+    QString janelas() const
+    {
+        QStringList r;
+        const QString arvore = x(m_f.xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
+        for (const QString& linha : arvore.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (linha.contains(QLatin1String("0x")) && !linha.contains(QLatin1String("(has no name)")))
+                r << linha.trimmed();
+        r << QStringLiteral("active: 0x%1").arg(ativa(), 0, 16);
+        return r.join(QLatin1Char('\n'));
+    }
 
     QString erros() { return m_xvfb.erros() + m_openbox.erros(); }
 
-    // Polls `pronto` until it holds, for at most ESPERA_MS.
+    // Polls `pronto` until it holds, for at most `limite` ms.
     template <typename F>
-    static bool espera(F pronto)
+    static bool espera(F pronto, int limite = ESPERA_MS)
     {
         QElapsedTimer relogio;
         relogio.start();
         while (!pronto()) {
-            if (relogio.elapsed() > ESPERA_MS)
+            if (relogio.elapsed() > limite)
                 return false;
             ::usleep(INTERVALO_MS * 1000);
         }
@@ -275,21 +288,21 @@ QString Consulta(const QString& arquivo, const QString& sql)
     return q.value(0).toString();
 }
 
-// The declarations the scenarios open, each the only one in its database: the golden individual
-// and monthly declarations, their indicators stored as a clerk's save leaves them, then `ajustes`.
-void PreparaBanco(const QString& arquivo, const QString& tipo, const QStringList& ajustes)
+// The database a scenario starts on: the delivered one, where `dourada` says so with the golden
+// individual declaration as its only one (its indicators stored as a clerk's save leaves them),
+// then `ajustes`.
+void PreparaBanco(const QString& arquivo, bool dourada, const QStringList& ajustes)
 {
     vut::AbreConexao(arquivo, vut::cn);
-    for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
-        teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]}});
-    if (tipo == QLatin1String("individual")) {
+    if (dourada) {
+        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
+            teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]}});
         teste::dourada::declaracaoIndividual();
         // The recipient's CPF with its right check digits: the opening's only box is the company's.
         teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909'"));
-    } else {
-        teste::dourada::declaracaoMensal();
+        teste::Executa(
+            QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'N', IND_RETIFICACAO = 'N', IND_RESTITUICAO = 'N'"));
     }
-    teste::Executa(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'N', IND_RETIFICACAO = 'N', IND_RESTITUICAO = 'N'"));
     for (const QString& sql : ajustes)
         teste::Executa(sql);
     vut::FechaConexao(vut::cn);
@@ -325,7 +338,7 @@ public:
                 return false;
             m_principal = janelas.first();
             return m_tela.ativa() == m_principal;
-        });
+        }, ESPERA_PARTIDA_MS);
         if (!m_processo.rodando())
             return QStringLiteral("the program ended at start-up, exit code %1").arg(m_processo.processo().exitCode());
         if (!pronto)
@@ -462,10 +475,10 @@ private slots:
         QSKIP(qPrintable(motivo));
     }
 
-    // Each scenario: one declaration in the database, opened through Abrir (Ctrl+A, Return on its
-    // row), then keys and the boxes they bring, each box answered by keys; every scenario ends
-    // with the main window closed through the window manager (Alt+F4) and the program's own end,
-    // exit code 0. The steps:
+    // Each scenario starts the program on the delivered database, with the golden individual
+    // declaration in it where `dourada` says so and `ajustes` run on it, then types keys and
+    // answers the boxes they bring by keys; every scenario ends with the main window closed
+    // through the window manager (Alt+F4) and the program's own end, exit code 0. The steps:
     //   "teclas K..."        keys typed into the active window, once the main window is active
     //   "digita T"           text typed, likewise
     //   "caixa T|K|B"        a box comes up; answered with keys K, its line says text T, button B
@@ -474,59 +487,60 @@ private slots:
     // Then the database: `consulta`'s value is `valor`, or, with no query, every row as it was.
     void cenarios_data()
     {
-        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("dourada");
         QTest::addColumn<QStringList>("ajustes");
         QTest::addColumn<QStringList>("passos");
         QTest::addColumn<QString>("consulta");
         QTest::addColumn<QString>("valor");
 
-        // A stored company CNPJ its check refuses: the opening says so in a box and leaves the
-        // focus on the field. Untouched, the window closes with no box (Ctrl+F4); that it closed
-        // shows in its opening again, the same box; then the main window's close ends the program
-        // with nothing stored.
+        // A stored company CNPJ its check refuses: the opening through Abrir (Ctrl+A, Return on
+        // the only row) says so in a box and leaves the focus on the field. Untouched, the window
+        // closes with no box (Ctrl+F4); that it closed shows in its opening again, the same box;
+        // then the main window's close ends the program with nothing stored.
         QTest::newRow("individual, CNPJ gravado recusado")
-            << QStringLiteral("individual")
-            << QStringList{QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000100'")}
+            << true << QStringList{QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000100'")}
             << QStringList{QStringLiteral("teclas ctrl+a Return"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
                            QStringLiteral("teclas ctrl+F4"), QStringLiteral("sem caixa"),
                            QStringLiteral("teclas ctrl+a Return"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
                            QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
             << QString() << QString();
 
-        // A CNPJ the clerk typed wrong holds the closing with the field's message and the window
-        // stays; typed right, the closing asks, and Não stores nothing. The field is the second
-        // stop of Tab from where the opening leaves the focus.
+        // A CNPJ the clerk typed wrong into a new individual declaration (the field is the second
+        // stop of Tab from where the opening leaves the focus): refused as its fourteenth digit
+        // comes, and again at the closing, which it holds: the window stays, the next closing
+        // asks. Typed right, Não stores nothing.
         QTest::newRow("individual, CNPJ digitado errado")
-            << QStringLiteral("individual")
-            << QStringList{QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'")}
-            << QStringList{QStringLiteral("teclas ctrl+a Return"), QStringLiteral("sem caixa"), QStringLiteral("teclas Tab Tab"),
-                           QStringLiteral("digita 11222333000100"), QStringLiteral("teclas ctrl+F4"),
-                           QStringLiteral("caixa CNPJ inválido.|Return|OK"), QStringLiteral("teclas ctrl+a"),
-                           QStringLiteral("digita 11444777000161"), QStringLiteral("teclas ctrl+F4"),
+            << false << QStringList()
+            << QStringList{QStringLiteral("teclas ctrl+i"), QStringLiteral("sem caixa"), QStringLiteral("teclas Tab Tab"),
+                           QStringLiteral("digita 11222333000100"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("teclas ctrl+F4"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("teclas ctrl+a"),
+                           QStringLiteral("digita 11222333000181"), QStringLiteral("teclas ctrl+F4"),
                            QStringLiteral("caixa Deseja salvar a VUT?|alt+n|Não"), QStringLiteral("sem caixa"),
                            QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
             << QString() << QString();
 
-        // A monthly declaration changed (the account number, the sixth field of Dados Gerais
-        // from the CNPJ, where the opening leaves the focus) and closed: Sim stores it, Não
-        // stores nothing.
-        const std::tuple<const char*, const char*, const char*, const char*> respostas[] = {
-            {"sim", "alt+s", "Sim", "7654321"}, {"não", "alt+n", "Não", nullptr}};
-        for (const auto& [nome, teclas, botao, gravado] : respostas)
-            QTest::addRow("mensal alterada, %s", nome)
-                << QStringLiteral("mensal") << QStringList()
-                << QStringList{QStringLiteral("teclas ctrl+a Return"), QStringLiteral("sem caixa"),
-                               QStringLiteral("teclas Tab Tab Tab Tab Tab"),
-                               QStringLiteral("digita 7654321"), QStringLiteral("teclas ctrl+F4"),
+        // A new monthly declaration (the opening leaves the focus on the CNPJ; a month typed whole
+        // goes on to the year) closed: Sim stores it, Não stores nothing.
+        const std::tuple<const char*, const char*, const char*, bool> respostas[] = {
+            {"sim", "alt+s", "Sim", true}, {"não", "alt+n", "Não", false}};
+        for (const auto& [nome, teclas, botao, gravada] : respostas)
+            QTest::addRow("mensal nova, %s", nome)
+                << false << QStringList()
+                << QStringList{QStringLiteral("teclas ctrl+m"), QStringLiteral("sem caixa"),
+                               QStringLiteral("digita 11222333000181"), QStringLiteral("teclas Tab"),
+                               QStringLiteral("digita 032009"), QStringLiteral("teclas ctrl+F4"),
                                QStringLiteral("caixa Deseja salvar a VUT?|%1|%2")
                                    .arg(QLatin1String(teclas), QString::fromUtf8(botao)),
                                QStringLiteral("sem caixa"), QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
-                << (gravado ? QStringLiteral("SELECT NR_CC_AG_BCO_ARREC FROM VUT") : QString())
-                << QString::fromLatin1(gravado ? gravado : "");
+                << (gravada ? QStringLiteral("SELECT VUT.NR_CNPJ_INTERNADOR || ' ' || DT_REFERENCIA_VUT FROM VUT "
+                                             "JOIN VUT_MENSAL ON VUT_MENSAL.ID_VUT_MICRO = VUT.ID_VUT_MICRO")
+                            : QString())
+                << QString::fromLatin1(gravada ? "11222333000181 032009" : "");
     }
     void cenarios()
     {
-        QFETCH(QString, tipo);
+        QFETCH(bool, dourada);
         QFETCH(QStringList, ajustes);
         QFETCH(QStringList, passos);
         QFETCH(QString, consulta);
@@ -543,7 +557,7 @@ private slots:
         const QString executavel = programa + QStringLiteral("/vut");
         if (::link(VUT_EXECUTAVEL, QFile::encodeName(executavel).constData()) != 0)
             QVERIFY(QFile::copy(QStringLiteral(VUT_EXECUTAVEL), executavel));
-        PreparaBanco(banco, tipo, ajustes);
+        PreparaBanco(banco, dourada, ajustes);
         const QStringList antes = Linhas(banco);
 
         const Ferramentas ferramentas;
@@ -575,8 +589,10 @@ private slots:
                 QCOMPARE(registradas, int(esperadas.size()));
                 QVERIFY2(vut.caixaAtiva(), qPrintable(QStringLiteral("no box came up for \"%1\"").arg(passo)));
                 tela.xdotool(QStringList{QStringLiteral("key")} + partes.value(1).split(u' '));
-                QVERIFY2(vut.caixaRegistrada(registradas),
-                         qPrintable(QStringLiteral("the box of \"%1\" was never answered: %2").arg(passo, vut.identificaCaixa())));
+                // Not inside QVERIFY2: its message is built whether or not the check holds.
+                if (!vut.caixaRegistrada(registradas))
+                    QFAIL(qPrintable(
+                        QStringLiteral("the box of \"%1\" was never answered: %2").arg(passo, vut.identificaCaixa())));
                 esperadas << TITULO_PROGRAMA + QLatin1Char('\t') + partes.value(0) + QLatin1Char('\t') + partes.value(2);
                 QCOMPARE(vut.caixas(), esperadas);
             } else if (verbo == QLatin1String("sem caixa")) {
