@@ -381,7 +381,7 @@ public:
             }
             const qulonglong a = m_tela.ativa();
             if (a != m_principal) {
-                erro = QStringLiteral("a window other than the main one is active: a box");
+                erro = QStringLiteral("a window other than the main one is active");
                 return true;
             }
             for (qulonglong j : m_tela.visiveis(m_processo.pid()))
@@ -389,6 +389,9 @@ public:
                     menu = j;
             return menu != 0;
         });
+        // A box of the program's, answered with Escape, tells by its line which it was.
+        if (!erro.isEmpty() && m_processo.rodando() && m_tela.visiveis(m_processo.pid()).contains(m_tela.ativa()))
+            return erro + QStringLiteral(", a box: ") + identificaCaixa();
         if (!erro.isEmpty())
             return erro;
         if (!menu)
