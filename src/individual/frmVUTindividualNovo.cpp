@@ -402,6 +402,14 @@ void frmVUTindividualNovo::abreDeclaracao()
     mskDadosGeraisIndividual[2]->defineTexto(d.destinatario);
 
     CopiaParaInstantaneo(id, d, *this);
+    // The recipient's kind as its options show it: a number of neither length (an older
+    // database's NULL) leaves the options as they were, and a stored kind the number does not
+    // match is not the one shown. Copied as stored, the first page switch would find a change
+    // the clerk never made, and the closing would ask.
+    if (optCPF_tabDadosGerais_Individual->value())
+        vCdTipoDestinat = QStringLiteral("2");
+    else if (optCNPJ_tabDadosGerais_Individual->value())
+        vCdTipoDestinat = QStringLiteral("1");
 
     mskDadosGerais[0]->defineTexto(d.numVUT);
     mskDadosGerais[3]->defineTexto(d.numProcesso);

@@ -353,6 +353,12 @@ void frmVUTmensalNovo::abreDeclaracao()
         ChkSimRest->setValue(d.indRestituicao == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
         mskDadosGerais[3]->defineTexto(d.numProcesso);
     }
+    // The change test compares the fields with what they showed when the declaration opened: a
+    // rectified number stored without the rectification's flag (an older database's NULL, a
+    // take-over) is not shown, a process number of blanks shows no digit. Copied as stored, the
+    // first page switch would find a change the clerk never made and write it.
+    vNumVUTRetificacao = mskDadosGerais[0]->digitos();
+    vNumProcesso = mskDadosGerais[3]->digitos();
 
     valores->CarregaGridValoresMandado();
     valores->CarregaGridValoresRetificacao();

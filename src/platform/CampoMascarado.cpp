@@ -109,6 +109,7 @@ void CampoMascarado::defineTexto(const QString& t)
         return;
     m_valor = t;
     mostraFormatado();
+    registraValorDoPrograma();
     emit Change();
 }
 
@@ -127,9 +128,11 @@ void CampoMascarado::aoMudarTexto()
     if (m_trocandoExibicao)
         return;
     if (m_exibindoFormato) {
-        // Text put in by setText while the field shows its display form.
+        // Text put in by setText while the field shows its display form: the program's, as the
+        // clerk types only with the focus, and so with the value shown.
         m_valor = text();
         mostraFormatado();
+        registraValorDoPrograma();
     }
     emit Change();
 }

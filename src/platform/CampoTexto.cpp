@@ -279,11 +279,20 @@ void CampoTexto::aoMudarTexto()
 void CampoTexto::aoTrocarTexto()
 {
     const bool editado = std::exchange(m_editado, false);
-    // A value the program puts in while the clerk is in the field (a load, a lookup, the
-    // clearing after a save) is the one the clerk goes on from. What a rule does to the text
+    // A value the program puts in (a load, a lookup, the clearing after a save) is the one the
+    // clerk goes on from, whether or not the focus is in the field. What a rule does to the text
     // while a key is handled is part of that typing.
-    if (m_entrado && !editado && !m_digitando && !m_trocandoExibicao)
+    if (editado || m_trocandoExibicao)
+        return;
+    registraValorDoPrograma();
+    if (m_entrado && !m_digitando)
         m_referencia = valor();
+}
+
+void CampoTexto::registraValorDoPrograma()
+{
+    if (!m_digitando)
+        m_valorAceito = valor();
 }
 
 void CampoTexto::focusInEvent(QFocusEvent* e)
@@ -315,6 +324,8 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
     // focus to come); otherwise the field is left.
     const QWidget* janela = window();
     m_entrado = hasFocus() || (janela && janela->focusWidget() == this);
+    if (!m_entrado)
+        aceitaValor();
 }
 
 void CampoTexto::keyPressEvent(QKeyEvent* e)

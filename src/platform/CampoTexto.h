@@ -57,8 +57,18 @@ public:
     // came into it from another control, or the one the program last set while the focus was
     // in it. The focus coming back from a message box, a menu, another window or application,
     // or after the field refused to be left, is no entry: a value typed since stays changed
-    // until a leave step accepts it. False while the field has not been entered.
+    // until a leave step accepts it. False while the field has not been entered. (A closing judges
+    // by valorEditado, which does not depend on the entry.)
     bool valorDeEntrada() const { return m_entrado && valor() == m_referencia; }
+    // True when the clerk has changed the value (keys, paste, cut, undo, the context menu's
+    // delete) since the program last set it (a load, a lookup, the clearing after a save) or a
+    // leave step last accepted it, compared as a value: what a closing has to judge. How and
+    // when the focus reached the field changes nothing: a message box at the opening, another
+    // window active, the window activated again. A typed value a leave step refused stays
+    // changed until a leave step accepts it or the program sets another.
+    bool valorEditado() const { return valor() != m_valorAceito; }
+    // The leave step accepted the value the field holds: it is judged again only once changed.
+    void aceitaValor() { m_valorAceito = valor(); }
 
     // Removes the character before the caret, as a Backspace typed into this field would;
     // Change runs again for the new text. False when there was nothing to remove.
@@ -102,6 +112,9 @@ protected:
     // Raises Change unless the base is swapping display forms.
     virtual void aoMudarTexto();
     bool m_trocandoExibicao = false;
+    // The value now held was put there by the program (see valorEditado), unless a key or a
+    // paste being handled put it in.
+    void registraValorDoPrograma();
 
 public slots:
     // Paste from the clipboard, cut to the room the maximum length leaves (the context
@@ -150,6 +163,8 @@ private:
     QString m_referencia;
     bool m_entrado = false;
     bool m_editado = false;
+    // The value the program last set or a leave step last accepted (see valorEditado).
+    QString m_valorAceito;
     void aoTrocarTexto();
 };
 

@@ -3,6 +3,7 @@
 #include "platform/CampoTexto.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -39,9 +40,12 @@ bool EncerraEntrada(QWidget* janela, QWidget** deixado)
         return true;
     if (deixado)
         *deixado = campo;
-    // Nothing entered since the clerk came into the field: there is nothing for its leave step
-    // to judge, and a stored value it would refuse must not hold the window.
-    if (const auto* texto = qobject_cast<const CampoTexto*>(campo); texto && texto->valorDeEntrada())
+    // Nothing changed by the clerk since the program set the value or a leave step accepted it:
+    // there is nothing for its leave step to judge, and a stored value it would refuse must not
+    // hold the window. However the focus came (a box at the opening takes the activation, and
+    // the field gets the focus back only with the window's) is no matter.
+    QPointer<CampoTexto> texto = qobject_cast<CampoTexto*>(campo);
+    if (texto && !texto->valorEditado())
         return true;
     const int devolucoes = g_devolucoes;
     // With the window active the focus moving away raises the control's own leave event; with
@@ -50,7 +54,10 @@ bool EncerraEntrada(QWidget* janela, QWidget** deixado)
     janela->setFocus(Qt::OtherFocusReason);
     if (!comEvento && !ReportandoFalha() && campo->metaObject()->indexOfSignal("LostFocus()") >= 0)
         QMetaObject::invokeMethod(campo, "LostFocus", Qt::DirectConnection);
-    return g_devolucoes == devolucoes && janela->focusWidget() != campo;
+    const bool aceita = g_devolucoes == devolucoes && janela->focusWidget() != campo;
+    if (aceita && texto)
+        texto->aceitaValor();
+    return aceita;
 }
 
 bool PressaoRecusada(const QWidget* controle, const QMouseEvent* e)

@@ -39,8 +39,9 @@ void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas = {});
 // the control's leave step (its LostFocus, checks and messages included) runs now. False when
 // that step refused the value: its failure gave a field the focus back. `deixado`, when given,
 // receives the control that was left (null when no control of the window held the focus).
-// A field holding the value it was entered with (CampoTexto::valorDeEntrada) is not left: its
-// leave step does not run and the entry ends accepted.
+// A field whose value the clerk has not changed since the program set it or a leave step
+// accepted it (CampoTexto::valorEditado) is not left: its leave step does not run and the entry
+// ends accepted, however the focus reached the field.
 bool EncerraEntrada(QWidget* janela, QWidget** deixado = nullptr);
 
 // A mouse press on a control that acts on a click (command button, grid, check box, option,
