@@ -6,8 +6,10 @@ set -euo pipefail
 # and this installs without recommends) builds the tests and the record file reader's fuzz target;
 # llvm gives the plain llvm-symbolizer name the sanitizers look for, so their reports name file and line;
 # lld links the tests' sanitized executables in a third of the time ld takes.
+# xvfb, openbox, xdotool and x11-utils (xprop, xwininfo) give the end-to-end tests a real X server,
+# window manager and keyboard.
 pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite fonts-dejavu-core
-         libmdb3 mdbtools-dev clang libclang-rt-14-dev llvm lld)
+         libmdb3 mdbtools-dev clang libclang-rt-14-dev llvm lld xvfb openbox xdotool x11-utils)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")

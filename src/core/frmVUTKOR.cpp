@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -55,6 +56,13 @@ frmVUTKOR::frmVUTKOR(QWidget* parent)
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(m_mdi);
+    // Ctrl+F4 closes the working window, as on the desktops the clerks know; a sub-window's own
+    // close key is the platform's (Ctrl+W here), which they never press.
+    auto* fechaJanela = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(fechaJanela, &QShortcut::activated, this, [this] {
+        if (QMdiSubWindow* sub = m_mdi->currentSubWindow())
+            sub->close();
+    });
     montaMenus();
     montaBarraFerramentas();
     montaBarraStatus();

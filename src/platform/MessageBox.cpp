@@ -3,6 +3,7 @@
 #include "platform/RetencaoSaida.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,6 +14,67 @@ Respondedor& respondedorAtual()
     static Respondedor r;
     return r;
 }
+
+struct Botao {
+    QString texto;
+    Resposta resposta;
+    QMessageBox::ButtonRole papel;
+};
+
+QList<Botao> BotoesCaixa(Botoes botoes)
+{
+    switch (botoes) {
+    case Botoes::OK: return {{"OK", Resposta::OK, QMessageBox::AcceptRole}};
+    case Botoes::OKCancela:
+        return {{"OK", Resposta::OK, QMessageBox::AcceptRole}, {"Cancelar", Resposta::Cancela, QMessageBox::RejectRole}};
+    case Botoes::AbortaRepeteIgnora:
+        return {{"Anular", Resposta::Aborta, QMessageBox::RejectRole},
+                {"Repetir", Resposta::Repete, QMessageBox::AcceptRole},
+                {"Ignorar", Resposta::Ignora, QMessageBox::AcceptRole}};
+    case Botoes::SimNaoCancela:
+        return {{"&Sim", Resposta::Sim, QMessageBox::YesRole},
+                {"&Não", Resposta::Nao, QMessageBox::NoRole},
+                {"Cancelar", Resposta::Cancela, QMessageBox::RejectRole}};
+    case Botoes::SimNao:
+        return {{"&Sim", Resposta::Sim, QMessageBox::YesRole}, {"&Não", Resposta::Nao, QMessageBox::NoRole}};
+    case Botoes::RepeteCancela:
+        return {{"Repetir", Resposta::Repete, QMessageBox::AcceptRole},
+                {"Cancelar", Resposta::Cancela, QMessageBox::RejectRole}};
+    }
+    return {};
+}
+
+QString TituloCaixa(const PedidoMensagem& pedido)
+{
+    // A box without a title of its own carries the program's name, never the executable's.
+    return pedido.titulo.isEmpty() ? QCoreApplication::applicationName() : pedido.titulo;
+}
+
+// The tests that drive the built program on a real desktop learn which box was up from this
+// line: title, text (its breaks as \n) and the button answered, tab-separated. Nothing is
+// written unless VUT_REGISTRO_CAIXAS names a file.
+void RegistraCaixa(const PedidoMensagem& pedido, Resposta resposta)
+{
+    const QString arquivo = qEnvironmentVariable("VUT_REGISTRO_CAIXAS");
+    if (arquivo.isEmpty())
+        return;
+    QString botao;
+    for (const Botao& b : BotoesCaixa(pedido.botoes))
+        if (b.resposta == resposta)
+            botao = QString(b.texto).remove(QLatin1Char('&'));
+    const auto umaLinha = [](QString texto) {
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+        texto.replace(QLatin1Char('\r'), QStringLiteral("\\n"));
+        texto.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        texto.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        return texto;
+    };
+    QFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+        f.write((umaLinha(TituloCaixa(pedido)) + QLatin1Char('\t') + umaLinha(pedido.texto) + QLatin1Char('\t') + botao
+                 + QLatin1Char('\n'))
+                    .toUtf8());
+}
 } // namespace
 
 Resposta MsgBox(const QString& texto, Icone icone, Botoes botoes, const QString& titulo, int botaoPadrao)
@@ -21,9 +83,9 @@ Resposta MsgBox(const QString& texto, Icone icone, Botoes botoes, const QString&
     // A request to quit while the box is up waits for the answer and for what the caller does
     // with it: closing the box itself would answer for the clerk.
     const RetemSaida saida;
-    if (respondedorAtual())
-        return respondedorAtual()(pedido);
-    return MostraCaixaMensagem(pedido);
+    const Resposta resposta = respondedorAtual() ? respondedorAtual()(pedido) : MostraCaixaMensagem(pedido);
+    RegistraCaixa(pedido, resposta);
+    return resposta;
 }
 
 Respondedor DefineRespondedor(Respondedor respondedor)
@@ -41,8 +103,7 @@ Resposta MostraCaixaMensagem(const PedidoMensagem& pedido)
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     caixa.setText(texto);
-    // A box without a title of its own carries the program's name, never the executable's.
-    caixa.setWindowTitle(pedido.titulo.isEmpty() ? QCoreApplication::applicationName() : pedido.titulo);
+    caixa.setWindowTitle(TituloCaixa(pedido));
     switch (pedido.icone) {
     case Icone::Nenhum: caixa.setIcon(QMessageBox::NoIcon); break;
     case Icone::Critico: caixa.setIcon(QMessageBox::Critical); break;
@@ -51,31 +112,7 @@ Resposta MostraCaixaMensagem(const PedidoMensagem& pedido)
     case Icone::Informacao: caixa.setIcon(QMessageBox::Information); break;
     }
 
-    struct Botao { QString texto; Resposta resposta; QMessageBox::ButtonRole papel; };
-    QList<Botao> lista;
-    switch (pedido.botoes) {
-    case Botoes::OK: lista = {{"OK", Resposta::OK, QMessageBox::AcceptRole}}; break;
-    case Botoes::OKCancela:
-        lista = {{"OK", Resposta::OK, QMessageBox::AcceptRole}, {"Cancelar", Resposta::Cancela, QMessageBox::RejectRole}};
-        break;
-    case Botoes::AbortaRepeteIgnora:
-        lista = {{"Anular", Resposta::Aborta, QMessageBox::RejectRole},
-                 {"Repetir", Resposta::Repete, QMessageBox::AcceptRole},
-                 {"Ignorar", Resposta::Ignora, QMessageBox::AcceptRole}};
-        break;
-    case Botoes::SimNaoCancela:
-        lista = {{"&Sim", Resposta::Sim, QMessageBox::YesRole},
-                 {"&Não", Resposta::Nao, QMessageBox::NoRole},
-                 {"Cancelar", Resposta::Cancela, QMessageBox::RejectRole}};
-        break;
-    case Botoes::SimNao:
-        lista = {{"&Sim", Resposta::Sim, QMessageBox::YesRole}, {"&Não", Resposta::Nao, QMessageBox::NoRole}};
-        break;
-    case Botoes::RepeteCancela:
-        lista = {{"Repetir", Resposta::Repete, QMessageBox::AcceptRole},
-                 {"Cancelar", Resposta::Cancela, QMessageBox::RejectRole}};
-        break;
-    }
+    const QList<Botao> lista = BotoesCaixa(pedido.botoes);
     QList<QAbstractButton*> botoes;
     for (const Botao& b : lista)
         botoes.append(caixa.addButton(b.texto, b.papel));

@@ -1,0 +1,626 @@
+// The built program on a real X server with a real window manager, as a clerk's desktop runs it:
+// Xvfb, openbox (tests/core/e2e/rc.xml: Alt+F4 closes the active window), the shipped executable
+// hard-linked into a folder beside a database prepared for it, driven by keys typed through XTEST
+// (xdotool) into whatever window is active. Its message boxes are real windows answered by real
+// keys; the program appends one line per box answered (title, text, button) to the file that
+// VUT_REGISTRO_CAIXAS names, which is how the test learns what each box said.
+//
+// Needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb, openbox, xdotool, x11-utils).
+// Without them the test is skipped, but fails under CI=true. Every process it starts writes into
+// the test's own folder and is killed by its number however the test ends; a failure prints the
+// windows on the screen, the boxes answered and the program's standard error.
+//
+//     cd build-testes && ctest -R e2e --output-on-failure
+#include "ApoioTeste.h"
+#include "DeclaracaoDourada.h"
+
+#include "core/Estado.h"
+#include "database/AcessoDados.h"
+#include "database/Conexao.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+// The longest a start may take (the sanitized program's is about 4 s, splash included, on a
+// loaded machine) and the longest any other wait may (a box or a menu comes within a second),
+// each several times what is needed and well inside the test's ctest TIMEOUT.
+constexpr int ESPERA_PARTIDA_MS = 30000;
+constexpr int ESPERA_MS = 10000;
+constexpr int INTERVALO_MS = 50;
+
+const QString TITULO_PROGRAMA = QStringLiteral("VUT - Vutaneira");
+
+QString LeArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// One process the test starts. Its output goes to files of the test's folder, never to the test's
+// own; it is killed by its number when the object goes, whichever way the test function ends, and
+// by the kernel should the test itself be killed (ctest's timeout).
+class Processo {
+public:
+    Processo(const QString& pasta, const QString& nome)
+        : m_saida(pasta + QLatin1Char('/') + nome + QStringLiteral(".out")),
+          m_erros(pasta + QLatin1Char('/') + nome + QStringLiteral(".err"))
+    {
+    }
+    ~Processo() { mata(); }
+    Processo(const Processo&) = delete;
+    Processo& operator=(const Processo&) = delete;
+
+    bool inicia(const QString& programa, const QStringList& argumentos, const QProcessEnvironment& ambiente,
+                const QString& pasta = {})
+    {
+        m_processo.setStandardOutputFile(m_saida);
+        m_processo.setStandardErrorFile(m_erros);
+        m_processo.setStandardInputFile(QProcess::nullDevice());
+        m_processo.setProcessEnvironment(ambiente);
+        if (!pasta.isEmpty())
+            m_processo.setWorkingDirectory(pasta);
+        m_processo.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        m_processo.start(programa, argumentos);
+        return m_processo.waitForStarted(ESPERA_MS);
+    }
+    // Waits up to `ms` for the end; true once it ended.
+    bool termina(int ms) { return m_processo.state() == QProcess::NotRunning || m_processo.waitForFinished(ms); }
+    bool rodando() { return !termina(0); }
+    void mata()
+    {
+        // One already gone has no number, and a kill of number 0 would end this test's own group.
+        if (m_processo.state() != QProcess::NotRunning && m_processo.processId() > 0) {
+            ::kill(pid_t(m_processo.processId()), SIGKILL);
+            m_processo.waitForFinished(ESPERA_MS);
+        }
+    }
+    qint64 pid() const { return m_processo.processId(); }
+    QProcess& processo() { return m_processo; }
+    QString saida() const { return LeArquivo(m_saida); }
+    QString erros() const { return LeArquivo(m_erros); }
+
+private:
+    QString m_saida;
+    QString m_erros;
+    QProcess m_processo;
+};
+
+// The X tools the test needs, each found on PATH.
+struct Ferramentas {
+    QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+
+    QStringList faltam() const
+    {
+        QStringList r;
+        const std::pair<const char*, const QString*> todas[] = {
+            {"Xvfb", &xvfb}, {"openbox", &openbox}, {"xdotool", &xdotool}, {"xprop", &xprop}, {"xwininfo", &xwininfo}};
+        for (const auto& [nome, caminho] : todas)
+            if (caminho->isEmpty())
+                r << QString::fromLatin1(nome);
+        return r;
+    }
+};
+
+// A screen of its own: Xvfb on the display number it chose itself, openbox managing it.
+class Tela {
+public:
+    Tela(const Ferramentas& f, const QString& pasta)
+        : m_f(f), m_pasta(pasta), m_xvfb(pasta, QStringLiteral("xvfb")), m_openbox(pasta, QStringLiteral("openbox"))
+    {
+    }
+
+    // Empty when the screen is up and managed; otherwise what went wrong.
+    QString inicia()
+    {
+        // The server writes the display number it took to the descriptor -displayfd names: its
+        // standard output, a file here.
+        if (!m_xvfb.inicia(m_f.xvfb,
+                           {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1024x768x24")},
+                           QProcessEnvironment::systemEnvironment()))
+            return QStringLiteral("Xvfb did not start");
+        if (!espera([this] { return m_xvfb.saida().endsWith(QLatin1Char('\n')) || !m_xvfb.rodando(); },
+                    ESPERA_PARTIDA_MS))
+            return QStringLiteral("Xvfb gave no display number");
+        if (!m_xvfb.rodando())
+            return QStringLiteral("Xvfb ended: ") + m_xvfb.erros();
+        m_display = QLatin1Char(':') + m_xvfb.saida().trimmed();
+
+        // openbox's own files stay in the test's folder.
+        QProcessEnvironment ambiente = this->ambiente();
+        ambiente.insert(QStringLiteral("HOME"), m_pasta);
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), m_pasta + QStringLiteral("/config"));
+        ambiente.insert(QStringLiteral("XDG_CACHE_HOME"), m_pasta + QStringLiteral("/cache"));
+        const QString rc = QFINDTESTDATA("e2e/rc.xml");
+        if (rc.isEmpty())
+            return QStringLiteral("tests/core/e2e/rc.xml not found");
+        if (!m_openbox.inicia(m_f.openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc}, ambiente))
+            return QStringLiteral("openbox did not start");
+        // The window manager answers once it has announced itself on the root window.
+        if (!espera([this] {
+                return !m_openbox.rodando() ||
+                       x(m_f.xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                           .contains(QLatin1String("window id"));
+            }, ESPERA_PARTIDA_MS) ||
+            !m_openbox.rodando())
+            return QStringLiteral("openbox did not take the screen: ") + m_openbox.erros();
+        return {};
+    }
+
+    QProcessEnvironment ambiente() const
+    {
+        QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
+        a.insert(QStringLiteral("DISPLAY"), m_display);
+        return a;
+    }
+
+    // Runs an X tool to its end (bounded) and returns its standard output.
+    QString x(const QString& programa, const QStringList& argumentos, bool* certo = nullptr) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(ambiente());
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        p.start(programa, argumentos);
+        const bool terminou = p.waitForStarted(ESPERA_MS) && p.waitForFinished(ESPERA_MS);
+        if (!terminou && p.processId() > 0) {
+            ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished(ESPERA_MS);
+        }
+        if (certo)
+            *certo = terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString xdotool(const QStringList& argumentos, bool* certo = nullptr) const
+    {
+        return x(m_f.xdotool, argumentos, certo);
+    }
+
+    // The active window's number, 0 when none.
+    qulonglong ativa() const
+    {
+        return xdotool({QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+    }
+    // The mapped windows of a process.
+    QList<qulonglong> visiveis(qint64 pid) const
+    {
+        QList<qulonglong> r;
+        const QString saida = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                       QString::number(pid)});
+        for (const QString& linha : saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            r << linha.trimmed().toULongLong();
+        return r;
+    }
+    // A popup (a menu) is a window the window manager does not manage.
+    bool popup(qulonglong janela) const
+    {
+        return x(m_f.xwininfo, {QStringLiteral("-id"), QString::number(janela)})
+            .contains(QLatin1String("Override Redirect State: yes"));
+    }
+    // The named windows on the screen and the active one, for a failure's report (the window
+    // manager's frames and Qt's helper windows have no name).
+    QString janelas() const
+    {
+        QStringList r;
+        const QString arvore = x(m_f.xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
+        for (const QString& linha : arvore.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (linha.contains(QLatin1String("0x")) && !linha.contains(QLatin1String("(has no name)")))
+                r << linha.trimmed();
+        r << QStringLiteral("active: 0x%1").arg(ativa(), 0, 16);
+        return r.join(QLatin1Char('\n'));
+    }
+
+    QString erros() { return m_xvfb.erros() + m_openbox.erros(); }
+
+    // Polls `pronto` until it holds, for at most `limite` ms.
+    template <typename F>
+    static bool espera(F pronto, int limite = ESPERA_MS)
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!pronto()) {
+            if (relogio.elapsed() > limite)
+                return false;
+            ::usleep(INTERVALO_MS * 1000);
+        }
+        return true;
+    }
+
+private:
+    const Ferramentas& m_f;
+    QString m_pasta;
+    QString m_display;
+    Processo m_xvfb;
+    Processo m_openbox;
+};
+
+// Every row of every table, "TABLE|value|value", a NULL shown as <NULL>: the database's contents,
+// which a start's compaction leaves as they were while it rewrites the file's bytes.
+QStringList Linhas(const QString& arquivo)
+{
+    vut::Conexao c;
+    if (!c.abre(arquivo))
+        return {QStringLiteral("<cannot open %1>").arg(arquivo)};
+    QSqlQuery q(c.db());
+    QStringList tabelas;
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    while (q.next())
+        tabelas << q.value(0).toString();
+    QStringList r;
+    for (const QString& t : tabelas) {
+        q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+        while (q.next()) {
+            QStringList valores{t};
+            for (int i = 0; i < q.record().count(); ++i)
+                valores << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
+            r << valores.join(QLatin1Char('|'));
+        }
+    }
+    return r;
+}
+
+QString Consulta(const QString& arquivo, const QString& sql)
+{
+    vut::Conexao c;
+    if (!c.abre(arquivo))
+        return QStringLiteral("<cannot open>");
+    QSqlQuery q(c.db());
+    if (!q.exec(sql) || !q.next())
+        return QStringLiteral("<no row>");
+    return q.value(0).toString();
+}
+
+// The database a scenario starts on: the delivered one, where `dourada` says so with the golden
+// individual declaration as its only one (its indicators stored as a clerk's save leaves them),
+// then `ajustes`.
+void PreparaBanco(const QString& arquivo, bool dourada, const QStringList& ajustes)
+{
+    vut::AbreConexao(arquivo, vut::cn);
+    if (dourada) {
+        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
+            teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]}});
+        teste::dourada::declaracaoIndividual();
+        // The recipient's CPF with its right check digits: the opening's only box is the company's.
+        teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909'"));
+        teste::Executa(
+            QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'N', IND_RETIFICACAO = 'N', IND_RESTITUICAO = 'N'"));
+    }
+    for (const QString& sql : ajustes)
+        teste::Executa(sql);
+    vut::FechaConexao(vut::cn);
+}
+
+// The program running on the screen, in its folder.
+class Programa {
+public:
+    Programa(Tela& tela, const QString& pasta, const QString& pastaRegistros)
+        : m_tela(tela), m_pasta(pasta), m_processo(pastaRegistros, QStringLiteral("vut")),
+          m_registro(pastaRegistros + QStringLiteral("/caixas.txt"))
+    {
+    }
+
+    // Empty once the main window is up, the splash gone and the main window active.
+    QString inicia()
+    {
+        QProcessEnvironment ambiente = m_tela.ambiente();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ambiente.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        ambiente.insert(QStringLiteral("VUT_REGISTRO_CAIXAS"), m_registro);
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), QFileInfo(m_registro).absolutePath());
+        if (!m_processo.inicia(m_pasta + QStringLiteral("/vut"), {}, ambiente, m_pasta))
+            return QStringLiteral("the program did not start");
+        // Two windows while the splash is up; then the main window alone, active.
+        bool splash = false;
+        const bool pronto = Tela::espera([&] {
+            if (!m_processo.rodando())
+                return true;
+            const QList<qulonglong> janelas = m_tela.visiveis(m_processo.pid());
+            splash = splash || janelas.size() > 1;
+            if (!splash || janelas.size() != 1)
+                return false;
+            m_principal = janelas.first();
+            return m_tela.ativa() == m_principal;
+        }, ESPERA_PARTIDA_MS);
+        if (!m_processo.rodando())
+            return QStringLiteral("the program ended at start-up, exit code %1").arg(m_processo.processo().exitCode());
+        if (!pronto)
+            return QStringLiteral("the main window never stood alone and active (splash seen: %1)").arg(splash);
+        return {};
+    }
+
+    // The boxes answered so far, one line each: title, text, button.
+    QStringList caixas() const { return LeArquivo(m_registro).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+    // The active window is the main one (a box answered has gone, the focus back).
+    bool principalAtiva() { return Tela::espera([this] { return !m_processo.rodando() || m_tela.ativa() == m_principal; }) && m_processo.rodando(); }
+    // A box is up: a window of the program other than the main one, active.
+    bool caixaAtiva()
+    {
+        return Tela::espera([this] {
+                   if (!m_processo.rodando())
+                       return true;
+                   const qulonglong a = m_tela.ativa();
+                   return a != 0 && a != m_principal && m_tela.visiveis(m_processo.pid()).contains(a);
+               }) &&
+               m_processo.rodando();
+    }
+    // Waits for the next line of the box register.
+    bool caixaRegistrada(int antes)
+    {
+        return Tela::espera([&] { return caixas().size() > antes; });
+    }
+    // Everything typed so far is handled and no box is up: the Declaração menu, asked for with
+    // Alt+D, opens as a popup while the main window stays active (a box up would take the keys).
+    QString semCaixa()
+    {
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("alt+d")});
+        qulonglong menu = 0;
+        QString erro;
+        Tela::espera([&] {
+            if (!m_processo.rodando()) {
+                erro = QStringLiteral("the program ended");
+                return true;
+            }
+            const qulonglong a = m_tela.ativa();
+            if (a != m_principal) {
+                erro = QStringLiteral("a window other than the main one is active");
+                return true;
+            }
+            for (qulonglong j : m_tela.visiveis(m_processo.pid()))
+                if (j != m_principal && m_tela.popup(j))
+                    menu = j;
+            return menu != 0;
+        });
+        // A box of the program's, answered with Escape, tells by its line which it was.
+        if (!erro.isEmpty() && m_processo.rodando() && m_tela.visiveis(m_processo.pid()).contains(m_tela.ativa()))
+            return erro + QStringLiteral(", a box: ") + identificaCaixa();
+        if (!erro.isEmpty())
+            return erro;
+        if (!menu)
+            return QStringLiteral("the Declaração menu never opened");
+        // The first Escape closes the menu, the second takes the menu bar out of its keyboard
+        // mode and gives the focus back to where it was.
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Escape"),
+                        QStringLiteral("Escape")});
+        if (!Tela::espera([&] { return !m_tela.visiveis(m_processo.pid()).contains(menu); }))
+            return QStringLiteral("the Declaração menu never closed");
+        return {};
+    }
+    // The program ends by itself within the bound; a box that comes up instead is answered with
+    // Escape, so that its line tells which it was, and the test fails.
+    QString fim()
+    {
+        QString erro;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!m_processo.termina(INTERVALO_MS)) {
+            if (relogio.elapsed() > ESPERA_MS)
+                return QStringLiteral("the program did not end");
+            const qulonglong a = m_tela.ativa();
+            if (a != 0 && a != m_principal && m_tela.visiveis(m_processo.pid()).contains(a))
+                return QStringLiteral("a box came up instead of the end: ") + identificaCaixa();
+        }
+        return {};
+    }
+    // Answers the box that is up with Escape, so that its line tells which it was.
+    QString identificaCaixa()
+    {
+        const int antes = int(caixas().size());
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        caixaRegistrada(antes);
+        return caixas().mid(antes).join(QLatin1Char(';'));
+    }
+
+    Processo& processo() { return m_processo; }
+
+private:
+    Tela& m_tela;
+    QString m_pasta;
+    Processo m_processo;
+    QString m_registro;
+    qulonglong m_principal = 0;
+};
+
+// On a failure, what the developer needs to see: the windows on the screen (taken while the
+// processes still run), the boxes answered, the program's standard error.
+class Relatorio {
+public:
+    Relatorio(Tela& tela, Programa& programa)
+        : m_tela(tela), m_programa(programa)
+    {
+    }
+    ~Relatorio()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        qWarning().noquote() << "Windows on the screen:\n" + m_tela.janelas();
+        qWarning().noquote() << "Boxes answered:\n" + m_programa.caixas().join(QLatin1Char('\n'));
+        qWarning().noquote() << "The program's standard error:\n" + m_programa.processo().erros();
+        qWarning().noquote() << "Xvfb's and openbox's:\n" + m_tela.erros();
+    }
+
+private:
+    Tela& m_tela;
+    Programa& m_programa;
+};
+
+} // namespace
+
+class TesteE2E : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QStringList faltam = Ferramentas().faltam();
+        if (faltam.isEmpty())
+            return;
+        const QString motivo = QStringLiteral("missing: %1 (Debian: xvfb, openbox, xdotool, x11-utils)").arg(faltam.join(u' '));
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL(qPrintable(motivo));
+        QSKIP(qPrintable(motivo));
+    }
+
+    // Each scenario starts the program on the delivered database, with the golden individual
+    // declaration in it where `dourada` says so and `ajustes` run on it, then types keys and
+    // answers the boxes they bring by keys; every scenario ends with the main window closed
+    // through the window manager (Alt+F4) and the program's own end, exit code 0. The steps:
+    //   "teclas K..."        keys typed into the active window, once the main window is active
+    //   "digita T"           text typed, likewise
+    //   "caixa T|K|B"        a box comes up; answered with keys K, its line says text T, button B
+    //   "sem caixa"          everything typed is handled and no box is up
+    //   "fim"                the program ends by itself, exit code 0
+    // Then the database: `consulta`'s value is `valor`, or, with no query, every row as it was.
+    void cenarios_data()
+    {
+        QTest::addColumn<bool>("dourada");
+        QTest::addColumn<QStringList>("ajustes");
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("valor");
+
+        // A stored company CNPJ its check refuses: the opening through Abrir (Ctrl+A, Return on
+        // the only row) says so in a box and leaves the focus on the field. Untouched, the window
+        // closes with no box (Ctrl+F4); that it closed shows in its opening again, the same box;
+        // then the main window's close ends the program with nothing stored.
+        QTest::newRow("individual, CNPJ gravado recusado")
+            << true << QStringList{QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000100'")}
+            << QStringList{QStringLiteral("teclas ctrl+a Return"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("teclas ctrl+F4"), QStringLiteral("sem caixa"),
+                           QStringLiteral("teclas ctrl+a Return"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
+            << QString() << QString();
+
+        // A CNPJ the clerk typed wrong into a new individual declaration (the field is the second
+        // stop of Tab from where the opening leaves the focus): refused as its fourteenth digit
+        // comes, and again at the closing, which it holds: the window stays, the next closing
+        // asks. Typed right, Não stores nothing.
+        QTest::newRow("individual, CNPJ digitado errado")
+            << false << QStringList()
+            << QStringList{QStringLiteral("teclas ctrl+i"), QStringLiteral("sem caixa"), QStringLiteral("teclas Tab Tab"),
+                           QStringLiteral("digita 11222333000100"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("teclas ctrl+F4"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("teclas ctrl+a"),
+                           QStringLiteral("digita 11222333000181"), QStringLiteral("teclas ctrl+F4"),
+                           QStringLiteral("caixa Deseja salvar a VUT?|alt+n|Não"), QStringLiteral("sem caixa"),
+                           QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
+            << QString() << QString();
+
+        // A new monthly declaration (the opening leaves the focus on the CNPJ; a month typed whole
+        // goes on to the year) closed: Sim stores it, Não stores nothing.
+        const std::tuple<const char*, const char*, const char*, bool> respostas[] = {
+            {"sim", "alt+s", "Sim", true}, {"não", "alt+n", "Não", false}};
+        for (const auto& [nome, teclas, botao, gravada] : respostas)
+            QTest::addRow("mensal nova, %s", nome)
+                << false << QStringList()
+                << QStringList{QStringLiteral("teclas ctrl+m"), QStringLiteral("sem caixa"),
+                               QStringLiteral("digita 11222333000181"), QStringLiteral("teclas Tab"),
+                               QStringLiteral("digita 032009"), QStringLiteral("teclas ctrl+F4"),
+                               QStringLiteral("caixa Deseja salvar a VUT?|%1|%2")
+                                   .arg(QLatin1String(teclas), QString::fromUtf8(botao)),
+                               QStringLiteral("sem caixa"), QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
+                << (gravada ? QStringLiteral("SELECT VUT.NR_CNPJ_INTERNADOR || ' ' || DT_REFERENCIA_VUT FROM VUT "
+                                             "JOIN VUT_MENSAL ON VUT_MENSAL.ID_VUT_MICRO = VUT.ID_VUT_MICRO")
+                            : QString())
+                << QString::fromLatin1(gravada ? "11222333000181 032009" : "");
+    }
+    void cenarios()
+    {
+        QFETCH(bool, dourada);
+        QFETCH(QStringList, ajustes);
+        QFETCH(QStringList, passos);
+        QFETCH(QString, consulta);
+        QFETCH(QString, valor);
+
+        // Beside the build, so that the executable is hard-linked rather than copied.
+        QTemporaryDir pasta(QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-XXXXXX"));
+        QVERIFY(pasta.isValid());
+        const QString programa = pasta.filePath(QStringLiteral("programa"));
+        QVERIFY(QDir().mkpath(programa));
+        const QString banco = programa + QLatin1Char('/') + vut::ARQUIVO_BANCO;
+        QVERIFY(QFile::copy(QStringLiteral(VUT_BANCO_ENTREGUE), banco));
+        QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+        const QString executavel = programa + QStringLiteral("/vut");
+        if (::link(VUT_EXECUTAVEL, QFile::encodeName(executavel).constData()) != 0)
+            QVERIFY(QFile::copy(QStringLiteral(VUT_EXECUTAVEL), executavel));
+        PreparaBanco(banco, dourada, ajustes);
+        const QStringList antes = Linhas(banco);
+
+        const Ferramentas ferramentas;
+        Tela tela(ferramentas, pasta.path());
+        Programa vut(tela, programa, pasta.path());
+        const Relatorio relatorio(tela, vut);
+        const QString erroTela = tela.inicia();
+        QVERIFY2(erroTela.isEmpty(), qPrintable(erroTela));
+        const QString erroInicio = vut.inicia();
+        QVERIFY2(erroInicio.isEmpty(), qPrintable(erroInicio));
+
+        QStringList esperadas;
+        for (const QString& passo : passos) {
+            const QString verbo = passo == QLatin1String("sem caixa") ? passo : passo.section(u' ', 0, 0);
+            const QString resto = passo.section(u' ', 1);
+            if (verbo == QLatin1String("teclas") || verbo == QLatin1String("digita")) {
+                QVERIFY2(vut.principalAtiva(), qPrintable(QStringLiteral("before \"%1\": the main window is not active").arg(passo)));
+                bool certo = false;
+                if (verbo == QLatin1String("teclas"))
+                    tela.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")}
+                                     + resto.split(u' '),
+                                 &certo);
+                else
+                    tela.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), resto}, &certo);
+                QVERIFY2(certo, qPrintable(QStringLiteral("xdotool failed at \"%1\"").arg(passo)));
+            } else if (verbo == QLatin1String("caixa")) {
+                const QStringList partes = resto.split(u'|');
+                const int registradas = int(vut.caixas().size());
+                QCOMPARE(registradas, int(esperadas.size()));
+                QVERIFY2(vut.caixaAtiva(), qPrintable(QStringLiteral("no box came up for \"%1\"").arg(passo)));
+                tela.xdotool(QStringList{QStringLiteral("key")} + partes.value(1).split(u' '));
+                // Not inside QVERIFY2: its message is built whether or not the check holds.
+                if (!vut.caixaRegistrada(registradas))
+                    QFAIL(qPrintable(
+                        QStringLiteral("the box of \"%1\" was never answered: %2").arg(passo, vut.identificaCaixa())));
+                esperadas << TITULO_PROGRAMA + QLatin1Char('\t') + partes.value(0) + QLatin1Char('\t') + partes.value(2);
+                QCOMPARE(vut.caixas(), esperadas);
+            } else if (verbo == QLatin1String("sem caixa")) {
+                const QString erro = vut.semCaixa();
+                QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("at \"%1\": %2").arg(passo, erro)));
+                QCOMPARE(vut.caixas(), esperadas);
+            } else if (verbo == QLatin1String("fim")) {
+                const QString erro = vut.fim();
+                QVERIFY2(erro.isEmpty(), qPrintable(erro));
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step \"%1\"").arg(passo)));
+            }
+        }
+
+        QCOMPARE(vut.processo().processo().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vut.processo().processo().exitCode(), 0);
+        QCOMPARE(vut.caixas(), esperadas);
+        if (consulta.isEmpty())
+            QCOMPARE(Linhas(banco), antes);
+        else
+            QCOMPARE(Consulta(banco, consulta), valor);
+    }
+
+    void cleanup() { vut::ReiniciaEstado(); }
+};
+
+QTEST_MAIN(TesteE2E)
+#include "tst_e2e.moc"
