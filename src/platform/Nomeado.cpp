@@ -103,6 +103,9 @@ QWidget* paginaRolavel(QWidget* pagina)
     SegueFocoNasRolagens();
     auto* rolagem = new QScrollArea;
     rolagem->setFrameShape(QFrame::NoFrame);
+    // A scroll area takes the focus by default: Tab would stop on the page itself, an invisible
+    // stop between the tab bar and the first field. The page follows the focus of its fields.
+    rolagem->setFocusPolicy(Qt::NoFocus);
     rolagem->setWidgetResizable(true);
     auto* conteudo = new QWidget;
     (new LayoutDaPagina(conteudo, rolagem))->addWidget(pagina);

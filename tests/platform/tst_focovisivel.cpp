@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -167,6 +168,19 @@ private slots:
         j.grade->setRowCount(25);
         Processa();
         QCOMPARE(barra->value(), barra->maximum());
+    }
+
+    // The page's scroll area is no stop of its own: Tab from the tab bar goes to the page's first
+    // field, and Shift+Tab from that field back to the bar, as on a page that does not scroll.
+    void rolagemSemParadaDeTab()
+    {
+        Janela j;
+        QTabBar* barra = j.abas->tabBar();
+        barra->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(barra, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j.campos[0].first());
+        QTest::keyClick(j.campos[0].first(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), barra);
     }
 };
 
