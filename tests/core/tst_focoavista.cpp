@@ -492,8 +492,12 @@ private slots:
                     r.confere(caso, longe);
                 }
             // The page left for the next: the field with the focus emptied (an empty field
-            // passes its checks), the entries cleared.
-            if (auto* campo = qobject_cast<plat::CampoTexto*>(QApplication::focusWidget()); campo && pagina->isAncestorOf(campo))
+            // passes its checks), the entries cleared. Not on the general data, whose fields are
+            // required and hold the declaration's values as loaded (Tab from the tab bar stops
+            // on the first of them).
+            const bool dadosGerais = abas == janela->tabDeclaracao && indice == 0;
+            if (auto* campo = qobject_cast<plat::CampoTexto*>(QApplication::focusWidget());
+                campo && !dadosGerais && pagina->isAncestorOf(campo))
                 teste::Digita(campo, QString());
             for (const QList<plat::BotaoComando*>& entrada : Entradas(pagina))
                 if (entrada.constFirst()->isEnabled() && entrada.constFirst()->text().remove(QLatin1Char('&')) == COMANDOS.constFirst())
