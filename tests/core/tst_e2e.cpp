@@ -508,13 +508,13 @@ private slots:
                            QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
             << QString() << QString();
 
-        // A CNPJ the clerk typed wrong into a new individual declaration (the field is the second
+        // A CNPJ the clerk typed wrong into a new individual declaration (the field is the first
         // stop of Tab from where the opening leaves the focus): refused as its fourteenth digit
         // comes, and again at the closing, which it holds: the window stays, the next closing
         // asks. Typed right, Não stores nothing.
         QTest::newRow("individual, CNPJ digitado errado")
             << false << QStringList()
-            << QStringList{QStringLiteral("teclas ctrl+i"), QStringLiteral("sem caixa"), QStringLiteral("teclas Tab Tab"),
+            << QStringList{QStringLiteral("teclas ctrl+i"), QStringLiteral("sem caixa"), QStringLiteral("teclas Tab"),
                            QStringLiteral("digita 11222333000100"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
                            QStringLiteral("teclas ctrl+F4"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
                            QStringLiteral("teclas ctrl+a"),
