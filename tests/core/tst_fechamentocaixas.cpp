@@ -83,14 +83,7 @@ public:
             qWarning("main window not active");
         // One commit for the fixture's rows: a commit each would cost a second a test.
         cn->db().transaction();
-        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
-            teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]},
-                                       {"DESCR_NCM_PRODUTO", QStringLiteral("Descrição da NCM")}});
-        teste::dourada::declaracaoIndividual();
-        teste::dourada::declaracaoMensal();
-        teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = '00345/11'"));
-        teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101' "
-                                      "WHERE ID_VUT_MICRO = '00345/11'"));
+        teste::dourada::ambasParaAsJanelas();
         for (const QString& sql : ajustes)
             ExecutaSQL(cn, Sql(sql, {id}));
         cn->db().commit();

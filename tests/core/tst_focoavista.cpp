@@ -4,9 +4,9 @@
 // box to its rate), a leave refused by a field's check, Tab from a tab bar into a page left
 // scrolled away, and Incluir, Alterar, Excluir and Limpar of every entry of every page,
 // sub-page and document kind.
-#include "DeclaracaoDourada.h"
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
+#include "ProgramaDourado.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -20,8 +20,6 @@
 #include "platform/Opcoes.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,61 +30,10 @@
 
 namespace {
 
-void Processa()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
-}
+using teste::Processa;
 
 // The main window maximized with the two stored declarations of every modality.
-struct Programa {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::EncerramentoCapturado encerramento;
-    teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
-    vut::frmVUTKOR principal;
-
-    Programa()
-    {
-        vut::RegistraJanelaMensal();
-        if (!principal.MDIForm_Load())
-            qFatal("main window did not load");
-        principal.showMaximized();
-        principal.activateWindow();
-        if (!QTest::qWaitForWindowActive(&principal))
-            qWarning("main window not active");
-        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
-            teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]},
-                                       {"DESCR_NCM_PRODUTO", QStringLiteral("Descrição da NCM")}});
-        teste::dourada::declaracaoIndividual();
-        teste::dourada::declaracaoMensal();
-        // The individual one with numbers that check and its CFOP, so that its first page lets the clerk on.
-        teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = '00345/11'"));
-        teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101' "
-                                      "WHERE ID_VUT_MICRO = '00345/11'"));
-        vut::vHouveAlteracao = false;
-    }
-    ~Programa()
-    {
-        vut::vHouveAlteracao = false;
-        vut::frmAssistenteVUT::idVutMicro.clear();
-        vut::CriaJanelaMensal = nullptr;
-    }
-
-    vut::JanelaDeclaracao* abre(int codigo, const QString& id, int modo)
-    {
-        vut::frmAssistenteVUT::idVutMicro = id;
-        principal.definePainel(2, id);
-        if (!vut::AbreFormulario(codigo))
-            return nullptr;
-        auto* janela = dynamic_cast<vut::JanelaDeclaracao*>(vut::Formulario(codigo));
-        if (janela)
-            janela->FuncaoForm(modo);
-        Processa();
-        return janela;
-    }
-};
+using Programa = teste::ProgramaDourado;
 
 QString Nome(const QWidget* w)
 {
@@ -520,19 +467,11 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // A screen of 1024x768 with window frames, as the offscreen platform takes it from a file.
-    const QString configuracao = QDir::temp().filePath(QStringLiteral("focoavista-%1.json").arg(QCoreApplication::applicationPid()));
-    QFile arquivo(configuracao);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    const teste::Tela1024 tela("focoavista");
+    if (!tela.pronta())
         return 1;
-    arquivo.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [{"name": "S",)"
-                  R"( "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    arquivo.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(configuracao));
     QApplication app(argc, argv);
     TesteFocoAVista t;
-    const int r = QTest::qExec(&t, argc, argv);
-    QFile::remove(configuracao);
-    return r;
+    return QTest::qExec(&t, argc, argv);
 }
 #include "tst_focoavista.moc"

@@ -9,9 +9,9 @@
 // reach, no needless scroll bar, disabled captions readable. At 9, 16 and 22 px: captions drawn
 // whole and free-text boxes in their 12 px proportion, the pages scrolling sideways where they
 // must.
-#include "DeclaracaoDourada.h"
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
+#include "ProgramaDourado.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -33,7 +33,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFontInfo>
 #include <QFile>
 #include <QFontMetrics>
@@ -140,7 +139,7 @@ bool AoAlcance(const QWidget* w, const QWidget* janela)
     return true;
 }
 
-void Processa();
+using teste::Processa;
 
 // The tooltip a hover over `w` at `ponto` brings up, or the one it carries of its own; empty when none.
 QString DicaEm(QWidget* w, QPoint ponto)
@@ -626,13 +625,6 @@ private:
     QSet<const QScrollBar*> m_vistas;
 };
 
-void Processa()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
-}
-
 // The tab controls directly inside `pagina` (not inside another tab control of it).
 QList<plat::Abas*> AbasInternas(QWidget* pagina, const plat::Abas* externa)
 {
@@ -771,58 +763,21 @@ void AlargaValores()
     }
 }
 
-// The main window maximized on the screen with the two stored declarations of every modality.
-struct Programa1024 {
-    teste::BancoTeste banco{false};
-    teste::Mensagens mensagens;
-    teste::EncerramentoCapturado encerramento;
-    teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
-    vut::frmVUTKOR principal;
+// The main window maximized on the screen with the two stored declarations of every modality,
+// their values as wide as their fields allow.
+struct Programa1024 : teste::ProgramaDourado {
     // Installed before any grid is made, so it sees each scroll bar's first paint.
     PrimeiraPintura primeiraPintura;
 
     Programa1024()
+        : ProgramaDourado(SemCarregar{})
     {
         qApp->installEventFilter(&primeiraPintura);
-        vut::RegistraJanelaMensal();
-        if (!principal.MDIForm_Load())
-            qFatal("main window did not load");
-        principal.showMaximized();
-        principal.activateWindow();
-        if (!QTest::qWaitForWindowExposed(&principal))
-            qWarning("main window not shown");
-        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
-            teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", teste::dourada::NCMS_DOURADA[i]},
-                                       {"DESCR_NCM_PRODUTO", QStringLiteral("Descrição da NCM")}});
-        teste::dourada::declaracaoIndividual();
-        teste::dourada::declaracaoMensal();
-        // The individual one with numbers that check and its CFOP, so that its first page lets the clerk on.
-        teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = '00345/11'"));
-        teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101' "
-                                      "WHERE ID_VUT_MICRO = '00345/11'"));
+        carrega(Espera::Exposicao);
         AlargaValores();
         vut::vHouveAlteracao = false;
     }
-    ~Programa1024()
-    {
-        qApp->removeEventFilter(&primeiraPintura);
-        vut::vHouveAlteracao = false;
-        vut::frmAssistenteVUT::idVutMicro.clear();
-        vut::CriaJanelaMensal = nullptr;
-    }
-
-    vut::JanelaDeclaracao* abre(int codigo, const QString& id, int modo)
-    {
-        vut::frmAssistenteVUT::idVutMicro = id;
-        principal.definePainel(2, id);
-        if (!vut::AbreFormulario(codigo))
-            return nullptr;
-        auto* janela = dynamic_cast<vut::JanelaDeclaracao*>(vut::Formulario(codigo));
-        if (janela)
-            janela->FuncaoForm(modo);
-        Processa();
-        return janela;
-    }
+    ~Programa1024() override { qApp->removeEventFilter(&primeiraPintura); }
 };
 
 // The read-only boxes that share their row with others, by name, and the width each must have
@@ -1541,24 +1496,13 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // A screen of 1024x768 with window frames, as the offscreen platform takes it from a file.
-    const QString configuracao = QDir::temp().filePath(QStringLiteral("tela1024-%1.json").arg(QCoreApplication::applicationPid()));
-    QFile arquivo(configuracao);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    const teste::Tela1024 tela("tela1024");
+    if (!tela.pronta())
         return 1;
-    arquivo.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [{"name": "S",)"
-                  R"( "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    arquivo.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(configuracao));
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--larguras12") == 0) {
-        const int r = GravaLarguras12(QString::fromLocal8Bit(argv[2]));
-        QFile::remove(configuracao);
-        return r;
-    }
+    if (argc == 3 && qstrcmp(argv[1], "--larguras12") == 0)
+        return GravaLarguras12(QString::fromLocal8Bit(argv[2]));
     TesteTela1024 t;
-    const int r = QTest::qExec(&t, argc, argv);
-    QFile::remove(configuracao);
-    return r;
+    return QTest::qExec(&t, argc, argv);
 }
 #include "tst_tela1024.moc"

@@ -32,7 +32,6 @@
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 
-#include <QMdiSubWindow>
 #include <QTest>
 
 using namespace vut;
@@ -86,13 +85,7 @@ QList<Caso> Tabela()
         c.alc = true;
         c.fechaComSim = true;
     }
-    for (const auto& [nome, retificacao] : RETIFICACOES)
-        for (const bool sim : {false, true}) {
-            Caso& c = caso(QString::fromUtf8(nome) + (sim ? QStringLiteral(", Fechar + Sim") : QStringLiteral(", Salvar")));
-            c.nacional = true;
-            c.retificacao = retificacao;
-            c.fechaComSim = sim;
-        }
+    AcrescentaRetificacoes(r);
     return r;
 }
 
@@ -262,8 +255,6 @@ struct Individual : Programa {
         teste::ClicaAba(p->tabPIsemPPB, 2);
         escolheUltimo(p->cmdItem_TabPIsemPPB_Documento);
         teste::Escolhe(p->cmbCodigoControleInternoInsumo, QStringLiteral("I1"));
-        const char* const moedas[] = {"220", "978", "978"};
-        const char* const valores[] = {"1,5", "0,25", "2"};
         if (c.documentoSemPPB == 0) {
             clica(p->optDI_tabPIsemPPB);
             p->optPosterior1997_tabPIsemPPB_DI->click();
@@ -271,22 +262,14 @@ struct Individual : Programa {
             teste::Digita(p->txtPIsemPPBDI[4], QStringLiteral("001"));
             teste::Digita(p->txtPIsemPPBDI[5], QStringLiteral("02"));
             teste::Digita(p->mskPIsemPPBDI[0], QStringLiteral("10,5"));
-            for (int i = 0; i < 3; ++i)
-                if (p->mskVlUnitMedidaDI_PIsemPPB[i]->isEnabled()) {
-                    teste::Digita(p->txtMoedaDI_PIsemPPB[i], QLatin1String(moedas[i]));
-                    teste::Digita(p->mskVlUnitMedidaDI_PIsemPPB[i], QLatin1String(valores[i]));
-                }
+            DigitaValoresUnitarios(p->txtMoedaDI_PIsemPPB, p->mskVlUnitMedidaDI_PIsemPPB);
         } else if (c.documentoSemPPB == 1) {
             clica(p->optDSI_tabPIsemPPB);
             p->optPosterior1997_tabPIsemPPB_DSI->click();
             teste::Digita(p->mskPIsemPPBDSI[0], ComDigito(QStringLiteral("097654321"), QStringLiteral("DSI")));
             teste::Digita(p->txtPIsemPPBDSI[3], QStringLiteral("1"));
             teste::Digita(p->mskPIsemPPBDSI[1], QStringLiteral("10,5"));
-            for (int i = 0; i < 3; ++i)
-                if (p->mskVlUnitMedidaDSI_PIsemPPB[i]->isEnabled()) {
-                    teste::Digita(p->txtMoedaDSI_PIsemPPB[i], QLatin1String(moedas[i]));
-                    teste::Digita(p->mskVlUnitMedidaDSI_PIsemPPB[i], QLatin1String(valores[i]));
-                }
+            DigitaValoresUnitarios(p->txtMoedaDSI_PIsemPPB, p->mskVlUnitMedidaDSI_PIsemPPB);
         } else {
             clica(p->optNFA_tabPIsemPPB);
             const QList<plat::CampoTexto*> campos = {p->mskPIsemPPBNFA[4], p->txtPIsemPPBNFA[1], p->mskPIsemPPBNFA[0],
@@ -321,27 +304,21 @@ struct Individual : Programa {
     Montagem monta(const Caso& c, int n)
     {
         item = 0;
-        nova("mnuDeclaracaoNovaIndividual");
-        j = qobject_cast<frmVUTindividualNovo*>(Formulario(frmCodVUTindividualNovo));
-        if (!j) {
-            QTest::qFail("the individual window did not open", __FILE__, __LINE__);
-            return {};
-        }
-        if (QMdiSubWindow* s = j->subJanela())
-            s->showMaximized();
-        const QString cnpj = CnpjDoCaso(n);
-        geral(c, cnpj, n);
-        if (c.documentoPE >= 0)
-            produtoEstrangeiro(c);
-        if (c.picom >= 0)
-            comPPB(c, n);
-        if (c.insumosSemPPB > 0)
-            semPPB(c);
-        if (c.nacional)
-            nacional();
-        MarcaValores(*this, j, c.mandado, c.retificacao);
-        j = nullptr;
-        return salvaEFecha(c.fechaComSim, cnpj);
+        return MontaNova<frmVUTindividualNovo>(
+            *this, "mnuDeclaracaoNovaIndividual", frmCodVUTindividualNovo, "the individual window did not open", c, n,
+            [this, &c, n](frmVUTindividualNovo* janela, const QString& cnpj) {
+                j = janela;
+                geral(c, cnpj, n);
+                if (c.documentoPE >= 0)
+                    produtoEstrangeiro(c);
+                if (c.picom >= 0)
+                    comPPB(c, n);
+                if (c.insumosSemPPB > 0)
+                    semPPB(c);
+                if (c.nacional)
+                    nacional();
+                j = nullptr;
+            });
     }
 };
 
@@ -352,20 +329,7 @@ class TesteIdaEVoltaIndividual : public QObject {
 private slots:
     void digitadasSalvasGravadasERestauradas()
     {
-        QList<Caso> casos = Tabela();
-        const int daTabela = int(casos.size());
-        for (const quint32 semente : Sementes()) {
-            QRandomGenerator g(semente);
-            for (int i = 0; i < CasosPorSemente(); ++i) {
-                casos << Sorteado(g, i);
-                casos.last().nome += QStringLiteral(" da semente %1").arg(semente);
-            }
-        }
-        QStringList nomes;
-        for (const Caso& c : casos)
-            nomes << c.nome;
-        Executa(QStringLiteral("Individual"), nomes, daTabela, [] { return std::make_unique<Individual>(); },
-                [&casos](Programa& p, int n) { return static_cast<Individual&>(p).monta(casos.at(n), n + 1); });
+        ExecutaCasos<Individual>(QStringLiteral("Individual"), Tabela(), Sorteado);
     }
 };
 

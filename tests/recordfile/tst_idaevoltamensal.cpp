@@ -35,7 +35,6 @@
 #include "platform/Opcoes.h"
 
 #include <QAction>
-#include <QMdiSubWindow>
 #include <QTest>
 
 using namespace vut;
@@ -107,14 +106,7 @@ QList<Caso> Tabela()
         c.destino = teste::DEMAIS_ALC;
         c.fechaComSim = true;
     }
-    for (const auto& [nome, retificacao] : RETIFICACOES)
-        for (const bool sim : {false, true}) {
-            Caso& c = caso("");
-            c.nome = QString::fromUtf8(nome) + (sim ? QStringLiteral(", Fechar + Sim") : QStringLiteral(", Salvar"));
-            c.nacional = true;
-            c.retificacao = retificacao;
-            c.fechaComSim = sim;
-        }
+    AcrescentaRetificacoes(r);
     const std::pair<const char*, QList<ProdutoSemPPB>> totais[] = {
         {"insumo de 500000000 x 2", {{"500000000", "2"}}},
         {"insumo da maior quantidade x 2", {{"999999999,99999", "2"}}},
@@ -281,8 +273,6 @@ struct Mensal : Programa {
         teste::ClicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
         teste::Escolhe(d->cboCCIInsumoPIsemPPB, QStringLiteral("I1"));
         teste::Escolhe(d->cboLocalDestinoInsumo, c.destino);
-        const char* const moedas[] = {"220", "978", "978"};
-        const char* const valores[] = {"1,5", "0,25", "2"};
         if (c.documentoSemPPB == 0) {
             clicaOpcao(d->optDI_tabPIsemPPB);
             d->optPosterior1997_tabPIsemPPB_DI->click();
@@ -290,22 +280,14 @@ struct Mensal : Programa {
             teste::Digita(d->txtPIsemPPBDI[4], QStringLiteral("001"));
             teste::Digita(d->txtPIsemPPBDI[5], QStringLiteral("02"));
             teste::Digita(p->mskPIsemPPB[7], QStringLiteral("10,5"));
-            for (int i = 0; i < 3; ++i)
-                if (d->mskVlUnitMedidaDI_PIsemPPB[i]->isEnabled()) {
-                    teste::Digita(d->txtMoedaDI_PIsemPPB[i], QLatin1String(moedas[i]));
-                    teste::Digita(d->mskVlUnitMedidaDI_PIsemPPB[i], QLatin1String(valores[i]));
-                }
+            DigitaValoresUnitarios(d->txtMoedaDI_PIsemPPB, d->mskVlUnitMedidaDI_PIsemPPB);
         } else if (c.documentoSemPPB == 1) {
             clicaOpcao(d->optDSI_tabPIsemPPB);
             d->optPosterior1997_tabPIsemPPB_DSI->click();
             teste::Digita(p->mskPIsemPPB[21], ComDigito(QStringLiteral("097654321"), QStringLiteral("DSI")));
             teste::Digita(d->txtPIsemPPBDSI[4], QStringLiteral("1"));
             teste::Digita(p->mskPIsemPPB[19], QStringLiteral("10,5"));
-            for (int i = 0; i < 3; ++i)
-                if (d->mskVlUnitMedidaDSI_PIsemPPB[i]->isEnabled()) {
-                    teste::Digita(d->txtMoedaDSI_PIsemPPB[i], QLatin1String(moedas[i]));
-                    teste::Digita(d->mskVlUnitMedidaDSI_PIsemPPB[i], QLatin1String(valores[i]));
-                }
+            DigitaValoresUnitarios(d->txtMoedaDSI_PIsemPPB, d->mskVlUnitMedidaDSI_PIsemPPB);
         } else {
             clicaOpcao(d->optNFA_tabPIsemPPB);
             teste::Digita(d->mskPIsemPPBNFA0, QStringLiteral("1234"));
@@ -340,27 +322,21 @@ struct Mensal : Programa {
     // Types the case into a new declaration, saves it and closes the window.
     Montagem monta(const Caso& c, int n)
     {
-        nova("mnuDeclaracaoNovaMensal");
-        j = qobject_cast<frmVUTmensalNovo*>(Formulario(frmCodVUTmensalNovo));
-        if (!j) {
-            QTest::qFail("the monthly window did not open", __FILE__, __LINE__);
-            return {};
-        }
-        if (QMdiSubWindow* s = j->subJanela())
-            s->showMaximized();
-        const QString cnpj = CnpjDoCaso(n);
-        geral(cnpj, n);
-        if (c.documentoPE >= 0)
-            produtoEstrangeiro(c);
-        if (c.picom >= 0)
-            comPPB(c);
-        if (!c.semPPB.isEmpty())
-            semPPB(c);
-        if (c.nacional)
-            nacional();
-        MarcaValores(*this, j, c.mandado, c.retificacao);
-        j = nullptr;
-        return salvaEFecha(c.fechaComSim, cnpj);
+        return MontaNova<frmVUTmensalNovo>(
+            *this, "mnuDeclaracaoNovaMensal", frmCodVUTmensalNovo, "the monthly window did not open", c, n,
+            [this, &c, n](frmVUTmensalNovo* janela, const QString& cnpj) {
+                j = janela;
+                geral(cnpj, n);
+                if (c.documentoPE >= 0)
+                    produtoEstrangeiro(c);
+                if (c.picom >= 0)
+                    comPPB(c);
+                if (!c.semPPB.isEmpty())
+                    semPPB(c);
+                if (c.nacional)
+                    nacional();
+                j = nullptr;
+            });
     }
 };
 
@@ -371,20 +347,7 @@ class TesteIdaEVoltaMensal : public QObject {
 private slots:
     void digitadasSalvasGravadasERestauradas()
     {
-        QList<Caso> casos = Tabela();
-        const int daTabela = int(casos.size());
-        for (const quint32 semente : Sementes()) {
-            QRandomGenerator g(semente);
-            for (int i = 0; i < CasosPorSemente(); ++i) {
-                casos << Sorteado(g, i);
-                casos.last().nome += QStringLiteral(" da semente %1").arg(semente);
-            }
-        }
-        QStringList nomes;
-        for (const Caso& c : casos)
-            nomes << c.nome;
-        Executa(QStringLiteral("Mensal"), nomes, daTabela, [] { return std::make_unique<Mensal>(); },
-                [&casos](Programa& p, int n) { return static_cast<Mensal&>(p).monta(casos.at(n), n + 1); });
+        ExecutaCasos<Mensal>(QStringLiteral("Mensal"), Tabela(), Sorteado);
     }
 };
 

@@ -498,4 +498,16 @@ const char* const NCMS_DOURADA[] = {"09012100", "19059010", "91021100", "8528720
                                     "85000000", "84529099", "87112010", "85171231", "72085100", "32089010"};
 const int QTD_NCMS_DOURADA = int(std::size(NCMS_DOURADA));
 
+void ambasParaAsJanelas()
+{
+    for (int i = 0; i < QTD_NCMS_DOURADA; ++i)
+        teste::Insere("NCM_ITEM",
+                      {{"CD_NCM_PRODUTO", NCMS_DOURADA[i]}, {"DESCR_NCM_PRODUTO", QStringLiteral("Descrição da NCM")}});
+    declaracaoIndividual();
+    declaracaoMensal();
+    teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = '00345/11'"));
+    teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101' "
+                                  "WHERE ID_VUT_MICRO = '00345/11'"));
+}
+
 } // namespace teste::dourada

@@ -39,4 +39,9 @@ void declaracaoMensal(qint64 chaveItens = 0);
 extern const char* const NCMS_DOURADA[];
 extern const int QTD_NCMS_DOURADA;
 
+// Both declarations as the windows open them: their NCM codes described, the individual one
+// with a company, a recipient and an operation that check, so that its first page lets the
+// clerk on.
+void ambasParaAsJanelas();
+
 } // namespace teste::dourada

@@ -364,6 +364,17 @@ void Executa(const QString& janela, const QStringList& casos, int daTabela,
              qPrintable(QStringLiteral("never saved: ") + contagem.nuncaSalvos().join(QLatin1String(", "))));
 }
 
+void DigitaValoresUnitarios(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores)
+{
+    const char* const codigos[] = {"220", "978", "978"};
+    const char* const unitarios[] = {"1,5", "0,25", "2"};
+    for (int i = 0; i < 3; ++i)
+        if (valores[i]->isEnabled()) {
+            teste::Digita(moedas[i], QLatin1String(codigos[i]));
+            teste::Digita(valores[i], QLatin1String(unitarios[i]));
+        }
+}
+
 Retificacao RetificacaoSorteada(QRandomGenerator& g)
 {
     const int sorteio = int(g.bounded(8));

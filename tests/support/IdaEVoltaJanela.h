@@ -6,6 +6,8 @@
 #include "ApoioTeste.h"
 #include "MensalTeste.h"
 
+#include "core/FormularioAtual.h"
+#include "core/JanelaTrabalho.h"
 #include "declaration/ValoresDiferenca.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -86,6 +89,21 @@ inline const std::pair<const char*, Retificacao> RETIFICACOES[] = {
     {"retificação com dígito errado", Retificacao::DigitoErrado},
     {"retificação esvaziada depois dos valores", Retificacao::EsvaziadaDepoisDeValores},
 };
+// Each state of the list on a declaration of one 100% nacional item, saved by Salvar and by
+// Fechar answered Sim: the cases appended to `casos`.
+template <typename Caso>
+void AcrescentaRetificacoes(QList<Caso>& casos)
+{
+    for (const auto& [nome, retificacao] : RETIFICACOES)
+        for (const bool sim : {false, true}) {
+            Caso c;
+            c.nome = QString::fromUtf8(nome) + (sim ? QStringLiteral(", Fechar + Sim") : QStringLiteral(", Salvar"));
+            c.nacional = true;
+            c.retificacao = retificacao;
+            c.fechaComSim = sim;
+            casos << c;
+        }
+}
 // None in a quarter of the draws, each state of the list otherwise.
 Retificacao RetificacaoSorteada(QRandomGenerator& g);
 
@@ -171,11 +189,58 @@ void MarcaValores(Programa& p, Janela* j, bool mandado, Retificacao r)
     }
 }
 
+// The three currency and unit value rows of an insumo's DI or DSI, each one the window leaves
+// enabled: 220 at 1,5, 978 at 0,25 and 978 at 2.
+void DigitaValoresUnitarios(plat::CampoTexto* const* moedas, plat::CampoMascarado* const* valores);
+
+// One case typed into a new declaration: the window `Janela` (code `codigo`) opened by the main
+// window's command `comando` and maximized (`falha` the test's failure when it does not open),
+// its general data and pages typed by `digita(janela, cnpj)` with the case's own CNPJ, then the
+// case's mandado and retificação, saved as the case says and closed.
+template <typename Janela, typename Caso, typename Digita>
+Montagem MontaNova(Programa& p, const char* comando, int codigo, const char* falha, const Caso& c, int n,
+                   Digita digita)
+{
+    p.nova(comando);
+    auto* j = qobject_cast<Janela*>(vut::Formulario(codigo));
+    if (!j) {
+        QTest::qFail(falha, __FILE__, __LINE__);
+        return {};
+    }
+    if (QMdiSubWindow* s = j->subJanela())
+        s->showMaximized();
+    const QString cnpj = CnpjDoCaso(n);
+    digita(j, cnpj);
+    MarcaValores(p, j, c.mandado, c.retificacao);
+    return p.salvaEFecha(c.fechaComSim, cnpj);
+}
+
 // The whole check for one window: each of `casos` (by name; the first `daTabela` from the
 // table, the rest random) typed and saved by `monta` in the program `cria` starts, every saved
 // declaration written, read back and written again; the counts printed, every failure listed.
 void Executa(const QString& janela, const QStringList& casos, int daTabela,
              const std::function<std::unique_ptr<Programa>()>& cria,
              const std::function<Montagem(Programa&, int)>& monta);
+
+// Executa for the window of `Janela`, a Programa whose monta(caso, n) types, saves and closes
+// one case (with n from 1): the cases of `tabela`, then CasosPorSemente() cases drawn by
+// `sorteado` from each seed, named after it.
+template <typename Janela, typename Caso>
+void ExecutaCasos(const QString& janela, QList<Caso> casos, Caso (*sorteado)(QRandomGenerator&, int))
+{
+    const int daTabela = int(casos.size());
+    for (const quint32 semente : Sementes()) {
+        QRandomGenerator g(semente);
+        for (int i = 0; i < CasosPorSemente(); ++i) {
+            casos << sorteado(g, i);
+            casos.last().nome += QStringLiteral(" da semente %1").arg(semente);
+        }
+    }
+    QStringList nomes;
+    for (const Caso& c : casos)
+        nomes << c.nome;
+    Executa(janela, nomes, daTabela, [] { return std::make_unique<Janela>(); },
+            [&casos](Programa& p, int n) { return static_cast<Janela&>(p).monta(casos.at(n), n + 1); });
+}
 
 } // namespace teste::idavolta
