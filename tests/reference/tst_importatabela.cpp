@@ -482,7 +482,7 @@ private slots:
     }
 
     // The sample files the repository ships for a first declaration import as they are, each
-    // with the Parts' success message alone, and fill their table with every line they hold.
+    // with the import's success message alone, and fill their table with every line they hold.
     void exemplosDoRepositorio_data()
     {
         QTest::addColumn<QString>("arquivo");
