@@ -12,7 +12,6 @@
 #include "platform/RetencaoSaida.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -378,14 +377,11 @@ void frmAssistenteVUT::executaModo()
         AbreDeclaracaoEscolhida(id, celula(linha, 3));
         return;
     case enmEliminar: {
-        // The repaint below lets events in before the delete runs: a request to quit among them
-        // waits until the delete is done, instead of closing the windows under it.
-        const plat::RetemSaida saida;
         const plat::Resposta resposta =
             plat::MsgBox(QStringLiteral("Deseja realmente eliminar essa VUT ?"), plat::Icone::Pergunta,
                          plat::Botoes::SimNao, windowTitle(), 2);
-        // Paint what the box uncovered, but let no click in before the delete runs.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // What the box uncovered painted before the delete runs; a request to quit waits for it.
+        plat::RepintaNoPasso();
         if (resposta != plat::Resposta::Sim)
             return;
         EliminaDeclaracao(id);

@@ -21,8 +21,8 @@
 #include "platform/Lista.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 
-#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -223,7 +223,7 @@ void ValoresDiferenca::habilitaEdicao(int Index, bool habilita)
 void ValoresDiferenca::Pinta()
 {
     if (!m_lig.individual)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        plat::RepintaNoPasso();
 }
 
 bool ValoresDiferenca::ProcessoPreenchido() const

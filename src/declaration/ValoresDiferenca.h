@@ -117,7 +117,7 @@ private:
     // is the row being altered.
     bool ParJaIncluido(int Index, const QStringList& exceto = {});
     void ApagaValoresGravados(int Index);
-    // One turn of the event loop for painting only: no click or key slips in halfway.
+    // The monthly window paints what the step has done so far (plat::RepintaNoPasso).
     void Pinta();
 
     plat::CaixaMarcacao* caixa(int Index) const { return m_lig.caixas[Index]; }

@@ -2,8 +2,8 @@
 #include "checks/Verificacoes.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoTexto.h"
+#include "platform/RetencaoSaida.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 
 namespace vut::CampoCodigoProduto {
@@ -16,8 +16,8 @@ void Change(plat::CampoTexto* campo, QLineEdit* descricao)
     if (codigo.trimmed().isEmpty()) {
         if (!descricao->text().trimmed().isEmpty()) {
             descricao->clear();
-            // Painting only: a click let in here would act in the middle of the clear.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            // The emptied description painted at once, the clear still under way.
+            plat::RepintaNoPasso();
         }
         return;
     }

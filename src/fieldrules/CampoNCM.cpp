@@ -3,8 +3,8 @@
 #include "database/AcessoDados.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
+#include "platform/RetencaoSaida.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace vut::CampoNCM {
@@ -31,9 +31,9 @@ void Change(plat::CampoMascarado* campo, const ParametrosNCM& p)
     const QString codigo = campo->digitos().trimmed();
     if (codigo.isEmpty() && p.descricao && !p.descricao->text().trimmed().isEmpty()) {
         Esvazia(p);
-        // Painting only: a click let in here would act in the middle of the clear.
+        // The emptied description painted at once, the clear still under way.
         if (!carregando)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            plat::RepintaNoPasso();
         return;
     }
     // An empty code with an empty description still empties the unit box.

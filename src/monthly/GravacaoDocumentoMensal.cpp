@@ -4,9 +4,8 @@
 #include "database/AcessoDados.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 
 namespace vut {
 
@@ -61,8 +60,8 @@ void AlteraDocumento(Recordset& existe, const AlteracaoDocumento& p)
         p.depoisDaAlteracao();
 
     p.recarrega();
-    // Painting only: user input waits until the alter has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The reloaded grid painted before the alter concludes.
+    plat::RepintaNoPasso();
     p.conclui();
 }
 

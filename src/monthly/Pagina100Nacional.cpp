@@ -15,9 +15,9 @@
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 #include "platform/MessageBox.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/ChamadasConsulta.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -357,8 +357,8 @@ void Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click()
     ExecutaSQL(cn, vSQL);
 
     CarregaGrid100Nacional();
-    // Painting only, so no click lands between the reload and the clear.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The reloaded grid painted before the entry is cleared.
+    plat::RepintaNoPasso();
     LimpaCampos100Nacional();
     cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal->setFocus(Qt::OtherFocusReason);
     habilitaEdicao(false);

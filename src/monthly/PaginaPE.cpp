@@ -19,11 +19,11 @@
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/ChamadasConsulta.h"
 #include "reference/SqlReferencia.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -670,8 +670,8 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     ExecutaSQL(cn, vSQL);
 
     CarregaGridPE();
-    // Painting only, so no click lands between the reload and the clear.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The reloaded grid painted before the entry is cleared.
+    plat::RepintaNoPasso();
     LimpaCamposPE();
     cmdAssistenteCCI_tabPE->setFocus(Qt::OtherFocusReason);
     habilitaEdicao(false);
@@ -774,8 +774,8 @@ bool PaginaPE::escolheListasDaLinha()
 {
     // The product first: choosing one refills the destinations.
     EscolhePorChave(cboDocProdutoPE, m_janela.iditemPEDoc.toLongLong());
-    // Painting only: a click now would act on a half-loaded entry.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The product's choice painted before its destination is chosen.
+    plat::RepintaNoPasso();
     return EscolhePorChave(cboLocalDestinoProduto, m_janela.idDestinoPEDoc.toLongLong());
 }
 

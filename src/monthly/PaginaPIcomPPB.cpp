@@ -25,9 +25,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/ChamadasConsulta.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -845,8 +845,8 @@ void PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click()
         CarregaGridPIcomPPBDCR();
     else
         CarregaGridPIcomPPBDCRE();
-    // Painting only, so no click lands between the reload and the clear.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The reloaded grid painted before the entry is cleared.
+    plat::RepintaNoPasso();
     if (dcr)
         LimpaCamposDCRPIcomPPB();
     else

@@ -24,9 +24,9 @@
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Nomeado.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/ChamadasConsulta.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -516,8 +516,8 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
         return;
 
     CarregaGridPIsemPPBProdutos();
-    // Painting only, so no click lands between the reload and the clear.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The reloaded grid painted before the entry is cleared.
+    plat::RepintaNoPasso();
     LimpaCamposPIsemPPB();
     cmdAssistenteCClProduto_tabPIsemPPB_CCI->setFocus(Qt::OtherFocusReason);
     habilitaEdicao(false);

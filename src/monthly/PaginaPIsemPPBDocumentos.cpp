@@ -29,11 +29,10 @@
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/ChamadasConsulta.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -686,7 +685,7 @@ void PaginaPIsemPPBDocumentos::cboCCIInsumoPIsemPPB_Click()
         const QString legenda = QUANT_COMERCIAL_EM + recConsulta.texto(QStringLiteral("NM_UNID_MED_INSUMO"));
         for (int i : {146, 171, 165})
             Label1.value(i)->setText(legenda);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        plat::RepintaNoPasso();
     }
 
     vSQL = SqlTotalEstatisticoInsumo(m_janela.idMicro, insumo);

@@ -21,9 +21,8 @@
 #include "platform/Lista.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
+#include "platform/RetencaoSaida.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QScopedValueRollback>
 
@@ -108,7 +107,7 @@ void PaginaPIsemPPBDocumentos::escolheInsumoEDestino(const QString& insumo, cons
 {
     m_janela.vControleCombo = true;
     EscolheNaLista(cboCCIInsumoPIsemPPB, insumo);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    plat::RepintaNoPasso();
     m_janela.vControleCombo = false;
     // The destination's rule refreshes its total; a grid reload would lose the loaded row.
     const QScopedValueRollback<bool> guarda(carregandoLinhaDocumento, true);

@@ -25,10 +25,10 @@
 #include "platform/Foco.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
+#include "platform/RetencaoSaida.h"
 #include "reference/ChamadasConsulta.h"
 #include "reference/SqlReferencia.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -491,8 +491,8 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
         ExecutaSQL(cn, vSQL);
     }
     CarregaGridPIsemPPBInsumo(false);
-    // Painting only, so no click lands between the reload and the clear.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The reloaded grid painted before the entry is cleared.
+    plat::RepintaNoPasso();
     LimpaCamposInsumoPIsemPPB();
     cmdAssistenteCCIInsumo_tabPIsemPPB_CCI->setFocus(Qt::OtherFocusReason);
     habilitaEdicaoInsumo(false);

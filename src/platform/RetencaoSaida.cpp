@@ -146,4 +146,10 @@ bool SaidaPendente()
     return retentor().pedida();
 }
 
+void RepintaNoPasso()
+{
+    const RetemSaida saida;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace plat

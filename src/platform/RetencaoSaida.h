@@ -14,8 +14,8 @@
 //
 // Every message box holds the request while it is up (MsgBox); a closing that asks holds it
 // from before its question until it is decided; a step that lets events in between its
-// question and its work (the delete's repaint, a copy's progress, a restore's or an import's
-// messages) holds it across both.
+// question and its work (a copy's progress, a restore's or an import's messages) holds it across
+// both, and a step's repaint in the middle of its work (RepintaNoPasso) across the repaint.
 
 namespace plat {
 
@@ -37,5 +37,10 @@ bool RetemSaidaPedida();
 
 // True while a request to quit waits to be made again.
 bool SaidaPendente();
+
+// Paints what a step has changed so far, in the middle of the step: no click or key gets in,
+// and a request to quit (not user input, so it would get in) waits until the step is done
+// instead of closing the windows, with their questions, under it.
+void RepintaNoPasso();
 
 } // namespace plat
