@@ -54,28 +54,6 @@ const QString CNPJ_DIGITO_ERRADO = QStringLiteral("11222333000100");
 // The ways a declaration window is closed.
 enum class Saida { CaixaDeFechar, Fechar, Sair, FechaPrincipal, PedidoDeSaida, GravarBackup };
 
-// What another program would read in the file: committed rows, each "col|col".
-QStringList Gravado(const QString& caminho, const QString& sql, const QVariantList& valores = {})
-{
-    Conexao outra;
-    if (!outra.abre(caminho))
-        return {QStringLiteral("<sem banco>")};
-    QSqlQuery q(outra.db());
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    QStringList r;
-    if (!q.exec())
-        return {QStringLiteral("<erro>")};
-    while (q.next()) {
-        QStringList linha;
-        for (int i = 0; i < q.record().count(); ++i)
-            linha << q.value(i).toString();
-        r << linha.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 // The program asked to quit from its running main loop, as a session's end asks it; the loop
 // ends by that request or, when the request ended nothing, right after it.
 void PedeSaida()
@@ -184,10 +162,10 @@ public:
     QString numeradorAntes; // the numerator's committed row before the new declaration
 
     JanelaDeclaracao* janela() const { return qobject_cast<JanelaDeclaracao*>(Formulario(codigo())); }
-    QStringList totais() const { return Gravado(caminhoBanco(), sqlTotais(), {id}); }
+    QStringList totais() const { return teste::GravadoNoArquivo(caminhoBanco(), sqlTotais(), {id}); }
     QStringList totaisPendentes() const { return pendente(sqlTotais()); }
-    QStringList dadoGeral() const { return Gravado(caminhoBanco(), sqlDadoGeral(), {id}); }
-    QStringList dadosGerais() const { return Gravado(caminhoBanco(), sqlDadosGerais(), {id}); }
+    QStringList dadoGeral() const { return teste::GravadoNoArquivo(caminhoBanco(), sqlDadoGeral(), {id}); }
+    QStringList dadosGerais() const { return teste::GravadoNoArquivo(caminhoBanco(), sqlDadosGerais(), {id}); }
     QStringList dadosGeraisPendentes() const { return pendente(sqlDadosGerais()); }
     // What the window's open transaction holds, each row "col|col".
     QStringList pendente(const QString& sql) const
@@ -207,11 +185,11 @@ public:
     }
     QStringList declaracoes() const
     {
-        return Gravado(caminhoBanco(), QStringLiteral("SELECT ID_VUT_MICRO FROM VUT WHERE ID_VUT_MICRO = ?"), {id});
+        return teste::GravadoNoArquivo(caminhoBanco(), QStringLiteral("SELECT ID_VUT_MICRO FROM VUT WHERE ID_VUT_MICRO = ?"), {id});
     }
     QStringList numerador() const
     {
-        return Gravado(caminhoBanco(), QStringLiteral("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR"));
+        return teste::GravadoNoArquivo(caminhoBanco(), QStringLiteral("SELECT NUM_ULTIMA_VUT, ANO FROM ARQUIVO_NUMERADOR"));
     }
 
     // Typed into the total, which keeps the focus.
@@ -403,7 +381,7 @@ public:
         return static_cast<plat::CampoTexto*>(teste::Controle(janela(), nome));
     }
     // The first row of a query on the declaration, as committed, "col|col".
-    QString gravado(const QString& sql) const { return Gravado(caminhoBanco(), sql, {id}).value(0); }
+    QString gravado(const QString& sql) const { return teste::GravadoNoArquivo(caminhoBanco(), sql, {id}).value(0); }
 
     QString id;
 
@@ -640,7 +618,7 @@ private slots:
             }
         }
         d->mensagens().limpa();
-        const int declaracoesAntes = Gravado(d->caminhoBanco(), QStringLiteral("SELECT COUNT(*) FROM VUT")).value(0).toInt();
+        const int declaracoesAntes = teste::GravadoNoArquivo(d->caminhoBanco(), QStringLiteral("SELECT COUNT(*) FROM VUT")).value(0).toInt();
         // What a Ctrl+S without any closing would leave stored: the general data the transaction
         // holds now, the refused ones never written.
         const QStringList dadosGeraisAntes = nova ? QStringList() : d->dadosGeraisPendentes();
@@ -670,7 +648,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(d->mensagens().quantidade(), 1);
         QVERIFY(!vHouveAlteracao);
-        QCOMPARE(Gravado(d->caminhoBanco(), QStringLiteral("SELECT COUNT(*) FROM VUT")).value(0).toInt(),
+        QCOMPARE(teste::GravadoNoArquivo(d->caminhoBanco(), QStringLiteral("SELECT COUNT(*) FROM VUT")).value(0).toInt(),
                  declaracoesAntes);
         if (nova) {
             QCOMPARE(d->idDaJanela(), QString());

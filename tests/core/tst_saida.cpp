@@ -104,28 +104,9 @@ Desfecho RodaNoLaco(const std::function<void()>& acao)
     return d;
 }
 
-// What another program would read in the file: committed rows, each "col|col".
-QStringList Gravado(const QString& caminho, const QString& sql)
-{
-    Conexao outra;
-    if (!outra.abre(caminho))
-        return {QStringLiteral("<sem banco>")};
-    QSqlQuery q(outra.db());
-    if (!q.exec(sql))
-        return {QStringLiteral("<erro>")};
-    QStringList r;
-    while (q.next()) {
-        QStringList linha;
-        for (int i = 0; i < q.record().count(); ++i)
-            linha << q.value(i).toString();
-        r << linha.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 QStringList Declaracoes(const teste::Ambiente& amb)
 {
-    return Gravado(amb.banco.caminhoBanco(), QStringLiteral("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"));
+    return teste::GravadoNoArquivo(amb.banco.caminhoBanco(), QStringLiteral("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"));
 }
 
 // A backup of a monthly declaration of July 2009 for the CNPJ 12345678000195, of the file kind
@@ -386,7 +367,7 @@ private slots:
         QCOMPARE(amb.mensagens.saidasPedidas(), 1);
         QCOMPARE(amb.mensagens.textos(), QStringList(cancela ? 2 : 1, SALVAR_ALTERACOES));
         QCOMPARE(ficou, cancela);
-        const QStringList gravado = Gravado(amb.banco.caminhoBanco(), consulta);
+        const QStringList gravado = teste::GravadoNoArquivo(amb.banco.caminhoBanco(), consulta);
         if (cancela) {
             QVERIFY(pendente);
             QCOMPARE(r.atendidas, 0);
@@ -459,7 +440,7 @@ private slots:
         QCOMPARE(r.encerrou, !cancela);
         QCOMPARE(amb.principal.isVisible(), cancela);
         const bool nao = plat::Resposta(resposta) == plat::Resposta::Nao;
-        QCOMPARE(Gravado(amb.banco.caminhoBanco(), consulta),
+        QCOMPARE(teste::GravadoNoArquivo(amb.banco.caminhoBanco(), consulta),
                  nao ? QStringList{} : QStringList{QStringLiteral("ZZ|NOVA")});
     }
 
@@ -496,7 +477,7 @@ private slots:
         QCOMPARE(r.duranteOPasso, 0);
         QVERIFY(r.atendidas > 0);
         QVERIFY(r.encerrou);
-        QCOMPARE(Gravado(amb.banco.caminhoBanco(),
+        QCOMPARE(teste::GravadoNoArquivo(amb.banco.caminhoBanco(),
                          QStringLiteral("SELECT NM_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = 'ZZ'")),
                  QStringList{QStringLiteral("NOVA")});
     }

@@ -59,21 +59,6 @@ Manutencao manutencao(bool unidade)
             "CD_INT_PRODUTO", 2};
 }
 
-// What another program would read in the file: the first column of the committed rows.
-QStringList Gravado(const QString& caminho, const QString& sql)
-{
-    Conexao outra;
-    if (!outra.abre(caminho))
-        return {QStringLiteral("<sem banco>")};
-    QSqlQuery q(outra.db());
-    if (!q.exec(sql))
-        return {QStringLiteral("<erro>")};
-    QStringList r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
-}
-
 // Runs `acao` from the running loops once every box is answered, its activation given back and
 // nothing has happened for 50 ms: what the clerk finds then. It never runs when
 // the program ended first, nor after `contexto` is gone.
@@ -257,7 +242,7 @@ private slots:
             // closing's own question is dropped by its Cancelar before it reaches the windows.
             QCOMPARE(caixas.saidasAtendidas(), caixa == SALVAR ? 0 : 1);
         }
-        QCOMPARE(Gravado(amb.banco.caminhoBanco(), consulta), gravado);
+        QCOMPARE(teste::GravadoNoArquivo(amb.banco.caminhoBanco(), consulta), gravado);
     }
 
     // A request to end the program (the desktop's quit, or the main window's close box) arriving
@@ -365,7 +350,7 @@ private slots:
         for (int i = 0; i < textos.size(); ++i)
             QVERIFY2(vistas.at(i).startsWith(textos.at(i)) || (i == 0 && vistas.at(i).contains(trecho)),
                      qPrintable(vistas.join(QLatin1Char('\n'))));
-        QCOMPARE(Gravado(amb.banco.caminhoBanco(), consulta), gravado);
+        QCOMPARE(teste::GravadoNoArquivo(amb.banco.caminhoBanco(), consulta), gravado);
     }
 };
 

@@ -47,15 +47,6 @@ QStringList Linhas(const QSqlDatabase& db, const QString& sql, const QString& id
     return r;
 }
 
-// What another program would read in the file.
-QStringList Gravado(const QString& caminho, const QString& sql, const QString& id)
-{
-    Conexao outra;
-    if (!outra.abre(caminho))
-        return {QStringLiteral("<sem banco>")};
-    return Linhas(outra.db(), sql, id);
-}
-
 void Insere(const QString& sql, const QVariantList& valores) { ExecutaSQL(cn, Sql(sql, valores)); }
 
 // An entry of the "100% Nacional" page its Incluir takes: NCM 1234.56.78, product ABC.
@@ -191,7 +182,7 @@ private slots:
         QVERIFY(terminou);
         QVERIFY(!m.principal->isVisible());
         QVERIFY(!cn || !cn->estaAberta());
-        QCOMPARE(Gravado(m.banco.caminhoBanco(), consulta, m.id), gravado);
+        QCOMPARE(teste::GravadoNoArquivo(m.banco.caminhoBanco(), consulta, {m.id}), gravado);
     }
 };
 

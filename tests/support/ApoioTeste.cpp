@@ -147,6 +147,27 @@ QStringList Consulta(const QString& sql)
     return r;
 }
 
+QStringList GravadoNoArquivo(const QString& caminho, const QString& sql, const QVariantList& valores)
+{
+    vut::Conexao outra;
+    if (!outra.abre(caminho))
+        return {QStringLiteral("<sem banco>")};
+    QSqlQuery q(outra.db());
+    q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        return {QStringLiteral("<erro>")};
+    QStringList r;
+    while (q.next()) {
+        QStringList linha;
+        for (int i = 0; i < q.record().count(); ++i)
+            linha << q.value(i).toString();
+        r << linha.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 void Executa(const QString& sql)
 {
     QSqlQuery q(vut::cn->db());

@@ -106,6 +106,10 @@ quint64 InodeArquivo(const QString& arquivo);
 // a refused statement ends the test program.
 QStringList Consulta(const QString& sql);
 void Executa(const QString& sql);
+// What another program reads in the database file at `caminho`, through a connection of its own:
+// the committed rows of `sql` (its values bound in order) as "col1|col2|...", a NULL as empty;
+// "<sem banco>" when the file does not open, "<erro>" when the statement is refused.
+QStringList GravadoNoArquivo(const QString& caminho, const QString& sql, const QVariantList& valores = {});
 // One row into `tabela` on the shared connection, every value bound; the new row's key. A
 // refused statement ends the test program.
 using Campos = QList<std::pair<const char*, QVariant>>;
