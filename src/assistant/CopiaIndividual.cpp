@@ -73,7 +73,7 @@ void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
     ComandosCopia sql;
 
     // Phase 1: the header, the invoice and the 100% nacional items.
-    sql.copiaCabecalho(COLUNAS_VUT, idMicro, origem, retificadora ? numero : QStringLiteral(""), retificadora);
+    sql.copiaCabecalho(COLUNAS_VUT, idMicro, origem, numero, retificadora);
     sql.copiaValoresDiferenca(idMicro, origem, retificadora);
     sql.copiaConjunto("VUT_INDIVIDUAL", "ID_VUT_MICRO", {"IN_SAIDA_ALC_AO"}, idMicro, origem);
     const Recordset nota = sql.le(QStringLiteral("SELECT ID_NFS FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ? "

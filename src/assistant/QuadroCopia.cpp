@@ -236,7 +236,12 @@ CopiaDeclaracao::Quadro frmAssistenteVUT::quadroDaCopia()
 frmAssistenteVUT::QuadroLido frmAssistenteVUT::leQuadroCopia()
 {
     idMicro = txtIdentificadorNovaVUT->texto().trimmed();
-    return {txtIdentificador->texto().trimmed(), OptRetificacao->value(), mskNumVUT->digitos().trimmed()};
+    // "Original" only disables the number field and leaves a number typed under "Retificadora"
+    // in it; an original copy carrying that number would be written, and read back, as a
+    // retificação the clerk never made.
+    const bool retificadora = OptRetificacao->value();
+    return {txtIdentificador->texto().trimmed(), retificadora,
+            retificadora ? mskNumVUT->digitos().trimmed() : QString()};
 }
 
 } // namespace vut

@@ -115,7 +115,7 @@ private:
     void voltaParaLista(bool aposCopia);
     // What both copies take from the frame: the progress and buttons for the shared frame of
     // work; then, once it numbered, the new identifier into `idMicro`, and the source, the kind
-    // of copy and the number typed.
+    // of copy and, for a "Retificadora" copy only, the number typed.
     CopiaDeclaracao::Quadro quadroDaCopia();
     struct QuadroLido {
         QString origem;

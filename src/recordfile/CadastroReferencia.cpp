@@ -52,6 +52,14 @@ bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome)
         return true;
     if (temLinha(ctx, QStringLiteral("SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA WHERE NM_MEDIDA = ?"), nome))
         return true;
+    // The table import keeps a name's blanks ("UNIDADE" padded to its field, "METRO CUBICO"):
+    // such a unit is the file's unit all the same, and a row for the cleaned name would twin it
+    // in every unit list. The table is small, a pass over it costs nothing.
+    if (temLinha(ctx,
+                 QStringLiteral("SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA "
+                                "WHERE REPLACE(REPLACE(NM_MEDIDA, char(160), ''), ' ', '') = ?"),
+                 nome))
+        return true;
 
     // The lowest of "01" to "99" no unit holds, in one query.
     Recordset livre;

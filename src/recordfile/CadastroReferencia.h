@@ -9,7 +9,8 @@
 namespace vut {
 
 // The name loses every blank and non-breaking space, wherever it stands, and the caller's
-// variable keeps it so. A name not registered yet takes the first free code from "01" to "99".
+// variable keeps it so. A unit is registered when a stored name is the same once it loses them
+// too; one that is not takes the first free code from "01" to "99", under the cleaned name.
 // True in every case, also when no code is left (a message then tells so, and the item keeps
 // its unit name without a unit row).
 bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome);

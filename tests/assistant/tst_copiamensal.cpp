@@ -5,9 +5,12 @@
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "filepicker/frmManipulaArquivo.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/Opcoes.h"
+#include "recordfile/GravaArquivoVUT.h"
+#include "recordfile/RestauraArquivoVUT.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,13 +18,17 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 
+#include <tuple>
+
 using namespace vut;
 using namespace teste;
+namespace Modo = vut::ModoManipulaArquivo;
 
 namespace {
 
@@ -119,8 +126,8 @@ private slots:
         QTest::addColumn<QString>("esperado");
         const QString vut = QStringLiteral("SELECT NR_VUT, NR_PROC_ADM_FISCAL, IND_RESTITUICAO, IND_RETIFICACAO, "
                                            "NR_SEQ_RETIF_VUT, DT_REGISTRO_VUT_MICRO FROM VUT WHERE ID_VUT_MICRO = '00001/26'");
-        QTest::newRow("original: cabecalho, numero digitado mantido")
-            << false << vut << "2600000128||N|N|3|2026-02-03";
+        QTest::newRow("original: cabecalho sem o numero digitado")
+            << false << vut << "||N|N|3|2026-02-03";
         QTest::newRow("retificadora: cabecalho") << true << vut << "2600000128||N|S|3|2026-02-03";
         const QString mes = QStringLiteral("SELECT DT_REFERENCIA_VUT FROM VUT_MENSAL WHERE ID_VUT_MICRO = '00001/26'");
         QTest::newRow("original: sem mes") << false << mes << "";
@@ -282,6 +289,70 @@ private slots:
         const QList<QByteArray> origem = registrosDeItens(ORIGEM);
         QVERIFY2(origem.size() > 5, qPrintable(amb.mensagens.textos().join(u';')));
         QCOMPARE(registrosDeItens(QStringLiteral("00001/26")), origem);
+    }
+
+    // A number typed under "Retificadora" and left in the field by "Original": the original
+    // copy stores none, so Gravar Backup and Gravar para Transmissão declare none in record 03,
+    // and read back it is no retificação. A "Retificadora" copy keeps its number all the way.
+    void numeroNoArquivo_data()
+    {
+        QTest::addColumn<bool>("retificadora");
+        QTest::addColumn<QString>("gravacao");
+        QTest::addColumn<QString>("leitura");
+        QTest::addColumn<QString>("guardada"); // NR_VUT|IND_RETIFICACAO of the copy
+        QTest::addColumn<QString>("numero");   // record 03, columns 3 to 12
+        QTest::addColumn<QString>("lida");     // NR_VUT|IND_RETIFICACAO read back
+        for (const auto& [nome, gravacao, leitura] :
+             {std::tuple{"backup", Modo::GravarBackup, Modo::RestaurarBackup},
+              std::tuple{"transmissao", Modo::GravarTransmissao, Modo::ImportarVUT}}) {
+            QTest::addRow("original, %s", nome)
+                << false << gravacao << leitura << "|N" << "0000000000" << "|N";
+            QTest::addRow("retificadora, %s", nome)
+                << true << gravacao << leitura << "2600000128|S" << "2600000128" << "2600000128|S";
+        }
+    }
+    void numeroNoArquivo()
+    {
+        QFETCH(bool, retificadora);
+        QFETCH(QString, gravacao);
+        QFETCH(QString, leitura);
+        QFETCH(QString, guardada);
+        QFETCH(QString, numero);
+        QFETCH(QString, lida);
+        Ambiente amb;
+        RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        insere(mensal(ORIGEM, QStringLiteral("2026-02-03")));
+        frmAssistenteVUT* a = copiaPrimeira(amb, retificadora, QStringLiteral("2600000128"));
+        QVERIFY(a);
+        QCOMPARE(amb.mensagens.textos().last(), QStringLiteral("VUT Mensal copiada com sucesso!"));
+        const QString copia = a->idMicro;
+        QCOMPARE(umValor(QStringLiteral("SELECT NR_VUT, IND_RETIFICACAO FROM VUT WHERE ID_VUT_MICRO = '%1'").arg(copia)),
+                 guardada);
+
+        QTemporaryDir pasta;
+        const QString arquivo = QString(copia).remove(u'/');
+        amb.principal.definePainel(1, gravacao);
+        vDiretorioGravacao = pasta.path() + u'/';
+        amb.mensagens.limpa();
+        GravaArquivoVUT(copia);
+        vDiretorioGravacao.clear();
+        QCOMPARE(amb.mensagens.textos(),
+                 QStringList{gravacao == Modo::GravarBackup ? QStringLiteral("Backup realizado com sucesso.")
+                                                             : QStringLiteral("Arquivo gerado.")});
+        QByteArray registro03;
+        for (const QByteArray& linha : ConteudoArquivo(pasta.filePath(arquivo)).split('\n'))
+            if (linha.startsWith("03"))
+                registro03 = linha;
+        QCOMPARE(QString::fromLatin1(registro03.mid(2, 10)), numero);
+
+        // Read back alone: no stored declaration for the file to replace.
+        Executa(QStringLiteral("DELETE FROM VUT"));
+        amb.principal.definePainel(1, leitura);
+        vImportaTabela = QStringLiteral("NAO");
+        amb.mensagens.limpa();
+        RestauraArquivoVUT(pasta.path(), arquivo);
+        QCOMPARE(amb.mensagens.quantidade(), 1);
+        QCOMPARE(umValor(QStringLiteral("SELECT NR_VUT, IND_RETIFICACAO FROM VUT")), lida);
     }
 
     // The progress in five steps; at the first event point a second OK, a close of the

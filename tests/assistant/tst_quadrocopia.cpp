@@ -325,7 +325,8 @@ private slots:
     // A number of eight or nine digits whose last digit checks is never a copy's number: Enter
     // in the field (OK pressed without leaving it) refuses it and copies nothing; leaving the
     // field, for OK or for "Original", empties it, and the copy is made without a number. A whole
-    // number and an empty one are taken as they are. Monthly and individual sources alike.
+    // number and an empty one are taken as they are; a whole one left in the field by "Original"
+    // is no copy's number. Monthly and individual sources alike.
     void numeroIncompleto_data()
     {
         QTest::addColumn<int>("linha"); // 0 monthly, 1 individual
@@ -342,6 +343,7 @@ private slots:
             QTest::addRow("%s, nove digitos, clique", fonte) << linha << false << nove << false << "";
             QTest::addRow("%s, oito digitos, original", fonte) << linha << true << oito << false << "";
             QTest::addRow("%s, dez digitos, enter", fonte) << linha << false << "2600000128" << true << "2600000128";
+            QTest::addRow("%s, dez digitos, original", fonte) << linha << true << "2600000128" << false << "";
             QTest::addRow("%s, vazio, clique", fonte) << linha << false << "" << false << "";
         }
     }

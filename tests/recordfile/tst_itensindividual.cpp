@@ -726,7 +726,8 @@ private slots:
         }
     }
 
-    // A unit with an inner blank is stored without it, and a later file finds it so.
+    // A unit stored with an inner blank is the file's unit, in one file and in the next: no
+    // twin without the blank is added beside it.
     void unidadeComBrancoEmDoisArquivos()
     {
         Reg41 r;
@@ -735,10 +736,12 @@ private slots:
         restaura(individualCom({r.bytes()}, "000001"));
         restaura(individualCom({r.bytes()}, "000002"));
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM UNIDADE_MEDIDA ORDER BY 1")),
-                 (QStringList{QStringLiteral("01|METRO CUBICO"), QStringLiteral("02|METROCUBICO")}));
+                 QStringList{QStringLiteral("01|METRO CUBICO")});
         QCOMPARE(m_mensagens->quantidade(), 2);
-        QVERIFY(m_mensagens->lista().at(0).texto.contains(QStringLiteral("- 1 unidades de medida cadastradas.")));
-        QVERIFY(!m_mensagens->lista().at(1).texto.contains(QStringLiteral("unidades de medida")));
+        for (const auto& m : m_mensagens->lista()) {
+            QVERIFY2(m.texto.startsWith(QStringLiteral("Relatório da importação:")), qPrintable(m.texto));
+            QVERIFY2(!m.texto.contains(QStringLiteral("unidades de medida")), qPrintable(m.texto));
+        }
     }
 
     // A code is the same code whatever blanks surround it, passed or stored; a shorter code is

@@ -855,6 +855,66 @@ private slots:
                  produtos);
     }
 
+    // The units as the table import stores the repository's sample (each name padded to its
+    // field, "METRO QUADRADO" with its inner blank), and "METRO CUBICO" beside them: a file that
+    // names a unit the table holds, whatever its blanks here or there, adds no unit; one the
+    // table does not hold is added under its name without blanks. Twins already stored stay.
+    void unidadesDaTabelaImportada_data()
+    {
+        QTest::addColumn<QStringList>("guardadas"); // unit rows stored beside the sample's
+        QTest::addColumn<QList<QByteArray>>("itens");
+        QTest::addColumn<QStringList>("novas"); // the unit rows the restore adds
+        auto nacional = [](const QByteArray& unidade) {
+            Reg41 r;
+            r.unidade = unidade;
+            return m41(r);
+        };
+        const QStringList cubico{"11|METRO CUBICO"};
+        QTest::newRow("nome com brancos ao fim") << cubico << QList<QByteArray>{nacional("UNIDADE")} << QStringList{};
+        QTest::newRow("branco no meio") << cubico << QList<QByteArray>{nacional("METRO CUBICO")} << QStringList{};
+        QTest::newRow("branco no meio e ao fim")
+            << cubico << QList<QByteArray>{nacional("METRO QUADRADO")} << QStringList{};
+        QTest::newRow("arquivo sem o branco do meio")
+            << cubico << QList<QByteArray>{nacional("METROCUBICO")} << QStringList{};
+        QTest::newRow("espaco inseparavel na tabela")
+            << QStringList{"11|METRO\u00A0LINEAR"} << QList<QByteArray>{nacional("METRO LINEAR")} << QStringList{};
+        QTest::newRow("PE e 100% nacional")
+            << cubico << QList<QByteArray>{m11(Reg11{}, "00000000100000", "METRO CUBICO"), nacional("UNIDADE")}
+            << QStringList{};
+        QTest::newRow("gemea ja guardada")
+            << QStringList{"11|METRO CUBICO", "12|METROCUBICO"} << QList<QByteArray>{nacional("METRO CUBICO")}
+            << QStringList{};
+        QTest::newRow("unidade nova, limpa")
+            << cubico << QList<QByteArray>{nacional("METRO LINEAR"), nacional("METRO LINEAR")}
+            << QStringList{"12|METROLINEAR"};
+    }
+    void unidadesDaTabelaImportada()
+    {
+        QFETCH(QStringList, guardadas);
+        QFETCH(QList<QByteArray>, itens);
+        QFETCH(QStringList, novas);
+        vImportaTabela = QStringLiteral("SIM");
+        ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), QStringLiteral("exemplo-unidades.txt"));
+        vImportaTabela = QStringLiteral("NAO");
+        const QStringList amostra = teste::Consulta(QStringLiteral("SELECT * FROM UNIDADE_MEDIDA ORDER BY 1"));
+        QCOMPARE(amostra.size(), 10);
+        QVERIFY2(amostra.contains(QStringLiteral("03|UNIDADE").leftJustified(53, QLatin1Char(' '))),
+                 qPrintable(amostra.join(u';')));
+        for (const QString& g : guardadas) {
+            const QStringList campos = g.split(u'|');
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES (?, ?)"), {campos[0], campos[1]}));
+        }
+        const QStringList antes = teste::Consulta(QStringLiteral("SELECT * FROM UNIDADE_MEDIDA ORDER BY 1"));
+        m_mensagens->limpa();
+        restaura(mensalCom(itens));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        const QString relatorio = m_mensagens->ultima().texto;
+        QVERIFY2(relatorio.startsWith(QStringLiteral("Relatório da importação:")), qPrintable(relatorio));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM UNIDADE_MEDIDA ORDER BY 1")), antes + novas);
+        QCOMPARE(relatorio.contains(QStringLiteral("- %1 unidades de medida cadastradas.").arg(novas.size())),
+                 !novas.isEmpty());
+    }
+
     // Keys are the file's own: a second file in the same run of the program cannot attach a
     // document to the first file's destination.
     void segundoArquivoSemDestino_data()
