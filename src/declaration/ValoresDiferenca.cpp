@@ -326,11 +326,32 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         }
         j.AtualizaDadosGerais();
     }
-    const bool individual = m_lig.individual;
-    plat::CampoMascarado* numero = dadoGeral(0);
-    QGroupBox* quadro = m_lig.quadroProcesso ? *m_lig.quadroProcesso : nullptr;
-
     // Both areas follow their boxes on every click, whichever box changed.
+    segueMandado(true);
+    segueRetificacao(true);
+}
+
+void ValoresDiferenca::ChkSimRest_Click()
+{
+    segueRestituicao(true);
+}
+
+void ValoresDiferenca::MostraCaixasGravadas(bool mandado, bool retificacao, bool restituicao)
+{
+    caixa(0)->defineSemClique(mandado ? plat::MARCADO : plat::DESMARCADO);
+    if (retificacao) {
+        caixa(1)->defineSemClique(plat::MARCADO);
+        (*m_lig.restituicao)->defineSemClique(restituicao ? plat::MARCADO : plat::DESMARCADO);
+    }
+    segueMandado(false);
+    segueRetificacao(false);
+    if (marcada(1) && (*m_lig.restituicao)->value() == plat::MARCADO)
+        segueRestituicao(false);
+}
+
+void ValoresDiferenca::segueMandado(bool clique)
+{
+    JanelaDeclaracao& j = *m_lig.janela;
     if (marcada(0)) {
         cboModalidade[0]->clear();
         cmdIncluirValores[0]->setEnabled(true);
@@ -342,13 +363,13 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         mskValor[0]->setEnabled(true);
         // The individual window keeps the rectified number here: emptying it would erase a
         // stored number whenever another box is clicked, and no later check asks for it again.
-        if (!individual)
-            numero->defineTexto(QString());
+        if (clique && !m_lig.individual)
+            dadoGeral(0)->defineTexto(QString());
         Pinta();
     } else {
         cboModalidade[0]->clear();
         cmdIncluirValores[0]->setEnabled(false);
-        if (grdValoresTotaisAssociadosMandadoJudicial->rows() - 1 > 0) {
+        if (clique && grdValoresTotaisAssociadosMandadoJudicial->rows() - 1 > 0) {
             ApagaValoresGravados(0);
             vHouveAlteracao = true;
             CarregaGridValoresMandado();
@@ -359,7 +380,14 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
         mskValor[0]->setEnabled(false);
         j.tabValores->setTabEnabled(0, false);
     }
+}
 
+void ValoresDiferenca::segueRetificacao(bool clique)
+{
+    JanelaDeclaracao& j = *m_lig.janela;
+    const bool individual = m_lig.individual;
+    plat::CampoMascarado* numero = dadoGeral(0);
+    QGroupBox* quadro = m_lig.quadroProcesso ? *m_lig.quadroProcesso : nullptr;
     if (marcada(1)) {
         cboModalidade[1]->clear();
         cmdIncluirValores[1]->setEnabled(true);
@@ -373,35 +401,37 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
                 quadro->setEnabled(true);
         }
         numero->setFocus(Qt::OtherFocusReason);
-    } else {
-        cboModalidade[1]->clear();
-        if (!individual)
-            numero->defineTexto(QString());
-        cmdIncluirValores[1]->setEnabled(false);
-        if (grdValoresRetificacao->rows() - 1 > 0) {
-            ApagaValoresGravados(1);
-            vHouveAlteracao = true;
-            if (!individual)
-                LimpaCamposValoresRetificacao();
-            CarregaGridValoresRetificacao();
-        }
-        LimpaCamposValoresRetificacao();
-        if (individual) {
-            for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
-                w->setEnabled(false);
-            if (quadro)
-                quadro->setEnabled(false);
-        }
-        numero->defineTexto(QString());
-        (*m_lig.restituicao)->setValue(plat::DESMARCADO);
-        dadoGeral(3)->defineTexto(QString());
-        HabilitaControle(dadoGeral(3), false);
-        j.tabValores->setTab(0);
-        j.tabValores->setTabEnabled(1, false);
+        return;
     }
+    cboModalidade[1]->clear();
+    if (!individual)
+        numero->defineTexto(QString());
+    cmdIncluirValores[1]->setEnabled(false);
+    if (clique && grdValoresRetificacao->rows() - 1 > 0) {
+        ApagaValoresGravados(1);
+        vHouveAlteracao = true;
+        if (!individual)
+            LimpaCamposValoresRetificacao();
+        CarregaGridValoresRetificacao();
+    }
+    LimpaCamposValoresRetificacao();
+    if (individual) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cboModalidade[1], cboDescricao[1], mskValor[1], numero})
+            w->setEnabled(false);
+        if (quadro)
+            quadro->setEnabled(false);
+    }
+    // An unticked retificação shows no number, whatever an older database or a file left
+    // stored beside it.
+    numero->defineTexto(QString());
+    (*m_lig.restituicao)->setValue(plat::DESMARCADO);
+    dadoGeral(3)->defineTexto(QString());
+    HabilitaControle(dadoGeral(3), false);
+    j.tabValores->setTab(0);
+    j.tabValores->setTabEnabled(1, false);
 }
 
-void ValoresDiferenca::ChkSimRest_Click()
+void ValoresDiferenca::segueRestituicao(bool clique)
 {
     plat::CampoMascarado* const* mskDadosGerais = m_lig.dadosGerais;
     if ((*m_lig.restituicao)->value() == plat::MARCADO) {
@@ -415,13 +445,15 @@ void ValoresDiferenca::ChkSimRest_Click()
         HabilitaControle(mskValor[1], false);
         fraValoresRetificacao->setEnabled(false);
         grdValoresRetificacao->setEnabled(false);
-        if (m_lig.individual)
+        if (clique && m_lig.individual)
             mskDadosGerais[3]->defineTexto(QString());
         HabilitaControle(mskDadosGerais[3], true);
         mskDadosGerais[3]->setFocus(Qt::OtherFocusReason);
-        ApagaValoresGravados(1);
-        vHouveAlteracao = true;
-        CarregaGridValoresRetificacao();
+        if (clique) {
+            ApagaValoresGravados(1);
+            vHouveAlteracao = true;
+            CarregaGridValoresRetificacao();
+        }
     } else {
         fraValoresRetificacao->setEnabled(true);
         grdValoresRetificacao->setEnabled(true);

@@ -64,9 +64,15 @@ public:
     void CarregaGridValores(int Index);
     void LimpaCamposValores(int Index);
 
-    // The boxes.
+    // The clerk's clicks on the boxes (a click step's own untick of a box runs that box's step
+    // too; the opening sets them without any).
     void ChkMand_Retif_Click(int Index);
     void ChkSimRest_Click();
+    // The opening's setting of the boxes from the stored indicators (the retificação and
+    // restitution boxes only for a retificação): no click step runs, since a click validates and
+    // stores the general data, deletes stored values, empties numbers and raises the change
+    // flag; the values area is laid out as the clerk's ticks would have left it.
+    void MostraCaixasGravadas(bool mandado, bool retificacao, bool restituicao);
 
     // Modality and type lists.
     void cboModalidade_GotFocus(int Index);
@@ -117,6 +123,11 @@ private:
     // is the row being altered.
     bool ParJaIncluido(int Index, const QStringList& exceto = {});
     void ApagaValoresGravados(int Index);
+    // Each area as its box stands. `clique`: the clerk's click, which also deletes what the box
+    // no longer allows and empties the numbers it drops; without it only the controls follow.
+    void segueMandado(bool clique);
+    void segueRetificacao(bool clique);
+    void segueRestituicao(bool clique);
     // The monthly window paints what the step has done so far (plat::RepintaNoPasso).
     void Pinta();
 

@@ -349,9 +349,9 @@ void frmVUTindividualNovo::FuncaoForm(int PVenmFrmDeclaracao_FuncaoForm)
     abreNoModo(m_modo, abertura);
 }
 
-// Every value written below runs the control's own rule at once, as typing would; the order
-// is the one those rules expect (the recipient's kind before its number, the boxes before the
-// numbers they may empty, the grids last).
+// Every value written below runs the control's own rule at once, as typing would, but for the
+// boxes, which show the stored flags without their click steps; the order is the one those rules
+// expect (the recipient's kind before its number, the grids last).
 void frmVUTindividualNovo::abreDeclaracao()
 {
     vAbrindoIndividual = true;
@@ -373,7 +373,9 @@ void frmVUTindividualNovo::abreDeclaracao()
     mskDadosGerais[1]->defineTexto(d.cnpj);
     mskDadosGerais[2]->defineTexto(d.inscricaoEstadual);
 
-    ChkMand_Retif[2]->setValue(marca(d.saidaAlcAo));
+    // A stored flag, not the clerk's tick: the box's click step stores the general data and lays
+    // the values area out, which MostraCaixasGravadas does below.
+    ChkMand_Retif[2]->defineSemClique(marca(d.saidaAlcAo));
     vIndSaidaAlcAo = d.saidaAlcAo;
 
     idNfs = d.idNfs;
@@ -413,15 +415,13 @@ void frmVUTindividualNovo::abreDeclaracao()
 
     mskDadosGerais[0]->defineTexto(d.numVUT);
     mskDadosGerais[3]->defineTexto(d.numProcesso);
-    ChkMand_Retif[0]->setValue(marca(d.indMandado));
-    if (d.indRetificacao == QLatin1String("S")) {
-        ChkMand_Retif[1]->setValue(plat::MARCADO);
-        mskDadosGerais[0]->defineTexto(d.numVUT);
-        ChkSimRest->setValue(marca(d.indRestituicao));
-        mskDadosGerais[3]->defineTexto(d.numProcesso);
-    } else {
-        tabValores->setTabEnabled(1, false);
-    }
+    valores->MostraCaixasGravadas(d.indMandado == QLatin1String("S"), d.indRetificacao == QLatin1String("S"),
+                                  d.indRestituicao == QLatin1String("S"));
+    // The change test compares the fields with what they showed when the declaration opened: an
+    // unticked retificação shows no number where a file read back stored zeros for it. Copied as
+    // stored, the closing would find a change the clerk never made.
+    vNrVut = mskDadosGerais[0]->digitos();
+    vNrProcAdmFiscal = mskDadosGerais[3]->digitos();
 
     CarregaGridValoresMandado();
     CarregaGridValoresRetificacao();

@@ -346,13 +346,8 @@ void frmVUTmensalNovo::abreDeclaracao()
     vNumMandadoJudicial = IndicadorComoMostrado(d.indMandado);
     vIndRetificacao = IndicadorComoMostrado(d.indRetificacao);
 
-    ChkMand_Retif[0]->setValue(d.indMandado == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-    if (d.indRetificacao == QLatin1String("S")) {
-        ChkMand_Retif[1]->setValue(plat::MARCADO);
-        mskDadosGerais[0]->defineTexto(d.numVUT);
-        ChkSimRest->setValue(d.indRestituicao == QLatin1String("S") ? plat::MARCADO : plat::DESMARCADO);
-        mskDadosGerais[3]->defineTexto(d.numProcesso);
-    }
+    valores->MostraCaixasGravadas(d.indMandado == QLatin1String("S"), d.indRetificacao == QLatin1String("S"),
+                                  d.indRestituicao == QLatin1String("S"));
     // The change test compares the fields with what they showed when the declaration opened: a
     // rectified number stored without the rectification's flag (an older database's NULL, a
     // take-over) is not shown, a process number of blanks shows no digit. Copied as stored, the

@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace plat {
 namespace {
@@ -76,6 +77,12 @@ CaixaMarcacao::CaixaMarcacao(const QString& texto, QWidget* parent) : QCheckBox(
 }
 
 void CaixaMarcacao::setValue(int v) { setChecked(v == MARCADO); }
+
+void CaixaMarcacao::defineSemClique(int v)
+{
+    const QSignalBlocker quieta(this);
+    setChecked(v == MARCADO);
+}
 
 void CaixaMarcacao::mousePressEvent(QMouseEvent* e)
 {

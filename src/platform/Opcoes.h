@@ -1,6 +1,6 @@
 #pragma once
 // Option buttons and check boxes. Their Click runs whenever the value changes, also when code
-// sets it; an option group may show no option chosen.
+// sets it (a check box's defineSemClique excepted); an option group may show no option chosen.
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -45,6 +45,9 @@ public:
     int value() const { return isChecked() ? MARCADO : DESMARCADO; }
     // Raises Click when the value changes.
     void setValue(int v);
+    // Shows the value without raising Click: what a window shows as stored is no click of
+    // the user's.
+    void defineSemClique(int v);
 
 signals:
     // The box was ticked or unticked, by the user or by code.

@@ -278,8 +278,8 @@ private slots:
 
         QVERIFY(j->optDCRE_tabPIcomPPB_Individual->value());
         QVERIFY(!j->paginaPIcomPPB->fraDCRE_tabPIcomPPB_Individual->isHidden());
-        // Restitution ticked while opening drops the retificação values: that counts as a change.
-        QVERIFY(vHouveAlteracao);
+        // The opening's ticks are no clicks: nothing counts as a change.
+        QVERIFY(!vHouveAlteracao);
     }
 
     void destinatario_data()
@@ -334,8 +334,11 @@ private slots:
         QCOMPARE(j->vIndRestituicao, QStringLiteral("S"));
         QCOMPARE(j->vIndRetificacao, QStringLiteral("N"));
         QCOMPARE(j->vIndSaidaAlcAo, QStringLiteral("N"));
-        // The numbers are still shown as stored.
-        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
+        // An unticked retificação shows no number, and the change test takes the fields as shown.
+        QCOMPARE(j->mskDadosGerais[0]->digitos(), QString());
+        QCOMPARE(j->mskDadosGerais[3]->digitos(), QString());
+        QCOMPARE(j->vNrVut, QString());
+        QCOMPARE(j->vNrProcAdmFiscal, QString());
     }
 
     void opcaoPIcomPPB_data()

@@ -1,4 +1,5 @@
 #include "AmbienteIndividual.h"
+#include "IdaEVoltaJanela.h"
 #include "MensalTeste.h"
 
 #include "core/Estado.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vut;
@@ -571,15 +573,18 @@ private slots:
 
     void reabre_data()
     {
-        QTest::addColumn<bool>("restituicao");
-        QTest::newRow("valores nas duas páginas") << false;
-        QTest::newRow("com restituição") << true;
+        QTest::addColumn<QString>("restituicao"); // where the ticked restitution comes from
+        QTest::newRow("valores nas duas páginas") << "";
+        QTest::newRow("restituição marcada na janela") << "janela";
+        // Restitution with retificação values left behind: only a file written elsewhere has both.
+        QTest::newRow("restituição com valores de retificação") << "arquivo";
     }
-    // Opening fills both grids with the stored text. With restitution the opening's tick of
-    // "Restituição" deletes the retificação values, so closing at once asks; No keeps the file.
+    // Opening fills both grids with the stored text, at every reopening: the opening's tick of
+    // "Restituição" is no click, so nothing is deleted, the process number stays and closing
+    // untouched asks nothing.
     void reabre()
     {
-        QFETCH(bool, restituicao);
+        QFETCH(QString, restituicao);
         AmbienteIndividual a;
         frmVUTindividualNovo* j = comPagina(a, 0);
         QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
@@ -588,39 +593,94 @@ private slots:
         inclui(j, 0, modDiferencaPE, tdmIPI, QStringLiteral("7"));
         teste::ClicaAba(j->tabValores, 1);
         inclui(j, 1, modDiferencaPE, tdrIPI, QStringLiteral("3"));
+        const QString processo = QStringLiteral("12345123456123412");
+        if (restituicao == QLatin1String("janela")) {
+            QTest::mouseClick(j->ChkSimRest, Qt::LeftButton);
+            QTest::keyClicks(j->mskDadosGerais[3], processo);
+        }
         a.salva();
         QCOMPARE(a.mensagens.textos(), QStringList());
         const QString id = j->idMicro;
         a.fecha();
         QVERIFY(!a.janela());
-        // Restitution with retificação values left behind: only a file written elsewhere has both.
-        if (restituicao)
-            teste::Executa(QStringLiteral("UPDATE VUT SET IND_RESTITUICAO = 'S', NR_PROC_ADM_FISCAL = "
-                                          "'12345123456123412'"));
+        if (restituicao == QLatin1String("arquivo"))
+            teste::Executa(QStringLiteral("UPDATE VUT SET IND_RESTITUICAO = 'S', NR_PROC_ADM_FISCAL = '%1'").arg(processo));
+        const QString vut = QStringLiteral("SELECT * FROM VUT");
+        const QStringList antes[] = {a.gravado(vut), a.gravado(QStringLiteral("SELECT * FROM VALORES_DIVER_MANDADO")),
+                                     a.gravado(QStringLiteral("SELECT * FROM VALORES_DIVER_RETIF"))};
+        QCOMPARE(antes[0].contains(processo), !restituicao.isEmpty());
+        QCOMPARE(antes[2].isEmpty(), restituicao == QLatin1String("janela"));
 
-        j = a.abre(id);
-        QVERIFY(j);
-        ValoresDiferenca* v = j->valores;
-        QCOMPARE(colunas(v->grade(0), 4), QStringList({"7,00", "12,50"}));
-        QCOMPARE(j->ChkMand_Retif[0]->value(), plat::MARCADO);
-        QCOMPARE(j->ChkMand_Retif[1]->value(), plat::MARCADO);
-        QVERIFY(j->tabValores->tabEnabled(0) && j->tabValores->tabEnabled(1));
-        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
-        QCOMPARE(vHouveAlteracao, restituicao);
-        if (restituicao) {
-            QCOMPARE(j->ChkSimRest->value(), plat::MARCADO);
-            QCOMPARE(v->grade(1)->rows(), 1);
-            QCOMPARE(linhas(1), QStringList());
-        } else {
-            QCOMPARE(colunas(v->grade(1), 4), QStringList({"3,00"}));
+        for (int vez = 1; vez <= 2; ++vez) {
+            j = a.abre(id);
+            QVERIFY(j);
+            ValoresDiferenca* v = j->valores;
+            QCOMPARE(colunas(v->grade(0), 4), QStringList({"7,00", "12,50"}));
+            QCOMPARE(colunas(v->grade(1), 4), restituicao == QLatin1String("janela") ? QStringList() : QStringList{"3,00"});
+            QCOMPARE(j->ChkMand_Retif[0]->value(), plat::MARCADO);
+            QCOMPARE(j->ChkMand_Retif[1]->value(), plat::MARCADO);
+            QVERIFY(j->tabValores->tabEnabled(0) && j->tabValores->tabEnabled(1));
+            QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
+            QCOMPARE(j->ChkSimRest->value(), restituicao.isEmpty() ? plat::DESMARCADO : plat::MARCADO);
+            QCOMPARE(j->mskDadosGerais[3]->digitos(), restituicao.isEmpty() ? QString() : processo);
+            QCOMPARE(j->mskDadosGerais[3]->isEnabled(), !restituicao.isEmpty());
+            QCOMPARE(v->cmdIncluirValores[1]->isEnabled(), restituicao.isEmpty());
+            QVERIFY(!vHouveAlteracao);
+            a.fecha();
+            QVERIFY2(a.mensagens.textos().isEmpty(), qPrintable(a.mensagens.textos().join(QLatin1String(" | "))));
+            QVERIFY(!a.janela());
         }
-        a.mensagens.responde(plat::Resposta::Nao);
+        QCOMPARE(a.gravado(vut), antes[0]);
+        QCOMPARE(a.gravado(QStringLiteral("SELECT * FROM VALORES_DIVER_MANDADO")), antes[1]);
+        QCOMPARE(a.gravado(QStringLiteral("SELECT * FROM VALORES_DIVER_RETIF")), antes[2]);
+    }
+
+    // A declaration with mandado values and no retificação, written to a file, read back (the
+    // reader stores zeros for the process number an original has not) and only looked at, asks
+    // nothing and stays as read.
+    void lidaDeArquivoNaoPergunta_data()
+    {
+        QTest::addColumn<bool>("backup"); // else Gravar para Transmissão and Importar VUT
+        QTest::addColumn<bool>("alc");
+        QTest::newRow("Gravar Backup, Restaurar Backup") << true << false;
+        QTest::newRow("Gravar para Transmissão, Importar VUT") << false << false;
+        QTest::newRow("com ALC, Importar VUT") << false << true;
+    }
+    void lidaDeArquivoNaoPergunta()
+    {
+        QFETCH(bool, backup);
+        QFETCH(bool, alc);
+        AmbienteIndividual a;
+        frmVUTindividualNovo* j = comPagina(a, 0);
+        inclui(j, 0, modDiferencaPE, tdmIPI, QStringLiteral("7"));
+        if (alc)
+            QTest::mouseClick(j->ChkMand_Retif[2], Qt::LeftButton);
+        a.salva();
+        QCOMPARE(a.mensagens.textos(), QStringList());
+        const QString id = j->idMicro;
         a.fecha();
-        QCOMPARE(a.mensagens.textos(),
-                 restituicao ? QStringList{"Deseja salvar a VUT?"} : QStringList());
         QVERIFY(!a.janela());
-        QCOMPARE(a.gravado(QStringLiteral("SELECT COUNT(*) FROM VALORES_DIVER_RETIF")), QStringList{"1"});
-        QCOMPARE(a.gravado(QStringLiteral("SELECT COUNT(*) FROM VALORES_DIVER_MANDADO")), QStringList{"2"});
+
+        QTemporaryDir pasta;
+        const QString arquivo = teste::idavolta::GravaArquivo(a.principal, a.mensagens, id, backup, pasta.path());
+        QVERIFY2(!arquivo.isEmpty(), qPrintable(a.mensagens.textos().join(QLatin1String(" | "))));
+        const QString lida = teste::idavolta::LeArquivo(a.principal, a.mensagens, arquivo, backup);
+        QVERIFY2(!lida.isEmpty(), qPrintable(a.mensagens.textos().join(QLatin1String(" | "))));
+        const QString vut = QStringLiteral("SELECT * FROM VUT");
+        const QStringList antes = a.gravado(vut);
+        QVERIFY2(antes.contains(QStringLiteral("00000000000000000")), qPrintable(antes.join(QLatin1Char(','))));
+
+        a.mensagens.limpa();
+        j = a.abre(lida);
+        QVERIFY(j);
+        QCOMPARE(j->ChkMand_Retif[0]->value(), plat::MARCADO);
+        QCOMPARE(j->ChkMand_Retif[2]->value(), alc ? plat::MARCADO : plat::DESMARCADO);
+        QCOMPARE(colunas(j->valores->grade(0), 4), QStringList{"7,00"});
+        QVERIFY(!vHouveAlteracao);
+        a.fecha();
+        QVERIFY2(a.mensagens.textos().isEmpty(), qPrintable(a.mensagens.textos().join(QLatin1String(" | "))));
+        QVERIFY(!a.janela());
+        QCOMPARE(a.gravado(vut), antes);
     }
 };
 

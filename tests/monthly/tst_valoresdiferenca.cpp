@@ -1104,24 +1104,55 @@ private slots:
         QCOMPARE(j->valores->cboDescricao[1]->listCount(), 12);
     }
 
-    // The load ticks the restitution box, which deletes the rectification amounts and leaves a
-    // pending change: closing asks, and No keeps the stored declaration as it was.
+    // A retificação stored with restitution, opened and closed untouched at every reopening:
+    // the opening's tick of the box is no click, so nothing is deleted, the process number stays
+    // and the closing asks nothing.
+    void reabreComRestituicao_data()
+    {
+        QTest::addColumn<QString>("mandado");
+        // Amounts beside the process number: only a file written elsewhere has both.
+        QTest::addColumn<bool>("valoresRetificacao");
+        QTest::newRow("restituição") << "N" << false;
+        QTest::newRow("com mandado") << "S" << false;
+        QTest::newRow("com valores de retificação") << "N" << true;
+    }
     void reabreComRestituicao()
     {
+        QFETCH(QString, mandado);
+        QFETCH(bool, valoresRetificacao);
         Ambiente a;
-        a.guardaDeclaracao(ID, "N", "S", "S", QStringLiteral("12345123456123412"));
-        a.guardaValor(1, ID, "1", "3", "VUT - PE", "Multa de Mora II", "8");
-        frmVUTmensalNovo* j = a.abre(ID);
-        QCOMPARE(j->ChkSimRest->value(), plat::MARCADO);
-        QCOMPARE(j->mskDadosGerais[3]->digitos(), QStringLiteral("12345123456123412"));
-        QVERIFY(j->mskDadosGerais[3]->isEnabled());
-        QVERIFY(vHouveAlteracao);
-        QCOMPARE(a.pendente(RETIF), QStringList());
-        QCOMPARE(j->valores->grade(1)->rows(), 1);
-        a.mensagens.responde(plat::Resposta::Nao);
-        a.fecha();
-        QCOMPARE(a.mensagens.textos(), QStringList({"Deseja salvar a VUT?"}));
-        QCOMPARE(a.gravado("SELECT COUNT(*) FROM VALORES_DIVER_RETIF"), QStringList({"1"}));
+        const QString processo = QStringLiteral("12345123456123412");
+        a.guardaDeclaracao(ID, mandado, "S", "S", processo);
+        if (mandado == QLatin1String("S"))
+            a.guardaValor(0, ID, "1", "9", "VUT - PE", "COFINS", "5");
+        if (valoresRetificacao)
+            a.guardaValor(1, ID, "1", "3", "VUT - PE", "Multa de Mora II", "8");
+        const QString vut = QStringLiteral("SELECT * FROM VUT");
+        const QStringList antes[] = {a.gravado(vut), a.gravado(MANDADO), a.gravado(RETIF)};
+
+        for (int vez = 1; vez <= 2; ++vez) {
+            frmVUTmensalNovo* j = a.abre(ID);
+            QVERIFY(j);
+            ValoresDiferenca* v = j->valores;
+            QCOMPARE(j->ChkMand_Retif[1]->value(), plat::MARCADO);
+            QCOMPARE(j->ChkSimRest->value(), plat::MARCADO);
+            QCOMPARE(j->mskDadosGerais[0]->digitos(), numeroVUT(QStringLiteral("090000001")));
+            QCOMPARE(j->mskDadosGerais[3]->digitos(), processo);
+            QVERIFY(j->mskDadosGerais[3]->isEnabled());
+            // The restitution's page as the clerk's tick leaves it: amounts off, process on.
+            QVERIFY(!v->fraValoresRetificacao->isEnabled());
+            QVERIFY(!v->cmdIncluirValores[1]->isEnabled());
+            QCOMPARE(v->grade(1)->rows(), valoresRetificacao ? 2 : 1);
+            QCOMPARE(v->grade(0)->rows(), mandado == QLatin1String("S") ? 2 : 1);
+            QVERIFY(!vHouveAlteracao);
+            QCOMPARE(a.pendente(RETIF), antes[2]);
+            a.fecha();
+            QVERIFY2(a.mensagens.textos().isEmpty(), qPrintable(a.mensagens.textos().join(" | ")));
+            QVERIFY(!a.janela());
+        }
+        QCOMPARE(a.gravado(vut), antes[0]);
+        QCOMPARE(a.gravado(MANDADO), antes[1]);
+        QCOMPARE(a.gravado(RETIF), antes[2]);
     }
 
     // Closing with No takes back every amount included, altered or deleted since the last save.

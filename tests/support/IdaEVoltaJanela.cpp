@@ -212,20 +212,41 @@ const Operacao OPERACOES[] = {
     {QStringLiteral("transmissao"), Modo::GravarTransmissao, QStringLiteral("Arquivo gerado."), Modo::ImportarVUT},
 };
 
+bool Grava(frmVUTKOR& principal, Mensagens& mensagens, const Operacao& op, const QString& id, const QString& pasta)
+{
+    QDir().mkpath(pasta);
+    principal.definePainel(1, op.painel);
+    vDiretorioGravacao = QDir(pasta).absolutePath() + QLatin1Char('/');
+    mensagens.limpa();
+    DespachaOperacaoArquivo({TipoOperacaoArquivo::GravaArquivoVUT, id, {}, {}, {}});
+    vDiretorioGravacao.clear();
+    return mensagens.textos() == QStringList{op.sucesso};
+}
+
 // Writes `id` as the file window's OK does, into `pasta`: empty when written, else the
 // messages the writer showed.
 QString Grava(Programa& p, const Operacao& op, const QString& id, const QString& pasta)
 {
-    QDir().mkpath(pasta);
-    p.principal->definePainel(1, op.painel);
-    vDiretorioGravacao = QDir(pasta).absolutePath() + QLatin1Char('/');
-    p.mensagens.limpa();
-    DespachaOperacaoArquivo({TipoOperacaoArquivo::GravaArquivoVUT, id, {}, {}, {}});
-    vDiretorioGravacao.clear();
-    const QStringList textos = p.mensagens.textos();
-    if (textos == QStringList{op.sucesso})
+    if (Grava(*p.principal, p.mensagens, op, id, pasta))
         return {};
-    return textos.join(QLatin1String(" | ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return p.mensagens.textos().join(QLatin1String(" | ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
+// Reads `arquivo` back as the file window's OK does: the identifier the reader's message gives
+// (the message alone when `sozinha`), empty when there is none.
+QString Le(frmVUTKOR& principal, Mensagens& mensagens, const Operacao& op, const QString& arquivo, bool sozinha)
+{
+    principal.definePainel(1, op.leitura);
+    mensagens.limpa();
+    DespachaOperacaoArquivo({TipoOperacaoArquivo::RestauraArquivoVUT, {}, QFileInfo(arquivo).absolutePath(),
+                             QFileInfo(arquivo).fileName(), {}});
+    const QString texto = mensagens.textos().join(QLatin1String(" | "));
+    const QString marca = op.leitura == Modo::RestaurarBackup ? QStringLiteral("Backup restaurado com o nome ")
+                                                              : QStringLiteral("Número de identificação: ");
+    const qsizetype onde = texto.indexOf(marca);
+    if ((sozinha && mensagens.quantidade() != 1) || onde < 0)
+        return {};
+    return texto.mid(onde + marca.size()).trimmed();
 }
 
 // The file's records, the record 33 of an insumo's destination with the records 34 to 36 under
@@ -261,6 +282,22 @@ QStringList Registros(const QByteArray& conteudo, bool agrupaDestinos)
 
 } // namespace
 
+QString GravaArquivo(frmVUTKOR& principal, Mensagens& mensagens, const QString& id, bool backup, const QString& pasta)
+{
+    if (!Grava(principal, mensagens, OPERACOES[backup ? 0 : 1], id, pasta))
+        return {};
+    return QDir(pasta).filePath(QString(id).remove(QLatin1Char('/')));
+}
+
+QString LeArquivo(frmVUTKOR& principal, Mensagens& mensagens, const QString& arquivo, bool backup)
+{
+    vImportaTabela = QStringLiteral("NAO");
+    mensagens.responde(plat::Resposta::Sim); // the replacement of the declaration stored
+    const QString id = Le(principal, mensagens, OPERACOES[backup ? 0 : 1], arquivo, false);
+    mensagens.esqueceRespostas();
+    return id;
+}
+
 QStringList GravaTodas(Programa& programa, const QStringList& ids, const QString& pasta, Arquivos& arquivos)
 {
     QStringList falhas;
@@ -285,19 +322,12 @@ QStringList LeEGravaDeNovo(const Arquivos& arquivos, const QString& pasta)
         vImportaTabela = QStringLiteral("NAO");
         const QString destino = QDir(pasta).filePath(op.pasta + QStringLiteral("_volta"));
         for (const QString& arquivo : arquivos.value(op.pasta)) {
-            volta.principal->definePainel(1, op.leitura);
-            volta.mensagens.limpa();
-            DespachaOperacaoArquivo({TipoOperacaoArquivo::RestauraArquivoVUT, {}, QFileInfo(arquivo).absolutePath(),
-                                     QFileInfo(arquivo).fileName(), {}});
-            const QString texto = volta.mensagens.textos().join(QLatin1String(" | "));
-            const QString marca = op.leitura == Modo::RestaurarBackup ? QStringLiteral("Backup restaurado com o nome ")
-                                                                      : QStringLiteral("Número de identificação: ");
-            const qsizetype onde = texto.indexOf(marca);
-            if (volta.mensagens.quantidade() != 1 || onde < 0) {
-                falhas << QStringLiteral("%1 not read back: %2").arg(arquivo, texto);
+            const QString novo = Le(*volta.principal, volta.mensagens, op, arquivo, true);
+            if (novo.isEmpty()) {
+                falhas << QStringLiteral("%1 not read back: %2")
+                              .arg(arquivo, volta.mensagens.textos().join(QLatin1String(" | ")));
                 continue;
             }
-            const QString novo = texto.mid(onde + marca.size()).trimmed();
             const QString recusa = Grava(volta, op, novo, destino);
             if (!recusa.isEmpty()) {
                 falhas << QStringLiteral("%1 refused %2, read back from %3: %4").arg(op.painel, novo, arquivo, recusa);

@@ -133,6 +133,15 @@ struct Programa {
     Montagem salvaEFecha(bool fechaComSim, const QString& cnpj);
 };
 
+// One declaration `id` written as the file window's OK does, by Gravar Backup (`backup`) or by
+// Gravar para Transmissão, into `pasta`: the file's path, empty when the writer refused it (its
+// messages then in `mensagens`).
+QString GravaArquivo(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString& id, bool backup,
+                     const QString& pasta);
+// The file read back by Restaurar Backup (`backup`) or by Importar VUT, a declaration already
+// stored under its keys replaced: the identifier it was given, empty when it was not read.
+QString LeArquivo(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString& arquivo, bool backup);
+
 // The files of each operation ("backup", "transmissao"), in the order of the declarations.
 using Arquivos = QMap<QString, QStringList>;
 // Writes each of `ids` (saved in `programa`'s database) with both operations, as the file
