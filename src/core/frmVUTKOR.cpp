@@ -273,8 +273,9 @@ void frmVUTKOR::MDIForm_Unload()
 
 void frmVUTKOR::closeEvent(QCloseEvent* evento)
 {
-    // The window manager's close while a step works (a copy passing through the events) is the
-    // clerk's request to quit: it waits for the step, then closes every window as a quit does.
+    // The window manager's close while a step works (a copy passing through the events, or a
+    // restore's or an import's closing message up) is the clerk's request to quit: it waits for
+    // the step, then closes every window as a quit does.
     if (plat::RetemSaidaPedida()) {
         evento->ignore();
         return;

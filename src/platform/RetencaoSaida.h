@@ -32,7 +32,10 @@ public:
 
 // The main window's close by the window manager is a request to quit by other means: while
 // any RetemSaida lives it is held like the request itself (true: the caller refuses the close
-// for now, and the program ends once the step is done). False when nothing holds.
+// for now, and the program ends once the step is done). False when nothing holds. A close that
+// comes while a box blocks the window (a step's closing message, or queued while the step ran
+// without reading the window system's events) reaches the window's closing too, instead of being
+// dropped.
 bool RetemSaidaPedida();
 
 // True while a request to quit waits to be made again.

@@ -15,8 +15,11 @@
 #include "DeclaracaoDourada.h"
 
 #include "core/Estado.h"
+#include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "database/Conexao.h"
+#include "filepicker/frmManipulaArquivo.h"
+#include "recordfile/GravaArquivoVUT.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -288,6 +291,14 @@ QString Consulta(const QString& arquivo, const QString& sql)
     return q.value(0).toString();
 }
 
+// Every monthly declaration's company and month with each of its items' modality, code and name
+// (the restore keeps the record's blanks after it), in the order of the codes: what a restore
+// must bring back whole.
+const QString ITENS_MENSAIS = QStringLiteral(
+    "SELECT v.NR_CNPJ_INTERNADOR, m.DT_REFERENCIA_VUT, i.IND_MOD_INTERNACAO, i.CD_INT_PRODUTO, TRIM(i.NM_INT_PRODUTO) "
+    "FROM VUT v JOIN VUT_MENSAL m ON m.ID_VUT_MICRO = v.ID_VUT_MICRO "
+    "JOIN ITEM_VUT_MEN i ON i.ID_VUT_MICRO = v.ID_VUT_MICRO ORDER BY i.CD_INT_PRODUTO");
+
 // The database a scenario starts on: the delivered one, where `dourada` says so with the golden
 // individual declaration as its only one (its indicators stored as a clerk's save leaves them),
 // then `ajustes`.
@@ -306,6 +317,43 @@ void PreparaBanco(const QString& arquivo, bool dourada, const QStringList& ajust
     for (const QString& sql : ajustes)
         teste::Executa(sql);
     vut::FechaConexao(vut::cn);
+}
+
+// The monthly declaration "00001/26" with `itens` items wholly national, written by the program's
+// own writer as "Gravar backup" writes it, into `pasta` (file "0000126"), from a database of its
+// own. Returns its items as ITENS_MENSAIS reads them; empty if the writer failed.
+QStringList GravaBackupGrande(const QString& pasta, int itens)
+{
+    const teste::BancoTeste banco;
+    const teste::Mensagens mensagens;
+    // The writer tells a backup from a transmission file by the operation the main window shows.
+    vut::frmVUTKOR principal;
+    principal.definePainel(1, vut::ModoManipulaArquivo::GravarBackup);
+    vut::cn->BeginTrans();
+    teste::Insere("NCM_ITEM", {{"CD_NCM_PRODUTO", "17019900"}});
+    teste::Insere("VUT", {{"ID_VUT_MICRO", "00001/26"}, {"CD_TIPO_VUT", "2"},
+                          {"NR_CNPJ_INTERNADOR", "11222333000181"}, {"IND_MANDADO_JUDIC", "N"},
+                          {"IND_RETIFICACAO", "N"}, {"IND_RESTITUICAO", "N"}});
+    teste::Insere("VUT_MENSAL", {{"ID_VUT_MICRO", "00001/26"}, {"DT_REFERENCIA_VUT", "052009"}});
+    for (int i = 0; i < itens; ++i)
+        teste::Insere("ITEM_VUT_MEN", {{"ID_VUT_MICRO", "00001/26"},
+                                       {"IND_MOD_INTERNACAO", "4"},
+                                       {"CD_INT_PRODUTO", QStringLiteral("TV-%1").arg(i, 6, 10, QLatin1Char('0'))},
+                                       {"NM_INT_PRODUTO", QStringLiteral("Televisor %1").arg(i)},
+                                       {"CD_NCM_PRODUTO", "17019900"},
+                                       {"NM_UNID_MED_PROD", "UNIDADE"},
+                                       {"QT_PROD_UNID_PROD", "10,00000"},
+                                       {"QT_PROD_UNID_EST", "10,00000"},
+                                       {"VL_PROD_UNID_PROD", QStringLiteral("%1,00").arg(i + 1)}});
+    vut::cn->CommitTrans();
+    vut::vDiretorioGravacao = pasta + QLatin1Char('/');
+    vut::GravaArquivoVUT(QStringLiteral("00001/26"));
+    vut::vDiretorioGravacao.clear();
+    if (mensagens.ultima().texto != QLatin1String("Backup realizado com sucesso.")) {
+        qWarning().noquote() << "The writer said:" << mensagens.textos();
+        return {};
+    }
+    return teste::Consulta(ITENS_MENSAIS);
 }
 
 // The program running on the screen, in its folder.
@@ -617,6 +665,109 @@ private slots:
             QCOMPARE(Linhas(banco), antes);
         else
             QCOMPARE(Consulta(banco, consulta), valor);
+    }
+
+    // The window manager's close of the main window (Alt+F4) while a restore of a large backup, or
+    // an import of a large product table, works: the step runs to its end, its closing message shows
+    // and is answered, and then the program ends by itself, exit code 0, with what the step stored
+    // whole. The file is chosen by keys in the file-picking window, which opens on the program's
+    // folder; the close is sent once the step's transaction is open (its journal beside the
+    // database), the message looked for once the transaction is committed.
+    void fechamentoDuranteOPasso_data()
+    {
+        QTest::addColumn<bool>("restauracao");
+        QTest::newRow("restauração") << true;
+        QTest::newRow("importação de tabela") << false;
+    }
+    void fechamentoDuranteOPasso()
+    {
+        QFETCH(bool, restauracao);
+        // Large enough that the step takes seconds of the sanitized program's time.
+        constexpr int ITENS = 5000;
+        constexpr int PRODUTOS = 6000;
+
+        QTemporaryDir pasta(QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-XXXXXX"));
+        QVERIFY(pasta.isValid());
+        const QString programa = pasta.filePath(QStringLiteral("programa"));
+        QVERIFY(QDir().mkpath(programa));
+        const QString banco = programa + QLatin1Char('/') + vut::ARQUIVO_BANCO;
+        QVERIFY(QFile::copy(QStringLiteral(VUT_BANCO_ENTREGUE), banco));
+        QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+        const QString executavel = programa + QStringLiteral("/vut");
+        if (::link(VUT_EXECUTAVEL, QFile::encodeName(executavel).constData()) != 0)
+            QVERIFY(QFile::copy(QStringLiteral(VUT_EXECUTAVEL), executavel));
+
+        QStringList menu;     // the keys of the menu command
+        QString inicial;      // typed into the file list: the start of the file's name, alone there
+        QString mensagem;     // the start of the step's closing message
+        QString consulta;     // what the step stored
+        QStringList esperado;
+        if (restauracao) {
+            esperado = GravaBackupGrande(programa, ITENS);
+            QCOMPARE(esperado.size(), ITENS);
+            // Renamed off the top of the file list: the file the focus marks there is not chosen
+            // by typing its name, which only marks it again.
+            QVERIFY(QFile::rename(programa + QStringLiteral("/0000126"), programa + QStringLiteral("/restaurar")));
+            PreparaBanco(banco, false, {QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO) VALUES ('17019900')")});
+            menu = {QStringLiteral("alt+f"), QStringLiteral("r")};
+            inicial = QStringLiteral("r");
+            mensagem = QStringLiteral("Backup restaurado com o nome ");
+            consulta = ITENS_MENSAIS;
+        } else {
+            QByteArray texto = "00VUT/KOR\r\n";
+            for (int i = 0; i < PRODUTOS; ++i)
+                texto += "03" + QStringLiteral("P-%1").arg(i, -13).toLatin1()
+                         + QStringLiteral("Mercadoria %1").arg(i, -80).toLatin1() + "\r\n";
+            QFile f(programa + QStringLiteral("/produtos.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(texto), qint64(texto.size()));
+            f.close();
+            menu = {QStringLiteral("alt+f"), QStringLiteral("t"), QStringLiteral("i"), QStringLiteral("p")};
+            inicial = QStringLiteral("p");
+            mensagem = QStringLiteral("Tabela de produto importada com sucesso.");
+            consulta = QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE NM_INT_PRODUTO LIKE 'Mercadoria %'");
+            esperado = {QString::number(PRODUTOS)};
+        }
+        const QString diario = banco + QStringLiteral("-journal");
+
+        const Ferramentas ferramentas;
+        Tela tela(ferramentas, pasta.path());
+        Programa vut(tela, programa, pasta.path());
+        const Relatorio relatorio(tela, vut);
+        const QString erroTela = tela.inicia();
+        QVERIFY2(erroTela.isEmpty(), qPrintable(erroTela));
+        const QString erroInicio = vut.inicia();
+        QVERIFY2(erroInicio.isEmpty(), qPrintable(erroInicio));
+
+        // The window opens with the focus on the folders; the next stop is the file list, where
+        // typing chooses the file, and the next its Ok.
+        bool certo = false;
+        tela.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + menu
+                         + QStringList{QStringLiteral("Tab"), inicial, QStringLiteral("Tab"), QStringLiteral("space")},
+                     &certo);
+        QVERIFY(certo);
+        // A box instead (the file refused) is answered, so that its line tells which it was.
+        if (!Tela::espera([&] { return QFile::exists(diario) || !vut.processo().rodando(); }, ESPERA_PARTIDA_MS)
+            || !vut.processo().rodando())
+            QFAIL(qPrintable(QStringLiteral("the step never began: ") + vut.identificaCaixa()));
+        tela.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}, &certo);
+        QVERIFY(certo);
+        // The sanitized program's step, on a loaded machine, takes up to several times its usual
+        // few seconds.
+        QVERIFY2(Tela::espera([&] { return !QFile::exists(diario) || !vut.processo().rodando(); }, 4 * ESPERA_PARTIDA_MS),
+                 "the step never ended");
+        QVERIFY2(vut.caixaAtiva(), "the step's closing message never came");
+        tela.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(vut.caixaRegistrada(0));
+        QCOMPARE(vut.caixas().size(), 1);
+        QVERIFY2(vut.caixas().first().startsWith(TITULO_PROGRAMA + QLatin1Char('\t') + mensagem)
+                     && vut.caixas().first().endsWith(QLatin1String("\tOK")),
+                 qPrintable(vut.caixas().first()));
+        const QString erro = vut.fim();
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(vut.processo().processo().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vut.processo().processo().exitCode(), 0);
+        QCOMPARE(teste::GravadoNoArquivo(banco, consulta), esperado);
     }
 
     void cleanup() { vut::ReiniciaEstado(); }
