@@ -341,23 +341,15 @@ class TesteFocoAVista : public QObject {
 
 private slots:
     // Tab from each tab bar into its page, Shift+Tab back from where it went and from the bar,
-    // and Tab from the controls where Tab leaves each page and sub-page, in both windows: the
-    // focus never rests, not even in passing, anywhere but on a control the clerk sees. Under
-    // Qt's scaling at 176 dpi (an entry of its own) bars too narrow for their tabs show arrows.
-    void tabSoEmControlesVisiveis_data()
-    {
-        QTest::addColumn<int>("pixels");
-        QTest::addRow("12 px") << 12;
-        QTest::addRow("22 px") << 22;
-    }
-
+    // and Tab from the controls where Tab leaves each page and sub-page, in both windows at 12
+    // and 22 px: the focus never rests, not even in passing, anywhere but on a control the clerk
+    // sees. Under Qt's scaling at 176 dpi (an entry of its own, at 12 px only) bars too narrow
+    // for their tabs show their arrows. One program for every size: a window opened after the
+    // font changed is built in it.
     void tabSoEmControlesVisiveis()
     {
-        QFETCH(int, pixels);
+        const bool escala = qEnvironmentVariableIntValue("QT_FONT_DPI") > 96;
         const QFont antes = QApplication::font();
-        QFont fonte = antes;
-        fonte.setPixelSize(pixels);
-        QApplication::setFont(fonte);
         const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
         Programa p;
         QStringList falhas;
@@ -419,16 +411,22 @@ private slots:
                         visita(interna, aqui);
             }
         };
-        for (bool mensal : {true, false}) {
-            const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
-            janela = mensal ? p.abre(codigo, QStringLiteral("00012/09"), int(vut::enmAbrirMensal))
-                            : p.abre(codigo, QStringLiteral("00345/11"), int(vut::enmAbrirIndividual));
-            QVERIFY(janela);
-            QVERIFY(janela->isActiveWindow());
-            visita(janela->tabDeclaracao, QLatin1String(mensal ? "mensal " : "individual "));
+        for (int pixels : escala ? QList<int>{12} : QList<int>{12, 22}) {
+            QFont fonte = antes;
+            fonte.setPixelSize(pixels);
+            QApplication::setFont(fonte);
+            for (bool mensal : {true, false}) {
+                const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+                janela = mensal ? p.abre(codigo, QStringLiteral("00012/09"), int(vut::enmAbrirMensal))
+                                : p.abre(codigo, QStringLiteral("00345/11"), int(vut::enmAbrirIndividual));
+                QVERIFY(janela);
+                QVERIFY(janela->isActiveWindow());
+                QCOMPARE(QFontInfo(janela->font()).pixelSize(), pixels);
+                visita(janela->tabDeclaracao, QStringLiteral("%1 px %2 ").arg(pixels).arg(QLatin1String(mensal ? "mensal" : "individual")));
+            }
         }
         QVERIFY(saidas > 0);
-        if (qEnvironmentVariableIntValue("QT_FONT_DPI") > 96)
+        if (escala)
             QVERIFY(barrasComSetas > 0);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     }
