@@ -343,18 +343,15 @@ private slots:
     // Tab from each tab bar into its page, Shift+Tab back from where it went and from the bar,
     // and Tab from the controls where Tab leaves each page and sub-page, in both windows at 12
     // and 22 px: the focus never rests, not even in passing, anywhere but on a control the clerk
-    // sees. Under Qt's scaling at 176 dpi (an entry of its own, at 12 px only) bars too narrow
-    // for their tabs show their arrows. One program for every size: a window opened after the
-    // font changed is built in it.
+    // sees (a bar too narrow for its tabs, whose arrows show, is the controls test's). One
+    // program for both sizes: a window opened after the font changed is built in it.
     void tabSoEmControlesVisiveis()
     {
-        const bool escala = qEnvironmentVariableIntValue("QT_FONT_DPI") > 96;
         const QFont antes = QApplication::font();
         const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
         Programa p;
         QStringList falhas;
         int saidas = 0;
-        int barrasComSetas = 0;
         vut::JanelaDeclaracao* janela = nullptr;
         // Every control the key gives the focus to on its way, checked.
         const auto tecla = [&](const QString& caso, QWidget* de, Qt::Key k) {
@@ -386,9 +383,6 @@ private slots:
                 QWidget* pagina = abas->widget(i);
                 if (abas->currentWidget() != pagina)
                     continue;
-                const auto setas = barra->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
-                barrasComSetas +=
-                    std::any_of(setas.cbegin(), setas.cend(), [](const QToolButton* b) { return b->isVisible(); });
                 barra->setFocus(Qt::TabFocusReason);
                 if (QApplication::focusWidget() == barra) {
                     QWidget* foco = tecla(aqui + QStringLiteral(": Tab da barra de abas"), barra, Qt::Key_Tab);
@@ -411,7 +405,7 @@ private slots:
                         visita(interna, aqui);
             }
         };
-        for (int pixels : escala ? QList<int>{12} : QList<int>{12, 22}) {
+        for (int pixels : {12, 22}) {
             QFont fonte = antes;
             fonte.setPixelSize(pixels);
             QApplication::setFont(fonte);
@@ -426,8 +420,6 @@ private slots:
             }
         }
         QVERIFY(saidas > 0);
-        if (escala)
-            QVERIFY(barrasComSetas > 0);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     }
 
