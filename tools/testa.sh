@@ -4,7 +4,7 @@
 # same build, runs among them (its seeds replayed, then twenty seconds of generated inputs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/instala-dependencias.sh
+tools/instala-dependencias.sh testes
 tools/configura-testes.sh
 cmake --build build-testes
 export QT_QPA_PLATFORM=offscreen

@@ -60,8 +60,10 @@ bool AbreFormulario(int codForm)
             sub->setAttribute(Qt::WA_DeleteOnClose);
             // A click on the frame (its title bar, its close box) takes no focus: the field being
             // typed in keeps it, so a close by the close box ends that field's entry once, in the
-            // window's own closing, where a value the field refuses stops the closing.
-            sub->setFocusPolicy(Qt::TabFocus);
+            // window's own closing, where a value the field refuses stops the closing. Nor is the
+            // frame a Tab stop: Tab after a page's last control would rest on it with nothing
+            // visibly focused, instead of going round to the window's first control.
+            sub->setFocusPolicy(Qt::NoFocus);
             sub->setObjectName(janela->objectName() + QStringLiteral("_moldura"));
             // Inside the working area, whatever the screen: no frame edge out of reach.
             sub->resize(sub->sizeHint().boundedTo(principal->mdiArea()->viewport()->size()));

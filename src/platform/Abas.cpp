@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -73,6 +74,11 @@ Abas::Abas(QWidget* parent) : QTabWidget(parent)
     // focus on the way (the frame of a window in the main window's area does).
     tabBar()->setFocusPolicy(Qt::StrongFocus);
     tabBar()->installEventFilter(this);
+    // The arrows that scroll a bar too narrow for its tabs (a large font) are no Tab stops: Tab
+    // from the bar goes to the page's first control, as at any width; the arrow keys on the bar
+    // and a click reach every tab.
+    for (QToolButton* seta : tabBar()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        seta->setFocusPolicy(Qt::NoFocus);
     OuveTeclasDeAbas();
     // Changes of focus nest (a check run by the focus leaving a field may move it back): the
     // outer change is then announced last, from and to the same widget, and tells nothing.

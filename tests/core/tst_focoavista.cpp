@@ -3,7 +3,8 @@
 // that the control starts out of view: the automatic advances (the month to the year, a rate
 // box to its rate), a leave refused by a field's check, Tab from a tab bar into a page left
 // scrolled away, and Incluir, Alterar, Excluir and Limpar of every entry of every page,
-// sub-page and document kind.
+// sub-page and document kind. At 12 and 22 px, Tab and Shift+Tab never rest where the clerk
+// sees no focus: the window's frame, a tab bar's scroll arrows.
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
 #include "ProgramaDourado.h"
@@ -25,7 +26,9 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -59,6 +62,35 @@ bool AVista(const QWidget* w)
             return false;
     }
     return true;
+}
+
+// A control the clerk sees take the focus: shown, a Tab stop, inside the declaration window; not
+// its frame nor a tab bar's scroll arrow.
+bool ParadaVisivel(const QWidget* janela, const QWidget* w)
+{
+    if (!w || !w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || w == janela || !janela->isAncestorOf(w))
+        return false;
+    return !(qobject_cast<const QToolButton*>(w) && qobject_cast<const QTabBar*>(w->parentWidget()));
+}
+
+// The controls of `pagina` from which Tab leaves it: those whose next stop in the focus chain
+// (anything shown, enabled and taking Tab, the window's frame included) lies outside the page.
+QList<QWidget*> SaidasDaPagina(QWidget* pagina)
+{
+    const auto parada = [](const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+    };
+    QList<QWidget*> saidas;
+    for (QWidget* c : pagina->findChildren<QWidget*>()) {
+        if (!parada(c))
+            continue;
+        QWidget* seguinte = c->nextInFocusChain();
+        while (seguinte != c && !parada(seguinte))
+            seguinte = seguinte->nextInFocusChain();
+        if (seguinte != c && !pagina->isAncestorOf(seguinte))
+            saidas << c;
+    }
+    return saidas;
 }
 
 // Where every page's view is scrolled to, taken before a move of the focus.
@@ -308,6 +340,89 @@ class TesteFocoAVista : public QObject {
     Q_OBJECT
 
 private slots:
+    // Tab from each tab bar into its page, Shift+Tab back from where it went and from the bar,
+    // and Tab from the controls where Tab leaves each page and sub-page, in both windows at 12
+    // and 22 px: the focus never rests, not even in passing, anywhere but on a control the clerk
+    // sees (a bar too narrow for its tabs, whose arrows show, is the controls test's). One
+    // program for both sizes: a window opened after the font changed is built in it.
+    void tabSoEmControlesVisiveis()
+    {
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        Programa p;
+        QStringList falhas;
+        int saidas = 0;
+        vut::JanelaDeclaracao* janela = nullptr;
+        // Every control the key gives the focus to on its way, checked.
+        const auto tecla = [&](const QString& caso, QWidget* de, Qt::Key k) {
+            QStringList paradas;
+            const auto c = connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* agora) {
+                if (!ParadaVisivel(janela, agora))
+                    paradas << Nome(agora);
+            });
+            QTest::keyClick(de, k);
+            Processa();
+            disconnect(c);
+            QWidget* foco = QApplication::focusWidget();
+            if (!ParadaVisivel(janela, foco))
+                paradas << Nome(foco);
+            if (!paradas.isEmpty())
+                falhas << QStringLiteral("%1: o foco parou em %2").arg(caso, paradas.join(QStringLiteral(", ")));
+            return foco;
+        };
+        // Each page of `abas` shown by a click on its tab, then the pages of the tab controls
+        // inside it.
+        std::function<void(plat::Abas*, const QString&)> visita = [&](plat::Abas* abas, const QString& caminho) {
+            QTabBar* barra = abas->tabBar();
+            for (int i = 0; i < abas->count(); ++i) {
+                if (!abas->isTabEnabled(i))
+                    continue;
+                const QString aqui = caminho + QLatin1Char('/') + abas->tabText(i).remove(QLatin1Char('&'));
+                teste::ClicaAba(abas, i);
+                Processa();
+                QWidget* pagina = abas->widget(i);
+                if (abas->currentWidget() != pagina)
+                    continue;
+                barra->setFocus(Qt::TabFocusReason);
+                if (QApplication::focusWidget() == barra) {
+                    QWidget* foco = tecla(aqui + QStringLiteral(": Tab da barra de abas"), barra, Qt::Key_Tab);
+                    if (ParadaVisivel(janela, foco) && foco != barra)
+                        tecla(aqui + QStringLiteral(": Shift+Tab de ") + Nome(foco), foco, Qt::Key_Backtab);
+                }
+                barra->setFocus(Qt::TabFocusReason);
+                if (QApplication::focusWidget() == barra)
+                    tecla(aqui + QStringLiteral(": Shift+Tab da barra de abas"), barra, Qt::Key_Backtab);
+                for (QWidget* ultimo : SaidasDaPagina(pagina)) {
+                    ultimo->setFocus(Qt::TabFocusReason);
+                    Processa();
+                    if (QApplication::focusWidget() != ultimo)
+                        continue;
+                    ++saidas;
+                    tecla(aqui + QStringLiteral(": Tab de ") + Nome(ultimo), ultimo, Qt::Key_Tab);
+                }
+                for (plat::Abas* interna : AbasInternas(pagina, abas))
+                    if (interna->isVisible() && interna->isEnabled())
+                        visita(interna, aqui);
+            }
+        };
+        for (int pixels : {12, 22}) {
+            QFont fonte = antes;
+            fonte.setPixelSize(pixels);
+            QApplication::setFont(fonte);
+            for (bool mensal : {true, false}) {
+                const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+                janela = mensal ? p.abre(codigo, QStringLiteral("00012/09"), int(vut::enmAbrirMensal))
+                                : p.abre(codigo, QStringLiteral("00345/11"), int(vut::enmAbrirIndividual));
+                QVERIFY(janela);
+                QVERIFY(janela->isActiveWindow());
+                QCOMPARE(QFontInfo(janela->font()).pixelSize(), pixels);
+                visita(janela->tabDeclaracao, QStringLiteral("%1 px %2 ").arg(pixels).arg(QLatin1String(mensal ? "mensal" : "individual")));
+            }
+        }
+        QVERIFY(saidas > 0);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
     void focoAVista_data()
     {
         QTest::addColumn<bool>("mensal");

@@ -24,10 +24,12 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -714,6 +716,30 @@ private slots:
         abas->setTab(0);
         QCOMPARE(abas->minimumSizeHint().height(), alturaBaixa);
         QVERIFY(abas->sizeHint().height() < 400);
+    }
+
+    // A tab bar too narrow for its tabs shows its scroll arrows, and they are no Tab stops: Tab
+    // from the bar goes to the page's field and Shift+Tab from the field back to the bar.
+    void abasSetasNaoSaoParadasDeTab()
+    {
+        Janela j;
+        auto* abas = j.poe(new plat::Abas);
+        auto* campo = new plat::CampoTexto;
+        auto* pagina = new QWidget;
+        (new QVBoxLayout(pagina))->addWidget(campo);
+        abas->addTab(pagina, QStringLiteral("Dados Gerais"));
+        for (int i = 1; i < 12; ++i)
+            abas->addTab(new QWidget, QStringLiteral("Produto Estrangeiro %1").arg(i));
+        j.w.setMaximumWidth(300);
+        j.mostra();
+        QTabBar* barra = abas->tabBar();
+        const auto setas = barra->findChildren<QToolButton*>();
+        QVERIFY(std::any_of(setas.cbegin(), setas.cend(), [](const QToolButton* s) { return s->isVisible(); }));
+        barra->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(barra, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QTest::keyClick(campo, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), barra);
     }
 
     // Disabled captions and values read at 4.5:1 at least on the window and on a box's grey face,
