@@ -3,8 +3,10 @@
 # with the argument "testes", also what the tests need. A clerk's machine that only runs the
 # program gets no compiler toolchain of the tests' and no window manager of its own.
 set -euo pipefail
-# libmdb3 and mdbtools-dev (with pkg-config to find them) read the previous version's Access file.
-programa=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libmdb3 mdbtools-dev)
+# libmdb3 and mdbtools-dev (with pkg-config to find them) read the previous version's Access file;
+# libxcb1-dev lets the program see a window manager's close that Qt would drop behind a box.
+programa=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libmdb3 mdbtools-dev
+          libxcb1-dev)
 # clang with libclang-rt-14-dev (the sanitizers' and libFuzzer's runtime, only recommended by clang,
 # and this installs without recommends) builds the tests and the record file reader's fuzz target;
 # llvm gives the plain llvm-symbolizer name the sanitizers look for, so their reports name file and line;
