@@ -411,7 +411,6 @@ void frmVUTindividualNovo::abreDeclaracao()
     else if (optCNPJ_tabDadosGerais_Individual->value())
         vCdTipoDestinat = QStringLiteral("1");
 
-    mskDadosGerais[0]->defineTexto(d.numVUT);
     mskDadosGerais[3]->defineTexto(d.numProcesso);
     ChkMand_Retif[0]->setValue(marca(d.indMandado));
     if (d.indRetificacao == QLatin1String("S")) {

@@ -338,8 +338,6 @@ void frmVUTmensalNovo::abreDeclaracao()
     vContaCorrente = d.conta;
     mskDadosGerais[1]->defineTexto(d.cnpj);
     vCNPJ = d.cnpj;
-    mskDadosGerais[0]->defineTexto(d.numVUT);
-    vNumVUTRetificacao = d.numVUT;
     mskDadosGerais[3]->defineTexto(d.numProcesso);
     vNumProcesso = d.numProcesso;
     vIdRest = d.indRestituicao;
@@ -355,8 +353,9 @@ void frmVUTmensalNovo::abreDeclaracao()
     }
     // The change test compares the fields with what they showed when the declaration opened: a
     // rectified number stored without the rectification's flag (an older database's NULL, a
-    // take-over) is not shown, a process number of blanks shows no digit. Copied as stored, the
-    // first page switch would find a change the clerk never made and write it.
+    // take-over) is not shown, for a declaration that is no retificação has none to judge or
+    // store; a process number of blanks shows no digit. Copied as stored, the first page switch
+    // would find a change the clerk never made and write it.
     vNumVUTRetificacao = mskDadosGerais[0]->digitos();
     vNumProcesso = mskDadosGerais[3]->digitos();
 
