@@ -351,14 +351,17 @@ private slots:
 
     // A stored declaration that is no retificação, over a number its field would refuse or
     // accept: opened and closed untouched it asks nothing and keeps its rows; with another field
-    // corrected, Salvar stores it without the number, every page is reached, and both files
-    // declare no retificação; Fechar + Sim stores it the same way; ticking Retificação leads to
-    // the number, and a valid one typed saves a retificação written with it.
+    // corrected, Salvar stores it without the number, every page is reached, Fechar + Sim after
+    // one more correction closes, and both files declare no retificação; ticking Retificação
+    // leads to the number, and a valid one typed saves a retificação written with it. Once saved, every
+    // row holds the same empty number, so the files are written and read back in the rows of
+    // the valid number (the one a save used to keep and write as a retificação).
     void naoRetificacao_data()
     {
         QTest::addColumn<bool>("mensal");
         QTest::addColumn<QString>("indicador");
         QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("escreve");
         const QString numeros[][2] = {{QStringLiteral("dígito errado"), NumeroVUT(QStringLiteral("090000001"), false)},
                                       {QStringLiteral("zeros"), QStringLiteral("0000000000")},
                                       {QStringLiteral("nove dígitos"), QStringLiteral("090000001")},
@@ -368,13 +371,14 @@ private slots:
                 for (const auto& [caso, numero] : numeros)
                     QTest::addRow("%s, %s, %s", mensal ? "mensal" : "individual",
                                   indicador.isNull() ? "NULL" : "N", qPrintable(caso))
-                        << mensal << indicador << numero;
+                        << mensal << indicador << numero << (caso == QLatin1String("válido"));
     }
     void naoRetificacao()
     {
         QFETCH(bool, mensal);
         QFETCH(QString, indicador);
         QFETCH(QString, numero);
+        QFETCH(bool, escreve);
         Guardada g(mensal, indicador, numero);
         const QString sqlRetificacao = QStringLiteral("SELECT IND_RETIFICACAO, NR_VUT FROM VUT");
         const QStringList guardada = g.gravado(sqlRetificacao);
@@ -398,21 +402,15 @@ private slots:
         }
         ClicaPagina(g.janela->tabDeclaracao, 0);
         QCOMPARE(g.mensagens.textos(), QStringList());
-        g.fecha();
-        QCOMPARE(g.mensagens.textos(), QStringList());
-        QVERIFY(!Formulario(vFormularioAtual));
-        const QStringList semRetificacao{"0000000000", "N", ""};
-        QCOMPARE(g.escritaELida(), (QList<QStringList>{semRetificacao, semRetificacao}));
-
-        g.guarda(indicador, numero);
-        g.abre();
         g.corrigeBanco(QStringLiteral("341"));
-        g.mensagens.limpa();
         g.fecha(); // Sim, the first button, answers the question
         QCOMPARE(g.mensagens.textos(), QStringList{PERGUNTA});
         QVERIFY(!Formulario(vFormularioAtual));
         QCOMPARE(g.gravado(QStringLiteral("SELECT IND_RETIFICACAO, NR_VUT, NR_BANCO_ARREC FROM VUT")),
                  (QStringList{"N", "", "341"}));
+        const QStringList semRetificacao{"0000000000", "N", ""};
+        if (escreve)
+            QCOMPARE(g.escritaELida(), (QList<QStringList>{semRetificacao, semRetificacao}));
 
         g.guarda(indicador, numero);
         g.abre();
@@ -431,7 +429,8 @@ private slots:
         QCOMPARE(g.mensagens.textos(), QStringList());
         QVERIFY(!Formulario(vFormularioAtual));
         const QStringList comRetificacao{valido, "S", valido};
-        QCOMPARE(g.escritaELida(), (QList<QStringList>{comRetificacao, comRetificacao}));
+        if (escreve)
+            QCOMPARE(g.escritaELida(), (QList<QStringList>{comRetificacao, comRetificacao}));
     }
 
     // A monthly retificação a previous version stored with a number of nine digits: the
@@ -443,6 +442,12 @@ private slots:
         g.abre();
         QCOMPARE(g.mensagens.textos(), QStringList());
         QCOMPARE(g.retificacao->value(), plat::MARCADO);
+        QCOMPARE(g.numero->digitos().trimmed(), QStringLiteral("090000001"));
+        // The focus leaves the number the opening put it in, as the window's activation or the
+        // clerk's click moves it on a desktop.
+        QCOMPARE(QApplication::focusWidget(), g.numero);
+        QTest::mouseClick(g.banco, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), g.banco);
         QCOMPARE(g.numero->digitos().trimmed(), QStringLiteral("090000001"));
         g.fecha();
         QCOMPARE(g.mensagens.textos(), QStringList());
