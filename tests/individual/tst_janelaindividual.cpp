@@ -334,8 +334,8 @@ private slots:
         QCOMPARE(j->vIndRestituicao, QStringLiteral("S"));
         QCOMPARE(j->vIndRetificacao, QStringLiteral("N"));
         QCOMPARE(j->vIndSaidaAlcAo, QStringLiteral("N"));
-        // The numbers are still shown as stored.
-        QCOMPARE(j->mskDadosGerais[0]->digitos(), QStringLiteral("0912345671"));
+        // A declaration that is no retificação shows no rectified number, whatever is stored.
+        QCOMPARE(j->mskDadosGerais[0]->digitos(), QString());
     }
 
     void opcaoPIcomPPB_data()
