@@ -140,10 +140,14 @@ bool JanelaDeclaracao::ValidaAntesDeGravar()
 
 namespace {
 
+// A declaration that is no retificação has no number to judge, whatever a previous version's
+// database kept under its unticked box: its save stores none.
 bool RetificacaoAceita(bool marcada, const QString& digitos)
 {
+    if (!marcada)
+        return true;
     const QString numero = digitos.trimmed();
-    return numero.isEmpty() ? !marcada : CampoNumeroVUT::Aceito(numero);
+    return !numero.isEmpty() && CampoNumeroVUT::Aceito(numero);
 }
 
 } // namespace
@@ -161,7 +165,8 @@ bool JanelaDeclaracao::RetificacaoAceita() const
 bool JanelaDeclaracao::ValidaNumeroRetificado()
 {
     plat::CampoMascarado* numero = numeroRetificado();
-    if (!numero)
+    const plat::CaixaMarcacao* caixa = caixaRetificacao();
+    if (!numero || !caixa || caixa->value() != plat::MARCADO)
         return true;
     ++m_voltaPeloPrograma;
     const bool aceito = CampoNumeroVUT::Verifica(numero, {{tabDeclaracao, 0}, {tabValores, 1}});

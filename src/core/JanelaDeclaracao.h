@@ -129,10 +129,12 @@ protected:
     // the switch stopped there (page 0 is shown again) or was the program's own move.
     bool SaiDaPagina(int PreviousTab);
 
-    // The general data's check of the rectified declaration's number: one the field's own
-    // checks refuse (begun but not whole, zero, a wrong check digit), which leaving the field
-    // would have emptied or refused, is refused with the field's message where no leave ran
-    // first (the save command while the number has the focus) or where the leave kept it.
+    // The general data's check of the rectified declaration's number, only while the
+    // retificação box is ticked: one the field's own checks refuse (begun but not whole, zero, a
+    // wrong check digit), which leaving the field would have emptied or refused, is refused with
+    // the field's message where no leave ran first (the save command while the number has the
+    // focus) or where the leave kept it. A declaration that is no retificação has no number to
+    // judge: a previous version's database may keep one under the unticked box.
     bool ValidaNumeroRetificado();
 
     // A failed check of the general data: message, page 0, focus on the field. The page change

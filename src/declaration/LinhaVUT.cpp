@@ -32,7 +32,8 @@ void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const
                    const ColunasPropriasVUT& proprias)
 {
     QList<std::pair<QString, QVariant>> colunas = {
-        {QStringLiteral("NR_VUT"), TextoColuna(l.numVUT)},
+        // A declaration saved as no retificação declares none: its files carry the zeros.
+        {QStringLiteral("NR_VUT"), TextoColuna(l.retificacao ? l.numVUT : QString())},
         {QStringLiteral("NR_CNPJ_INTERNADOR"), TextoColuna(l.cnpj)},
         {QStringLiteral("IND_MANDADO_JUDIC"), Indicador(l.mandado)},
         {QStringLiteral("IND_RETIFICACAO"), Indicador(l.retificacao)},

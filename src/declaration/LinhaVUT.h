@@ -30,7 +30,7 @@ bool DifereDaCopia(const QString& campo, const QString& copia);
 
 // The columns both kinds write, values as stored (masked fields as their digits).
 struct LinhaVUT {
-    QString numVUT;      // NR_VUT, the rectified declaration's number
+    QString numVUT;      // NR_VUT, the rectified declaration's number; stored empty unless retificacao
     QString cnpj;        // NR_CNPJ_INTERNADOR
     QString banco;       // NR_BANCO_ARREC
     QString agencia;     // NR_AG_BCO_ARREC

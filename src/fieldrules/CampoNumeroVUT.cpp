@@ -58,6 +58,10 @@ bool Aceito(const QString& digitos)
 
 void LostFocus(plat::CampoMascarado* campo)
 {
+    // A number the program put there (a stored one, which a previous version may have left
+    // incomplete) is the declaration's as stored until the clerk edits it.
+    if (!campo->valorEditado())
+        return;
     const QString digitos = campo->digitos().trimmed();
     if (!digitos.isEmpty() && (Incompleto(digitos) || !ValidaDigitoVerificador(digitos, QStringLiteral("VUT"))))
         campo->defineTexto(QString());

@@ -3,7 +3,8 @@
 // check digit of ValidaDigitoVerificador with the kind "VUT". A number of fewer digits is never
 // taken, whatever its last digit: stored, it would be written as another number. Bindings:
 // - Esvazia: a wrong tenth digit is reported at once ("Número da VUT inválido.") and kept;
-//   leaving with a wrong number or an incomplete one empties it silently.
+//   leaving with a wrong number or an incomplete one the clerk edited empties it silently (one
+//   the program set, as stored, is kept).
 // - Relata: every failure is reported and the number kept: at ten digits and again on leaving
 //   zero and the check digit, on leaving first a length other than ten.
 // - RelataEsvazia: at ten digits zero and the check digit are reported as Relata does and the

@@ -177,7 +177,9 @@ void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArma
     s.vNrAgBcoArrec = d.agencia;
     s.vNrCcAgBcoArrec = d.conta;
     s.vNrProcAdmFiscal = d.numProcesso;
-    s.vNrVut = d.numVUT;
+    // As the opening shows it: a declaration that is no retificação shows no rectified number,
+    // whatever a previous version's database kept under its unticked box.
+    s.vNrVut = d.indRetificacao == QLatin1String("S") ? d.numVUT : QString();
     s.vNrCnpjInternador = d.cnpj;
     s.vNrInscricaoEst = d.inscricaoEstadual;
     s.vIndRestituicao = IndicadorComoMostrado(d.indRestituicao);

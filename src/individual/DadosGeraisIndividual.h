@@ -88,7 +88,7 @@ LeituraIndividual LeDeclaracaoIndividual(ConexaoRef& conexao, const QString& idM
                                          DeclaracaoIndividualArmazenada& declaracao);
 
 // The stored values the snapshot takes when the declaration is opened (keys included), each as
-// stored, blanks included.
+// stored, blanks included; the rectified number only for a retificação, as the opening shows it.
 void CopiaParaInstantaneo(const QString& idMicro, const DeclaracaoIndividualArmazenada& d,
                           InstantaneoDadosGeraisIndividual& copia);
 

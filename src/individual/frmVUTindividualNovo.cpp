@@ -413,7 +413,10 @@ void frmVUTindividualNovo::abreDeclaracao()
     else if (optCNPJ_tabDadosGerais_Individual->value())
         vCdTipoDestinat = QStringLiteral("1");
 
-    mskDadosGerais[0]->defineTexto(d.numVUT);
+    // Only a retificação has a rectified number to show: one kept under an unticked box (an older
+    // database, a take-over) is never judged, and the box's steps below leave the field empty.
+    if (d.indRetificacao == QLatin1String("S"))
+        mskDadosGerais[0]->defineTexto(d.numVUT);
     mskDadosGerais[3]->defineTexto(d.numProcesso);
     valores->MostraCaixasGravadas(d.indMandado == QLatin1String("S"), d.indRetificacao == QLatin1String("S"),
                                   d.indRestituicao == QLatin1String("S"));

@@ -338,8 +338,10 @@ void frmVUTmensalNovo::abreDeclaracao()
     vContaCorrente = d.conta;
     mskDadosGerais[1]->defineTexto(d.cnpj);
     vCNPJ = d.cnpj;
-    mskDadosGerais[0]->defineTexto(d.numVUT);
-    vNumVUTRetificacao = d.numVUT;
+    // Only a retificação has a rectified number to show: one kept under an unticked box (an older
+    // database, a take-over) is never judged, and the box's steps below leave the field empty.
+    if (d.indRetificacao == QLatin1String("S"))
+        mskDadosGerais[0]->defineTexto(d.numVUT);
     mskDadosGerais[3]->defineTexto(d.numProcesso);
     vNumProcesso = d.numProcesso;
     vIdRest = d.indRestituicao;
@@ -350,8 +352,9 @@ void frmVUTmensalNovo::abreDeclaracao()
                                   d.indRestituicao == QLatin1String("S"));
     // The change test compares the fields with what they showed when the declaration opened: a
     // rectified number stored without the rectification's flag (an older database's NULL, a
-    // take-over) is not shown, a process number of blanks shows no digit. Copied as stored, the
-    // first page switch would find a change the clerk never made and write it.
+    // take-over) is not shown, for a declaration that is no retificação has none to judge or
+    // store; a process number of blanks shows no digit. Copied as stored, the first page switch
+    // would find a change the clerk never made and write it.
     vNumVUTRetificacao = mskDadosGerais[0]->digitos();
     vNumProcesso = mskDadosGerais[3]->digitos();
 

@@ -1,16 +1,21 @@
 // A retificação is saved only with a rectified declaration's number the record writer can write:
 // the save command and the closing's Yes refuse what the page change or the number's own field
 // refuse, in both declaration windows, with their message, page and focus, and commit nothing.
-// A valid number is saved and written by both file operations. Driven as a clerk drives them.
+// A valid number is saved and written by both file operations. A declaration that is no
+// retificação has no number to judge or store, whatever a previous version's database kept
+// under its unticked box. Driven as a clerk drives them.
 #include "AmbienteIndividual.h"
 #include "ApoioTeste.h"
 
+#include "assistant/frmAssistenteVUT.h"
 #include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
+#include "database/AcessoDados.h"
 #include "declaration/ValoresDiferenca.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "monthly/DadosGeraisMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
@@ -18,6 +23,7 @@
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 #include "recordfile/GravaArquivoVUT.h"
+#include "recordfile/RestauraArquivoVUT.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,6 +123,113 @@ struct Ambiente : teste::AmbienteIndividual {
         QTest::keyClicks(valores->mskValor[1], QStringLiteral("12"));
         QTest::mouseClick(valores->cmdIncluirValores[1], Qt::LeftButton);
         QCOMPARE(valores->grade(1)->rows(), 2);
+    }
+};
+
+// A declaration stored as a previous version's database can hold it: general data a save
+// accepts, the retificação indicator and the rectified number as given (a null indicator as
+// the database's NULL). Opened as the assistant opens it; the window at hand by its parts.
+struct Guardada : teste::AmbienteIndividual {
+    bool mensal;
+    QString id;
+    JanelaDeclaracao* janela = nullptr;
+    plat::CampoMascarado* numero = nullptr;
+    plat::CaixaMarcacao* retificacao = nullptr;
+    plat::CampoTexto* banco = nullptr;
+
+    Guardada(bool ehMensal, const QString& indicador, const QString& numeroGuardado)
+        : mensal(ehMensal)
+    {
+        RegistraJanelaMensal();
+        if (mensal) {
+            DadosGeraisMensal d;
+            d.mes = QStringLiteral("02");
+            d.ano = QStringLiteral("2009");
+            d.cnpj = QStringLiteral("11222333000181");
+            d.banco = QStringLiteral("001");
+            InstantaneoDadosGerais s;
+            GravaDadosGerais(cn, d, s);
+            id = s.idMicro;
+        } else {
+            id = QStringLiteral("00001/09");
+            gravaDeclaracaoComNota(id, 1);
+        }
+        guarda(indicador, numeroGuardado);
+    }
+    ~Guardada()
+    {
+        if (Formulario(vFormularioAtual)) {
+            mensagens.responde(plat::Resposta::Nao);
+            fecha();
+        }
+        frmAssistenteVUT::idVutMicro.clear();
+    }
+
+    void guarda(const QString& indicador, const QString& numeroGuardado)
+    {
+        const QString sql = indicador.isNull() ? QStringLiteral("UPDATE VUT SET IND_RETIFICACAO = NULL, NR_VUT = ?")
+                                               : QStringLiteral("UPDATE VUT SET IND_RETIFICACAO = ?, NR_VUT = ?");
+        ExecutaSQL(cn, Sql(sql, indicador.isNull() ? QVariantList{numeroGuardado}
+                                                   : QVariantList{indicador, numeroGuardado}));
+        vHouveAlteracao = false;
+    }
+
+    void abre()
+    {
+        if (mensal) {
+            frmAssistenteVUT::idVutMicro = id;
+            principal.definePainel(2, id);
+            AbreFormulario(frmCodVUTmensalNovo);
+            auto* j = qobject_cast<frmVUTmensalNovo*>(Formulario(frmCodVUTmensalNovo));
+            QVERIFY(j);
+            j->FuncaoForm(enmAbrirMensal);
+            janela = j;
+            numero = j->mskDadosGerais[0];
+            retificacao = j->ChkMand_Retif[1];
+            banco = j->txtDadosGerais[1];
+        } else {
+            frmVUTindividualNovo* j = AmbienteIndividual::abre(id);
+            QVERIFY(j);
+            janela = j;
+            numero = j->mskDadosGerais[0];
+            retificacao = j->ChkMand_Retif[1];
+            banco = j->txtDadosGerais[1];
+        }
+    }
+
+    // Another field of page 0 corrected as the clerk does it, and left with Tab.
+    void corrigeBanco(const QString& novo)
+    {
+        banco->setFocus(Qt::TabFocusReason);
+        banco->selecionaTudo();
+        QTest::keyClicks(banco, novo);
+        QTest::keyClick(banco, Qt::Key_Tab);
+    }
+
+    // The declaration written by each file operation: record 03's rectified number (columns
+    // 3-12) and what reading the file back stores as its retificação indicator and number.
+    QList<QStringList> escritaELida()
+    {
+        QList<QStringList> r;
+        for (const QString& operacao : {ModoManipulaArquivo::GravarBackup, ModoManipulaArquivo::GravarTransmissao}) {
+            QTemporaryDir pasta;
+            principal.definePainel(1, operacao);
+            vDiretorioGravacao = pasta.path() + QLatin1Char('/');
+            mensagens.limpa();
+            GravaArquivoVUT(id);
+            const QString nome = QString(id).remove(u'/');
+            const QByteArray arquivo = teste::ConteudoArquivo(QDir(pasta.path()).filePath(nome));
+            const qsizetype registro03 = arquivo.indexOf("\n03");
+            if (registro03 < 0)
+                return {{QStringLiteral("sem registro 03"), mensagens.textos().join(u'\n')}};
+            vImportaTabela = QStringLiteral("NAO");
+            principal.definePainel(1, ModoManipulaArquivo::RestaurarBackup);
+            RestauraArquivoVUT(pasta.path(), nome); // replacing the declaration, under a new identifier
+            const QStringList lida = gravado(QStringLiteral("SELECT ID_VUT_MICRO, IND_RETIFICACAO, NR_VUT FROM VUT"));
+            id = lida.value(0);
+            r << (QStringList{QString::fromLatin1(arquivo.mid(registro03 + 3, 10))} + lida.mid(1));
+        }
+        return r;
     }
 };
 
@@ -234,6 +347,125 @@ private slots:
                 teste::ConteudoArquivo(QDir(pasta.path()).filePath(QString(linha.value(0)).remove(u'/')));
             QVERIFY2(arquivo.contains("\n03" + numero.toLatin1()), qPrintable(a.mensagens.textos().join(u'\n')));
         }
+    }
+
+    // A stored declaration that is no retificação, over a number its field would refuse or
+    // accept: opened and closed untouched it asks nothing and keeps its rows; with another field
+    // corrected, Salvar stores it without the number, every page is reached, Fechar + Sim after
+    // one more correction closes, and both files declare no retificação; ticking Retificação
+    // leads to the number, and a valid one typed saves a retificação written with it. Once saved, every
+    // row holds the same empty number, so the files are written and read back in the rows of
+    // the valid number (the one a save used to keep and write as a retificação).
+    void naoRetificacao_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<QString>("indicador");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("escreve");
+        const QString numeros[][2] = {{QStringLiteral("dígito errado"), NumeroVUT(QStringLiteral("090000001"), false)},
+                                      {QStringLiteral("zeros"), QStringLiteral("0000000000")},
+                                      {QStringLiteral("nove dígitos"), QStringLiteral("090000001")},
+                                      {QStringLiteral("válido"), NumeroVUT(QStringLiteral("090000001"))}};
+        for (const bool mensal : {true, false})
+            for (const QString& indicador : {QStringLiteral("N"), QString()})
+                for (const auto& [caso, numero] : numeros)
+                    QTest::addRow("%s, %s, %s", mensal ? "mensal" : "individual",
+                                  indicador.isNull() ? "NULL" : "N", qPrintable(caso))
+                        << mensal << indicador << numero << (caso == QLatin1String("válido"));
+    }
+    void naoRetificacao()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(QString, indicador);
+        QFETCH(QString, numero);
+        QFETCH(bool, escreve);
+        Guardada g(mensal, indicador, numero);
+        const QString sqlRetificacao = QStringLiteral("SELECT IND_RETIFICACAO, NR_VUT FROM VUT");
+        const QStringList guardada = g.gravado(sqlRetificacao);
+
+        g.abre();
+        QCOMPARE(g.retificacao->value(), plat::DESMARCADO);
+        g.fecha();
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QVERIFY(!Formulario(vFormularioAtual));
+        QCOMPARE(g.gravado(sqlRetificacao), guardada);
+
+        g.abre();
+        g.corrigeBanco(QStringLiteral("237"));
+        g.salva();
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QCOMPARE(g.gravado(QStringLiteral("SELECT IND_RETIFICACAO, NR_VUT, NR_BANCO_ARREC FROM VUT")),
+                 (QStringList{"N", "", "237"}));
+        for (int pagina = 1; pagina < g.janela->tabDeclaracao->count(); ++pagina) {
+            ClicaPagina(g.janela->tabDeclaracao, pagina);
+            QCOMPARE(g.janela->tabDeclaracao->tab(), pagina);
+        }
+        ClicaPagina(g.janela->tabDeclaracao, 0);
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        g.corrigeBanco(QStringLiteral("341"));
+        g.fecha(); // Sim, the first button, answers the question
+        QCOMPARE(g.mensagens.textos(), QStringList{PERGUNTA});
+        QVERIFY(!Formulario(vFormularioAtual));
+        QCOMPARE(g.gravado(QStringLiteral("SELECT IND_RETIFICACAO, NR_VUT, NR_BANCO_ARREC FROM VUT")),
+                 (QStringList{"N", "", "341"}));
+        const QStringList semRetificacao{"0000000000", "N", ""};
+        if (escreve)
+            QCOMPARE(g.escritaELida(), (QList<QStringList>{semRetificacao, semRetificacao}));
+
+        g.guarda(indicador, numero);
+        g.abre();
+        g.mensagens.limpa();
+        QTest::mouseClick(g.retificacao, Qt::LeftButton);
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QCOMPARE(g.retificacao->value(), plat::MARCADO);
+        QVERIFY(g.numero->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), g.numero);
+        const QString valido = NumeroVUT(QStringLiteral("090000002"));
+        QTest::keyClicks(g.numero, valido);
+        g.salva();
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QCOMPARE(g.gravado(sqlRetificacao), (QStringList{"S", valido}));
+        g.fecha();
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QVERIFY(!Formulario(vFormularioAtual));
+        const QStringList comRetificacao{valido, "S", valido};
+        if (escreve)
+            QCOMPARE(g.escritaELida(), (QList<QStringList>{comRetificacao, comRetificacao}));
+    }
+
+    // A monthly retificação a previous version stored with a number of nine digits: the
+    // opening keeps it as stored, and closed untouched nothing is asked or changed. Edited, it
+    // is judged as any typed number: leaving empties one that is incomplete.
+    void noveDigitosGuardados()
+    {
+        Guardada g(true, QStringLiteral("S"), QStringLiteral("090000001"));
+        g.abre();
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QCOMPARE(g.retificacao->value(), plat::MARCADO);
+        QCOMPARE(g.numero->digitos().trimmed(), QStringLiteral("090000001"));
+        // The focus leaves the number the opening put it in, as the window's activation or the
+        // clerk's click moves it on a desktop.
+        QCOMPARE(QApplication::focusWidget(), g.numero);
+        QTest::mouseClick(g.banco, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), g.banco);
+        QCOMPARE(g.numero->digitos().trimmed(), QStringLiteral("090000001"));
+        g.fecha();
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QVERIFY(!Formulario(vFormularioAtual));
+        QCOMPARE(g.gravado(QStringLiteral("SELECT IND_RETIFICACAO, NR_VUT FROM VUT")),
+                 (QStringList{"S", "090000001"}));
+
+        // The clerk takes its last digit off (Backspace passes the dash first): an incomplete
+        // number typed, which leaving empties.
+        g.abre();
+        g.numero->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g.numero, Qt::Key_End);
+        QTest::keyClick(g.numero, Qt::Key_Backspace);
+        QTest::keyClick(g.numero, Qt::Key_Backspace);
+        QCOMPARE(g.numero->digitos().trimmed(), QStringLiteral("09000000"));
+        QTest::keyClick(g.numero, Qt::Key_Tab);
+        QCOMPARE(g.numero->digitos().trimmed(), QString());
+        QCOMPARE(g.mensagens.textos(), QStringList());
     }
 };
 
