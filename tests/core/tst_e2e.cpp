@@ -587,9 +587,11 @@ private slots:
             QStringLiteral("INSERT INTO VUT_MENSAL (ID_VUT_MICRO, DT_REFERENCIA_VUT) VALUES ('00012/09', '072009')"),
             QStringLiteral("INSERT INTO VALORES_DIVER_MANDADO (ID_VUT_MICRO, CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO, "
                            "VL_TOTAL_DIVER_MANDADO) VALUES ('00012/09', '1', '5', '12,34'), ('00012/09', '9', '1', '55,10')")};
+        // The closing comes straight after the box: a box the opening showed after it would take
+        // the keys, and the menu "sem caixa" opens by Alt+D would run the field's leave step.
         const QStringList umaCaixa{QStringLiteral("teclas ctrl+a Return"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
-                                   QStringLiteral("sem caixa"), QStringLiteral("teclas ctrl+F4"),
-                                   QStringLiteral("sem caixa"), QStringLiteral("teclas alt+F4"), QStringLiteral("fim")};
+                                   QStringLiteral("teclas ctrl+F4"), QStringLiteral("sem caixa"),
+                                   QStringLiteral("teclas alt+F4"), QStringLiteral("fim")};
         QTest::newRow("mensal, CNPJ gravado recusado, uma caixa") << false << mensalRecusada << umaCaixa << QString()
                                                                   << QString();
         QTest::newRow("mensal, CNPJ gravado recusado, uma caixa, núcleo ocupado")
