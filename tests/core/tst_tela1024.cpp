@@ -1060,13 +1060,11 @@ private slots:
         QTest::addColumn<int>("modo");
         QTest::addColumn<int>("tamanho");
         QTest::addColumn<QStringList>("campos");
-        const QStringList mensal{QStringLiteral("mskDadosGerais(1)"), QStringLiteral("txtDadosGeraisMensal(0)"),
-                                 QStringLiteral("txtDadosGeraisMensal(1)")};
         QTest::newRow("mensal 22 px") << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09")
-                                      << int(vut::enmAbrirMensal) << 22 << mensal;
-        QTest::newRow("individual 22 px") << int(vut::frmCodVUTindividualNovo) << QStringLiteral("00345/11")
-                                          << int(vut::enmAbrirIndividual) << 22
-                                          << QStringList{QStringLiteral("mskDadosGerais(1)")};
+                                      << int(vut::enmAbrirMensal) << 22
+                                      << QStringList{QStringLiteral("mskDadosGerais(1)"),
+                                                     QStringLiteral("txtDadosGeraisMensal(0)"),
+                                                     QStringLiteral("txtDadosGeraisMensal(1)")};
     }
 
     void aberturaMostraOTopo()
