@@ -11,11 +11,14 @@
 #include "platform/Abas.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Foco.h"
+#include "platform/FocoVisivel.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 #include "platform/RetencaoSaida.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -85,8 +88,28 @@ void JanelaDeclaracao::Form_Unload()
     AtualizaBarraStatus();
 }
 
+namespace {
+
+// The end of an opening. The focus watcher followed every move the opening made, some to controls
+// far down a page or on one not shown; the clerk starts from the top of every page, where the
+// first page's first fields are, or from the field the focus is in when one of the opening's
+// checks left it lower down.
+void MostraOInicio(QWidget* janela)
+{
+    for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>()) {
+        rolagem->horizontalScrollBar()->setValue(rolagem->horizontalScrollBar()->minimum());
+        rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->minimum());
+    }
+    if (QWidget* foco = janela->focusWidget(); foco && foco != janela && foco->isVisible())
+        plat::MostraNasRolagens(foco);
+}
+
+} // namespace
+
 void JanelaDeclaracao::abreNoModo(int modo, const Abertura& abertura)
 {
+    // Nothing the desktop sends gets in before the opening is done (see AberturaSemRepinta).
+    const plat::AberturaSemRepinta semRepinta;
     // The rows an opening loads into the entries find the lists still empty: their entries
     // are chosen once the lists are filled.
     std::optional<EscolhasAdiadas> escolhas;
@@ -111,6 +134,7 @@ void JanelaDeclaracao::abreNoModo(int modo, const Abertura& abertura)
     abertura.carregaListas();
     if (escolhas)
         escolhas->refaz(*abertura.abrindo);
+    MostraOInicio(this);
 }
 
 bool JanelaDeclaracao::SaiDaPagina(int PreviousTab)

@@ -685,7 +685,9 @@ void ValoresDiferenca::grdValores_Click(int Index)
     mskValor[Index]->defineTexto(m_lig.valorComoGravado ? valor : FormataNumero(valor, QStringLiteral("###0.00")));
     if (m_lig.individual)
         habilitaEdicao(Index, true);
-    if (!m_lig.escolhaPeloFoco || Index == 0)
+    // The opening's load of row 1 leaves the focus where the opening has it: in the field its
+    // check refused, which a move away would judge again.
+    if ((!m_lig.escolhaPeloFoco || Index == 0) && !*m_lig.abrindo)
         g->setFocus(Qt::OtherFocusReason);
 }
 

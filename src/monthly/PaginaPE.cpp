@@ -407,7 +407,9 @@ void PaginaPE::grdConsultaCodigoControleInterno_Click()
     txtDescrNCMPE->defineTexto(coluna(COL_DESCR_NCM));
     chk_Aliquota_tabPE->setValue(txtJustifLegalAliqIIPE->texto().trimmed().isEmpty() ? plat::DESMARCADO : plat::MARCADO);
     chk_Aliquota_tabP->setValue(txtJustifLegalAliqIPIPE->texto().trimmed().isEmpty() ? plat::DESMARCADO : plat::MARCADO);
-    g->setFocus(Qt::OtherFocusReason);
+    // The opening's load of row 1 leaves the focus where the opening has it.
+    if (!m_janela.vAbrindoMensal)
+        g->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------

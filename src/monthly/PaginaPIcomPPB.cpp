@@ -445,7 +445,9 @@ void PaginaPIcomPPB::carregaLinhaDCR(const LinhaDCR& l, const std::function<void
         meio(coluna);
     l.pis->defineTexto(coluna(l.colunaPis));
     l.cofins->defineTexto(coluna(l.colunaCofins));
-    l.grade->setFocus(Qt::OtherFocusReason);
+    // The opening's load of row 1 leaves the focus where the opening has it.
+    if (!m_janela.vAbrindoMensal)
+        l.grade->setFocus(Qt::OtherFocusReason);
 }
 
 void PaginaPIcomPPB::grdConsultaDCRE_fraPIcomPPBMensal_Click()

@@ -369,6 +369,9 @@ void frmVUTmensalNovo::abreDeclaracao()
         paginaPIcomPPB->optDCRE_tabPIcomPPB_Mensal->setValue(true);
     paginaPIsemPPB->CarregaGridPIsemPPBProdutos();
     pagina100Nacional->CarregaGrid100Nacional();
+    // The loads' row changes raised the grids' focus flag, and no grid took the focus: a later
+    // reload made while the clerk is in a field must load no row into its entry.
+    vControleFocoGrid = false;
 
     vAbrindoMensal = false;
     recVUT.fecha();

@@ -234,8 +234,24 @@ bool SaidaPendente()
     return retentor().pedida();
 }
 
+namespace {
+int aberturas = 0;
+} // namespace
+
+AberturaSemRepinta::AberturaSemRepinta()
+{
+    ++aberturas;
+}
+
+AberturaSemRepinta::~AberturaSemRepinta()
+{
+    --aberturas;
+}
+
 void RepintaNoPasso()
 {
+    if (aberturas > 0)
+        return;
     const RetemSaida saida;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

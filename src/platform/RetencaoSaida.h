@@ -46,4 +46,17 @@ bool SaidaPendente();
 // instead of closing the windows, with their questions, under it.
 void RepintaNoPasso();
 
+// A window's opening, while one lives: RepintaNoPasso paints nothing and lets nothing in. A box
+// an opening check shows takes the activation, and the desktop gives it back to the window only
+// after the box has gone; let in halfway through the opening, it would turn the opening's later
+// moves of the focus into real ones, and the field the check left the focus in would run its
+// leave step (and show its box) again. The window is painted whole once the opening is done.
+class AberturaSemRepinta {
+public:
+    AberturaSemRepinta();
+    ~AberturaSemRepinta();
+    AberturaSemRepinta(const AberturaSemRepinta&) = delete;
+    AberturaSemRepinta& operator=(const AberturaSemRepinta&) = delete;
+};
+
 } // namespace plat

@@ -31,8 +31,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -356,6 +360,69 @@ QStringList GravaBackupGrande(const QString& pasta, int itens)
     return teste::Consulta(ITENS_MENSAIS);
 }
 
+// The program squeezed onto one processor that a busy loop of the test's also wants, as on a
+// loaded single-core machine: every thread of the program's pinned to the last processor the
+// test may use (threads it starts later inherit that), and a child of the test spinning there.
+// The child goes with this object, or with the test should the test be killed.
+class NucleoOcupado {
+public:
+    NucleoOcupado() = default;
+    ~NucleoOcupado()
+    {
+        if (m_laco > 0) {
+            ::kill(m_laco, SIGKILL);
+            ::waitpid(m_laco, nullptr, 0);
+        }
+    }
+    NucleoOcupado(const NucleoOcupado&) = delete;
+    NucleoOcupado& operator=(const NucleoOcupado&) = delete;
+
+    // Empty once the program is pinned and the loop spins; otherwise what went wrong.
+    QString inicia(qint64 programa)
+    {
+        cpu_set_t nosso;
+        CPU_ZERO(&nosso);
+        if (::sched_getaffinity(0, sizeof nosso, &nosso) != 0)
+            return QStringLiteral("sched_getaffinity: %1").arg(QString::fromLocal8Bit(::strerror(errno)));
+        int nucleo = -1;
+        for (int i = 0; i < CPU_SETSIZE; ++i)
+            if (CPU_ISSET(i, &nosso))
+                nucleo = i;
+        if (nucleo < 0)
+            return QStringLiteral("no processor to pin to");
+        cpu_set_t um;
+        CPU_ZERO(&um);
+        CPU_SET(nucleo, &um);
+
+        const pid_t pai = ::getpid();
+        m_laco = ::fork();
+        if (m_laco < 0)
+            return QStringLiteral("fork: %1").arg(QString::fromLocal8Bit(::strerror(errno)));
+        if (m_laco == 0) {
+            // Only system calls and the loop here: the child of a threaded process.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != pai)
+                ::_exit(0);
+            ::sched_setaffinity(0, sizeof um, &um);
+            volatile unsigned long voltas = 0;
+            for (;;)
+                voltas = voltas + 1;
+        }
+
+        const QStringList tarefas =
+            QDir(QStringLiteral("/proc/%1/task").arg(programa)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (tarefas.isEmpty())
+            return QStringLiteral("the program has no threads to pin");
+        for (const QString& tarefa : tarefas)
+            if (::sched_setaffinity(pid_t(tarefa.toLongLong()), sizeof um, &um) != 0)
+                return QStringLiteral("sched_setaffinity(%1): %2").arg(tarefa, QString::fromLocal8Bit(::strerror(errno)));
+        return {};
+    }
+
+private:
+    pid_t m_laco = 0;
+};
+
 // The program running on the screen, in its folder.
 class Programa {
 public:
@@ -535,6 +602,7 @@ private slots:
     //   "caixa T|K|B"        a box comes up; answered with keys K, its line says text T, button B
     //   "sem caixa"          everything typed is handled and no box is up
     //   "fim"                the program ends by itself, exit code 0
+    //   "núcleo ocupado"     from here on the program shares one processor with a busy loop
     // Then the database: `consulta`'s value is `valor`, or, with no query, every row as it was.
     void cenarios_data()
     {
@@ -555,6 +623,30 @@ private slots:
                            QStringLiteral("teclas ctrl+a Return"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
                            QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
             << QString() << QString();
+
+        // A stored company CNPJ its check refuses, in a monthly declaration with mandado values and
+        // in the individual one, opened through Abrir: exactly one box, however slowly the program
+        // runs (its loads of the grids come after the box, as the window manager gives the
+        // activation back); the untouched closing shows none; nothing is stored.
+        const QStringList mensalRecusada{
+            QStringLiteral("INSERT INTO VUT (ID_VUT_MICRO, CD_TIPO_VUT, NR_CNPJ_INTERNADOR, NR_BANCO_ARREC, "
+                           "NR_AG_BCO_ARREC, NR_CC_AG_BCO_ARREC, IND_MANDADO_JUDIC, IND_RETIFICACAO, IND_RESTITUICAO) "
+                           "VALUES ('00012/09', '2', '11222333000100', '1', '23', '4567', 'S', 'N', 'N')"),
+            QStringLiteral("INSERT INTO VUT_MENSAL (ID_VUT_MICRO, DT_REFERENCIA_VUT) VALUES ('00012/09', '072009')"),
+            QStringLiteral("INSERT INTO VALORES_DIVER_MANDADO (ID_VUT_MICRO, CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO, "
+                           "VL_TOTAL_DIVER_MANDADO) VALUES ('00012/09', '1', '5', '12,34'), ('00012/09', '9', '1', '55,10')")};
+        // The closing comes straight after the box: a box the opening showed after it would take
+        // the keys, and the menu "sem caixa" opens by Alt+D would run the field's leave step.
+        const QStringList umaCaixa{QStringLiteral("teclas ctrl+a Return"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                                   QStringLiteral("teclas ctrl+F4"), QStringLiteral("sem caixa"),
+                                   QStringLiteral("teclas alt+F4"), QStringLiteral("fim")};
+        QTest::newRow("mensal, CNPJ gravado recusado, uma caixa") << false << mensalRecusada << umaCaixa << QString()
+                                                                  << QString();
+        QTest::newRow("mensal, CNPJ gravado recusado, uma caixa, núcleo ocupado")
+            << false << mensalRecusada << QStringList{QStringLiteral("núcleo ocupado")} + umaCaixa << QString() << QString();
+        QTest::newRow("individual, CNPJ gravado recusado, uma caixa, núcleo ocupado")
+            << true << QStringList{QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000100'")}
+            << QStringList{QStringLiteral("núcleo ocupado")} + umaCaixa << QString() << QString();
 
         // A CNPJ the clerk typed wrong into a new individual declaration (the field is the first
         // stop of Tab from where the opening leaves the focus): refused as its fourteenth digit
@@ -621,7 +713,13 @@ private slots:
         QVERIFY2(erroInicio.isEmpty(), qPrintable(erroInicio));
 
         QStringList esperadas;
+        NucleoOcupado nucleo;
         for (const QString& passo : passos) {
+            if (passo == QStringLiteral("núcleo ocupado")) {
+                const QString erro = nucleo.inicia(vut.processo().pid());
+                QVERIFY2(erro.isEmpty(), qPrintable(erro));
+                continue;
+            }
             const QString verbo = passo == QLatin1String("sem caixa") ? passo : passo.section(u' ', 0, 0);
             const QString resto = passo.section(u' ', 1);
             if (verbo == QLatin1String("teclas") || verbo == QLatin1String("digita")) {

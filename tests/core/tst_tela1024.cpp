@@ -25,6 +25,7 @@
 #include "platform/CampoTexto.h"
 #include "platform/BotaoComando.h"
 #include "platform/Cores.h"
+#include "platform/FocoVisivel.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
@@ -1046,6 +1047,82 @@ private slots:
         for (const QString& f : std::as_const(falhas))
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
+    }
+
+    // A stored declaration opens with its first page at its top, the fields the clerk starts from
+    // in view and the focus, wherever it is, in view too: at 22 px the page is taller than its
+    // area, and the loads of the grids below (the monthly mandado values first) must not leave it
+    // scrolled down to them.
+    void aberturaMostraOTopo_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QStringList>("campos");
+        QTest::newRow("mensal 22 px") << int(vut::frmCodVUTmensalNovo) << QStringLiteral("00012/09")
+                                      << int(vut::enmAbrirMensal) << 22
+                                      << QStringList{QStringLiteral("mskDadosGerais(1)"),
+                                                     QStringLiteral("txtDadosGeraisMensal(0)"),
+                                                     QStringLiteral("txtDadosGeraisMensal(1)")};
+    }
+
+    void aberturaMostraOTopo()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QString, id);
+        QFETCH(int, modo);
+        QFETCH(int, tamanho);
+        QFETCH(QStringList, campos);
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        QFont fonte = antes;
+        fonte.setPixelSize(tamanho);
+        QApplication::setFont(fonte);
+        Programa1024 p;
+        vut::JanelaDeclaracao* janela = p.abre(codigo, id, modo);
+        QVERIFY(janela);
+        Processa();
+        teste::Captura(janela->subJanela(), QStringLiteral("abertura"));
+        QCOMPARE(janela->tabDeclaracao->tab(), 0);
+
+        // At 22 px the page scrolls sideways too, and the year lies past its right edge: the
+        // first fields are asked to be in view from top to bottom, the focus whole.
+        const auto aVista = [](const QWidget* w, bool soAltura) {
+            for (const QScrollArea* a : plat::RolagensEmVolta(w)) {
+                QRect visto(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
+                if (soAltura)
+                    visto = QRect(0, visto.top(), 1, visto.height());
+                if (!a->viewport()->rect().contains(visto))
+                    return false;
+            }
+            return true;
+        };
+        // The page is a scroll area itself, and may hold others.
+        QWidget* pagina = janela->tabDeclaracao->widget(0);
+        QList<QScrollArea*> rolagens = pagina->findChildren<QScrollArea*>();
+        if (auto* propria = qobject_cast<QScrollArea*>(pagina))
+            rolagens.prepend(propria);
+        bool rola = false;
+        for (const QScrollArea* a : std::as_const(rolagens)) {
+            if (!a->isVisible())
+                continue;
+            rola = rola || a->verticalScrollBar()->maximum() > 0;
+            QVERIFY2(a->verticalScrollBar()->value() == a->verticalScrollBar()->minimum()
+                         && a->horizontalScrollBar()->value() == a->horizontalScrollBar()->minimum(),
+                     qPrintable(QStringLiteral("%1 rolada para %2, %3")
+                                    .arg(a->objectName())
+                                    .arg(a->horizontalScrollBar()->value())
+                                    .arg(a->verticalScrollBar()->value())));
+        }
+        // The page must scroll, or the row would prove nothing.
+        QVERIFY(rola);
+        for (const QString& nome : campos) {
+            QWidget* campo = teste::Controle(janela, nome);
+            QVERIFY2(campo && campo->isVisible() && aVista(campo, true), qPrintable(nome));
+        }
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY2(!foco || aVista(foco, false), qPrintable(teste::NomeDoControle(foco)));
     }
 
     // At 9, 16 and 22 px, in a child window of the size it opens with at 12 px: on every page,
