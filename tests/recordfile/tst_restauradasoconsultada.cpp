@@ -177,12 +177,15 @@ private slots:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("gravado");
         QTest::addColumn<QStringList>("outras"); // other cells the storage of a real change writes
+        // The golden individual declaration is no retificação, yet holds a process number: the
+        // window shows none under the unticked box, so a real change stores none.
+        const QStringList semProcesso{R"(VUT.NR_PROC_ADM_FISCAL: "12345678901234567" -> "")"};
         QTest::newRow("individual, série de um caractere")
             << Criador(individual) << "1" << "NOTA_FISCAL_SAIDA.NR_SERIE_NF_SAIDA" << "1    "
-            << "txtDadosGeraisIndividual(1)" << "2" << "2" << QStringList();
+            << "txtDadosGeraisIndividual(1)" << "2" << "2" << semProcesso;
         QTest::newRow("individual, série de dois caracteres")
             << Criador(individual) << "AB" << "NOTA_FISCAL_SAIDA.NR_SERIE_NF_SAIDA" << "AB   "
-            << "txtDadosGeraisIndividual(1)" << "C" << "C" << QStringList();
+            << "txtDadosGeraisIndividual(1)" << "C" << "C" << semProcesso;
         // The monthly update always empties the court order's number.
         QTest::newRow("mensal") << Criador(mensal) << "" << "VUT.NR_BANCO_ARREC" << "001" << "txtDadosGerais(1)"
                                 << "2" << "2" << QStringList{R"(VUT.NR_MANDADO_JUDIC: <NULL> -> "")"};
