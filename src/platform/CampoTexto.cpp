@@ -319,7 +319,11 @@ void CampoTexto::focusInEvent(QFocusEvent* e)
 void CampoTexto::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+    // Opening a menu leaves no field, whether by the mouse or by its key (Alt+D hands the focus
+    // to the menu bar first): a refused value already reported is not judged again, and a menu
+    // command that ends the work judges only what the clerk edited.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason
+        || e->reason() == Qt::MenuBarFocusReason)
         return;
     // Taken away by another field's failure, the field was left without its leave step: what
     // was typed in it has not been judged, so its entry goes on.

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -1025,6 +1027,31 @@ private slots:
         QCOMPARE(saidas, 1);
         QCOMPARE(clique.count(), cliques);
         QCOMPARE(QApplication::focusWidget(), campoRecusa ? static_cast<QWidget*>(campo) : botao);
+    }
+
+    // A menu opened by its key takes the focus to the menu bar, and gives it back when it
+    // closes: neither is a leave of the field, so a refused value is not reported again.
+    void menuPeloTecladoNaoDeixaOCampo()
+    {
+        Janela j;
+        auto* barra = j.poe(new QMenuBar);
+        QMenu* menu = barra->addMenu(QStringLiteral("&Declaração"));
+        menu->addAction(QStringLiteral("&Salvar"));
+        auto* campo = j.poe(new plat::CampoTexto);
+        j.mostra();
+        int saidas = 0;
+        connect(campo, &plat::CampoTexto::LostFocus, campo, [&] { ++saidas; });
+        campo->setFocus();
+        QTRY_VERIFY(campo->hasFocus());
+        QTest::keyClick(&j.w, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::keyClick(barra, Qt::Key_Escape);
+        QTRY_VERIFY(campo->hasFocus());
+        QCOMPARE(saidas, 0);
+        j.outro->setFocus();
+        QCOMPARE(saidas, 1);
     }
 
     // The same for every control a click acts on: when the field being left refuses and takes
