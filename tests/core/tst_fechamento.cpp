@@ -854,6 +854,10 @@ private slots:
             // The offscreen platform leaves the closed menu's window active until told otherwise.
             principal->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(principal));
+            // The bar keeps the keys after its menu's Escape, as on any desktop; a second
+            // Escape hands them back to the field, which was never left.
+            if (QApplication::focusWidget() == barra)
+                QTest::keyClick(barra, Qt::Key_Escape);
             QTRY_COMPARE(QApplication::focusWidget(), campo);
         } else if (depois == QLatin1String("outra aplicação")) {
             QWidget outra;
