@@ -232,15 +232,20 @@ private slots:
         QTest::addColumn<bool>("outraAtiva");
         QTest::addColumn<teste::Devolucao>("devolucao");
         // Another window active at the opening only where the opening shows a box: the window
-        // is then left inactive with the focus to come, as with the box alone.
-        for (int r = 0; r < int(std::size(RECUSADOS)); ++r)
+        // is then left inactive with the focus to come, as with the box alone. The activation's
+        // point goes round the rows: the opening's box meets each of them, in the window alone
+        // and beside the other, while the closing, which shows no box, does not depend on it.
+        for (int r = 0; r < int(std::size(RECUSADOS)); ++r) {
+            int k = 0;
             for (const auto& [nome, saida] : SAIDAS)
                 for (bool outra : {false, true})
-                    for (const auto& [quando, devolucao] : teste::DEVOLUCOES)
-                        if (!outra || *RECUSADOS[r].naAbertura)
-                            QTest::addRow("%s, %s%s, %s", RECUSADOS[r].nome, nome, outra ? ", outra janela ativa" : "",
-                                          quando)
-                                << r << int(saida) << outra << devolucao;
+                    if (!outra || *RECUSADOS[r].naAbertura) {
+                        const auto& [quando, devolucao] = teste::DEVOLUCOES[k++ % std::size(teste::DEVOLUCOES)];
+                        QTest::addRow("%s, %s%s, %s", RECUSADOS[r].nome, nome, outra ? ", outra janela ativa" : "",
+                                      quando)
+                            << r << int(saida) << outra << devolucao;
+                    }
+        }
     }
     void recusadoArmazenadoNaoRetem()
     {

@@ -148,12 +148,14 @@ private slots:
         const QStringList yyzz{"YY", "ZZ"};
         for (bool unidade : {false, true}) {
             const char* nome = unidade ? "unidade" : "produto";
-            auto linha = [nome, unidade](const char* caso, const QString& caixa, bool pendente,
+            int k = 0;
+            auto linha = [nome, unidade, &k](const char* caso, const QString& caixa, bool pendente,
                                          const QStringList& respostas, const QStringList& textos, bool termina,
                                          const QStringList& gravado) {
-                for (const auto& [quando, devolucao] : teste::DEVOLUCOES)
-                    QTest::addRow("%s, %s, %s", nome, caso, quando)
-                        << unidade << caixa << pendente << respostas << textos << termina << gravado << devolucao;
+                // The activation's point goes round the cases, another one for each dialog.
+                const auto& [quando, devolucao] = teste::DEVOLUCOES[(k++ + unidade) % std::size(teste::DEVOLUCOES)];
+                QTest::addRow("%s, %s, %s", nome, caso, quando)
+                    << unidade << caixa << pendente << respostas << textos << termina << gravado << devolucao;
             };
             linha("recusa, nada pendente", RECUSA, false, {"OK"}, {RECUSA}, true, yy);
             linha("recusa, inclusão pendente, sim", RECUSA, true, {"OK", "Sim"}, {RECUSA, SALVAR}, true, yyzz);

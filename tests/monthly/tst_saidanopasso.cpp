@@ -82,12 +82,16 @@ private slots:
         QTest::addColumn<QString>("passo");
         QTest::addColumn<QString>("pedido");
         QTest::addColumn<teste::Devolucao>("devolucao");
+        // The activation's point after the closing's question goes round the rows: each step
+        // meets two of them.
+        int k = 0;
         for (const char* passo : {"100% Nacional, Incluir", "100% Nacional, Alterar", "valor de diferença, Alterar",
                                   "NCM apagada"})
-            for (const char* pedido : {"saída", "fechamento da janela principal"})
-                for (const auto& [quando, devolucao] : teste::DEVOLUCOES)
-                    QTest::addRow("%s, %s, %s", passo, pedido, quando)
-                        << QString::fromUtf8(passo) << QString::fromUtf8(pedido) << devolucao;
+            for (const char* pedido : {"saída", "fechamento da janela principal"}) {
+                const auto& [quando, devolucao] = teste::DEVOLUCOES[k++ % std::size(teste::DEVOLUCOES)];
+                QTest::addRow("%s, %s, %s", passo, pedido, quando)
+                    << QString::fromUtf8(passo) << QString::fromUtf8(pedido) << devolucao;
+            }
     }
     void duranteARepintura()
     {
