@@ -29,7 +29,10 @@ ctest_pid=
 # Whatever way the script ends (done, a failure of its own, Ctrl+C, a kill), the busy loops and a
 # ctest still running go with it.
 encerra() {
-  [ -n "$ctest_pid" ] && kill "$ctest_pid" 2>/dev/null || true
+  # ctest leads a group of its own, with the tests it runs: all of them end.
+  if [ -n "$ctest_pid" ]; then
+    kill -TERM -- "-$ctest_pid" 2>/dev/null || kill -TERM "$ctest_pid" 2>/dev/null || true
+  fi
   for p in "${ocupantes[@]}"; do
     kill "$p" 2>/dev/null || true
   done
@@ -50,7 +53,7 @@ for ((n = 1; n <= vezes; n++)); do
   log="$registros/execucao-$n.log"
   inicio=$SECONDS
   set +e
-  (cd build-testes && exec ctest --output-on-failure -j "$trabalhos") >"$log" 2>&1 &
+  (cd build-testes && exec setsid ctest --output-on-failure -j "$trabalhos") >"$log" 2>&1 &
   ctest_pid=$!
   wait "$ctest_pid"
   codigo=$?
