@@ -7,7 +7,8 @@
 //
 // Needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb, openbox, xdotool, x11-utils).
 // Without them the test is skipped, but fails under CI=true. Every process it starts writes into
-// the test's own folder and is killed by its number however the test ends; a failure prints the
+// the test's own folder and is ended by its number however the test ends (asked with SIGTERM, so
+// that the X server takes its socket away; killed only past the bound); a failure prints the
 // windows on the screen, the boxes answered and the program's standard error.
 //
 //     cd build-testes && ctest -R e2e --output-on-failure
@@ -41,11 +42,15 @@
 
 namespace {
 
-// The longest a start may take (the sanitized program's is about 4 s, splash included, on a
-// loaded machine) and the longest any other wait may (a box or a menu comes within a second),
-// each several times what is needed and well inside the test's ctest TIMEOUT.
-constexpr int ESPERA_PARTIDA_MS = 30000;
-constexpr int ESPERA_MS = 10000;
+// The bounds of the waits, every one for a state (a window up or active, a box's line written, the
+// program ended): the longest a start may take (the sanitized program's is about 4 s, splash
+// included, on a quiet machine) and the longest any other wait may (a box or a menu comes within
+// a second). Each is many times what a machine loaded to every core needs, so only a hang reaches
+// it, and all of them together stay inside the test's ctest TIMEOUT.
+constexpr int ESPERA_PARTIDA_MS = 120000;
+constexpr int ESPERA_MS = 60000;
+// How long a process asked to end (SIGTERM) has before it is killed.
+constexpr int ESPERA_FIM_MS = 20000;
 constexpr int INTERVALO_MS = 50;
 
 const QString TITULO_PROGRAMA = QStringLiteral("VUT - Vutaneira");
@@ -57,8 +62,8 @@ QString LeArquivo(const QString& caminho)
 }
 
 // One process the test starts. Its output goes to files of the test's folder, never to the test's
-// own; it is killed by its number when the object goes, whichever way the test function ends, and
-// by the kernel should the test itself be killed (ctest's timeout).
+// own; it is ended by its number when the object goes, whichever way the test function ends, and
+// killed by the kernel should the test itself be killed (ctest's timeout).
 class Processo {
 public:
     Processo(const QString& pasta, const QString& nome)
@@ -86,13 +91,18 @@ public:
     // Waits up to `ms` for the end; true once it ended.
     bool termina(int ms) { return m_processo.state() == QProcess::NotRunning || m_processo.waitForFinished(ms); }
     bool rodando() { return !termina(0); }
+    // Asked to end first, as a session's end asks (the X server then removes its socket and lock
+    // files); killed if it has not ended within the bound.
     void mata()
     {
         // One already gone has no number, and a kill of number 0 would end this test's own group.
-        if (m_processo.state() != QProcess::NotRunning && m_processo.processId() > 0) {
-            ::kill(pid_t(m_processo.processId()), SIGKILL);
-            m_processo.waitForFinished(ESPERA_MS);
-        }
+        if (m_processo.state() == QProcess::NotRunning || m_processo.processId() <= 0)
+            return;
+        ::kill(pid_t(m_processo.processId()), SIGTERM);
+        if (m_processo.waitForFinished(ESPERA_FIM_MS))
+            return;
+        ::kill(pid_t(m_processo.processId()), SIGKILL);
+        m_processo.waitForFinished(ESPERA_MS);
     }
     qint64 pid() const { return m_processo.processId(); }
     QProcess& processo() { return m_processo; }
@@ -156,7 +166,11 @@ public:
         ambiente.insert(QStringLiteral("HOME"), m_pasta);
         ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), m_pasta + QStringLiteral("/config"));
         ambiente.insert(QStringLiteral("XDG_CACHE_HOME"), m_pasta + QStringLiteral("/cache"));
-        const QString rc = QFINDTESTDATA("e2e/rc.xml");
+        // Found beside this source; a build whose compiler was given the sources by a relative
+        // path (ccache's base_dir) gives QFINDTESTDATA nothing to go by, the test data's folder does.
+        QString rc = QFINDTESTDATA("e2e/rc.xml");
+        if (rc.isEmpty() && QFileInfo::exists(QStringLiteral(VUT_DADOS_TESTE "/../core/e2e/rc.xml")))
+            rc = QFileInfo(QStringLiteral(VUT_DADOS_TESTE "/../core/e2e/rc.xml")).canonicalFilePath();
         if (rc.isEmpty())
             return QStringLiteral("tests/core/e2e/rc.xml not found");
         if (!m_openbox.inicia(m_f.openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc}, ambiente))

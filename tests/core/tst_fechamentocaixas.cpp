@@ -1,7 +1,8 @@
 // Closing a declaration window as a desktop runs the program: the program's own message boxes
-// are shown, answered by a click, and the activation comes back to the window below only a
-// little after the answer, so the code after each box runs with the window inactive and the
-// focus reaches the field with the window's re-activation. Stored declarations laid down as the
+// are shown, answered by a click, and the activation comes back to the window below at one of
+// the points a window manager may give it back (as the box goes, at the next pass through the
+// events, or only once the step is over), so the code after each box may run with the window
+// inactive and the focus reach the field only with the window's re-activation. Stored declarations laid down as the
 // record file's golden ones (items of every modality, so every page and sub-page opens).
 #include "ApoioTeste.h"
 #include "CaixasReais.h"
@@ -73,7 +74,7 @@ QStringList DadosGerais(const QString& caminho, const QString& id)
 // statements taking its identifier as their one parameter; the boxes real from then on.
 class Programa {
 public:
-    explicit Programa(const QStringList& ajustes = {}, const QString& id = {})
+    explicit Programa(teste::Devolucao devolucao, const QStringList& ajustes = {}, const QString& id = {})
     {
         RegistraJanelaMensal();
         principal = std::make_unique<frmVUTKOR>();
@@ -91,7 +92,7 @@ public:
             ExecutaSQL(cn, Sql(sql, {id}));
         cn->db().commit();
         vHouveAlteracao = false;
-        caixas = std::make_unique<teste::CaixasReais>();
+        caixas = std::make_unique<teste::CaixasReais>(devolucao);
     }
     ~Programa()
     {
@@ -113,7 +114,8 @@ public:
             return nullptr;
         if (JanelaDeclaracao* j = janela())
             j->FuncaoForm(mensal ? enmAbrirMensal : enmAbrirIndividual);
-        caixas->aguarda();
+        if (!caixas->aguarda())
+            return nullptr;
         return janela();
     }
     JanelaDeclaracao* janela() const { return qobject_cast<JanelaDeclaracao*>(Formulario(codigo)); }
@@ -278,23 +280,32 @@ private slots:
         QTest::addColumn<int>("recusado");
         QTest::addColumn<int>("saida");
         QTest::addColumn<bool>("outraAtiva");
+        QTest::addColumn<teste::Devolucao>("devolucao");
         // Another window active at the opening only where the opening shows a box: the window
-        // is then left inactive with the focus to come, as with the box alone.
-        for (int r = 0; r < int(std::size(RECUSADOS)); ++r)
+        // is then left inactive with the focus to come, as with the box alone. The activation's
+        // point goes round the rows: the opening's box meets each of them, in the window alone
+        // and beside the other, while the closing, which shows no box, does not depend on it.
+        for (int r = 0; r < int(std::size(RECUSADOS)); ++r) {
+            int k = 0;
             for (const auto& [nome, saida] : SAIDAS)
                 for (bool outra : {false, true})
-                    if (!outra || *RECUSADOS[r].naAbertura)
-                        QTest::addRow("%s, %s%s", RECUSADOS[r].nome, nome, outra ? ", outra janela ativa" : "")
-                            << r << int(saida) << outra;
+                    if (!outra || *RECUSADOS[r].naAbertura) {
+                        const auto& [quando, devolucao] = teste::DEVOLUCOES[k++ % std::size(teste::DEVOLUCOES)];
+                        QTest::addRow("%s, %s%s, %s", RECUSADOS[r].nome, nome, outra ? ", outra janela ativa" : "",
+                                      quando)
+                            << r << int(saida) << outra << devolucao;
+                    }
+        }
     }
     void recusadoArmazenadoNaoRetem()
     {
         QFETCH(int, recusado);
         QFETCH(int, saida);
         QFETCH(bool, outraAtiva);
+        QFETCH(teste::Devolucao, devolucao);
         const Recusado& r = RECUSADOS[recusado];
         const QString id = QString::fromLatin1(r.id);
-        Programa p({QString::fromUtf8(r.ajuste)}, id);
+        Programa p(devolucao, {QString::fromUtf8(r.ajuste)}, id);
         const QStringList armazenado = DadosGerais(p.caminhoBanco(), id);
         std::unique_ptr<QWidget> outra = outraAtiva ? OutraAplicacao() : nullptr;
 
@@ -319,6 +330,7 @@ private slots:
         const bool terminou = p.fecha(Saida(saida));
 
         QCOMPARE(p.caixas->textos().join(QLatin1String(" | ")), QString());
+        QCOMPARE(p.caixas->problemas().join(QLatin1String(" | ")), QString());
         QVERIFY(!p.janela());
         QCOMPARE(terminou, EncerraOPrograma(Saida(saida)));
         QCOMPARE(p.principal->isVisible(), !EncerraOPrograma(Saida(saida)));
@@ -371,15 +383,18 @@ private slots:
     void recusadoDigitadoRetem_data()
     {
         QTest::addColumn<int>("recusado");
+        QTest::addColumn<teste::Devolucao>("devolucao");
         for (int r = 0; r < int(std::size(RECUSADOS)); ++r)
-            QTest::addRow("%s", RECUSADOS[r].nome) << r;
+            for (const auto& [quando, devolucao] : teste::DEVOLUCOES)
+                QTest::addRow("%s, %s", RECUSADOS[r].nome, quando) << r << devolucao;
     }
     void recusadoDigitadoRetem()
     {
         QFETCH(int, recusado);
+        QFETCH(teste::Devolucao, devolucao);
         const Recusado& r = RECUSADOS[recusado];
         const QString id = QString::fromLatin1(r.id);
-        Programa p({QString::fromUtf8(r.ajuste)}, id);
+        Programa p(devolucao, {QString::fromUtf8(r.ajuste)}, id);
         const QStringList armazenado = DadosGerais(p.caminhoBanco(), id);
         JanelaDeclaracao* j = p.abre(id);
         QVERIFY(j);
@@ -389,6 +404,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), campo);
         campo->selecionaTudo();
         QTest::keyClicks(campo, QString::fromLatin1(r.digitado));
+        // The last digit's box, where the field shows one, answered and the activation back.
+        QVERIFY(p.caixas->aguarda());
         const QString digitado = campo->texto();
         QCOMPARE(campo->valor(), QString::fromLatin1(r.digitado));
         p.caixas->limpa();
@@ -435,7 +452,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, tabela);
         QFETCH(QString, coluna);
-        Programa p({QStringLiteral("UPDATE %1 SET %2 = NULL WHERE ID_VUT_MICRO = ?").arg(tabela, coluna)}, id);
+        Programa p(teste::Devolucao::AposOPasso, {QStringLiteral("UPDATE %1 SET %2 = NULL WHERE ID_VUT_MICRO = ?").arg(tabela, coluna)}, id);
         const QStringList armazenado = DadosGerais(p.caminhoBanco(), id);
         QVERIFY(armazenado.contains(tabela + QLatin1Char('.') + coluna + QStringLiteral("=<NULL>")));
         JanelaDeclaracao* j = p.abre(id);

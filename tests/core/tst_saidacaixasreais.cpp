@@ -1,10 +1,10 @@
 // The program asked to quit (as a session's end asks it) while one of its real boxes is up inside
 // a maintenance dialog, or while a copy, a restore or a table import works, as a desktop runs the
-// program: each box answered by a click, the activation given back some tens of milliseconds
-// later. The answer decides, then the request goes on as one arriving at that moment would: the
+// program: each box answered by a click, the activation given back as a window manager does. The answer decides, then the request goes on as one arriving at that moment would: the
 // dialog closes through its own question where work is pending (whose Cancelar keeps the program
-// running), a step ends first, and then the program ends. Driven from the running main loop with
-// the main window on a fresh database; what is stored is read through a connection of its own.
+// running), a step ends first, and then the program ends. Each at every point a window manager
+// may give the activation back after a box. Driven from the running main loop with the main
+// window on a fresh database; what is stored is read through a connection of its own.
 #include "AssistenteTeste.h"
 #include "CaixasReais.h"
 #include "DialogoModal.h"
@@ -17,11 +17,12 @@
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
+#include "platform/RetencaoSaida.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -32,6 +33,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 using namespace vut;
 
@@ -59,25 +61,35 @@ Manutencao manutencao(bool unidade)
             "CD_INT_PRODUTO", 2};
 }
 
-// Runs `acao` from the running loops once every box is answered, its activation given back and
-// nothing has happened for 50 ms: what the clerk finds then. It never runs when
-// the program ended first, nor after `contexto` is gone.
+// Runs `acao` from the running loops once every box is answered, its activation given back, no
+// request to quit is held and the loop running then (the dialog's) has come round idle a few
+// passes: what the clerk finds then, whatever the machine's speed. It never runs when the
+// program ended first, nor after `contexto` is gone.
 void QuandoCalmo(teste::CaixasReais& caixas, QObject* contexto, std::function<void()> acao)
 {
     auto* vigia = new QTimer(contexto);
-    auto calmo = std::make_shared<QElapsedTimer>();
-    calmo->start();
+    auto passagens = std::make_shared<int>(0);
+    // Only wakes a loop waiting on nothing; the state decides.
     vigia->setInterval(5);
-    QObject::connect(vigia, &QTimer::timeout, vigia, [&caixas, vigia, calmo, acao = std::move(acao)] {
-        if (caixas.pendente() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            calmo->restart();
-        if (calmo->elapsed() < 50)
+    vigia->start();
+    auto* despachante = QAbstractEventDispatcher::instance(qApp->thread());
+    QObject::connect(despachante, &QAbstractEventDispatcher::aboutToBlock, vigia,
+                     [&caixas, vigia, passagens, acao = std::move(acao)] {
+        if (caixas.pendente() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+            || plat::SaidaPendente()) {
+            *passagens = 0;
             return;
+        }
+        if (++*passagens < 3) {
+            QTimer::singleShot(0, vigia, [] {}); // one more pass, not a wait
+            return;
+        }
+        const std::function<void()> agora = acao; // the connection that holds it goes first
+        QObject::disconnect(QAbstractEventDispatcher::instance(qApp->thread()), nullptr, vigia, nullptr);
         vigia->stop();
         vigia->deleteLater();
-        acao();
+        agora();
     });
-    vigia->start();
 }
 
 // The file-picking window of a menu command on `pasta`, `arquivo` clicked, then its OK.
@@ -131,15 +143,19 @@ private slots:
         QTest::addColumn<QStringList>("textos");
         QTest::addColumn<bool>("termina");
         QTest::addColumn<QStringList>("gravado");
+        QTest::addColumn<teste::Devolucao>("devolucao");
         const QStringList yy{"YY"};
         const QStringList yyzz{"YY", "ZZ"};
         for (bool unidade : {false, true}) {
             const char* nome = unidade ? "unidade" : "produto";
-            auto linha = [nome, unidade](const char* caso, const QString& caixa, bool pendente,
+            int k = 0;
+            auto linha = [nome, unidade, &k](const char* caso, const QString& caixa, bool pendente,
                                          const QStringList& respostas, const QStringList& textos, bool termina,
                                          const QStringList& gravado) {
-                QTest::addRow("%s, %s", nome, caso)
-                    << unidade << caixa << pendente << respostas << textos << termina << gravado;
+                // The activation's point goes round the cases, another one for each dialog.
+                const auto& [quando, devolucao] = teste::DEVOLUCOES[(k++ + unidade) % std::size(teste::DEVOLUCOES)];
+                QTest::addRow("%s, %s, %s", nome, caso, quando)
+                    << unidade << caixa << pendente << respostas << textos << termina << gravado << devolucao;
             };
             linha("recusa, nada pendente", RECUSA, false, {"OK"}, {RECUSA}, true, yy);
             linha("recusa, inclusão pendente, sim", RECUSA, true, {"OK", "Sim"}, {RECUSA, SALVAR}, true, yyzz);
@@ -162,6 +178,7 @@ private slots:
         QFETCH(QStringList, textos);
         QFETCH(bool, termina);
         QFETCH(QStringList, gravado);
+        QFETCH(teste::Devolucao, devolucao);
         const Manutencao m = manutencao(unidade);
         if (caixa == RECUSA)
             caixa = m.recusa;
@@ -171,7 +188,7 @@ private slots:
         const QString consulta = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN ('YY', 'ZZ') ORDER BY 1")
                                      .arg(m.colunaCodigo, m.tabela);
 
-        teste::CaixasReais caixas;
+        teste::CaixasReais caixas(devolucao);
         caixas.pedeSaidaEm(caixa);
         for (const QString& r : respostas)
             caixas.responde(r);
@@ -252,14 +269,18 @@ private slots:
     {
         QTest::addColumn<QString>("passo");
         QTest::addColumn<QString>("pedido");
+        QTest::addColumn<teste::Devolucao>("devolucao");
         for (const char* passo : {"cópia", "restauração", "importação de tabela"})
             for (const char* pedido : {"saída", "fechamento da janela principal"})
-                QTest::addRow("%s, %s", passo, pedido) << QString::fromUtf8(passo) << QString::fromUtf8(pedido);
+                for (const auto& [quando, devolucao] : teste::DEVOLUCOES)
+                    QTest::addRow("%s, %s, %s", passo, pedido, quando)
+                        << QString::fromUtf8(passo) << QString::fromUtf8(pedido) << devolucao;
     }
     void duranteOPasso()
     {
         QFETCH(QString, passo);
         QFETCH(QString, pedido);
+        QFETCH(teste::Devolucao, devolucao);
         teste::RelogioFixo relogio(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
         teste::Ambiente amb;
         const QString pasta = amb.banco.pasta();
@@ -320,7 +341,7 @@ private slots:
             noPasso = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; };
         }
 
-        teste::CaixasReais caixas;
+        teste::CaixasReais caixas(devolucao);
         bool pedida = false;
         bool pedidaNoPasso = false;
         const auto pede = [&] {

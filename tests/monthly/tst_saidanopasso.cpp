@@ -81,15 +81,23 @@ private slots:
     {
         QTest::addColumn<QString>("passo");
         QTest::addColumn<QString>("pedido");
+        QTest::addColumn<teste::Devolucao>("devolucao");
+        // The activation's point after the closing's question goes round the rows: each step
+        // meets two of them.
+        int k = 0;
         for (const char* passo : {"100% Nacional, Incluir", "100% Nacional, Alterar", "valor de diferença, Alterar",
                                   "NCM apagada"})
-            for (const char* pedido : {"saída", "fechamento da janela principal"})
-                QTest::addRow("%s, %s", passo, pedido) << QString::fromUtf8(passo) << QString::fromUtf8(pedido);
+            for (const char* pedido : {"saída", "fechamento da janela principal"}) {
+                const auto& [quando, devolucao] = teste::DEVOLUCOES[k++ % std::size(teste::DEVOLUCOES)];
+                QTest::addRow("%s, %s, %s", passo, pedido, quando)
+                    << QString::fromUtf8(passo) << QString::fromUtf8(pedido) << devolucao;
+            }
     }
     void duranteARepintura()
     {
         QFETCH(QString, passo);
         QFETCH(QString, pedido);
+        QFETCH(teste::Devolucao, devolucao);
         const bool valores = passo.startsWith(QStringLiteral("valor"));
         const bool alteracao100 = passo == QStringLiteral("100% Nacional, Alterar");
         teste::MensalAberta m(valores ? 0 : Pagina100Nacional::PAGINA, [&](const QString& id) {
@@ -147,7 +155,7 @@ private slots:
         }
         QCOMPARE(m.mensagens.textos(), QStringList());
 
-        teste::CaixasReais caixas;
+        teste::CaixasReais caixas(devolucao);
         caixas.responde(QStringLiteral("Não"));
         bool emCurso = false;      // the step's last input is being handled
         bool pedidaNoPasso = false;

@@ -3,11 +3,14 @@
 #include "platform/RetencaoSaida.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <exception>
@@ -17,9 +20,14 @@ namespace {
 
 QString SemMnemonico(QString texto) { return texto.remove(QLatin1Char('&')); }
 
-// How long a box may take to become the active window before it is answered all the same.
-constexpr int TENTATIVAS_ATIVA = 200;
-constexpr int INTERVALO_TENTATIVA = 5;
+int NivelLaco() { return QThread::currentThread()->loopLevel(); }
+
+// How often a wait looks at its state again; never what decides it.
+constexpr int INTERVALO_MS = 5;
+// Passes of a loop with nothing up, pending or held before a step is taken as over with nothing
+// left to come: what a pass delivers (a request made again, a window's close, a box) is posted by
+// then, and each pass delivers what the one before it posted.
+constexpr int PASSAGENS_LIVRES = 3;
 
 } // namespace
 
@@ -30,16 +38,29 @@ void LimpaSaida()
         QCoreApplication::removePostedEvents(app, QEvent::Quit);
 }
 
-CaixasReais::CaixasReais()
+CaixasReais::CaixasReais(Devolucao devolucao) : m_devolucao(devolucao)
 {
     LimpaSaida();
     m_anterior = plat::DefineRespondedor({});
     qApp->installEventFilter(this);
+    // A loop about to wait for events has the code it ran behind it: a step that showed a box from
+    // that loop is over. A step's own pass through the events (a repaint) never waits.
+    m_espera = connect(QAbstractEventDispatcher::instance(qApp->thread()), &QAbstractEventDispatcher::aboutToBlock,
+                       this, [this] { devolveAposOPasso(NivelLaco()); });
 }
 
 CaixasReais::~CaixasReais()
 {
+    disconnect(m_espera);
     qApp->removeEventFilter(this);
+    if (QTest::currentTestFailed() && (!m_caixas.isEmpty() || !m_problemas.isEmpty())) {
+        QStringList linhas;
+        for (const Caixa& c : m_caixas)
+            linhas << QStringLiteral("  \"%1\": %2").arg(c.texto, c.botao.isEmpty() ? QStringLiteral("<no answer>") : c.botao);
+        for (const QString& p : m_problemas)
+            linhas << QStringLiteral("  problem: ") + p;
+        qWarning().noquote() << "Boxes shown:\n" + linhas.join(QLatin1Char('\n'));
+    }
     // A box still up (a test that failed midway) is closed, so nothing waits on it.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* caixa = qobject_cast<QMessageBox*>(w); caixa && caixa->isVisible())
@@ -87,16 +108,21 @@ bool CaixasReais::eventFilter(QObject* alvo, QEvent* evento)
     auto* caixa = qobject_cast<QMessageBox*>(alvo);
     if (evento->type() != QEvent::Show || !caixa || !caixa->isWindow())
         return false;
-    // The window below: the one the box took the activation from.
+    // The window below: the one the box took the activation from. The box shows before its own
+    // loop starts, so the level now is that of the loop running the step.
     QWidget* ativa = QApplication::activeWindow();
     QPointer<QWidget> abaixo = ativa != caixa ? ativa : caixa->parentWidget() ? caixa->parentWidget()->window() : nullptr;
     ++m_abertas;
     m_caixas.append({caixa->windowTitle(), caixa->text(), QString()});
-    QTimer::singleShot(0, this, [this, alvo = QPointer<QMessageBox>(caixa), abaixo] { trata(alvo, abaixo, 0); });
+    QElapsedTimer desde;
+    desde.start();
+    QTimer::singleShot(0, this, [this, alvo = QPointer<QMessageBox>(caixa), d = Devolver{abaixo, NivelLaco()}, desde] {
+        trata(alvo, d, desde);
+    });
     return false;
 }
 
-void CaixasReais::trata(QPointer<QMessageBox> caixa, QPointer<QWidget> abaixo, int tentativas)
+void CaixasReais::trata(QPointer<QMessageBox> caixa, Devolver devolver, QElapsedTimer desde)
 {
     if (!caixa || !caixa->isVisible()) {
         // Closed by the program itself (or by a request that closed every window).
@@ -104,18 +130,16 @@ void CaixasReais::trata(QPointer<QMessageBox> caixa, QPointer<QWidget> abaixo, i
         return;
     }
     // A clerk answers the box on screen: once it has the activation.
-    if (!caixa->isActiveWindow() && tentativas < TENTATIVAS_ATIVA) {
-        QTimer::singleShot(INTERVALO_TENTATIVA, this, [this, caixa, abaixo, tentativas] {
-            trata(caixa, abaixo, tentativas + 1);
-        });
+    if (!caixa->isActiveWindow() && desde.elapsed() < LIMITE_MS) {
+        QTimer::singleShot(INTERVALO_MS, this, [this, caixa, devolver, desde] { trata(caixa, devolver, desde); });
         return;
     }
     if (!caixa->isActiveWindow())
         m_problemas << QStringLiteral("a caixa \"%1\" nunca ficou ativa").arg(caixa->text());
-    responde(caixa, abaixo);
+    responde(caixa, devolver);
 }
 
-void CaixasReais::responde(QMessageBox* caixa, QPointer<QWidget> abaixo)
+void CaixasReais::responde(QMessageBox* caixa, const Devolver& devolver)
 {
     const QPointer<QMessageBox> viva(caixa);
     for (qsizetype i = 0; i < m_acoes.size(); ++i) {
@@ -152,79 +176,136 @@ void CaixasReais::responde(QMessageBox* caixa, QPointer<QWidget> abaixo)
         }
     ++m_devolucoes;
     --m_abertas;
-    // The activation given back after the program's code has run on the answer: from a timer,
-    // started now, whose time runs while that code runs.
-    QTimer::singleShot(ATRASO_ATIVACAO, this, [this, abaixo] { devolveAtivacao(abaixo); });
+    // The click ends the box's loop; the program's code after the box runs once this returns.
     if (botao)
         QTest::mouseClick(botao, Qt::LeftButton);
     else
         caixa->reject();
+    switch (m_devolucao) {
+    case Devolucao::Imediata: devolveAtivacao(devolver.abaixo); break;
+    case Devolucao::ProximaPassagem: naProximaPassagem(devolver); break;
+    case Devolucao::AposOPasso: m_aposOPasso.append(devolver); break;
+    }
 }
 
-void CaixasReais::devolveAtivacao(QPointer<QWidget> abaixo)
+void CaixasReais::naProximaPassagem(const Devolver& devolver)
+{
+    QTimer::singleShot(0, this, [this, devolver] {
+        // Still in the box's own loop, on its way out: the pass after it is the one meant, unless
+        // a box or dialog shown since has taken the screen.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (NivelLaco() > devolver.nivel && !(modal && modal->isVisible()))
+            naProximaPassagem(devolver);
+        else
+            devolveAtivacao(devolver.abaixo);
+    });
+}
+
+void CaixasReais::devolveAposOPasso(int nivel)
+{
+    for (qsizetype i = 0; i < m_aposOPasso.size();) {
+        if (m_aposOPasso.at(i).nivel >= nivel)
+            devolveAtivacao(m_aposOPasso.takeAt(i).abaixo);
+        else
+            ++i;
+    }
+}
+
+void CaixasReais::devolveAtivacao(const QPointer<QWidget>& abaixo)
 {
     --m_devolucoes;
     // A window manager activates the topmost window left: a box or dialog shown meanwhile keeps
     // the activation it took, otherwise the window below gets it back.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-        if (!modal->isActiveWindow())
-            modal->activateWindow();
+    QWidget* alvo = QApplication::activeModalWidget();
+    if (!alvo || !alvo->isVisible())
+        alvo = abaixo && abaixo->isVisible() ? abaixo.data() : nullptr;
+    if (!alvo || alvo->isActiveWindow())
         return;
-    }
-    if (abaixo && abaixo->isVisible() && !abaixo->isActiveWindow())
-        abaixo->activateWindow();
+    alvo->activateWindow();
+    // The platform delivers the activation at its next pass; the application takes it now, so
+    // that it lands at the point the test chose and not a pass later.
+    QApplication::setActiveWindow(alvo);
 }
 
-bool CaixasReais::aguarda(int calmaMs, int limiteMs)
+bool CaixasReais::aguarda()
 {
+    const int nivel = NivelLaco();
     QElapsedTimer tempo;
     tempo.start();
-    while (pendente() || QApplication::activeModalWidget()) {
-        if (tempo.elapsed() > limiteMs)
-            return false;
-        QTest::qWait(5);
+    int passagens = 0;
+    while (passagens < PASSAGENS_LIVRES) {
+        // Called from the test's code: the step that showed the boxes has returned.
+        devolveAposOPasso(nivel);
+        if (pendente() || QApplication::activeModalWidget()) {
+            passagens = 0;
+            if (tempo.elapsed() > LIMITE_MS) {
+                m_problemas << QStringLiteral("caixas ou ativação pendentes após %1 ms").arg(LIMITE_MS);
+                return false;
+            }
+            QTest::qWait(INTERVALO_MS);
+            continue;
+        }
+        ++passagens;
+        QCoreApplication::processEvents();
     }
-    QTest::qWait(calmaMs);
-    return !pendente();
+    return true;
 }
 
-bool CaixasReais::rodaNoLaco(const std::function<void()>& acao, int calmaMs, int limiteMs)
+bool CaixasReais::rodaNoLaco(const std::function<void()>& acao)
 {
+    devolveAposOPasso(NivelLaco());
+    bool feito = false;
+    bool livre = false;
     bool prazo = false;
+    int passagens = 0;
+    int nivel = -1;
     std::exception_ptr erro;
     QElapsedTimer tempo;
-    QElapsedTimer calmo;
+    tempo.start();
+    // Wakes a loop that has nothing to do, so that its state is looked at again.
     QTimer vigia;
-    vigia.setInterval(5);
-    // Ends the loop once nothing is up nor pending for `calmaMs` (or at the limit); never while a
-    // box or dialog runs a loop of its own above the main one, which exit() would end too.
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        const bool ocupado = pendente() || QApplication::activeModalWidget();
-        if (ocupado && tempo.elapsed() < limiteMs) {
-            calmo.restart();
+    vigia.setInterval(INTERVALO_MS);
+    // Looked at only as the main loop is about to wait (never inside a box's or dialog's loop,
+    // nor a step's repaint): `acao` and whatever it led to are behind it. Connected after the
+    // activations' own, which go back first.
+    const auto conexao = connect(QAbstractEventDispatcher::instance(qApp->thread()),
+                                 &QAbstractEventDispatcher::aboutToBlock, this, [&] {
+        if (!feito || NivelLaco() != nivel || livre || prazo)
+            return;
+        if (tempo.elapsed() > LIMITE_MS) {
+            prazo = true;
+            QCoreApplication::exit(0);
             return;
         }
-        if (calmo.elapsed() < calmaMs && tempo.elapsed() < limiteMs)
+        if (pendente() || QApplication::activeModalWidget() || plat::SaidaPendente()) {
+            passagens = 0;
             return;
-        prazo = true;
+        }
+        if (++passagens < PASSAGENS_LIVRES) {
+            QTimer::singleShot(0, this, [] {}); // one more pass, not a wait
+            return;
+        }
+        livre = true;
         QCoreApplication::exit(0);
     });
     QTimer::singleShot(0, qApp, [&] {
-        tempo.start();
-        calmo.start();
+        nivel = NivelLaco();
         try {
             acao();
         } catch (...) {
             erro = std::current_exception();
         }
-        calmo.restart();
+        feito = true;
         vigia.start();
     });
     QCoreApplication::exec();
     vigia.stop();
+    disconnect(conexao);
     if (erro)
         std::rethrow_exception(erro);
-    return !prazo;
+    if (prazo)
+        m_problemas << QStringLiteral("o laço não terminou nem ficou livre em %1 ms").arg(LIMITE_MS);
+    return !livre && !prazo;
 }
 
 } // namespace teste

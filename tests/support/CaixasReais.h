@@ -2,16 +2,16 @@
 // The program's message boxes as a desktop shows them, for tests of closings and quits. While a
 // CaixasReais lives, MsgBox shows its real dialog (no answerer): each box is found when it shows,
 // its title and text recorded, and, once it is the active window, answered by a click on a named
-// button. The box then goes and, as on a desktop, no window of the program is active: only some
-// tens of milliseconds later does a timer give the activation back to the window below (the one
-// active when the box came, or the modal dialog still up), as a window manager does. So the
-// program's code after the box has run with its window inactive, and the focus reaches a field
-// with the window's re-activation.
+// button. The box then goes and, as on a desktop, no window of the program is active until the
+// activation is given back to the window below (the one active when the box came, or the modal
+// dialog still up), as a window manager does. When that happens is the test's choice (Devolucao),
+// kept as a column of its table: a desktop's timing falls anywhere among the three points, so a
+// fault that shows at one of them fails on every machine, not only on a slow one.
 //
-//     teste::CaixasReais caixas;                 // after the fixture: its answerer is set aside
+//     teste::CaixasReais caixas(devolucao);      // after the fixture: its answerer is set aside
 //     caixas.responde(QStringLiteral("Não"));    // the next box's answer; unscripted: its default button
 //     ... the step that shows the box (its answer comes inside the box's own loop) ...
-//     caixas.aguarda();                          // every box answered, the activation given back
+//     QVERIFY(caixas.aguarda());                 // every box answered, the activation given back
 //     QCOMPARE(caixas.textos(), QStringList{...}); // the boxes shown, in order, and no other
 //
 //     caixas.pedeSaidaEm(QStringLiteral("Deseja salvar"));  // a quit request while that box is up
@@ -20,16 +20,21 @@
 //
 // Button names are compared without their mnemonic '&' ("Sim" answers "&Sim"). A box whose
 // scripted button it lacks is answered by its escape button and the fault listed in problemas().
+// Every wait is for a state (a box gone, an activation given back, the step back in its loop),
+// bounded by LIMITE_MS, far above what any step takes; a test that fails prints the boxes shown.
 // The quit state (a request held by the program, a Quit event still queued) is cleared when a
 // CaixasReais is made and when it goes: call LimpaSaida() in a test's init() or cleanup() too.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 #include "platform/MessageBox.h"
 
@@ -41,10 +46,24 @@ namespace teste {
 // A request to quit the program held back or still queued is dropped: a test starts with none.
 void LimpaSaida();
 
+// When the window below gets the activation back after a box's answer.
+enum class Devolucao {
+    Imediata,        // as the box goes: the code after the box runs with its window active
+    ProximaPassagem, // at the next pass through the events once the box's loop is over: a
+                     // repaint in the middle of the step lets it in, or else the loop after it
+    AposOPasso,      // only once the code that showed the box is back in the loop that ran it
+};
+
+// The three, named, for a test's table: `QTest::addColumn<teste::Devolucao>("devolucao")`.
+inline constexpr std::pair<const char*, Devolucao> DEVOLUCOES[] = {
+    {"ativação de imediato", Devolucao::Imediata},
+    {"ativação na próxima passagem", Devolucao::ProximaPassagem},
+    {"ativação após o passo", Devolucao::AposOPasso}};
+
 class CaixasReais : public QObject {
 public:
-    // The delay between a box's answer and the activation given back, in milliseconds.
-    static constexpr int ATRASO_ATIVACAO = 40;
+    // The bound of every wait, in milliseconds: minutes, so that only a step that hangs reaches it.
+    static constexpr int LIMITE_MS = 120000;
 
     struct Caixa {
         QString titulo;
@@ -52,7 +71,7 @@ public:
         QString botao; // the button clicked, its '&' dropped
     };
 
-    CaixasReais();
+    explicit CaixasReais(Devolucao devolucao = Devolucao::AposOPasso);
     ~CaixasReais() override;
     CaixasReais(const CaixasReais&) = delete;
     CaixasReais& operator=(const CaixasReais&) = delete;
@@ -71,20 +90,23 @@ public:
     QStringList textos() const;
     QStringList titulos() const;
     void limpa() { m_caixas.clear(); }
-    // Faults of the script: a named button a box lacked, a box that never became active.
+    // Faults of the script: a named button a box lacked, a box that never became active, a wait
+    // that reached its bound.
     QStringList problemas() const { return m_problemas; }
     // True while a box is up or an activation is still to be given back.
     bool pendente() const;
 
-    // Runs the events until no box is up and every activation is given back, then `calmaMs`
-    // more; false when that took over `limiteMs`.
-    bool aguarda(int calmaMs = 20, int limiteMs = 5000);
+    // Called from the test's own code, the step that showed the boxes being over: runs the events
+    // until no box is up and every activation is given back; false (and a problem listed) when
+    // that did not come within the bound.
+    bool aguarda();
 
     // Runs `acao` from the program's main loop (QCoreApplication::exec), as a menu command or a
-    // click runs, and lets the loop go on until the program ends it: true. False when, the boxes
-    // answered and the activation given back, the loop has run `calmaMs` more and nothing ended it.
-    // An exception `acao` throws (the error routine's, caught by the tests) is rethrown.
-    bool rodaNoLaco(const std::function<void()>& acao, int calmaMs = 60, int limiteMs = 10000);
+    // click runs, and lets the loop go on until the program ends it: true. False when, `acao` and
+    // whatever it led to done (no box up, every activation given back, no request to quit held),
+    // the loop has come round idle and nothing ended it; false too, with a problem listed, at the
+    // bound. An exception `acao` throws (the error routine's, caught by the tests) is rethrown.
+    bool rodaNoLaco(const std::function<void()>& acao);
     // The program asked to quit from its running main loop; true when it ended the loop.
     bool pedeSaida() { return rodaNoLaco([] { QCoreApplication::quit(); }); }
     // How many requests to quit reached the program's own handling (which closes the windows and
@@ -95,9 +117,16 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
-    void trata(QPointer<QMessageBox> caixa, QPointer<QWidget> abaixo, int tentativas);
-    void responde(QMessageBox* caixa, QPointer<QWidget> abaixo);
-    void devolveAtivacao(QPointer<QWidget> abaixo);
+    struct Devolver {
+        QPointer<QWidget> abaixo;
+        int nivel; // the event-loop level the box was shown from
+    };
+    void trata(QPointer<QMessageBox> caixa, Devolver devolver, QElapsedTimer desde);
+    void responde(QMessageBox* caixa, const Devolver& devolver);
+    void naProximaPassagem(const Devolver& devolver);
+    void devolveAtivacao(const QPointer<QWidget>& abaixo);
+    // Gives back every activation waiting for its step whose box came from `nivel` or deeper.
+    void devolveAposOPasso(int nivel);
 
     struct Acao {
         QString trecho;
@@ -108,9 +137,14 @@ private:
     QStringList m_respostas;
     QList<Acao> m_acoes;
     QStringList m_problemas;
+    Devolucao m_devolucao;
+    QList<Devolver> m_aposOPasso; // activations waiting for their step's end
+    QMetaObject::Connection m_espera;
     int m_abertas = 0;      // boxes shown and not yet answered
     int m_devolucoes = 0;   // activations still to be given back
     int m_saidasAtendidas = 0;
 };
 
 } // namespace teste
+
+Q_DECLARE_METATYPE(teste::Devolucao)

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs the tests already built in build-testes N times (default 3) as a loaded machine runs them:
+# ctest at twice as many jobs as there are cores, while every core also runs a busy loop. The cores
+# are the ones nproc reports under the caller's affinity, so `taskset -c 0,1` makes it a two-core
+# machine. Prints each run's failures and a summary line; exits non-zero if any run failed. It
+# never builds: build first (tools/testa.sh, or the configure and build steps).
+#
+#     taskset -c 0,1 tools/estresse.sh 3
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+vezes=${1:-3}
+if ! [[ "$vezes" =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: $0 [runs, default 3]" >&2
+  exit 2
+fi
+if [ ! -f build-testes/CTestTestfile.cmake ]; then
+  echo "build-testes holds no built tests: run tools/testa.sh first" >&2
+  exit 2
+fi
+
+nucleos=$(nproc)
+trabalhos=$((2 * nucleos))
+registros=build-testes/estresse
+mkdir -p "$registros"
+
+ocupantes=()
+ctest_pid=
+# Whatever way the script ends (done, a failure of its own, Ctrl+C, a kill), the busy loops and a
+# ctest still running go with it.
+encerra() {
+  # ctest leads a group of its own, with the tests it runs: all of them end.
+  if [ -n "$ctest_pid" ]; then
+    kill -TERM -- "-$ctest_pid" 2>/dev/null || kill -TERM "$ctest_pid" 2>/dev/null || true
+  fi
+  for p in "${ocupantes[@]}"; do
+    kill "$p" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+}
+trap encerra EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+for ((i = 0; i < nucleos; i++)); do
+  (while :; do :; done) &
+  ocupantes+=("$!")
+done
+
+export QT_QPA_PLATFORM=offscreen
+falhas=0
+for ((n = 1; n <= vezes; n++)); do
+  log="$registros/execucao-$n.log"
+  inicio=$SECONDS
+  set +e
+  (cd build-testes && exec setsid ctest --output-on-failure -j "$trabalhos") >"$log" 2>&1 &
+  ctest_pid=$!
+  wait "$ctest_pid"
+  codigo=$?
+  set -e
+  ctest_pid=
+  duracao=$((SECONDS - inicio))
+  resumo=$(grep -E '^[0-9]+% tests passed' "$log" || echo "ctest ended with code $codigo and no summary")
+  echo "run $n of $vezes ($nucleos cores busy, $trabalhos jobs, ${duracao} s): $resumo"
+  if [ "$codigo" -ne 0 ]; then
+    falhas=$((falhas + 1))
+    # ctest's list of the failed tests, each with its reason; the whole output is in the log.
+    sed -n '/^The following tests FAILED:/,$p' "$log" | sed '1d;/^Errors while running CTest/d'
+    echo "  output: $log"
+  fi
+done
+
+echo "estresse: $((vezes - falhas)) of $vezes runs passed, $falhas failed ($nucleos cores, $trabalhos jobs, every core busy)"
+[ "$falhas" -eq 0 ]
