@@ -189,53 +189,6 @@ std::unique_ptr<QWidget> OutraAplicacao()
     return outra;
 }
 
-// When the desktop gives the activation back to the window below once a box has gone.
-enum class Devolucao { AoFimDaCaixa, NaPassagemSeguinte };
-
-// The boxes answered as a desktop shows them, with the activation given back at a defined point
-// rather than after a delay: each box takes the activation (a window of its own, active while
-// the box is up), is answered with its first button, and the window below is active again
-// before the box's call returns (AoFimDaCaixa) or at the event loop's next pass.
-class CaixaComAtivacao {
-public:
-    explicit CaixaComAtivacao(Devolucao devolucao) : m_devolucao(devolucao)
-    {
-        m_caixa.setWindowTitle(QStringLiteral("Caixa"));
-        m_caixa.resize(200, 100);
-        m_caixa.setAttribute(Qt::WA_QuitOnClose, false);
-        m_anterior = plat::DefineRespondedor([this](const plat::PedidoMensagem& p) { return responde(p); });
-    }
-    ~CaixaComAtivacao() { plat::DefineRespondedor(std::move(m_anterior)); }
-    CaixaComAtivacao(const CaixaComAtivacao&) = delete;
-    CaixaComAtivacao& operator=(const CaixaComAtivacao&) = delete;
-
-    QStringList textos;
-
-private:
-    plat::Resposta responde(const plat::PedidoMensagem& p)
-    {
-        textos << p.texto;
-        const QPointer<QWidget> abaixo = QApplication::activeWindow();
-        m_caixa.show();
-        m_caixa.activateWindow();
-        if (!QTest::qWaitForWindowActive(&m_caixa))
-            qWarning("the box never became active");
-        m_caixa.hide();
-        if (abaixo && m_devolucao == Devolucao::AoFimDaCaixa) {
-            abaixo->activateWindow();
-            if (!QTest::qWaitForWindowActive(abaixo.data()))
-                qWarning("the activation did not come back");
-        } else if (abaixo) {
-            QTimer::singleShot(0, abaixo.data(), [abaixo] { abaixo->activateWindow(); });
-        }
-        return plat::Resposta::OK;
-    }
-
-    Devolucao m_devolucao;
-    QWidget m_caixa;
-    plat::Respondedor m_anterior;
-};
-
 // The page tabs of `abas` clicked one by one, and in each page the sub-pages it shows, as a clerk
 // browses a declaration; a page its check refuses to leave for stays (its message is the page's).
 void Percorre(plat::Abas* abas)
@@ -346,33 +299,28 @@ private slots:
     void cnpjRecusadoUmaCaixaNaAbertura_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::addColumn<int>("devolucao");
-        for (const QString& id : {MENSAL, INDIVIDUAL}) {
-            const QByteArray janela = id == MENSAL ? "mensal" : "individual";
-            QTest::addRow("%s, ativação devolvida ao fim da caixa", janela.constData())
-                << id << int(Devolucao::AoFimDaCaixa);
-            QTest::addRow("%s, ativação devolvida na passagem seguinte", janela.constData())
-                << id << int(Devolucao::NaPassagemSeguinte);
-        }
+        QTest::addColumn<teste::Devolucao>("devolucao");
+        for (const QString& id : {MENSAL, INDIVIDUAL})
+            for (const auto& [nome, devolucao] : teste::DEVOLUCOES)
+                QTest::addRow("%s, %s", id == MENSAL ? "mensal" : "individual", nome) << id << devolucao;
     }
     void cnpjRecusadoUmaCaixaNaAbertura()
     {
         QFETCH(QString, id);
-        QFETCH(int, devolucao);
-        Programa p({QString::fromUtf8(RECUSADOS[0].ajuste)}, id);
+        QFETCH(teste::Devolucao, devolucao);
+        Programa p(devolucao, {QString::fromUtf8(RECUSADOS[0].ajuste)}, id);
         const QStringList armazenado = DadosGerais(p.caminhoBanco(), id);
-        CaixaComAtivacao caixas{Devolucao(devolucao)};
 
         JanelaDeclaracao* j = p.abre(id);
         QVERIFY(j);
         auto* campo = teste::Controle(j, QStringLiteral("mskDadosGerais(1)"));
         QTRY_VERIFY(p.principal->isActiveWindow());
         QTRY_COMPARE(QApplication::focusWidget(), campo);
-        QCOMPARE(caixas.textos, QStringList{QStringLiteral("CNPJ inválido.")});
-        caixas.textos.clear();
+        QCOMPARE(p.caixas->textos(), QStringList{QStringLiteral("CNPJ inválido.")});
+        p.caixas->limpa();
 
         QVERIFY(!p.fecha(Saida::Fechar));
-        QCOMPARE(caixas.textos.join(QLatin1String(" | ")), QString());
+        QCOMPARE(p.caixas->textos().join(QLatin1String(" | ")), QString());
         QVERIFY(!p.janela());
         QCOMPARE(DadosGerais(p.caminhoBanco(), id), armazenado);
     }
