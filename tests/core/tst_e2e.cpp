@@ -549,6 +549,34 @@ public:
         }
         return {};
     }
+    // Types a menu command a key at a time. While a menu is up the keyboard is its own, and a key
+    // that comes after its command was chosen but before the program handled that choice would go
+    // to a menu that has gone: so each key but the last waits for its menu to open, and the last
+    // for every menu to close, after which what is typed reaches what the command opened.
+    QString menu(const QStringList& teclas)
+    {
+        for (int i = 0; i < teclas.size(); ++i) {
+            bool certo = false;
+            m_tela.xdotool({QStringLiteral("key"), teclas.at(i)}, &certo);
+            if (!certo)
+                return QStringLiteral("xdotool failed at \"%1\"").arg(teclas.at(i));
+            const int abertos = i + 1 < teclas.size() ? i + 1 : 0;
+            int vistos = -1;
+            if (!Tela::espera([&] {
+                    if (!m_processo.rodando())
+                        return true;
+                    vistos = 0;
+                    for (qulonglong j : m_tela.visiveis(m_processo.pid()))
+                        if (j != m_principal && m_tela.popup(j))
+                            ++vistos;
+                    return vistos == abertos;
+                }))
+                return QStringLiteral("after \"%1\", %2 menus up instead of %3").arg(teclas.at(i)).arg(vistos).arg(abertos);
+            if (!m_processo.rodando())
+                return QStringLiteral("the program ended");
+        }
+        return {};
+    }
     // Answers the box that is up with Escape, so that its line tells which it was.
     QString identificaCaixa()
     {
@@ -853,9 +881,11 @@ private slots:
 
         // The window opens with the focus on the folders; the next stop is the file list, where
         // typing chooses the file, and the next its Ok.
+        const QString erroMenu = vut.menu(menu);
+        QVERIFY2(erroMenu.isEmpty(), qPrintable(erroMenu));
         bool certo = false;
-        tela.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + menu
-                         + QStringList{QStringLiteral("Tab"), inicial, QStringLiteral("Tab"), QStringLiteral("space")},
+        tela.xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Tab"), inicial,
+                      QStringLiteral("Tab"), QStringLiteral("space")},
                      &certo);
         QVERIFY(certo);
         // A box instead (the file refused) is answered, so that its line tells which it was.
