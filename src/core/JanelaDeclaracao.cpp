@@ -6,6 +6,7 @@
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/ValoresDiferenca.h"
 #include "fieldrules/CampoNumeroVUT.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/Abas.h"
@@ -62,6 +63,7 @@ bool JanelaDeclaracao::decideFechamento()
         if (!ValidaAntesDeGravar())
             return false;
         AtualizaDadosGerais();
+        GravaSemRetificacao();
         ConfirmaTransacao();
         vHouveAlteracao = false;
         return true;
@@ -184,6 +186,12 @@ bool JanelaDeclaracao::RetificacaoAceita() const
     const plat::CaixaMarcacao* caixa = caixaRetificacao();
     const plat::CampoMascarado* numero = numeroRetificado();
     return !caixa || !numero || vut::RetificacaoAceita(caixa->value() == plat::MARCADO, numero->digitos());
+}
+
+void JanelaDeclaracao::GravaSemRetificacao()
+{
+    if (ValoresDiferenca* valores = areaValores())
+        valores->GravaSemRetificacao();
 }
 
 bool JanelaDeclaracao::ValidaNumeroRetificado()

@@ -29,6 +29,8 @@ namespace plat { class Abas; class CaixaMarcacao; class CampoMascarado; }
 
 namespace vut {
 
+class ValoresDiferenca;
+
 namespace msg {
 inline const QString RETIFICACAO_SEM_NUMERO = QStringLiteral(
     "Na retificação o preenchimento do número da VUT é obrigatório.");
@@ -71,6 +73,10 @@ public:
     // number it can be written with never reaches the database, nor one the clerk is asked to
     // mend (the retificação box's tick writes the general data before any number is typed).
     bool RetificacaoAceita() const;
+    // A save's last step before its commit (the save command's after written general data, the
+    // closing's Yes): a declaration whose retificação box is unticked is stored as no retificação,
+    // whole, whatever a previous version kept under the box (ValoresDiferenca::GravaSemRetificacao).
+    void GravaSemRetificacao();
 
     // The closing of both declaration windows, whatever asked for it. First the entry in the
     // focused field ends, as a Tab out of it would, inside the transaction; a value its leave
@@ -152,6 +158,8 @@ protected:
         QString numero;
     };
     virtual RetificacaoGravada retificacaoGravada() const { return {}; }
+    // The mandado judicial and retificação values area on page 0 (none: no values to keep).
+    virtual ValoresDiferenca* areaValores() const { return nullptr; }
 
 private:
     // The closing's steps from the end of the entry to the answer; true when the window closes.

@@ -422,17 +422,23 @@ void frmVUTKOR::mnuFerramentasGravarBackup_Click()
 // declaration neither backup nor transmission can write.
 void frmVUTKOR::mnuDeclaracaoSalvar_Click()
 {
-    if (JanelaDeclaracao* janela = DeclaracaoAtual()) {
-        if (janela->ValidaAntesDeGravar())
+    JanelaDeclaracao* janela = DeclaracaoAtual();
+    bool gravados = false;
+    if (janela) {
+        gravados = janela->ValidaAntesDeGravar();
+        if (gravados)
             janela->AtualizaDadosGerais();
         else if (!janela->RetificacaoAceita())
             return;
     }
     if (!vHouveAlteracao)
         return;
+    // Only with the general data: refused, they keep the box as last stored.
+    if (gravados)
+        janela->GravaSemRetificacao();
     ConfirmaTransacao();
     IniciaTransacao();
-    if (JanelaDeclaracao* janela = DeclaracaoAtual())
+    if (janela)
         janela->RepopulaGrids();
     vHouveAlteracao = false;
 }

@@ -73,4 +73,12 @@ void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const
     ExecutaSQL(conexao, vSQL);
 }
 
+void GravaLinhaSemRetificacao(ConexaoRef& conexao, const QString& idMicro)
+{
+    vSQL = Sql(QStringLiteral("UPDATE VUT SET IND_RETIFICACAO = ?, NR_VUT = ?, NR_PROC_ADM_FISCAL = ?, "
+                              "IND_RESTITUICAO = ? WHERE ID_VUT_MICRO = ?"),
+               {Indicador(false), TextoColuna(QString()), TextoColuna(QString()), Indicador(false), idMicro});
+    ExecutaSQL(conexao, vSQL);
+}
+
 } // namespace vut

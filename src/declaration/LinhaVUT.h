@@ -53,4 +53,10 @@ struct ColunasPropriasVUT {
 void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const LinhaVUT& linha,
                    const ColunasPropriasVUT& proprias);
 
+// The row of a declaration saved with its retificação box unticked, as the box's untick leaves
+// the fields: no retificação, no rectified number, no process number, no restituição. What an
+// older database or a take-over kept of one under the unticked box would otherwise be written
+// as a retificação, or refused for want of its number.
+void GravaLinhaSemRetificacao(ConexaoRef& conexao, const QString& idMicro);
+
 } // namespace vut

@@ -11,6 +11,7 @@
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/Convencoes.h"
 #include "declaration/CodigosDiferenca.h"
+#include "declaration/LinhaVUT.h"
 #include "core/JanelaDeclaracao.h"
 #include "platform/Opcoes.h"
 #include "reference/DestinosConsulta.h"
@@ -347,6 +348,17 @@ void ValoresDiferenca::MostraCaixasGravadas(bool mandado, bool retificacao, bool
     segueRetificacao(false);
     if (marcada(1) && (*m_lig.restituicao)->value() == plat::MARCADO)
         segueRestituicao(false);
+}
+
+void ValoresDiferenca::GravaSemRetificacao()
+{
+    if (marcada(1) || m_lig.idMicro->isEmpty())
+        return;
+    GravaLinhaSemRetificacao(cn, *m_lig.idMicro);
+    ApagaValoresGravados(1);
+    // The grid of the page the box keeps closed would still list what is gone.
+    if (grdValoresRetificacao->rows() > 1)
+        CarregaGridValoresRetificacao();
 }
 
 void ValoresDiferenca::segueMandado(bool clique)

@@ -73,6 +73,10 @@ public:
     // stores the general data, deletes stored values, empties numbers and raises the change
     // flag; the values area is laid out as the clerk's ticks would have left it.
     void MostraCaixasGravadas(bool mandado, bool retificacao, bool restituicao);
+    // A save of the declaration with the retificação box unticked, just before its commit: the
+    // declaration keeps nothing of a retificação (the row as GravaLinhaSemRetificacao leaves it,
+    // no retificação values), as the box's untick leaves it, inside the window's transaction.
+    void GravaSemRetificacao();
 
     // Modality and type lists.
     void cboModalidade_GotFocus(int Index);

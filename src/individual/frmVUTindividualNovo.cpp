@@ -376,7 +376,6 @@ void frmVUTindividualNovo::abreDeclaracao()
     // A stored flag, not the clerk's tick: the box's click step stores the general data and lays
     // the values area out, which MostraCaixasGravadas does below.
     ChkMand_Retif[2]->defineSemClique(marca(d.saidaAlcAo));
-    vIndSaidaAlcAo = d.saidaAlcAo;
 
     idNfs = d.idNfs;
     txtDadosGeraisIndividual[2]->defineTexto(d.cfop);
@@ -425,6 +424,12 @@ void frmVUTindividualNovo::abreDeclaracao()
     // stored, the closing would find a change the clerk never made.
     vNrVut = mskDadosGerais[0]->digitos();
     vNrProcAdmFiscal = mskDadosGerais[3]->digitos();
+    // The boxes likewise: a restituição kept under an unticked retificação shows unticked, and a
+    // flag the boxes do not know shows as no flag.
+    vIndMandadoJudic = Indicador(ChkMand_Retif[0]->value() == plat::MARCADO);
+    vIndRetificacao = Indicador(ChkMand_Retif[1]->value() == plat::MARCADO);
+    vIndSaidaAlcAo = Indicador(ChkMand_Retif[2]->value() == plat::MARCADO);
+    vIndRestituicao = Indicador(ChkSimRest->value() == plat::MARCADO);
 
     CarregaGridValoresMandado();
     CarregaGridValoresRetificacao();

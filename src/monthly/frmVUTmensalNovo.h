@@ -88,6 +88,7 @@ protected:
     plat::CaixaMarcacao* caixaRetificacao() const override { return ChkMand_Retif[1]; }
     plat::CampoMascarado* numeroRetificado() const override { return mskDadosGerais[0]; }
     RetificacaoGravada retificacaoGravada() const override { return {vIndRetificacao, vNumVUTRetificacao}; }
+    ValoresDiferenca* areaValores() const override { return valores; }
 
 private:
     QWidget* montaDadosGerais();

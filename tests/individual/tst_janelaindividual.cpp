@@ -317,7 +317,8 @@ private slots:
         QCOMPARE(j->vNrDestinat, numero);
     }
 
-    // Without retificação the restitution flag is not shown and the retificação tab stays shut.
+    // Without retificação the restitution flag is not shown and the retificação tab stays shut;
+    // the change test takes the boxes as shown, so the stored flag counts as no change.
     void semRetificacaoComRestituicao()
     {
         Ambiente a;
@@ -331,7 +332,7 @@ private slots:
             QCOMPARE(j->ChkMand_Retif[i]->value(), plat::DESMARCADO);
         QCOMPARE(j->ChkSimRest->value(), plat::DESMARCADO);
         QVERIFY(!j->tabValores->tabEnabled(1));
-        QCOMPARE(j->vIndRestituicao, QStringLiteral("S"));
+        QCOMPARE(j->vIndRestituicao, QStringLiteral("N"));
         QCOMPARE(j->vIndRetificacao, QStringLiteral("N"));
         QCOMPARE(j->vIndSaidaAlcAo, QStringLiteral("N"));
         // An unticked retificação shows no number, and the change test takes the fields as shown.
