@@ -51,7 +51,9 @@
 // Lists. plat::Lista: addItem + setItemData(newIndex(), codigo); filled, nothing is chosen;
 // setListIndex(i) (also -1) raises Click; clear() raises nothing.
 // Options and boxes: plat::BotaoOpcao::setValue(true) and plat::CaixaMarcacao::setValue(MARCADO)
-// raise Click; plat::LimpaOpcoes leaves a group with no option chosen.
+// raise Click; plat::LimpaOpcoes leaves a group with no option chosen. A group's options share
+// a frame of their own, nothing else's options in it: the frame makes them one group and one
+// Tab stop, its chosen option (its first while none is), with the arrows moving between them.
 // Tabs. plat::Abas::Click(paginaAnterior) on every change of page; setTab(i) by code. A click
 // on a tab (or Ctrl+Tab, Ctrl+Shift+Tab, or setTab) first leaves the field with the focus: when
 // its check fails the page stays, with one message; the window has nothing to add.

@@ -1,6 +1,8 @@
 #include "platform/FocoVisivel.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QEvent>
 #include <QPointer>
 #include <QScrollArea>
@@ -16,10 +18,13 @@ namespace {
 constexpr int MARGEM = 50;
 
 // Moves `barra` so that [inicio, inicio + tamanho) lies inside the part in view,
-// [vistaInicio, vistaInicio + vistaTamanho), in the scrolled contents' coordinates.
-void Ajusta(QScrollBar* barra, int inicio, int tamanho, int vistaInicio, int vistaTamanho)
+// [vistaInicio, vistaInicio + vistaTamanho), in the scrolled contents' coordinates. `soSeCabe`:
+// only where the whole fits in the view.
+void Ajusta(QScrollBar* barra, int inicio, int tamanho, int vistaInicio, int vistaTamanho, bool soSeCabe)
 {
     if (inicio >= vistaInicio && inicio + tamanho <= vistaInicio + vistaTamanho)
+        return;
+    if (soSeCabe && tamanho > vistaTamanho)
         return;
     int novo = inicio; // larger than the view: its start, where the text begins
     if (tamanho <= vistaTamanho) {
@@ -29,14 +34,40 @@ void Ajusta(QScrollBar* barra, int inicio, int tamanho, int vistaInicio, int vis
     barra->setValue(barra->value() + novo - vistaInicio);
 }
 
+// How the focus came to the control that has it: the reason of the last focus-in, which Qt
+// sends before it reports the change.
+class RazaoDoFoco : public QObject {
+public:
+    explicit RazaoDoFoco(QObject* pai) : QObject(pai) {}
+
+    Qt::FocusReason de(const QWidget* w) const { return w && w == m_controle ? m_razao : Qt::OtherFocusReason; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusIn && objeto->isWidgetType()) {
+            m_controle = static_cast<QWidget*>(objeto);
+            m_razao = static_cast<QFocusEvent*>(evento)->reason();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_controle;
+    Qt::FocusReason m_razao = Qt::OtherFocusReason;
+};
+
+void Mostra(QWidget* controle, bool pressionado);
+
 // Hears every change of focus in the application and brings the control that took it into
 // view. Where that control cannot be measured yet (its page hidden, or being shown and not
 // laid out), it watches the scroll areas around it until they are shown and settled, and
 // brings it into view then; the next change of focus ends the watch.
 class VigiaDoFoco : public QObject {
 public:
-    explicit VigiaDoFoco(QApplication* app) : QObject(app)
+    explicit VigiaDoFoco(QApplication* app) : QObject(app), m_razao(new RazaoDoFoco(this))
     {
+        app->installEventFilter(m_razao);
         connect(app, &QApplication::focusChanged, this, [this] { segue(); });
     }
 
@@ -64,17 +95,25 @@ private:
         QWidget* foco = QApplication::focusWidget();
         if (!foco)
             return;
+        // The clerk pressed the control, or its popup closed, where he sees it: moving the page
+        // then would move the list from under its popup and push the controls he works with
+        // out of view. A list's entries show whole in its popup wherever the list lies; a
+        // control larger than the view shows no more of itself for being moved.
+        const Qt::FocusReason razao = m_razao->de(foco);
+        if (razao == Qt::PopupFocusReason || (razao == Qt::MouseFocusReason && qobject_cast<QComboBox*>(foco)))
+            return;
         const QList<QScrollArea*> rolagens = RolagensEmVolta(foco);
         if (rolagens.isEmpty())
             return;
         m_alvo = foco;
+        m_pressionado = razao == Qt::MouseFocusReason;
         for (QScrollArea* r : rolagens) {
             r->installEventFilter(this);
             m_rolagens << r;
         }
         // At once, for what reads the view before the pending layouts run; again once they have.
         if (foco->isVisible())
-            MostraNasRolagens(foco);
+            Mostra(foco, m_pressionado);
         agenda();
     }
 
@@ -96,7 +135,7 @@ private:
         }
         if (!foco->isVisible())
             return; // its page is not shown: its area's showing calls again
-        MostraNasRolagens(foco);
+        Mostra(foco, m_pressionado);
         // A page just shown gets its size from requests handled after this call was posted,
         // and they post more: once more after those. Layouts are left to settle in their own
         // time (settling them from here gives some pages other sizes).
@@ -117,7 +156,9 @@ private:
         m_rodadas = 0;
     }
 
+    RazaoDoFoco* m_razao;
     QPointer<QWidget> m_alvo;
+    bool m_pressionado = false;
     QList<QPointer<QScrollArea>> m_rolagens;
     bool m_agendado = false;
     int m_rodadas = 0;
@@ -142,7 +183,9 @@ QList<QScrollArea*> RolagensEmVolta(const QWidget* controle)
     return rolagens;
 }
 
-void MostraNasRolagens(QWidget* controle)
+namespace {
+
+void Mostra(QWidget* controle, bool pressionado)
 {
     QWidget* alvo = controle;
     QRect r = controle->rect(); // in `alvo`'s coordinates
@@ -151,8 +194,10 @@ void MostraNasRolagens(QWidget* controle)
         QWidget* vista = rolagem->viewport();
         const QRect noConteudo(alvo->mapTo(conteudo, r.topLeft()), r.size());
         const QRect visto(-conteudo->pos(), vista->size());
-        Ajusta(rolagem->horizontalScrollBar(), noConteudo.left(), noConteudo.width(), visto.left(), visto.width());
-        Ajusta(rolagem->verticalScrollBar(), noConteudo.top(), noConteudo.height(), visto.top(), visto.height());
+        Ajusta(rolagem->horizontalScrollBar(), noConteudo.left(), noConteudo.width(), visto.left(), visto.width(),
+               pressionado);
+        Ajusta(rolagem->verticalScrollBar(), noConteudo.top(), noConteudo.height(), visto.top(), visto.height(),
+               pressionado);
         // The area around this one must show what of the control this one shows now.
         r = QRect(alvo->mapTo(vista, r.topLeft()), r.size()) & vista->rect();
         if (r.isEmpty())
@@ -160,5 +205,9 @@ void MostraNasRolagens(QWidget* controle)
         alvo = vista;
     }
 }
+
+} // namespace
+
+void MostraNasRolagens(QWidget* controle) { Mostra(controle, false); }
 
 } // namespace plat

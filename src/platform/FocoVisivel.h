@@ -5,6 +5,11 @@
 // away. Qt's scroll area follows Tab alone, and only when the Tab starts inside it; the clerk
 // would type into a field out of sight after every other move.
 //
+// A press of the mouse moves the page only to complete a control that fits in the view: a list
+// pressed (its popup shows the entries whole), a control larger than the view and the focus
+// handed back by a closing popup stay where the clerk sees them, so the controls beside them
+// stay in view too.
+//
 // One watcher serves the whole application: it hears every change of focus, so no handler that
 // moves the focus has to ask for it. Focus that arrives on a page being shown, not laid out yet,
 // is brought into view once the page has its geometry; focus given to a field of a window in

@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace plat {
@@ -19,9 +20,55 @@ BotaoOpcao::BotaoOpcao(QWidget* parent) : BotaoOpcao(QString(), parent) {}
 BotaoOpcao::BotaoOpcao(const QString& texto, QWidget* parent) : QRadioButton(texto, parent)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool ligado) {
+        // Before the Click: a step that moves the focus finds the group's stop where it belongs.
+        defineParadaDoGrupo();
         if (ligado)
             emit Click();
     });
+}
+
+QList<BotaoOpcao*> BotaoOpcao::grupo() const
+{
+    // Qt's own group of exclusive siblings, in the order the page laid them out.
+    QWidget* pai = parentWidget();
+    return pai ? pai->findChildren<BotaoOpcao*>() : QList<BotaoOpcao*>{const_cast<BotaoOpcao*>(this)};
+}
+
+void BotaoOpcao::defineParadaDoGrupo()
+{
+    const QList<BotaoOpcao*> opcoes = grupo();
+    BotaoOpcao* parada = opcoes.value(0);
+    for (BotaoOpcao* o : opcoes)
+        if (o->isChecked()) {
+            parada = o;
+            break;
+        }
+    for (BotaoOpcao* o : opcoes) {
+        const Qt::FocusPolicy politica = o == parada ? Qt::FocusPolicy(o->focusPolicy() | Qt::TabFocus)
+                                                     : Qt::FocusPolicy(o->focusPolicy() & ~Qt::TabFocus);
+        if (politica != o->focusPolicy())
+            o->setFocusPolicy(politica);
+    }
+}
+
+void BotaoOpcao::changeEvent(QEvent* e)
+{
+    // Options are made first and laid out after: the group is known once they have their frame.
+    if (e->type() == QEvent::ParentChange)
+        defineParadaDoGrupo();
+    QRadioButton::changeEvent(e);
+}
+
+bool BotaoOpcao::focusNextPrevChild(bool next)
+{
+    // From an option the arrows reached, Tab would otherwise stop on the group's stop.
+    for (BotaoOpcao* o : grupo())
+        o->setFocusPolicy(Qt::FocusPolicy(o->focusPolicy() & ~Qt::TabFocus));
+    const QPointer<BotaoOpcao> guarda(this);
+    const bool movido = QRadioButton::focusNextPrevChild(next);
+    if (guarda)
+        defineParadaDoGrupo();
+    return movido;
 }
 
 void BotaoOpcao::setValue(bool v)
@@ -41,7 +88,9 @@ void BotaoOpcao::setValue(bool v)
 
 void BotaoOpcao::focusInEvent(QFocusEvent* e)
 {
+    // Qt moves the group's stop to the option taking the focus; it stays on the chosen one.
     QRadioButton::focusInEvent(e);
+    defineParadaDoGrupo();
     if (EntradaReal(e))
         emit GotFocus();
 }

@@ -1,6 +1,12 @@
 #pragma once
 // Option buttons and check boxes. Their Click runs whenever the value changes, also when code
 // sets it (a check box's defineSemClique excepted); an option group may show no option chosen.
+//
+// The options that share a parent are one group, and the group is one Tab stop: its chosen
+// option, or its first while none is chosen, whoever chose it (the clerk or a stored value being
+// shown). Tab and Shift+Tab from any of them leave the group; the arrow keys move between them,
+// taking the choice along from a chosen one. Qt gives the stop to the option that last had the
+// focus, so a stored CPF would leave Tab on an unchosen CNPJ whose Space empties the number.
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -28,6 +34,12 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     // A press refused by the field being left (see Foco.h) changes nothing.
     void mousePressEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QList<BotaoOpcao*> grupo() const;
+    void defineParadaDoGrupo();
 };
 
 // Unticks every option given, leaving the group with none chosen.

@@ -1341,6 +1341,65 @@ private slots:
             QCOMPARE(escolhas.at(i)->minimumWidth(), larguras.at(i));
     }
 
+    // At 22 px the document sub-page is wider than its view, the destination list at its right.
+    // The clerk chooses the product, then the destination, pressing each list and choosing in
+    // its popup: the page stays where it was, the product list and the document kind's options,
+    // the next thing to choose, whole in view.
+    void escolhaNaListaNaoAfastaOTipo_data() { escolhaNaoMoveOTipo_data(); }
+
+    void escolhaNaListaNaoAfastaOTipo()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, abas);
+        QFETCH(int, subPagina);
+        QFETCH(QStringList, listas);
+        QFETCH(QString, tipo);
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        QFont fonte = antes;
+        fonte.setPixelSize(22);
+        QApplication::setFont(fonte);
+        Programa1024 p;
+        auto* janela = p.abre(vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal);
+        QVERIFY(janela);
+        teste::ClicaAba(janela->tabDeclaracao, pagina);
+        Processa();
+        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, abas));
+        QVERIFY(internas);
+        teste::ClicaAba(internas, subPagina);
+        Processa();
+        auto* rolagem = qobject_cast<QScrollArea*>(internas->currentWidget());
+        QVERIFY(rolagem && rolagem->isVisible());
+        // The page must be wider than its view, the last list beyond its right edge, or the row
+        // would prove nothing.
+        auto* ultima = qobject_cast<plat::Lista*>(teste::Controle(janela, listas.constLast()));
+        QVERIFY(ultima);
+        QVERIFY(ultima->mapTo(rolagem->viewport(), QPoint(ultima->width(), 0)).x() > rolagem->viewport()->width());
+        const auto inteiro = [&](const QWidget* w) {
+            return rolagem->viewport()->rect().contains(QRect(w->mapTo(rolagem->viewport(), QPoint(0, 0)), w->size()));
+        };
+        QWidget* quadro = teste::Controle(janela, tipo);
+        auto* primeira = teste::Controle(janela, listas.constFirst());
+        QVERIFY(quadro && primeira && inteiro(quadro) && inteiro(primeira));
+        for (const QString& nome : listas) {
+            auto* lista = qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
+            QVERIFY(lista && lista->listCount() > 0);
+            QTest::mousePress(lista, Qt::LeftButton, {}, QPoint(8, lista->height() / 2));
+            Processa();
+            QAbstractItemView* entradas = lista->view();
+            QVERIFY2(entradas->isVisible(), qPrintable(nome));
+            QTest::keyClick(entradas, Qt::Key_End);
+            QTest::keyClick(entradas, Qt::Key_Return);
+            Processa();
+            QVERIFY(!entradas->isVisible());
+            QCOMPARE(lista->listIndex(), lista->listCount() - 1);
+            QCOMPARE(QApplication::focusWidget(), lista);
+            teste::Captura(janela->subJanela(), nome);
+            QVERIFY2(rolagem->horizontalScrollBar()->value() == 0 && inteiro(quadro) && inteiro(primeira),
+                     qPrintable(QStringLiteral("%1: página rolada para %2").arg(nome).arg(rolagem->horizontalScrollBar()->value())));
+        }
+    }
+
     // The assistant at every font size, in the list of its five modes and in its copy frame:
     // inside the main window's working area at the size it opens with, maximized and restored,
     // Ok and Cancela whole in view, every column of the list whole at some position of the

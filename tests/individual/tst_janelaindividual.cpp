@@ -15,6 +15,7 @@
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
+#include "platform/CampoTexto.h"
 #include "platform/Encerramento.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
@@ -315,6 +316,52 @@ private slots:
         QCOMPARE(j->mskDadosGeraisIndividual[2]->mascara(), mascara);
         QCOMPARE(j->mskDadosGeraisIndividual[2]->digitos(), digitos);
         QCOMPARE(j->vNrDestinat, numero);
+    }
+
+    // The recipient's two options are one Tab stop, the stored kind's: Tab from the CFOP and
+    // Shift+Tab from the number land on it, never on the other option, whose Space would empty
+    // the number. Space on it changes nothing, and the window closes without asking.
+    void destinatarioUmaParadaDeTab_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("cpf");
+        QTest::newRow("CPF") << "12345678909" << true;
+        QTest::newRow("CNPJ") << "11444777000161" << false;
+    }
+    void destinatarioUmaParadaDeTab()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, cpf);
+        Ambiente a;
+        Declaracao d;
+        d.nota.insert("NR_DESTINAT", numero);
+        d.grava();
+        frmVUTindividualNovo* j = a.abre();
+        plat::BotaoOpcao* guardada = cpf ? j->optCPF_tabDadosGerais_Individual : j->optCNPJ_tabDadosGerais_Individual;
+        plat::BotaoOpcao* outra = cpf ? j->optCNPJ_tabDadosGerais_Individual : j->optCPF_tabDadosGerais_Individual;
+        plat::CampoMascarado* destinatario = j->mskDadosGeraisIndividual[2];
+        plat::CampoTexto* cfop = j->txtDadosGeraisIndividual[2];
+
+        cfop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cfop, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), guardada);
+        QTest::keyClick(guardada, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), destinatario);
+        QTest::keyClick(destinatario, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), guardada);
+        QTest::keyClick(guardada, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), cfop);
+
+        QTest::keyClick(cfop, Qt::Key_Tab);
+        QTest::keyClick(guardada, Qt::Key_Space);
+        QVERIFY(guardada->value());
+        QVERIFY(!outra->value());
+        QCOMPARE(destinatario->digitos(), numero);
+        QVERIFY(!j->TestaDadosGerais());
+        QVERIFY(!vHouveAlteracao);
+        a.fecha();
+        QVERIFY(!Formulario(frmCodVUTindividualNovo));
+        QCOMPARE(a.mensagens.textos(), QStringList());
     }
 
     // Without retificação the restitution flag is not shown and the retificação tab stays shut;

@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSet>
@@ -54,6 +56,32 @@ struct Janela {
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         outro->setFocus();
+    }
+};
+
+// A field, a frame holding the three options of a document kind as a page lays them out, and
+// another field, in a shown, active window.
+struct GrupoDeOpcoes {
+    QWidget w;
+    plat::CampoTexto* antes = new plat::CampoTexto;
+    plat::BotaoOpcao* opcoes[3] = {new plat::BotaoOpcao(QStringLiteral("DI")), new plat::BotaoOpcao(QStringLiteral("DSI")),
+                                   new plat::BotaoOpcao(QStringLiteral("NF"))};
+    plat::CampoTexto* depois = new plat::CampoTexto;
+
+    GrupoDeOpcoes()
+    {
+        auto* quadro = new QGroupBox(QStringLiteral("Documento de Entrada"));
+        auto* lo = new QHBoxLayout(quadro);
+        for (plat::BotaoOpcao* o : opcoes)
+            lo->addWidget(o);
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(antes);
+        l->addWidget(quadro);
+        l->addWidget(depois);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w))
+            qWarning("window not active");
     }
 };
 
@@ -943,6 +971,91 @@ private slots:
         QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, caixa->height() / 2));
         QCOMPARE(caixa->value(), plat::DESMARCADO);
         QCOMPARE(cliqueCaixa.count(), 2);
+    }
+
+    // A group of options is one Tab stop, its chosen option, or its first with none chosen,
+    // however the choice was made: by code (a stored value shown), also after another option
+    // of the group had the focus, or taken back by code.
+    void grupoDeOpcoesUmaParadaDeTab_data()
+    {
+        QTest::addColumn<int>("escolhida");
+        QTest::addColumn<bool>("focoAntes"); // the first option had the focus before the choice
+        QTest::addColumn<bool>("limpa");
+        QTest::addColumn<int>("parada");
+        QTest::newRow("nenhuma escolhida") << -1 << false << false << 0;
+        QTest::newRow("escolhida por código") << 2 << false << false << 2;
+        QTest::newRow("escolhida depois do foco noutra") << 2 << true << false << 2;
+        QTest::newRow("escolhida e limpa") << 2 << true << true << 0;
+    }
+    void grupoDeOpcoesUmaParadaDeTab()
+    {
+        QFETCH(int, escolhida);
+        QFETCH(bool, focoAntes);
+        QFETCH(bool, limpa);
+        QFETCH(int, parada);
+        GrupoDeOpcoes g;
+        if (focoAntes)
+            g.opcoes[0]->setFocus(Qt::TabFocusReason);
+        if (escolhida >= 0)
+            g.opcoes[escolhida]->setValue(true);
+        if (limpa)
+            plat::LimpaOpcoes({g.opcoes[0], g.opcoes[1], g.opcoes[2]});
+        g.antes->setFocus(Qt::TabFocusReason);
+        QSignalSpy clique0(g.opcoes[0], &plat::BotaoOpcao::Click);
+
+        QTest::keyClick(g.antes, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g.opcoes[parada]);
+        QTest::keyClick(g.opcoes[parada], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g.depois);
+        QTest::keyClick(g.depois, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), g.opcoes[parada]);
+        QTest::keyClick(g.opcoes[parada], Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), g.antes);
+
+        // Space on the stop of a group with a choice keeps it.
+        QTest::keyClick(g.antes, Qt::Key_Tab);
+        QTest::keyClick(g.opcoes[parada], Qt::Key_Space);
+        const bool comEscolha = escolhida >= 0 && !limpa;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(g.opcoes[i]->value(), comEscolha ? i == escolhida : i == 0);
+        QCOMPARE(clique0.count(), comEscolha ? 0 : 1);
+    }
+
+    // The arrows move between the options of a group; from the chosen one they take the choice
+    // along, each step a Click. Tab from an option the arrows reached leaves the group.
+    void setasNoGrupoDeOpcoes()
+    {
+        GrupoDeOpcoes g;
+        g.opcoes[0]->setValue(true);
+        QSignalSpy clique1(g.opcoes[1], &plat::BotaoOpcao::Click);
+        g.antes->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g.antes, Qt::Key_Tab);
+        QTest::keyClick(g.opcoes[0], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), g.opcoes[1]);
+        QVERIFY(g.opcoes[1]->value() && !g.opcoes[0]->value());
+        QCOMPARE(clique1.count(), 1);
+        QTest::keyClick(g.opcoes[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g.depois);
+        QTest::keyClick(g.depois, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), g.opcoes[1]);
+
+        // With none chosen they only move the focus; Tab and Shift+Tab leave the group.
+        plat::LimpaOpcoes({g.opcoes[0], g.opcoes[1], g.opcoes[2]});
+        g.antes->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g.antes, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g.opcoes[0]);
+        QTest::keyClick(g.opcoes[0], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), g.opcoes[1]);
+        QTest::keyClick(g.opcoes[1], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), g.opcoes[2]);
+        QVERIFY(!g.opcoes[0]->value() && !g.opcoes[1]->value() && !g.opcoes[2]->value());
+        QCOMPARE(clique1.count(), 1);
+        QTest::keyClick(g.opcoes[2], Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), g.antes);
+        QTest::keyClick(g.antes, Qt::Key_Tab);
+        QTest::keyClick(g.opcoes[0], Qt::Key_Right);
+        QTest::keyClick(g.opcoes[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g.depois);
     }
 
     // A click past what has been typed lets typing start at the first blank position; a click

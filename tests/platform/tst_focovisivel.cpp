@@ -1,12 +1,14 @@
 // The control that takes the focus comes into view in the scroll areas around it, however the
 // focus came: set by code on a field below or above the view, inside an area within another
 // area, on a page hidden or just shown, in a window in the background until it is active again,
-// on a grid; a control already in view moves nothing, and a view the user scrolled away is not
-// taken back by a later layout.
+// on a grid; a control already in view moves nothing, a view the user scrolled away is not
+// taken back by a later layout, and a press moves the page only to complete what fits in it.
 #include "platform/FocoVisivel.h"
 #include "platform/Nomeado.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -75,6 +77,43 @@ struct Janela {
         Processa();
     }
     QScrollArea* pagina(int p) const { return qobject_cast<QScrollArea*>(abas->widget(p)); }
+};
+
+// A page wider than its view: a field at its left, and reaching past the view's right edge a
+// list, a grid wider than the view and a field that fits the view.
+struct PaginaLarga {
+    QWidget w;
+    QScrollArea* area = nullptr;
+    QLineEdit* inicio = new QLineEdit;
+    QComboBox* lista = new QComboBox;
+    QTableWidget* grade = new QTableWidget(3, 8);
+    QLineEdit* campo = new QLineEdit;
+
+    PaginaLarga()
+    {
+        auto* pagina = new QWidget;
+        auto* l = new QGridLayout(pagina);
+        inicio->setFixedWidth(150);
+        lista->addItems({QStringLiteral("Amazônia Ocidental"), QStringLiteral("Demais localidades do País")});
+        lista->setFixedWidth(250);
+        grade->setFixedSize(600, 120);
+        campo->setFixedWidth(250);
+        l->addWidget(inicio, 0, 0);
+        l->addWidget(lista, 0, 1);
+        l->addWidget(grade, 1, 1);
+        l->addWidget(campo, 2, 1);
+        l->setColumnStretch(2, 1);
+        area = qobject_cast<QScrollArea*>(plat::paginaRolavel(pagina));
+        (new QVBoxLayout(&w))->addWidget(area);
+        w.resize(400, 400);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w))
+            qWarning("window not active");
+        Processa();
+        inicio->setFocus(Qt::TabFocusReason);
+        Processa();
+    }
 };
 
 } // namespace
@@ -168,6 +207,58 @@ private slots:
         j.grade->setRowCount(25);
         Processa();
         QCOMPARE(barra->value(), barra->maximum());
+    }
+
+    // A press moves the page only to complete a control that fits the view: a list (its popup
+    // shows the entries) and a control larger than the view stay where they were pressed, and
+    // the list's popup closing moves nothing either; the field at the left stays in view. Tab
+    // into the list still brings it whole.
+    void pressaoMoveSoOQueCabe_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("rola");
+        QTest::newRow("lista pressionada") << "lista" << false;
+        QTest::newRow("grade maior que a vista") << "grade" << false;
+        QTest::newRow("campo cortado") << "campo" << true;
+        QTest::newRow("Tab na lista") << "tab" << true;
+    }
+    void pressaoMoveSoOQueCabe()
+    {
+        QFETCH(QString, caso);
+        QFETCH(bool, rola);
+        PaginaLarga p;
+        QScrollBar* barra = p.area->horizontalScrollBar();
+        QCOMPARE(barra->value(), 0);
+        const int vista = p.area->viewport()->width();
+        QWidget* alvo = caso == QLatin1String("grade") ? static_cast<QWidget*>(p.grade)
+                        : caso == QLatin1String("campo") ? static_cast<QWidget*>(p.campo)
+                                                         : static_cast<QWidget*>(p.lista);
+        const int x = alvo->mapTo(p.area->viewport(), QPoint(0, 0)).x();
+        QVERIFY(x < vista - 20 && x + alvo->width() > vista);
+        if (caso == QLatin1String("lista")) {
+            QTest::mousePress(p.lista, Qt::LeftButton, {}, QPoint(8, p.lista->height() / 2));
+            Processa();
+            QVERIFY(p.lista->view()->isVisible());
+            QCOMPARE(barra->value(), 0);
+            QTest::keyClick(p.lista->view(), Qt::Key_End);
+            QTest::keyClick(p.lista->view(), Qt::Key_Return);
+        } else if (caso == QLatin1String("grade")) {
+            QTest::mouseClick(p.grade->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        } else if (caso == QLatin1String("campo")) {
+            QTest::mouseClick(p.campo, Qt::LeftButton, {}, QPoint(8, p.campo->height() / 2));
+        } else {
+            QTest::keyClick(p.inicio, Qt::Key_Tab);
+        }
+        Processa();
+        QCOMPARE(QApplication::focusWidget(), alvo);
+        if (caso == QLatin1String("lista"))
+            QCOMPARE(p.lista->currentIndex(), 1);
+        if (rola) {
+            QVERIFY(AVista(alvo));
+        } else {
+            QCOMPARE(barra->value(), 0);
+            QVERIFY(AVista(p.inicio));
+        }
     }
 
     // The page's scroll area is no stop of its own: Tab from the tab bar goes to the page's first
