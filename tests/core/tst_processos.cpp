@@ -6,8 +6,9 @@
 // ("MSG<tab>title<tab>icon<tab>text") and answered with its first button, and commands read
 // from standard input drive the main window once it is ready ("PRONTO").
 //
-// The kill loop runs VUT_MORTES kills (30 unless set): a longer run is
-//     VUT_MORTES=500 build/tests/core_tst_processos mortesNaPartida
+// The kill loop runs VUT_MORTES kills (30 unless set): a longer run, from the repository's folder
+// and with no display, is
+//     VUT_MORTES=500 QT_QPA_PLATFORM=offscreen build-testes/tests/core_tst_processos mortesNaPartida
 #include "ApoioTeste.h"
 
 #include "core/Estado.h"
