@@ -884,10 +884,9 @@ private slots:
     // whole. The file is chosen by keys in the file-picking window, which opens on the program's
     // folder. The step, its transaction open, writes its line and stops the program; the close is
     // sent then, and the program continued once the X server has taken the keys. The window
-    // manager has them ahead of anything the program does afterwards, so the close reaches the
-    // program before the step's closing message can show, as a clerk's close in the middle of a
-    // long step does, and comes to the program's window system queue while the step still works
-    // without reading it.
+    // manager has them ahead of anything the program does afterwards (the closing message's
+    // window is mapped through it), so the close is in the program's queue before that message
+    // can show, unread while the step works, as a clerk's close in the middle of a long step is.
     void fechamentoDuranteOPasso_data()
     {
         QTest::addColumn<bool>("restauracao");
@@ -897,7 +896,7 @@ private slots:
     void fechamentoDuranteOPasso()
     {
         QFETCH(bool, restauracao);
-        // Large enough that the step takes seconds of the sanitized program's time.
+        // Files of a size a clerk's take seconds over: all of it is stored, close or not.
         constexpr int ITENS = 5000;
         constexpr int PRODUTOS = 6000;
 
