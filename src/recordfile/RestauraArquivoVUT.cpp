@@ -8,6 +8,7 @@
 #include "database/AcessoDados.h"
 #include "database/Numerador.h"
 #include "filepicker/frmManipulaArquivo.h"
+#include "platform/InicioPasso.h"
 
 #include <QDir>
 
@@ -361,6 +362,7 @@ void executa(ContextoRestauracao& ctx, const QString& caminho)
     }
     if (cn && cn->estaAberta() && !cn->BeginTrans())
         BDTrataErro(UltimoErro(*cn), cn.get());
+    plat::InicioDoPasso(QStringLiteral("restauração"));
 
     QString primeira;
     switch (ctx.leitor().leLinha(primeira)) {

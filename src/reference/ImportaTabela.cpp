@@ -4,6 +4,7 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "platform/InicioPasso.h"
 #include "platform/MessageBox.h"
 #include "platform/LeitorLinhas.h"
 
@@ -348,6 +349,7 @@ void Importacao::executa(const QString& caminho)
     // the tables as they were (and a commit per row would cost a disk flush per row).
     if (cn && cn->estaAberta() && !cn->BeginTrans())
         BDTrataErro(UltimoErro(*cn), cn.get());
+    plat::InicioDoPasso(QStringLiteral("importação de tabela"));
 
     QString nomeTabela;
     for (;;) {

@@ -3,7 +3,9 @@
 // hard-linked into a folder beside a database prepared for it, driven by keys typed through XTEST
 // (xdotool) into whatever window is active. Its message boxes are real windows answered by real
 // keys; the program appends one line per box answered (title, text, button) to the file that
-// VUT_REGISTRO_CAIXAS names, which is how the test learns what each box said.
+// VUT_REGISTRO_CAIXAS names, which is how the test learns what each box said. Where a test sends
+// something during a restore or an import, VUT_REGISTRO_PASSOS names a second file: the step
+// writes its name there as it begins and stops the program until the test continues it.
 //
 // Needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb, openbox, xdotool, x11-utils).
 // Without them the test is skipped, but fails under CI=true. Every process it starts writes into
@@ -99,10 +101,14 @@ public:
         if (m_processo.state() == QProcess::NotRunning || m_processo.processId() <= 0)
             return;
         ::kill(pid_t(m_processo.processId()), SIGTERM);
+        // One stopped at a step (a test that failed before continuing it) takes the request only
+        // once it runs again.
+        ::kill(pid_t(m_processo.processId()), SIGCONT);
         if (m_processo.waitForFinished(ESPERA_FIM_MS))
             return;
         ::kill(pid_t(m_processo.processId()), SIGKILL);
-        m_processo.waitForFinished(ESPERA_MS);
+        if (!m_processo.waitForFinished(ESPERA_MS))
+            qWarning().noquote() << m_processo.program() << "outlived its kill by" << ESPERA_MS << "ms";
     }
     qint64 pid() const { return m_processo.processId(); }
     QProcess& processo() { return m_processo; }
@@ -442,17 +448,21 @@ class Programa {
 public:
     Programa(Tela& tela, const QString& pasta, const QString& pastaRegistros)
         : m_tela(tela), m_pasta(pasta), m_processo(pastaRegistros, QStringLiteral("vut")),
-          m_registro(pastaRegistros + QStringLiteral("/caixas.txt"))
+          m_registro(pastaRegistros + QStringLiteral("/caixas.txt")),
+          m_passos(pastaRegistros + QStringLiteral("/passos.txt"))
     {
     }
 
-    // Empty once the main window is up, the splash gone and the main window active.
-    QString inicia()
+    // Empty once the main window is up, the splash gone and the main window active. With
+    // `paraNosPassos`, a restore or an import stops the program as it begins (noPasso, continua).
+    QString inicia(bool paraNosPassos = false)
     {
         QProcessEnvironment ambiente = m_tela.ambiente();
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         ambiente.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         ambiente.insert(QStringLiteral("VUT_REGISTRO_CAIXAS"), m_registro);
+        if (paraNosPassos)
+            ambiente.insert(QStringLiteral("VUT_REGISTRO_PASSOS"), m_passos);
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), QFileInfo(m_registro).absolutePath());
         if (!m_processo.inicia(m_pasta + QStringLiteral("/vut"), {}, ambiente, m_pasta))
             return QStringLiteral("the program did not start");
@@ -477,18 +487,54 @@ public:
 
     // The boxes answered so far, one line each: title, text, button.
     QStringList caixas() const { return LeArquivo(m_registro).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    // The steps begun so far, one name a line.
+    QStringList passos() const { return LeArquivo(m_passos).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+    // A step has begun and stopped the program there: empty then; otherwise what came instead
+    // (a box, answered with Escape so that its line tells which, or the program's end).
+    QString noPasso(int limite)
+    {
+        QString erro;
+        const bool pronto = Tela::espera([&] {
+            if (!m_processo.rodando()) {
+                erro = QStringLiteral("the program ended");
+                return true;
+            }
+            // The line is written just before the stop.
+            if (!passos().isEmpty())
+                return parado();
+            const qulonglong a = m_tela.ativa();
+            if (a != 0 && a != m_principal && m_tela.visiveis(m_processo.pid()).contains(a)) {
+                erro = QStringLiteral("a box came up instead: ") + identificaCaixa();
+                return true;
+            }
+            return false;
+        }, limite);
+        if (!erro.isEmpty())
+            return erro;
+        if (!pronto)
+            return passos().isEmpty() ? QStringLiteral("no step began") : QStringLiteral("the step never stopped");
+        return {};
+    }
+    // The program stopped at a step goes on; false if it did not run again.
+    bool continua()
+    {
+        if (::kill(pid_t(m_processo.pid()), SIGCONT) != 0)
+            return false;
+        return Tela::espera([this] { return !parado(); });
+    }
 
     // The active window is the main one (a box answered has gone, the focus back).
     bool principalAtiva() { return Tela::espera([this] { return !m_processo.rodando() || m_tela.ativa() == m_principal; }) && m_processo.rodando(); }
     // A box is up: a window of the program other than the main one, active.
-    bool caixaAtiva()
+    bool caixaAtiva(int limite = ESPERA_MS)
     {
         return Tela::espera([this] {
                    if (!m_processo.rodando())
                        return true;
                    const qulonglong a = m_tela.ativa();
                    return a != 0 && a != m_principal && m_tela.visiveis(m_processo.pid()).contains(a);
-               }) &&
+               }, limite) &&
                m_processo.rodando();
     }
     // Waits for the next line of the box register.
@@ -500,10 +546,13 @@ public:
     // Alt+D, opens as a popup while the main window stays active (a box up would take the keys).
     QString semCaixa()
     {
-        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("alt+d")});
+        bool certo = false;
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("alt+d")}, &certo);
+        if (!certo)
+            return QStringLiteral("xdotool failed at alt+d");
         qulonglong menu = 0;
         QString erro;
-        Tela::espera([&] {
+        const bool visto = Tela::espera([&] {
             if (!m_processo.rodando()) {
                 erro = QStringLiteral("the program ended");
                 return true;
@@ -523,12 +572,15 @@ public:
             return erro + QStringLiteral(", a box: ") + identificaCaixa();
         if (!erro.isEmpty())
             return erro;
-        if (!menu)
+        if (!visto || !menu)
             return QStringLiteral("the Declaração menu never opened");
         // The first Escape closes the menu, the second takes the menu bar out of its keyboard
         // mode and gives the focus back to where it was.
         m_tela.xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Escape"),
-                        QStringLiteral("Escape")});
+                        QStringLiteral("Escape")},
+                       &certo);
+        if (!certo)
+            return QStringLiteral("xdotool failed at the Escapes closing the Declaração menu");
         if (!Tela::espera([&] { return !m_tela.visiveis(m_processo.pid()).contains(menu); }))
             return QStringLiteral("the Declaração menu never closed");
         return {};
@@ -581,18 +633,35 @@ public:
     QString identificaCaixa()
     {
         const int antes = int(caixas().size());
-        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        caixaRegistrada(antes);
+        bool certo = false;
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &certo);
+        if (!certo)
+            return QStringLiteral("<xdotool failed to answer it>");
+        if (!caixaRegistrada(antes))
+            return QStringLiteral("<no line came for it within %1 ms: no box of the program's, or it ignored Escape>")
+                .arg(ESPERA_MS);
         return caixas().mid(antes).join(QLatin1Char(';'));
     }
 
     Processo& processo() { return m_processo; }
 
 private:
+    // Stopped by a signal, as the kernel tells it (the state after the name in /proc/PID/stat).
+    bool parado() const
+    {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(m_processo.pid()));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray estado = f.readAll();
+        const qsizetype nome = estado.lastIndexOf(')');
+        return nome >= 0 && estado.mid(nome + 2, 1) == "T";
+    }
+
     Tela& m_tela;
     QString m_pasta;
     Processo m_processo;
     QString m_registro;
+    QString m_passos;
     qulonglong m_principal = 0;
 };
 
@@ -779,7 +848,9 @@ private slots:
                 const int registradas = int(vut.caixas().size());
                 QCOMPARE(registradas, int(esperadas.size()));
                 QVERIFY2(vut.caixaAtiva(), qPrintable(QStringLiteral("no box came up for \"%1\"").arg(passo)));
-                tela.xdotool(QStringList{QStringLiteral("key")} + partes.value(1).split(u' '));
+                bool certo = false;
+                tela.xdotool(QStringList{QStringLiteral("key")} + partes.value(1).split(u' '), &certo);
+                QVERIFY2(certo, qPrintable(QStringLiteral("xdotool failed at \"%1\"").arg(passo)));
                 // Not inside QVERIFY2: its message is built whether or not the check holds.
                 if (!vut.caixaRegistrada(registradas))
                     QFAIL(qPrintable(
@@ -811,8 +882,11 @@ private slots:
     // an import of a large product table, works: the step runs to its end, its closing message shows
     // and is answered, and then the program ends by itself, exit code 0, with what the step stored
     // whole. The file is chosen by keys in the file-picking window, which opens on the program's
-    // folder; the close is sent once the step's transaction is open (its journal beside the
-    // database), the message looked for once the transaction is committed.
+    // folder. The step, its transaction open, writes its line and stops the program; the close is
+    // sent then, and the program continued once the X server has taken the keys. The window
+    // manager has them ahead of anything the program does afterwards (the closing message's
+    // window is mapped through it), so the close is in the program's queue before that message
+    // can show, unread while the step works, as a clerk's close in the middle of a long step is.
     void fechamentoDuranteOPasso_data()
     {
         QTest::addColumn<bool>("restauracao");
@@ -822,7 +896,7 @@ private slots:
     void fechamentoDuranteOPasso()
     {
         QFETCH(bool, restauracao);
-        // Large enough that the step takes seconds of the sanitized program's time.
+        // Files of a size a clerk's take seconds over: all of it is stored, close or not.
         constexpr int ITENS = 5000;
         constexpr int PRODUTOS = 6000;
 
@@ -838,6 +912,7 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(VUT_EXECUTAVEL), executavel));
 
         QStringList menu;     // the keys of the menu command
+        QString passo;        // the step's name in its line
         QString inicial;      // typed into the file list: the start of the file's name, alone there
         QString mensagem;     // the start of the step's closing message
         QString consulta;     // what the step stored
@@ -850,6 +925,7 @@ private slots:
             QVERIFY(QFile::rename(programa + QStringLiteral("/0000126"), programa + QStringLiteral("/restaurar")));
             PreparaBanco(banco, false, {QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO) VALUES ('17019900')")});
             menu = {QStringLiteral("alt+f"), QStringLiteral("r")};
+            passo = QStringLiteral("restauração");
             inicial = QStringLiteral("r");
             mensagem = QStringLiteral("Backup restaurado com o nome ");
             consulta = ITENS_MENSAIS;
@@ -863,20 +939,19 @@ private slots:
             QCOMPARE(f.write(texto), qint64(texto.size()));
             f.close();
             menu = {QStringLiteral("alt+f"), QStringLiteral("t"), QStringLiteral("i"), QStringLiteral("p")};
+            passo = QStringLiteral("importação de tabela");
             inicial = QStringLiteral("p");
             mensagem = QStringLiteral("Tabela de produto importada com sucesso.");
             consulta = QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE NM_INT_PRODUTO LIKE 'Mercadoria %'");
             esperado = {QString::number(PRODUTOS)};
         }
-        const QString diario = banco + QStringLiteral("-journal");
-
         const Ferramentas ferramentas;
         Tela tela(ferramentas, pasta.path());
         Programa vut(tela, programa, pasta.path());
         const Relatorio relatorio(tela, vut);
         const QString erroTela = tela.inicia();
         QVERIFY2(erroTela.isEmpty(), qPrintable(erroTela));
-        const QString erroInicio = vut.inicia();
+        const QString erroInicio = vut.inicia(true);
         QVERIFY2(erroInicio.isEmpty(), qPrintable(erroInicio));
 
         // The window opens with the focus on the folders; the next stop is the file list, where
@@ -888,18 +963,18 @@ private slots:
                       QStringLiteral("Tab"), QStringLiteral("space")},
                      &certo);
         QVERIFY(certo);
-        // A box instead (the file refused) is answered, so that its line tells which it was.
-        if (!Tela::espera([&] { return QFile::exists(diario) || !vut.processo().rodando(); }, ESPERA_PARTIDA_MS)
-            || !vut.processo().rodando())
-            QFAIL(qPrintable(QStringLiteral("the step never began: ") + vut.identificaCaixa()));
+        const QString erroPasso = vut.noPasso(ESPERA_PARTIDA_MS);
+        if (!erroPasso.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("the step never began: ") + erroPasso));
+        QCOMPARE(vut.passos(), QStringList{passo});
         tela.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}, &certo);
         QVERIFY(certo);
+        QVERIFY2(vut.continua(), "the program stopped at the step never ran again");
         // The sanitized program's step, on a loaded machine, takes up to several times its usual
         // few seconds.
-        QVERIFY2(Tela::espera([&] { return !QFile::exists(diario) || !vut.processo().rodando(); }, 4 * ESPERA_PARTIDA_MS),
-                 "the step never ended");
-        QVERIFY2(vut.caixaAtiva(), "the step's closing message never came");
-        tela.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY2(vut.caixaAtiva(4 * ESPERA_PARTIDA_MS), "the step's closing message never came");
+        tela.xdotool({QStringLiteral("key"), QStringLiteral("Return")}, &certo);
+        QVERIFY(certo);
         QVERIFY(vut.caixaRegistrada(0));
         QCOMPARE(vut.caixas().size(), 1);
         QVERIFY2(vut.caixas().first().startsWith(TITULO_PROGRAMA + QLatin1Char('\t') + mensagem)

@@ -148,7 +148,8 @@ public:
     {
         if (m_processo.state() != QProcess::NotRunning) {
             m_processo.kill();
-            m_processo.waitForFinished(10000);
+            if (!m_processo.waitForFinished(10000))
+                qWarning().noquote() << m_processo.program() << "outlived its kill by 10 s";
         }
     }
     QProcess& processo() { return m_processo; }
@@ -179,12 +180,13 @@ public:
         return m_linhas;
     }
     bool termina(int ms = 120000) { return m_processo.waitForFinished(ms); }
-    void mata()
+    // Killed and gone: false if it has not ended within the bound after the kill.
+    [[nodiscard]] bool mata()
     {
         // One already gone has no number, and a kill of number 0 would end this test's own group.
         if (m_processo.processId() > 0)
             ::kill(pid_t(m_processo.processId()), SIGKILL);
-        m_processo.waitForFinished(10000);
+        return m_processo.state() == QProcess::NotRunning || m_processo.waitForFinished(10000);
     }
 
 private:
@@ -353,7 +355,7 @@ private slots:
         {
             Programa morto(pasta.executavel());
             QVERIFY(!morto.espera("PRONTO").isEmpty());
-            morto.mata();
+            QVERIFY(morto.mata());
         }
         QVERIFY(QFile::exists(pasta.banco() + ".lock"));
         Programa seguinte(pasta.executavel());
@@ -397,7 +399,7 @@ private slots:
         Programa dono(pasta.executavel());
         QVERIFY(!dono.espera("PRONTO").isEmpty());
         if (!donoVivo)
-            dono.mata();
+            QVERIFY(dono.mata());
         const QByteArray travaDoDono = teste::ConteudoArquivo(trava);
         for (QString nivel = trava + ".rmlock"; nivel.size() < semDono.size(); nivel += ".rmlock")
             QVERIFY(QFile::copy(trava, nivel));
@@ -445,7 +447,9 @@ private slots:
         const QByteArray antes = resumo(pasta.banco());
         QVERIFY(!antes.isEmpty());
 
-        // A start is over once its compaction renamed the new file into place.
+        // A start is over once its compaction renamed the new file into place. Each start is
+        // killed and gone before its database is looked at.
+        bool mortos = true;
         auto partida = [&](int matarEm) -> qint64 {
             const quint64 inicial = teste::InodeArquivo(pasta.banco());
             Programa p(pasta.executavel(), {});
@@ -454,17 +458,18 @@ private slots:
             if (matarEm >= 0) {
                 while (relogio.elapsed() < matarEm && p.processo().state() != QProcess::NotRunning)
                     QThread::usleep(200);
-                p.mata();
+                mortos = p.mata() && mortos;
                 return matarEm;
             }
             while (teste::InodeArquivo(pasta.banco()) == inicial && relogio.elapsed() < 120000)
                 QThread::msleep(2);
             const qint64 duracao = relogio.elapsed();
-            p.mata();
+            mortos = p.mata() && mortos;
             return teste::InodeArquivo(pasta.banco()) == inicial ? -1 : duracao;
         };
 
         const qint64 duracao = partida(-1);
+        QVERIFY2(mortos, "a killed start did not end");
         QVERIFY2(duracao >= 0, "the program never compacted its database");
         QCOMPARE(resumo(pasta.banco()), antes);
 
@@ -477,6 +482,7 @@ private slots:
             const int momento = int(QRandomGenerator::global()->bounded(duracao + duracao / 4 + 1));
             const quint64 inicial = teste::InodeArquivo(pasta.banco());
             partida(momento);
+            QVERIFY2(mortos, qPrintable(QStringLiteral("the start killed at %1 ms did not end").arg(momento)));
             comTemporario += QFile::exists(pasta.arquivo(ARQUIVO_TEMPORARIO)) ? 1 : 0;
             depoisDaTroca += teste::InodeArquivo(pasta.banco()) != inicial ? 1 : 0;
             QVERIFY2(resumo(pasta.banco()) == antes,
@@ -485,6 +491,7 @@ private slots:
         qInfo("%d kills in a %lld ms start: %d left a half-made copy, %d came after the new file took its place",
               vezes, duracao, comTemporario, depoisDaTroca);
         const bool compactou = partida(-1) >= 0;
+        QVERIFY2(mortos, "the last start did not end once killed");
         QVERIFY2(compactou, qPrintable("the start after the kills never compacted the database; the folder held "
                                        + descreveArquivos(pasta)));
         QCOMPARE(resumo(pasta.banco()), antes);

@@ -17,9 +17,9 @@
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
+#include "platform/MessageBox.h"
 #include "platform/RetencaoSaida.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -33,7 +33,6 @@
 #include <QWindow>
 
 #include <functional>
-#include <memory>
 
 using namespace vut;
 
@@ -61,35 +60,15 @@ Manutencao manutencao(bool unidade)
             "CD_INT_PRODUTO", 2};
 }
 
-// Runs `acao` from the running loops once every box is answered, its activation given back, no
-// request to quit is held and the loop running then (the dialog's) has come round idle a few
-// passes: what the clerk finds then, whatever the machine's speed. It never runs when the
-// program ended first, nor after `contexto` is gone.
-void QuandoCalmo(teste::CaixasReais& caixas, QObject* contexto, std::function<void()> acao)
+// Queued calls, each posted by the one before (so each takes a round of the event loop of its
+// own), the last showing a box: a step's work that goes on after the step returned.
+void Fila(int restantes)
 {
-    auto* vigia = new QTimer(contexto);
-    auto passagens = std::make_shared<int>(0);
-    // Only wakes a loop waiting on nothing; the state decides.
-    vigia->setInterval(5);
-    vigia->start();
-    auto* despachante = QAbstractEventDispatcher::instance(qApp->thread());
-    QObject::connect(despachante, &QAbstractEventDispatcher::aboutToBlock, vigia,
-                     [&caixas, vigia, passagens, acao = std::move(acao)] {
-        if (caixas.pendente() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
-            || plat::SaidaPendente()) {
-            *passagens = 0;
-            return;
-        }
-        if (++*passagens < 3) {
-            QTimer::singleShot(0, vigia, [] {}); // one more pass, not a wait
-            return;
-        }
-        const std::function<void()> agora = acao; // the connection that holds it goes first
-        QObject::disconnect(QAbstractEventDispatcher::instance(qApp->thread()), nullptr, vigia, nullptr);
-        vigia->stop();
-        vigia->deleteLater();
-        agora();
-    });
+    if (restantes == 0) {
+        plat::MsgBox(QStringLiteral("Fim da fila."));
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, [restantes] { Fila(restantes - 1); }, Qt::QueuedConnection);
 }
 
 // The file-picking window of a menu command on `pasta`, `arquivo` clicked, then its OK.
@@ -127,6 +106,33 @@ private slots:
         teste::LimpaSaida();
     }
     void cleanup() { teste::LimpaSaida(); }
+
+    // What a step left queued is run to its end, however many rounds its chain takes, before the
+    // boxes are taken as all shown: the box at the end of the chain is shown and answered, waited
+    // for from the test's code and from the running loop alike.
+    void filaAteOFim_data()
+    {
+        QTest::addColumn<bool>("noLaco");
+        QTest::newRow("do código do teste") << false;
+        QTest::newRow("no laço do programa") << true;
+    }
+    void filaAteOFim()
+    {
+        QFETCH(bool, noLaco);
+        // A window of the program's up, as always: the box's going is not the last one's.
+        QWidget janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        teste::CaixasReais caixas;
+        if (noLaco) {
+            QVERIFY(!caixas.rodaNoLaco([] { Fila(8); }));
+        } else {
+            Fila(8);
+            QVERIFY(caixas.aguarda());
+        }
+        QCOMPARE(caixas.problemas(), QStringList());
+        QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Fim da fila.")});
+    }
 
     // Each maintenance dialog with a stored row YY, a request to quit while one of its boxes is up:
     // an include refused for its empty code, the delete's question on YY, or the closing's question
@@ -204,7 +210,7 @@ private slots:
                 return;
             caixas.responde(QStringLiteral("Sim"));
             QTest::mouseClick(fechar, Qt::LeftButton);
-            QuandoCalmo(caixas, d, [&, d, fechar] { fechaComSim(d, fechar); });
+            caixas.quandoLivre(d, [&, d, fechar] { fechaComSim(d, fechar); });
         };
         teste::QuandoModalAbrir([&](QWidget* d) {
             auto* codigo = d->findChild<plat::CampoTexto*>(m.codigo);
@@ -216,7 +222,7 @@ private slots:
                 descricao->defineTexto(QStringLiteral("NOVA"));
                 QTest::mouseClick(incluir, Qt::LeftButton);
             }
-            QuandoCalmo(caixas, d, [&, d, fechar] {
+            caixas.quandoLivre(d, [&, d, fechar] {
                 vistas = caixas.textos();
                 dialogoFicou = d->isVisible();
                 principalFicou = amb.principal.isVisible() && cn && cn->estaAberta();

@@ -487,27 +487,35 @@ private slots:
 
         const QRegularExpression daTomada(
             QStringLiteral("^IMPORTA_V1_[A-Za-z0-9]{6}\\.tmp(\\.[A-Za-z0-9]{6}(-journal)?)?$"));
+        const QRegularExpression doLeitor(QStringLiteral("^IMPORTA_V1_[A-Za-z0-9]{6}\\.tmp\\.[A-Za-z0-9]{6}$"));
         QStringList restos;
         {
             QProcess programa;
             programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             programa.start(QCoreApplication::applicationFilePath(),
                            {QStringLiteral("--importa"), m_banco->pasta(), antigo});
-            // Killed while its reader is at work on the file.
+            // Killed while its reader is at work on the file: the reader running (a process of
+            // its own beside the program, both naming the file) and its temporary made.
             QElapsedTimer relogio;
             relogio.start();
-            while (relogio.elapsed() < 60000 && programa.state() != QProcess::NotRunning
-                   && processosCom(antigo).size() < 2)
-                QThread::msleep(5);
-            QThread::msleep(300);
+            bool lendo = false;
+            while (!lendo && relogio.elapsed() < 60000 && programa.state() != QProcess::NotRunning) {
+                lendo = processosCom(antigo).size() >= 2
+                        && !teste::Arquivos(m_banco->pasta()).filter(doLeitor).isEmpty();
+                if (!lendo)
+                    QThread::msleep(5);
+            }
+            QVERIFY2(lendo, qPrintable(QStringLiteral("the reader was never seen at work; the folder held: ")
+                                       + teste::Arquivos(m_banco->pasta()).join(u' ')));
             QVERIFY(programa.state() != QProcess::NotRunning);
             ::kill(pid_t(programa.processId()), SIGKILL);
-            programa.waitForFinished(10000);
+            QVERIFY2(programa.waitForFinished(10000), "the program outlived its kill by 10 s");
             restos = teste::Arquivos(m_banco->pasta());
             for (const QString& nome : antes)
                 restos.removeOne(nome);
         }
         QVERIFY2(!restos.isEmpty() && restos.filter(daTomada) == restos, qPrintable(restos.join(' ')));
+        QVERIFY2(!restos.filter(doLeitor).isEmpty(), qPrintable(restos.join(' ')));
 
         // The reader went with the program.
         QElapsedTimer relogio;

@@ -120,14 +120,28 @@ public:
             QApplication::setActiveWindow(&caixa);
             if (QTest::qWaitForWindowActive(&caixa))
                 botao->setFocus();
+            else
+                m_problemas << QStringLiteral("the box of \"%1\" never became active").arg(p.texto);
             m_focoDentroDaCaixa = m_focoDentroDaCaixa || QApplication::focusWidget() == botao;
             caixa.close();
             QApplication::setActiveWindow(janela);
-            (void)QTest::qWaitForWindowActive(janela);
+            if (!QTest::qWaitForWindowActive(janela))
+                m_problemas << QStringLiteral("the window never became active again after \"%1\"").arg(p.texto);
             return plat::Resposta::OK;
         });
     }
-    ~CaixaQueTomaFoco() { plat::DefineRespondedor(m_anterior); }
+    // A box that never took the activation, or a window that never got it back, fails the test
+    // that used it: what it checked did not happen as a desktop does it.
+    ~CaixaQueTomaFoco()
+    {
+        plat::DefineRespondedor(m_anterior);
+        if (m_problemas.isEmpty())
+            return;
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << m_problemas.join(QLatin1String("; "));
+        else
+            QTest::qFail(qPrintable(m_problemas.join(QLatin1String("; "))), __FILE__, __LINE__);
+    }
     QStringList textos() const
     {
         QStringList r;
@@ -139,6 +153,7 @@ public:
 
 private:
     QList<plat::PedidoMensagem> m_pedidos;
+    QStringList m_problemas;
     bool m_focoDentroDaCaixa = false;
     plat::Respondedor m_anterior;
 };

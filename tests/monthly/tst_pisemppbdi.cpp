@@ -538,6 +538,7 @@ private slots:
         QFETCH(bool, caixaTomaFoco);
         DIs c;
         QStringList textos;
+        QStringList problemas; // the box's or the window's activation that never came
         const plat::Respondedor anterior = plat::DefineRespondedor([&](const plat::PedidoMensagem& p) {
             textos << p.texto;
             if (caixaTomaFoco) {
@@ -548,9 +549,12 @@ private slots:
                 QApplication::setActiveWindow(&caixa);
                 if (QTest::qWaitForWindowActive(&caixa))
                     campo->setFocus();
+                else
+                    problemas << QStringLiteral("the box of \"%1\" never became active").arg(p.texto);
                 caixa.close();
                 QApplication::setActiveWindow(c.principal.get());
-                (void)QTest::qWaitForWindowActive(c.principal.get());
+                if (!QTest::qWaitForWindowActive(c.principal.get()))
+                    problemas << QStringLiteral("the window never became active again after \"%1\"").arg(p.texto);
             }
             return plat::Resposta::OK;
         });
@@ -570,6 +574,7 @@ private slots:
         QCOMPARE(textos, QStringList{"Número da DI inválido."});
         QCOMPARE(c.tipos(), QStringLiteral("100"));
         QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
+        QCOMPARE(problemas, QStringList());
     }
 
     // The unit values: zero brings the page forward; a fourteenth integer, the format message.

@@ -61,7 +61,11 @@ public:
         m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--grava"), caminho});
     }
-    ~GravacaoEmCurso() { mata(); }
+    ~GravacaoEmCurso()
+    {
+        if (!mata())
+            qWarning("the writing process outlived its kill by 10 s");
+    }
     bool escrevendo()
     {
         QElapsedTimer relogio;
@@ -73,12 +77,13 @@ public:
         }
         return false;
     }
-    void mata()
+    // Killed and gone: false if it has not ended within the bound after the kill.
+    [[nodiscard]] bool mata()
     {
-        if (m_processo.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_processo.processId()), SIGKILL);
-            m_processo.waitForFinished(10000);
-        }
+        if (m_processo.state() == QProcess::NotRunning)
+            return true;
+        ::kill(pid_t(m_processo.processId()), SIGKILL);
+        return m_processo.waitForFinished(10000);
     }
 
 private:
@@ -434,7 +439,7 @@ private slots:
         {
             GravacaoEmCurso morta(destino);
             QVERIFY(morta.escrevendo());
-            morta.mata();
+            QVERIFY(morta.mata());
         }
         const QStringList restos = arquivosDe(subpasta);
         QCOMPARE(restos.size(), 1);
@@ -469,7 +474,7 @@ private slots:
         QCOMPARE(teste::ConteudoArquivo(destino), QByteArray("09 inteiro\r\n"));
 
         // Once that one is killed too, the next write leaves the file and the others' files only.
-        viva.mata();
+        QVERIFY(viva.mata());
         plat::ArquivoGravacao terceira(destino);
         terceira.abre();
         terceira.escreve("09 de novo\r\n");

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 
 namespace teste {
 namespace {
@@ -24,10 +25,6 @@ int NivelLaco() { return QThread::currentThread()->loopLevel(); }
 
 // How often a wait looks at its state again; never what decides it.
 constexpr int INTERVALO_MS = 5;
-// Passes of a loop with nothing up, pending or held before a step is taken as over with nothing
-// left to come: what a pass delivers (a request made again, a window's close, a box) is posted by
-// then, and each pass delivers what the one before it posted.
-constexpr int PASSAGENS_LIVRES = 3;
 
 } // namespace
 
@@ -40,6 +37,8 @@ void LimpaSaida()
 
 CaixasReais::CaixasReais(Devolucao devolucao) : m_devolucao(devolucao)
 {
+    m_rodada.setSingleShot(true);
+    m_rodada.setInterval(0);
     LimpaSaida();
     m_anterior = plat::DefineRespondedor({});
     qApp->installEventFilter(this);
@@ -99,8 +98,31 @@ QStringList CaixasReais::titulos() const
 
 bool CaixasReais::pendente() const { return m_abertas > 0 || m_devolucoes > 0; }
 
+bool CaixasReais::nosso(const QObject* alvo) const
+{
+    return alvo == this || alvo == &m_rodada || (alvo && alvo->parent() == this);
+}
+
+bool CaixasReais::passagemLivre(Passagem& passagem, bool ocupado)
+{
+    if (ocupado) {
+        passagem.armada = false;
+        return false;
+    }
+    const bool livre = passagem.armada && passagem.marca == m_entregues;
+    passagem.armada = true;
+    passagem.marca = m_entregues;
+    // A timer of no delay ends the round as soon as nothing else is ready: the loop runs its
+    // timers only with, or after, its other sources.
+    if (!livre)
+        m_rodada.start();
+    return livre;
+}
+
 bool CaixasReais::eventFilter(QObject* alvo, QEvent* evento)
 {
+    if (!nosso(alvo))
+        ++m_entregues;
     if (evento->type() == QEvent::Quit && alvo == qApp) {
         ++m_saidasAtendidas;
         return false;
@@ -232,23 +254,48 @@ bool CaixasReais::aguarda()
     const int nivel = NivelLaco();
     QElapsedTimer tempo;
     tempo.start();
-    int passagens = 0;
-    while (passagens < PASSAGENS_LIVRES) {
+    for (;;) {
+        if (tempo.elapsed() > LIMITE_MS) {
+            m_problemas << QStringLiteral("caixas, ativação ou eventos pendentes após %1 ms").arg(LIMITE_MS);
+            return false;
+        }
         // Called from the test's code: the step that showed the boxes has returned.
         devolveAposOPasso(nivel);
         if (pendente() || QApplication::activeModalWidget()) {
-            passagens = 0;
-            if (tempo.elapsed() > LIMITE_MS) {
-                m_problemas << QStringLiteral("caixas ou ativação pendentes após %1 ms").arg(LIMITE_MS);
-                return false;
-            }
             QTest::qWait(INTERVALO_MS);
             continue;
         }
-        ++passagens;
+        // Outside a running loop the events are looked at without waiting, the timers due with
+        // them: a look that delivers nothing finds nothing queued, and nothing is left to come.
+        const quint64 antes = m_entregues;
         QCoreApplication::processEvents();
+        if (m_entregues == antes && !pendente() && !QApplication::activeModalWidget())
+            return true;
     }
-    return true;
+}
+
+void CaixasReais::quandoLivre(QObject* contexto, std::function<void()> acao)
+{
+    // Wakes whatever loop runs, so that its state is looked at again; this object's, so its
+    // wake-ups are no delivery. It goes with the context, and the action with it.
+    auto* vigia = new QTimer(this);
+    vigia->setInterval(INTERVALO_MS);
+    connect(contexto, &QObject::destroyed, vigia, &QObject::deleteLater);
+    auto passagem = std::make_shared<Passagem>();
+    connect(QAbstractEventDispatcher::instance(qApp->thread()), &QAbstractEventDispatcher::aboutToBlock, vigia,
+            [this, vigia, passagem, alvo = QPointer<QObject>(contexto), acao = std::move(acao)] {
+        // The context's own modal dialog may be up: only a box keeps the loop busy.
+        if (!alvo
+            || !passagemLivre(*passagem, pendente() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+                                             || plat::SaidaPendente()))
+            return;
+        const std::function<void()> agora = acao; // the connection that holds it goes first
+        disconnect(QAbstractEventDispatcher::instance(qApp->thread()), nullptr, vigia, nullptr);
+        vigia->stop();
+        vigia->deleteLater();
+        agora();
+    });
+    vigia->start();
 }
 
 bool CaixasReais::rodaNoLaco(const std::function<void()>& acao)
@@ -257,13 +304,14 @@ bool CaixasReais::rodaNoLaco(const std::function<void()>& acao)
     bool feito = false;
     bool livre = false;
     bool prazo = false;
-    int passagens = 0;
+    Passagem passagem;
     int nivel = -1;
     std::exception_ptr erro;
     QElapsedTimer tempo;
     tempo.start();
-    // Wakes a loop that has nothing to do, so that its state is looked at again.
-    QTimer vigia;
+    // Wakes a loop that has nothing to do, so that its state is looked at again. Its own wake-ups
+    // are no delivery: it is this object's.
+    QTimer vigia(this);
     vigia.setInterval(INTERVALO_MS);
     // Looked at only as the main loop is about to wait (never inside a box's or dialog's loop,
     // nor a step's repaint): `acao` and whatever it led to are behind it. Connected after the
@@ -277,14 +325,9 @@ bool CaixasReais::rodaNoLaco(const std::function<void()>& acao)
             QCoreApplication::exit(0);
             return;
         }
-        if (pendente() || QApplication::activeModalWidget() || plat::SaidaPendente()) {
-            passagens = 0;
+        if (!passagemLivre(passagem,
+                           pendente() || QApplication::activeModalWidget() || plat::SaidaPendente()))
             return;
-        }
-        if (++passagens < PASSAGENS_LIVRES) {
-            QTimer::singleShot(0, this, [] {}); // one more pass, not a wait
-            return;
-        }
         livre = true;
         QCoreApplication::exit(0);
     });

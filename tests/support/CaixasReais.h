@@ -20,8 +20,12 @@
 //
 // Button names are compared without their mnemonic '&' ("Sim" answers "&Sim"). A box whose
 // scripted button it lacks is answered by its escape button and the fault listed in problemas().
-// Every wait is for a state (a box gone, an activation given back, the step back in its loop),
-// bounded by LIMITE_MS, far above what any step takes; a test that fails prints the boxes shown.
+// Every wait is for a state (a box gone, an activation given back, the step back in its loop,
+// the events drained), bounded by LIMITE_MS, far above what any step takes; a test that fails
+// prints the boxes shown. "Nothing left to come" is a loop that went round once, with no box up,
+// no activation to give back and no request to quit held, and delivered no event to the program:
+// nothing was queued for it (posted events, timers due, the window system's events), so nothing
+// of the step's is still on its way, however many rounds its chain of queued work took.
 // The quit state (a request held by the program, a Quit event still queued) is cleared when a
 // CaixasReais is made and when it goes: call LimpaSaida() in a test's init() or cleanup() too.
 #include <QCoreApplication>
@@ -32,6 +36,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -97,18 +102,24 @@ public:
     bool pendente() const;
 
     // Called from the test's own code, the step that showed the boxes being over: runs the events
-    // until no box is up and every activation is given back; false (and a problem listed) when
-    // that did not come within the bound.
+    // until no box is up, every activation is given back and a look at the events finds none to
+    // deliver; false (and a problem listed) when that did not come within the bound.
     bool aguarda();
 
     // Runs `acao` from the program's main loop (QCoreApplication::exec), as a menu command or a
     // click runs, and lets the loop go on until the program ends it: true. False when, `acao` and
     // whatever it led to done (no box up, every activation given back, no request to quit held),
-    // the loop has come round idle and nothing ended it; false too, with a problem listed, at the
-    // bound. An exception `acao` throws (the error routine's, caught by the tests) is rethrown.
+    // the loop has gone round delivering nothing and nothing ended it; false too, with a problem
+    // listed, at the bound. An exception `acao` throws (the error routine's, caught by the tests)
+    // is rethrown.
     bool rodaNoLaco(const std::function<void()>& acao);
     // The program asked to quit from its running main loop; true when it ended the loop.
     bool pedeSaida() { return rodaNoLaco([] { QCoreApplication::quit(); }); }
+    // Runs `acao` from whatever loop is running (a dialog's, say) once no box is up, every
+    // activation is given back, no request to quit is held and that loop has gone round
+    // delivering nothing: what the clerk finds then, whatever the machine's speed. Never once
+    // `contexto` is gone, nor when the program ended first.
+    void quandoLivre(QObject* contexto, std::function<void()> acao);
     // How many requests to quit reached the program's own handling (which closes the windows and
     // ends the loop) since this object was made: one the program holds back never gets there.
     int saidasAtendidas() const { return m_saidasAtendidas; }
@@ -117,6 +128,17 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+    // A loop's rounds, each from one moment it is about to wait to the next.
+    struct Passagem {
+        bool armada = false; // a round has begun with nothing up, pending or held
+        quint64 marca = 0;   // the deliveries counted as it began
+    };
+    // Called as a loop is about to wait: true when the round now over began and ended with
+    // nothing `ocupado` and delivered nothing but this object's own wake-ups.
+    bool passagemLivre(Passagem& passagem, bool ocupado);
+    // This object and what it owns: its timers and queued calls are no event of the program's.
+    bool nosso(const QObject* alvo) const;
+
     struct Devolver {
         QPointer<QWidget> abaixo;
         int nivel; // the event-loop level the box was shown from
@@ -140,6 +162,8 @@ private:
     Devolucao m_devolucao;
     QList<Devolver> m_aposOPasso; // activations waiting for their step's end
     QMetaObject::Connection m_espera;
+    QTimer m_rodada;         // ends a round being looked at
+    quint64 m_entregues = 0; // events delivered to the program's objects since this one was made
     int m_abertas = 0;      // boxes shown and not yet answered
     int m_devolucoes = 0;   // activations still to be given back
     int m_saidasAtendidas = 0;
