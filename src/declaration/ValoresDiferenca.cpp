@@ -17,6 +17,7 @@
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Foco.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/MessageBox.h"
@@ -321,6 +322,9 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
     JanelaDeclaracao& j = *m_lig.janela;
     if (!*m_lig.abrindo && marcada(Index)) {
         if (!j.ValidaDadosGerais()) {
+            // The refused field keeps the focus its check gave it: the untick's run lays the areas
+            // out and moves no focus away from it.
+            const QScopedValueRollback<bool> recusado(m_tiqueRecusado, true);
             caixa(Index)->setValue(plat::DESMARCADO); // runs this handler for the untick
             return;
         }
@@ -329,6 +333,16 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
     // Both areas follow their boxes on every click, whichever box changed.
     segueMandado(true);
     segueRetificacao(true);
+    if (m_tiqueRecusado || !marcada(1))
+        return;
+    // With a retificação the click takes the clerk into the values, on the page he is then shown:
+    // the Mandado page his tick has just opened, at its first entry; else the rectified number,
+    // its page brought forward. The number on a page left behind would take his next keys
+    // unseen, and one digit over its selected text empties a stored number.
+    if (Index == 0 && marcada(0))
+        plat::LevaFoco(cboModalidade[0]);
+    else
+        plat::LevaFoco(dadoGeral(0));
 }
 
 void ValoresDiferenca::ChkSimRest_Click()
@@ -400,7 +414,6 @@ void ValoresDiferenca::segueRetificacao(bool clique)
             if (quadro)
                 quadro->setEnabled(true);
         }
-        numero->setFocus(Qt::OtherFocusReason);
         return;
     }
     cboModalidade[1]->clear();
@@ -448,8 +461,10 @@ void ValoresDiferenca::segueRestituicao(bool clique)
         if (clique && m_lig.individual)
             mskDadosGerais[3]->defineTexto(QString());
         HabilitaControle(mskDadosGerais[3], true);
-        mskDadosGerais[3]->setFocus(Qt::OtherFocusReason);
+        // An opening leaves the focus where it is: the clerk starts from the general data, and a
+        // key typed at once must not replace a stored process number.
         if (clique) {
+            plat::LevaFoco(mskDadosGerais[3]);
             ApagaValoresGravados(1);
             vHouveAlteracao = true;
             CarregaGridValoresRetificacao();
