@@ -701,8 +701,9 @@ void ValoresDiferenca::grdValores_Click(int Index)
     if (m_lig.individual)
         habilitaEdicao(Index, true);
     // The opening's load of row 1 leaves the focus where the opening has it: in the field its
-    // check refused, which a move away would judge again.
-    if ((!m_lig.escolhaPeloFoco || Index == 0) && !*m_lig.abrindo)
+    // check refused, which a move away would judge again. The save's reload of a grid the clerk
+    // does not see leaves it too: a grid not shown must take no keys.
+    if ((!m_lig.escolhaPeloFoco || Index == 0) && !*m_lig.abrindo && g->isVisible())
         g->setFocus(Qt::OtherFocusReason);
 }
 

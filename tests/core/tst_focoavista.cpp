@@ -12,6 +12,7 @@
 #include "ProgramaDourado.h"
 
 #include "AmbienteIndividual.h"
+#include "DeclaracaoDourada.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "checks/Verificacoes.h"
@@ -641,6 +642,39 @@ private slots:
                 QVERIFY2(Fecha(p, codigo), qPrintable(caso));
                 p.mensagens.limpa();
             }
+        }
+    }
+
+    // Salvar with the clerk on the general data: the reload of the other pages' grids leaves the
+    // focus where he is, never in a grid of a page not shown (the monthly products and PI com PPB
+    // items, the individual mandado values behind the "Retificação" page).
+    void salvarDeixaOFoco()
+    {
+        Programa p;
+        teste::dourada::mandado("00345/11", "1", "5", "12,34");
+        vut::ExecutaSQL(vut::cn, vut::Sql(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'S', IND_RETIFICACAO = 'S', "
+                                                         "NR_VUT = ? WHERE ID_VUT_MICRO = '00345/11'"),
+                                          {NumeroRetificado()}));
+        for (bool mensal : {true, false}) {
+            const QString caso = QLatin1String(mensal ? "mensal" : "individual");
+            const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+            vut::JanelaDeclaracao* janela =
+                mensal ? p.abre(codigo, QStringLiteral("00012/09"), int(vut::enmAbrirMensal))
+                       : p.abre(codigo, QStringLiteral("00345/11"), int(vut::enmAbrirIndividual));
+            QVERIFY2(janela, qPrintable(caso));
+            teste::Digita(qobject_cast<plat::CampoTexto*>(teste::Controle(janela, QStringLiteral("txtDadosGerais(1)"))),
+                          QStringLiteral("237"));
+            if (!mensal)
+                teste::ClicaAba(janela->tabValores, 1);
+            Processa();
+            QWidget* antes = QApplication::focusWidget();
+            p.principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+            Processa();
+            QVERIFY2(p.mensagens.textos().isEmpty(), qPrintable(caso + QStringLiteral(": ") + p.mensagens.textos().join(QLatin1Char('|'))));
+            QVERIFY2(QApplication::focusWidget() == antes,
+                     qPrintable(QStringLiteral("%1: o foco foi de %2 a %3").arg(caso, Onde(antes), Onde(QApplication::focusWidget()))));
+            QVERIFY2(ParadaVisivel(janela, antes), qPrintable(caso));
+            QVERIFY2(Fecha(p, codigo), qPrintable(caso));
         }
     }
 
