@@ -6,7 +6,7 @@
 // sub-page and document kind. At 12 and 22 px, Tab and Shift+Tab never rest where the clerk
 // sees no focus: the window's frame, a tab bar's scroll arrows; a stored declaration opens with
 // the focus where one without boxes has it, whatever boxes it carries; the boxes' clicks leave the
-// focus on a control of the values page shown.
+// focus on a control of the values page shown; Salvar leaves it where the clerk is.
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
 #include "ProgramaDourado.h"
