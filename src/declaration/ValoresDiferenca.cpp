@@ -18,6 +18,7 @@
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
+#include "platform/Foco.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/MessageBox.h"
@@ -322,6 +323,9 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
     JanelaDeclaracao& j = *m_lig.janela;
     if (!*m_lig.abrindo && marcada(Index)) {
         if (!j.ValidaDadosGerais()) {
+            // The refused field keeps the focus its check gave it: the untick's run lays the areas
+            // out and moves no focus away from it.
+            const QScopedValueRollback<bool> recusado(m_tiqueRecusado, true);
             caixa(Index)->setValue(plat::DESMARCADO); // runs this handler for the untick
             return;
         }
@@ -330,6 +334,16 @@ void ValoresDiferenca::ChkMand_Retif_Click(int Index)
     // Both areas follow their boxes on every click, whichever box changed.
     segueMandado(true);
     segueRetificacao(true);
+    if (m_tiqueRecusado || !marcada(1))
+        return;
+    // With a retificação the click takes the clerk into the values, on the page he is then shown:
+    // the Mandado page his tick has just opened, at its first entry; else the rectified number,
+    // its page brought forward. The number on a page left behind would take his next keys
+    // unseen, and one digit over its selected text empties a stored number.
+    if (Index == 0 && marcada(0))
+        plat::LevaFoco(cboModalidade[0]);
+    else
+        plat::LevaFoco(dadoGeral(0));
 }
 
 void ValoresDiferenca::ChkSimRest_Click()
@@ -412,7 +426,6 @@ void ValoresDiferenca::segueRetificacao(bool clique)
             if (quadro)
                 quadro->setEnabled(true);
         }
-        numero->setFocus(Qt::OtherFocusReason);
         return;
     }
     cboModalidade[1]->clear();
@@ -460,8 +473,10 @@ void ValoresDiferenca::segueRestituicao(bool clique)
         if (clique && m_lig.individual)
             mskDadosGerais[3]->defineTexto(QString());
         HabilitaControle(mskDadosGerais[3], true);
-        mskDadosGerais[3]->setFocus(Qt::OtherFocusReason);
+        // An opening leaves the focus where it is: the clerk starts from the general data, and a
+        // key typed at once must not replace a stored process number.
         if (clique) {
+            plat::LevaFoco(mskDadosGerais[3]);
             ApagaValoresGravados(1);
             vHouveAlteracao = true;
             CarregaGridValoresRetificacao();
@@ -698,8 +713,9 @@ void ValoresDiferenca::grdValores_Click(int Index)
     if (m_lig.individual)
         habilitaEdicao(Index, true);
     // The opening's load of row 1 leaves the focus where the opening has it: in the field its
-    // check refused, which a move away would judge again.
-    if ((!m_lig.escolhaPeloFoco || Index == 0) && !*m_lig.abrindo)
+    // check refused, which a move away would judge again. The save's reload of a grid the clerk
+    // does not see leaves it too: a grid not shown must take no keys.
+    if ((!m_lig.escolhaPeloFoco || Index == 0) && !*m_lig.abrindo && g->isVisible())
         g->setFocus(Qt::OtherFocusReason);
 }
 

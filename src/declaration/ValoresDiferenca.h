@@ -70,8 +70,8 @@ public:
     void ChkSimRest_Click();
     // The opening's setting of the boxes from the stored indicators (the retificação and
     // restitution boxes only for a retificação): no click step runs, since a click validates and
-    // stores the general data, deletes stored values, empties numbers and raises the change
-    // flag; the values area is laid out as the clerk's ticks would have left it.
+    // stores the general data, deletes stored values, empties numbers, raises the change flag and
+    // moves the focus; the values area is laid out as the clerk's ticks would have left it.
     void MostraCaixasGravadas(bool mandado, bool retificacao, bool restituicao);
     // A save of the declaration with the retificação box unticked, just before its commit: the
     // declaration keeps nothing of a retificação (the row as GravaLinhaSemRetificacao leaves it,
@@ -128,7 +128,8 @@ private:
     bool ParJaIncluido(int Index, const QStringList& exceto = {});
     void ApagaValoresGravados(int Index);
     // Each area as its box stands. `clique`: the clerk's click, which also deletes what the box
-    // no longer allows and empties the numbers it drops; without it only the controls follow.
+    // no longer allows, empties the numbers it drops and (restitution) takes the focus to the
+    // process number; without it only the controls follow.
     void segueMandado(bool clique);
     void segueRetificacao(bool clique);
     void segueRestituicao(bool clique);
@@ -142,6 +143,7 @@ private:
     LigacaoValores m_lig;
     QWidget* m_area[2] = {};
     bool m_desligandoEdicao = false;
+    bool m_tiqueRecusado = false; // the untick of a box whose tick the general data refused
 };
 
 } // namespace vut

@@ -407,8 +407,9 @@ void PaginaPE::grdConsultaCodigoControleInterno_Click()
     txtDescrNCMPE->defineTexto(coluna(COL_DESCR_NCM));
     chk_Aliquota_tabPE->setValue(txtJustifLegalAliqIIPE->texto().trimmed().isEmpty() ? plat::DESMARCADO : plat::MARCADO);
     chk_Aliquota_tabP->setValue(txtJustifLegalAliqIPIPE->texto().trimmed().isEmpty() ? plat::DESMARCADO : plat::MARCADO);
-    // The opening's load of row 1 leaves the focus where the opening has it.
-    if (!m_janela.vAbrindoMensal)
+    // The opening's load of row 1 leaves the focus where the opening has it, and so does the
+    // save's reload of a page the clerk is not on: a grid not shown must take no keys.
+    if (!m_janela.vAbrindoMensal && g->isVisible())
         g->setFocus(Qt::OtherFocusReason);
 }
 

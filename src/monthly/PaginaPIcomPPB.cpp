@@ -445,8 +445,9 @@ void PaginaPIcomPPB::carregaLinhaDCR(const LinhaDCR& l, const std::function<void
         meio(coluna);
     l.pis->defineTexto(coluna(l.colunaPis));
     l.cofins->defineTexto(coluna(l.colunaCofins));
-    // The opening's load of row 1 leaves the focus where the opening has it.
-    if (!m_janela.vAbrindoMensal)
+    // The opening's load of row 1 leaves the focus where the opening has it, and so does the
+    // save's reload of a page the clerk is not on: a grid not shown must take no keys.
+    if (!m_janela.vAbrindoMensal && l.grade->isVisible())
         l.grade->setFocus(Qt::OtherFocusReason);
 }
 

@@ -31,6 +31,30 @@ void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas)
         campo->setFocus(Qt::OtherFocusReason);
 }
 
+void LevaFoco(QWidget* controle)
+{
+    if (!controle)
+        return;
+    QList<Pagina> paginas;
+    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) {
+        QWidget* pilha = w->parentWidget();
+        auto* abas = pilha ? qobject_cast<Abas*>(pilha->parentWidget()) : nullptr;
+        if (const int indice = abas ? abas->indexOf(w) : -1; indice >= 0)
+            paginas.prepend({abas, indice});
+    }
+    for (const Pagina& p : std::as_const(paginas)) {
+        if (p.abas->tab() == p.indice)
+            continue;
+        if (!p.abas->tabEnabled(p.indice))
+            return;
+        p.abas->setTab(p.indice);
+        if (p.abas->tab() != p.indice)
+            return;
+    }
+    if (controle->isEnabled())
+        controle->setFocus(Qt::OtherFocusReason);
+}
+
 bool EncerraEntrada(QWidget* janela, QWidget** deixado)
 {
     if (deixado)

@@ -34,6 +34,12 @@ public:
 // disabled page or field) is skipped, as the field rules ignore such failures.
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas = {});
 
+// Gives the focus to `controle` as a step of the program moves it there, with every page it lies
+// on brought forward first (outer tab control first): keys typed next go where the clerk sees
+// them. A page change the field being left refuses, or a disabled page, leaves the focus where it
+// is; a disabled control takes none. Unlike DevolveFoco this reports no failure.
+void LevaFoco(QWidget* controle);
+
 // Ends the entry in the control of `janela` that holds the focus (or would hold it, with the
 // window not active), as a Tab out of it would: the focus leaves it for `janela` itself and
 // the control's leave step (its LostFocus, checks and messages included) runs now. False when

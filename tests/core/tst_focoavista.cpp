@@ -4,22 +4,33 @@
 // box to its rate), a leave refused by a field's check, Tab from a tab bar into a page left
 // scrolled away, and Incluir, Alterar, Excluir and Limpar of every entry of every page,
 // sub-page and document kind. At 12 and 22 px, Tab and Shift+Tab never rest where the clerk
-// sees no focus: the window's frame, a tab bar's scroll arrows.
+// sees no focus: the window's frame, a tab bar's scroll arrows; a stored declaration opens with
+// the focus where one without boxes has it, whatever boxes it carries; the boxes' clicks leave the
+// focus on a control of the values page shown; Salvar leaves it where the clerk is.
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
 #include "ProgramaDourado.h"
 
+#include "AmbienteIndividual.h"
+#include "DeclaracaoDourada.h"
+
 #include "assistant/frmAssistenteVUT.h"
+#include "checks/Verificacoes.h"
+#include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "database/AcessoDados.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
+#include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
 #include "platform/FocoVisivel.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -334,6 +345,60 @@ bool Habilita(plat::BotaoComando* botao, QWidget* pagina)
     return botao->isEnabled();
 }
 
+// The boxes a stored declaration carries, as its indicators: mandado judicial, retificação,
+// restituição. The first, without boxes, is where the others' focus is measured from.
+struct CaixasGravadas {
+    const char* nome;
+    const char* mandado;
+    const char* retificacao;
+    const char* restituicao;
+};
+const CaixasGravadas CAIXAS_GRAVADAS[] = {
+    {"sem caixas", "N", "N", "N"},
+    {"mandado e retificação", "S", "S", "N"},
+    {"retificação e restituição", "N", "S", "S"},
+    {"mandado", "S", "N", "N"},
+    {"retificação", "N", "S", "N"},
+    {"restituição sem retificação", "N", "N", "S"},
+};
+
+// A rectified declaration's number its field takes: ten digits, the last the check digit.
+QString NumeroRetificado()
+{
+    for (int d = 0; d <= 9; ++d)
+        if (const QString n = QStringLiteral("090000002%1").arg(d); vut::ValidaDigitoVerificador(n, QStringLiteral("VUT")))
+            return n;
+    return {};
+}
+
+// Where the focus is, told apart across openings: a control named by Qt (a tab bar) by its holder.
+QString Onde(const QWidget* w)
+{
+    if (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) && w->parentWidget())
+        return Nome(w) + QStringLiteral(" de ") + Nome(w->parentWidget());
+    return Nome(w);
+}
+
+// The controls of `depois` whose value is not the one `antes` had ("name=value" entries).
+QStringList Mudados(const QStringList& antes, const QStringList& depois)
+{
+    QStringList mudados;
+    for (const QString& e : depois)
+        if (!antes.contains(e))
+            mudados << e;
+    return mudados;
+}
+
+// The working window closed as the clerk closes it, with No to a question.
+bool Fecha(Programa& p, int codigo)
+{
+    p.mensagens.responde(plat::Resposta::Nao);
+    p.principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+    Processa();
+    p.mensagens.esqueceRespostas();
+    return !vut::Formulario(codigo);
+}
+
 } // namespace
 
 class TesteFocoAVista : public QObject {
@@ -421,6 +486,196 @@ private slots:
         }
         QVERIFY(saidas > 0);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
+    // Both windows at 12 and 22 px, a stored declaration opened with each set of boxes: the focus
+    // is where the same declaration without boxes has it (never in the rectified number on a
+    // page not shown, nor in the process number, far down at 22 px, its text selected), in view,
+    // with its page at its top; a key typed at once changes no control but the focused one.
+    void aberturaComCaixasGravadas()
+    {
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        Programa p;
+        const QString numero = NumeroRetificado();
+        QVERIFY(!numero.isEmpty());
+        QStringList falhas;
+        for (int pixels : {12, 22}) {
+            QFont fonte = antes;
+            fonte.setPixelSize(pixels);
+            QApplication::setFont(fonte);
+            for (bool mensal : {true, false}) {
+                const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+                const QString id = mensal ? QStringLiteral("00012/09") : QStringLiteral("00345/11");
+                QString semCaixas;
+                for (const CaixasGravadas& c : CAIXAS_GRAVADAS) {
+                    const QString caso = QStringLiteral("%1 px %2, %3")
+                                             .arg(pixels)
+                                             .arg(QLatin1String(mensal ? "mensal" : "individual"), QString::fromUtf8(c.nome));
+                    vut::ExecutaSQL(vut::cn, vut::Sql(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = ?, IND_RETIFICACAO = ?, "
+                                                                     "IND_RESTITUICAO = ?, NR_VUT = ?, NR_PROC_ADM_FISCAL = ? "
+                                                                     "WHERE ID_VUT_MICRO = ?"),
+                                                      {QLatin1String(c.mandado), QLatin1String(c.retificacao),
+                                                       QLatin1String(c.restituicao), numero,
+                                                       QStringLiteral("12345678901234567"), id}));
+                    vut::JanelaDeclaracao* janela =
+                        p.abre(codigo, id, mensal ? int(vut::enmAbrirMensal) : int(vut::enmAbrirIndividual));
+                    QVERIFY2(janela, qPrintable(caso));
+                    QVERIFY2(p.mensagens.textos().isEmpty(), qPrintable(caso + QStringLiteral(": ")
+                                                                       + p.mensagens.textos().join(QLatin1Char('|'))));
+
+                    QWidget* foco = QApplication::focusWidget();
+                    const QString onde = Onde(foco);
+                    if (semCaixas.isEmpty())
+                        semCaixas = onde;
+                    else if (onde != semCaixas)
+                        falhas << QStringLiteral("%1: o foco foi a %2, sem caixas a %3").arg(caso, onde, semCaixas);
+                    if (!foco || !janela->isAncestorOf(foco) || !foco->isVisible() || !AVista(foco))
+                        falhas << QStringLiteral("%1: o foco em %2, que não se vê").arg(caso, onde);
+                    const auto* pagina = qobject_cast<QScrollArea*>(janela->tabDeclaracao->currentWidget());
+                    if (janela->tabDeclaracao->tab() != 0 || !pagina
+                        || pagina->verticalScrollBar()->value() != pagina->verticalScrollBar()->minimum())
+                        falhas << caso + QStringLiteral(": a página aberta fora do seu topo");
+
+                    const QStringList estado = teste::EstadoDosControles(janela, false);
+                    auto* campo = qobject_cast<plat::CampoTexto*>(foco);
+                    const QString texto = campo ? campo->texto() : QString();
+                    if (foco)
+                        QTest::keyClick(foco, Qt::Key_1);
+                    Processa();
+                    // Only the control the clerk sees focused may take it, and never as one of the
+                    // numbers the boxes hold.
+                    const bool focoVisto = foco && foco->isVisible() && AVista(foco);
+                    for (const QString& mudado : Mudados(estado, teste::EstadoDosControles(janela, false)))
+                        if (!focoVisto || !mudado.startsWith(teste::NomeDoControle(foco) + QLatin1Char('='))
+                            || mudado.startsWith(QLatin1String("mskDadosGerais(0)="))
+                            || mudado.startsWith(QLatin1String("mskDadosGerais(3)=")))
+                            falhas << caso + QStringLiteral(": a tecla mudou ") + mudado;
+                    // As opened, for the closing to find nothing to ask about.
+                    if (campo)
+                        campo->defineTexto(texto);
+                    QVERIFY2(Fecha(p, codigo), qPrintable(caso));
+                    p.mensagens.limpa();
+                }
+            }
+        }
+        for (const QString& f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
+    }
+
+    // Both windows at 12 and 22 px, a new declaration's boxes clicked: Mandado, then Retificação
+    // shows the "Retificação" page with its number focused, in view, taking the digits typed;
+    // Mandado off leaves the focus on a control in view, and on again shows the Mandado page with
+    // the focus on a control of it. A tick the general data refuse leaves the focus on the field
+    // the message names.
+    void caixasClicadas()
+    {
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        Programa p;
+        vut::ExecutaSQL(vut::cn, vut::Sql(QStringLiteral("INSERT OR IGNORE INTO UNIDADE_FEDERATIVA (CD_UF_DESTINO, NM_UF) "
+                                                         "VALUES ('SP', 'Estado SP')")));
+        const QString numero = NumeroRetificado();
+        for (int pixels : {12, 22}) {
+            QFont fonte = antes;
+            fonte.setPixelSize(pixels);
+            QApplication::setFont(fonte);
+            for (bool mensal : {true, false}) {
+                const QString caso = QStringLiteral("%1 px %2").arg(pixels).arg(QLatin1String(mensal ? "mensal" : "individual"));
+                const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+                vut::JanelaDeclaracao* janela =
+                    p.abre(codigo, QString(), mensal ? int(vut::enmNovaMensal) : int(vut::enmNovaIndividual));
+                QVERIFY2(janela, qPrintable(caso));
+                const auto campo = [janela](const char* nome) {
+                    return qobject_cast<plat::CampoTexto*>(teste::Controle(janela, QLatin1String(nome)));
+                };
+                if (mensal) {
+                    teste::Digita(campo("mskDadosGerais(1)"), QStringLiteral("11222333000181"));
+                    teste::Digita(campo("txtDadosGeraisMensal(0)"), QStringLiteral("05"));
+                    teste::Digita(campo("txtDadosGeraisMensal(1)"), QStringLiteral("2009"));
+                } else {
+                    teste::AmbienteIndividual::preencheDadosGerais(static_cast<vut::frmVUTindividualNovo*>(janela));
+                }
+                QWidget* mandado = teste::Controle(janela, QStringLiteral("ChkMand_Retif(0)"));
+                QWidget* retificacao = teste::Controle(janela, QStringLiteral("ChkMand_Retif(1)"));
+                auto* numeroRetificado = qobject_cast<plat::CampoMascarado*>(campo("mskDadosGerais(0)"));
+                plat::Abas* valores = janela->tabValores;
+                const auto clica = [](QWidget* caixa) {
+                    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(4, caixa->height() / 2));
+                    Processa();
+                };
+                const auto focoAVista = [&](const QString& passo, const QWidget* pagina) {
+                    QWidget* foco = QApplication::focusWidget();
+                    QVERIFY2(foco && ParadaVisivel(janela, foco) && AVista(foco),
+                             qPrintable(QStringLiteral("%1, %2: o foco em %3").arg(caso, passo, Onde(foco))));
+                    if (pagina)
+                        QVERIFY2(pagina->isAncestorOf(foco),
+                                 qPrintable(QStringLiteral("%1, %2: o foco em %3, fora da página à frente").arg(caso, passo, Onde(foco))));
+                };
+
+                clica(mandado);
+                QCOMPARE(valores->tab(), 0);
+                clica(retificacao);
+                QVERIFY2(p.mensagens.textos().isEmpty(), qPrintable(caso + QStringLiteral(": ")
+                                                                   + p.mensagens.textos().join(QLatin1Char('|'))));
+                QCOMPARE(valores->tab(), 1);
+                QCOMPARE(QApplication::focusWidget(), numeroRetificado);
+                focoAVista(QStringLiteral("Retificação marcada"), valores->widget(1));
+                QTest::keyClicks(QApplication::focusWidget(), numero);
+                QCOMPARE(numeroRetificado->digitos(), numero);
+
+                clica(mandado);
+                focoAVista(QStringLiteral("Mandado desmarcado"), valores->currentWidget());
+                clica(mandado);
+                QCOMPARE(valores->tab(), 0);
+                focoAVista(QStringLiteral("Mandado marcado de novo"), valores->widget(0));
+
+                // Refused: the CNPJ emptied, Mandado ticked off and on again.
+                clica(mandado);
+                teste::Digita(campo("mskDadosGerais(1)"), QString());
+                clica(mandado);
+                QCOMPARE(p.mensagens.textos(), QStringList{QStringLiteral("O campo CNPJ do internador deve ser preenchido.")});
+                QCOMPARE(QApplication::focusWidget(), campo("mskDadosGerais(1)"));
+                QCOMPARE(qobject_cast<plat::CaixaMarcacao*>(mandado)->value(), int(plat::DESMARCADO));
+                p.mensagens.limpa();
+                QVERIFY2(Fecha(p, codigo), qPrintable(caso));
+                p.mensagens.limpa();
+            }
+        }
+    }
+
+    // Salvar with the clerk on the general data: the reload of the other pages' grids leaves the
+    // focus where he is, never in a grid of a page not shown (the monthly products and PI com PPB
+    // items, the individual mandado values behind the "Retificação" page).
+    void salvarDeixaOFoco()
+    {
+        Programa p;
+        teste::dourada::mandado("00345/11", "1", "5", "12,34");
+        vut::ExecutaSQL(vut::cn, vut::Sql(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'S', IND_RETIFICACAO = 'S', "
+                                                         "NR_VUT = ? WHERE ID_VUT_MICRO = '00345/11'"),
+                                          {NumeroRetificado()}));
+        for (bool mensal : {true, false}) {
+            const QString caso = QLatin1String(mensal ? "mensal" : "individual");
+            const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+            vut::JanelaDeclaracao* janela =
+                mensal ? p.abre(codigo, QStringLiteral("00012/09"), int(vut::enmAbrirMensal))
+                       : p.abre(codigo, QStringLiteral("00345/11"), int(vut::enmAbrirIndividual));
+            QVERIFY2(janela, qPrintable(caso));
+            teste::Digita(qobject_cast<plat::CampoTexto*>(teste::Controle(janela, QStringLiteral("txtDadosGerais(1)"))),
+                          QStringLiteral("237"));
+            if (!mensal)
+                teste::ClicaAba(janela->tabValores, 1);
+            Processa();
+            QWidget* antes = QApplication::focusWidget();
+            p.principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+            Processa();
+            QVERIFY2(p.mensagens.textos().isEmpty(), qPrintable(caso + QStringLiteral(": ") + p.mensagens.textos().join(QLatin1Char('|'))));
+            QVERIFY2(QApplication::focusWidget() == antes,
+                     qPrintable(QStringLiteral("%1: o foco foi de %2 a %3").arg(caso, Onde(antes), Onde(QApplication::focusWidget()))));
+            QVERIFY2(ParadaVisivel(janela, antes), qPrintable(caso));
+            QVERIFY2(Fecha(p, codigo), qPrintable(caso));
+        }
     }
 
     void focoAVista_data()

@@ -443,8 +443,10 @@ private slots:
         QCOMPARE(g.mensagens.textos(), QStringList());
         QCOMPARE(g.retificacao->value(), plat::MARCADO);
         QCOMPARE(g.numero->digitos().trimmed(), QStringLiteral("090000001"));
-        // The focus leaves the number the opening put it in, as the window's activation or the
-        // clerk's click moves it on a desktop.
+        // The opening leaves the focus out of the number; the clerk clicks into it and out again
+        // without a key.
+        QVERIFY(QApplication::focusWidget() != g.numero);
+        QTest::mouseClick(g.numero, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), g.numero);
         QTest::mouseClick(g.banco, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), g.banco);

@@ -203,7 +203,8 @@ private slots:
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringList{"0"});
     }
 
-    // ALC stores with its tick and leaves the rectified number alone even with the mandado box ticked.
+    // ALC stores with its tick and leaves the rectified number alone even with the mandado box ticked;
+    // with the retificação ticked its click takes the focus to that number, its page brought forward.
     void alcGuardaEMantemNumero()
     {
         AmbienteIndividual a;
@@ -218,7 +219,8 @@ private slots:
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT IN_SAIDA_ALC_AO FROM VUT_INDIVIDUAL WHERE ID_VUT_MICRO = '%1'")
                                      .arg(j->idMicro)),
                  QStringList{"S"});
-        QCOMPARE(j->tabValores->tab(), 0);
+        QCOMPARE(j->tabValores->tab(), 1);
+        QCOMPARE(QApplication::focusWidget(), j->mskDadosGerais[0]);
 
         // Restitution: the retificação entry closes, the process number takes the focus.
         j->tabValores->setTab(1);

@@ -885,8 +885,8 @@ private slots:
         QVERIFY(a.pendente("SELECT * FROM VUT").isEmpty());
     }
 
-    // The mandado tick empties the rectified number even with the retificação ticked; with both
-    // ticked, ticking the retificação shows the mandado page.
+    // The mandado tick empties the rectified number even with the retificação ticked, and shows its
+    // own page; with both ticked, ticking the retificação shows its page with the number focused.
     void ambasAsCaixas()
     {
         Ambiente a;
@@ -904,7 +904,8 @@ private slots:
         clicaPagina(j->tabValores, 0);
         digita(j->txtDadosGerais[2], QStringLiteral("1"));
         QTest::mouseClick(j->ChkMand_Retif[1], Qt::LeftButton);
-        QCOMPARE(j->tabValores->tab(), 0);
+        QCOMPARE(j->tabValores->tab(), 1);
+        QCOMPARE(QApplication::focusWidget(), j->mskDadosGerais[0]);
         QCOMPARE(a.mensagens.quantidade(), 0);
     }
 
