@@ -132,6 +132,8 @@ void EscolheUnidadeNaLista(plat::Lista* lista, const QString& unidade)
 {
     if (g_escolhas)
         g_escolhas->guarda(lista, unidade, &EscolheUnidadeNaLista);
+    if (lista->listCount() == 0)
+        return;
     const QString aparada = unidade.trimmed();
     int escolhida = -1;
     if (!ChaveUnidade(unidade).isEmpty()) {
