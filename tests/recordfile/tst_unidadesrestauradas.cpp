@@ -274,6 +274,15 @@ struct Programa : teste::Ambiente {
         return r;
     }
 
+    // The unit names the declaration's rows hold are still `antes`, to the letter.
+    void confereUnidades(const QStringList& antes, const QString& id, bool mensal)
+    {
+        const QStringList depois = unidadesGuardadas(id, mensal);
+        for (qsizetype i = 0; i < std::max(antes.size(), depois.size()); ++i)
+            if (antes.value(i) != depois.value(i))
+                falhas << QStringLiteral("\"%1\" became \"%2\"").arg(antes.value(i), depois.value(i));
+    }
+
     // A button pressed: no message may come.
     void pressiona(const char* botao, const QString& onde)
     {
@@ -420,51 +429,53 @@ private slots:
             id = p.gravaELe(id, caminho == 0);
             QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
         }
-        QCOMPARE(unidadesDaTabela(), naTabela);
+        if (unidadesDaTabela() != naTabela)
+            p.falhas << QStringLiteral("read back, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
         // Each row under the table's own name, or as an earlier version left it.
-        QStringList guardadas;
-        for (const QString& u : unidades)
-            guardadas << u;
+        QStringList guardadas = unidades;
         QStringList dasLinhas;
         for (const QString& l : unidadesGuardadas(id, mensal))
-            if (const QString u = l.section(u'|', 1); u != QLatin1String("<NULL>"))
-                dasLinhas << u;
+            dasLinhas << l.section(u'|', 1);
         dasLinhas.removeDuplicates();
         dasLinhas.sort();
         guardadas.sort();
-        QCOMPARE(dasLinhas, guardadas);
+        if (dasLinhas != guardadas)
+            p.falhas << QStringLiteral("read back under \"%1\"").arg(dasLinhas.join(QLatin1String("\", \"")));
 
         QVERIFY(p.abre(id, mensal));
         const QStringList antes = unidadesGuardadas(id, mensal);
-        const auto quantidades = [](const char* sql, const char* codigo) {
-            return linhas(QString::fromLatin1(sql), {QString::fromLatin1(codigo)});
+        const auto quantidades = [&p](const char* sql, const char* codigo, const QStringList& esperadas) {
+            const QStringList guardadas = linhas(QString::fromLatin1(sql), {QString::fromLatin1(codigo)});
+            if (guardadas != esperadas)
+                p.falhas << QStringLiteral("%1 stored as %2").arg(QLatin1String(codigo), guardadas.join(u' '));
         };
         if (mensal) {
             const char* destinos = "SELECT d.QT_PROD_LOC_DEST FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d "
                                    "ON d.ID_ITEM_VUT = i.ID_ITEM_VUT WHERE i.CD_INT_PRODUTO = ? ORDER BY 1";
             p.altera({&mensal::PE, QStringLiteral("NB-14")}, "mskPE(2)", QStringLiteral("7"));
-            QCOMPARE(quantidades(destinos, "NB-14"), (QStringList{"1,00000", "7,00000"}));
+            quantidades(destinos, "NB-14", {"1,00000", "7,00000"});
             p.altera({&mensal::PRODUTO, QStringLiteral("TEC-USB")}, "mskPIsemPPB(3)", QStringLiteral("6"));
-            QCOMPARE(quantidades(destinos, "TEC-USB"), QStringList{"6,00000"});
+            quantidades(destinos, "TEC-USB", {"6,00000"});
             p.altera({&mensal::INSUMO, QStringLiteral("MOUSE-OPT"), QStringLiteral("TEC-USB")}, "mskPIsemPPB(4)",
                      QStringLiteral("3"));
-            QCOMPARE(quantidades("SELECT QT_INSUMO_POR_PROD FROM INSUMO_ITEM_VUT_MEN WHERE CD_INT_INSUMO = ?",
-                                 "MOUSE-OPT"),
-                     QStringList{"3,00000"});
-            QCOMPARE(unidadesGuardadas(id, mensal), antes);
+            quantidades("SELECT QT_INSUMO_POR_PROD FROM INSUMO_ITEM_VUT_MEN WHERE CD_INT_INSUMO = ?", "MOUSE-OPT",
+                        {"3,00000"});
+        } else {
+            p.altera({&individual::PE, QStringLiteral("NB-15")}, "mskProdutoEstrangeiroNFS(1)", QStringLiteral("7"));
+            quantidades("SELECT p.QT_INT_UNID_NFS FROM ITEM_NFS i JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM "
+                        "WHERE i.CD_INT_PROD = ?",
+                        "NB-15", {"7,00000"});
+        }
+        p.confereUnidades(antes, id, mensal);
+        if (mensal) {
             p.inclui({&mensal::PE, QStringLiteral("NB-14")}, teste::DEMAIS, id, mensal);
             p.inclui({&mensal::PRODUTO, QStringLiteral("TEC-USB")}, teste::DEMAIS, id, mensal);
         } else {
-            p.altera({&individual::PE, QStringLiteral("NB-15")}, "mskProdutoEstrangeiroNFS(1)", QStringLiteral("7"));
-            QCOMPARE(quantidades("SELECT p.QT_INT_UNID_NFS FROM ITEM_NFS i JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM "
-                                 "WHERE i.CD_INT_PROD = ?",
-                                 "NB-15"),
-                     QStringList{"7,00000"});
-            QCOMPARE(unidadesGuardadas(id, mensal), antes);
             p.inclui({&individual::PE, QStringLiteral("NB-15")}, QStringLiteral("2"), id, mensal);
         }
+        if (unidadesDaTabela() != naTabela)
+            p.falhas << QStringLiteral("altered and included, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
         QCOMPARE(p.falhas.join(u'\n'), QString());
-        QCOMPARE(unidadesDaTabela(), naTabela);
         p.fecha();
     }
 
@@ -493,12 +504,14 @@ private slots:
             p.principal, p.mensagens, QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/") + nome, backup);
         QVERIFY2(!id.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
         p.mensagens.limpa();
-        QCOMPARE(linhas(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
-                                       "SELECT NM_UNID_MED_DEST FROM DESTINO_ITEM_VUT_MEN UNION ALL SELECT "
-                                       "NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
-                                       "FROM ITEM_NFS UNION ALL SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS) "
-                                       "WHERE u <> '' AND u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA)")),
-                 QStringList());
+        const QStringList semUnidade =
+            linhas(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
+                                  "SELECT NM_UNID_MED_DEST FROM DESTINO_ITEM_VUT_MEN UNION ALL SELECT "
+                                  "NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                  "FROM ITEM_NFS UNION ALL SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS) "
+                                  "WHERE u <> '' AND u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+        if (!semUnidade.isEmpty())
+            p.falhas << QStringLiteral("rows under names no unit has: \"%1\"").arg(semUnidade.join(QLatin1String("\", \"")));
         // The golden files were made for the writer: their DCR and DCR-E numbers are none the
         // pages' fields take, and the individual general data does not let the clerk on.
         if (mensal) {
@@ -534,12 +547,18 @@ private slots:
                                   {&individual::NACIONAL, QStringLiteral("CAFE01")}};
         for (const Linha& l : alteradas)
             p.altera(l);
-        QCOMPARE(p.falhas.join(u'\n'), QString());
-        QCOMPARE(unidadesGuardadas(id, mensal), antes);
+        p.confereUnidades(antes, id, mensal);
         // Written from the window's own connection, the alters not yet saved.
         const QString segunda = p.grava(id, backup, QStringLiteral("segunda"));
-        QVERIFY2(!segunda.isEmpty(), qPrintable(p.falhas.join(u'\n')));
-        QCOMPARE(conteudo(segunda), conteudo(primeira));
+        const QList<QByteArray> registros = conteudo(primeira).split('\n');
+        const QList<QByteArray> deNovo = conteudo(segunda).split('\n');
+        for (qsizetype i = 0; i < std::max(registros.size(), deNovo.size()); ++i)
+            if (registros.value(i) != deNovo.value(i)) {
+                p.falhas << QStringLiteral("written again, record %1 was\n%2\nand is\n%3")
+                                .arg(i + 1)
+                                .arg(QString::fromLatin1(registros.value(i)), QString::fromLatin1(deNovo.value(i)));
+                break;
+            }
 
         if (mensal) {
             p.inclui({&mensal::PE, QStringLiteral("PE-1")}, teste::DEMAIS, id, mensal);
