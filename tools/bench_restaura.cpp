@@ -85,7 +85,9 @@ double shellInsere(const QString& shell, const QString& banco, const QString& ba
 
 constexpr int ITENS_UNIDADES = 5000;
 
-QString nomeUnidade(int i) { return QStringLiteral("UNIDADE %1").arg(i, 2, 10, QLatin1Char('0')); }
+// Without an inner blank, so that a name as typed is found at once by the reader of every
+// version: only the padding tells the two tables apart.
+QString nomeUnidade(int i) { return QStringLiteral("UNIDADE%1").arg(i, 2, 10, QLatin1Char('0')); }
 
 double cpu()
 {
@@ -107,7 +109,7 @@ QString arquivoComUnidades(const bench::Declaracao& d, int n, const QString& pas
         bench::declaracaoMensal(ins, QString::fromLatin1(d.id));
     else
         bench::declaracaoIndividual(ins, QString::fromLatin1(d.id));
-    const QString nome = QStringLiteral("'UNIDADE ' || substr('0' || (%1 % %2 + 1), -2)");
+    const QString nome = QStringLiteral("'UNIDADE' || substr('0' || (%1 % %2 + 1), -2)");
     for (const auto& [tabela, coluna, chave] :
          {std::tuple{"ITEM_VUT_MEN", "NM_UNID_MED_PROD", "ID_ITEM_VUT"},
           std::tuple{"DESTINO_ITEM_VUT_MEN", "NM_UNID_MED_DEST", "ID_DEST_PRODUTO"},
