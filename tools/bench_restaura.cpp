@@ -167,7 +167,7 @@ Leitura le(const QString& arquivo, int n, bool preenchidas, const QString& pasta
 int unidades(const QString& shell)
 {
     std::printf("\nunits: %d items per declaration, each file read into a unit table of the names as typed and of "
-                "them padded to 50, CPU seconds, best of 3\n",
+                "them padded to 50, CPU seconds, best of 5\n",
                 ITENS_UNIDADES);
     std::printf("%-11s %5s | %9s %11s %7s | %9s %9s %7s\n", "declaration", "units", "typed s", "padded s", "ratio",
                 "read s", "sqlite3 s", "ratio");
@@ -179,7 +179,7 @@ int unidades(const QString& shell)
             const QString arquivo = arquivoComUnidades(d, n, origem.path(), saida);
             double exatas = 1e9, preenchidas = 1e9, leitura = 1e9, shellSeg = 0;
             qint64 rows = 0;
-            for (int rodada = 0; rodada < 3; ++rodada)
+            for (int rodada = 0; rodada < 5; ++rodada)
                 for (const bool preenchida : {false, true}) {
                     QTemporaryDir destino;
                     const Leitura l = le(arquivo, n, preenchida, destino.path());
@@ -196,7 +196,7 @@ int unidades(const QString& shell)
                         preenchidas / exatas, leitura, shellSeg, leitura / shellSeg);
         }
     }
-    std::printf("ratio: padded over typed; then the padded read's time (best of 3) over the shell's inserting the "
+    std::printf("ratio: padded over typed; then the padded read's time (best of 5) over the shell's inserting the "
                 "rows it added\n");
     return 0;
 }
