@@ -4,6 +4,12 @@
 // reader's records and items per second for the same file, and the reader's time over the time
 // the sqlite3 shell takes to insert the same rows in one transaction into a copy of the same
 // empty database (foreign keys on, checked at the commit; the shell's start-up taken off).
+// Then the units: the two declarations at 5,000 items whose units are spread over 50 and over 99
+// names, each file read into a database whose unit table holds those names as typed, and into one
+// holding them padded to their field as the table import stores them; the reader's CPU time for
+// each, their ratio, and the padded read's time over the shell's. "bench_restaura unidades
+// exatas|preenchidas 50|99 mensal|individual" runs one such read alone, for callgrind
+// (--toggle-collect='vut::RestauraArquivoVUT*').
 // Build it apart from the sanitized test build: -DVUT_BENCH=ON -DVUT_SANITIZE=OFF.
 #include "bench_declaracoes.h"
 
@@ -13,6 +19,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <ctime>
+#include <tuple>
 
 namespace {
 
@@ -53,12 +62,174 @@ void linhasNovas(const QString& shell, const QString& banco, const QString& ante
     bench::rodaShell(shell, banco, arquivoSQL, saida);
 }
 
+// What the shell takes, without its start-up `partida`, to insert in one transaction into the
+// copy `bancoShell` (taken before the read) the rows the reader added to `banco`; the rows' count
+// in `rows`.
+double shellInsere(const QString& shell, const QString& banco, const QString& bancoShell, const QString& pasta,
+                   double partida, qint64& rows)
+{
+    const QString insercoes = QDir(pasta).filePath(QStringLiteral("insercoes.sql"));
+    linhasNovas(shell, banco, bancoShell, pasta, insercoes);
+    QFile f(insercoes);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(insercoes));
+    const QByteArray linhasInseridas = f.readAll();
+    rows = linhasInseridas.count("INSERT INTO ");
+    const QString arquivoSQL = QDir(pasta).filePath(QStringLiteral("insere.sql"));
+    bench::gravaTexto(arquivoSQL, "PRAGMA foreign_keys = ON;\nBEGIN;\nPRAGMA defer_foreign_keys = ON;\n"
+                                      + linhasInseridas + "COMMIT;\n");
+    return std::max(bench::rodaShell(shell, bancoShell, arquivoSQL) - partida, 1e-6);
+}
+
+// --- The units ---
+
+constexpr int ITENS_UNIDADES = 5000;
+
+// Without an inner blank, so that a name as typed is found at once by the reader of every
+// version: only the padding tells the two tables apart.
+QString nomeUnidade(int i) { return QStringLiteral("UNIDADE%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+double cpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The declaration `d` at 5,000 items, its items', destinations' and insumos' units spread over
+// `n` names, written for transmission into `saida`: the file.
+QString arquivoComUnidades(const bench::Declaracao& d, int n, const QString& pasta, const QString& saida)
+{
+    using namespace vut;
+    bench::ITENS = ITENS_UNIDADES;
+    bench::abreBancoNovo(pasta);
+    bench::Insercoes ins;
+    cn->BeginTrans();
+    if (QByteArray(d.tipo) == "monthly")
+        bench::declaracaoMensal(ins, QString::fromLatin1(d.id));
+    else
+        bench::declaracaoIndividual(ins, QString::fromLatin1(d.id));
+    const QString nome = QStringLiteral("'UNIDADE' || substr('0' || (%1 % %2 + 1), -2)");
+    for (const auto& [tabela, coluna, chave] :
+         {std::tuple{"ITEM_VUT_MEN", "NM_UNID_MED_PROD", "ID_ITEM_VUT"},
+          std::tuple{"DESTINO_ITEM_VUT_MEN", "NM_UNID_MED_DEST", "ID_DEST_PRODUTO"},
+          std::tuple{"INSUMO_ITEM_VUT_MEN", "NM_UNID_MED_INSUMO", "ID_INSUMO_ITEM"},
+          std::tuple{"ITEM_NFS", "NM_UNID_MED_PROD", "ID_ITEM"}, std::tuple{"INSUMO_ITEM_NFS", "NM_UNID_MED_INSUMO", "ID_INSUMO"}})
+        ExecutaSQL(cn, Sql(QStringLiteral("UPDATE %1 SET %2 = %3")
+                               .arg(QLatin1String(tabela), QLatin1String(coluna), nome.arg(QLatin1String(chave)).arg(n))));
+    cn->CommitTrans();
+    const QString arquivo = bench::grava(d, saida).arquivo;
+    FechaConexao(cn);
+    return arquivo;
+}
+
+struct Leitura {
+    double cpu;  // the reader's CPU time
+    double wall; // and its time
+    QString banco, bancoShell, pasta;
+};
+
+// `arquivo` read into a new database in `pasta` whose unit table holds the `n` names, padded to
+// their field (`preenchidas`) or as typed; the shell's copy of that database taken before the read.
+Leitura le(const QString& arquivo, int n, bool preenchidas, const QString& pasta)
+{
+    using namespace vut;
+    bench::abreBancoNovo(pasta);
+    for (const char* ncm : NCMS)
+        ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO) VALUES (?)"), {QString::fromLatin1(ncm)}));
+    for (int i = 1; i <= n; ++i)
+        ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA, NM_MEDIDA) VALUES (?, ?)"),
+                           {QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')),
+                            preenchidas ? nomeUnidade(i).leftJustified(50, u' ') : nomeUnidade(i)}));
+    vImportaTabela = QStringLiteral("NAO");
+    Leitura l{0, 0, QDir(pasta).filePath(ARQUIVO_BANCO), QDir(pasta).filePath(QStringLiteral("shell.mdb")), pasta};
+    if (!QFile::copy(l.banco, l.bancoShell))
+        qFatal("cannot copy %s", qPrintable(l.banco));
+    bench::mensagens().clear();
+    QElapsedTimer t;
+    t.start();
+    const double antes = cpu();
+    RestauraArquivoVUT(QFileInfo(arquivo).absolutePath(), QFileInfo(arquivo).fileName());
+    l.cpu = cpu() - antes;
+    l.wall = double(t.nsecsElapsed()) / 1e9;
+    if (bench::mensagens().size() != 1 || !bench::mensagens().first().startsWith(QStringLiteral("Relatório da importação:")))
+        qFatal("read failed: %s", qPrintable(bench::mensagens().join(QStringLiteral(" / "))));
+    Recordset rs;
+    AbreRecordset(cn,
+                  Sql(QStringLiteral("SELECT NM_MEDIDA FROM UNIDADE_MEDIDA WHERE CD_UNID_MEDIDA > ?"),
+                      {QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))}),
+                  rs);
+    if (!rs.eof())
+        qFatal("the read added the unit \"%s\"", qPrintable(rs.texto(0)));
+    return l;
+}
+
+int unidades(const QString& shell)
+{
+    std::printf("\nunits: %d items per declaration, each file read into a unit table of the names as typed and of "
+                "them padded to 50, CPU seconds, best of 5\n",
+                ITENS_UNIDADES);
+    std::printf("%-11s %5s | %9s %11s %7s | %9s %9s %7s\n", "declaration", "units", "typed s", "padded s", "ratio",
+                "read s", "sqlite3 s", "ratio");
+    for (const int n : {50, 99}) {
+        for (const bench::Declaracao& d : bench::DECLARACOES) {
+            QTemporaryDir origem;
+            const QString saida = QDir(origem.path()).filePath(QStringLiteral("saida"));
+            QDir().mkpath(saida);
+            const QString arquivo = arquivoComUnidades(d, n, origem.path(), saida);
+            double exatas = 1e9, preenchidas = 1e9, leitura = 1e9, shellSeg = 0;
+            qint64 rows = 0;
+            for (int rodada = 0; rodada < 5; ++rodada)
+                for (const bool preenchida : {false, true}) {
+                    QTemporaryDir destino;
+                    const Leitura l = le(arquivo, n, preenchida, destino.path());
+                    (preenchida ? preenchidas : exatas) = std::min(preenchida ? preenchidas : exatas, l.cpu);
+                    if (preenchida && rodada == 0) {
+                        const double partida = bench::partidaShell(shell, l.bancoShell, destino.path());
+                        shellSeg = shellInsere(shell, l.banco, l.bancoShell, destino.path(), partida, rows);
+                    }
+                    vut::FechaConexao(vut::cn);
+                    if (preenchida)
+                        leitura = std::min(leitura, l.wall);
+                }
+            std::printf("%-11s %5d | %9.3f %11.3f %7.3f | %9.3f %9.3f %7.2f\n", d.tipo, n, exatas, preenchidas,
+                        preenchidas / exatas, leitura, shellSeg, leitura / shellSeg);
+        }
+    }
+    std::printf("ratio: padded over typed; then the padded read's time (best of 5) over the shell's inserting the "
+                "rows it added\n");
+    return 0;
+}
+
+// One read alone, for callgrind: "unidades exatas|preenchidas 50|99 mensal|individual".
+int umaLeitura(const QStringList& args)
+{
+    const bool preenchidas = args.value(2) == QLatin1String("preenchidas");
+    const int n = args.value(3).toInt();
+    const bench::Declaracao& d = bench::DECLARACOES[args.value(4) == QLatin1String("individual") ? 1 : 0];
+    if ((!preenchidas && args.value(2) != QLatin1String("exatas")) || (n != 50 && n != 99)) {
+        std::fprintf(stderr, "bench_restaura unidades exatas|preenchidas 50|99 mensal|individual\n");
+        return 2;
+    }
+    QTemporaryDir origem;
+    const QString saida = QDir(origem.path()).filePath(QStringLiteral("saida"));
+    QDir().mkpath(saida);
+    const QString arquivo = arquivoComUnidades(d, n, origem.path(), saida);
+    QTemporaryDir destino;
+    const Leitura l = le(arquivo, n, preenchidas, destino.path());
+    std::printf("%s, %d units %s: %.3f s CPU\n", d.tipo, n, preenchidas ? "padded" : "as typed", l.cpu);
+    vut::FechaConexao(vut::cn);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     using namespace vut;
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("unidades"))
+        return umaLeitura(app.arguments());
     const QString shell = bench::sqlite3();
     if (shell.isEmpty()) {
         std::fprintf(stderr, "bench_restaura: sqlite3 not found on the search path\n");
@@ -98,18 +269,9 @@ int main(int argc, char** argv)
             qFatal("read failed: %s", qPrintable(bench::mensagens().join(QStringLiteral(" / "))));
         const qint64 registros = linhas(g.arquivo);
 
-        const QString insercoes = QDir(vazio.path()).filePath(QStringLiteral("insercoes.sql"));
-        linhasNovas(shell, banco, bancoShell, vazio.path(), insercoes);
-        QFile f(insercoes);
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(insercoes));
-        const QByteArray linhasInseridas = f.readAll();
-        const qint64 rows = linhasInseridas.count("INSERT INTO ");
-        const QString arquivoSQL = QDir(vazio.path()).filePath(QStringLiteral("insere.sql"));
-        bench::gravaTexto(arquivoSQL, "PRAGMA foreign_keys = ON;\nBEGIN;\nPRAGMA defer_foreign_keys = ON;\n"
-                                          + linhasInseridas + "COMMIT;\n");
-        const double segShell = bench::rodaShell(shell, bancoShell, arquivoSQL);
-        const double liquido = std::max(segShell - partida, 1e-6);
+        qint64 rows = 0;
+        const double liquido = shellInsere(shell, banco, bancoShell, vazio.path(), partida, rows);
+        const double segShell = liquido + partida;
         std::printf("%-11s %9.2f %10.0f | %9lld %9.2f %10.0f %10.0f | %9lld %9.3f %7.2f\n", bench::DECLARACOES[i].tipo,
                     g.segundos, bench::ITENS / g.segundos, static_cast<long long>(registros), segundos,
                     registros / segundos, bench::ITENS / segundos, static_cast<long long>(rows), segShell,
@@ -119,6 +281,7 @@ int main(int argc, char** argv)
     std::printf("ratio: the reader's time over the shell's inserting the rows it added, without its start-up "
                 "(%.1f ms)\n",
                 partida * 1000);
+    unidades(shell);
     plat::DefineRespondedor({});
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "checks/Verificacoes.h"
 #include "core/Decimal.h"
 #include "reference/SqlReferencia.h"
+#include "reference/UnidadeMedida.h"
 
 namespace vut {
 
@@ -38,7 +39,12 @@ bool CodigosProdutoIguais(const QString& a, const QString& b)
 
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada)
 {
-    return escolhida == armazenada;
+    return MesmaUnidade(escolhida, armazenada);
+}
+
+QString UnidadeMantida(const QString& escolhida, const QString& armazenada)
+{
+    return MesmaUnidade(escolhida, armazenada) ? armazenada : escolhida;
 }
 
 bool NCMsIguais(const QString& digitada, const QString& armazenada)

@@ -24,7 +24,13 @@ bool CodigosProdutoIguais(const QString& a, const QString& b);
 // the empty text.
 QString AliquotaComparavel(const QString& aliquota);
 bool AliquotasIguais(const QString& digitada, const QString& armazenada);
+// A unit chosen against the one stored on the other rows of the product or insumo: the same
+// unit whatever blanks either name has (see UnidadeMedida.h).
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada);
+// The unit name an alter writes: the row's stored name when the entry chosen is that same unit,
+// so an alter that leaves the unit alone leaves its name as it was (padded by the table import,
+// spelled as a record file or an older database had it), else the entry chosen.
+QString UnidadeMantida(const QString& escolhida, const QString& armazenada);
 // The NCM's digits typed against a stored code, blanks around either aside.
 bool NCMsIguais(const QString& digitada, const QString& armazenada);
 

@@ -6,6 +6,7 @@
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "reference/UnidadeMedida.h"
 
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -118,13 +119,32 @@ void EventosGrade::RowColChange()
 void EscolheNaLista(plat::Lista* lista, const QString& texto)
 {
     if (g_escolhas)
-        g_escolhas->guarda(lista, texto);
+        g_escolhas->guarda(lista, texto, &EscolheNaLista);
     const QString procurado = texto.trimmed();
     for (int i = 0; i < lista->listCount(); ++i) {
         lista->setListIndex(i);
         if (lista->list(i).trimmed() == procurado)
             break;
     }
+}
+
+void EscolheUnidadeNaLista(plat::Lista* lista, const QString& unidade)
+{
+    if (g_escolhas)
+        g_escolhas->guarda(lista, unidade, &EscolheUnidadeNaLista);
+    if (lista->listCount() == 0)
+        return;
+    const QString aparada = unidade.trimmed();
+    int escolhida = -1;
+    if (!ChaveUnidade(unidade).isEmpty()) {
+        for (int i = 0; i < lista->listCount() && escolhida < 0; ++i)
+            if (lista->list(i).trimmed() == aparada)
+                escolhida = i;
+        for (int i = 0; i < lista->listCount() && escolhida < 0; ++i)
+            if (MesmaUnidade(lista->list(i), unidade))
+                escolhida = i;
+    }
+    lista->setListIndex(escolhida);
 }
 
 EscolhasAdiadas::EscolhasAdiadas()
@@ -149,14 +169,14 @@ void EscolhasAdiadas::encerra()
         g_escolhas = m_anterior;
 }
 
-void EscolhasAdiadas::guarda(plat::Lista* lista, const QString& texto)
+void EscolhasAdiadas::guarda(plat::Lista* lista, const QString& texto, Escolhe escolhe)
 {
     esquece(lista);
     if (lista->listCount() > 0)
         return; // chosen at once
     // Any choice made in the list afterwards, clearing included, stands over the kept text.
     const auto clique = QObject::connect(lista, &plat::Lista::Click, lista, [this, lista] { esquece(lista); });
-    m_escolhas.append({lista, texto, clique});
+    m_escolhas.append({lista, texto, escolhe, clique});
 }
 
 void EscolhasAdiadas::esquece(const plat::Lista* lista)
@@ -178,7 +198,7 @@ void EscolhasAdiadas::refaz(bool& carregando)
     const QScopedValueRollback<bool> abrindo(carregando, true);
     for (const Escolha& e : escolhas)
         if (e.lista)
-            EscolheNaLista(e.lista, e.texto);
+            e.escolhe(e.lista, e.texto);
 }
 
 bool EscolhePorChave(plat::Lista* lista, qint64 chave)

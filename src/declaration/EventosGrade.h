@@ -71,6 +71,11 @@ private:
 // in turn on the way (each choice is a click), and with no match the last one stays chosen.
 // An empty list keeps no choice; while an EscolhasAdiadas lives, the text is kept for it.
 void EscolheNaLista(plat::Lista* lista, const QString& texto);
+// A row load choosing the unit list's entry for the row's unit, in one choice: the entry that
+// is the unit's name trimmed, else the first that is the same unit (UnidadeMedida.h); none when
+// no entry is, or the row has no unit. The last entry standing in for an unknown unit was
+// stored by the next alter in place of the row's own. Kept by an EscolhasAdiadas as above.
+void EscolheUnidadeNaLista(plat::Lista* lista, const QString& unidade);
 
 // Keeps, while it lives, the texts EscolheNaLista was given for lists with no entries yet: the
 // latest text of each list counts, and a list chosen or cleared since keeps none. A
@@ -90,13 +95,16 @@ public:
     void refaz(bool& carregando);
 
 private:
+    using Escolhe = void (*)(plat::Lista*, const QString&);
     struct Escolha {
         QPointer<plat::Lista> lista;
         QString texto;
+        Escolhe escolhe;
         QMetaObject::Connection clique;
     };
     friend void EscolheNaLista(plat::Lista* lista, const QString& texto);
-    void guarda(plat::Lista* lista, const QString& texto);
+    friend void EscolheUnidadeNaLista(plat::Lista* lista, const QString& unidade);
+    void guarda(plat::Lista* lista, const QString& texto, Escolhe escolhe);
     void esquece(const plat::Lista* lista);
     void encerra();
 

@@ -147,6 +147,11 @@ Sql SqlInsereDocumentoPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndivi
 
 Sql SqlAlteraItemPIcomPPBIndividual(qint64 idItem, const ItemPIcomPPBIndividual& item)
 {
+    // A DCR-E item's unit is left as stored: the page shows it nowhere, so no alter touches it.
+    if (!item.dcr)
+        return Sql(QStringLiteral("UPDATE ITEM_NFS SET NR_ITEM_NF_SAIDA = ?, CD_INT_PROD = ?, NM_INT_PROD = ? "
+                                  "WHERE ID_ITEM = ?"),
+                   {TextoGuardado(item.numeroItem), TextoGuardado(item.codigo), TextoGuardado(item.descricao), idItem});
     return Sql(QStringLiteral("UPDATE ITEM_NFS SET NR_ITEM_NF_SAIDA = ?, CD_INT_PROD = ?, NM_INT_PROD = ?, "
                               "NM_UNID_MED_PROD = ? WHERE ID_ITEM = ?"),
                {TextoGuardado(item.numeroItem), TextoGuardado(item.codigo), TextoGuardado(item.descricao),

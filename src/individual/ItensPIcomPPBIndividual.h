@@ -19,7 +19,7 @@ struct ItemPIcomPPBIndividual {
     QString numeroItem;  // as typed
     QString codigo;      // as typed
     QString descricao;
-    QString unidade;     // the DCR unit list's text, for both kinds
+    QString unidade;     // DCR only: the unit list's text (a DCR-E item has no unit of its own)
     QString numero;      // the DCR-E or DCR number's digits
     QString quantidade;  // as typed
     QString pis;

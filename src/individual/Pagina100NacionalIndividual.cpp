@@ -290,7 +290,7 @@ void Pagina100NacionalIndividual::grdConsultaNotaFiscalSaida_tab100NacionalIndiv
     txtCodProd100N->defineTexto(g->textMatrix(r, 2));
     txtDescrProd100N->defineTexto(g->textMatrix(r, 10));
     msk100NacionalIndividual[0]->defineTexto(g->textMatrix(r, 4));
-    EscolheNaLista(cboUnidade100, g->textMatrix(r, 5));
+    EscolheUnidadeNaLista(cboUnidade100, g->textMatrix(r, 5));
     txt100NacionalIndividual[0]->defineTexto(g->textMatrix(r, 1));
     msk100NacionalIndividual[3]->defineTexto(g->textMatrix(r, 7));
     msk100NacionalIndividual[1]->defineTexto(g->textMatrix(r, 3));
@@ -375,8 +375,9 @@ void Pagina100NacionalIndividual::cmdAlterar_tab100NacionalIndividual_Click()
         return;
     if (!ValidaDados100Nacional())
         return;
-    const ItemNota100Nacional item = item100DosCampos();
+    ItemNota100Nacional item = item100DosCampos();
     plat::Grade* g = grdConsultaNotaFiscalSaida_tab100NacionalIndividual;
+    item.unidade = UnidadeMantida(item.unidade, g->textMatrix(g->row(), 5));
     const QString listado = g->textMatrix(g->row(), 1);
     if (!NumeroItemLivre(m_janela.idNfs, item.numero, txt100NacionalIndividual[0], &listado))
         return;

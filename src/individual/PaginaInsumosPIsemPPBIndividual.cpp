@@ -336,7 +336,7 @@ void PaginaPIsemPPBIndividual::grdConsultaInsumo_Click()
     auto coluna = [g, r](int c) { return g->textMatrix(r, c); };
 
     habilitaEdicaoInsumo(true);
-    EscolheNaLista(cboUnidadeInsumo, coluna(COL_INS_UNIDADE));
+    EscolheUnidadeNaLista(cboUnidadeInsumo, coluna(COL_INS_UNIDADE));
     txtCodInsPIsemPPB->defineTexto(coluna(COL_INS_CODIGO));
     m_janela.IdInsumo = coluna(COL_INS_ID_INSUMO).toLongLong();
     mskPIsemPPBNFS[5]->defineTexto(coluna(COL_INS_NCM));
@@ -540,6 +540,7 @@ void PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click()
         return;
     InsumoPIsemPPBIndividual insumo = InsumoDosCampos(*this);
     plat::Grade* g = grdConsultaInsumo;
+    insumo.unidade = UnidadeMantida(insumo.unidade, g->textMatrix(g->row(), COL_INS_UNIDADE));
     const QString listado = g->textMatrix(g->row(), COL_INS_CODIGO);
     const bool codigoMudou = !CodigosProdutoIguais(insumo.codigo, listado);
     if (!confereInsumoPIsemPPB(insumo, m_janela.IdInsumo))

@@ -417,7 +417,7 @@ void PaginaPEIndividual::grdConsultaNotaFiscalSaida_Click()
     txtCodProdPE->defineTexto(coluna(COL_PEI_CODIGO));
     m[0]->defineTexto(coluna(COL_PEI_NCM));
     txtDescrProdPE->defineTexto(coluna(COL_PEI_NOME));
-    EscolheNaLista(cboUnidadePE, coluna(COL_PEI_UNIDADE));
+    EscolheUnidadeNaLista(cboUnidadePE, coluna(COL_PEI_UNIDADE));
     t[0]->defineTexto(coluna(COL_PEI_ITEM));
     m[3]->defineTexto(coluna(COL_PEI_QT_ESTATISTICA));
     m[1]->defineTexto(coluna(COL_PEI_QT_COMERCIAL));
@@ -539,10 +539,11 @@ void PaginaPEIndividual::cmdAlterar_tabProdutoEstrangeiro_Click()
         return;
     if (!ValidaDadosPE())
         return;
-    const ItemNotaPE item = itemPEDosCampos();
+    ItemNotaPE item = itemPEDosCampos();
+    plat::Grade* g = grdConsultaNotaFiscalSaida;
+    item.unidade = UnidadeMantida(item.unidade, g->textMatrix(g->row(), COL_PEI_UNIDADE));
     if (!confereProdutoPE(item, m_janela.idItemPE))
         return;
-    plat::Grade* g = grdConsultaNotaFiscalSaida;
     const QString listado = g->textMatrix(g->row(), COL_PEI_ITEM);
     if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtProdutoEstrangeiroNFS[0], &listado))
         return;

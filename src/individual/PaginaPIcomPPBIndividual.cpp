@@ -541,7 +541,7 @@ void PaginaPIcomPPBIndividual::grdConsultaDCR_Click()
     mskPIcomPPBIndividual[NUMERO_DCR]->defineTexto(g->textMatrix(r, COL_DCRI_NUMERO));
     txtCodProdDCRPIcomPPB->defineTexto(g->textMatrix(r, COL_DCRI_CODIGO));
     txtDescrProdDCRPIcomPPB->defineTexto(g->textMatrix(r, COL_DCRI_NOME));
-    EscolheNaLista(cboUnidadeDCR, g->textMatrix(r, COL_DCRI_UNIDADE));
+    EscolheUnidadeNaLista(cboUnidadeDCR, g->textMatrix(r, COL_DCRI_UNIDADE));
     mskPIcomPPBIndividual[QT_DCR]->defineTexto(g->textMatrix(r, COL_DCRI_QUANTIDADE));
     mskPIcomPPBIndividual[II_DCR]->defineTexto(g->textMatrix(r, COL_DCRI_II));
     mskPIcomPPBIndividual[COEFICIENTE]->defineTexto(g->textMatrix(r, COL_DCRI_COEFICIENTE));
@@ -635,7 +635,10 @@ ItemPIcomPPBIndividual PaginaPIcomPPBIndividual::itemDaEntrada(bool dcr) const
     item.numeroItem = txtPIcomPPBIndividual[0]->texto();
     item.codigo = (dcr ? txtCodProdDCRPIcomPPB : txtCodProdDCREPIcomPPB)->texto();
     item.descricao = (dcr ? txtDescrProdDCRPIcomPPB : txtDescrProdDCREPIcomPPB)->texto();
-    item.unidade = cboUnidadeDCR->texto();
+    // The unit list belongs to the DCR frame: what it still shows of an earlier DCR row is none
+    // of a DCR-E item's.
+    if (dcr)
+        item.unidade = cboUnidadeDCR->texto();
     item.numero = dcr ? m[NUMERO_DCR]->digitos().trimmed() : SemSeparadores(m[NUMERO_DCRE]->texto());
     item.quantidade = m[dcr ? QT_DCR : QT_DCRE]->texto();
     item.pis = (dcr ? mskVlPisDCR : mskVlPisDCRE)->texto();
@@ -694,7 +697,9 @@ void PaginaPIcomPPBIndividual::cmdAlterar_tabPIcomPPB_Individual_Click()
         return;
     if (!ValidaDadosPIcomPPB())
         return;
-    const ItemPIcomPPBIndividual item = itemDaEntrada(dcrEscolhida());
+    ItemPIcomPPBIndividual item = itemDaEntrada(dcrEscolhida());
+    if (item.dcr)
+        item.unidade = UnidadeMantida(item.unidade, grdConsultaDCR->textMatrix(grdConsultaDCR->row(), COL_DCRI_UNIDADE));
     if (!conferePIcomPPB(item, true))
         return;
 

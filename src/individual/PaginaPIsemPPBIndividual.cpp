@@ -313,7 +313,7 @@ void PaginaPIsemPPBIndividual::grdConsultaProduto_Click()
     txtDescrProdPIsemPPB->defineTexto(g->textMatrix(r, COL_PISI_NOME));
     mskPIsemPPBNFS[1]->defineTexto(g->textMatrix(r, COL_PISI_QUANTIDADE));
     mskPIsemPPBNFS[2]->defineTexto(g->textMatrix(r, COL_PISI_VALOR));
-    EscolheNaLista(cboUnidadePIsemPPB, g->textMatrix(r, COL_PISI_UNIDADE));
+    EscolheUnidadeNaLista(cboUnidadePIsemPPB, g->textMatrix(r, COL_PISI_UNIDADE));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -420,7 +420,8 @@ void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_NFS_Click()
         return;
     if (!ValidaDadosPIsemPPB())
         return;
-    const ItemNotaPIsemPPB item = ItemDosCampos(*this);
+    ItemNotaPIsemPPB item = ItemDosCampos(*this);
+    item.unidade = UnidadeMantida(item.unidade, grdConsultaProduto->textMatrix(grdConsultaProduto->row(), COL_PISI_UNIDADE));
     const QString listado = grdConsultaProduto->textMatrix(grdConsultaProduto->row(), COL_PISI_ITEM);
     if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtPIsemPPBNFS[0], &listado))
         return;

@@ -627,7 +627,8 @@ void frmVUTindividualNovo::CarregaComboUF()
 void frmVUTindividualNovo::CarregaComboUnidadeMedida()
 {
     CarregaUnidadesMedida({paginaPE->cboUnidadePE, cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB, paginaPIsemPPB->cboUnidadeInsumo,
-                           pagina100Nacional->cboUnidade100});
+                           pagina100Nacional->cboUnidade100},
+                          idMicro.isEmpty() ? std::nullopt : std::optional(SqlUnidadesDaDeclaracao(idMicro, false)));
 }
 
 } // namespace vut

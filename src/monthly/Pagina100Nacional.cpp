@@ -238,9 +238,7 @@ void Pagina100Nacional::grdConsulta100NacionalMensal_Click()
     txtDescrProd100N->defineTexto(coluna(3));
     msk100N[2]->defineTexto(coluna(4));
     mskNumNCM100->defineTexto(coluna(5));
-
-    // A unit that is no longer listed leaves the last entry chosen.
-    EscolheNaLista(cboUnidade100, coluna(6));
+    EscolheUnidadeNaLista(cboUnidade100, coluna(6));
 
     msk100N[0]->defineTexto(coluna(7));
     msk100N[1]->defineTexto(coluna(8));
@@ -339,8 +337,9 @@ void Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click()
     if (!ValidaDados100Nacional())
         return;
 
-    const Item100Nacional item = itemDosCampos();
+    Item100Nacional item = itemDosCampos();
     plat::Grade* g = grdConsulta100NacionalMensal;
+    item.unidade = UnidadeMantida(item.unidade, g->textMatrix(g->row(), 6));
     if (item.codigo.trimmed() != g->textMatrix(g->row(), 2).trimmed()) {
         vSQL = SqlExisteItem100Nacional(m_janela.idMicro, item.codigo);
         int existentes = 0;

@@ -397,7 +397,7 @@ void PaginaPE::grdConsultaCodigoControleInterno_Click()
     mskPE[2]->defineTexto(coluna(colunaProduto::QUANTIDADE));
     mskNumNCMPE->defineTexto(coluna(colunaProduto::NCM));
     m_janela.idDestinoPE = coluna(colunaProduto::ID_DESTINO);
-    EscolheNaLista(cboUnidadePE, coluna(colunaProduto::UNIDADE));
+    EscolheUnidadeNaLista(cboUnidadePE, coluna(colunaProduto::UNIDADE));
     mskPE[1]->defineTexto(coluna(COL_QT_ESTATISTICA));
     mskPE[3]->defineTexto(coluna(COL_ALIQ_II));
     txtJustifLegalAliqIIPE->defineTexto(coluna(COL_JUST_II));
@@ -621,9 +621,10 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     }
     if (!ValidaDadosPE())
         return;
-    const ItemPE item = itemDosCampos();
+    ItemPE item = itemDosCampos();
     plat::Grade* g = grdConsultaCodigoControleInterno;
     const int linha = g->row();
+    item.unidade = UnidadeMantida(item.unidade, g->textMatrix(linha, colunaProduto::UNIDADE));
     if (item.codigo != g->textMatrix(linha, colunaProduto::CODIGO)) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;

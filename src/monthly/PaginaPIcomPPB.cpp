@@ -467,7 +467,7 @@ void PaginaPIcomPPB::grdConsultaDCR_fraPIcomPPBMensal_Click()
                     [this](const LinhaGrade& coluna) {
                         mskPIcomPPB[1]->defineTexto(coluna(COL_II_DCR));
                         mskPIcomPPB[2]->defineTexto(coluna(COL_COEFICIENTE_DCR));
-                        EscolheNaLista(cboUnidadeDCR, coluna(COL_UNIDADE_DCR));
+                        EscolheUnidadeNaLista(cboUnidadeDCR, coluna(COL_UNIDADE_DCR));
                     });
 }
 
@@ -793,6 +793,8 @@ void PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click()
     ItemPIcomPPB item = itemDaEntrada(dcr);
     plat::Grade* g = dcr ? grdConsultaDCR_fraPIcomPPBMensal : grdConsultaDCRE_fraPIcomPPBMensal;
     const int linha = g->row();
+    if (dcr)
+        item.unidade = UnidadeMantida(item.unidade, g->textMatrix(linha, COL_UNIDADE_DCR));
     if (item.codigo != g->textMatrix(linha, COL_CODIGO)) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;

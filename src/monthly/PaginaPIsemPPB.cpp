@@ -318,7 +318,7 @@ void PaginaPIsemPPB::grdConsultaProduto_fraPIsemPPB_Click()
     EscolheNaLista(cboLocalPIsemPPB, coluna(colunaProduto::LOCAL));
     mskPIsemPPB[3]->defineTexto(coluna(colunaProduto::QUANTIDADE));
     mskNumNCM_TabPIsemPPB->defineTexto(coluna(colunaProduto::NCM));
-    EscolheNaLista(cboUnidadePIsemPPB, coluna(colunaProduto::UNIDADE));
+    EscolheUnidadeNaLista(cboUnidadePIsemPPB, coluna(colunaProduto::UNIDADE));
 }
 
 void PaginaPIsemPPB::LimpaCamposPIsemPPB()
@@ -496,8 +496,9 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
     }
     if (!ValidaDadosPIsemPPB())
         return;
-    const ItemPIsemPPB item = itemDosCampos();
+    ItemPIsemPPB item = itemDosCampos();
     const int linha = grdConsultaProduto_fraPIsemPPB->row();
+    item.unidade = UnidadeMantida(item.unidade, grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::UNIDADE));
     if (item.codigo != grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::CODIGO)) {
         FalhaCampo(cmdAlterar_tabPIsemPPB_CCI, msg::PRODUTO_NAO_ALTERAVEL);
         return;

@@ -259,7 +259,7 @@ void PaginaPIsemPPB::grdConsultaInsumo_fraCCI_Click()
     txtDescrInsPIsemPPB->defineTexto(coluna(COL_NOME_INSUMO));
     mskPIsemPPB[4]->defineTexto(coluna(COL_QUANTIDADE_INSUMO));
     mskNumNCMInsumo->defineTexto(coluna(COL_NCM_INSUMO));
-    EscolheNaLista(cboUnidadeInsumo, coluna(COL_UNIDADE_INSUMO));
+    EscolheUnidadeNaLista(cboUnidadeInsumo, coluna(COL_UNIDADE_INSUMO));
     const struct {
         int aliquota;
         int justificativa;
@@ -434,6 +434,10 @@ bool PaginaPIsemPPB::confereInsumo(bool alterando, bool codigoMudou, QString& co
 void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
 {
     InsumoPIsemPPB insumo = insumoDosCampos();
+    if (alterando) {
+        const plat::Grade* g = grdConsultaInsumo_fraCCI;
+        insumo.unidade = UnidadeMantida(insumo.unidade, g->textMatrix(g->row(), COL_UNIDADE_INSUMO));
+    }
     Recordset& existe = m_janela.recExiste;
     if (!alterando || codigoMudou) {
         vSQL = SqlInsumoNoProdutoPIsemPPB(m_janela.idItemPIsemPPB, insumo.codigo);

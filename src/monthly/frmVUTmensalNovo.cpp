@@ -516,7 +516,8 @@ void frmVUTmensalNovo::CarregaComboLocalDestino()
 void frmVUTmensalNovo::CarregaComboUnidadeMedida()
 {
     CarregaUnidadesMedida({paginaPE->cboUnidadePE, paginaPIcomPPB->cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB,
-                           paginaPIsemPPB->cboUnidadeInsumo, pagina100Nacional->cboUnidade100});
+                           paginaPIsemPPB->cboUnidadeInsumo, pagina100Nacional->cboUnidade100},
+                          idMicro.isEmpty() ? std::nullopt : std::optional(SqlUnidadesDaDeclaracao(idMicro, true)));
 }
 
 bool frmVUTmensalNovo::VerificaCaracterEspecial(int KeyAscii) const

@@ -2,8 +2,11 @@
 
 #include "checks/CamposArquivo.h"
 #include "platform/MessageBox.h"
+#include "reference/UnidadeMedida.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace vut {
 
@@ -42,39 +45,59 @@ QStringList produtosGuardados(ContextoRestauracao& ctx, const QString& codigo)
     return chavesGuardadas(ctx, QStringLiteral("PRODUTO"), QStringLiteral("CD_INT_PRODUTO"), codigo);
 }
 
+void leUnidades(ContextoRestauracao& ctx)
+{
+    ContextoRestauracao::UnidadesGuardadas& u = ctx.unidades;
+    u.lidas = true;
+    Recordset rs;
+    ctx.consultaPreparada(QStringLiteral("SELECT CD_UNID_MEDIDA, NM_MEDIDA FROM UNIDADE_MEDIDA ORDER BY CD_UNID_MEDIDA"),
+                          {}, rs);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        u.codigos.insert(rs.texto(0));
+        const QString nome = rs.texto(1);
+        if (const QString chave = ChaveUnidade(nome); !chave.isEmpty())
+            u.nomesPorChave[chave].append(nome);
+    }
+}
+
 } // namespace
 
 bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome)
 {
-    nome.remove(QChar(0x00A0));
-    nome.remove(QLatin1Char(' '));
-    if (nome.isEmpty())
+    // The name used to be stripped of every blank before it was registered, while the item kept
+    // it with them: "METRO CUBICO" became a unit "METROCUBICO" that no item named, and a unit
+    // padded by the table import a name no list entry was. The item now takes the table's own
+    // name, and a new unit is registered under the name the item keeps.
+    nome = AparaBrancos(nome);
+    const QString chave = ChaveUnidade(nome);
+    if (chave.isEmpty()) {
+        nome = QStringLiteral(""); // stored as empty text, as the item's other blank fields are
         return true;
-    if (temLinha(ctx, QStringLiteral("SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA WHERE NM_MEDIDA = ?"), nome))
+    }
+    ContextoRestauracao::UnidadesGuardadas& u = ctx.unidades;
+    if (!u.lidas)
+        leUnidades(ctx);
+    if (const auto achada = u.nomesPorChave.constFind(chave); achada != u.nomesPorChave.cend()) {
+        const QStringList& nomes = achada.value();
+        const auto propria = std::find_if(nomes.cbegin(), nomes.cend(),
+                                          [&nome](const QString& n) { return AparaBrancos(n) == nome; });
+        nome = propria != nomes.cend() ? *propria : nomes.first();
         return true;
-    // The table import keeps a name's blanks ("UNIDADE" padded to its field, "METRO CUBICO"):
-    // such a unit is the file's unit all the same, and a row for the cleaned name would twin it
-    // in every unit list. The table is small, a pass over it costs nothing.
-    if (temLinha(ctx,
-                 QStringLiteral("SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA "
-                                "WHERE REPLACE(REPLACE(NM_MEDIDA, char(160), ''), ' ', '') = ?"),
-                 nome))
-        return true;
+    }
 
-    // The lowest of "01" to "99" no unit holds, in one query.
-    Recordset livre;
-    ctx.consultaPreparada(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 99) "
-                                         "SELECT printf('%02d', I) AS CODIGO FROM N "
-                                         "WHERE printf('%02d', I) NOT IN (SELECT CD_UNID_MEDIDA FROM UNIDADE_MEDIDA) "
-                                         "ORDER BY I LIMIT 1"),
-                          {}, livre);
-    if (livre.recordCount() == 0) {
+    QString codigo;
+    for (int i = 1; i <= 99 && codigo.isEmpty(); ++i)
+        if (const QString c = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); !u.codigos.contains(c))
+            codigo = c;
+    if (codigo.isEmpty()) {
         plat::MsgBox(QStringLiteral("Limite máximo de unidades de medidas cadastradas foi atindigo."),
                      plat::Icone::Critico, plat::Botoes::OK, QStringLiteral("Erro de Importação"));
         return true;
     }
     ctx.executaPreparado(QStringLiteral("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA, NM_MEDIDA) VALUES (?, ?)"),
-                         {livre.texto(QStringLiteral("CODIGO")), nome});
+                         {codigo, nome});
+    u.codigos.insert(codigo);
+    u.nomesPorChave[chave].append(nome);
     ++ctx.vQtdUnidadeIncluida;
     return true;
 }

@@ -8,11 +8,15 @@
 
 namespace vut {
 
-// The name loses every blank and non-breaking space, wherever it stands, and the caller's
-// variable keeps it so. A unit is registered when a stored name is the same once it loses them
-// too; one that is not takes the first free code from "01" to "99", under the cleaned name.
-// True in every case, also when no code is left (a message then tells so, and the item keeps
-// its unit name without a unit row).
+// The unit an item or insumo of the file names, found or registered; the caller's variable then
+// holds the name the item is to store, so the item and the table always agree. A unit the table
+// holds under any blanks (the import pads names to their field; "METRO CUBICO" against
+// "METROCUBICO") is the table's own name, preferably one that is the file's once trimmed, and
+// nothing is added. One it lacks takes the first free code from "01" to "99" under the file's
+// name trimmed, its inner blanks kept, so the declaration written again carries the name it was
+// read with. A name of blanks only names no unit: the variable becomes empty. True in every
+// case, also when no code is left (a message then tells so, and the item keeps the file's name
+// trimmed without a unit row).
 bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome);
 
 // Code and name trimmed; an existing code, also one stored with blanks around it, takes the name

@@ -9,7 +9,9 @@
 #include "reference/ImportaTabela.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -77,6 +79,15 @@ public:
     // destination, and the writer repeats them under every product sharing the insumo there:
     // each document line stored in this run, with the insumo row it was stored under.
     QHash<QString, qint64> documentosInsumoMensal;
+    // The unit table, read at the run's first unit and kept up with the units the run adds:
+    // the names of each unit by their key (ChaveUnidade), in code order, and the codes taken.
+    // An item's unit is then found by one lookup, however the table's names are blanked.
+    struct UnidadesGuardadas {
+        bool lidas = false;
+        QHash<QString, QStringList> nomesPorChave;
+        QSet<QString> codigos;
+    };
+    UnidadesGuardadas unidades;
 
     // --- What the record readers use ---
 

@@ -29,11 +29,11 @@ void insereItemNfs(ContextoRestauracao& ctx, const QString& numero, const QStrin
                                             "CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                              {ctx.idNfsArquivo, numero, AparaBrancos(codigo), nome, *ncm, modalidade,
-                              AparaBrancos(unidade)});
+                              unidade});
     else
         ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS (ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
                                             "IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, ?, ?, ?, ?, ?)"),
-                             {ctx.idNfsArquivo, numero, AparaBrancos(codigo), nome, modalidade, AparaBrancos(unidade)});
+                             {ctx.idNfsArquivo, numero, AparaBrancos(codigo), nome, modalidade, unidade});
     ctx.idItemImportacao = cn->ultimoIdInserido();
 }
 
@@ -54,8 +54,7 @@ bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
         return false;
     const QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 30, 45);
-    const QString unidade = campo(l, 591, 20);
-    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+    const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 591, 20));
 
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, vArqNcm, QStringLiteral("1"), unidade);
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "
@@ -145,8 +144,7 @@ bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
         return false;
     const QString codigo = campo(l, 17, 15);
     const QString nome = campo(l, 41, 45);
-    const QString unidade = campo(l, 139, 20);
-    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+    const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 139, 20));
 
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, std::nullopt, QStringLiteral("2"), unidade);
 
@@ -177,8 +175,7 @@ bool ImportaRegistro41Individual(ContextoRestauracao& ctx)
         return false;
     const QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 29, 45);
-    const QString unidade = campo(l, 74, 20);
-    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+    const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 74, 20));
 
     insereItemNfs(ctx, campo(l, 3, 3), codigo, nome, vArqNcm, QStringLiteral("4"), unidade);
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_100 (ID_ITEM, QT_INT_UNID_NFS, QT_INT_UNID_EST, "

@@ -35,8 +35,7 @@ bool ImportaRegistro11Mensal(ContextoRestauracao& ctx)
         return false;
     const QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 30, 45);
-    const QString unidade = campo(l, 688, 20);
-    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+    const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 688, 20));
 
     // A product is stored once per declaration: every further record 11 of its code only adds
     // a destination, so that record's own item fields are not stored.
@@ -51,8 +50,8 @@ bool ImportaRegistro11Mensal(ContextoRestauracao& ctx)
         ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_NCM_PRODUTO, CD_INT_PRODUTO, "
                                             "IND_MOD_INTERNACAO, QT_PROD_UNID_EST, NM_UNID_MED_PROD, NM_INT_PRODUTO) "
                                             "VALUES (?, ?, ?, '1', ?, ?, ?)"),
-                             {ctx.idMicroImportacao, vArqNcm, AparaBrancos(codigo), quantidadeEstatistica,
-                              AparaBrancos(unidade), nome});
+                             {ctx.idMicroImportacao, vArqNcm, AparaBrancos(codigo), quantidadeEstatistica, unidade,
+                              nome});
         ctx.idItemImportacao = cn->ultimoIdInserido();
     }
 
@@ -141,8 +140,7 @@ bool ImportaRegistro21Mensal(ContextoRestauracao& ctx)
         return false;
     const QString codigo = campo(l, 17, 15);
     const QString nome = campo(l, 41, 45);
-    const QString unidade = campo(l, 139, 20);
-    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+    const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 139, 20));
 
     // One item per record: the writer gives every destination of a product its own record 21.
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, NM_INT_PRODUTO, CD_INT_PRODUTO, "
@@ -153,7 +151,7 @@ bool ImportaRegistro21Mensal(ContextoRestauracao& ctx)
                                         "VL_II_UNIT_DOLAR, PC_COEF_REDUCAO_II, QT_PROD_LOC_DEST, NM_UNID_MED_DEST, "
                                         "VL_PIS, VL_COFINS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{ctx.idItemImportacao, semZerosEsquerda(campo(l, 6, 1))} + valores
-                             + QVariantList{AparaBrancos(unidade)} + pisCofins);
+                             + QVariantList{unidade} + pisCofins);
     const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_VUT_MEN_PI_COM_PPB (ID_ITEM_VUT, NR_DCRE_DCR, "
                                         "CD_TIPO_COEF_REDUCAO) VALUES (?, ?, ?)"),
@@ -175,15 +173,14 @@ bool ImportaRegistro41Mensal(ContextoRestauracao& ctx)
         return false;
     const QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 29, 45);
-    const QString unidade = campo(l, 74, 20);
-    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+    const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 74, 20));
 
     // No document follows a 100% nacional item, so its key is not kept.
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, CD_NCM_PRODUTO, CD_INT_PRODUTO, "
                                         "NM_INT_PRODUTO, NM_UNID_MED_PROD, VL_PROD_UNID_PROD, QT_PROD_UNID_PROD, "
                                         "QT_PROD_UNID_EST, IND_MOD_INTERNACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '4')"),
                          QVariantList{ctx.idMicroImportacao, vArqNcm, AparaBrancos(codigo), nome,
-                                      AparaBrancos(unidade)} + valores);
+                                      unidade} + valores);
     return true;
 }
 

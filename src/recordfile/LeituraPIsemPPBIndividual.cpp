@@ -40,7 +40,7 @@ bool ImportaRegistro31Individual(ContextoRestauracao& ctx)
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS (ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, "
                                         "CD_NCM_PROD, IND_MOD_INTERNACAO, NM_UNID_MED_PROD) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                          {ctx.idNfsArquivo, campo(l, 3, 3), AparaBrancos(codigo), nome, vArqNcm, QStringLiteral("3"),
-                          AparaBrancos(campo(l, 66, 20))});
+                          vUnidadeMedida});
     ctx.idItemImportacao = cn->ultimoIdInserido();
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_NFS_PI_SEM_PPB (ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS) "
                                         "VALUES (?, ?, ?)"),
@@ -54,10 +54,14 @@ bool ImportaRegistro32Individual(ContextoRestauracao& ctx)
     if (!leInsumoRegistro32(ctx, quantidade))
         return false;
     const QString& l = ctx.vArqLinha;
+    // Registered as the monthly record's is: an insumo whose unit the table lacked kept a name
+    // no unit list held, and the next alter of the insumo replaced it with a list entry.
+    QString vUnidadeMedida = campo(l, 89, 20);
+    CadastraUnidadeMedida(ctx, vUnidadeMedida);
     ctx.executaPreparado(QStringLiteral("INSERT INTO INSUMO_ITEM_NFS (ID_ITEM, CD_INT_INSUMO, NM_INT_INSUMO, CD_NCM_INSUMO, "
                                         "QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO) VALUES (?, ?, ?, ?, ?, ?)"),
                          {ctx.idItemImportacao, AparaBrancos(campo(l, 21, 15)), ctx.vNomeInsumo, campo(l, 36, 8),
-                          quantidade, AparaBrancos(campo(l, 89, 20))});
+                          quantidade, vUnidadeMedida});
     ctx.idInsumoImportacao = cn->ultimoIdInserido();
     return true;
 }

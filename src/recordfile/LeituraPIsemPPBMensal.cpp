@@ -58,13 +58,12 @@ bool ImportaRegistro31Mensal(ContextoRestauracao& ctx)
         return false;
     const QString codigo = campo(l, 6, 15);
     const QString nome = campo(l, 21, 45);
-    const QString unidade = campo(l, 66, 20);
-    cadastraProdutoEUnidade(ctx, codigo, nome, unidade);
+    const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 66, 20));
 
     // Every record 31 is an item of its own.
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_VUT_MICRO, NM_INT_PRODUTO, CD_INT_PRODUTO, "
                                         "NM_UNID_MED_PROD, CD_NCM_PRODUTO, IND_MOD_INTERNACAO) VALUES (?, ?, ?, ?, ?, '3')"),
-                         {ctx.idMicroImportacao, nome, AparaBrancos(codigo), AparaBrancos(unidade), vArqNcm});
+                         {ctx.idMicroImportacao, nome, AparaBrancos(codigo), unidade, vArqNcm});
     ctx.idItemImportacao = cn->ultimoIdInserido();
 
     for (int k = 0; k < 4; ++k) {
@@ -83,7 +82,6 @@ bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
     if (!leInsumoRegistro32(ctx, quantidade))
         return false;
     const QString& l = ctx.vArqLinha;
-    // Unlike the individual record, the monthly one registers the insumo's unit.
     QString vUnidadeMedida = campo(l, 89, 20);
     CadastraUnidadeMedida(ctx, vUnidadeMedida);
 
@@ -91,7 +89,7 @@ bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
     ctx.executaPreparado(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_INT_INSUMO, CD_NCM_INSUMO, "
                                         "NM_INT_INSUMO, NM_UNID_MED_INSUMO, QT_INSUMO_POR_PROD) VALUES (?, ?, ?, ?, ?, ?)"),
                          {ctx.idItemImportacao, AparaBrancos(campo(l, 21, 15)), campo(l, 36, 8), ctx.vNomeInsumo,
-                          AparaBrancos(campo(l, 89, 20)), quantidade});
+                          vUnidadeMedida, quantidade});
     ctx.idInsumoImportacao = cn->ultimoIdInserido();
     return true;
 }

@@ -140,13 +140,14 @@ bool gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const
     return true;
 }
 
-void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
-                             const QString& unidade)
+QString cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+                                const QString& unidade)
 {
     CadastraProduto(ctx, codigo, nome);
     ctx.vNomeProduto = nome;
     QString vUnidadeMedida = unidade;
     CadastraUnidadeMedida(ctx, vUnidadeMedida);
+    return vUnidadeMedida;
 }
 
 DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha)

@@ -33,11 +33,11 @@ bool exigeDestino(ContextoRestauracao& ctx);
 // earlier restore would attach them to another declaration's insumo.
 bool exigeInsumo(ContextoRestauracao& ctx);
 
-// Product and unit as the file names them: the registered unit loses its blanks, while the
-// item keeps the unit as the record shows it, only trimmed. The name becomes the latest one read
+// Product and unit as the file names them; the unit name the item is to store, the one its unit
+// is registered under (see CadastraUnidadeMedida). The name becomes the latest one read
 // (vNomeProduto).
-void cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
-                             const QString& unidade);
+QString cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+                                const QString& unidade);
 
 // Record 21's coefficient document: "1" with the DCR-E number (7-16), "2" with the DCR number
 // (32-40), which wins when the record carries both; neither gives two empty texts.

@@ -1,6 +1,7 @@
 // The agreement checks that item pages of both declaration windows share when a further row of
 // a stored product or insumo must match it.
 #include "declaration/ConferenciaItem.h"
+#include "reference/UnidadeMedida.h"
 
 #include <QTest>
 
@@ -31,6 +32,38 @@ private slots:
         QFETCH(QString, armazenada);
         QFETCH(bool, iguais);
         QCOMPARE(AliquotasIguais(digitada, armazenada), iguais);
+    }
+
+    // One unit whatever blanks either name has: padded by the table import, spelled with or
+    // without its inner blank, a non-breaking space among them. An alter writes the stored name
+    // back where the entry chosen is that unit, and the entry otherwise.
+    void unidades_data()
+    {
+        QTest::addColumn<QString>("escolhida");
+        QTest::addColumn<QString>("armazenada");
+        QTest::addColumn<bool>("iguais");
+        const QString unidade = QStringLiteral("UNIDADE").leftJustified(50, u' ');
+        QTest::newRow("iguais") << "CAIXA" << "CAIXA" << true;
+        QTest::newRow("lista com o nome preenchido") << unidade << "UNIDADE" << true;
+        QTest::newRow("guardada preenchida") << "UNIDADE" << unidade << true;
+        QTest::newRow("branco do meio na lista") << "METRO CUBICO" << "METROCUBICO" << true;
+        QTest::newRow("branco do meio guardado") << "METROCUBICO" << " METRO  CUBICO " << true;
+        QTest::newRow("espaço inseparável") << QStringLiteral("METRO\u00A0CUBICO") << "METRO CUBICO" << true;
+        QTest::newRow("sem unidade") << "" << "  " << true;
+        QTest::newRow("prefixo") << "UN" << "UNIDADE" << false;
+        QTest::newRow("letra a mais") << "METROS" << "METRO" << false;
+        QTest::newRow("caixa das letras") << "caixa" << "CAIXA" << false;
+        QTest::newRow("unidade contra nenhuma") << "UN" << "" << false;
+    }
+    void unidades()
+    {
+        QFETCH(QString, escolhida);
+        QFETCH(QString, armazenada);
+        QFETCH(bool, iguais);
+        QCOMPARE(UnidadesIguais(escolhida, armazenada), iguais);
+        QCOMPARE(UnidadesIguais(armazenada, escolhida), iguais);
+        QCOMPARE(ChaveUnidade(escolhida) == ChaveUnidade(armazenada), iguais);
+        QCOMPARE(UnidadeMantida(escolhida, armazenada), iguais ? armazenada : escolhida);
     }
 
     void mensagens()

@@ -187,6 +187,52 @@ private slots:
         lista.addItem(QStringLiteral("A"));
         QCOMPARE(lista.listIndex(), -1);
     }
+
+    // A row's unit chosen in one click: the entry that is the name trimmed, else the first that
+    // is the same unit; none for a unit no entry is, or for no unit, where the last entry once
+    // stood in. Given to a list not yet filled, the same rule chooses once it is.
+    void unidadeDaLinha_data()
+    {
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<int>("escolhida");
+        QTest::newRow("preenchida pela importação") << "UNIDADE" << 2;
+        QTest::newRow("a do mesmo nome antes da gêmea") << "METRO CUBICO" << 4;
+        QTest::newRow("gêmea sem o branco") << "METROCUBICO" << 1;
+        QTest::newRow("outros brancos, a primeira") << " METRO  CUBICO" << 1;
+        QTest::newRow("prefixo de outra") << "UN" << 3;
+        QTest::newRow("ausente") << "LITRO" << -1;
+        QTest::newRow("sem unidade") << "" << -1;
+        QTest::newRow("brancos") << "   " << -1;
+    }
+    void unidadeDaLinha()
+    {
+        QFETCH(QString, unidade);
+        QFETCH(int, escolhida);
+        const QStringList entradas{QStringLiteral("CAIXA").leftJustified(50, u' '), QStringLiteral("METROCUBICO"),
+                                   QStringLiteral("UNIDADE").leftJustified(50, u' '), QStringLiteral("UN"),
+                                   QStringLiteral("METRO CUBICO")};
+        for (const bool adiada : {false, true}) {
+            plat::Lista lista;
+            int cliques = 0;
+            connect(&lista, &plat::Lista::Click, &lista, [&cliques] { ++cliques; });
+            if (adiada) {
+                EscolhasAdiadas escolhas;
+                EscolheUnidadeNaLista(&lista, unidade);
+                for (const QString& e : entradas)
+                    lista.addItem(e);
+                bool carregando = false;
+                escolhas.refaz(carregando);
+            } else {
+                for (const QString& e : entradas)
+                    lista.addItem(e);
+                lista.setListIndex(entradas.size() - 1); // what an earlier row left
+                cliques = 0;
+                EscolheUnidadeNaLista(&lista, unidade);
+            }
+            QCOMPARE(lista.listIndex(), escolhida);
+            QCOMPARE(cliques, 1);
+        }
+    }
 };
 
 QTEST_MAIN(TesteEventosGrade)

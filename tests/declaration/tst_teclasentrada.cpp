@@ -409,8 +409,10 @@ QList<std::pair<QString, Entrada>> Entradas()
                                        {{"Alterar", L("optPosterior1997_tabPIsemPPB_DSI")}}}},
         {"individual PI sem PPB NF", {"individual", "grdConsultaNFA_tabPIsemPPB", docInsumoInd("optNFA_tabPIsemPPB"),
                                       L("mskPIsemPPBNFA(4) cmdItem_TabPIsemPPB_Documento"), {}}},
+        // Its second row has no unit: once the first is deleted, its alter and include ask for one.
         {"individual 100% Nacional", {"individual", "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", {},
-                                      L("txt100NacionalIndividual(0)"), {}}},
+                                      L("txt100NacionalIndividual(0)"),
+                                      {{"Alterar", L("entrada cboUnidade100")}, {"Incluir", L("entrada cboUnidade100")}}}},
     };
 }
 

@@ -442,8 +442,8 @@ private slots:
 
         teste::ClicaLinha(c.grade(), 2);
         QCOMPARE(c.mensagens.textos(), QStringList{QStringLiteral("Código NCM não encontrado!")});
-        // A unit no longer listed leaves the last entry chosen.
-        QCOMPARE(c.j->pagina100Nacional->cboUnidade100->listIndex(), c.j->pagina100Nacional->cboUnidade100->listCount() - 1);
+        // A unit the table no longer holds is still offered with the declaration's, and shown.
+        QCOMPARE(c.j->pagina100Nacional->cboUnidade100->texto(), QStringLiteral("SUMIDA"));
         c.mensagens.limpa();
 
         c.mensagens.responde(plat::Resposta::Nao);

@@ -774,7 +774,8 @@ private slots:
         c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);
 
         QCOMPARE(c.mensagens.textos(), QStringList());
-        const QString unidade = dcr ? QStringLiteral("METRO") : unidadeDCR ? QStringLiteral("LITRO") : QString();
+        // A DCR-E item has no unit: what the hidden DCR entry still holds is not its own.
+        const QString unidade = dcr ? QStringLiteral("METRO") : QString();
         // The code as typed, the product table's name.
         QCOMPARE(Itens(), QStringList({"40000|007|abc|" + NOME_ABC + "|2|" + unidade}));
         QCOMPARE(Valores(), QStringList{valores});
@@ -860,9 +861,10 @@ private slots:
         if (mensagem.isEmpty()) {
             QCOMPARE(c.mensagens.textos(), QStringList());
             QCOMPARE(Itens().size(), 6);
-            // Either kind stores the DCR unit list's entry: a DCR-E one the unit of the DCR grid's
-            // row 1, which the opening loaded into the DCR entry.
-            QCOMPARE(Itens().constLast(), "40000|008|" + codigo + "|Nome de " + codigo + "|2|METRO");
+            // A DCR stores its unit list's entry; a DCR-E none, not the unit of the DCR grid's row 1
+            // that the opening loaded into the hidden DCR entry.
+            QCOMPARE(Itens().constLast(),
+                     "40000|008|" + codigo + "|Nome de " + codigo + "|2|" + (dcr ? QStringLiteral("METRO") : QString()));
             return;
         }
         QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
@@ -917,14 +919,14 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mensagem"); // empty: rewritten
-        // ITEM_NFS of the altered item, its document row; a DCR-E item too stores the DCR unit
-        // list's entry, the unit of the DCR grid's row 1 that the opening loaded.
+        // ITEM_NFS of the altered item, its document row; a DCR-E item keeps its stored unit (none),
+        // not the unit of the DCR grid's row 1 that the opening loaded into the hidden DCR entry.
         QTest::addColumn<QStringList>("depois");
         QTest::newRow("DCR-E, quantidade") << false << 3 << "mskPIcomPPBIndividual(1)" << "7" << ""
-                                           << QStringList({"40000|006|PS|Nome de PS|2|METRO", "200112345|7,00000"});
+                                           << QStringList({"40000|006|PS|Nome de PS|2|", "200112345|7,00000"});
         QTest::newRow("DCR-E para produto com o mesmo número")
             << false << 3 << "txtCodProdDCREPIcomPPB" << "P9" << ""
-            << QStringList({"40000|006|P9|Nome de P9|2|METRO", "200112345|2,50000"});
+            << QStringList({"40000|006|P9|Nome de P9|2|", "200112345|2,50000"});
         QTest::newRow("DCR-E para produto com outro número")
             << false << 2 << "txtCodProdDCREPIcomPPB" << "p9" << "O produto p9 já foi relacionado no DCR-E 2001/12345."
             << QStringList();
@@ -935,7 +937,7 @@ private slots:
                                                 << msg::ITEM_JA_INCLUIDO << QStringList();
         QTest::newRow("número de item, o seu noutra forma")
             << false << 1 << "txtPIcomPPBIndividual(0)" << "1" << ""
-            << QStringList({"40000|001|P9|Nome de P9|2|METRO", "200112345|2,50000"});
+            << QStringList({"40000|001|P9|Nome de P9|2|", "200112345|2,50000"});
         QTest::newRow("DCR, o seu número") << true << 1 << "mskPIcomPPBIndividual(3)" << "9" << ""
                                            << QStringList({"40000|003|PD|Nome de PD|2|METRO",
                                                            "123451995|45,00|9,00000|10,0000000"});
@@ -1119,8 +1121,8 @@ private slots:
         emit e->Click();
         QCOMPARE(c.entrada(false), QStringList(7, QString()));
 
-        // The DCR grid: a seven-digit number right-aligned, a unit the list lacks leaving its
-        // last unit chosen, the focus staying on the grid.
+        // The DCR grid: a seven-digit number right-aligned, a unit the table lacks offered with
+        // the declaration's own units and shown, the focus staying on the grid.
         c.mostraDCR();
         plat::Grade* d = c.grade(true);
         QCOMPARE(c.linha(true, 0), QStringList({"", "", "Item", "Descrição do Produto", "Número DCR", "", "", "", "",
@@ -1132,7 +1134,7 @@ private slots:
                                                 "10,0000000", "GALÃO", "40000", "PD", "0,3000000", "0,4000000"}));
         teste::ClicaLinha(d, 1);
         QCOMPARE(c.foco(), d);
-        QCOMPARE(c.p->cboUnidadeDCR->texto(), QStringLiteral("UNIDADE"));
+        QCOMPARE(c.p->cboUnidadeDCR->texto(), QStringLiteral("GALÃO"));
         QCOMPARE(c.entrada(true).mid(2, 2), QStringList({"PD", "Nome de PD"}));
         QCOMPARE(c.entrada(true).mid(5), QStringList({"3,00000", "10,0000000", "45,00", "0,3000000", "0,4000000"}));
         QCOMPARE(c.botoes(), QStringLiteral("111"));

@@ -279,9 +279,10 @@ private slots:
                                            "Lei II", "3,00", "Lei IPI"}));
         QCOMPARE(c.caixas(), QStringLiteral("11"));
 
-        // Only an IPI rate, and a unit the list lacks: the last unit stays chosen.
+        // Only an IPI rate, and a unit the table lacks: the list offers the declaration's own
+        // units too, and shows it.
         c.clicaLinha(2);
-        QCOMPARE(c.entrada(), (QStringList{"ABC", NOME_ABC, "87654321", "Porcas de aço", "UNIDADE", "2,50000", "", "",
+        QCOMPARE(c.entrada(), (QStringList{"ABC", NOME_ABC, "87654321", "Porcas de aço", "CAIXA", "2,50000", "", "",
                                            "4,00", "Lei IPI"}));
         QCOMPARE(c.caixas(), QStringLiteral("01"));
         QVERIFY(!c.m(7)->isEnabled());

@@ -668,8 +668,8 @@ private slots:
         QCOMPARE(c.j->idItemPIsemPPB, 301);
     }
 
-    // The list: only PI sem PPB items, an NCM that left NCM_ITEM too; a unit the list lacks
-    // leaves its last entry chosen; Limpar shows row 1 again with the buttons closed.
+    // The list: only PI sem PPB items, an NCM that left NCM_ITEM too; a unit the table lacks is
+    // offered with the declaration's and shown; Limpar shows row 1 again with the buttons closed.
     void listaELimpar()
     {
         Cenario c([] {
@@ -697,7 +697,7 @@ private slots:
 
         teste::ClicaLinha(c.grade(), 2);
         QCOMPARE(c.mensagens.textos(), QStringList{NCM_NAO_ENCONTRADA});
-        QCOMPARE(c.j->paginaPIsemPPB->cboUnidadePIsemPPB->listIndex(), c.j->paginaPIsemPPB->cboUnidadePIsemPPB->listCount() - 1);
+        QCOMPARE(c.j->paginaPIsemPPB->cboUnidadePIsemPPB->texto(), QStringLiteral("SUMIDA"));
         QCOMPARE(c.j->idProdutoPIsemPPB, 301);
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
         c.mensagens.limpa();

@@ -512,12 +512,17 @@ private slots:
         QCOMPARE(Itens(c.id).size(), 2);
     }
 
-    void unidadeAusenteMostraAUltima()
+    // A unit the table lacks (an earlier version's restore or take-over left it) is offered with
+    // the declaration's own and shown: no other entry stands in for it, and an alter keeps it.
+    void unidadeAusenteMostradaEMantida()
     {
         Cenario c({{"AB", "12345678", "LITRO"}});
         c.clicaLinha(1);
-        QCOMPARE(c.p->cboUnidade100->texto(), QStringLiteral("UNIDADE"));
+        QCOMPARE(c.p->cboUnidade100->texto(), QStringLiteral("LITRO"));
         QCOMPARE(c.celula(1, 6), QStringLiteral("LITRO"));
+        c.clica(c.p->cmdAlterar_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QVERIFY2(Itens(c.id).value(0).contains(QStringLiteral("|LITRO|")), qPrintable(Itens(c.id).join(u'\n')));
     }
 
     // Enter on the grid loads the current row, as a click does.

@@ -317,7 +317,8 @@ private slots:
         teste::ClicaLinha(c.gradeDCR(), 1);
         QCOMPARE(c.p->mskPIcomPPB[3]->texto(), QStringLiteral("2,50000"));
         QCOMPARE(c.p->cboLocalDCR->texto(), DEMAIS_ALC);
-        QCOMPARE(c.p->cboUnidadeDCR->texto(), QStringLiteral("UNIDADE"));
+        // No entry is the unit: none stands in for it.
+        QCOMPARE(c.p->cboUnidadeDCR->listIndex(), -1);
         QCOMPARE(c.p->cboLocalDCR->listCount(), 4);
     }
 

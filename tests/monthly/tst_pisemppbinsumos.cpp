@@ -333,10 +333,11 @@ private slots:
                                            "[ ]", "", "", "[x]", "7,00", "Lei do IPI"}));
         QCOMPARE(c.abertos(), QStringLiteral("0011"));
 
-        // No justification row, and a unit the list no longer has: its last entry stays.
+        // No justification row, and a unit the table no longer has: offered with the
+        // declaration's own units, and shown.
         c.clicaLinha(1);
         QCOMPARE(c.janela->IdInsumo, chaves[0]);
-        QCOMPARE(c.entrada(), (QStringList{"8765.43.21", "Porcas de aço", "I2", "Nome de I2", "UNIDADE", "2,00000",
+        QCOMPARE(c.entrada(), (QStringList{"8765.43.21", "Porcas de aço", "I2", "Nome de I2", "METRO", "2,00000",
                                            "[ ]", "", "", "[ ]", "", ""}));
         QCOMPARE(c.abertos(), QStringLiteral("0000"));
         QCOMPARE(c.p->cboDocProdutoPIsemPPB->texto(), QStringLiteral("AB"));

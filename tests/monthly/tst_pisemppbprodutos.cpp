@@ -467,9 +467,9 @@ private slots:
         QCOMPARE(c.botoes(), QStringLiteral("1111"));
         QCOMPARE(c.foco(), c.grade());
 
-        // A unit the list does not hold: the walk leaves its last entry chosen.
+        // A unit the table does not hold: offered with the declaration's own units, and shown.
         c.clicaLinha(3);
-        QCOMPARE(c.p->cboUnidadePIsemPPB->texto(), QStringLiteral("UNIDADE"));
+        QCOMPARE(c.p->cboUnidadePIsemPPB->texto(), QStringLiteral("LITRO"));
         QCOMPARE(c.p->cboLocalPIsemPPB->texto(), DEMAIS_ALC);
 
         // A reload while the grid lacks the focus still loads line 1.

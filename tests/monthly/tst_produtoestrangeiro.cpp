@@ -672,10 +672,11 @@ private slots:
         QCOMPARE(c.p->cboUnidadePE->texto(), QStringLiteral("CAIXA"));
         QCOMPARE(c.botoes(), QStringLiteral("1000"));
 
-        // A unit the list does not hold: the search leaves its last entry; no rate row, no boxes
-        // (which also clears what opening loaded into the rate fields under the loading guard).
+        // A unit the table does not hold: offered with the declaration's own units, and shown; no
+        // rate row, no boxes (which also clears what opening loaded into the rate fields under
+        // the loading guard).
         c.clicaLinha(4);
-        QCOMPARE(c.p->cboUnidadePE->texto(), QStringLiteral("UNIDADE"));
+        QCOMPARE(c.p->cboUnidadePE->texto(), QStringLiteral("LITRO"));
         QCOMPARE(c.entrada().mid(9), (QStringList{"0", "", "", "0", "", ""}));
         QCOMPARE(c.aliquotasAbertas(), QStringLiteral("0000"));
 

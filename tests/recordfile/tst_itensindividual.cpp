@@ -317,7 +317,7 @@ private slots:
                                  .arg(n45(QStringLiteral("PRODUTO TRES")))}},
                            {"ITEM_NFS_100", {QStringLiteral("1|4,00000|0,0250000||<NULL>")}},
                            {"PRODUTO", {QStringLiteral("PROD3|PRODUTO TRES")}},
-                           {"UNIDADE_MEDIDA", {QStringLiteral("01|METROCUBICO")}}};
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|METRO CUBICO")}}};
         }
         // Documents attach to the latest item, whichever record made it.
         QTest::newRow("documentos depois de um 21")
@@ -370,11 +370,12 @@ private slots:
                            {"JUST_DIF_ALIQ_PROD_VUT_IND",
                             {QStringLiteral("1|%1|10,00||").arg(de1252("JUSTIFICATIVA D'\xC1GUA \x80"))}},
                            {"PRODUTO", {codigo + QLatin1Char('|') + nome}},
-                           {"UNIDADE_MEDIDA", {QStringLiteral("01|") + de1252("M'\x80\x9C\x81")}}};
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|") + de1252("M'\x80\x9C \x81")}}};
         }
         {
             // The destination slots hold codes and quantities: not read. The owner's code comes
-            // padded to 15 and finds the product stored trimmed; the insumo's unit is not registered.
+            // padded to 15 and finds the product stored trimmed; the insumo's unit is registered as
+            // the item's is.
             Reg31 r;
             r.destinos = "2000000000012345X00000000099999 00000000000000Z" + zeros(14);
             QTest::newRow("PI sem PPB com um insumo e seus documentos")
@@ -389,7 +390,7 @@ private slots:
                            {"ITEM_IMPORT_288_INS", {impInsumo(1, 1)}},
                            {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1)}},
                            {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
-                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
             Reg32 b;
@@ -415,7 +416,7 @@ private slots:
                            {"ITEM_IMPORT_288_INS", {impInsumo(1, 1), impInsumo(2, 2)}},
                            {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1), dsiInsumo(2, 2)}},
                            {"PRODUTO", {PRODUTO_INS1, QStringLiteral("INS2|INSUMO DOIS"), PRODUTO_PSP1}},
-                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
             // The first record 33 of a code decides its total; zeros store none, blanks an empty one.
@@ -444,7 +445,7 @@ private slots:
                            {"INSUMO_VUT_IND", {QStringLiteral("INS1|10,00000"), QStringLiteral("INS3|")}},
                            {"PRODUTO", {PRODUTO_INS1, QStringLiteral("INS2|INSUMO UM"), QStringLiteral("INS3|INSUMO UM"),
                                         PRODUTO_PSP1}},
-                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
             // Cut before the suspension flag: a blank flag. A DI under "N" still has its values row.
@@ -469,7 +470,7 @@ private slots:
                             {impInsumo(1, 1), QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|<NULL>")}},
                            {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1, QStringLiteral(" "))}},
                            {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
-                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
             // An insumo attaches to the latest item of any modality.
@@ -480,7 +481,7 @@ private slots:
                                                            {"ITEM_NFS_PE", {PE1_VALORES}},
                                                            {"INSUMO_ITEM_NFS", {insumo(1, 1)}},
                                                            {"PRODUTO", {PRODUTO_INS1, PRODUTO1}},
-                                                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+                                                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
             // Apostrophes in the insumo's code and name reach the database as they are.
@@ -498,7 +499,7 @@ private slots:
                            {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("1|||O'K|")}},
                            {"INSUMO_VUT_IND", {QStringLiteral("IN'S|10,00000")}},
                            {"PRODUTO", {QStringLiteral("IN'S|D'AGUA"), PRODUTO_PSP1}},
-                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
     }
     void registros()
@@ -683,7 +684,7 @@ private slots:
                                              << QStringList{"A|NOME A", "B|NOME B"} << unidadesCheias << QList<int>{2, 0, 0}
                                              << true;
         QTest::newRow("espaco inseparavel") << QStringList{} << QList<QByteArray>{r41("A", "NOME A", "\xA0M \xA0" "2")}
-                                            << QStringList{"A|NOME A"} << QStringList{"01|M2"} << QList<int>{1, 0, 1}
+                                            << QStringList{"A|NOME A"} << QStringList{QStringLiteral("01|\u00A0M \u00A02")} << QList<int>{1, 0, 1}
                                             << false;
         QTest::newRow("produto com o mesmo nome")
             << QStringList{"INSERT INTO PRODUTO VALUES ('A', 'NOME A')"} << QList<QByteArray>{r41("A", "NOME A", "UN")}
@@ -838,7 +839,7 @@ private slots:
         Reg32 r;
         r.nome = "NOME DO 32";
         restaura(individualCom({Reg31{}.bytes(), r.bytes(), Reg33{}.bytes(), Reg33{}.bytes()}));
-        QCOMPARE(m_mensagens->textos(), QStringList{relatorio(8, 1, 3, 1, idDeclaracao())});
+        QCOMPARE(m_mensagens->textos(), QStringList{relatorio(8, 1, 3, 2, idDeclaracao())});
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM PRODUTO ORDER BY 1")),
                  (QStringList{QStringLiteral("INS1|NOME DO 32"), PRODUTO_PSP1}));
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM INSUMO_VUT_IND")), QStringList{idDeclaracao()});

@@ -857,42 +857,51 @@ private slots:
 
     // The units as the table import stores the repository's sample (each name padded to its
     // field, "METRO QUADRADO" with its inner blank), and "METRO CUBICO" beside them: a file that
-    // names a unit the table holds, whatever its blanks here or there, adds no unit; one the
-    // table does not hold is added under its name without blanks. Twins already stored stay.
+    // names a unit the table holds, whatever its blanks here or there, adds no unit, and its item
+    // keeps the table's own name, the one a unit list offers; one the table does not hold is added
+    // under its name trimmed, the name its item keeps. Twins already stored stay.
     void unidadesDaTabelaImportada_data()
     {
         QTest::addColumn<QStringList>("guardadas"); // unit rows stored beside the sample's
         QTest::addColumn<QList<QByteArray>>("itens");
-        QTest::addColumn<QStringList>("novas"); // the unit rows the restore adds
+        QTest::addColumn<QStringList>("novas");    // the unit rows the restore adds
+        QTest::addColumn<QStringList>("dosItens"); // the units the items keep, in their order
         auto nacional = [](const QByteArray& unidade) {
             Reg41 r;
             r.unidade = unidade;
             return m41(r);
         };
+        const QString unidade = QStringLiteral("UNIDADE").leftJustified(50, QLatin1Char(' '));
+        const QString quadrado = QStringLiteral("METRO QUADRADO").leftJustified(50, QLatin1Char(' '));
         const QStringList cubico{"11|METRO CUBICO"};
-        QTest::newRow("nome com brancos ao fim") << cubico << QList<QByteArray>{nacional("UNIDADE")} << QStringList{};
-        QTest::newRow("branco no meio") << cubico << QList<QByteArray>{nacional("METRO CUBICO")} << QStringList{};
+        QTest::newRow("nome com brancos ao fim")
+            << cubico << QList<QByteArray>{nacional("UNIDADE")} << QStringList{} << QStringList{unidade};
+        QTest::newRow("branco no meio") << cubico << QList<QByteArray>{nacional("METRO CUBICO")} << QStringList{}
+                                        << QStringList{"METRO CUBICO"};
         QTest::newRow("branco no meio e ao fim")
-            << cubico << QList<QByteArray>{nacional("METRO QUADRADO")} << QStringList{};
+            << cubico << QList<QByteArray>{nacional("METRO QUADRADO")} << QStringList{} << QStringList{quadrado};
         QTest::newRow("arquivo sem o branco do meio")
-            << cubico << QList<QByteArray>{nacional("METROCUBICO")} << QStringList{};
+            << cubico << QList<QByteArray>{nacional("METROCUBICO")} << QStringList{} << QStringList{"METRO CUBICO"};
         QTest::newRow("espaco inseparavel na tabela")
-            << QStringList{"11|METRO\u00A0LINEAR"} << QList<QByteArray>{nacional("METRO LINEAR")} << QStringList{};
+            << QStringList{"11|METRO\u00A0LINEAR"} << QList<QByteArray>{nacional("METRO LINEAR")} << QStringList{}
+            << QStringList{QStringLiteral("METRO\u00A0LINEAR")};
         QTest::newRow("PE e 100% nacional")
             << cubico << QList<QByteArray>{m11(Reg11{}, "00000000100000", "METRO CUBICO"), nacional("UNIDADE")}
-            << QStringList{};
-        QTest::newRow("gemea ja guardada")
-            << QStringList{"11|METRO CUBICO", "12|METROCUBICO"} << QList<QByteArray>{nacional("METRO CUBICO")}
-            << QStringList{};
-        QTest::newRow("unidade nova, limpa")
-            << cubico << QList<QByteArray>{nacional("METRO LINEAR"), nacional("METRO LINEAR")}
-            << QStringList{"12|METROLINEAR"};
+            << QStringList{} << QStringList{"METRO CUBICO", unidade};
+        QTest::newRow("gemea ja guardada, a de mesmo nome escolhida")
+            << QStringList{"11|METRO CUBICO", "12|METROCUBICO"}
+            << QList<QByteArray>{nacional("METROCUBICO"), nacional("METRO CUBICO")} << QStringList{}
+            << QStringList{"METROCUBICO", "METRO CUBICO"};
+        QTest::newRow("unidade nova, com o branco do meio")
+            << cubico << QList<QByteArray>{nacional("METRO LINEAR"), nacional("METROLINEAR"), nacional("  METRO LINEAR")}
+            << QStringList{"12|METRO LINEAR"} << QStringList{"METRO LINEAR", "METRO LINEAR", "METRO LINEAR"};
     }
     void unidadesDaTabelaImportada()
     {
         QFETCH(QStringList, guardadas);
         QFETCH(QList<QByteArray>, itens);
         QFETCH(QStringList, novas);
+        QFETCH(QStringList, dosItens);
         vImportaTabela = QStringLiteral("SIM");
         ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), QStringLiteral("exemplo-unidades.txt"));
         vImportaTabela = QStringLiteral("NAO");
@@ -913,6 +922,8 @@ private slots:
         QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM UNIDADE_MEDIDA ORDER BY 1")), antes + novas);
         QCOMPARE(relatorio.contains(QStringLiteral("- %1 unidades de medida cadastradas.").arg(novas.size())),
                  !novas.isEmpty());
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT NM_UNID_MED_PROD FROM ITEM_VUT_MEN ORDER BY ID_ITEM_VUT")),
+                 dosItens);
     }
 
     // Keys are the file's own: a second file in the same run of the program cannot attach a

@@ -1,0 +1,577 @@
+// The units of a declaration read back from a record file, or left by an earlier version's
+// restore or take-over, on the pages that carry one: the row shows the item's own unit, an alter
+// keeps it to the letter, a further row of the product at another destination (another item of
+// the invoice) is taken as the same unit, and the unit table gains no row for a unit it holds
+// under other blanks. The tables are the repository's sample files read by the table import,
+// which pads every name to its field.
+#include "AssistenteTeste.h"
+#include "DeclaracaoDourada.h"
+#include "IdaEVoltaJanela.h"
+#include "MensalTeste.h"
+#include "ProgramaDourado.h"
+
+#include "assistant/frmAssistenteVUT.h"
+#include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "core/JanelaDeclaracao.h"
+#include "database/AcessoDados.h"
+#include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+#include "reference/ImportaTabela.h"
+#include "reference/UnidadeMedida.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace vut;
+
+namespace {
+
+const QString PREENCHIDA_UNIDADE = QStringLiteral("UNIDADE").leftJustified(50, u' ');
+const QString PREENCHIDA_KILOGRAMA = QStringLiteral("KILOGRAMA").leftJustified(50, u' ');
+const QString PREENCHIDA_METRO_CUBICO = QStringLiteral("METRO CUBICO").leftJustified(50, u' ');
+
+// The rows of `sql`, its values bound, as "col1|col2|...".
+QStringList linhas(const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(cn->db());
+    if (!q.prepare(sql))
+        qFatal("prepare failed: %s", qPrintable(sql));
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("query failed: %s", qPrintable(sql));
+    QStringList r;
+    while (q.next()) {
+        QStringList celulas;
+        for (int i = 0; i < q.record().count(); ++i)
+            celulas << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
+        r << celulas.join(u'|');
+    }
+    return r;
+}
+
+int unidadesDaTabela() { return linhas(QStringLiteral("SELECT COUNT(*) FROM UNIDADE_MEDIDA")).value(0).toInt(); }
+
+// Every unit name the declaration's rows hold, keyed by the row: "item 12|UNIDADE ..." (a
+// monthly PI com PPB item keeps its units on its destinations).
+QStringList unidadesGuardadas(const QString& id, bool mensal)
+{
+    if (mensal)
+        return linhas(QStringLiteral("SELECT 'item ' || ID_ITEM_VUT, NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? "
+                                     "UNION ALL SELECT 'destino ' || d.ID_DEST_PRODUTO, d.NM_UNID_MED_DEST "
+                                     "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                     "WHERE i.ID_VUT_MICRO = ? AND i.IND_MOD_INTERNACAO = '2' "
+                                     "UNION ALL SELECT 'insumo ' || s.ID_INSUMO_ITEM, s.NM_UNID_MED_INSUMO "
+                                     "FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                     "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
+                      {id, id, id});
+    return linhas(QStringLiteral("SELECT 'item ' || i.ID_ITEM, i.NM_UNID_MED_PROD FROM NOTA_FISCAL_SAIDA n "
+                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS WHERE n.ID_VUT_MICRO = ? "
+                                 "UNION ALL SELECT 'insumo ' || s.ID_INSUMO, s.NM_UNID_MED_INSUMO FROM NOTA_FISCAL_SAIDA n "
+                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM "
+                                 "WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
+                  {id, id});
+}
+
+// One page as a clerk uses it on a product's row.
+struct Pagina {
+    const char* nome;
+    QList<std::pair<const char*, int>> abas; // tab controls and the page clicked on each
+    const char* opcao;                       // an option clicked then (DCR or DCR-E), or none
+    const char* dono;                        // the list of the product the grid's rows hang on, or none
+    const char* grade;
+    int colunaUnidade; // -1: the page shows no unit
+    const char* unidade;
+    const char* alterar;
+    const char* incluir; // none: no include of the product at another destination or item
+    const char* outro;   // the destination list, or the item number field
+};
+
+namespace mensal {
+const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
+                "grdConsultaCodigoControleInterno", 9, "cboUnidadePE", "cmdAlterar_tabProdutoEstrangeiro_CCI",
+                "cmdIncluir_tabProdutoEstrangeiro_CCI", "cboLocalPE"};
+const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Mensal", nullptr,
+                 "grdConsultaDCR_fraPIcomPPBMensal", 11, "cboUnidadeDCR", "cmdAlterar_tabPIcomPPB",
+                 "cmdIncluir_tabPIcomPPB", "cboLocalDCR"};
+const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Mensal", nullptr,
+                  "grdConsultaDCRE_fraPIcomPPBMensal", -1, nullptr, "cmdAlterar_tabPIcomPPB", nullptr, nullptr};
+const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr,
+                     "grdConsultaProduto_fraPIsemPPB", 9, "cboUnidadePIsemPPB", "cmdAlterar_tabPIsemPPB_CCI",
+                     "cmdIncluir_tabPIsemPPB_CCI", "cboLocalPIsemPPB"};
+const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboDocProdutoPIsemPPB",
+                    "grdConsultaInsumo_fraCCI", 7, "cboUnidadeInsumo", "cmdAlterarInsumo", nullptr, nullptr};
+const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr, "grdConsulta100NacionalMensal", 6,
+                      "cboUnidade100", "cmdAlterar_tab100Nacional_Mensal", nullptr, nullptr};
+} // namespace mensal
+
+namespace individual {
+const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
+                "grdConsultaNotaFiscalSaida", 5, "cboUnidadePE", "cmdAlterar_tabProdutoEstrangeiro",
+                "cmdIncluir_tabProdutoEstrangeiro", "txtProdutoEstrangeiroNFS(0)"};
+const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Individual", nullptr, "grdConsultaDCR", 8,
+                 "cboUnidadeDCR", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
+const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Individual", nullptr, "grdConsultaDCRE", -1,
+                  nullptr, "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
+const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr, "grdConsultaProduto",
+                     5, "cboUnidadePIsemPPB", "cmdAlterar_tabPIsemPPB_NFS", "cmdIncluir_tabPIsemPPB_NFS",
+                     "txtPIsemPPBNFS(0)"};
+const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboItem_PIsemPPB_Insumo",
+                    "grdConsultaInsumo", 5, "cboUnidadeInsumo", "cmdAlterarInsumo", nullptr, nullptr};
+const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr,
+                      "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", 5, "cboUnidade100",
+                      "cmdAlterar_tab100NacionalIndividual", nullptr, nullptr};
+} // namespace individual
+
+// A product's row on a page: the product code (or insumo code) the row shows, and the product
+// the grid hangs on where it does.
+struct Linha {
+    const Pagina* pagina;
+    QString codigo;
+    QString dono = {};
+};
+
+// The main window on a fresh database holding the repository's sample tables, read by the
+// table import, the units with "METRO CUBICO" beside them, and the golden declarations' NCM
+// codes; a folder for the files.
+struct Programa : teste::Ambiente {
+    teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
+    QTemporaryDir pasta;
+    vut::JanelaDeclaracao* janela = nullptr;
+    QStringList falhas;
+
+    Programa()
+    {
+        principal.resize(1400, 1000);
+        QFile amostra(QStringLiteral(VUT_EXEMPLOS "/exemplo-unidades.txt"));
+        if (!amostra.open(QIODevice::ReadOnly))
+            qFatal("no sample units");
+        QFile unidades(QDir(pasta.path()).filePath(QStringLiteral("unidades.txt")));
+        if (!unidades.open(QIODevice::WriteOnly))
+            qFatal("units not written");
+        unidades.write(amostra.readAll() + "0511" + QByteArray("METRO CUBICO").leftJustified(50, ' ') + "\r\n");
+        unidades.close();
+        vImportaTabela = QStringLiteral("SIM");
+        for (const char* arquivo : {"exemplo-moedas.txt", "exemplo-ncm.txt", "exemplo-produtos.txt", "exemplo-uf.txt"})
+            ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), QString::fromLatin1(arquivo));
+        ImportaTabelas(pasta.path(), QStringLiteral("unidades.txt"));
+        vImportaTabela = QStringLiteral("NAO");
+        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT OR IGNORE INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO) "
+                                              "VALUES (?, 'Descrição da NCM')"),
+                               {QString::fromLatin1(teste::dourada::NCMS_DOURADA[i])}));
+        if (mensagens.quantidade() != 5 || unidadesDaTabela() != 11)
+            qFatal("sample tables not read: %s", qPrintable(mensagens.textos().join(u'|')));
+        mensagens.limpa();
+    }
+    ~Programa()
+    {
+        vHouveAlteracao = false;
+        frmAssistenteVUT::idVutMicro.clear();
+    }
+
+    // The declaration written by Gravar Backup or Gravar para Transmissão into `subpasta`,
+    // and read back over itself by Restaurar Backup or Importar VUT: the identifier it was
+    // read under, empty when a step failed (its messages are the test's failures).
+    QString gravaELe(const QString& id, bool backup)
+    {
+        const QString arquivo = grava(id, backup, QStringLiteral("ida"));
+        if (arquivo.isEmpty())
+            return {};
+        const QString lido = teste::idavolta::LeArquivo(principal, mensagens, arquivo, backup);
+        if (lido.isEmpty())
+            falhas << QStringLiteral("not read back: ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+        return lido;
+    }
+    QString grava(const QString& id, bool backup, const QString& subpasta)
+    {
+        const QString arquivo =
+            teste::idavolta::GravaArquivo(principal, mensagens, id, backup, QDir(pasta.path()).filePath(subpasta));
+        if (arquivo.isEmpty())
+            falhas << QStringLiteral("not written: ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+        return arquivo;
+    }
+
+    bool abre(const QString& id, bool mensal)
+    {
+        frmAssistenteVUT::idVutMicro = id;
+        principal.definePainel(2, id);
+        const int codigo = mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo;
+        if (!AbreFormulario(codigo))
+            return false;
+        janela = dynamic_cast<vut::JanelaDeclaracao*>(Formulario(codigo));
+        if (!janela)
+            return false;
+        if (QMdiSubWindow* s = janela->subJanela())
+            s->showMaximized();
+        janela->FuncaoForm(mensal ? enmAbrirMensal : enmAbrirIndividual);
+        teste::Processa();
+        return mensagens.quantidade() == 0;
+    }
+    // Closed without keeping what the test did.
+    void fecha()
+    {
+        mensagens.responde(plat::Resposta::Nao);
+        principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+        mensagens.esqueceRespostas();
+        janela = nullptr;
+    }
+
+    template <typename T>
+    T* controle(const char* nome)
+    {
+        auto* c = qobject_cast<T*>(teste::Controle(janela, QString::fromLatin1(nome)));
+        if (!c)
+            qFatal("no control %s", nome);
+        return c;
+    }
+
+    // The row of `l` clicked on its page: its row number, 0 when the page does not list it.
+    // The unit list must show the row's unit, one that is the same unit.
+    int clica(const Linha& l)
+    {
+        const Pagina& p = *l.pagina;
+        for (const auto& [abas, pagina] : p.abas)
+            teste::ClicaAba(controle<plat::Abas>(abas), pagina);
+        if (p.opcao)
+            teste::escolhe(controle<plat::BotaoOpcao>(p.opcao));
+        if (p.dono)
+            teste::Escolhe(controle<plat::Lista>(p.dono), l.dono);
+        auto* g = controle<plat::Grade>(p.grade);
+        int r = g->rows() - 1;
+        while (r > 0 && !teste::LinhaDaGrade(g, r).contains(l.codigo))
+            --r;
+        const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(p.nome), l.codigo);
+        if (r == 0) {
+            falhas << onde + QStringLiteral(": not listed");
+            return 0;
+        }
+        int coluna = 1; // a column shown: some grids hide their first ones
+        while (coluna < g->cols() - 1 && g->colWidth(coluna) == 0)
+            ++coluna;
+        g->scrollTo(g->model()->index(r - 1, coluna));
+        teste::ClicaLinha(g, r, coluna);
+        if (g->row() != r)
+            falhas << onde + QStringLiteral(": row %1 not chosen").arg(r);
+        if (p.colunaUnidade >= 0) {
+            const QString guardada = g->textMatrix(r, p.colunaUnidade);
+            const QString mostrada = controle<plat::Lista>(p.unidade)->texto();
+            if (mostrada.isEmpty() || !MesmaUnidade(mostrada, guardada))
+                falhas << onde + QStringLiteral(": the row's unit \"%1\" shown as \"%2\"").arg(guardada, mostrada);
+        }
+        return r;
+    }
+
+    // The unit names the declaration's rows hold are still `antes`, to the letter.
+    void confereUnidades(const QStringList& antes, const QString& id, bool mensal)
+    {
+        const QStringList depois = unidadesGuardadas(id, mensal);
+        for (qsizetype i = 0; i < std::max(antes.size(), depois.size()); ++i)
+            if (antes.value(i) != depois.value(i))
+                falhas << QStringLiteral("\"%1\" became \"%2\"").arg(antes.value(i), depois.value(i));
+    }
+
+    // A button pressed: no message may come.
+    void pressiona(const char* botao, const QString& onde)
+    {
+        mensagens.limpa();
+        QTest::mouseClick(controle<plat::BotaoComando>(botao), Qt::LeftButton);
+        if (mensagens.quantidade() > 0)
+            falhas << onde + QStringLiteral(": ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+    }
+
+    // The row's Alterar, with `quantidade` typed into `campo` first where one is given.
+    void altera(const Linha& l, const char* campo = nullptr, const QString& quantidade = {})
+    {
+        if (!clica(l))
+            return;
+        if (campo)
+            teste::Digita(controle<plat::CampoTexto>(campo), quantidade);
+        pressiona(l.pagina->alterar, QStringLiteral("Alterar %1 %2").arg(QLatin1String(l.pagina->nome), l.codigo));
+    }
+
+    // The row's product included at another destination, or as another item of the invoice:
+    // accepted, one row more, and the new rows of the declaration under the row's unit.
+    void inclui(const Linha& l, const QString& outro, const QString& id, bool mensal)
+    {
+        if (!clica(l))
+            return;
+        const Pagina& p = *l.pagina;
+        auto* g = controle<plat::Grade>(p.grade);
+        const QString unidade = g->textMatrix(g->row(), p.colunaUnidade);
+        const QStringList antes = unidadesGuardadas(id, mensal);
+        const int linhasAntes = g->rows();
+        if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(janela, QString::fromLatin1(p.outro))))
+            teste::Escolhe(lista, outro);
+        else
+            teste::Digita(controle<plat::CampoTexto>(p.outro), outro);
+        const QString onde = QStringLiteral("Incluir %1 %2 at %3").arg(QLatin1String(p.nome), l.codigo, outro);
+        pressiona(p.incluir, onde);
+        if (g->rows() != linhasAntes + 1)
+            falhas << onde + QStringLiteral(": %1 rows, were %2").arg(g->rows() - 1).arg(linhasAntes - 1);
+        const QStringList depois = unidadesGuardadas(id, mensal);
+        for (const QString& linha : antes)
+            if (!depois.contains(linha))
+                falhas << onde + QStringLiteral(": changed ") + linha;
+        for (const QString& linha : depois)
+            if (!antes.contains(linha) && !MesmaUnidade(linha.section(u'|', 1), unidade))
+                falhas << onde + QStringLiteral(": a new row under ") + linha;
+    }
+};
+
+// The sample's products at home in a monthly declaration: a PE product at two destinations
+// and a PI sem PPB product with an insumo, under `unidades` (PE, PI sem PPB, insumo).
+void mensalDoCaso(const QString& id, const QStringList& unidades)
+{
+    teste::Insere("VUT", {{"ID_VUT_MICRO", id},
+                          {"CD_TIPO_VUT", "2"},
+                          {"NR_CNPJ_INTERNADOR", "11222333000181"},
+                          {"NR_BANCO_ARREC", "1"},
+                          {"NR_AG_BCO_ARREC", "23"},
+                          {"NR_CC_AG_BCO_ARREC", "4567"},
+                          {"IND_MANDADO_JUDIC", "N"},
+                          {"IND_RETIFICACAO", "N"}});
+    teste::Insere("VUT_MENSAL", {{"ID_VUT_MICRO", id}, {"DT_REFERENCIA_VUT", "072009"}});
+    const QByteArray chave = id.toLatin1();
+    const qint64 pe = teste::dourada::itemMensal(chave.constData(), 0, "1", QStringLiteral("NB-14"),
+                                                 QStringLiteral("Notebook 14 polegadas"), "84713012", unidades.at(0),
+                                                 "2,00000", "2,00000", "10,00");
+    teste::dourada::destino(pe, 0, "1", "1,00000");
+    teste::dourada::destino(pe, 0, "3", "1,00000");
+    const qint64 semPPB = teste::dourada::itemMensal(chave.constData(), 0, "3", QStringLiteral("TEC-USB"),
+                                                     QStringLiteral("Teclado USB"), "84714900", unidades.at(1),
+                                                     "5,00000", "5,00000", "10,00");
+    teste::dourada::destino(semPPB, 0, "1", "5,00000");
+    teste::Insere("INSUMO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", semPPB},
+                                          {"CD_INT_INSUMO", "MOUSE-OPT"},
+                                          {"NM_INT_INSUMO", "Mouse óptico"},
+                                          {"CD_NCM_INSUMO", "84714900"},
+                                          {"NM_UNID_MED_INSUMO", unidades.at(2)},
+                                          {"QT_INSUMO_POR_PROD", "2,00000"}});
+}
+
+// An individual declaration of one PE item of the sample under `unidade`.
+void individualDoCaso(const QString& id, const QString& unidade)
+{
+    const QByteArray chave = id.toLatin1();
+    teste::dourada::vutIndividual(chave.constData());
+    teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181', NR_PROC_ADM_FISCAL = NULL, "
+                                  "IND_RETIFICACAO = 'N'"));
+    teste::Insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", id}, {"IN_SAIDA_ALC_AO", "N"}});
+    const qint64 nota = teste::dourada::notaFiscal(chave.constData(), 0, "AM");
+    teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
+    const qint64 item = teste::dourada::itemNota(nota, 0, "1", "1", QStringLiteral("NB-15"),
+                                                 QStringLiteral("Notebook 15 polegadas"), unidade, "84713012");
+    teste::Insere("ITEM_NFS_PE", {{"ID_ITEM", item},
+                                  {"QT_INT_UNID_NFS", "2,00000"},
+                                  {"QT_INT_UNID_EST", "2,00000"},
+                                  {"VL_INT_UNID_NFS", "100,0000000"}});
+}
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TesteUnidadesRestauradas : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The setup of the sample walk-through: units chosen in the lists, so stored as the import
+    // padded them, "METRO CUBICO" among them; each declaration written and read back both
+    // ways, or stored as a restore of an earlier version left it (the names cleaned or trimmed,
+    // "METROCUBICO" where the table says "METRO CUBICO", an insumo's unit the table lacks).
+    // Opened: each row shows its unit, an alter of a quantity is stored with the unit as it was,
+    // an include at another destination (another item) is accepted, and no unit row is added.
+    void alteradaEIncluida_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<int>("caminho"); // 0 backup, 1 transmission, 2 stored by an earlier version
+        QTest::addColumn<QStringList>("unidades");
+        const QStringList daLista{PREENCHIDA_UNIDADE, PREENCHIDA_METRO_CUBICO, PREENCHIDA_KILOGRAMA};
+        QTest::newRow("mensal, Restaurar Backup") << true << 0 << daLista;
+        QTest::newRow("mensal, Importar VUT") << true << 1 << daLista;
+        QTest::newRow("mensal, de uma versão anterior")
+            << true << 2 << QStringList{"UNIDADE", "METROCUBICO", "CENTO"};
+        QTest::newRow("individual, Restaurar Backup") << false << 0 << QStringList{PREENCHIDA_UNIDADE};
+        QTest::newRow("individual, Importar VUT") << false << 1 << QStringList{PREENCHIDA_UNIDADE};
+        QTest::newRow("individual, de uma versão anterior") << false << 2 << QStringList{"UNIDADE"};
+    }
+    void alteradaEIncluida()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(int, caminho);
+        QFETCH(QStringList, unidades);
+        Programa p;
+        QString id = mensal ? QStringLiteral("00001/09") : QStringLiteral("00002/09");
+        if (mensal)
+            mensalDoCaso(id, unidades);
+        else
+            individualDoCaso(id, unidades.at(0));
+        const int naTabela = unidadesDaTabela();
+        if (caminho < 2) {
+            id = p.gravaELe(id, caminho == 0);
+            QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        }
+        if (unidadesDaTabela() != naTabela)
+            p.falhas << QStringLiteral("read back, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
+        // Each row under the table's own name, or as an earlier version left it.
+        QStringList guardadas = unidades;
+        QStringList dasLinhas;
+        for (const QString& l : unidadesGuardadas(id, mensal))
+            dasLinhas << l.section(u'|', 1);
+        dasLinhas.removeDuplicates();
+        dasLinhas.sort();
+        guardadas.sort();
+        if (dasLinhas != guardadas)
+            p.falhas << QStringLiteral("read back under \"%1\"").arg(dasLinhas.join(QLatin1String("\", \"")));
+
+        QVERIFY(p.abre(id, mensal));
+        const QStringList antes = unidadesGuardadas(id, mensal);
+        const auto quantidades = [&p](const char* sql, const char* codigo, const QStringList& esperadas) {
+            const QStringList guardadas = linhas(QString::fromLatin1(sql), {QString::fromLatin1(codigo)});
+            if (guardadas != esperadas)
+                p.falhas << QStringLiteral("%1 stored as %2").arg(QLatin1String(codigo), guardadas.join(u' '));
+        };
+        if (mensal) {
+            const char* destinos = "SELECT d.QT_PROD_LOC_DEST FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d "
+                                   "ON d.ID_ITEM_VUT = i.ID_ITEM_VUT WHERE i.CD_INT_PRODUTO = ? ORDER BY 1";
+            p.altera({&mensal::PE, QStringLiteral("NB-14")}, "mskPE(2)", QStringLiteral("7"));
+            quantidades(destinos, "NB-14", {"1,00000", "7,00000"});
+            p.altera({&mensal::PRODUTO, QStringLiteral("TEC-USB")}, "mskPIsemPPB(3)", QStringLiteral("6"));
+            quantidades(destinos, "TEC-USB", {"6,00000"});
+            p.altera({&mensal::INSUMO, QStringLiteral("MOUSE-OPT"), QStringLiteral("TEC-USB")}, "mskPIsemPPB(4)",
+                     QStringLiteral("3"));
+            quantidades("SELECT QT_INSUMO_POR_PROD FROM INSUMO_ITEM_VUT_MEN WHERE CD_INT_INSUMO = ?", "MOUSE-OPT",
+                        {"3,00000"});
+        } else {
+            p.altera({&individual::PE, QStringLiteral("NB-15")}, "mskProdutoEstrangeiroNFS(1)", QStringLiteral("7"));
+            quantidades("SELECT p.QT_INT_UNID_NFS FROM ITEM_NFS i JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM "
+                        "WHERE i.CD_INT_PROD = ?",
+                        "NB-15", {"7,00000"});
+        }
+        p.confereUnidades(antes, id, mensal);
+        if (mensal) {
+            p.inclui({&mensal::PE, QStringLiteral("NB-14")}, teste::DEMAIS, id, mensal);
+            p.inclui({&mensal::PRODUTO, QStringLiteral("TEC-USB")}, teste::DEMAIS, id, mensal);
+        } else {
+            p.inclui({&individual::PE, QStringLiteral("NB-15")}, QStringLiteral("2"), id, mensal);
+        }
+        if (unidadesDaTabela() != naTabela)
+            p.falhas << QStringLiteral("altered and included, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        p.fecha();
+    }
+
+    // The project's golden record files read back both ways into a database holding the sample
+    // tables, which lack some of their units ("QUILOGRAMA LÍQUIDO", "CENTO"...) and hold others
+    // padded ("UNIDADE", "CAIXA", "LITRO"). Every unit the rows hold is then one of the table's:
+    // an unchanged alter of a row of each page that carries a unit is accepted and writes the
+    // file again byte for byte; an include at another destination (another item) is accepted
+    // under the same unit. A DCR-E row, whose unit the page shows nowhere, keeps its own.
+    void douradoLido_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("backup");
+        for (const char* nome : {"mensal-0001209", "individual-0034511"}) {
+            QTest::addRow("%s, Restaurar Backup", nome) << QString::fromLatin1(nome) << true;
+            QTest::addRow("%s, Importar VUT", nome) << QString::fromLatin1(nome) << false;
+        }
+    }
+    void douradoLido()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, backup);
+        const bool mensal = nome.startsWith(QLatin1String("mensal"));
+        Programa p;
+        const QString id = teste::idavolta::LeArquivo(
+            p.principal, p.mensagens, QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/") + nome, backup);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.mensagens.limpa();
+        const QStringList semUnidade =
+            linhas(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
+                                  "SELECT NM_UNID_MED_DEST FROM DESTINO_ITEM_VUT_MEN UNION ALL SELECT "
+                                  "NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                  "FROM ITEM_NFS UNION ALL SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS) "
+                                  "WHERE u <> '' AND u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+        if (!semUnidade.isEmpty())
+            p.falhas << QStringLiteral("rows under names no unit has: \"%1\"").arg(semUnidade.join(QLatin1String("\", \"")));
+        // The golden files were made for the writer: their DCR and DCR-E numbers are none the
+        // pages' fields take, and the individual general data does not let the clerk on.
+        if (mensal) {
+            teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = CASE CD_TIPO_COEF_REDUCAO "
+                                          "WHEN '2' THEN '123451995' ELSE '200112345' END"));
+        } else {
+            teste::Executa(QStringLiteral("UPDATE DCR SET NR_DCR = '123451995'"));
+            teste::Executa(QStringLiteral("UPDATE DCRE SET NR_DCRE = '200112345'"));
+            teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
+            teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
+        }
+        const QString primeira = p.grava(id, backup, QStringLiteral("primeira"));
+        QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+
+        QVERIFY2(p.abre(id, mensal), qPrintable(p.mensagens.textos().join(u'\n')));
+        const QStringList antes = unidadesGuardadas(id, mensal);
+        const QList<Linha> alteradas =
+            mensal ? QList<Linha>{{&mensal::PE, QStringLiteral("PE-1")},
+                                  {&mensal::DCR, QStringLiteral("MOTO-150")},
+                                  {&mensal::DCRE, QStringLiteral("CELULAR-X")},
+                                  {&mensal::PRODUTO, QStringLiteral("CHASSI-01")},
+                                  {&mensal::PRODUTO, QStringLiteral("GARFO-02")},
+                                  {&mensal::INSUMO, QStringLiteral("ACO-01"), QStringLiteral("CHASSI-01")},
+                                  {&mensal::INSUMO, QStringLiteral("TINTA-7"), QStringLiteral("CHASSI-01")},
+                                  {&mensal::NACIONAL, QStringLiteral("PROD-A")},
+                                  {&mensal::NACIONAL, QStringLiteral("PECAS-01")}}
+                   : QList<Linha>{{&individual::PE, QStringLiteral("IMP-7")},
+                                  {&individual::DCR, QStringLiteral("TV-32")},
+                                  {&individual::DCRE, QStringLiteral("NOTE-1")},
+                                  {&individual::PRODUTO, QStringLiteral("KIT-01")},
+                                  {&individual::INSUMO, QStringLiteral("PARAF-01"), QStringLiteral("009")},
+                                  {&individual::INSUMO, QStringLiteral("CHIP-9"), QStringLiteral("009")},
+                                  {&individual::NACIONAL, QStringLiteral("CAFE01")}};
+        for (const Linha& l : alteradas)
+            p.altera(l);
+        p.confereUnidades(antes, id, mensal);
+        // Written from the window's own connection, the alters not yet saved.
+        const QString segunda = p.grava(id, backup, QStringLiteral("segunda"));
+        const QList<QByteArray> registros = conteudo(primeira).split('\n');
+        const QList<QByteArray> deNovo = conteudo(segunda).split('\n');
+        for (qsizetype i = 0; i < std::max(registros.size(), deNovo.size()); ++i)
+            if (registros.value(i) != deNovo.value(i)) {
+                p.falhas << QStringLiteral("written again, record %1 was\n%2\nand is\n%3")
+                                .arg(i + 1)
+                                .arg(QString::fromLatin1(registros.value(i)), QString::fromLatin1(deNovo.value(i)));
+                break;
+            }
+
+        if (mensal) {
+            p.inclui({&mensal::PE, QStringLiteral("PE-1")}, teste::DEMAIS, id, mensal);
+            p.inclui({&mensal::DCR, QStringLiteral("MOTO-150")}, teste::AMAZONIA, id, mensal);
+            p.inclui({&mensal::PRODUTO, QStringLiteral("CHASSI-01")}, teste::AMAZONIA_ALC, id, mensal);
+        } else {
+            p.inclui({&individual::PE, QStringLiteral("IMP-7")}, QStringLiteral("99"), id, mensal);
+            p.inclui({&individual::PRODUTO, QStringLiteral("KIT-01")}, QStringLiteral("98"), id, mensal);
+        }
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        p.fecha();
+    }
+};
+
+QTEST_MAIN(TesteUnidadesRestauradas)
+#include "tst_unidadesrestauradas.moc"
