@@ -628,7 +628,7 @@ void frmVUTindividualNovo::CarregaComboUnidadeMedida()
 {
     CarregaUnidadesMedida({paginaPE->cboUnidadePE, cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB, paginaPIsemPPB->cboUnidadeInsumo,
                            pagina100Nacional->cboUnidade100},
-                          idMicro.isEmpty() ? std::nullopt : std::optional(SqlUnidadesDaDeclaracao(idMicro, false)));
+                          idMicro, false);
 }
 
 } // namespace vut

@@ -517,7 +517,7 @@ void frmVUTmensalNovo::CarregaComboUnidadeMedida()
 {
     CarregaUnidadesMedida({paginaPE->cboUnidadePE, paginaPIcomPPB->cboUnidadeDCR, paginaPIsemPPB->cboUnidadePIsemPPB,
                            paginaPIsemPPB->cboUnidadeInsumo, pagina100Nacional->cboUnidade100},
-                          idMicro.isEmpty() ? std::nullopt : std::optional(SqlUnidadesDaDeclaracao(idMicro, true)));
+                          idMicro, true);
 }
 
 bool frmVUTmensalNovo::VerificaCaracterEspecial(int KeyAscii) const

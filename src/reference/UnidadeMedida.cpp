@@ -18,21 +18,6 @@ QString ChaveUnidade(QStringView nome)
     return chave;
 }
 
-bool MesmaUnidade(QStringView a, QStringView b)
-{
-    qsizetype i = 0, j = 0;
-    for (;;) {
-        while (i < a.size() && branco(a.at(i)))
-            ++i;
-        while (j < b.size() && branco(b.at(j)))
-            ++j;
-        if (i == a.size() || j == b.size())
-            return i == a.size() && j == b.size();
-        if (a.at(i) != b.at(j))
-            return false;
-        ++i;
-        ++j;
-    }
-}
+bool MesmaUnidade(QStringView a, QStringView b) { return ChaveUnidade(a) == ChaveUnidade(b); }
 
 } // namespace vut
