@@ -2,6 +2,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "database/Recordset.h"
 
 #include <QStringList>
 #include <utility>
@@ -71,6 +72,19 @@ void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const
                    valores);
     }
     ExecutaSQL(conexao, vSQL);
+}
+
+void LeLinhaVUT(const Recordset& rs, LinhaVUTArmazenada& d)
+{
+    d.banco = rs.texto(QStringLiteral("NR_BANCO_ARREC"));
+    d.agencia = rs.texto(QStringLiteral("NR_AG_BCO_ARREC"));
+    d.conta = rs.texto(QStringLiteral("NR_CC_AG_BCO_ARREC"));
+    d.cnpj = rs.texto(QStringLiteral("NR_CNPJ_INTERNADOR"));
+    d.numVUT = rs.texto(QStringLiteral("NR_VUT"));
+    d.numProcesso = rs.texto(QStringLiteral("NR_PROC_ADM_FISCAL"));
+    d.indMandado = rs.texto(QStringLiteral("IND_MANDADO_JUDIC"));
+    d.indRestituicao = rs.texto(QStringLiteral("IND_RESTITUICAO"));
+    d.indRetificacao = rs.texto(QStringLiteral("IND_RETIFICACAO"));
 }
 
 void GravaLinhaSemRetificacao(ConexaoRef& conexao, const QString& idMicro)

@@ -10,6 +10,8 @@
 
 namespace vut {
 
+class Recordset;
+
 // What a storage of the general data did.
 enum class GravacaoDadosGerais { Nenhuma, Atualizada, Numerada };
 
@@ -40,6 +42,15 @@ struct LinhaVUT {
     bool retificacao = false;
     bool restituicao = false;
 };
+
+// The VUT row's columns both windows show, each as stored (a null column reads as empty text).
+struct LinhaVUTArmazenada {
+    QString banco, agencia, conta, cnpj, numVUT, numProcesso;
+    QString indMandado, indRestituicao, indRetificacao;
+};
+
+// Those columns of the current row of `rs`, a query of the VUT table.
+void LeLinhaVUT(const Recordset& rs, LinhaVUTArmazenada& d);
 
 // What one kind writes and the other does not.
 struct ColunasPropriasVUT {

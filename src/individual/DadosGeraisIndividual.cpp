@@ -131,16 +131,8 @@ LeituraIndividual LeDeclaracaoIndividual(ConexaoRef& conexao, const QString& idM
     AbreRecordset(conexao, vSQL, recVUT, &qtd);
     if (qtd == 0)
         return LeituraIndividual::SemVUT;
-    d.agencia = recVUT.texto(QStringLiteral("NR_AG_BCO_ARREC"));
-    d.banco = recVUT.texto(QStringLiteral("NR_BANCO_ARREC"));
-    d.conta = recVUT.texto(QStringLiteral("NR_CC_AG_BCO_ARREC"));
-    d.cnpj = recVUT.texto(QStringLiteral("NR_CNPJ_INTERNADOR"));
+    LeLinhaVUT(recVUT, d);
     d.inscricaoEstadual = recVUT.texto(QStringLiteral("NR_INSCRICAO_EST"));
-    d.numVUT = recVUT.texto(QStringLiteral("NR_VUT"));
-    d.numProcesso = recVUT.texto(QStringLiteral("NR_PROC_ADM_FISCAL"));
-    d.indMandado = recVUT.texto(QStringLiteral("IND_MANDADO_JUDIC"));
-    d.indRestituicao = recVUT.texto(QStringLiteral("IND_RESTITUICAO"));
-    d.indRetificacao = recVUT.texto(QStringLiteral("IND_RETIFICACAO"));
     recVUT.fecha();
 
     vSQL = Sql(QStringLiteral("select IN_SAIDA_ALC_AO from VUT_INDIVIDUAL where ID_VUT_MICRO = ?"), {idMicro});

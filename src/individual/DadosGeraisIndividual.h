@@ -4,7 +4,7 @@
 // the change test, the storage (numbering a new declaration first), the reading of a stored
 // declaration with its outgoing invoice, and the invoice's date as the pages show it.
 #include "database/Conexao.h"
-#include "declaration/LinhaVUT.h" // GravacaoDadosGerais
+#include "declaration/LinhaVUT.h" // GravacaoDadosGerais, LinhaVUTArmazenada
 #include "fieldrules/ConsultaUF.h" // LeNomeUF
 
 #include <QString>
@@ -70,10 +70,9 @@ GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisIndiv
 
 // A stored individual declaration: the VUT row, its VUT_INDIVIDUAL row and its outgoing
 // invoice, each column as stored (a null column reads as empty text).
-struct DeclaracaoIndividualArmazenada {
-    // VUT
-    QString banco, agencia, conta, cnpj, inscricaoEstadual, numVUT, numProcesso;
-    QString indMandado, indRestituicao, indRetificacao;
+struct DeclaracaoIndividualArmazenada : LinhaVUTArmazenada {
+    // VUT, besides what both kinds have
+    QString inscricaoEstadual;
     // VUT_INDIVIDUAL
     QString saidaAlcAo;
     // NOTA_FISCAL_SAIDA

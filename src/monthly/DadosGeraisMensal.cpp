@@ -151,15 +151,7 @@ LeituraDeclaracao LeDeclaracaoMensal(ConexaoRef& conexao, const QString& idMicro
     }
     d.referencia = recConsulta.texto(QStringLiteral("DT_REFERENCIA_VUT"));
     recConsulta.fecha();
-    d.banco = recVUT.texto(QStringLiteral("NR_BANCO_ARREC"));
-    d.agencia = recVUT.texto(QStringLiteral("NR_AG_BCO_ARREC"));
-    d.conta = recVUT.texto(QStringLiteral("NR_CC_AG_BCO_ARREC"));
-    d.cnpj = recVUT.texto(QStringLiteral("NR_CNPJ_INTERNADOR"));
-    d.numVUT = recVUT.texto(QStringLiteral("NR_VUT"));
-    d.numProcesso = recVUT.texto(QStringLiteral("NR_PROC_ADM_FISCAL"));
-    d.indRestituicao = recVUT.texto(QStringLiteral("IND_RESTITUICAO"));
-    d.indMandado = recVUT.texto(QStringLiteral("IND_MANDADO_JUDIC"));
-    d.indRetificacao = recVUT.texto(QStringLiteral("IND_RETIFICACAO"));
+    LeLinhaVUT(recVUT, d);
     recVUT.fecha();
     return LeituraDeclaracao::Lida;
 }

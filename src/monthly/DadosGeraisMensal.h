@@ -4,7 +4,7 @@
 // validation looks at, the change test, the writing (numbering a new declaration first) and
 // the reading of a stored declaration.
 #include "database/Conexao.h"
-#include "declaration/LinhaVUT.h" // GravacaoDadosGerais
+#include "declaration/LinhaVUT.h" // GravacaoDadosGerais, LinhaVUTArmazenada
 
 #include <QString>
 
@@ -81,10 +81,8 @@ GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisMensa
                                       InstantaneoDadosGerais& copia);
 
 // A stored monthly declaration as the window shows it.
-struct DeclaracaoMensalArmazenada {
+struct DeclaracaoMensalArmazenada : LinhaVUTArmazenada {
     QString referencia; // DT_REFERENCIA_VUT, MMYYYY
-    QString banco, agencia, conta, cnpj, numVUT, numProcesso;
-    QString indRestituicao, indMandado, indRetificacao;
 };
 
 enum class LeituraDeclaracao { Lida, SemVUT, SemVUTMensal };
