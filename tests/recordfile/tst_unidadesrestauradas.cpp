@@ -2,8 +2,8 @@
 // restore or take-over, on the pages that carry one: the row shows the item's own unit, an alter
 // keeps it to the letter, a further row of the product at another destination (another item of
 // the invoice) is taken as the same unit, and the unit table gains no row for a unit it holds
-// under other blanks. The tables are the repository's sample files read by the table import,
-// which pads every name to its field.
+// under other blanks; saved so and written again, the file reads back as altered. The tables
+// are the repository's sample files read by the table import, which pads every name to its field.
 #include "AssistenteTeste.h"
 #include "DeclaracaoDourada.h"
 #include "IdaEVoltaJanela.h"
@@ -381,6 +381,30 @@ void individualDoCaso(const QString& id, const QString& unidade)
                                   {"VL_INT_UNID_NFS", "100,0000000"}});
 }
 
+// What a declaration's record file carries of its items, by product (and insumo), destination or
+// item number (the window pads it with zeros), quantity and unit (by its letters: a read-back gives an item the table's own
+// name), the row keys left out: the same before a write and after its read-back.
+QStringList itensGuardados(const QString& id, bool mensal)
+{
+    QStringList r;
+    const QStringList brutas =
+        mensal ? linhas(QStringLiteral("SELECT i.CD_INT_PRODUTO, d.CD_LOCAL_DESTINO, d.QT_PROD_LOC_DEST, i.NM_UNID_MED_PROD "
+                                       "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                       "WHERE i.ID_VUT_MICRO = ? UNION ALL SELECT i.CD_INT_PRODUTO || ' ' || "
+                                       "s.CD_INT_INSUMO, '', s.QT_INSUMO_POR_PROD, s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i "
+                                       "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                       "WHERE i.ID_VUT_MICRO = ? ORDER BY 1, 2, 3"),
+                        {id, id})
+               : linhas(QStringLiteral("SELECT i.CD_INT_PROD, CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), p.QT_INT_UNID_NFS, i.NM_UNID_MED_PROD "
+                                       "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                                       "JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
+                                       "ORDER BY 1, 2, 3"),
+                        {id});
+    for (const QString& l : brutas)
+        r << l.section(u'|', 0, 2) + u'|' + ChaveUnidade(l.section(u'|', 3));
+    return r;
+}
+
 QByteArray conteudo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -399,6 +423,7 @@ private slots:
     // "METROCUBICO" where the table says "METRO CUBICO", an insumo's unit the table lacks).
     // Opened: each row shows its unit, an alter of a quantity is stored with the unit as it was,
     // an include at another destination (another item) is accepted, and no unit row is added.
+    // Then saved, written again and read back: the file gives the altered declaration.
     void alteradaEIncluida_data()
     {
         QTest::addColumn<bool>("mensal");
@@ -475,8 +500,60 @@ private slots:
         }
         if (unidadesDaTabela() != naTabela)
             p.falhas << QStringLiteral("altered and included, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
+
+        // Saved as the clerk saves (Salvar, or Fechar answered Sim), written again by the row's
+        // operation (a backup for a declaration an earlier version left) and read back over
+        // itself: the file carries the altered quantity, the new destination or item, and each
+        // item's unit, one the table holds.
+        p.mensagens.limpa();
+        if (caminho == 1) {
+            p.mensagens.responde(plat::Resposta::Sim);
+            p.principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+            p.mensagens.esqueceRespostas();
+            if (p.mensagens.textos() != QStringList{QStringLiteral("Deseja salvar a VUT?")})
+                p.falhas << QStringLiteral("closed: ") + p.mensagens.textos().join(u'|');
+            p.janela = nullptr;
+        } else {
+            p.principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+            if (p.mensagens.quantidade() > 0)
+                p.falhas << QStringLiteral("saved: ") + p.mensagens.textos().join(u'|');
+            p.mensagens.limpa();
+            p.fecha();
+            if (p.mensagens.quantidade() > 0)
+                p.falhas << QStringLiteral("asked after the save: ") + p.mensagens.textos().join(u'|');
+        }
+        QVERIFY2(!FormularioAtual(), qPrintable(p.falhas.join(u'\n')));
+        p.mensagens.limpa();
+        const QStringList salvos = itensGuardados(id, mensal);
+        const QStringList esperados =
+            mensal ? QStringList{QStringLiteral("NB-14|1|1,00000|"), QStringLiteral("NB-14|2|"),
+                                 QStringLiteral("NB-14|3|7,00000|"), QStringLiteral("TEC-USB|1|6,00000|"),
+                                 QStringLiteral("TEC-USB|2|"), QStringLiteral("TEC-USB MOUSE-OPT||3,00000|")}
+                   : QStringList{QStringLiteral("NB-15|1|7,00000|"), QStringLiteral("NB-15|2|")};
+        bool comoAlterado = salvos.size() == esperados.size();
+        for (qsizetype i = 0; comoAlterado && i < salvos.size(); ++i)
+            comoAlterado = salvos.at(i).startsWith(esperados.at(i));
+        if (!comoAlterado)
+            p.falhas << QStringLiteral("saved as %1").arg(salvos.join(u' '));
+        const QString arquivo = p.grava(id, caminho != 1, QStringLiteral("depois"));
+        QVERIFY2(!arquivo.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QString lido = teste::idavolta::LeArquivo(p.principal, p.mensagens, arquivo, caminho != 1);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.mensagens.limpa();
+        const QStringList devolvidos = itensGuardados(lido, mensal);
+        if (devolvidos != salvos)
+            p.falhas << QStringLiteral("saved\n  %1\nread back\n  %2").arg(salvos.join(u' '), devolvidos.join(u' '));
+        const QStringList semUnidade =
+            linhas(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
+                                  "SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                  "FROM ITEM_NFS) WHERE u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+        if (!semUnidade.isEmpty())
+            p.falhas << QStringLiteral("read back under names no unit has: \"%1\"").arg(semUnidade.join(u'|'));
+        // Only a unit the table lacked is added: the insumo's CENTO of an earlier version.
+        const int novas = caminho == 2 && mensal ? 1 : 0;
+        if (unidadesDaTabela() != naTabela + novas)
+            p.falhas << QStringLiteral("read back again, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
         QCOMPARE(p.falhas.join(u'\n'), QString());
-        p.fecha();
     }
 
     // The project's golden record files read back both ways into a database holding the sample
