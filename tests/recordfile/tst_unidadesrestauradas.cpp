@@ -266,9 +266,10 @@ struct Programa : teste::Ambiente {
         if (g->row() != r)
             falhas << onde + QStringLiteral(": row %1 not chosen").arg(r);
         if (p.colunaUnidade >= 0) {
+            // A row without a unit shows none: an alter must not store one the clerk did not choose.
             const QString guardada = g->textMatrix(r, p.colunaUnidade);
             const QString mostrada = controle<plat::Lista>(p.unidade)->texto();
-            if (mostrada.isEmpty() || !MesmaUnidade(mostrada, guardada))
+            if ((mostrada.isEmpty() && !ChaveUnidade(guardada).isEmpty()) || !MesmaUnidade(mostrada, guardada))
                 falhas << onde + QStringLiteral(": the row's unit \"%1\" shown as \"%2\"").arg(guardada, mostrada);
         }
         return r;
@@ -293,25 +294,34 @@ struct Programa : teste::Ambiente {
         mensagens.limpa();
     }
 
-    // The row's Alterar, with `quantidade` typed into `campo` first where one is given.
-    void altera(const Linha& l, const char* campo = nullptr, const QString& quantidade = {})
+    // The row's Alterar, with `quantidade` typed into `campo` first where one is given, and the
+    // unit `escolhida` chosen in the list where one is given.
+    void altera(const Linha& l, const char* campo = nullptr, const QString& quantidade = {},
+                const QString& escolhida = {})
     {
         if (!clica(l))
             return;
+        if (!escolhida.isEmpty())
+            teste::Escolhe(controle<plat::Lista>(l.pagina->unidade), escolhida);
         if (campo)
             teste::Digita(controle<plat::CampoTexto>(campo), quantidade);
         pressiona(l.pagina->alterar, QStringLiteral("Alterar %1 %2").arg(QLatin1String(l.pagina->nome), l.codigo));
     }
 
     // The row's product included at another destination, or as another item of the invoice:
-    // accepted, one row more, and the new rows of the declaration under the row's unit.
-    void inclui(const Linha& l, const QString& outro, const QString& id, bool mensal)
+    // accepted, one row more, and the new rows of the declaration under the row's unit, or under
+    // the unit `escolhida` chosen in the list where one is given.
+    void inclui(const Linha& l, const QString& outro, const QString& id, bool mensal, const QString& escolhida = {})
     {
         if (!clica(l))
             return;
         const Pagina& p = *l.pagina;
         auto* g = controle<plat::Grade>(p.grade);
-        const QString unidade = g->textMatrix(g->row(), p.colunaUnidade);
+        QString unidade = g->textMatrix(g->row(), p.colunaUnidade);
+        if (!escolhida.isEmpty()) {
+            teste::Escolhe(controle<plat::Lista>(p.unidade), escolhida);
+            unidade = escolhida;
+        }
         const QStringList antes = unidadesGuardadas(id, mensal);
         const int linhasAntes = g->rows();
         if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(janela, QString::fromLatin1(p.outro))))
@@ -553,6 +563,86 @@ private slots:
         const int novas = caminho == 2 && mensal ? 1 : 0;
         if (unidadesDaTabela() != naTabela + novas)
             p.falhas << QStringLiteral("read back again, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+    }
+
+    // A file whose unit field holds only blanks, or only non-breaking spaces, gives the item no
+    // unit and the table no row. The clerk then chooses one: the include at another destination
+    // (another item) and the alter are accepted under it, though the product's other rows have
+    // none to agree with; saved, written again and read back, the items are under that unit.
+    void semUnidadeNoArquivo_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QByteArray>("campo");
+        QTest::newRow("mensal, brancos, Restaurar Backup") << true << true << QByteArray(20, ' ');
+        QTest::newRow("mensal, espaços rígidos, Importar VUT") << true << false << QByteArray(20, '\xA0');
+        QTest::newRow("individual, brancos, Importar VUT") << false << false << QByteArray(20, ' ');
+        QTest::newRow("individual, espaços rígidos, Restaurar Backup") << false << true << QByteArray(20, '\xA0');
+    }
+    void semUnidadeNoArquivo()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, backup);
+        QFETCH(QByteArray, campo);
+        Programa p;
+        // Written under a name no table holds, which the file's field then takes the place of.
+        const QByteArray marca(20, 'Q');
+        const QString id = mensal ? QStringLiteral("00001/09") : QStringLiteral("00002/09");
+        if (mensal)
+            mensalDoCaso(id, {QString::fromLatin1(marca), PREENCHIDA_METRO_CUBICO, PREENCHIDA_KILOGRAMA});
+        else
+            individualDoCaso(id, QString::fromLatin1(marca));
+        const QString arquivo = p.grava(id, backup, QStringLiteral("ida"));
+        QVERIFY2(!arquivo.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QByteArray bytes = conteudo(arquivo);
+        QVERIFY(bytes.contains(marca));
+        bytes.replace(marca, campo);
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        const int naTabela = unidadesDaTabela();
+        const QString lido = teste::idavolta::LeArquivo(p.principal, p.mensagens, arquivo, backup);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.mensagens.limpa();
+        const QString produto = mensal ? QStringLiteral("NB-14") : QStringLiteral("NB-15");
+        QStringList semUnidade;
+        for (const QString& l : unidadesGuardadas(lido, mensal))
+            if (l.section(u'|', 1).isEmpty())
+                semUnidade << l;
+        QCOMPARE(semUnidade.size(), 1);
+        QCOMPARE(unidadesDaTabela(), naTabela);
+
+        QVERIFY(p.abre(lido, mensal));
+        const Pagina& pe = mensal ? mensal::PE : individual::PE;
+        p.inclui({&pe, produto}, mensal ? teste::DEMAIS : QStringLiteral("2"), lido, mensal, PREENCHIDA_UNIDADE);
+        // A row read back without a unit: a destination of the product, whose unit all of them
+        // share, or the invoice's first item.
+        p.altera({&pe, mensal ? produto : QStringLiteral("001")}, mensal ? "mskPE(2)" : "mskProdutoEstrangeiroNFS(1)",
+                 QStringLiteral("7"), PREENCHIDA_UNIDADE);
+        p.mensagens.limpa();
+        p.principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+        if (p.mensagens.quantidade() > 0)
+            p.falhas << QStringLiteral("saved: ") + p.mensagens.textos().join(u'|');
+        p.fecha();
+        const QStringList salvos = itensGuardados(lido, mensal);
+        QStringList doProduto;
+        for (const QString& l : salvos)
+            if (l.startsWith(produto + u'|'))
+                doProduto << l.section(u'|', 2);
+        const bool soUnidade = std::all_of(doProduto.cbegin(), doProduto.cend(),
+                                           [](const QString& l) { return l.endsWith(QLatin1String("|UNIDADE")); });
+        if (doProduto.size() != (mensal ? 3 : 2) || !soUnidade || !doProduto.contains(QStringLiteral("7,00000|UNIDADE")))
+            p.falhas << QStringLiteral("saved as %1").arg(salvos.join(u' '));
+        const QString segundo = p.grava(lido, backup, QStringLiteral("volta"));
+        QVERIFY2(!segundo.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QString deNovo = teste::idavolta::LeArquivo(p.principal, p.mensagens, segundo, backup);
+        QVERIFY2(!deNovo.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        if (itensGuardados(deNovo, mensal) != salvos)
+            p.falhas << QStringLiteral("read back as %1").arg(itensGuardados(deNovo, mensal).join(u' '));
+        QCOMPARE(unidadesDaTabela(), naTabela);
         QCOMPARE(p.falhas.join(u'\n'), QString());
     }
 
