@@ -39,7 +39,10 @@ bool CodigosProdutoIguais(const QString& a, const QString& b)
 
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada)
 {
-    return MesmaUnidade(escolhida, armazenada);
+    // A record file's unit field of blanks leaves its rows with no unit. Demanding that one
+    // then would refuse every entry of the list, and the product could be neither altered nor
+    // given another destination: the clerk's choice is the first unit it has.
+    return ChaveUnidade(armazenada).isEmpty() || MesmaUnidade(escolhida, armazenada);
 }
 
 QString UnidadeMantida(const QString& escolhida, const QString& armazenada)

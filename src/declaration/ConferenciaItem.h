@@ -25,7 +25,8 @@ bool CodigosProdutoIguais(const QString& a, const QString& b);
 QString AliquotaComparavel(const QString& aliquota);
 bool AliquotasIguais(const QString& digitada, const QString& armazenada);
 // A unit chosen against the one stored on the other rows of the product or insumo: the same
-// unit whatever blanks either name has (see UnidadeMedida.h).
+// unit whatever blanks either name has (see UnidadeMedida.h). Rows stored without a unit agree
+// with any choice.
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada);
 // The unit name an alter writes: the row's stored name when the entry chosen is that same unit,
 // so an alter that leaves the unit alone leaves its name as it was (padded by the table import,

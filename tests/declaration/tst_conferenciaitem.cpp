@@ -36,7 +36,8 @@ private slots:
 
     // One unit whatever blanks either name has: padded by the table import, spelled with or
     // without its inner blank, a non-breaking space among them. An alter writes the stored name
-    // back where the entry chosen is that unit, and the entry otherwise.
+    // back where the entry chosen is that unit, and the entry otherwise. Rows stored without a
+    // unit (a record file's field of blanks) take whichever the clerk chooses.
     void unidades_data()
     {
         QTest::addColumn<QString>("escolhida");
@@ -54,14 +55,17 @@ private slots:
         QTest::newRow("letra a mais") << "METROS" << "METRO" << false;
         QTest::newRow("caixa das letras") << "caixa" << "CAIXA" << false;
         QTest::newRow("unidade contra nenhuma") << "UN" << "" << false;
+        QTest::newRow("unidade contra brancos e espaço inseparável")
+            << "UN" << QStringLiteral(" \u00A0 ") << false;
     }
     void unidades()
     {
         QFETCH(QString, escolhida);
         QFETCH(QString, armazenada);
         QFETCH(bool, iguais);
-        QCOMPARE(UnidadesIguais(escolhida, armazenada), iguais);
-        QCOMPARE(UnidadesIguais(armazenada, escolhida), iguais);
+        const bool semUnidade = ChaveUnidade(armazenada).isEmpty();
+        QCOMPARE(UnidadesIguais(escolhida, armazenada), iguais || semUnidade);
+        QCOMPARE(UnidadesIguais(armazenada, escolhida), iguais || ChaveUnidade(escolhida).isEmpty());
         QCOMPARE(ChaveUnidade(escolhida) == ChaveUnidade(armazenada), iguais);
         QCOMPARE(UnidadeMantida(escolhida, armazenada), iguais ? armazenada : escolhida);
     }

@@ -2,8 +2,8 @@
 // restore or take-over, on the pages that carry one: the row shows the item's own unit, an alter
 // keeps it to the letter, a further row of the product at another destination (another item of
 // the invoice) is taken as the same unit, and the unit table gains no row for a unit it holds
-// under other blanks. The tables are the repository's sample files read by the table import,
-// which pads every name to its field.
+// under other blanks; saved so and written again, the file reads back as altered. The tables
+// are the repository's sample files read by the table import, which pads every name to its field.
 #include "AssistenteTeste.h"
 #include "DeclaracaoDourada.h"
 #include "IdaEVoltaJanela.h"
@@ -266,9 +266,10 @@ struct Programa : teste::Ambiente {
         if (g->row() != r)
             falhas << onde + QStringLiteral(": row %1 not chosen").arg(r);
         if (p.colunaUnidade >= 0) {
+            // A row without a unit shows none: an alter must not store one the clerk did not choose.
             const QString guardada = g->textMatrix(r, p.colunaUnidade);
             const QString mostrada = controle<plat::Lista>(p.unidade)->texto();
-            if (mostrada.isEmpty() || !MesmaUnidade(mostrada, guardada))
+            if ((mostrada.isEmpty() && !ChaveUnidade(guardada).isEmpty()) || !MesmaUnidade(mostrada, guardada))
                 falhas << onde + QStringLiteral(": the row's unit \"%1\" shown as \"%2\"").arg(guardada, mostrada);
         }
         return r;
@@ -293,25 +294,34 @@ struct Programa : teste::Ambiente {
         mensagens.limpa();
     }
 
-    // The row's Alterar, with `quantidade` typed into `campo` first where one is given.
-    void altera(const Linha& l, const char* campo = nullptr, const QString& quantidade = {})
+    // The row's Alterar, with `quantidade` typed into `campo` first where one is given, and the
+    // unit `escolhida` chosen in the list where one is given.
+    void altera(const Linha& l, const char* campo = nullptr, const QString& quantidade = {},
+                const QString& escolhida = {})
     {
         if (!clica(l))
             return;
+        if (!escolhida.isEmpty())
+            teste::Escolhe(controle<plat::Lista>(l.pagina->unidade), escolhida);
         if (campo)
             teste::Digita(controle<plat::CampoTexto>(campo), quantidade);
         pressiona(l.pagina->alterar, QStringLiteral("Alterar %1 %2").arg(QLatin1String(l.pagina->nome), l.codigo));
     }
 
     // The row's product included at another destination, or as another item of the invoice:
-    // accepted, one row more, and the new rows of the declaration under the row's unit.
-    void inclui(const Linha& l, const QString& outro, const QString& id, bool mensal)
+    // accepted, one row more, and the new rows of the declaration under the row's unit, or under
+    // the unit `escolhida` chosen in the list where one is given.
+    void inclui(const Linha& l, const QString& outro, const QString& id, bool mensal, const QString& escolhida = {})
     {
         if (!clica(l))
             return;
         const Pagina& p = *l.pagina;
         auto* g = controle<plat::Grade>(p.grade);
-        const QString unidade = g->textMatrix(g->row(), p.colunaUnidade);
+        QString unidade = g->textMatrix(g->row(), p.colunaUnidade);
+        if (!escolhida.isEmpty()) {
+            teste::Escolhe(controle<plat::Lista>(p.unidade), escolhida);
+            unidade = escolhida;
+        }
         const QStringList antes = unidadesGuardadas(id, mensal);
         const int linhasAntes = g->rows();
         if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(janela, QString::fromLatin1(p.outro))))
@@ -381,6 +391,30 @@ void individualDoCaso(const QString& id, const QString& unidade)
                                   {"VL_INT_UNID_NFS", "100,0000000"}});
 }
 
+// What a declaration's record file carries of its items, by product (and insumo), destination or
+// item number (the window pads it with zeros), quantity and unit (by its letters: a read-back gives an item the table's own
+// name), the row keys left out: the same before a write and after its read-back.
+QStringList itensGuardados(const QString& id, bool mensal)
+{
+    QStringList r;
+    const QStringList brutas =
+        mensal ? linhas(QStringLiteral("SELECT i.CD_INT_PRODUTO, d.CD_LOCAL_DESTINO, d.QT_PROD_LOC_DEST, i.NM_UNID_MED_PROD "
+                                       "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                       "WHERE i.ID_VUT_MICRO = ? UNION ALL SELECT i.CD_INT_PRODUTO || ' ' || "
+                                       "s.CD_INT_INSUMO, '', s.QT_INSUMO_POR_PROD, s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i "
+                                       "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                       "WHERE i.ID_VUT_MICRO = ? ORDER BY 1, 2, 3"),
+                        {id, id})
+               : linhas(QStringLiteral("SELECT i.CD_INT_PROD, CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), p.QT_INT_UNID_NFS, i.NM_UNID_MED_PROD "
+                                       "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                                       "JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
+                                       "ORDER BY 1, 2, 3"),
+                        {id});
+    for (const QString& l : brutas)
+        r << l.section(u'|', 0, 2) + u'|' + ChaveUnidade(l.section(u'|', 3));
+    return r;
+}
+
 QByteArray conteudo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -399,6 +433,7 @@ private slots:
     // "METROCUBICO" where the table says "METRO CUBICO", an insumo's unit the table lacks).
     // Opened: each row shows its unit, an alter of a quantity is stored with the unit as it was,
     // an include at another destination (another item) is accepted, and no unit row is added.
+    // Then saved, written again and read back: the file gives the altered declaration.
     void alteradaEIncluida_data()
     {
         QTest::addColumn<bool>("mensal");
@@ -475,8 +510,140 @@ private slots:
         }
         if (unidadesDaTabela() != naTabela)
             p.falhas << QStringLiteral("altered and included, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
+
+        // Saved as the clerk saves (Salvar, or Fechar answered Sim), written again by the row's
+        // operation (a backup for a declaration an earlier version left) and read back over
+        // itself: the file carries the altered quantity, the new destination or item, and each
+        // item's unit, one the table holds.
+        p.mensagens.limpa();
+        if (caminho == 1) {
+            p.mensagens.responde(plat::Resposta::Sim);
+            p.principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+            p.mensagens.esqueceRespostas();
+            if (p.mensagens.textos() != QStringList{QStringLiteral("Deseja salvar a VUT?")})
+                p.falhas << QStringLiteral("closed: ") + p.mensagens.textos().join(u'|');
+            p.janela = nullptr;
+        } else {
+            p.principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+            if (p.mensagens.quantidade() > 0)
+                p.falhas << QStringLiteral("saved: ") + p.mensagens.textos().join(u'|');
+            p.mensagens.limpa();
+            p.fecha();
+            if (p.mensagens.quantidade() > 0)
+                p.falhas << QStringLiteral("asked after the save: ") + p.mensagens.textos().join(u'|');
+        }
+        QVERIFY2(!FormularioAtual(), qPrintable(p.falhas.join(u'\n')));
+        p.mensagens.limpa();
+        const QStringList salvos = itensGuardados(id, mensal);
+        const QStringList esperados =
+            mensal ? QStringList{QStringLiteral("NB-14|1|1,00000|"), QStringLiteral("NB-14|2|"),
+                                 QStringLiteral("NB-14|3|7,00000|"), QStringLiteral("TEC-USB|1|6,00000|"),
+                                 QStringLiteral("TEC-USB|2|"), QStringLiteral("TEC-USB MOUSE-OPT||3,00000|")}
+                   : QStringList{QStringLiteral("NB-15|1|7,00000|"), QStringLiteral("NB-15|2|")};
+        bool comoAlterado = salvos.size() == esperados.size();
+        for (qsizetype i = 0; comoAlterado && i < salvos.size(); ++i)
+            comoAlterado = salvos.at(i).startsWith(esperados.at(i));
+        if (!comoAlterado)
+            p.falhas << QStringLiteral("saved as %1").arg(salvos.join(u' '));
+        const QString arquivo = p.grava(id, caminho != 1, QStringLiteral("depois"));
+        QVERIFY2(!arquivo.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QString lido = teste::idavolta::LeArquivo(p.principal, p.mensagens, arquivo, caminho != 1);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.mensagens.limpa();
+        const QStringList devolvidos = itensGuardados(lido, mensal);
+        if (devolvidos != salvos)
+            p.falhas << QStringLiteral("saved\n  %1\nread back\n  %2").arg(salvos.join(u' '), devolvidos.join(u' '));
+        const QStringList semUnidade =
+            linhas(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
+                                  "SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                  "FROM ITEM_NFS) WHERE u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+        if (!semUnidade.isEmpty())
+            p.falhas << QStringLiteral("read back under names no unit has: \"%1\"").arg(semUnidade.join(u'|'));
+        // Only a unit the table lacked is added: the insumo's CENTO of an earlier version.
+        const int novas = caminho == 2 && mensal ? 1 : 0;
+        if (unidadesDaTabela() != naTabela + novas)
+            p.falhas << QStringLiteral("read back again, %1 units, were %2").arg(unidadesDaTabela()).arg(naTabela);
         QCOMPARE(p.falhas.join(u'\n'), QString());
+    }
+
+    // A file whose unit field holds only blanks, or only non-breaking spaces, gives the item no
+    // unit and the table no row. The clerk then chooses one: the include at another destination
+    // (another item) and the alter are accepted under it, though the product's other rows have
+    // none to agree with; saved, written again and read back, the items are under that unit.
+    void semUnidadeNoArquivo_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QByteArray>("campo");
+        QTest::newRow("mensal, brancos, Restaurar Backup") << true << true << QByteArray(20, ' ');
+        QTest::newRow("mensal, espaços rígidos, Importar VUT") << true << false << QByteArray(20, '\xA0');
+        QTest::newRow("individual, brancos, Importar VUT") << false << false << QByteArray(20, ' ');
+        QTest::newRow("individual, espaços rígidos, Restaurar Backup") << false << true << QByteArray(20, '\xA0');
+    }
+    void semUnidadeNoArquivo()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, backup);
+        QFETCH(QByteArray, campo);
+        Programa p;
+        // Written under a name no table holds, which the file's field then takes the place of.
+        const QByteArray marca(20, 'Q');
+        const QString id = mensal ? QStringLiteral("00001/09") : QStringLiteral("00002/09");
+        if (mensal)
+            mensalDoCaso(id, {QString::fromLatin1(marca), PREENCHIDA_METRO_CUBICO, PREENCHIDA_KILOGRAMA});
+        else
+            individualDoCaso(id, QString::fromLatin1(marca));
+        const QString arquivo = p.grava(id, backup, QStringLiteral("ida"));
+        QVERIFY2(!arquivo.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QByteArray bytes = conteudo(arquivo);
+        QVERIFY(bytes.contains(marca));
+        bytes.replace(marca, campo);
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        const int naTabela = unidadesDaTabela();
+        const QString lido = teste::idavolta::LeArquivo(p.principal, p.mensagens, arquivo, backup);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.mensagens.limpa();
+        const QString produto = mensal ? QStringLiteral("NB-14") : QStringLiteral("NB-15");
+        QStringList semUnidade;
+        for (const QString& l : unidadesGuardadas(lido, mensal))
+            if (l.section(u'|', 1).isEmpty())
+                semUnidade << l;
+        QCOMPARE(semUnidade.size(), 1);
+        QCOMPARE(unidadesDaTabela(), naTabela);
+
+        QVERIFY(p.abre(lido, mensal));
+        const Pagina& pe = mensal ? mensal::PE : individual::PE;
+        p.inclui({&pe, produto}, mensal ? teste::DEMAIS : QStringLiteral("2"), lido, mensal, PREENCHIDA_UNIDADE);
+        // A row read back without a unit: a destination of the product, whose unit all of them
+        // share, or the invoice's first item.
+        p.altera({&pe, mensal ? produto : QStringLiteral("001")}, mensal ? "mskPE(2)" : "mskProdutoEstrangeiroNFS(1)",
+                 QStringLiteral("7"), PREENCHIDA_UNIDADE);
+        p.mensagens.limpa();
+        p.principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+        if (p.mensagens.quantidade() > 0)
+            p.falhas << QStringLiteral("saved: ") + p.mensagens.textos().join(u'|');
         p.fecha();
+        const QStringList salvos = itensGuardados(lido, mensal);
+        QStringList doProduto;
+        for (const QString& l : salvos)
+            if (l.startsWith(produto + u'|'))
+                doProduto << l.section(u'|', 2);
+        const bool soUnidade = std::all_of(doProduto.cbegin(), doProduto.cend(),
+                                           [](const QString& l) { return l.endsWith(QLatin1String("|UNIDADE")); });
+        if (doProduto.size() != (mensal ? 3 : 2) || !soUnidade || !doProduto.contains(QStringLiteral("7,00000|UNIDADE")))
+            p.falhas << QStringLiteral("saved as %1").arg(salvos.join(u' '));
+        const QString segundo = p.grava(lido, backup, QStringLiteral("volta"));
+        QVERIFY2(!segundo.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QString deNovo = teste::idavolta::LeArquivo(p.principal, p.mensagens, segundo, backup);
+        QVERIFY2(!deNovo.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        if (itensGuardados(deNovo, mensal) != salvos)
+            p.falhas << QStringLiteral("read back as %1").arg(itensGuardados(deNovo, mensal).join(u' '));
+        QCOMPARE(unidadesDaTabela(), naTabela);
+        QCOMPARE(p.falhas.join(u'\n'), QString());
     }
 
     // The project's golden record files read back both ways into a database holding the sample
