@@ -30,6 +30,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vut;
 
 namespace {
@@ -311,6 +313,20 @@ struct Programa : teste::Ambiente {
         mensagens.limpa();
     }
 
+    // Whether a row of `l`'s code shows the quantity 7 the alter stored.
+    bool quantidadeListada(const Linha& l)
+    {
+        auto* g = controle<plat::Grade>(l.pagina->grade);
+        for (int r = 1; r < g->rows(); ++r) {
+            const QStringList celulas = teste::LinhaDaGrade(g, r);
+            if (celulas.contains(l.codigo, Qt::CaseInsensitive)
+                && std::any_of(celulas.cbegin(), celulas.cend(),
+                               [](const QString& c) { return c.trimmed().startsWith(QLatin1String("7,")); }))
+                return true;
+        }
+        return false;
+    }
+
     // Each step a clerk takes on the row: Alterar unchanged, Alterar with another quantity, and
     // Incluir at another destination (another item) where the page has one.
     void passos(const Linha& l)
@@ -324,6 +340,8 @@ struct Programa : teste::Ambiente {
             return;
         teste::Digita(controle<plat::CampoTexto>(p.quantidade), QStringLiteral("7"));
         pressiona(p.alterar, QStringLiteral("Alterar with quantity 7, ") + onde);
+        if (!quantidadeListada(l))
+            falhas << QStringLiteral("Alterar with quantity 7, %1: not listed so").arg(onde);
         if (!p.incluir)
             return;
         if (!clica(l))
