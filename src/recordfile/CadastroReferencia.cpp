@@ -54,16 +54,26 @@ void leProdutos(ContextoRestauracao& ctx)
 }
 
 // The stored codes that are the product `codigo` (trimmed): the code itself where the table
-// holds it so, which costs one lookup by the key's index as it always did; else each code the
-// pages would take for it, in another case of A to Z or with blanks around (an older database,
-// a take-over), found in the table read once per run.
+// holds it so, found by the key's index as it always was; else each code the pages would take
+// for it, in another case of A to Z or with blanks around (an older database, a take-over),
+// found in the table read once per run. A code found once is not looked up again: an insumo's
+// code comes back in every record of every product that uses it.
 QStringList produtosGuardados(ContextoRestauracao& ctx, const QString& codigo)
 {
-    if (temLinha(ctx, QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"), codigo))
-        return {codigo};
-    if (!ctx.produtos.lidos)
-        leProdutos(ctx);
-    return ctx.produtos.codigosPorChave.value(ChaveProduto(codigo));
+    ContextoRestauracao::ProdutosGuardados& p = ctx.produtos;
+    if (const auto achado = p.guardadosPorCodigo.constFind(codigo); achado != p.guardadosPorCodigo.cend())
+        return achado.value();
+    QStringList guardados;
+    if (temLinha(ctx, QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"), codigo)) {
+        guardados = {codigo};
+    } else {
+        if (!p.lidos)
+            leProdutos(ctx);
+        guardados = p.codigosPorChave.value(ChaveProduto(codigo));
+    }
+    if (!guardados.isEmpty())
+        p.guardadosPorCodigo.insert(codigo, guardados);
+    return guardados;
 }
 
 // Of the stored codes of one product, the one an item of the file's `codigo` is to store: the
@@ -152,17 +162,15 @@ bool CadastraProduto(ContextoRestauracao& ctx, QString& codigo, const QString& n
         ++ctx.vQtdProdutoIncluido;
         if (ctx.produtos.lidos)
             ctx.produtos.codigosPorChave[ChaveProduto(cod)].append(cod);
+        ctx.produtos.guardadosPorCodigo.insert(cod, {cod});
         codigo = cod;
     }
-    ctx.produtos.guardadoPorCodigo.insert(cod, codigo);
     return true;
 }
 
 QString CodigoProdutoGuardado(ContextoRestauracao& ctx, const QString& codigo)
 {
     const QString cod = AparaBrancos(codigo);
-    if (const auto lido = ctx.produtos.guardadoPorCodigo.constFind(cod); lido != ctx.produtos.guardadoPorCodigo.cend())
-        return lido.value();
     const QStringList guardados = produtosGuardados(ctx, cod);
     return guardados.isEmpty() ? cod : codigoDoItem(guardados, cod);
 }

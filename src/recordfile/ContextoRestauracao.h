@@ -90,11 +90,12 @@ public:
     UnidadesGuardadas unidades;
     // The product table by key (ChaveProduto), read at the run's first code the table does not
     // hold as the file spells it, and kept up with the products the run adds: the codes of each
-    // product in code order. Beside it, the code each of the file's codes is stored under.
+    // product in code order. Beside it, the stored codes each of the file's codes (trimmed) was
+    // found or registered under.
     struct ProdutosGuardados {
         bool lidos = false;
         QHash<QString, QStringList> codigosPorChave;
-        QHash<QString, QString> guardadoPorCodigo;
+        QHash<QString, QStringList> guardadosPorCodigo;
     };
     ProdutosGuardados produtos;
 
