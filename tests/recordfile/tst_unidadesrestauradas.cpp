@@ -15,6 +15,7 @@
 #include "core/FormularioAtual.h"
 #include "core/JanelaDeclaracao.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
@@ -31,6 +32,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
 
 using namespace vut;
 
@@ -238,21 +242,37 @@ struct Programa : teste::Ambiente {
         return c;
     }
 
-    // The row of `l` clicked on its page: its row number, 0 when the page does not list it.
-    // The unit list must show the row's unit, one that is the same unit.
-    int clica(const Linha& l)
+    // The page `p` brought forward, its rows those of the product `dono` where it lists a
+    // product's rows.
+    void mostra(const Pagina& p, const QString& dono)
     {
-        const Pagina& p = *l.pagina;
         for (const auto& [abas, pagina] : p.abas)
             teste::ClicaAba(controle<plat::Abas>(abas), pagina);
         if (p.opcao)
             teste::escolhe(controle<plat::BotaoOpcao>(p.opcao));
         if (p.dono)
-            teste::Escolhe(controle<plat::Lista>(p.dono), l.dono);
+            teste::Escolhe(controle<plat::Lista>(p.dono), dono);
+    }
+
+    // The row of `l` clicked on its page (the `qual`-th listing it from the top; 0: the last): its
+    // row number, 0 when the page does not list it. The unit list must show the row's unit, one
+    // that is the same unit.
+    int clica(const Linha& l, int qual = 0)
+    {
+        const Pagina& p = *l.pagina;
+        mostra(p, l.dono);
         auto* g = controle<plat::Grade>(p.grade);
         int r = g->rows() - 1;
         while (r > 0 && !teste::LinhaDaGrade(g, r).contains(l.codigo))
             --r;
+        if (qual > 0) {
+            int listadas = 0;
+            for (r = 1; r < g->rows(); ++r)
+                if (teste::LinhaDaGrade(g, r).contains(l.codigo) && ++listadas == qual)
+                    break;
+            if (r == g->rows())
+                r = 0;
+        }
         const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(p.nome), l.codigo);
         if (r == 0) {
             falhas << onde + QStringLiteral(": not listed");
@@ -310,7 +330,8 @@ struct Programa : teste::Ambiente {
 
     // The row's product included at another destination, or as another item of the invoice:
     // accepted, one row more, and the new rows of the declaration under the row's unit, or under
-    // the unit `escolhida` chosen in the list where one is given.
+    // the unit `escolhida` chosen in the list where one is given. A stored row changes only from
+    // no unit to that one.
     void inclui(const Linha& l, const QString& outro, const QString& id, bool mensal, const QString& escolhida = {})
     {
         if (!clica(l))
@@ -333,9 +354,16 @@ struct Programa : teste::Ambiente {
         if (g->rows() != linhasAntes + 1)
             falhas << onde + QStringLiteral(": %1 rows, were %2").arg(g->rows() - 1).arg(linhasAntes - 1);
         const QStringList depois = unidadesGuardadas(id, mensal);
-        for (const QString& linha : antes)
-            if (!depois.contains(linha))
+        for (const QString& linha : antes) {
+            if (depois.contains(linha))
+                continue;
+            const QString chave = linha.section(u'|', 0, 0);
+            const auto agora = std::find_if(depois.cbegin(), depois.cend(),
+                                            [&chave](const QString& l) { return l.section(u'|', 0, 0) == chave; });
+            if (!ChaveUnidade(linha.section(u'|', 1)).isEmpty() || agora == depois.cend()
+                || !MesmaUnidade(agora->section(u'|', 1), unidade))
                 falhas << onde + QStringLiteral(": changed ") + linha;
+        }
         for (const QString& linha : depois)
             if (!antes.contains(linha) && !MesmaUnidade(linha.section(u'|', 1), unidade))
                 falhas << onde + QStringLiteral(": a new row under ") + linha;
@@ -389,6 +417,127 @@ void individualDoCaso(const QString& id, const QString& unidade)
                                   {"QT_INT_UNID_NFS", "2,00000"},
                                   {"QT_INT_UNID_EST", "2,00000"},
                                   {"VL_INT_UNID_NFS", "100,0000000"}});
+}
+
+// A product and an insumo of every page that checks a unit, stored without one as a record
+// file's field of blanks or a take-over leaves them, each on three rows. Monthly: the foreign
+// product NB-14 at destinations 1, 3 and 4 of its item, the PI sem PPB product TEC-USB as three
+// items (as three records 31 are read) at those destinations, and the insumo MOUSE-OPT under the
+// products CARREG-5V, CEL-A1 and CEL-B2, none under FONE-BT. Individual: NB-15 as items 1 to 3,
+// TEC-USB as items 4 to 6, MOUSE-OPT under the items 7 to 9, none under item 10.
+const char* const PRODUTOS_DO_INSUMO[] = {"CARREG-5V", "CEL-A1", "CEL-B2", "FONE-BT"};
+
+void semUnidadeMensal(const QString& id)
+{
+    teste::Insere("VUT", {{"ID_VUT_MICRO", id},
+                          {"CD_TIPO_VUT", "2"},
+                          {"NR_CNPJ_INTERNADOR", "11222333000181"},
+                          {"NR_BANCO_ARREC", "1"},
+                          {"NR_AG_BCO_ARREC", "23"},
+                          {"NR_CC_AG_BCO_ARREC", "4567"},
+                          {"IND_MANDADO_JUDIC", "N"},
+                          {"IND_RETIFICACAO", "N"}});
+    teste::Insere("VUT_MENSAL", {{"ID_VUT_MICRO", id}, {"DT_REFERENCIA_VUT", "072009"}});
+    const QByteArray chave = id.toLatin1();
+    const QString semUnidade = QStringLiteral("");
+    const qint64 pe = teste::dourada::itemMensal(chave.constData(), 0, "1", QStringLiteral("NB-14"),
+                                                 QStringLiteral("Notebook 14 polegadas"), "84713012", semUnidade,
+                                                 "3,00000", "3,00000", "10,00");
+    for (const char* local : {"1", "3", "4"}) {
+        teste::dourada::destino(pe, 0, local, "1,00000");
+        const qint64 item = teste::dourada::itemMensal(chave.constData(), 0, "3", QStringLiteral("TEC-USB"),
+                                                       QStringLiteral("Teclado USB"), "84714900", semUnidade,
+                                                       "1,00000", "1,00000", "10,00");
+        teste::dourada::destino(item, 0, local, "1,00000");
+    }
+    for (const char* produto : PRODUTOS_DO_INSUMO) {
+        const qint64 item = teste::dourada::itemMensal(chave.constData(), 0, "3", QString::fromLatin1(produto),
+                                                       QString::fromLatin1(produto), "84714900", PREENCHIDA_UNIDADE,
+                                                       "1,00000", "1,00000", "10,00");
+        teste::dourada::destino(item, 0, "1", "1,00000");
+        if (qstrcmp(produto, "FONE-BT") != 0)
+            teste::Insere("INSUMO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", item},
+                                                  {"NR_ORDEM", "1"},
+                                                  {"CD_INT_INSUMO", "MOUSE-OPT"},
+                                                  {"NM_INT_INSUMO", "Mouse óptico"},
+                                                  {"CD_NCM_INSUMO", "84714900"},
+                                                  {"NM_UNID_MED_INSUMO", semUnidade},
+                                                  {"QT_INSUMO_POR_PROD", "2,00000"}});
+    }
+}
+
+void semUnidadeIndividual(const QString& id)
+{
+    const QByteArray chave = id.toLatin1();
+    teste::dourada::vutIndividual(chave.constData());
+    teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181', NR_PROC_ADM_FISCAL = NULL, "
+                                  "IND_RETIFICACAO = 'N'"));
+    teste::Insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", id}, {"IN_SAIDA_ALC_AO", "N"}});
+    const qint64 nota = teste::dourada::notaFiscal(chave.constData(), 0, "AM");
+    teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
+    const char* const numeros[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const QString semUnidade = QStringLiteral("");
+    for (int n = 0; n < 10; ++n) {
+        const bool pe = n < 3;
+        const QString produto = pe ? QStringLiteral("NB-15")
+                                   : n < 6 ? QStringLiteral("TEC-USB") : QString::fromLatin1(PRODUTOS_DO_INSUMO[n - 6]);
+        const qint64 item = teste::dourada::itemNota(nota, 0, numeros[n], pe ? "1" : "3", produto, produto,
+                                                     n < 6 ? semUnidade : PREENCHIDA_UNIDADE,
+                                                     pe ? "84713012" : "84714900");
+        teste::Insere(pe ? "ITEM_NFS_PE" : "ITEM_NFS_PI_SEM_PPB", {{"ID_ITEM", item},
+                                                                  {"QT_INT_UNID_NFS", "2,00000"},
+                                                                  {"QT_INT_UNID_EST", "2,00000"},
+                                                                  {"VL_INT_UNID_NFS", "100,0000000"}});
+        if (n >= 6 && n < 9)
+            teste::Insere("INSUMO_ITEM_NFS", {{"ID_ITEM", item},
+                                              {"NR_ORDEM", "1"},
+                                              {"CD_INT_INSUMO", "MOUSE-OPT"},
+                                              {"NM_INT_INSUMO", "Mouse óptico"},
+                                              {"CD_NCM_INSUMO", "84714900"},
+                                              {"NM_UNID_MED_INSUMO", semUnidade},
+                                              {"QT_INSUMO_POR_PROD", "2,00000"}});
+    }
+}
+
+// A page that checks the unit of a product's (or insumo's) further rows, on the rows above.
+struct PaginaComUnidade {
+    const char* nome;
+    bool mensal;
+    const Pagina* pagina;
+    const char* substantivo;
+    const char* codigo;
+    std::array<const char*, 3> donos; // the product (item) of each stored row, insumo pages only
+    const char* outro; // where an include goes: a destination, an item number, a product (item)
+    const char* ncm;   // the insumo entry's fields, insumo pages only
+    const char* quantidade;
+};
+
+const PaginaComUnidade PAGINAS_COM_UNIDADE[] = {
+    {"mensal, PE", true, &mensal::PE, "produto", "NB-14", {}, "Demais localidades do País", nullptr, nullptr},
+    {"mensal, PI sem PPB", true, &mensal::PRODUTO, "produto", "TEC-USB", {}, "Demais localidades do País", nullptr,
+     nullptr},
+    {"mensal, insumo", true, &mensal::INSUMO, "insumo", "MOUSE-OPT", {"CARREG-5V", "CEL-A1", "CEL-B2"}, "FONE-BT",
+     "mskNumNCMInsumo", "mskPIsemPPB(4)"},
+    {"individual, PE", false, &individual::PE, "produto", "NB-15", {}, "11", nullptr, nullptr},
+    {"individual, PI sem PPB", false, &individual::PRODUTO, "produto", "TEC-USB", {}, "12", nullptr, nullptr},
+    {"individual, insumo", false, &individual::INSUMO, "insumo", "MOUSE-OPT", {"7", "8", "9"}, "10",
+     "mskPIsemPPBNFS(5)", "mskPIsemPPBNFS(6)"},
+};
+
+// The unit names of every row of the page's product (or insumo) in the declaration.
+QStringList unidadesDoCodigo(const PaginaComUnidade& c, const QString& id)
+{
+    const bool insumo = c.ncm != nullptr;
+    const char* sql =
+        c.mensal ? (insumo ? "SELECT s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s "
+                             "ON s.ID_ITEM_VUT = i.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ? AND s.CD_INT_INSUMO = ?"
+                           : "SELECT NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? AND CD_INT_PRODUTO = ?")
+                 : (insumo ? "SELECT s.NM_UNID_MED_INSUMO FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                             "JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
+                             "AND s.CD_INT_INSUMO = ?"
+                           : "SELECT i.NM_UNID_MED_PROD FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                             "WHERE n.ID_VUT_MICRO = ? AND i.CD_INT_PROD = ?");
+    return linhas(QString::fromLatin1(sql), {id, QString::fromLatin1(c.codigo)});
 }
 
 // What a declaration's record file carries of its items, by product (and insumo), destination or
@@ -644,6 +793,104 @@ private slots:
             p.falhas << QStringLiteral("read back as %1").arg(itensGuardados(deNovo, mensal).join(u' '));
         QCOMPARE(unidadesDaTabela(), naTabela);
         QCOMPARE(p.falhas.join(u'\n'), QString());
+    }
+
+    // Every page that checks a unit, on a product or insumo stored without one (three rows).
+    void paginasComUnidade_data()
+    {
+        QTest::addColumn<int>("caso");
+        for (int i = 0; i < int(std::size(PAGINAS_COM_UNIDADE)); ++i)
+            QTest::newRow(PAGINAS_COM_UNIDADE[i].nome) << i;
+    }
+
+    // One row more of it, at another destination, as another item or under another product,
+    // with UNIDADE chosen: accepted, and every row of it is then under UNIDADE, the stored ones
+    // too, so its file declares one unit and no blank one.
+    void unidadeEscolhidaNaInclusao_data() { paginasComUnidade_data(); }
+    void unidadeEscolhidaNaInclusao()
+    {
+        QFETCH(int, caso);
+        const PaginaComUnidade& c = PAGINAS_COM_UNIDADE[caso];
+        Programa p;
+        const QString id = c.mensal ? QStringLiteral("00001/09") : QStringLiteral("00002/09");
+        if (c.mensal)
+            semUnidadeMensal(id);
+        else
+            semUnidadeIndividual(id);
+        QVERIFY(p.abre(id, c.mensal));
+        const Pagina& pagina = *c.pagina;
+        const QString outro = QString::fromUtf8(c.outro);
+        if (c.ncm) {
+            // The insumo typed under a product that has none of it.
+            p.mostra(pagina, outro);
+            const auto digita = [&p](const char* campo, const QString& texto) {
+                teste::Digita(p.controle<plat::CampoTexto>(campo), texto);
+            };
+            if (c.mensal)
+                digita(c.ncm, QStringLiteral("84714900"));
+            digita("txtCodInsPIsemPPB", QString::fromLatin1(c.codigo));
+            if (!c.mensal)
+                digita(c.ncm, QStringLiteral("84714900"));
+            teste::Escolhe(p.controle<plat::Lista>(pagina.unidade), PREENCHIDA_UNIDADE);
+            digita(c.quantidade, QStringLiteral("3"));
+            p.pressiona("cmdIncluirInsumo", QStringLiteral("Incluir"));
+        } else {
+            QVERIFY(p.clica({&pagina, QString::fromLatin1(c.codigo)}, 1));
+            teste::Escolhe(p.controle<plat::Lista>(pagina.unidade), PREENCHIDA_UNIDADE);
+            if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(p.janela, QString::fromLatin1(pagina.outro))))
+                teste::Escolhe(lista, outro);
+            else
+                teste::Digita(p.controle<plat::CampoTexto>(pagina.outro), outro);
+            p.pressiona(pagina.incluir, QStringLiteral("Incluir"));
+        }
+        const QStringList unidades = unidadesDoCodigo(c, id);
+        p.fecha();
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        // The monthly foreign product is one item, whatever its destinations.
+        QCOMPARE(unidades.size(), qstrcmp(c.nome, "mensal, PE") == 0 ? 1 : c.ncm || !c.mensal ? 4 : 3);
+        for (const QString& unidade : unidades)
+            QVERIFY2(MesmaUnidade(unidade, PREENCHIDA_UNIDADE), qPrintable(unidades.join(u'|')));
+    }
+
+    // Two of its rows altered in turn to two units, CAIXA then UNIDADE: the first choice becomes
+    // the unit of every row, so the second is refused with the message that names it, and the
+    // rows end under one unit. A blank row is never what the choice is compared with.
+    void duasUnidadesEscolhidas_data() { paginasComUnidade_data(); }
+    void duasUnidadesEscolhidas()
+    {
+        QFETCH(int, caso);
+        const PaginaComUnidade& c = PAGINAS_COM_UNIDADE[caso];
+        Programa p;
+        const QString id = c.mensal ? QStringLiteral("00001/09") : QStringLiteral("00002/09");
+        if (c.mensal)
+            semUnidadeMensal(id);
+        else
+            semUnidadeIndividual(id);
+        QVERIFY(p.abre(id, c.mensal));
+        const Pagina& pagina = *c.pagina;
+        const QString caixa = QStringLiteral("CAIXA").leftJustified(50, u' ');
+        const auto linha = [&c, &pagina](int n) {
+            return Linha{&pagina, QString::fromLatin1(c.codigo), c.ncm ? QString::fromLatin1(c.donos.at(n - 1)) : QString()};
+        };
+        const auto escolhe = [&p, &pagina, &c, &linha](int n, const QString& unidade) {
+            if (!p.clica(linha(n), c.ncm ? 0 : n))
+                return false;
+            teste::Escolhe(p.controle<plat::Lista>(pagina.unidade), unidade);
+            p.mensagens.limpa();
+            QTest::mouseClick(p.controle<plat::BotaoComando>(pagina.alterar), Qt::LeftButton);
+            return true;
+        };
+        QVERIFY(escolhe(2, caixa));
+        QCOMPARE(p.mensagens.textos(), QStringList());
+        QVERIFY(escolhe(3, PREENCHIDA_UNIDADE));
+        const QStringList recusa = p.mensagens.textos();
+        p.mensagens.limpa();
+        const QStringList unidades = unidadesDoCodigo(c, id);
+        p.fecha();
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        QCOMPARE(recusa, QStringList{MensagemUnidadeDiferente(caixa, QString::fromLatin1(c.substantivo))});
+        for (const QString& unidade : unidades)
+            QVERIFY2(MesmaUnidade(unidade, caixa), qPrintable(unidades.join(u'|')));
     }
 
     // The project's golden record files read back both ways into a database holding the sample
