@@ -5,6 +5,7 @@
 // under other blanks; saved so and written again, the file reads back as altered. The tables
 // are the repository's sample files read by the table import, which pads every name to its field.
 #include "AssistenteTeste.h"
+#include "BancoAntigo.h"
 #include "DeclaracaoDourada.h"
 #include "IdaEVoltaJanela.h"
 #include "MensalTeste.h"
@@ -15,6 +16,7 @@
 #include "core/FormularioAtual.h"
 #include "core/JanelaDeclaracao.h"
 #include "database/AcessoDados.h"
+#include "database/ImportaBancoAnterior.h"
 #include "declaration/ConferenciaItem.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -31,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -540,6 +543,128 @@ QStringList unidadesDoCodigo(const PaginaComUnidade& c, const QString& id)
     return linhas(QString::fromLatin1(sql), {id, QString::fromLatin1(c.codigo)});
 }
 
+// An earlier version's database holding a monthly and an individual declaration of an item of
+// each modality, their units and some product codes with blanks around them as that version
+// stored them: "  UNIDADE" on the items and insumos, where the table says "UNIDADE", and the
+// table's own " CAIXA " on the DCR destination and item.
+void declaracoesComBrancos(teste::BancoAntigo& antigo)
+{
+    for (const QString& tabela : teste::BancoAntigo::TabelasCopiadas())
+        if (tabela != QLatin1String("ARQUIVO_NUMERADOR"))
+            antigo.executa(QStringLiteral("DELETE FROM %1").arg(tabela));
+    const auto insere = [&antigo](const char* tabela, const teste::Campos& campos) {
+        QStringList colunas, marcas;
+        QVariantList valores;
+        for (const auto& [coluna, valor] : campos) {
+            colunas << QString::fromLatin1(coluna);
+            marcas << QStringLiteral("?");
+            valores << valor;
+        }
+        antigo.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(QLatin1String(tabela), colunas.join(QLatin1String(", ")), marcas.join(QLatin1String(", "))),
+                       valores);
+    };
+    const QString unidade = QStringLiteral("  UNIDADE");
+    const QString caixa = QStringLiteral(" CAIXA ");
+    insere("UNIDADE_MEDIDA", {{"CD_UNID_MEDIDA", "01"}, {"NM_MEDIDA", caixa}});
+    insere("UNIDADE_MEDIDA", {{"CD_UNID_MEDIDA", "02"}, {"NM_MEDIDA", "UNIDADE"}});
+    for (const char* ncm : {"84713012", "84714900", "85287200", "87112010", "09012100"})
+        insere("NCM_ITEM", {{"CD_NCM_PRODUTO", ncm}, {"DESCR_NCM_PRODUTO", "NCM"}, {"NM_UNID_MED_EST", "UNIDADE"}});
+    for (const char* produto : {"NB-14", "NB-15", "TEC-USB", "MOUSE-OPT", "MOTO-150", "TV-32", "CAFE01"})
+        insere("PRODUTO", {{"CD_INT_PRODUTO", produto}, {"NM_INT_PRODUTO", produto}});
+    insere("OPERACAO_FISCAL", {{"CD_OP_FISCAL", "5101"}, {"IN_ENTRADA_SAIDA", "S"}, {"DESCR_OP_FISCAL", "Venda"}});
+    insere("UNIDADE_FEDERATIVA", {{"CD_UF_DESTINO", "AM"}, {"NM_UF", "AMAZONAS"}});
+
+    const QString mensal = teste::VUT_ANTIGA_MENSAL;
+    insere("VUT", {{"ID_VUT_MICRO", mensal},
+                   {"CD_TIPO_VUT", "2"},
+                   {"NR_CNPJ_INTERNADOR", "11222333000181"},
+                   {"NR_BANCO_ARREC", "1"},
+                   {"NR_AG_BCO_ARREC", "23"},
+                   {"NR_CC_AG_BCO_ARREC", "4567"},
+                   {"IND_MANDADO_JUDIC", "N"},
+                   {"IND_RETIFICACAO", "N"}});
+    insere("VUT_MENSAL", {{"ID_VUT_MICRO", mensal}, {"DT_REFERENCIA_VUT", "072005"}});
+    const auto item = [&](qint64 chave, const char* modalidade, const QString& codigo, const char* ncm,
+                          const QString& unidadeItem) {
+        insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave},
+                                {"ID_VUT_MICRO", mensal},
+                                {"CD_INT_PRODUTO", codigo},
+                                {"NM_INT_PRODUTO", "Produto"},
+                                {"CD_NCM_PRODUTO", ncm},
+                                {"NM_UNID_MED_PROD", unidadeItem},
+                                {"IND_MOD_INTERNACAO", modalidade},
+                                {"QT_PROD_UNID_PROD", "1,00000"},
+                                {"QT_PROD_UNID_EST", "2,00000"},
+                                {"VL_PROD_UNID_PROD", "5,00"}});
+    };
+    item(101, "1", QStringLiteral(" NB-14"), "84713012", unidade);
+    insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", 201}, {"ID_ITEM_VUT", 101}, {"CD_LOCAL_DESTINO", "1"},
+                                    {"QT_PROD_LOC_DEST", "2,00000"}});
+    item(102, "2", QStringLiteral("MOTO-150"), "87112010", unidade);
+    insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", 102}, {"NR_DCRE_DCR", "123452000"}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", 202}, {"ID_ITEM_VUT", 102}, {"CD_LOCAL_DESTINO", "1"},
+                                    {"QT_PROD_LOC_DEST", "1,00000"}, {"VL_II_UNIT_DOLAR", "10,0000000"},
+                                    {"PC_COEF_REDUCAO_II", "50,00"}, {"NM_UNID_MED_DEST", caixa}});
+    item(103, "3", QStringLiteral("TEC-USB"), "84714900", unidade);
+    insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", 203}, {"ID_ITEM_VUT", 103}, {"CD_LOCAL_DESTINO", "1"},
+                                    {"QT_PROD_LOC_DEST", "1,00000"}});
+    insere("INSUMO_ITEM_VUT_MEN", {{"ID_INSUMO_ITEM", 301}, {"NR_ORDEM", "1"}, {"ID_ITEM_VUT", 103},
+                                   {"CD_INT_INSUMO", "MOUSE-OPT"}, {"NM_INT_INSUMO", "Mouse"},
+                                   {"CD_NCM_INSUMO", "84714900"}, {"QT_INSUMO_POR_PROD", "2,00000"},
+                                   {"NM_UNID_MED_INSUMO", unidade}});
+    item(104, "4", QStringLiteral(" CAFE01"), "09012100", unidade);
+
+    const QString individual = teste::VUT_ANTIGA_INDIVIDUAL;
+    insere("VUT", {{"ID_VUT_MICRO", individual},
+                   {"CD_TIPO_VUT", "1"},
+                   {"NR_CNPJ_INTERNADOR", "11222333000181"},
+                   {"NR_INSCRICAO_EST", "123456789"},
+                   {"NR_BANCO_ARREC", "341"},
+                   {"NR_AG_BCO_ARREC", "1"},
+                   {"NR_CC_AG_BCO_ARREC", "123456"},
+                   {"IND_MANDADO_JUDIC", "N"},
+                   {"IND_RETIFICACAO", "N"}});
+    insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", individual}, {"IN_SAIDA_ALC_AO", "N"}});
+    insere("NOTA_FISCAL_SAIDA", {{"ID_NFS", 401},
+                                 {"ID_VUT_MICRO", individual},
+                                 {"NR_NF_SAIDA", "1234"},
+                                 {"NR_SERIE_NF_SAIDA", "AB"},
+                                 {"DT_EMISS_NF_SAIDA", "05032005"},
+                                 {"DT_SAIDA_NF_SAIDA", "06032005"},
+                                 {"CD_OP_FISCAL", "5101"},
+                                 {"CD_TIPO_DESTINAT", "1"},
+                                 {"NR_DESTINAT", "12345678909"},
+                                 {"CD_UF_DESTINO", "AM"}});
+    const auto itemNota = [&](qint64 chave, const char* numero, const char* modalidade, const QString& codigo,
+                              const char* ncm, const QString& unidadeItem) {
+        insere("ITEM_NFS", {{"ID_ITEM", chave},
+                            {"ID_NFS", 401},
+                            {"NR_ITEM_NF_SAIDA", numero},
+                            {"CD_INT_PROD", codigo},
+                            {"NM_INT_PROD", "Produto"},
+                            {"NM_UNID_MED_PROD", unidadeItem},
+                            {"CD_NCM_PROD", ncm},
+                            {"IND_MOD_INTERNACAO", modalidade}});
+    };
+    itemNota(501, "1", "1", QStringLiteral(" NB-15"), "84713012", unidade);
+    insere("ITEM_NFS_PE", {{"ID_ITEM", 501}, {"QT_INT_UNID_NFS", "2,00000"}, {"VL_INT_UNID_NFS", "100,0000000"},
+                           {"QT_INT_UNID_EST", "2,00000"}});
+    itemNota(502, "2", "2", QStringLiteral("TV-32"), "85287200", caixa);
+    insere("ITEM_NFS_PI_COM_PPB", {{"ID_ITEM", 502}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    insere("DCR", {{"ID_DCR", 601}, {"ID_ITEM", 502}, {"NR_DCR", "123452000"}, {"PC_COEF_REDUCAO_II", "30,00"},
+                   {"QT_PRODUTO", "4,00000"}, {"VL_II_UNIT_DOLAR", "25,0000000"}});
+    itemNota(503, "3", "3", QStringLiteral("TEC-USB"), "84714900", unidade);
+    insere("ITEM_NFS_PI_SEM_PPB", {{"ID_ITEM", 503}, {"QT_INT_UNID_NFS", "4,00000"}, {"VL_INT_UNID_NFS", "25,5000000"},
+                                   {"QT_INT_UNID_EST", "4,00000"}, {"VL_INT_UNID_EST", "25,5000000"}});
+    insere("INSUMO_ITEM_NFS", {{"ID_INSUMO", 701}, {"NR_ORDEM", "1"}, {"ID_ITEM", 503}, {"CD_INT_INSUMO", "MOUSE-OPT"},
+                               {"NM_INT_INSUMO", "Mouse"}, {"CD_NCM_INSUMO", "84714900"},
+                               {"QT_INSUMO_POR_PROD", "0,12000"}, {"NM_UNID_MED_INSUMO", unidade}});
+    itemNota(504, "4", "4", QStringLiteral(" CAFE01"), "09012100", unidade);
+    insere("ITEM_NFS_100", {{"ID_ITEM", 504}, {"QT_INT_UNID_NFS", "2,50000"}, {"VL_INT_UNID_NFS", "3,1234567"},
+                            {"QT_INT_UNID_EST", "1,25000"}});
+}
+
 // What a declaration's record file carries of its items, by product (and insumo), destination or
 // item number (the window pads it with zeros), quantity and unit (by its letters: a read-back gives an item the table's own
 // name), the row keys left out: the same before a write and after its read-back.
@@ -891,6 +1016,62 @@ private slots:
         QCOMPARE(recusa, QStringList{MensagemUnidadeDiferente(caixa, QString::fromLatin1(c.substantivo))});
         for (const QString& unidade : unidades)
             QVERIFY2(MesmaUnidade(unidade, caixa), qPrintable(unidades.join(u'|')));
+    }
+
+    // A take-over of an earlier version's database whose rows keep units and product codes with
+    // blanks around them: each declaration written by Gravar Backup or Gravar para Transmissão,
+    // read back and written again gives the same file. The reader keeps a code and a unit without
+    // those blanks, so a file that carried them was not the file its own read-back writes.
+    void tomadaComBrancos_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("mensal, Gravar Backup") << true << true;
+        QTest::newRow("mensal, Gravar para Transmissão") << true << false;
+        QTest::newRow("individual, Gravar Backup") << false << true;
+        QTest::newRow("individual, Gravar para Transmissão") << false << false;
+    }
+    void tomadaComBrancos()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, backup);
+        Programa p;
+        QTemporaryDir pastaAntiga;
+        {
+            teste::BancoAntigo antigo(pastaAntiga.filePath(QStringLiteral("antigo.sqlite")));
+            declaracoesComBrancos(antigo);
+            teste::LeitorAccessTeste leitor(antigo.caminho());
+            p.mensagens.responde(plat::Resposta::Sim);
+            const bool tomada = ImportaBancoVersaoAnterior(pastaAntiga.path(), QStringLiteral("kor_vut.mdb"));
+            p.mensagens.esqueceRespostas();
+            QVERIFY2(tomada, qPrintable(p.mensagens.textos().join(u'\n')));
+        }
+        p.mensagens.limpa();
+        const QString id = mensal ? teste::VUT_ANTIGA_MENSAL : teste::VUT_ANTIGA_INDIVIDUAL;
+        QVERIFY(unidadesGuardadas(id, mensal).join(u'|').contains(QLatin1String("|  UNIDADE")));
+
+        const QString primeira = p.grava(id, backup, QStringLiteral("primeira"));
+        QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QString lido = teste::idavolta::LeArquivo(p.principal, p.mensagens, primeira, backup);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.mensagens.limpa();
+        const QString segunda = p.grava(lido, backup, QStringLiteral("segunda"));
+        QVERIFY2(!segunda.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QList<QByteArray> registros = conteudo(primeira).split('\n');
+        const QList<QByteArray> deNovo = conteudo(segunda).split('\n');
+        QStringList diferentes;
+        for (qsizetype i = 0; i < std::max(registros.size(), deNovo.size()); ++i)
+            if (const QByteArray &a = registros.value(i), &b = deNovo.value(i); a != b) {
+                qsizetype coluna = 0;
+                while (coluna < std::min(a.size(), b.size()) && a.at(coluna) == b.at(coluna))
+                    ++coluna;
+                diferentes << QStringLiteral("record %1, column %2: \"%3\" then \"%4\"")
+                                  .arg(i + 1)
+                                  .arg(coluna + 1)
+                                  .arg(QString::fromLatin1(a.mid(coluna, 20)), QString::fromLatin1(b.mid(coluna, 20)));
+            }
+        QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(u'\n')));
+        QCOMPARE(registros.size(), 11); // ten records, each ending its line
     }
 
     // The project's golden record files read back both ways into a database holding the sample
