@@ -476,10 +476,11 @@ bool PaginaPE::ValidaDadosPE()
 // ---------------------------------------------------------------------------------------------
 // Include, alter, delete, clear
 
-bool PaginaPE::confereDestinoNovo(const ItemPE& item)
+bool PaginaPE::confereDestinoNovo(const ItemPE& item, QList<qint64>& semUnidade)
 {
     Recordset& existe = m_janela.recExiste;
-    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    const UnidadeDasLinhas daProduto = LeUnidadeDasLinhas(existe, UNIDADE_ITEM_MEN);
+    const QString& unidade = daProduto.referencia;
     if (!UnidadesIguais(item.unidade, unidade)) {
         existe.fecha();
         FalhaCampo(cboUnidadePE, MensagemUnidadeDiferente(unidade, PRODUTO));
@@ -539,6 +540,7 @@ bool PaginaPE::confereDestinoNovo(const ItemPE& item)
         }
     }
     m_janela.idItemPE = idItem;
+    semUnidade = daProduto.semUnidade;
     return true;
 }
 
@@ -551,10 +553,12 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click()
 
     vSQL = SqlItensDoProdutoPE(m_janela.idMicro, item.codigo);
     AbreRecordset(cn, vSQL, existe);
+    QList<qint64> semUnidade;
     if (!existe.eof()) {
         // A further destination of a product already stored: only the destination row is
-        // written; the item keeps its own name, quantity and rates.
-        if (!confereDestinoNovo(item))
+        // written; the item keeps its own name, quantity and rates, and takes the unit chosen
+        // only when it has none.
+        if (!confereDestinoNovo(item, semUnidade))
             return;
     } else {
         vHouveAlteracao = true;
@@ -571,6 +575,7 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click()
     }
 
     vHouveAlteracao = true;
+    DaUnidadeAsLinhas(UNIDADE_ITEM_MEN, semUnidade, item.unidade);
     vSQL = SqlInsereDestinoPE(m_janela.idItemPE, item);
     ExecutaSQL(cn, vSQL);
     vSQL = SqlNovoIdDestinoPE();
@@ -583,11 +588,10 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click()
     existe.fecha();
 }
 
-bool PaginaPE::confereProdutoComDestinos(const ItemPE& item, int linha)
+bool PaginaPE::confereProdutoComDestinos(const ItemPE& item, int linha, const QString& unidade)
 {
     Recordset& existe = m_janela.recExiste;
     plat::Grade* g = grdConsultaCodigoControleInterno;
-    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
     if (!UnidadesIguais(item.unidade, unidade)) {
         existe.fecha();
         FalhaCampo(cboUnidadePE, MensagemUnidadeDiferente(unidade, PRODUTO));
@@ -635,7 +639,9 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     Recordset& existe = m_janela.recExiste;
     vSQL = SqlDestinosDoProdutoPE(m_janela.idMicro, item.codigo);
     AbreRecordset(cn, vSQL, existe);
-    if (existe.recordCount() >= 2 && !confereProdutoComDestinos(item, linha))
+    const UnidadeDasLinhas daProduto =
+        LeUnidadeDasLinhas(existe, UNIDADE_ITEM_MEN, "ID_DEST_PRODUTO", m_janela.idDestinoPE.toLongLong());
+    if (existe.recordCount() >= 2 && !confereProdutoComDestinos(item, linha, daProduto.referencia))
         return;
     existe.fecha();
 
@@ -658,6 +664,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
 
     vSQL = SqlAlteraItemPE(m_janela.idItemPE, item);
     ExecutaSQL(cn, vSQL);
+    DaUnidadeAsLinhas(UNIDADE_ITEM_MEN, daProduto.semUnidade, item.unidade);
     if (marcado(chk_Aliquota_tabPE) || marcado(chk_Aliquota_tabP)) {
         vSQL = SqlAliquotasDoItemPE(m_janela.idItemPE);
         AbreRecordset(cn, vSQL, existe);

@@ -574,6 +574,14 @@ private slots:
         const auto t = [](TipoCampo k) { return int(k); };
         QTest::newRow("texto") << t(TipoCampo::Texto) << QVariant("Aé") << QByteArray("A\xe9  ");
         QTest::newRow("texto ausente") << t(TipoCampo::Texto) << QVariant() << QByteArray("    ");
+        // Codes and units without the blanks around them, as the reader keeps them; a control
+        // character is a blank in the file, and goes with them.
+        QTest::newRow("codigo de produto com brancos") << t(TipoCampo::CodigoItem) << QVariant(" AB ")
+                                                       << QByteArray("AB  ");
+        QTest::newRow("codigo de produto ausente") << t(TipoCampo::CodigoItem) << QVariant() << QByteArray("    ");
+        QTest::newRow("unidade com brancos e cortada") << t(TipoCampo::UnidadeMedida) << QVariant("  CAIXAS ")
+                                                       << QByteArray("CAIX");
+        QTest::newRow("unidade com controle") << t(TipoCampo::UnidadeMedida) << QVariant("\tUN") << QByteArray("UN  ");
         QTest::newRow("codigo") << t(TipoCampo::Codigo) << QVariant("12") << QByteArray("0012");
         QTest::newRow("codigo ausente") << t(TipoCampo::Codigo) << QVariant("") << QByteArray("0000");
         QTest::newRow("destinatario") << t(TipoCampo::NumeroDestinatario) << QVariant("12") << QByteArray("  12");
