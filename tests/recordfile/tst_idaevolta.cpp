@@ -259,9 +259,10 @@ const QList<Diferenca>& diferencas()
                            return !(c(o, "IND_RETIFICACAO") == S && c(o, "IND_RESTITUICAO") == S)
                                   && l.value(col) == QString(17, QLatin1Char('0'));
                        }};
-        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RETIFICACAO"), QStringLiteral("a rectified number in record 03 reads as rectifying"),
-                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
-                           return !vazio(c(o, "NR_VUT")) && l.value(col) == QLatin1String("S");
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_VUT"),
+                       QStringLiteral("a rectified number is declared only under a ticked Retificação: none, empty"),
+                       [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return c(o, "IND_RETIFICACAO") != S && vazio(l.value(col));
                        }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RESTITUICAO"), QStringLiteral("no record carries it: \"N\""),
                        [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return l.value(col) == QLatin1String("N"); }};
