@@ -253,9 +253,16 @@ const QList<Diferenca>& diferencas()
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
                            return o.value(col).trimmed().isEmpty() && l.value(col) == QString(17, QLatin1Char('0'));
                        }};
-        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RETIFICACAO"), QStringLiteral("a rectified number in record 03 reads as rectifying"),
-                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
-                           return !vazio(c(o, "NR_VUT")) && l.value(col) == QLatin1String("S");
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"),
+                       QStringLiteral("a process number is declared only under a ticked restituição of a retificação: zeros"),
+                       [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return !(c(o, "IND_RETIFICACAO") == S && c(o, "IND_RESTITUICAO") == S)
+                                  && l.value(col) == QString(17, QLatin1Char('0'));
+                       }};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_VUT"),
+                       QStringLiteral("a rectified number is declared only under a ticked Retificação: none, empty"),
+                       [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return c(o, "IND_RETIFICACAO") != S && vazio(l.value(col));
                        }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RESTITUICAO"), QStringLiteral("no record carries it: \"N\""),
                        [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return l.value(col) == QLatin1String("N"); }};
@@ -953,11 +960,11 @@ void aliquotaSemJustificativaMensal()
     destinoMensal(pe, "2", "2,00000");
 }
 
-// Rectification values kept under no rectified number: written in record 03's slots, which are
-// not read under a number of ten zeros.
+// A retificação with its values but no rectified number: its record 03 slots would not be read
+// under a number of ten zeros.
 void valoresSemNumeroRetificado()
 {
-    vut("00347/11", "1", "N", QVariant(), QVariant());
+    vut("00347/11", "1", "N", QVariant(), QStringLiteral("S"));
     valores("00347/11");
     nota("00347/11");
 }
@@ -1724,7 +1731,7 @@ private slots:
     }
 
     // What the reader would not read stops the write, naming the record and column, with no file
-    // left: rectification values under no rectified number, a rate beside a blank justification.
+    // left: a retificação's values under no rectified number, a rate beside a blank justification.
     void naoLidoRecusaGravacao_data()
     {
         QTest::addColumn<int>("caso");
