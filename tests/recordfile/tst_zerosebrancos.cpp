@@ -8,6 +8,8 @@
 //   unchanged Alterar, a quantity change and an include at another destination (another item of
 //   the invoice) are accepted and keep the rates, and the declaration, saved, is written again
 //   the same way after its own read-back;
+// - a DCR's reduction coefficient of 0 (both windows) and a monthly obsolete DI's total of 0:
+//   they read back as 0, and the row's unchanged Alterar is accepted;
 // - an individual declaration whose CFOP or exit date was left blank: it reads back blank, the
 //   general data let the clerk on to the item pages, and it is saved and written.
 #include "IdaEVoltaJanela.h"
@@ -23,9 +25,11 @@
 #include "database/AcessoDados.h"
 #include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPEIndividual.h"
+#include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
 #include "monthly/PaginaPE.h"
+#include "monthly/PaginaPIcomPPB.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Abas.h"
@@ -316,6 +320,78 @@ struct Janelas : Programa {
         insumo(QStringLiteral("insumo row of another quantity"));
     }
 
+    // Company, reference month and bank of a monthly declaration.
+    void geralMensal(const QString& cnpj)
+    {
+        frmVUTmensalNovo* j = mensal();
+        teste::Digita(j->mskDadosGerais[1], cnpj);
+        teste::Digita(j->txtDadosGeraisMensal[0], QStringLiteral("03"));
+        teste::Digita(j->txtDadosGeraisMensal[1], QStringLiteral("2008"));
+        teste::Digita(j->txtDadosGerais[1], QStringLiteral("001"));
+    }
+
+    // A DCR item of product ABC whose reduction coefficient is 0.
+    void dcrMensal()
+    {
+        PaginaPIcomPPB* p = mensal()->paginaPIcomPPB;
+        teste::ClicaAba(janela->tabDeclaracao, PaginaPIcomPPB::PAGINA);
+        QTest::mouseClick(p->optDCR_tabPIcomPPB_Mensal, Qt::LeftButton, {}, QPoint(8, p->optDCR_tabPIcomPPB_Mensal->height() / 2));
+        teste::Digita(p->mskDCRPIcomPPB, QStringLiteral("123452000"));
+        teste::Digita(p->txtCodProdDCRPIcomPPB, QStringLiteral("ABC"));
+        teste::Escolhe(p->cboLocalDCR, teste::AMAZONIA);
+        teste::Digita(p->mskPIcomPPB[1], QStringLiteral("12,5"));
+        teste::Digita(p->mskPIcomPPB[2], QStringLiteral("0"));
+        teste::Digita(p->mskPIcomPPB[3], QStringLiteral("3"));
+        teste::Escolhe(p->cboUnidadeDCR, QStringLiteral("KILOGRAMA"));
+        pressiona(p->cmdIncluir_tabPIcomPPB, QStringLiteral("Incluir DCR"));
+    }
+    void alteraDcrMensal()
+    {
+        PaginaPIcomPPB* p = mensal()->paginaPIcomPPB;
+        teste::ClicaAba(janela->tabDeclaracao, PaginaPIcomPPB::PAGINA);
+        QTest::mouseClick(p->optDCR_tabPIcomPPB_Mensal, Qt::LeftButton, {}, QPoint(8, p->optDCR_tabPIcomPPB_Mensal->height() / 2));
+        teste::ClicaLinha(p->grdConsultaDCR_fraPIcomPPBMensal, 1);
+        pressiona(p->cmdAlterar_tabPIcomPPB, QStringLiteral("DCR Alterar unchanged"));
+    }
+
+    // A PE product P2 with a DI under the Decreto-Lei and obsolescence, its total 0.
+    void diObsoletaMensal()
+    {
+        PaginaPE* pe = mensal()->paginaPE;
+        teste::ClicaAba(janela->tabDeclaracao, PaginaPE::PAGINA);
+        teste::ClicaAba(pe->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_PRODUTO);
+        teste::Digita(pe->mskNumNCMPE, QStringLiteral("12345678"));
+        teste::Digita(pe->txtCodProdPE, QStringLiteral("P2"));
+        teste::Escolhe(pe->cboUnidadePE, QStringLiteral("UNIDADE"));
+        teste::Digita(pe->mskPE[1], QStringLiteral("4"));
+        teste::Escolhe(pe->cboLocalPE, teste::AMAZONIA);
+        teste::Digita(pe->mskPE[2], QStringLiteral("4"));
+        pressiona(pe->cmdIncluir_tabProdutoEstrangeiro_CCI, QStringLiteral("Incluir produto PE"));
+        teste::ClicaAba(pe->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
+        teste::Escolhe(pe->cboDocProdutoPE, QStringLiteral("P2"));
+        teste::Escolhe(pe->cboLocalDestinoProduto, teste::AMAZONIA);
+        QTest::mouseClick(pe->optDI_tabProdutoEstrangeiro, Qt::LeftButton, {}, QPoint(8, pe->optDI_tabProdutoEstrangeiro->height() / 2));
+        teste::Digita(pe->mskNumDI_PE, ComDigito(QStringLiteral("071234567"), QStringLiteral("DI")));
+        teste::Digita(pe->txtAdicaoDI_PE, QStringLiteral("1"));
+        teste::Digita(pe->txtItemDI_PE, QStringLiteral("2"));
+        teste::Digita(pe->mskPE[5], QStringLiteral("3"));
+        plat::CaixaMarcacao* obsoleta = pe->chkObsolescenciaouResiduo_tabProdutoEstrangeiro_DI;
+        QTest::mouseClick(obsoleta, Qt::LeftButton, {}, QPoint(6, obsoleta->height() / 2));
+        teste::Digita(pe->mskPE[7], QStringLiteral("0"));
+        pressiona(pe->cmdIncluir_tabProdutoEstrangeiro, QStringLiteral("Incluir DI"));
+    }
+    void alteraDiMensal()
+    {
+        PaginaPE* pe = mensal()->paginaPE;
+        teste::ClicaAba(janela->tabDeclaracao, PaginaPE::PAGINA);
+        teste::ClicaAba(pe->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
+        teste::Escolhe(pe->cboDocProdutoPE, QStringLiteral("P2"));
+        teste::Escolhe(pe->cboLocalDestinoProduto, teste::AMAZONIA);
+        QTest::mouseClick(pe->optDI_tabProdutoEstrangeiro, Qt::LeftButton, {}, QPoint(8, pe->optDI_tabProdutoEstrangeiro->height() / 2));
+        teste::ClicaLinha(pe->grdConsultaDI_tabProdutoEstrangeiro, 1);
+        pressiona(pe->cmdAlterar_tabProdutoEstrangeiro, QStringLiteral("DI Alterar unchanged"));
+    }
+
     // --- The individual window ---
 
     // The company, an invoice to a company in SP (its CFOP and exit date as given) and a bank.
@@ -333,6 +409,34 @@ struct Janelas : Programa {
         QTest::mouseClick(j->optCNPJ_tabDadosGerais_Individual, Qt::LeftButton, {}, QPoint(6, 6));
         teste::Digita(j->mskDadosGeraisIndividual[2], QStringLiteral("11444777000161"));
         teste::Escolhe(j->cboUF, QStringLiteral("SP"));
+    }
+
+    // A DCR item 1 of product ABC whose reduction coefficient is 0.
+    void dcrIndividual()
+    {
+        PaginaPIcomPPBIndividual* p = individual()->paginaPIcomPPB;
+        plat::CampoMascarado* const* m = p->mskPIcomPPBIndividual;
+        teste::ClicaAba(janela->tabDeclaracao, PaginaPIcomPPBIndividual::PAGINA);
+        QTest::mouseClick(p->optDCR_tabPIcomPPB_Individual, Qt::LeftButton);
+        teste::Digita(p->txtPIcomPPBIndividual[0], QStringLiteral("1"));
+        // The DCR mask takes its digits from its first place.
+        m[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m[2], Qt::Key_Home);
+        QTest::keyClicks(m[2], QStringLiteral("100012000"));
+        teste::Digita(p->txtCodProdDCRPIcomPPB, QStringLiteral("ABC"));
+        teste::Escolhe(p->cboUnidadeDCR, QStringLiteral("METRO"));
+        teste::Digita(m[3], QStringLiteral("12,5"));
+        teste::Digita(m[4], QStringLiteral("3,25"));
+        teste::Digita(m[5], QStringLiteral("0"));
+        pressiona(p->cmdIncluir_tabPIcomPPB_Individual, QStringLiteral("Incluir DCR"));
+    }
+    void alteraDcrIndividual()
+    {
+        PaginaPIcomPPBIndividual* p = individual()->paginaPIcomPPB;
+        teste::ClicaAba(janela->tabDeclaracao, PaginaPIcomPPBIndividual::PAGINA);
+        QTest::mouseClick(p->optDCR_tabPIcomPPB_Individual, Qt::LeftButton);
+        teste::ClicaLinha(p->grdConsultaDCR, 1);
+        pressiona(p->cmdAlterar_tabPIcomPPB_Individual, QStringLiteral("DCR Alterar unchanged"));
     }
 
     // The general data, a PE item 1 of product P2 and a PI sem PPB item 2 of product AB with its
@@ -500,6 +604,88 @@ private slots:
             QCOMPARE(aliquotas(id, mensal).size(), mensal ? 2 : 3);
             for (const QString& l : aliquotas(id, mensal))
                 QVERIFY2(l.endsWith(comZero(QString())), qPrintable(l));
+        }
+    }
+
+    // A value the window takes as 0 where it refuses it empty, typed, written, read back: it
+    // comes back as the 0 the window keeps, the row's unchanged Alterar is accepted, and the
+    // declaration saved is written again the same way after its own read-back.
+    void valoresZero_data()
+    {
+        QTest::addColumn<int>("caso"); // 0 monthly DCR, 1 individual DCR, 2 monthly obsolete DI
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("mensal, coeficiente de DCR zero, Restaurar Backup") << 0 << true;
+        QTest::newRow("individual, coeficiente de DCR zero, Importar VUT") << 1 << false;
+        QTest::newRow("mensal, total de DI obsoleta zero, Importar VUT") << 2 << false;
+    }
+    void valoresZero()
+    {
+        QFETCH(int, caso);
+        QFETCH(bool, backup);
+        const bool mensal = caso != 1;
+        const QString consulta =
+            caso == 0 ? QStringLiteral("SELECT d.PC_COEF_REDUCAO_II FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d "
+                                       "ON d.ID_ITEM_VUT = i.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ?")
+            : caso == 1 ? QStringLiteral("SELECT r.PC_COEF_REDUCAO_II FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i "
+                                         "ON i.ID_NFS = n.ID_NFS JOIN DCR r ON r.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ?")
+                        : QStringLiteral("SELECT v.VL_TOT_PROD_OBSOLE FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d "
+                                         "ON d.ID_ITEM_VUT = i.ID_ITEM_VUT JOIN ITEM_DI_PE_MEN di "
+                                         "ON di.ID_DEST_PRODUTO = d.ID_DEST_PRODUTO JOIN ITEM_IMPORT_288_PE_MEN v "
+                                         "ON v.ID_ITEM_DI = di.ID_ITEM_DI WHERE i.ID_VUT_MICRO = ?");
+        const QStringList zero{QStringLiteral("0,00")};
+        QTemporaryDir pasta;
+        QString primeira;
+        {
+            Janelas p;
+            const QString cnpj = CnpjDoCaso(10 + caso);
+            QVERIFY(p.novaDeclaracao(mensal));
+            if (mensal)
+                p.geralMensal(cnpj);
+            else
+                p.geralIndividual(cnpj, QStringLiteral("5101"), QStringLiteral("06032009"));
+            if (caso == 0)
+                p.dcrMensal();
+            else if (caso == 1)
+                p.dcrIndividual();
+            else
+                p.diObsoletaMensal();
+            const Montagem m = p.salvaEFecha(false, cnpj);
+            QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(u'\n') + p.falhas.join(u'\n')));
+            QCOMPARE(linhas(consulta, {m.id}), zero);
+            primeira = p.grava(m.id, backup, pasta.filePath(QStringLiteral("primeira")));
+            QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+            QCOMPARE(p.falhas.join(u'\n'), QString());
+        }
+        QString depois;
+        {
+            Janelas p;
+            const QString id = p.le(primeira, backup);
+            QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+            if (linhas(consulta, {id}) != zero)
+                p.falhas << QStringLiteral("read back as \"%1\"").arg(linhas(consulta, {id}).join(u' '));
+            QVERIFY2(p.abre(id, mensal), qPrintable(p.mensagens.textos().join(u'\n')));
+            if (caso == 0)
+                p.alteraDcrMensal();
+            else if (caso == 1)
+                p.alteraDcrIndividual();
+            else
+                p.alteraDiMensal();
+            if (linhas(consulta, {id}) != zero)
+                p.falhas << QStringLiteral("altered as \"%1\"").arg(linhas(consulta, {id}).join(u' '));
+            // A real change, so that Salvar has something to keep.
+            teste::ClicaAba(p.janela->tabDeclaracao, 0);
+            teste::Digita(mensal ? p.mensal()->txtDadosGerais[1] : p.individual()->txtDadosGerais[1], QStringLiteral("002"));
+            p.salva();
+            depois = p.grava(id, backup, pasta.filePath(QStringLiteral("depois")));
+            QCOMPARE(p.falhas.join(u'\n'), QString());
+        }
+        {
+            Janelas p;
+            const QString id = p.le(depois, backup);
+            QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+            QCOMPARE(linhas(consulta, {id}), zero);
+            const QString deNovo = p.grava(id, backup, pasta.filePath(QStringLiteral("de_novo")));
+            QCOMPARE(teste::ConteudoArquivo(deNovo), teste::ConteudoArquivo(depois));
         }
     }
 
