@@ -233,7 +233,7 @@ QWidget* PaginaPE::montaDocumento()
     // What the clerk chose stays in view above the kind's entry and list, however far he goes
     // down or across them.
     auto* escolhas = new QWidget;
-    (new QVBoxLayout(escolhas))->addLayout(escolha);
+    escolhas->setLayout(escolha);
 
     // Each kind: its entry frame with the caption of its commercial quantity, its grid's frame.
     // Only the chosen kind's pair is shown, so the three pairs share one place.

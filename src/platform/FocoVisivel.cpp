@@ -209,8 +209,9 @@ void Mostra(QWidget* controle, bool pressionado)
 {
     QWidget* alvo = controle;
     QRect r = controle->rect(); // in `alvo`'s coordinates
-    GrupoDaOpcao(controle, RolagensEmVolta(controle), alvo, r);
-    for (QScrollArea* rolagem : RolagensEmVolta(controle)) {
+    const QList<QScrollArea*> rolagens = RolagensEmVolta(controle);
+    GrupoDaOpcao(controle, rolagens, alvo, r);
+    for (QScrollArea* rolagem : rolagens) {
         QWidget* conteudo = rolagem->widget();
         QWidget* vista = rolagem->viewport();
         const QRect noConteudo(alvo->mapTo(conteudo, r.topLeft()), r.size());

@@ -139,12 +139,18 @@ public:
     }
 
 protected:
+    // A new width may show or hide the bar, and the contents may need another height.
     bool event(QEvent* e) override
     {
-        // A new width may show or hide the bar; the contents may have grown.
         if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest)
             updateGeometry();
         return QScrollArea::event(e);
+    }
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(objeto, e);
     }
 };
 
@@ -154,18 +160,16 @@ QWidget* paginaRolavel(QWidget* pagina) { return poeNaRolagem(new QScrollArea, p
 
 QWidget* paginaRolavelSobTopo(QWidget* topo, QWidget* corpo)
 {
-    // The two parts read as one page: a layout's spacing between them, not two margins.
+    // The two parts read as one page: one margin between them, and no gap where the tab
+    // control's own background would show.
     if (QLayout* l = topo->layout()) {
         const QMargins m = l->contentsMargins();
         l->setContentsMargins(m.left(), m.top(), m.right(), 0);
     }
-    if (QLayout* l = corpo->layout()) {
-        const QMargins m = l->contentsMargins();
-        l->setContentsMargins(m.left(), 0, m.right(), m.bottom());
-    }
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
     l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
     l->addWidget(poeNaRolagem(new TopoDaPagina, topo));
     l->addWidget(paginaRolavel(corpo), 1);
     return pagina;

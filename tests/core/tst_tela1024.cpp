@@ -15,6 +15,7 @@
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
+#include "core/FormularioAtual.h"
 #include "declaration/QuadrosValorDocumento.h"
 #include "database/Conexao.h"
 #include "fieldrules/CampoCodigoProduto.h"
@@ -927,6 +928,103 @@ class TesteTela1024 : public QObject {
     };
     QHash<int, Medida12> m_a12;
 
+    // The steps of escolhaDoTipoMantemAsEscolhas on the opened window, what the clerk would
+    // find out of view added to `falhas`.
+    void escolheOsTipos(vut::JanelaDeclaracao* janela, bool mensal, const QString& caso, QStringList& falhas)
+    {
+        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, QStringLiteral("tabProdutoEstrangeiro")));
+        QVERIFY2(internas, qPrintable(caso));
+        const QStringList nomesListas = mensal ? QStringList{QStringLiteral("cboDocProdutoPE"), QStringLiteral("cboLocalDestinoProduto")}
+                                               : QStringList{QStringLiteral("cboItem")};
+        QList<plat::Lista*> listas;
+        for (const QString& nome : nomesListas) {
+            listas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
+            QVERIFY2(listas.constLast(), qPrintable(nome));
+        }
+        QList<plat::BotaoOpcao*> opcoes;
+        for (const char* nome : {"optDI_tabProdutoEstrangeiro", "optDSI_tabProdutoEstrangeiro", "optNFA_tabProdutoEstrangeiro"}) {
+            opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, QLatin1String(nome)));
+            QVERIFY2(opcoes.constLast(), nome);
+        }
+        // The sub-page entered afresh, its product (and destination) chosen: no kind yet.
+        const auto entra = [&] {
+            teste::ClicaAba(janela->tabDeclaracao, 1);
+            Processa();
+            for (int subPagina : {0, 1}) {
+                teste::ClicaAba(internas, subPagina);
+                Processa();
+            }
+            for (plat::Lista* lista : std::as_const(listas)) {
+                if (lista->listCount() == 0)
+                    return false;
+                lista->setListIndex(0);
+                Processa();
+            }
+            return std::none_of(opcoes.cbegin(), opcoes.cend(), [](const plat::BotaoOpcao* o) { return o->value(); });
+        };
+        const auto inteiro = [&](const QWidget* w) { return Visivel(w, janela) == QRect(w->mapTo(janela, QPoint(0, 0)), w->size()); };
+        const auto confere = [&](const QString& passo) {
+            Processa();
+            const QString onde =
+                QStringLiteral("%1, %2: foco em %3").arg(caso, passo, teste::NomeDoControle(QApplication::focusWidget()));
+            teste::Captura(janela->subJanela(), caso + QStringLiteral(" ") + passo);
+            for (const plat::BotaoOpcao* o : std::as_const(opcoes))
+                if (!inteiro(o))
+                    falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, o->objectName());
+            for (const plat::Lista* lista : std::as_const(listas)) {
+                // Whole, or cut by the right edge only: its text's start and its whole height seen.
+                const QRect visto = Visivel(lista, janela);
+                const QRect todo(lista->mapTo(janela, QPoint(0, 0)), lista->size());
+                if (lista == listas.constFirst() ? visto != todo
+                                                  : visto.isEmpty() || visto.left() != todo.left() || visto.height() != todo.height())
+                    falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, lista->objectName());
+            }
+            // The focus whole in view, or from its start where it is larger than the view.
+            QWidget* foco = QApplication::focusWidget();
+            if (!foco || !janela->isAncestorOf(foco) || !foco->isVisible()) {
+                falhas << onde + QStringLiteral(": fora da janela");
+                return;
+            }
+            for (const QScrollArea* a : plat::RolagensEmVolta(foco)) {
+                const QRect r(foco->mapTo(a->viewport(), QPoint(0, 0)), foco->size());
+                const QRect vista = a->viewport()->rect();
+                const bool x = r.width() > vista.width() ? r.left() == 0 : r.left() >= 0 && r.right() <= vista.right();
+                const bool y = r.height() > vista.height() ? r.top() == 0 : r.top() >= 0 && r.bottom() <= vista.bottom();
+                if (!x || !y)
+                    falhas << onde + QStringLiteral(": fora da vista");
+            }
+        };
+
+        QVERIFY2(entra(), qPrintable(caso));
+        for (plat::BotaoOpcao* o : std::as_const(opcoes)) {
+            const QString passo = QStringLiteral("clique em %1").arg(o->text());
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(4, o->height() / 2));
+            QVERIFY2(o->value(), qPrintable(caso + QStringLiteral(", ") + passo));
+            confere(passo);
+        }
+
+        QVERIFY2(entra(), qPrintable(caso));
+        for (int k = 0; k < opcoes.size(); ++k) {
+            plat::BotaoOpcao* o = opcoes.at(k);
+            // Tab from the last list lands on the group's stop: the option chosen, or the first.
+            plat::Lista* ultima = listas.constLast();
+            ultima->setFocus(Qt::TabFocusReason);
+            Processa();
+            QTest::keyClick(ultima, Qt::Key_Tab);
+            confere(QStringLiteral("Tab para %1").arg(o->text()));
+            plat::BotaoOpcao* parada = opcoes.at(std::max(0, k - 1));
+            QVERIFY2(QApplication::focusWidget() == parada, qPrintable(caso));
+            const QString passo = QStringLiteral("%1 para %2").arg(QLatin1String(k == 0 ? "espaço" : "seta"), o->text());
+            QTest::keyClick(parada, k == 0 ? Qt::Key_Space : Qt::Key_Right);
+            QVERIFY2(o->value(), qPrintable(caso + QStringLiteral(", ") + passo));
+            confere(passo);
+            if (QApplication::focusWidget() == o) {
+                QTest::keyClick(o, Qt::Key_Tab);
+                confere(QStringLiteral("Tab de %1").arg(o->text()));
+            }
+        }
+    }
+
 private slots:
     void cabeNaTela()
     {
@@ -1402,127 +1500,39 @@ private slots:
         }
     }
 
-    // Both documents sub-pages of the foreign products, the kind's entry and list shown taller
-    // and (at 22 px) wider than the view. The clerk chooses DI, DSI and NF in turn, by clicks,
-    // or by keys: Tab from the last list to the options, Space on the first, the arrow to each
-    // next, and Tab on into the entry where the choice left the focus on the option. After
-    // every step the focus is in view wherever the choice sent it (the kind's list, a field
-    // its first row refuses), and so are the three options, the product or item chosen and the
-    // destination from its start (at 22 px the monthly one reaches past the window's edge).
-    void escolhaDoTipoMantemAsEscolhas_data()
-    {
-        QTest::addColumn<bool>("mensal");
-        QTest::addColumn<int>("tamanho");
-        for (int tamanho : {9, 12, 22}) {
-            QTest::addRow("mensal %d px", tamanho) << true << tamanho;
-            QTest::addRow("individual %d px", tamanho) << false << tamanho;
-        }
-    }
-
+    // Both documents sub-pages of the foreign products at 9, 12 and 22 px, the kind's entry and
+    // list shown taller and (at 22 px) wider than the view. The clerk chooses DI, DSI and NF in
+    // turn, by clicks, or by keys: Tab from the last list to the options, Space on the first,
+    // the arrow to each next, and Tab on into the entry where the choice left the focus on the
+    // option. After every step the focus is in view wherever the choice sent it (the kind's
+    // list, a field its first row refuses), and so are the three options, the product or item
+    // chosen and the destination from its start (at 22 px the monthly one reaches past the
+    // window's edge). One program for all: a window opened after the font changed is built in it.
     void escolhaDoTipoMantemAsEscolhas()
     {
-        QFETCH(bool, mensal);
-        QFETCH(int, tamanho);
         const QFont antes = QApplication::font();
         const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
-        QFont fonte = antes;
-        fonte.setPixelSize(tamanho);
-        QApplication::setFont(fonte);
         Programa1024 p;
-        auto* janela = mensal ? p.abre(vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal)
-                              : p.abre(vut::frmCodVUTindividualNovo, QStringLiteral("00345/11"), vut::enmAbrirIndividual);
-        QVERIFY(janela);
-        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, QStringLiteral("tabProdutoEstrangeiro")));
-        QVERIFY(internas);
-        const QStringList nomesListas = mensal ? QStringList{QStringLiteral("cboDocProdutoPE"), QStringLiteral("cboLocalDestinoProduto")}
-                                               : QStringList{QStringLiteral("cboItem")};
-        QList<plat::Lista*> listas;
-        for (const QString& nome : nomesListas) {
-            listas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
-            QVERIFY2(listas.constLast(), qPrintable(nome));
-        }
-        QList<plat::BotaoOpcao*> opcoes;
-        for (const char* nome : {"optDI_tabProdutoEstrangeiro", "optDSI_tabProdutoEstrangeiro", "optNFA_tabProdutoEstrangeiro"}) {
-            opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, QLatin1String(nome)));
-            QVERIFY2(opcoes.constLast(), nome);
-        }
-        // The sub-page entered afresh, its product (and destination) chosen: no kind yet.
-        const auto entra = [&] {
-            teste::ClicaAba(janela->tabDeclaracao, 1);
-            Processa();
-            for (int subPagina : {0, 1}) {
-                teste::ClicaAba(internas, subPagina);
-                Processa();
-            }
-            for (plat::Lista* lista : std::as_const(listas)) {
-                if (lista->listCount() == 0)
-                    return false;
-                lista->setListIndex(0);
-                Processa();
-            }
-            return std::none_of(opcoes.cbegin(), opcoes.cend(), [](const plat::BotaoOpcao* o) { return o->value(); });
-        };
-
         QStringList falhas;
-        const auto inteiro = [&](const QWidget* w) { return Visivel(w, janela) == QRect(w->mapTo(janela, QPoint(0, 0)), w->size()); };
-        const auto confere = [&](const QString& passo) {
-            Processa();
-            const QString caso = QStringLiteral("%1: foco em %2").arg(passo, teste::NomeDoControle(QApplication::focusWidget()));
-            teste::Captura(janela->subJanela(), passo);
-            for (const plat::BotaoOpcao* o : std::as_const(opcoes))
-                if (!inteiro(o))
-                    falhas << QStringLiteral("%1: %2 fora da vista").arg(caso, o->objectName());
-            for (const plat::Lista* lista : std::as_const(listas)) {
-                // Whole, or cut by the right edge only: its text's start and its whole height seen.
-                const QRect visto = Visivel(lista, janela);
-                const QRect todo(lista->mapTo(janela, QPoint(0, 0)), lista->size());
-                if (lista == listas.constFirst() ? visto != todo
-                                                  : visto.isEmpty() || visto.left() != todo.left() || visto.height() != todo.height())
-                    falhas << QStringLiteral("%1: %2 fora da vista").arg(caso, lista->objectName());
+        for (int tamanho : {9, 12, 22})
+            for (bool mensal : {true, false}) {
+                QFont fonte = antes;
+                fonte.setPixelSize(tamanho);
+                QApplication::setFont(fonte);
+                const QString caso = QStringLiteral("%1 px %2").arg(tamanho).arg(QLatin1String(mensal ? "mensal" : "individual"));
+                const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+                auto* janela = mensal ? p.abre(codigo, QStringLiteral("00012/09"), vut::enmAbrirMensal)
+                                      : p.abre(codigo, QStringLiteral("00345/11"), vut::enmAbrirIndividual);
+                QVERIFY2(janela, qPrintable(caso));
+                escolheOsTipos(janela, mensal, caso, falhas);
+                if (QTest::currentTestFailed())
+                    return;
+                p.mensagens.responde(plat::Resposta::Nao);
+                p.principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+                Processa();
+                p.mensagens.esqueceRespostas();
+                QVERIFY2(!vut::Formulario(codigo), qPrintable(caso));
             }
-            // The focus whole in view, or from its start where it is larger than the view.
-            QWidget* foco = QApplication::focusWidget();
-            if (!foco || !janela->isAncestorOf(foco) || !foco->isVisible()) {
-                falhas << caso + QStringLiteral(": fora da janela");
-                return;
-            }
-            for (const QScrollArea* a : plat::RolagensEmVolta(foco)) {
-                const QRect r(foco->mapTo(a->viewport(), QPoint(0, 0)), foco->size());
-                const QRect vista = a->viewport()->rect();
-                const bool x = r.width() > vista.width() ? r.left() == 0 : r.left() >= 0 && r.right() <= vista.right();
-                const bool y = r.height() > vista.height() ? r.top() == 0 : r.top() >= 0 && r.bottom() <= vista.bottom();
-                if (!x || !y)
-                    falhas << caso + QStringLiteral(": fora da vista");
-            }
-        };
-        QVERIFY(entra());
-        for (plat::BotaoOpcao* o : std::as_const(opcoes)) {
-            const QString passo = QStringLiteral("clique em %1").arg(o->text());
-            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(4, o->height() / 2));
-            QVERIFY2(o->value(), qPrintable(passo));
-            confere(passo);
-        }
-
-        QVERIFY(entra());
-        for (int k = 0; k < opcoes.size(); ++k) {
-            plat::BotaoOpcao* o = opcoes.at(k);
-            // Tab from the last list lands on the group's stop: the option ticked, or the first.
-            plat::Lista* ultima = listas.constLast();
-            ultima->setFocus(Qt::TabFocusReason);
-            Processa();
-            QTest::keyClick(ultima, Qt::Key_Tab);
-            confere(QStringLiteral("Tab para %1").arg(o->text()));
-            plat::BotaoOpcao* parada = opcoes.at(std::max(0, k - 1));
-            QCOMPARE(QApplication::focusWidget(), parada);
-            const QString passo = QStringLiteral("%1 para %2").arg(QLatin1String(k == 0 ? "espaço" : "seta"), o->text());
-            QTest::keyClick(parada, k == 0 ? Qt::Key_Space : Qt::Key_Right);
-            QVERIFY2(o->value(), qPrintable(passo));
-            confere(passo);
-            if (QApplication::focusWidget() == o) {
-                QTest::keyClick(o, Qt::Key_Tab);
-                confere(QStringLiteral("Tab de %1").arg(o->text()));
-            }
-        }
         for (const QString& f : std::as_const(falhas))
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
