@@ -1466,8 +1466,8 @@ private slots:
         QVERIFY(internas);
         teste::ClicaAba(internas, subPagina);
         Processa();
-        // The part of the page the lists scroll in (where the choices stay above the entries,
-        // the top's own).
+        // The scroll area the lists lie in: the page's, or on a page whose choices stay above
+        // the entries, its top's.
         auto* ultima = qobject_cast<plat::Lista*>(teste::Controle(janela, listas.constLast()));
         QVERIFY(ultima && !plat::RolagensEmVolta(ultima).isEmpty());
         QScrollArea* rolagem = plat::RolagensEmVolta(ultima).constFirst();
