@@ -110,9 +110,14 @@ QWidget* PaginaPIsemPPBIndividual::montaDocumentosPIsemPPB()
     baixo->addLayout(quadros, 1);
     baixo->addLayout(botoes);
 
+    // The item, the insumo and the kind stay in view above the kind's entry and list, however
+    // far the clerk goes down or across them.
+    auto* escolhas = new QWidget;
+    (new QVBoxLayout(escolhas))->addLayout(escolha);
     auto* l = new QVBoxLayout(pagina);
-    l->addLayout(escolha);
     l->addLayout(baixo, 1);
+    // One window before the Tab order joins the kinds to their entries.
+    QWidget* documentos = plat::paginaRolavelSobTopo(escolhas, pagina);
 
     QWidget* ordem[] = {cmdItem_TabPIsemPPB_Documento, cmbCodigoControleInternoInsumo, mskPIsemPPB,
                         optDI_tabPIsemPPB,            optDSI_tabPIsemPPB,             optNFA_tabPIsemPPB};
@@ -124,7 +129,7 @@ QWidget* PaginaPIsemPPBIndividual::montaDocumentosPIsemPPB()
     plat::DefineEntrada({cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB},
                         {mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1], mskPIsemPPBDSI[0], txtPIsemPPBDSI[0], mskPIsemPPBNFA[4],
                          cmdItem_TabPIsemPPB_Documento});
-    return pagina;
+    return documentos;
 }
 
 void PaginaPIsemPPBIndividual::ligaDocumentosPIsemPPB()

@@ -928,29 +928,53 @@ class TesteTela1024 : public QObject {
     };
     QHash<int, Medida12> m_a12;
 
+    // A documents sub-page whose kind the clerk chooses: the declaration's page and its tabs,
+    // the sub-page, the lists of what the documents belong to, in the order they are chosen,
+    // and the suffix of its options' names.
+    struct PaginaDosTipos {
+        int pagina;
+        QString abas;
+        int subPagina;
+        QStringList listas;
+        QString sufixo;
+    };
+
+    static PaginaDosTipos PaginaDosTiposDe(bool mensal, bool insumo)
+    {
+        if (insumo)
+            return {3, QStringLiteral("tabPIsemPPB"), 2,
+                    mensal ? QStringList{QStringLiteral("cboCCIInsumoPIsemPPB"), QStringLiteral("cboLocalDestinoInsumo")}
+                           : QStringList{QStringLiteral("cmdItem_TabPIsemPPB_Documento"),
+                                         QStringLiteral("cmbCodigoControleInternoInsumo")},
+                    QStringLiteral("tabPIsemPPB")};
+        return {1, QStringLiteral("tabProdutoEstrangeiro"), 1,
+                mensal ? QStringList{QStringLiteral("cboDocProdutoPE"), QStringLiteral("cboLocalDestinoProduto")}
+                       : QStringList{QStringLiteral("cboItem")},
+                QStringLiteral("tabProdutoEstrangeiro")};
+    }
+
     // The steps of escolhaDoTipoMantemAsEscolhas on the opened window, what the clerk would
     // find out of view added to `falhas`.
-    void escolheOsTipos(vut::JanelaDeclaracao* janela, bool mensal, const QString& caso, QStringList& falhas)
+    void escolheOsTipos(vut::JanelaDeclaracao* janela, const PaginaDosTipos& pagina, const QString& caso, QStringList& falhas)
     {
-        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, QStringLiteral("tabProdutoEstrangeiro")));
+        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, pagina.abas));
         QVERIFY2(internas, qPrintable(caso));
-        const QStringList nomesListas = mensal ? QStringList{QStringLiteral("cboDocProdutoPE"), QStringLiteral("cboLocalDestinoProduto")}
-                                               : QStringList{QStringLiteral("cboItem")};
         QList<plat::Lista*> listas;
-        for (const QString& nome : nomesListas) {
+        for (const QString& nome : pagina.listas) {
             listas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
             QVERIFY2(listas.constLast(), qPrintable(nome));
         }
         QList<plat::BotaoOpcao*> opcoes;
-        for (const char* nome : {"optDI_tabProdutoEstrangeiro", "optDSI_tabProdutoEstrangeiro", "optNFA_tabProdutoEstrangeiro"}) {
-            opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, QLatin1String(nome)));
-            QVERIFY2(opcoes.constLast(), nome);
+        for (const char* tipo : {"DI", "DSI", "NFA"}) {
+            const QString nome = QStringLiteral("opt%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
+            opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, nome));
+            QVERIFY2(opcoes.constLast(), qPrintable(nome));
         }
-        // The sub-page entered afresh, its product (and destination) chosen: no kind yet.
+        // The sub-page entered afresh, what its documents belong to chosen: no kind yet.
         const auto entra = [&] {
-            teste::ClicaAba(janela->tabDeclaracao, 1);
+            teste::ClicaAba(janela->tabDeclaracao, pagina.pagina);
             Processa();
-            for (int subPagina : {0, 1}) {
+            for (int subPagina : {0, pagina.subPagina}) {
                 teste::ClicaAba(internas, subPagina);
                 Processa();
             }
@@ -963,13 +987,15 @@ class TesteTela1024 : public QObject {
             return std::none_of(opcoes.cbegin(), opcoes.cend(), [](const plat::BotaoOpcao* o) { return o->value(); });
         };
         const auto inteiro = [&](const QWidget* w) { return Visivel(w, janela) == QRect(w->mapTo(janela, QPoint(0, 0)), w->size()); };
-        const auto confere = [&](const QString& passo) {
+        // `comOpcoes` false on a field the clerk passes on his way to the options: it is
+        // shown, and the options may wait for the next Tab.
+        const auto confere = [&](const QString& passo, bool comOpcoes = true) {
             Processa();
             const QString onde =
                 QStringLiteral("%1, %2: foco em %3").arg(caso, passo, teste::NomeDoControle(QApplication::focusWidget()));
             teste::Captura(janela->subJanela(), caso + QStringLiteral(" ") + passo);
             for (const plat::BotaoOpcao* o : std::as_const(opcoes))
-                if (!inteiro(o))
+                if (comOpcoes && !inteiro(o))
                     falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, o->objectName());
             for (const plat::Lista* lista : std::as_const(listas)) {
                 // Whole, or cut by the right edge only: its text's start and its whole height seen.
@@ -1006,12 +1032,15 @@ class TesteTela1024 : public QObject {
         QVERIFY2(entra(), qPrintable(caso));
         for (int k = 0; k < opcoes.size(); ++k) {
             plat::BotaoOpcao* o = opcoes.at(k);
-            // Tab from the last list lands on the group's stop: the option chosen, or the first.
+            // Tab from the last list, and on past any field between it and the options, lands
+            // on the group's stop: the option chosen, or the first.
             plat::Lista* ultima = listas.constLast();
             ultima->setFocus(Qt::TabFocusReason);
             Processa();
-            QTest::keyClick(ultima, Qt::Key_Tab);
-            confere(QStringLiteral("Tab para %1").arg(o->text()));
+            for (int tabs = 0; tabs < 3 && !opcoes.contains(QApplication::focusWidget()); ++tabs) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                confere(QStringLiteral("Tab para %1").arg(o->text()), opcoes.contains(QApplication::focusWidget()));
+            }
             plat::BotaoOpcao* parada = opcoes.at(std::max(0, k - 1));
             QVERIFY2(QApplication::focusWidget() == parada, qPrintable(caso));
             const QString passo = QStringLiteral("%1 para %2").arg(QLatin1String(k == 0 ? "espaço" : "seta"), o->text());
@@ -1500,14 +1529,15 @@ private slots:
         }
     }
 
-    // Both documents sub-pages of the foreign products at 9, 12 and 22 px, the kind's entry and
-    // list shown taller and (at 22 px) wider than the view. The clerk chooses DI, DSI and NF in
-    // turn, by clicks, or by keys: Tab from the last list to the options, Space on the first,
-    // the arrow to each next, and Tab on into the entry where the choice left the focus on the
-    // option. After every step the focus is in view wherever the choice sent it (the kind's
-    // list, a field its first row refuses), and so are the three options, the product or item
-    // chosen and the destination from its start (at 22 px the monthly one reaches past the
-    // window's edge). One program for all: a window opened after the font changed is built in it.
+    // The documents sub-pages of the foreign products and of the PI sem PPB insumos, both
+    // windows, at 9, 12 and 22 px, the kind's entry and list shown taller and (at 22 px) wider
+    // than the view. The clerk chooses DI, DSI and NF in turn, by clicks, or by keys: Tab from
+    // the last list to the options, Space on the first, the arrow to each next, and Tab on into
+    // the entry where the choice left the focus on the option. After every step the focus is in
+    // view wherever the choice sent it (the kind's list, a field its first row refuses), and so
+    // are the three options, the product, item or insumo chosen and the destination from its
+    // start (at 22 px the monthly one reaches past the window's edge). One program for all: a
+    // window opened after the font changed is built in it.
     void escolhaDoTipoMantemAsEscolhas()
     {
         const QFont antes = QApplication::font();
@@ -1524,9 +1554,12 @@ private slots:
                 auto* janela = mensal ? p.abre(codigo, QStringLiteral("00012/09"), vut::enmAbrirMensal)
                                       : p.abre(codigo, QStringLiteral("00345/11"), vut::enmAbrirIndividual);
                 QVERIFY2(janela, qPrintable(caso));
-                escolheOsTipos(janela, mensal, caso, falhas);
-                if (QTest::currentTestFailed())
-                    return;
+                for (bool insumo : {false, true}) {
+                    escolheOsTipos(janela, PaginaDosTiposDe(mensal, insumo),
+                                   caso + QLatin1String(insumo ? " PI sem PPB" : " PE"), falhas);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
                 p.mensagens.responde(plat::Resposta::Nao);
                 p.principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
                 Processa();
