@@ -124,6 +124,13 @@ QWidget* PaginaPIsemPPBIndividual::montaDocumentosPIsemPPB()
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     montaEntradaDIPIsemPPB();
+    // The DI entry's order runs on into the lists and the buttons; the DSI and NF entries, made
+    // before it, would come after them, and Tab from those kinds would pass their fields by.
+    QWidget* fim[] = {mskPIsemPPBNFA[3],          grdConsultaDI_tabPIsemPPB, grdConsultaDSI_tabPIsemPPB,
+                      grdConsultaNFA_tabPIsemPPB, cmdIncluir_tabPIsemPPB,    cmdAlterar_tabPIsemPPB,
+                      cmdExcluir_tabPIsemPPB,     cmdLimpar_TabPIsemPPB};
+    for (size_t i = 1; i < std::size(fim); ++i)
+        QWidget::setTabOrder(fim[i - 1], fim[i]);
     // One kind's entry shows at a time, its number in the form chosen: the first shown is its
     // own; with no kind chosen, the item's list.
     plat::DefineEntrada({cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB},

@@ -965,10 +965,14 @@ class TesteTela1024 : public QObject {
             QVERIFY2(listas.constLast(), qPrintable(nome));
         }
         QList<plat::BotaoOpcao*> opcoes;
+        QList<QWidget*> entradas; // each option's entry frame
         for (const char* tipo : {"DI", "DSI", "NFA"}) {
             const QString nome = QStringLiteral("opt%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
             opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, nome));
             QVERIFY2(opcoes.constLast(), qPrintable(nome));
+            const QString quadro = QStringLiteral("fra%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
+            entradas << teste::Controle(janela, quadro);
+            QVERIFY2(entradas.constLast(), qPrintable(quadro));
         }
         // The sub-page entered afresh, what its documents belong to chosen: no kind yet.
         const auto entra = [&] {
@@ -1048,8 +1052,14 @@ class TesteTela1024 : public QObject {
             QVERIFY2(o->value(), qPrintable(caso + QStringLiteral(", ") + passo));
             confere(passo);
             if (QApplication::focusWidget() == o) {
+                const QString tab = QStringLiteral("Tab de %1").arg(o->text());
                 QTest::keyClick(o, Qt::Key_Tab);
-                confere(QStringLiteral("Tab de %1").arg(o->text()));
+                confere(tab);
+                // On into the chosen kind's entry, not past it.
+                if (!entradas.at(k)->isAncestorOf(QApplication::focusWidget()))
+                    falhas << QStringLiteral("%1, %2: foco em %3, fora de %4")
+                                  .arg(caso, tab, teste::NomeDoControle(QApplication::focusWidget()),
+                                       entradas.at(k)->objectName());
             }
         }
     }
