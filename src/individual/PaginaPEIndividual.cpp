@@ -69,7 +69,7 @@ PaginaPEIndividual::PaginaPEIndividual(frmVUTindividualNovo& janela, QWidget* pa
     l->addWidget(tabProdutoEstrangeiro, 1);
     tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaProdutoPE()), QStringLiteral("Produto"));
 
-    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaDocumentoPE()), QStringLiteral("&Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
 }
 
 PaginaPEIndividual::~PaginaPEIndividual() = default;

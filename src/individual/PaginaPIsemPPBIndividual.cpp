@@ -56,7 +56,7 @@ PaginaPIsemPPBIndividual::PaginaPIsemPPBIndividual(frmVUTindividualNovo& janela,
     tabPIsemPPB->addTab(plat::paginaRolavel(montaProdutoPIsemPPB()), QStringLiteral("Produto"));
     tabPIsemPPB->addTab(plat::paginaRolavel(montaInsumosPIsemPPB()), QStringLiteral("Insumos"));
 
-    tabPIsemPPB->addTab(plat::paginaRolavel(montaDocumentosPIsemPPB()), QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(montaDocumentosPIsemPPB(), QStringLiteral("Documentos de Origem"));
     ligaPIsemPPB();
     ligaInsumosPIsemPPB();
     ligaDocumentosPIsemPPB();

@@ -68,7 +68,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     tabProdutoEstrangeiro = nomeado(new plat::Abas(this), "tabProdutoEstrangeiro");
     layout->addWidget(tabProdutoEstrangeiro);
     tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaProduto()), QStringLiteral("Produto"));
-    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaDocumento()), QStringLiteral("Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(montaDocumento(), QStringLiteral("Documento de Origem"));
     ligaProduto();
     ligaDocumento();
     ligaEntradaDI();
@@ -230,10 +230,14 @@ QWidget* PaginaPE::montaDocumento()
     grdConsultaDSI_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaDSI_tabProdutoEstrangeiro");
     grdConsultaNFA_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaNFA_tabProdutoEstrangeiro");
 
+    // What the clerk chose stays in view above the kind's entry and list, however far he goes
+    // down or across them.
+    auto* escolhas = new QWidget;
+    escolhas->setLayout(escolha);
+
     // Each kind: its entry frame with the caption of its commercial quantity, its grid's frame.
     // Only the chosen kind's pair is shown, so the three pairs share one place.
     auto* l = new QVBoxLayout(documento);
-    l->addLayout(escolha);
     const struct {
         QGroupBox*& entrada;
         const char* nomeEntrada;
@@ -302,7 +306,7 @@ QWidget* PaginaPE::montaDocumento()
                         optDSI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
-    return documento;
+    return plat::paginaRolavelSobTopo(escolhas, documento);
 }
 
 void PaginaPE::ligaProduto()

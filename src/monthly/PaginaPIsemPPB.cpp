@@ -67,7 +67,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     tabPIsemPPB->addTab(plat::paginaRolavel(montaInsumos()), QStringLiteral("Insumos"));
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
-    tabPIsemPPB->addTab(plat::paginaRolavel(documentos), QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
     documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();
