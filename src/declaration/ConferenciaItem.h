@@ -2,9 +2,12 @@
 // What the item pages of both declaration windows check alike when a further row of a product
 // (or insumo) already stored must agree with it: the product code looked up exactly, the unit
 // and the own rates, with the messages that name what disagrees.
+#include <QList>
 #include <QString>
 
 namespace vut {
+
+class Recordset;
 
 namespace msg {
 // The insumo pages of both windows.
@@ -25,9 +28,33 @@ bool CodigosProdutoIguais(const QString& a, const QString& b);
 QString AliquotaComparavel(const QString& aliquota);
 bool AliquotasIguais(const QString& digitada, const QString& armazenada);
 // A unit chosen against the one stored on the other rows of the product or insumo: the same
-// unit whatever blanks either name has (see UnidadeMedida.h). Rows stored without a unit agree
-// with any choice.
+// unit whatever blanks either name has (see UnidadeMedida.h). A product none of whose other rows
+// names a unit takes any choice.
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada);
+
+// Where a page keeps the unit of a product's (or insumo's) rows: the table, its key and the
+// unit's column, as the page's queries name them.
+struct LinhasDaUnidade {
+    const char* tabela;
+    const char* chave;
+    const char* unidade;
+};
+// What a product's or insumo's stored rows say of its unit. `referencia` is the unit a choice
+// must agree with: the first one a row names, in the rows' order. A row stored without a unit (a
+// record file's field of blanks, a take-over) stands for nothing: taken for the product, it would
+// let any unit through and leave the product under two. `semUnidade` are the keys of those rows,
+// which then take the unit the clerk chooses.
+struct UnidadeDasLinhas {
+    QString referencia;
+    QList<qint64> semUnidade;
+};
+// Read from every row of `linhas` (its current row left where it is) but the one whose column
+// `colunaAlterada` holds `alterada`: the row an alter rewrites is none of the product's others.
+UnidadeDasLinhas LeUnidadeDasLinhas(const Recordset& linhas, const LinhasDaUnidade& onde,
+                                    const char* colunaAlterada = nullptr, qint64 alterada = 0);
+// The rows `chaves` given `unidade`, once the choice is written on its own row: one product or
+// insumo, one unit on every row of it. Nothing for a unit of blanks, which names none.
+void DaUnidadeAsLinhas(const LinhasDaUnidade& onde, const QList<qint64>& chaves, const QString& unidade);
 // The unit name an alter writes: the row's stored name when the entry chosen is that same unit,
 // so an alter that leaves the unit alone leaves its name as it was (padded by the table import,
 // spelled as a record file or an older database had it), else the entry chosen.

@@ -66,8 +66,8 @@ void GravaLinhaVUT(ConexaoRef& conexao, const QString& idMicro, bool nova, const
 
 // The row of a declaration saved with its retificação box unticked, as the box's untick leaves
 // the fields: no retificação, no rectified number, no process number, no restituição. What an
-// older database or a take-over kept of one under the unticked box would otherwise be written
-// as a retificação, or refused for want of its number.
+// older database or a take-over kept of one under the unticked box is shown nowhere and no file
+// declares it: the save stores the declaration as its window shows it.
 void GravaLinhaSemRetificacao(ConexaoRef& conexao, const QString& idMicro);
 
 } // namespace vut

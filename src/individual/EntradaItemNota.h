@@ -5,6 +5,7 @@
 // named handlers and the grid's event family. Each page keeps its own checks, their order and
 // what it reloads and empties after a write.
 #include "database/Conexao.h"
+#include "declaration/ConferenciaItem.h"
 #include "platform/BotaoComando.h"
 
 #include <QList>
@@ -22,6 +23,9 @@ namespace vut {
 
 class EventosGrade;
 class Recordset;
+
+// An item's unit, on each of the product's items of the invoice.
+inline constexpr LinhasDaUnidade UNIDADE_ITEM_NFS{"ITEM_NFS", "ID_ITEM", "NM_UNID_MED_PROD"};
 
 // The item number of an include, or of an alter whose number is not the one the altered row
 // shows (`listado`), may not be another item's of the invoice `idNfs`: otherwise the message,

@@ -99,7 +99,7 @@ Sql SqlPrimeiroInsumoDoCodigo(const QString& idMicro, const QString& codigo, qin
                    "LEFT JOIN JUST_DIF_ALIQ_INS_VUT_IND "
                    "ON INSUMO_ITEM_NFS.ID_INSUMO = JUST_DIF_ALIQ_INS_VUT_IND.ID_INSUMO "
                    "WHERE INSUMO_ITEM_NFS.CD_INT_INSUMO = ? COLLATE NOCASE AND INSUMO_ITEM_NFS.ID_INSUMO <> ? "
-                   "AND NOTA_FISCAL_SAIDA.ID_VUT_MICRO = ? ORDER BY INSUMO_ITEM_NFS.ID_INSUMO LIMIT 1"),
+                   "AND NOTA_FISCAL_SAIDA.ID_VUT_MICRO = ? ORDER BY INSUMO_ITEM_NFS.ID_INSUMO"),
                {texto(codigo.trimmed()), exceto, texto(idMicro)});
 }
 
@@ -162,7 +162,9 @@ PrimeiroInsumo PrimeiroInsumoDoRegistro(const Recordset& rs)
     PrimeiroInsumo p;
     p.codigo = rs.texto(QStringLiteral("CD_INT_INSUMO"));
     p.ncm = rs.texto(QStringLiteral("CD_NCM_INSUMO"));
-    p.unidade = rs.texto(QStringLiteral("NM_UNID_MED_INSUMO"));
+    UnidadeDasLinhas unidade = LeUnidadeDasLinhas(rs, UNIDADE_INSUMO_NFS);
+    p.unidade = std::move(unidade.referencia);
+    p.semUnidade = std::move(unidade.semUnidade);
     p.temAliquotas = !rs.campo(QStringLiteral("ID_JUST")).isNull();
     p.aliquotaII = rs.texto(QStringLiteral("ALIQ_II_DIF_TEC"));
     p.aliquotaIPI = rs.texto(QStringLiteral("ALIQ_IPI_DIF_TIPI"));

@@ -83,8 +83,11 @@ Sql SqlInsumoDocumentoPIsemPPBIndividual(qint64 idInsumo);
 // The declaration's total rows of the insumo code, letter case aside.
 Sql SqlTotalInsumoIndividual(const QString& idMicro, const QString& codigo);
 
-// The declaration's oldest insumo row of the code but `exceto`, with its rate row's key
-// (ID_JUST, null without one) and both rates.
+// An insumo's unit, on each of its rows under the invoice's items.
+inline constexpr LinhasDaUnidade UNIDADE_INSUMO_NFS{"INSUMO_ITEM_NFS", "ID_INSUMO", "NM_UNID_MED_INSUMO"};
+
+// The declaration's insumo rows of the code but `exceto`, the oldest first, with their rate
+// rows' keys (ID_JUST, null without one) and both rates.
 Sql SqlPrimeiroInsumoDoCodigo(const QString& idMicro, const QString& codigo, qint64 exceto);
 // The item's insumo rows of the code.
 Sql SqlInsumoNoItemPIsemPPB(qint64 idItem, const QString& codigo);
@@ -99,7 +102,8 @@ Sql SqlExcluiJustificativaInsumoIndividual(qint64 idInsumo);
 // The insumo row; its rate row and documents go with it by the schema's cascades.
 Sql SqlExcluiInsumoPIsemPPBIndividual(qint64 idInsumo);
 
-// The first row of the code as the agreement reads it.
+// The first row of the code as the agreement reads it, but for the unit, which is the first one
+// a row names (see LeUnidadeDasLinhas); `semUnidade`: the rows stored without one.
 struct PrimeiroInsumo {
     QString codigo;
     QString ncm;
@@ -107,6 +111,7 @@ struct PrimeiroInsumo {
     bool temAliquotas = false;
     QString aliquotaII;
     QString aliquotaIPI;
+    QList<qint64> semUnidade;
 };
 PrimeiroInsumo PrimeiroInsumoDoRegistro(const Recordset& rs);
 

@@ -96,7 +96,7 @@ Sql SqlPrimeiroItemDoProdutoPE(const QString& idMicro, const QString& codigo, qi
                    "LEFT JOIN JUST_DIF_ALIQ_PROD_VUT_IND ON ITEM_NFS.ID_ITEM = JUST_DIF_ALIQ_PROD_VUT_IND.ID_ITEM "
                    "WHERE ITEM_NFS.CD_INT_PROD = ? COLLATE NOCASE AND ITEM_NFS.IND_MOD_INTERNACAO = ? "
                    "AND NOTA_FISCAL_SAIDA.ID_VUT_MICRO = ? AND ITEM_NFS.ID_ITEM <> ? "
-                   "ORDER BY ITEM_NFS.ID_ITEM LIMIT 1"),
+                   "ORDER BY ITEM_NFS.ID_ITEM"),
                {codigo.trimmed(), MODALIDADE, idMicro, fora});
 }
 
@@ -104,7 +104,9 @@ PrimeiroItemPE PrimeiroItemDoRegistro(const Recordset& rs)
 {
     PrimeiroItemPE p;
     p.ncm = rs.texto(QStringLiteral("CD_NCM_PROD"));
-    p.unidade = rs.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    UnidadeDasLinhas unidade = LeUnidadeDasLinhas(rs, UNIDADE_ITEM_NFS);
+    p.unidade = std::move(unidade.referencia);
+    p.semUnidade = std::move(unidade.semUnidade);
     p.temAliquotas = !rs.campo(QStringLiteral("ID_ALIQUOTAS")).isNull();
     p.aliquotaII = rs.texto(QStringLiteral("ALIQ_II_DIF_TEC"));
     p.aliquotaIPI = rs.texto(QStringLiteral("ALIQ_IPI_DIF_TIPI"));

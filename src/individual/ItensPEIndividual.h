@@ -72,18 +72,20 @@ Sql SqlAliquotasDaNotaPE(qint64 idItem);
 
 // The product rule: every PE item of a product in one declaration has the NCM, the unit and,
 // where one of them has a rate row, the rates of the product's first item (the lowest key).
-// That item, the code compared with letter case ignored as the product lookup ignores it (or
-// "abc" would escape the rule of a stored "ABC"), `fora` left out (0: none), with its rate
-// row's columns (NULL without one).
+// The product's items, the code compared with letter case ignored as the product lookup ignores
+// it (or "abc" would escape the rule of a stored "ABC"), `fora` left out (0: none), with their
+// rate rows' columns (NULL without one), the first item first.
 Sql SqlPrimeiroItemDoProdutoPE(const QString& idMicro, const QString& codigo, qint64 fora);
 
-// The first item as that statement reads it.
+// The first item as that statement reads it, but for the unit, which is the first one an item
+// names (see LeUnidadeDasLinhas); `semUnidade`: the items stored without one.
 struct PrimeiroItemPE {
     QString ncm;
     QString unidade;
     bool temAliquotas = false;
     QString aliquotaII;
     QString aliquotaIPI;
+    QList<qint64> semUnidade;
 };
 PrimeiroItemPE PrimeiroItemDoRegistro(const Recordset& rs);
 

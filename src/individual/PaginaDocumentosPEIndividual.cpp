@@ -99,7 +99,10 @@ QWidget* PaginaPEIndividual::montaDocumentoPE()
         lo->addWidget(o);
     }
 
-    auto* topo = new QHBoxLayout;
+    // The item and the kind stay in view above the kind's entry and list, however far the
+    // clerk goes down or across them.
+    auto* escolhas = new QWidget;
+    auto* topo = new QHBoxLayout(escolhas);
     topo->addWidget(fraProduto_tabProdutoEstrangeiro, 1);
     topo->addWidget(fraDocumentoEntrada_tabProdutoEstrangeiro);
 
@@ -126,7 +129,6 @@ QWidget* PaginaPEIndividual::montaDocumentoPE()
     fraConsultaNFA_tabProdutoEstrangeiro = montaConsultaNFA();
 
     auto* l = new QVBoxLayout(pagina);
-    l->addLayout(topo);
     for (QGroupBox* q : {fraDI_tabProdutoEstrangeiro, fraConsultaDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro,
                          fraConsultaDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro,
                          fraConsultaNFA_tabProdutoEstrangeiro}) {
@@ -158,7 +160,7 @@ QWidget* PaginaPEIndividual::montaDocumentoPE()
     l->addLayout(botoes);
 
     ligaDocumentoPE();
-    return pagina;
+    return plat::paginaRolavelSobTopo(escolhas, pagina);
 }
 
 QWidget* PaginaPEIndividual::montaEntradaDI()

@@ -110,21 +110,33 @@ QWidget* PaginaPIsemPPBIndividual::montaDocumentosPIsemPPB()
     baixo->addLayout(quadros, 1);
     baixo->addLayout(botoes);
 
+    // The item, the insumo and the kind stay in view above the kind's entry and list, however
+    // far the clerk goes down or across them.
+    auto* escolhas = new QWidget;
+    (new QVBoxLayout(escolhas))->addLayout(escolha);
     auto* l = new QVBoxLayout(pagina);
-    l->addLayout(escolha);
     l->addLayout(baixo, 1);
+    // One window before the Tab order joins the kinds to their entries.
+    QWidget* documentos = plat::paginaRolavelSobTopo(escolhas, pagina);
 
     QWidget* ordem[] = {cmdItem_TabPIsemPPB_Documento, cmbCodigoControleInternoInsumo, mskPIsemPPB,
                         optDI_tabPIsemPPB,            optDSI_tabPIsemPPB,             optNFA_tabPIsemPPB};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     montaEntradaDIPIsemPPB();
+    // The DI entry's order runs on into the lists and the buttons; the DSI and NF entries, made
+    // before it, would come after them, and Tab from those kinds would pass their fields by.
+    QWidget* fim[] = {mskPIsemPPBNFA[3],          grdConsultaDI_tabPIsemPPB, grdConsultaDSI_tabPIsemPPB,
+                      grdConsultaNFA_tabPIsemPPB, cmdIncluir_tabPIsemPPB,    cmdAlterar_tabPIsemPPB,
+                      cmdExcluir_tabPIsemPPB,     cmdLimpar_TabPIsemPPB};
+    for (size_t i = 1; i < std::size(fim); ++i)
+        QWidget::setTabOrder(fim[i - 1], fim[i]);
     // One kind's entry shows at a time, its number in the form chosen: the first shown is its
     // own; with no kind chosen, the item's list.
     plat::DefineEntrada({cmdIncluir_tabPIsemPPB, cmdAlterar_tabPIsemPPB, cmdExcluir_tabPIsemPPB, cmdLimpar_TabPIsemPPB},
                         {mskNumDI_PIsemPPBDI, txtPIsemPPBDI[1], mskPIsemPPBDSI[0], txtPIsemPPBDSI[0], mskPIsemPPBNFA[4],
                          cmdItem_TabPIsemPPB_Documento});
-    return pagina;
+    return documentos;
 }
 
 void PaginaPIsemPPBIndividual::ligaDocumentosPIsemPPB()

@@ -451,7 +451,8 @@ InsumoPIsemPPBIndividual InsumoDosCampos(const PaginaPIsemPPBIndividual& j)
 
 } // namespace
 
-bool PaginaPIsemPPBIndividual::confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto)
+bool PaginaPIsemPPBIndividual::confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto,
+                                                     QList<qint64>& semUnidade)
 {
     Recordset rs;
     if (!AbreRecordset(cn, SqlPrimeiroInsumoDoCodigo(m_janela.idMicro, insumo.codigo, exceto), rs) || rs.eof())
@@ -464,6 +465,7 @@ bool PaginaPIsemPPBIndividual::confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& i
     case DivergenciaInsumo::Nenhuma:
         // One insumo, one spelling: the declaration's own.
         insumo.codigo = primeiro.codigo;
+        semUnidade = primeiro.semUnidade;
         return true;
     case DivergenciaInsumo::NCM:
         FalhaCampo(cmdAssistenteNCMInsumo_tabPIsemPPB_NFS, c.mensagem);
@@ -520,12 +522,14 @@ void PaginaPIsemPPBIndividual::cmdIncluirInsumo_Click()
     if (!ValidaDadosInsPIsemPPB())
         return;
     InsumoPIsemPPBIndividual insumo = InsumoDosCampos(*this);
-    if (!confereInsumoPIsemPPB(insumo, 0) || insumoRepetido(item, insumo.codigo))
+    QList<qint64> semUnidade;
+    if (!confereInsumoPIsemPPB(insumo, 0, semUnidade) || insumoRepetido(item, insumo.codigo))
         return;
 
     InsereItemNota(m_janela.IdInsumo, SqlInsereInsumoPIsemPPBIndividual(item, insumo), [&insumo](qint64 id) {
         return insumo.temAliquota() ? QList<Sql>{SqlInsereJustificativaInsumoIndividual(id, insumo)} : QList<Sql>{};
     });
+    DaUnidadeAsLinhas(UNIDADE_INSUMO_NFS, semUnidade, insumo.unidade);
     CarregaGridPIsemPPBInsumo();
     CarregaComboInsumo();
     LimpaCamposInsumoPIsemPPB();
@@ -543,7 +547,8 @@ void PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click()
     insumo.unidade = UnidadeMantida(insumo.unidade, g->textMatrix(g->row(), COL_INS_UNIDADE));
     const QString listado = g->textMatrix(g->row(), COL_INS_CODIGO);
     const bool codigoMudou = !CodigosProdutoIguais(insumo.codigo, listado);
-    if (!confereInsumoPIsemPPB(insumo, m_janela.IdInsumo))
+    QList<qint64> semUnidade;
+    if (!confereInsumoPIsemPPB(insumo, m_janela.IdInsumo, semUnidade))
         return;
     if (!codigoMudou)
         insumo.codigo = listado;
@@ -551,6 +556,7 @@ void PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click()
         return;
 
     AlteraItemNota({SqlAlteraInsumoPIsemPPBIndividual(m_janela.IdInsumo, insumo)});
+    DaUnidadeAsLinhas(UNIDADE_INSUMO_NFS, semUnidade, insumo.unidade);
     Recordset rs;
     vSQL = SqlJustificativaInsumoIndividual(m_janela.IdInsumo);
     if (AbreRecordset(cn, vSQL, rs)) {

@@ -69,7 +69,7 @@ PaginaPEIndividual::PaginaPEIndividual(frmVUTindividualNovo& janela, QWidget* pa
     l->addWidget(tabProdutoEstrangeiro, 1);
     tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaProdutoPE()), QStringLiteral("Produto"));
 
-    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaDocumentoPE()), QStringLiteral("&Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(montaDocumentoPE(), QStringLiteral("&Documento de Origem"));
 }
 
 PaginaPEIndividual::~PaginaPEIndividual() = default;
@@ -471,7 +471,7 @@ ItemNotaPE PaginaPEIndividual::itemPEDosCampos() const
     return item;
 }
 
-bool PaginaPEIndividual::confereProdutoPE(const ItemNotaPE& item, qint64 fora)
+bool PaginaPEIndividual::confereProdutoPE(const ItemNotaPE& item, qint64 fora, QList<qint64>& semUnidade)
 {
     vSQL = SqlPrimeiroItemDoProdutoPE(m_janela.idMicro, item.codigo, fora);
     recVerifica = Recordset();
@@ -480,11 +480,13 @@ bool PaginaPEIndividual::confereProdutoPE(const ItemNotaPE& item, qint64 fora)
         recVerifica.fecha();
         return true;
     }
-    const ConferenciaProdutoPE conferencia = ConfereProdutoPE(item, PrimeiroItemDoRegistro(recVerifica));
+    const PrimeiroItemPE primeiro = PrimeiroItemDoRegistro(recVerifica);
+    const ConferenciaProdutoPE conferencia = ConfereProdutoPE(item, primeiro);
     recVerifica.fecha();
 
     switch (conferencia.divergencia) {
     case DivergenciaPE::Nenhuma:
+        semUnidade = primeiro.semUnidade;
         return true;
     case DivergenciaPE::NCM:
         FalhaCampo(cmdAssistenteNCM_tabProdutoEstrangeiro_NFS, conferencia.mensagem);
@@ -521,7 +523,9 @@ void PaginaPEIndividual::cmdIncluir_tabProdutoEstrangeiro_Click()
     if (!ValidaDadosPE())
         return;
     const ItemNotaPE item = itemPEDosCampos();
-    if (!confereProdutoPE(item, 0) || !NumeroItemLivre(m_janela.idNfs, item.numero, txtProdutoEstrangeiroNFS[0]))
+    QList<qint64> semUnidade;
+    if (!confereProdutoPE(item, 0, semUnidade)
+        || !NumeroItemLivre(m_janela.idNfs, item.numero, txtProdutoEstrangeiroNFS[0]))
         return;
 
     InsereItemNota(m_janela.idItemPE, SqlInsereItemNotaPE(m_janela.idNfs, item), [&item](qint64 id) {
@@ -530,6 +534,7 @@ void PaginaPEIndividual::cmdIncluir_tabProdutoEstrangeiro_Click()
             dependentes << SqlInsereAliquotasNotaPE(id, item);
         return dependentes;
     });
+    DaUnidadeAsLinhas(UNIDADE_ITEM_NFS, semUnidade, item.unidade);
     encerraEscritaPE();
 }
 
@@ -542,13 +547,15 @@ void PaginaPEIndividual::cmdAlterar_tabProdutoEstrangeiro_Click()
     ItemNotaPE item = itemPEDosCampos();
     plat::Grade* g = grdConsultaNotaFiscalSaida;
     item.unidade = UnidadeMantida(item.unidade, g->textMatrix(g->row(), COL_PEI_UNIDADE));
-    if (!confereProdutoPE(item, m_janela.idItemPE))
+    QList<qint64> semUnidade;
+    if (!confereProdutoPE(item, m_janela.idItemPE, semUnidade))
         return;
     const QString listado = g->textMatrix(g->row(), COL_PEI_ITEM);
     if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtProdutoEstrangeiroNFS[0], &listado))
         return;
 
     AlteraItemNota({SqlAlteraItemNotaPE(m_janela.idItemPE, item), SqlAlteraValoresNotaPE(m_janela.idItemPE, item)});
+    DaUnidadeAsLinhas(UNIDADE_ITEM_NFS, semUnidade, item.unidade);
 
     vSQL = SqlAliquotasDaNotaPE(m_janela.idItemPE);
     recVerifica = Recordset();

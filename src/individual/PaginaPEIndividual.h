@@ -312,8 +312,9 @@ private:
     void habilitaEdicaoPE(bool habilita);
     ItemNotaPE itemPEDosCampos() const;
     // The product rule against the product's first item, `fora` left out; on a disagreement
-    // its message, the focus where the user mends it, and false.
-    bool confereProdutoPE(const ItemNotaPE& item, qint64 fora);
+    // its message, the focus where the user mends it, and false. `semUnidade`: the product's
+    // items stored without a unit, which take the one chosen.
+    bool confereProdutoPE(const ItemNotaPE& item, qint64 fora, QList<qint64>& semUnidade);
     // After every write: the grid and the documents' item list reloaded, the entry emptied.
     void encerraEscritaPE();
     // The NF entry's frame and the frame of its grid, each control bound to its rule.

@@ -56,7 +56,7 @@ PaginaPIsemPPBIndividual::PaginaPIsemPPBIndividual(frmVUTindividualNovo& janela,
     tabPIsemPPB->addTab(plat::paginaRolavel(montaProdutoPIsemPPB()), QStringLiteral("Produto"));
     tabPIsemPPB->addTab(plat::paginaRolavel(montaInsumosPIsemPPB()), QStringLiteral("Insumos"));
 
-    tabPIsemPPB->addTab(plat::paginaRolavel(montaDocumentosPIsemPPB()), QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(montaDocumentosPIsemPPB(), QStringLiteral("Documentos de Origem"));
     ligaPIsemPPB();
     ligaInsumosPIsemPPB();
     ligaDocumentosPIsemPPB();
@@ -350,7 +350,8 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB()
     return true;
 }
 
-bool PaginaPIsemPPBIndividual::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto)
+bool PaginaPIsemPPBIndividual::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto,
+                                                      QList<qint64>& semUnidade)
 {
     Recordset rs;
     AbreRecordset(cn, SqlItensDoProdutoPIsemPPBIndividual(m_janela.idMicro, item.codigo, exceto), rs);
@@ -358,7 +359,8 @@ bool PaginaPIsemPPBIndividual::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& it
         return true;
     // The oldest row stands for the product: every later one was made to agree with it.
     const QString ncm = rs.texto(QStringLiteral("CD_NCM_PROD"));
-    const QString unidade = rs.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    const UnidadeDasLinhas doProduto = LeUnidadeDasLinhas(rs, UNIDADE_ITEM_NFS);
+    const QString& unidade = doProduto.referencia;
     rs.fecha();
     if (ncm != item.ncm) {
         FalhaCampo(cmdAssistenteNCM_tabPIsemPPB_NFS, MensagemNCMDiferente(ncm, QStringLiteral("produto")));
@@ -368,6 +370,7 @@ bool PaginaPIsemPPBIndividual::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& it
         FalhaCampo(cboUnidadePIsemPPB, MensagemUnidadeDiferente(unidade, QStringLiteral("produto")));
         return false;
     }
+    semUnidade = doProduto.semUnidade;
     return true;
 }
 
@@ -403,13 +406,15 @@ void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_NFS_Click()
     if (!ValidaDadosPIsemPPB())
         return;
     const ItemNotaPIsemPPB item = ItemDosCampos(*this);
-    if (!confereProdutoPIsemPPB(item, 0))
+    QList<qint64> semUnidade;
+    if (!confereProdutoPIsemPPB(item, 0, semUnidade))
         return;
     if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtPIsemPPBNFS[0]))
         return;
 
     InsereItemNota(m_janela.idProdutoPIsemPPB, SqlInsereItemNotaPIsemPPB(m_janela.idNfs, item),
                    [&item](qint64 id) { return QList<Sql>{SqlInsereItemNotaPIsemPPBValores(id, item)}; });
+    DaUnidadeAsLinhas(UNIDADE_ITEM_NFS, semUnidade, item.unidade);
 
     encerraEscritaPIsemPPB();
 }
@@ -426,11 +431,13 @@ void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_NFS_Click()
     if (!NumeroItemLivre(m_janela.idNfs, item.numero, txtPIsemPPBNFS[0], &listado))
         return;
     // An alter may not give the code a second NCM or unit either: the include forbids it.
-    if (!confereProdutoPIsemPPB(item, m_janela.idProdutoPIsemPPB))
+    QList<qint64> semUnidade;
+    if (!confereProdutoPIsemPPB(item, m_janela.idProdutoPIsemPPB, semUnidade))
         return;
 
     AlteraItemNota({SqlAlteraItemNotaPIsemPPB(m_janela.idProdutoPIsemPPB, item),
                     SqlAlteraItemNotaPIsemPPBValores(m_janela.idProdutoPIsemPPB, item)});
+    DaUnidadeAsLinhas(UNIDADE_ITEM_NFS, semUnidade, item.unidade);
 
     encerraEscritaPIsemPPB();
 }

@@ -304,8 +304,9 @@ private:
     // After every write of a product: its grid reloaded, its entry emptied, none loaded.
     void encerraEscritaPIsemPPB();
     // The include's and alter's agreement with the declaration's other PI sem PPB items of
-    // the code (`exceto` left out); false when refused.
-    bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto);
+    // the code (`exceto` left out); false when refused. `semUnidade`: those items stored
+    // without a unit, which take the one chosen.
+    bool confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto, QList<qint64>& semUnidade);
     // Sub-page "Insumos" of the PI sem PPB page, with its own controls bound to their rules.
     QWidget* montaInsumosPIsemPPB();
     QWidget* montaDocumentosPIsemPPB();
@@ -322,8 +323,9 @@ private:
     // The item chosen in cboItem_PIsemPPB_Insumo (its item data), 0 with none.
     qint64 itemEscolhidoInsumo() const;
     // The agreement with the declaration's first other row of the code (`exceto` left out);
-    // on a refusal its message and false. `codigo` becomes the declaration's spelling.
-    bool confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto);
+    // on a refusal its message and false. `codigo` becomes the declaration's spelling;
+    // `semUnidade` are the code's rows stored without a unit, which take the one chosen.
+    bool confereInsumoPIsemPPB(InsumoPIsemPPBIndividual& insumo, qint64 exceto, QList<qint64>& semUnidade);
     // The item already has an insumo of the code (letter case aside): its message, and true.
     bool insumoRepetido(qint64 item, const QString& codigo);
     // The insumo DSI entry laid out in its frame and its grid in the list frame; its fields

@@ -27,6 +27,9 @@ inline const QString DUPLO_CLIQUE_INSUMO =
     QStringLiteral("Para excluir de um duplo clique ") + QStringLiteral("na linha do grid a ser excluída");
 } // namespace msg
 
+// An insumo's unit, on each of its rows under the declaration's products.
+inline constexpr LinhasDaUnidade UNIDADE_INSUMO_MEN{"INSUMO_ITEM_VUT_MEN", "ID_INSUMO_ITEM", "NM_UNID_MED_INSUMO"};
+
 // What the insumo sub-page's fields give for one row.
 struct InsumoPIsemPPB {
     QString codigo;           // txtCodInsPIsemPPB

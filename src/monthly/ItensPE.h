@@ -3,6 +3,7 @@
 // from any window: one item per product, one DESTINO_ITEM_VUT_MEN row per destination and at
 // most one row of own rates per item. Their statements, stored forms and the grid's rows.
 #include "database/Conexao.h"
+#include "declaration/ConferenciaItem.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,9 @@ inline const QString DESTINO_JA_INFORMADO_PE =
 
 // Modality of the foreign products in IND_MOD_INTERNACAO.
 inline constexpr const char* MODALIDADE_PE = "1";
+
+// A monthly product's unit, on its item, which all its destinations share.
+inline constexpr LinhasDaUnidade UNIDADE_ITEM_MEN{"ITEM_VUT_MEN", "ID_ITEM_VUT", "NM_UNID_MED_PROD"};
 
 // What the product sub-page's fields give for one row.
 struct ItemPE {

@@ -68,7 +68,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
     tabProdutoEstrangeiro = nomeado(new plat::Abas(this), "tabProdutoEstrangeiro");
     layout->addWidget(tabProdutoEstrangeiro);
     tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaProduto()), QStringLiteral("Produto"));
-    tabProdutoEstrangeiro->addTab(plat::paginaRolavel(montaDocumento()), QStringLiteral("Documento de Origem"));
+    tabProdutoEstrangeiro->addTab(montaDocumento(), QStringLiteral("Documento de Origem"));
     ligaProduto();
     ligaDocumento();
     ligaEntradaDI();
@@ -230,10 +230,14 @@ QWidget* PaginaPE::montaDocumento()
     grdConsultaDSI_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaDSI_tabProdutoEstrangeiro");
     grdConsultaNFA_tabProdutoEstrangeiro = nomeado(new plat::Grade, "grdConsultaNFA_tabProdutoEstrangeiro");
 
+    // What the clerk chose stays in view above the kind's entry and list, however far he goes
+    // down or across them.
+    auto* escolhas = new QWidget;
+    escolhas->setLayout(escolha);
+
     // Each kind: its entry frame with the caption of its commercial quantity, its grid's frame.
     // Only the chosen kind's pair is shown, so the three pairs share one place.
     auto* l = new QVBoxLayout(documento);
-    l->addLayout(escolha);
     const struct {
         QGroupBox*& entrada;
         const char* nomeEntrada;
@@ -302,7 +306,7 @@ QWidget* PaginaPE::montaDocumento()
                         optDSI_tabProdutoEstrangeiro, optNFA_tabProdutoEstrangeiro};
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
-    return documento;
+    return plat::paginaRolavelSobTopo(escolhas, documento);
 }
 
 void PaginaPE::ligaProduto()
@@ -476,10 +480,11 @@ bool PaginaPE::ValidaDadosPE()
 // ---------------------------------------------------------------------------------------------
 // Include, alter, delete, clear
 
-bool PaginaPE::confereDestinoNovo(const ItemPE& item)
+bool PaginaPE::confereDestinoNovo(const ItemPE& item, QList<qint64>& semUnidade)
 {
     Recordset& existe = m_janela.recExiste;
-    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    const UnidadeDasLinhas daProduto = LeUnidadeDasLinhas(existe, UNIDADE_ITEM_MEN);
+    const QString& unidade = daProduto.referencia;
     if (!UnidadesIguais(item.unidade, unidade)) {
         existe.fecha();
         FalhaCampo(cboUnidadePE, MensagemUnidadeDiferente(unidade, PRODUTO));
@@ -539,6 +544,7 @@ bool PaginaPE::confereDestinoNovo(const ItemPE& item)
         }
     }
     m_janela.idItemPE = idItem;
+    semUnidade = daProduto.semUnidade;
     return true;
 }
 
@@ -551,10 +557,12 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click()
 
     vSQL = SqlItensDoProdutoPE(m_janela.idMicro, item.codigo);
     AbreRecordset(cn, vSQL, existe);
+    QList<qint64> semUnidade;
     if (!existe.eof()) {
         // A further destination of a product already stored: only the destination row is
-        // written; the item keeps its own name, quantity and rates.
-        if (!confereDestinoNovo(item))
+        // written; the item keeps its own name, quantity and rates, and takes the unit chosen
+        // only when it has none.
+        if (!confereDestinoNovo(item, semUnidade))
             return;
     } else {
         vHouveAlteracao = true;
@@ -571,6 +579,7 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click()
     }
 
     vHouveAlteracao = true;
+    DaUnidadeAsLinhas(UNIDADE_ITEM_MEN, semUnidade, item.unidade);
     vSQL = SqlInsereDestinoPE(m_janela.idItemPE, item);
     ExecutaSQL(cn, vSQL);
     vSQL = SqlNovoIdDestinoPE();
@@ -583,11 +592,10 @@ void PaginaPE::cmdIncluir_tabProdutoEstrangeiro_CCI_Click()
     existe.fecha();
 }
 
-bool PaginaPE::confereProdutoComDestinos(const ItemPE& item, int linha)
+bool PaginaPE::confereProdutoComDestinos(const ItemPE& item, int linha, const QString& unidade)
 {
     Recordset& existe = m_janela.recExiste;
     plat::Grade* g = grdConsultaCodigoControleInterno;
-    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
     if (!UnidadesIguais(item.unidade, unidade)) {
         existe.fecha();
         FalhaCampo(cboUnidadePE, MensagemUnidadeDiferente(unidade, PRODUTO));
@@ -635,7 +643,9 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     Recordset& existe = m_janela.recExiste;
     vSQL = SqlDestinosDoProdutoPE(m_janela.idMicro, item.codigo);
     AbreRecordset(cn, vSQL, existe);
-    if (existe.recordCount() >= 2 && !confereProdutoComDestinos(item, linha))
+    const UnidadeDasLinhas daProduto =
+        LeUnidadeDasLinhas(existe, UNIDADE_ITEM_MEN, "ID_DEST_PRODUTO", m_janela.idDestinoPE.toLongLong());
+    if (existe.recordCount() >= 2 && !confereProdutoComDestinos(item, linha, daProduto.referencia))
         return;
     existe.fecha();
 
@@ -658,6 +668,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
 
     vSQL = SqlAlteraItemPE(m_janela.idItemPE, item);
     ExecutaSQL(cn, vSQL);
+    DaUnidadeAsLinhas(UNIDADE_ITEM_MEN, daProduto.semUnidade, item.unidade);
     if (marcado(chk_Aliquota_tabPE) || marcado(chk_Aliquota_tabP)) {
         vSQL = SqlAliquotasDoItemPE(m_janela.idItemPE);
         AbreRecordset(cn, vSQL, existe);

@@ -310,9 +310,11 @@ private:
     // A failed step of ValidaDadosPE: message, this page and its product sub-page, focus.
     bool falha(QWidget* foco, const QString& mensagem);
     // Include steps for a product the declaration already holds; false when refused.
-    bool confereDestinoNovo(const ItemPE& item);
-    // Alter steps for a product with several destinations; false when refused.
-    bool confereProdutoComDestinos(const ItemPE& item, int linha);
+    // `semUnidade`: its items stored without a unit, which take the one chosen.
+    bool confereDestinoNovo(const ItemPE& item, QList<qint64>& semUnidade);
+    // Alter steps for a product with several destinations, against `unidade`, the unit its
+    // other rows name; false when refused.
+    bool confereProdutoComDestinos(const ItemPE& item, int linha, const QString& unidade);
 
     frmVUTmensalNovo& m_janela;
     std::unique_ptr<TiposDocumento> m_tipos;

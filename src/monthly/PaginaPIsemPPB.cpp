@@ -67,7 +67,7 @@ PaginaPIsemPPB::PaginaPIsemPPB(frmVUTmensalNovo& janela, QWidget* parent)
     tabPIsemPPB->addTab(plat::paginaRolavel(montaInsumos()), QStringLiteral("Insumos"));
 
     documentos = new PaginaPIsemPPBDocumentos(janela, mskPIsemPPB);
-    tabPIsemPPB->addTab(plat::paginaRolavel(documentos), QStringLiteral("Documentos de Origem"));
+    tabPIsemPPB->addTab(documentos, QStringLiteral("Documentos de Origem"));
     documentos->ligaCampos(tabPIsemPPB);
 
     ligaValores();
@@ -370,10 +370,11 @@ bool PaginaPIsemPPB::confereTotaisInsumo(PontoRetorno& ponto, const QString& idI
     return false;
 }
 
-bool PaginaPIsemPPB::confereDestinoNovo(const ItemPIsemPPB& item)
+bool PaginaPIsemPPB::confereDestinoNovo(const ItemPIsemPPB& item, QList<qint64>& semUnidade)
 {
     Recordset& existe = m_janela.recExiste;
-    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+    const UnidadeDasLinhas daProduto = LeUnidadeDasLinhas(existe, UNIDADE_ITEM_MEN);
+    const QString& unidade = daProduto.referencia;
     if (!UnidadesIguais(item.unidade, unidade)) {
         existe.fecha();
         FalhaCampo(cboUnidadePIsemPPB, MensagemUnidadeDiferente(unidade, PRODUTO));
@@ -391,6 +392,7 @@ bool PaginaPIsemPPB::confereDestinoNovo(const ItemPIsemPPB& item)
         return false;
     }
     m_janela.idItemPIsemPPB = idItem;
+    semUnidade = daProduto.semUnidade;
     return true;
 }
 
@@ -410,6 +412,7 @@ void PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click()
     const bool alteracaoAntes = vHouveAlteracao;
     PontoRetorno ponto(cn);
     const bool novo = existe.eof();
+    QList<qint64> semUnidade;
     if (novo) {
         vHouveAlteracao = true;
         vSQL = SqlInsereItemPIsemPPB(m_janela.idMicro, item);
@@ -426,10 +429,12 @@ void PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click()
         }
     } else {
         // A further destination of a product already declared: only the destination row is
-        // written; the item keeps its name, NCM and unit.
-        if (!confereDestinoNovo(item))
+        // written; the item keeps its name, NCM and unit, and takes the unit chosen only when it
+        // has none.
+        if (!confereDestinoNovo(item, semUnidade))
             return;
         vHouveAlteracao = true;
+        DaUnidadeAsLinhas(UNIDADE_ITEM_MEN, semUnidade, item.unidade);
     }
 
     vSQL = SqlInsereDestinoPIsemPPB(m_janela.idItemPIsemPPB, item);
@@ -452,14 +457,17 @@ void PaginaPIsemPPB::cmdIncluir_tabPIsemPPB_CCI_Click()
     existe.fecha();
 }
 
-bool PaginaPIsemPPB::confereAlteracao(const ItemPIsemPPB& item, int linha)
+bool PaginaPIsemPPB::confereAlteracao(const ItemPIsemPPB& item, int linha, QList<qint64>& semUnidade)
 {
     Recordset& existe = m_janela.recExiste;
     vSQL = SqlDestinosDoProdutoPIsemPPB(m_janela.idMicro, item.codigo);
     if (!AbreRecordset(cn, vSQL, existe))
         return false;
+    const UnidadeDasLinhas daProduto =
+        LeUnidadeDasLinhas(existe, UNIDADE_ITEM_MEN, "ID_DEST_PRODUTO", m_janela.idDestinoPIsemPPB.toLongLong());
+    semUnidade = daProduto.semUnidade;
     if (existe.recordCount() > 1) {
-        const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_PROD"));
+        const QString& unidade = daProduto.referencia;
         if (!UnidadesIguais(item.unidade, unidade)) {
             existe.fecha();
             FalhaCampo(cboUnidadePIsemPPB, MensagemUnidadeDiferente(unidade, PRODUTO));
@@ -505,12 +513,14 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
     }
     // Set before the unit and destination rules, and kept when one of them refuses.
     vHouveAlteracao = true;
-    if (!confereAlteracao(item, linha))
+    QList<qint64> semUnidade;
+    if (!confereAlteracao(item, linha, semUnidade))
         return;
 
     PontoRetorno ponto(cn);
     vSQL = SqlAlteraItemPIsemPPB(m_janela.idItemPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
+    DaUnidadeAsLinhas(UNIDADE_ITEM_MEN, semUnidade, item.unidade);
     vSQL = SqlAlteraDestinoPIsemPPB(m_janela.idDestinoPIsemPPB, item);
     ExecutaSQL(cn, vSQL);
     if (!confereTotaisInsumo(ponto, QString(), m_janela.idDestinoPIsemPPB))

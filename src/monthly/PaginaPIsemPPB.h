@@ -133,15 +133,16 @@ private:
     void habilitaEdicao(bool habilita);
     // A failed check of ValidaDadosPIsemPPB: message, this page and its product sub-page, focus.
     bool falha(QWidget* foco, const QString& mensagem);
-    // Include steps for a product the declaration already holds (its item in recExiste);
-    // false when refused.
-    bool confereDestinoNovo(const ItemPIsemPPB& item);
+    // Include steps for a product the declaration already holds (its items in recExiste);
+    // false when refused. `semUnidade`: its items stored without a unit, which take the one chosen.
+    bool confereDestinoNovo(const ItemPIsemPPB& item, QList<qint64>& semUnidade);
     // The insumo totals the destination row `idDestino` or the insumo row `idInsumo` just
     // written touches; a total the record file cannot carry undoes the writes back to `ponto`
     // and is reported on the quantity of the sub-page that wrote it.
     bool confereTotaisInsumo(PontoRetorno& ponto, const QString& idInsumo, const QString& idDestino);
-    // Alter steps of the unit and destination rules; false when refused.
-    bool confereAlteracao(const ItemPIsemPPB& item, int linha);
+    // Alter steps of the unit and destination rules; false when refused. `semUnidade`: the
+    // product's other items stored without a unit, which take the one chosen.
+    bool confereAlteracao(const ItemPIsemPPB& item, int linha, QList<qint64>& semUnidade);
     // The last destination's delete: the item's insumos (after the question), the destination,
     // the item and its NCM_VUT row; false when the insumo question is answered No.
     bool excluiUltimoDestino();
@@ -154,8 +155,9 @@ private:
     // Include and alter, from the duplicate test on; `codigoMudou` only for an alter.
     void gravaInsumo(bool alterando, bool codigoMudou);
     // The agreement with the code's rows in the declaration; false when refused. `codigo`
-    // becomes the spelling those rows store.
-    bool confereInsumo(bool alterando, bool codigoMudou, QString& codigo);
+    // becomes the spelling those rows store; `semUnidade` are those rows stored without a unit,
+    // which take the one chosen.
+    bool confereInsumo(bool alterando, bool codigoMudou, QString& codigo, QList<qint64>& semUnidade);
     frmVUTmensalNovo& m_janela;
     MatrizValores m_valores;
     ParametrosQuantidadeTotalInsumo m_totalInsumo;

@@ -142,10 +142,16 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     linhaTipo->addWidget(fraDocumentoEntrada_tabPIsemPPB);
     linhaTipo->addStretch();
 
+    // What the clerk chose stays in view above the kind's entry and list, however far he goes
+    // down or across them.
+    auto* escolhas = new QWidget;
+    auto* le = new QVBoxLayout(escolhas);
+    le->addLayout(topo);
+    le->addLayout(linhaTipo);
+
     // Only the chosen kind's entry and grid are shown, so the three pairs share one place.
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(topo);
-    l->addLayout(linhaTipo);
+    auto* corpo = new QWidget;
+    auto* l = new QVBoxLayout(corpo);
     l->addWidget(montaDI(mskPIsemPPB));
     l->addWidget(montaDSI(mskPIsemPPB));
     l->addWidget(montaNFA(mskPIsemPPB));
@@ -185,6 +191,9 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
         botoes->addWidget(b);
     l->addLayout(botoes);
     l->addStretch();
+    auto* pagina = new QVBoxLayout(this);
+    pagina->setContentsMargins(0, 0, 0, 0);
+    pagina->addWidget(plat::paginaRolavelSobTopo(escolhas, corpo));
 
     auto tipo = [this](plat::BotaoOpcao* opcao, void (PaginaPIsemPPBDocumentos::*limpa)(),
                        int (PaginaPIsemPPBDocumentos::*carrega)(), void (PaginaPIsemPPBDocumentos::*inclui)(),

@@ -365,7 +365,7 @@ bool PaginaPIsemPPB::ValidaDadosInsPIsemPPB()
 // ---------------------------------------------------------------------------------------------
 // Include, alter, delete, clear
 
-bool PaginaPIsemPPB::confereInsumo(bool alterando, bool codigoMudou, QString& codigo)
+bool PaginaPIsemPPB::confereInsumo(bool alterando, bool codigoMudou, QString& codigo, QList<qint64>& semUnidade)
 {
     Recordset& existe = m_janela.recExiste;
     vSQL = SqlInsumosDoCodigoPIsemPPB(m_janela.idMicro, codigo);
@@ -387,12 +387,15 @@ bool PaginaPIsemPPB::confereInsumo(bool alterando, bool codigoMudou, QString& co
         FalhaCampo(cmdAssistenteNCMInsumo_tabPIsemPPB_CCI, MensagemNCMDiferente(ncm, INSUMO));
         return false;
     }
-    const QString unidade = existe.texto(QStringLiteral("NM_UNID_MED_INSUMO"));
+    const UnidadeDasLinhas doInsumo = LeUnidadeDasLinhas(existe, UNIDADE_INSUMO_MEN, nullptr,
+                                                         alterando ? m_janela.IdInsumo.toLongLong() : 0);
+    const QString& unidade = doInsumo.referencia;
     if (!UnidadesIguais(cboUnidadeInsumo->texto(), unidade)) {
         existe.fecha();
         FalhaCampo(cboUnidadeInsumo, MensagemUnidadeDiferente(unidade, INSUMO));
         return false;
     }
+    semUnidade = doInsumo.semUnidade;
 
     vSQL = SqlAliquotasDoCodigoPIsemPPB(m_janela.idMicro, codigo);
     if (!AbreRecordset(cn, vSQL, existe))
@@ -453,7 +456,8 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
     }
     // Set before the agreement checks, and kept when one of them refuses.
     vHouveAlteracao = true;
-    if (!confereInsumo(alterando, codigoMudou, insumo.codigo))
+    QList<qint64> semUnidade;
+    if (!confereInsumo(alterando, codigoMudou, insumo.codigo, semUnidade))
         return;
 
     const bool comAliquota = marcada(chk_Aliquota_tabPIsemPPB) || marcada(chk_Aliquota_tabPIsemPPBTIPI);
@@ -464,6 +468,7 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
         ExecutaSQL(cn, vSQL);
         // The key of the insert just made on this connection, whatever else the table holds.
         m_janela.IdInsumo = QString::number(cn->ultimoIdInserido());
+        DaUnidadeAsLinhas(UNIDADE_INSUMO_MEN, semUnidade, insumo.unidade);
         if (!confereTotaisInsumo(ponto, m_janela.IdInsumo, QString())) {
             m_janela.IdInsumo = idInsumoAntes;
             return;
@@ -479,6 +484,7 @@ void PaginaPIsemPPB::gravaInsumo(bool alterando, bool codigoMudou)
 
     vSQL = SqlAlteraInsumoPIsemPPB(m_janela.IdInsumo, insumo);
     ExecutaSQL(cn, vSQL);
+    DaUnidadeAsLinhas(UNIDADE_INSUMO_MEN, semUnidade, insumo.unidade);
     if (!confereTotaisInsumo(ponto, m_janela.IdInsumo, QString()))
         return;
     if (comAliquota) {

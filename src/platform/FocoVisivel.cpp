@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -185,11 +186,32 @@ QList<QScrollArea*> RolagensEmVolta(const QWidget* controle)
 
 namespace {
 
+// An option comes into view with the rest of its group (the options that share its parent)
+// where the view holds them all: the arrows move the choice among them, and the clerk sees
+// every choice, not the one he is on beside a neighbour cut at the edge.
+void GrupoDaOpcao(QWidget* controle, const QList<QScrollArea*>& rolagens, QWidget*& alvo, QRect& r)
+{
+    QWidget* pai = controle->parentWidget();
+    if (!qobject_cast<QRadioButton*>(controle) || !pai || rolagens.isEmpty())
+        return;
+    QRect grupo;
+    for (const QRadioButton* o : pai->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (o->isVisible())
+            grupo |= o->geometry();
+    const QSize vista = rolagens.constFirst()->viewport()->size();
+    if (grupo.width() > vista.width() || grupo.height() > vista.height())
+        return;
+    alvo = pai;
+    r = grupo;
+}
+
 void Mostra(QWidget* controle, bool pressionado)
 {
     QWidget* alvo = controle;
     QRect r = controle->rect(); // in `alvo`'s coordinates
-    for (QScrollArea* rolagem : RolagensEmVolta(controle)) {
+    const QList<QScrollArea*> rolagens = RolagensEmVolta(controle);
+    GrupoDaOpcao(controle, rolagens, alvo, r);
+    for (QScrollArea* rolagem : rolagens) {
         QWidget* conteudo = rolagem->widget();
         QWidget* vista = rolagem->viewport();
         const QRect noConteudo(alvo->mapTo(conteudo, r.topLeft()), r.size());

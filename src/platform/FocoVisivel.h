@@ -8,7 +8,7 @@
 // A press of the mouse moves the page only to complete a control that fits in the view: a list
 // pressed (its popup shows the entries whole), a control larger than the view and the focus
 // handed back by a closing popup stay where the clerk sees them, so the controls beside them
-// stay in view too.
+// stay in view too. An option comes into view with its whole group where the view holds it.
 //
 // One watcher serves the whole application: it hears every change of focus, so no handler that
 // moves the focus has to ask for it. Focus that arrives on a page being shown, not laid out yet,

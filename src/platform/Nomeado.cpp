@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVariant>
 #include <QVBoxLayout>
@@ -98,10 +99,11 @@ int larguraDeDesenho(const QWidget* w, int area)
     return (area + falta) * pixels / PIXELS_DO_DESENHO;
 }
 
-QWidget* paginaRolavel(QWidget* pagina)
+namespace {
+
+QScrollArea* poeNaRolagem(QScrollArea* rolagem, QWidget* pagina)
 {
     SegueFocoNasRolagens();
-    auto* rolagem = new QScrollArea;
     rolagem->setFrameShape(QFrame::NoFrame);
     // A scroll area takes the focus by default: Tab would stop on the page itself, an invisible
     // stop between the tab bar and the first field. The page follows the focus of its fields.
@@ -111,6 +113,66 @@ QWidget* paginaRolavel(QWidget* pagina)
     (new LayoutDaPagina(conteudo, rolagem))->addWidget(pagina);
     rolagem->setWidget(conteudo);
     return rolagem;
+}
+
+// The top of a page that stays in view: always as tall as its controls, so it never scrolls
+// down; where they are wider than the window it scrolls sideways on its own, and is taller
+// by its bar. Qt shows that bar exactly when the least width of the contents passes the view.
+class TopoDaPagina : public QScrollArea {
+public:
+    TopoDaPagina()
+    {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const QWidget* conteudo = widget();
+        if (!conteudo)
+            return QScrollArea::minimumSizeHint();
+        const QSize minimo = conteudo->minimumSizeHint();
+        int altura = minimo.height() + 2 * frameWidth();
+        if (minimo.width() > maximumViewportSize().width())
+            altura += horizontalScrollBar()->sizeHint().height();
+        return {QScrollArea::minimumSizeHint().width(), altura};
+    }
+
+protected:
+    // A new width may show or hide the bar, and the contents may need another height.
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::event(e);
+    }
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(objeto, e);
+    }
+};
+
+} // namespace
+
+QWidget* paginaRolavel(QWidget* pagina) { return poeNaRolagem(new QScrollArea, pagina); }
+
+QWidget* paginaRolavelSobTopo(QWidget* topo, QWidget* corpo)
+{
+    // The two parts read as one page: one margin between them, and no gap where the tab
+    // control's own background would show.
+    if (QLayout* l = topo->layout()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), m.top(), m.right(), 0);
+    }
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(poeNaRolagem(new TopoDaPagina, topo));
+    l->addWidget(paginaRolavel(corpo), 1);
+    return pagina;
 }
 
 int larguraProporcional(const QWidget* w, const std::function<int(const QFontMetrics&)>& medida)

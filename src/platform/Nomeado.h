@@ -76,6 +76,14 @@ int larguraDeDesenho(const QWidget* w, int area);
 // the page scrolls sideways.
 QWidget* paginaRolavel(QWidget* pagina);
 
+// A page whose top part, `topo`, holds the choices that decide what the rest shows (a product,
+// its destination, the kind of document): the top stays in view above `corpo`, which scrolls
+// as paginaRolavel's page does. Where the chosen entry and its list are taller or wider than
+// the window, bringing a field or the list into view scrolls the body alone, and the clerk
+// keeps seeing what he chose. The top scrolls sideways on its own where its controls are wider
+// than the window. Each control lies in one scroll area, as on any page.
+QWidget* paginaRolavelSobTopo(QWidget* topo, QWidget* corpo);
+
 // A read-only box showing a name or unit of the reference tables, up to `maisLongo` characters:
 // never narrower than `caracteres` digits (in proportion above PIXELS_DO_DESENHO), as wide as its longest value where its row has room,
 // and the whole text in its tooltip where not.

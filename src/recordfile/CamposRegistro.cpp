@@ -33,6 +33,13 @@ QString decimalDeDigitos(const QString& digitos, int casas)
     return naoNulo(InsereVirgulaDecimal(RetiraZerosEsquerda(digitos), casas));
 }
 
+QString decimalOuZero(const QString& digitos, int casas)
+{
+    if (digitos.isEmpty() || !RetiraZerosEsquerda(digitos).isEmpty())
+        return decimalDeDigitos(digitos, casas);
+    return InsereVirgulaDecimal(QString(casas, QLatin1Char('0')), casas);
+}
+
 std::optional<QString> DecimaisRegistro::digitos(int inicio, int largura)
 {
     std::optional<QString> d = DigitosCampoNumerico(QStringView(m_linha).mid(inicio - 1, largura));
@@ -45,6 +52,12 @@ QString DecimaisRegistro::operator()(int inicio, int largura, int casas)
 {
     const std::optional<QString> d = digitos(inicio, largura);
     return d ? decimalDeDigitos(*d, casas) : QStringLiteral("");
+}
+
+QString DecimaisRegistro::zeroGuardado(int inicio, int largura, int casas)
+{
+    const std::optional<QString> d = digitos(inicio, largura);
+    return d ? decimalOuZero(*d, casas) : QStringLiteral("");
 }
 
 QString semZerosEsquerda(const QString& texto)

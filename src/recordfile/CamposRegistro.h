@@ -19,6 +19,10 @@ QString semZeros(const QString& texto, int largura);
 // Digits with `casas` implied decimals as stored text ("00000001234500", 5 -> "12,34500");
 // digits reading as zero, and empty text, give empty text.
 QString decimalDeDigitos(const QString& digitos, int casas);
+// The same for an amount the windows store as a zero when the clerk types one (a rate, a
+// coefficient) or leaves it blank (freight and insurance): digits reading as zero give that zero
+// as the window stores it ("0,00"); empty text, a field of blanks, stays empty.
+QString decimalOuZero(const QString& digitos, int casas);
 
 // The decimal fields of one record line as the reader stores them. A field is read as digits
 // only, blanks on its left as zeros (DigitosCampoNumerico); a field that is no number gives empty
@@ -30,6 +34,8 @@ public:
     // The field at the 1-based column `inicio`, `largura` characters, as stored text of `casas`
     // decimals.
     QString operator()(int inicio, int largura, int casas);
+    // The same for an amount the window stores as a zero (decimalOuZero).
+    QString zeroGuardado(int inicio, int largura, int casas);
     // The field's digits; nothing, remembered, when it is no number.
     std::optional<QString> digitos(int inicio, int largura);
     // The first column of the leftmost field read that was no number; 0 when every one was.

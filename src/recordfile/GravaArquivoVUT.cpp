@@ -97,10 +97,16 @@ void GeraRegistro01(ContextoGravacao& c)
                          vut.campo(QStringLiteral("NR_CC_AG_BCO_ARREC"))});
 }
 
+// A box of the declaration's row as the windows tick it at the opening: only "S" is ticked.
+bool caixaMarcada(const Recordset& vut, const QString& coluna)
+{
+    return vut.texto(coluna) == QLatin1String("S");
+}
+
 // The reader knows "S" and "N" only; a flag not set is not set, as the windows show it.
 void GeraRegistro02(ContextoGravacao& c)
 {
-    const bool mandado = c.recVUT.texto(QStringLiteral("IND_MANDADO_JUDIC")) == QLatin1String("S");
+    const bool mandado = caixaMarcada(c.recVUT, QStringLiteral("IND_MANDADO_JUDIC"));
     QVariantList valores{QStringLiteral("02"), mandado ? QStringLiteral("S") : QStringLiteral("N")};
     for (const SlotValorMandado& slot : c.vArqSlotMandado)
         valores << slot.flag << slot.valor;
@@ -113,15 +119,11 @@ void GeraRegistro03(ContextoGravacao& c)
 {
     const LayoutRegistro& layout = Registro03ValoresRetificacao();
     QVariantList valores{QStringLiteral("03"), c.vArqNrVUTGravacao, c.vArqNrProcesso};
-    bool comValores = false;
-    for (const QVariant& valor : c.vArqSlotRetificacao) {
-        comValores = comValores || !GravadoSoZeros(layout, std::size_t(valores.size()), valor);
+    for (const QVariant& valor : c.vArqSlotRetificacao)
         valores << valor;
-    }
-    const bool retificadora = c.recVUT.texto(QStringLiteral("IND_RETIFICACAO")).trimmed() == QLatin1String("S");
     const bool semNumero = c.recVUT.texto(QStringLiteral("NR_VUT")).trimmed().isEmpty()
                            || GravadoSoZeros(layout, 1, c.vArqNrVUTGravacao);
-    if ((retificadora || comValores) && semNumero)
+    if (caixaMarcada(c.recVUT, QStringLiteral("IND_RETIFICACAO")) && semNumero)
         RecusaRegistro(layout, 1,
                        QStringLiteral("a VUT é retificadora, mas não tem o número da VUT retificada; informe-o na "
                                       "retificação ou exclua os valores da retificação."));
@@ -334,10 +336,18 @@ void GravaArquivoVUT(const QString& id)
     c.idMicroGravacao = vut.texto(QStringLiteral("ID_VUT_MICRO"));
     c.vArqTipoVUT = vut.ehNulo(QStringLiteral("TIPO_DECLARACAO")) ? vut.texto(QStringLiteral("CD_TIPO_VUT"))
                                                                     : vut.texto(QStringLiteral("TIPO_DECLARACAO"));
-    c.vArqNrVUTGravacao = numeroOuZeros(vut.campo(QStringLiteral("NR_VUT")), 10);
-    c.vArqNrProcesso = numeroOuZeros(vut.campo(QStringLiteral("NR_PROC_ADM_FISCAL")), 17);
-    CarregaValoresMandado(c);
-    CarregaValoresRetificacao(c);
+    // The file declares what the windows show of the declaration: what an older database, a
+    // take-over or a save refused halfway keeps under an unticked box is shown nowhere, and
+    // written it would read back as a retificação or a mandado the clerk never saw, or stop the
+    // write for a number he cannot reach.
+    const bool retificacao = caixaMarcada(vut, QStringLiteral("IND_RETIFICACAO"));
+    const bool restituicao = retificacao && caixaMarcada(vut, QStringLiteral("IND_RESTITUICAO"));
+    c.vArqNrVUTGravacao = numeroOuZeros(retificacao ? vut.campo(QStringLiteral("NR_VUT")) : QVariant(), 10);
+    c.vArqNrProcesso = numeroOuZeros(restituicao ? vut.campo(QStringLiteral("NR_PROC_ADM_FISCAL")) : QVariant(), 17);
+    if (caixaMarcada(vut, QStringLiteral("IND_MANDADO_JUDIC")))
+        CarregaValoresMandado(c);
+    if (retificacao)
+        CarregaValoresRetificacao(c);
 
     if (c.vArqTipoVUT == QLatin1String("2")) {
         Recordset mensal;

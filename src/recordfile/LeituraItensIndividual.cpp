@@ -91,7 +91,7 @@ bool ImportaRegistro13Individual(ContextoRestauracao& ctx)
         return false;
     DecimaisRegistro n(ctx.vArqLinha);
     const QVariantList di = camposDIRegistro13(ctx.vArqLinha, n);
-    const QVariantList valores = valoresRegistro13(ctx.vArqLinha, n);
+    const QVariantList valores = valoresRegistro13(ctx.vArqLinha, n, false);
     if (!exigeNumeros(ctx, R13, n))
         return false;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_PE_IND (ID_ITEM, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, "
@@ -132,11 +132,12 @@ bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
     const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
     const QString& tipo = doc.tipo;
     const QString& numero = doc.numero;
-    // The DCR's own values are read only for a DCR.
+    // The DCR's own values are read only for a DCR; its coefficient may be 0, which the page
+    // keeps as "0,00" and refuses when empty.
     const bool dcr = tipo == QLatin1String("2");
     DecimaisRegistro n(l);
     const QString valorII = dcr ? n(86, 20, 7) : QString();
-    const QString coeficiente = dcr ? n(106, 5, 2) : QString();
+    const QString coeficiente = dcr ? n.zeroGuardado(106, 5, 2) : QString();
     const QString quantidade = n(111, 14, 5);
     const QString pis = n(159, 20, 7);
     const QString cofins = n(179, 20, 7);

@@ -94,7 +94,7 @@ bool ImportaRegistro13Mensal(ContextoRestauracao& ctx)
         return false;
     DecimaisRegistro n(ctx.vArqLinha);
     const QVariantList di = camposDIRegistro13(ctx.vArqLinha, n);
-    const QVariantList valores = valoresRegistro13(ctx.vArqLinha, n);
+    const QVariantList valores = valoresRegistro13(ctx.vArqLinha, n, true);
     if (!exigeNumeros(ctx, R13, n))
         return false;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_PE_MEN (ID_DEST_PRODUTO, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, "
@@ -133,8 +133,12 @@ bool ImportaRegistro21Mensal(ContextoRestauracao& ctx)
     if (!tamanhoExato(ctx, R21, 198))
         return false;
     const QString& l = ctx.vArqLinha;
+    const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
     DecimaisRegistro n(l);
-    const QVariantList valores{n(86, 20, 7), n(106, 5, 2), n(125, 14, 5)};
+    // A DCR's coefficient may be 0, which its page keeps as "0,00" and refuses when empty.
+    const QVariantList valores{n(86, 20, 7),
+                               doc.tipo == QLatin1String("2") ? n.zeroGuardado(106, 5, 2) : n(106, 5, 2),
+                               n(125, 14, 5)};
     const QVariantList pisCofins{n(159, 20, 7), n(179, 20, 7)};
     if (!exigeNumeros(ctx, R21, n))
         return false;
@@ -152,7 +156,6 @@ bool ImportaRegistro21Mensal(ContextoRestauracao& ctx)
                                         "VL_PIS, VL_COFINS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{ctx.idItemImportacao, semZerosEsquerda(campo(l, 6, 1))} + valores
                              + QVariantList{unidade} + pisCofins);
-    const DocumentoCoeficiente doc = documentoCoeficienteRegistro21(l);
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_VUT_MEN_PI_COM_PPB (ID_ITEM_VUT, NR_DCRE_DCR, "
                                         "CD_TIPO_COEF_REDUCAO) VALUES (?, ?, ?)"),
                          {ctx.idItemImportacao, doc.numero, doc.tipo});

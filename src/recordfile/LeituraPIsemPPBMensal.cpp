@@ -134,7 +134,9 @@ bool ImportaRegistro35Mensal(ContextoRestauracao& ctx)
     const QString& l = ctx.vArqLinha;
     DecimaisRegistro n(l);
     const QVariantList di = camposDIRegistro35(l, n);
-    const QVariantList valores = valoresRegistro35(l, n);
+    // The monthly writer gives the values under the Decreto-Lei or the suspension.
+    const QVariantList valores =
+        valoresRegistro35(l, n, campo(l, 33, 1) == QLatin1String("S") || campo(l, 133, 1) == QLatin1String("S"));
     if (!exigeNumeros(ctx, R35, n))
         return false;
     if (documentoRepetido(ctx))

@@ -53,13 +53,16 @@ JustificativasAliquota leJustificativas(const QString& linha, DecimaisRegistro& 
     JustificativasAliquota j;
     const QString ii = campo(linha, justII, 253);
     const QString ipi = campo(linha, justIPI, 253);
+    // A justification stands beside the rate the clerk typed, 0 included: the windows keep a
+    // ticked rate of 0 as "0,00", and read back empty the row would lose its box, or be refused,
+    // at its next alter.
     if (!soBrancos(ii)) {
         j.vArqJustII = AparaBrancos(ii);
-        j.vArqAliqII = n(aliqII, 5, 2);
+        j.vArqAliqII = n.zeroGuardado(aliqII, 5, 2);
     }
     if (!soBrancos(ipi)) {
         j.vArqJustIPI = AparaBrancos(ipi);
-        j.vArqAliqIPI = n(aliqIPI, 5, 2);
+        j.vArqAliqIPI = n.zeroGuardado(aliqIPI, 5, 2);
     }
     j.alguma = !soBrancos(ii) || !soBrancos(ipi);
     return j;
@@ -177,17 +180,43 @@ QVariantList camposDIRegistro13(const QString& l, DecimaisRegistro& n)
             campo(l, 33, 1), campo(l, 34, 1), campo(l, 133, 1), n(35, 14, 5)};
 }
 
-QVariantList valoresRegistro13(const QString& l, DecimaisRegistro& n)
+namespace {
+
+const QString S = QStringLiteral("S");
+
+// Where a document's values are open, the page stores a freight or insurance left blank as the
+// value 0 without currency, and refuses neither that nor a 0 typed without one: such a zero is
+// the page's "0,0000000", not an empty value. Where they are closed the file carries zeros for
+// whatever the row held, and they stay empty.
+QString freteOuSeguro(DecimaisRegistro& n, bool abertos, int inicio)
 {
-    return {n(49, 20, 7), semZeros(campo(l, 69, 3), 3), n(72, 20, 7), semZeros(campo(l, 92, 3), 3),
-            n(95, 20, 7), semZeros(campo(l, 115, 3), 3), n(118, 15, 2)};
+    return abertos ? n.zeroGuardado(inicio, 20, 7) : n(inicio, 20, 7);
+}
+
+} // namespace
+
+QVariantList valoresRegistro13(const QString& l, DecimaisRegistro& n, bool totalGuardado)
+{
+    // The writer gives the values only for a Decreto-Lei DI without obsolescence or a suspended
+    // one, where the page opens them; the obsolete goods' total only under obsolescence, where
+    // the monthly page takes a 0 for it and refuses it empty.
+    const bool abertos = (campo(l, 33, 1) == S && campo(l, 34, 1) == QLatin1String("N")) || campo(l, 133, 1) == S;
+    const bool obsoleto = totalGuardado && campo(l, 34, 1) == S;
+    return {n(49, 20, 7),
+            semZeros(campo(l, 69, 3), 3),
+            freteOuSeguro(n, abertos, 72),
+            semZeros(campo(l, 92, 3), 3),
+            freteOuSeguro(n, abertos, 95),
+            semZeros(campo(l, 115, 3), 3),
+            obsoleto ? n.zeroGuardado(118, 15, 2) : n(118, 15, 2)};
 }
 
 QVariantList camposDSIRegistro14(const QString& l, DecimaisRegistro& n)
 {
+    const bool suspensao = campo(l, 114, 1) == S;
     return {semZeros(campo(l, 3, 10), 10), semZeros(campo(l, 13, 15), 15), n(45, 20, 7),
-            semZeros(campo(l, 65, 3), 3),  n(68, 20, 7),                     semZeros(campo(l, 88, 3), 3),
-            n(91, 20, 7),                  semZeros(campo(l, 111, 3), 3),   campo(l, 114, 1),
+            semZeros(campo(l, 65, 3), 3),  freteOuSeguro(n, suspensao, 68), semZeros(campo(l, 88, 3), 3),
+            freteOuSeguro(n, suspensao, 91), semZeros(campo(l, 111, 3), 3), campo(l, 114, 1),
             n(31, 14, 5)};
 }
 
@@ -206,19 +235,20 @@ QVariantList camposDIRegistro35(const QString& l, DecimaisRegistro& n)
             campo(l, 33, 1), campo(l, 133, 1), n(34, 14, 5)};
 }
 
-QVariantList valoresRegistro35(const QString& l, DecimaisRegistro& n)
+QVariantList valoresRegistro35(const QString& l, DecimaisRegistro& n, bool abertos)
 {
-    return {n(48, 20, 7), semZeros(campo(l, 68, 3), 3), n(71, 20, 7), semZeros(campo(l, 91, 3), 3),
-            n(94, 20, 7), semZeros(campo(l, 114, 3), 3)};
+    return {n(48, 20, 7), semZeros(campo(l, 68, 3), 3), freteOuSeguro(n, abertos, 71), semZeros(campo(l, 91, 3), 3),
+            freteOuSeguro(n, abertos, 94), semZeros(campo(l, 114, 3), 3)};
 }
 
 QVariantList camposDSIRegistro36(const QString& l, DecimaisRegistro& n)
 {
+    const bool suspensao = campo(l, 130, 1) == S;
     return {semZeros(campo(l, 3, 10), 10), campo(l, 28, 3),
             semZeros(campo(l, 13, 15), 15), campo(l, 130, 1),
             n(61, 20, 7),                  semZeros(campo(l, 81, 3), 3),
-            n(84, 20, 7),                  semZeros(campo(l, 104, 3), 3),
-            n(107, 20, 7),                 semZeros(campo(l, 127, 3), 3),
+            freteOuSeguro(n, suspensao, 84), semZeros(campo(l, 104, 3), 3),
+            freteOuSeguro(n, suspensao, 107), semZeros(campo(l, 127, 3), 3),
             n(31, 14, 5)};
 }
 

@@ -56,11 +56,13 @@ QVariantList camposRegistro12(const QString& linha, DecimaisRegistro& n);
 // suspension flags, quantity.
 QVariantList camposDIRegistro13(const QString& linha, DecimaisRegistro& n);
 // Record 13's import values: unit value and currency, freight and currency, insurance and
-// currency, obsolete total.
-QVariantList valoresRegistro13(const QString& linha, DecimaisRegistro& n);
+// currency, obsolete total. Freight and insurance of zeros are the value 0 where the DI's flags
+// open its values; so is the total of an obsolete DI with `totalGuardado` (the monthly page keeps
+// one, the individual none).
+QVariantList valoresRegistro13(const QString& linha, DecimaisRegistro& n, bool totalGuardado);
 // Record 14's DSI: number, old number, unit value and currency, freight and currency,
 // insurance and currency, suspension flag, quantity. The good's number is apart: the two kinds
-// keep it differently.
+// keep it differently. Freight and insurance of zeros are the value 0 under the suspension.
 QVariantList camposDSIRegistro14(const QString& linha, DecimaisRegistro& n);
 
 // The insumo document records have one layout in both kinds of declaration too; the fields in
@@ -73,10 +75,12 @@ QVariantList camposRegistro34(const QString& linha, DecimaisRegistro& n, bool va
 // flags, quantity.
 QVariantList camposDIRegistro35(const QString& linha, DecimaisRegistro& n);
 // Record 35's Decreto-Lei 288/67 values: unit value and currency, freight and currency,
-// insurance and currency.
-QVariantList valoresRegistro35(const QString& linha, DecimaisRegistro& n);
+// insurance and currency; freight and insurance of zeros are the value 0 where the flags that
+// made the writer give them (`abertos`) open the page's values.
+QVariantList valoresRegistro35(const QString& linha, DecimaisRegistro& n, bool abertos);
 // Record 36's DSI: number, good's number as read, old number, suspension flag, unit value and
-// currency, freight and currency, insurance and currency, quantity.
+// currency, freight and currency, insurance and currency, quantity. Freight and insurance of
+// zeros are the value 0 under the suspension.
 QVariantList camposDSIRegistro36(const QString& linha, DecimaisRegistro& n);
 
 // Record 32's steps before its rows, in their order: an item of this file before it, the length,
@@ -114,7 +118,8 @@ struct JustificativasAliquota {
     bool alguma = false;
 };
 // Positions (1-based) of the II justification (253 characters) and its rate (5), then the
-// IPI's likewise. A rate is read, through `n`, only beside its justification.
+// IPI's likewise. A rate is read, through `n`, only beside its justification, and there zeros
+// are the rate 0 ("0,00").
 JustificativasAliquota leJustificativas(const QString& linha, DecimaisRegistro& n, int justII, int aliqII, int justIPI,
                                         int aliqIPI);
 

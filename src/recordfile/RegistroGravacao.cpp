@@ -83,6 +83,20 @@ qsizetype preenche(QByteArray& linha, const CampoLayout& campo, const QVariant& 
         if (linha.size() - inicio > largura)
             linha.truncate(inicio + largura);
         return completa(' ', false);
+    case TipoCampo::CodigoItem:
+    case TipoCampo::UnidadeMedida: {
+        // Trimmed as encoded: a control character is written as a blank, which the reader drops too.
+        plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
+        qsizetype primeiro = inicio;
+        while (primeiro < linha.size() && linha.at(primeiro) == ' ')
+            ++primeiro;
+        linha.remove(inicio, primeiro - inicio);
+        while (linha.size() > inicio && linha.back() == ' ')
+            linha.chop(1);
+        if (campo.tipo == TipoCampo::UnidadeMedida && linha.size() - inicio > largura)
+            linha.truncate(inicio + largura);
+        return completa(' ', false);
+    }
     case TipoCampo::Codigo:
         plat::AcrescentaCampoWindows1252(linha, textoDe(valor));
         if (linha.size() == inicio)
@@ -218,20 +232,20 @@ const LayoutRegistro& Registro11ItemPE()
                                   {{1, 2, TipoCampo::Literal},
                                    {3, 3, TipoCampo::Codigo},
                                    {6, 8, TipoCampo::Codigo},
-                                   {14, 15, TipoCampo::Texto},
+                                   {14, 15, TipoCampo::CodigoItem},
                                    {29, 1, TipoCampo::Codigo},
                                    {30, 45, TipoCampo::TextoDescritivo},
                                    {75, 253, TipoCampo::TextoDescritivo},
                                    {328, 5, TipoCampo::Decimal, 2},
                                    {333, 253, TipoCampo::TextoDescritivo},
                                    {586, 5, TipoCampo::Decimal, 2},
-                                   {591, 20, TipoCampo::TextoDescritivo},
+                                   {591, 20, TipoCampo::UnidadeMedida},
                                    {611, 14, TipoCampo::Decimal, 5},
                                    {625, 14, TipoCampo::Decimal, 5},
                                    {639, 20, TipoCampo::Decimal, 7},
                                    {659, 15, TipoCampo::Decimal, 2},
                                    {674, 14, TipoCampo::Decimal, 5},
-                                   {688, 20, TipoCampo::TextoDescritivo}}};
+                                   {688, 20, TipoCampo::UnidadeMedida}}};
     return l;
 }
 
@@ -295,14 +309,14 @@ const LayoutRegistro& Registro21ItemPIcomPPB()
                                    {3, 3, TipoCampo::Codigo},
                                    {6, 1, TipoCampo::Codigo},
                                    {7, 10, TipoCampo::Codigo},
-                                   {17, 15, TipoCampo::Texto},
+                                   {17, 15, TipoCampo::CodigoItem},
                                    {32, 9, TipoCampo::Codigo},
                                    {41, 45, TipoCampo::TextoDescritivo},
                                    {86, 20, TipoCampo::Decimal, 7},
                                    {106, 5, TipoCampo::Decimal, 2},
                                    {111, 14, TipoCampo::Decimal, 5},
                                    {125, 14, TipoCampo::Decimal, 5},
-                                   {139, 20, TipoCampo::TextoDescritivo},
+                                   {139, 20, TipoCampo::UnidadeMedida},
                                    {159, 20, TipoCampo::Decimal, 7},
                                    {179, 20, TipoCampo::Decimal, 7}}};
     return l;
@@ -311,8 +325,8 @@ const LayoutRegistro& Registro21ItemPIcomPPB()
 const LayoutRegistro& Registro31ProdutoPIsemPPB(bool individual)
 {
     static const std::vector<CampoLayout> campos{
-        {1, 2, TipoCampo::Literal},     {3, 3, TipoCampo::Codigo},     {6, 15, TipoCampo::Texto},
-        {21, 45, TipoCampo::TextoDescritivo}, {66, 20, TipoCampo::TextoDescritivo}, {86, 8, TipoCampo::Codigo},
+        {1, 2, TipoCampo::Literal},     {3, 3, TipoCampo::Codigo},     {6, 15, TipoCampo::CodigoItem},
+        {21, 45, TipoCampo::TextoDescritivo}, {66, 20, TipoCampo::UnidadeMedida}, {86, 8, TipoCampo::Codigo},
         {94, 14, TipoCampo::Decimal, 5},   {108, 20, TipoCampo::Decimal, 7}, {128, 1, TipoCampo::Codigo},
         {129, 14, TipoCampo::Decimal, 5},  {143, 1, TipoCampo::Codigo},   {144, 14, TipoCampo::Decimal, 5},
         {158, 1, TipoCampo::Codigo},    {159, 14, TipoCampo::Decimal, 5}, {173, 1, TipoCampo::Codigo},
@@ -325,9 +339,9 @@ const LayoutRegistro& Registro31ProdutoPIsemPPB(bool individual)
 const LayoutRegistro& Registro32InsumoPIsemPPB(bool individual)
 {
     static const std::vector<CampoLayout> campos{
-        {1, 2, TipoCampo::Literal}, {3, 3, TipoCampo::Codigo},  {6, 15, TipoCampo::Texto},
-        {21, 15, TipoCampo::Texto}, {36, 8, TipoCampo::Codigo}, {44, 45, TipoCampo::TextoDescritivo},
-        {89, 20, TipoCampo::TextoDescritivo}, {109, 14, TipoCampo::Decimal, 5}};
+        {1, 2, TipoCampo::Literal}, {3, 3, TipoCampo::Codigo},  {6, 15, TipoCampo::CodigoItem},
+        {21, 15, TipoCampo::CodigoItem}, {36, 8, TipoCampo::Codigo}, {44, 45, TipoCampo::TextoDescritivo},
+        {89, 20, TipoCampo::UnidadeMedida}, {109, 14, TipoCampo::Decimal, 5}};
     static const LayoutRegistro mensal{"32", 122, false, campos};
     static const LayoutRegistro doIndividual{"32", 122, true, campos};
     return individual ? doIndividual : mensal;
@@ -338,7 +352,7 @@ const LayoutRegistro& Registro33InsumoPorDestino()
     static const LayoutRegistro l{"33", 565, true,
                                   {{1, 2, TipoCampo::Literal},
                                    {3, 3, TipoCampo::Codigo},
-                                   {6, 15, TipoCampo::Texto},
+                                   {6, 15, TipoCampo::CodigoItem},
                                    {21, 14, TipoCampo::Decimal, 5},
                                    {35, 1, TipoCampo::Codigo},
                                    {36, 253, TipoCampo::TextoDescritivo},
@@ -363,7 +377,7 @@ const LayoutRegistro& Registro34NFAInsumo()
                                    {43, 1, TipoCampo::Texto},
                                    {44, 14, TipoCampo::Decimal, 5},
                                    {58, 20, TipoCampo::Decimal, 7},
-                                   {78, 15, TipoCampo::Texto},
+                                   {78, 15, TipoCampo::CodigoItem},
                                    {93, 1, TipoCampo::Codigo}}};
     return l;
 }
@@ -384,7 +398,7 @@ const LayoutRegistro& Registro35DIInsumo()
                                    {91, 3, TipoCampo::Codigo},
                                    {94, 20, TipoCampo::Decimal, 7},
                                    {114, 3, TipoCampo::Codigo},
-                                   {117, 15, TipoCampo::Texto},
+                                   {117, 15, TipoCampo::CodigoItem},
                                    {132, 1, TipoCampo::Codigo},
                                    {133, 1, TipoCampo::Texto}}};
     return l;
@@ -398,7 +412,7 @@ const LayoutRegistro& Registro36DSIInsumo()
                                    {13, 15, TipoCampo::Codigo},
                                    {28, 3, TipoCampo::Codigo},
                                    {31, 14, TipoCampo::Decimal, 5},
-                                   {45, 15, TipoCampo::Texto},
+                                   {45, 15, TipoCampo::CodigoItem},
                                    {60, 1, TipoCampo::Codigo},
                                    {61, 20, TipoCampo::Decimal, 7},
                                    {81, 3, TipoCampo::Codigo},
@@ -416,9 +430,9 @@ const LayoutRegistro& Registro41Item100Nacional()
                                   {{1, 2, TipoCampo::Literal},
                                    {3, 3, TipoCampo::Codigo},
                                    {6, 8, TipoCampo::Codigo},
-                                   {14, 15, TipoCampo::Texto},
+                                   {14, 15, TipoCampo::CodigoItem},
                                    {29, 45, TipoCampo::TextoDescritivo},
-                                   {74, 20, TipoCampo::TextoDescritivo},
+                                   {74, 20, TipoCampo::UnidadeMedida},
                                    {94, 14, TipoCampo::Decimal, 5},
                                    {108, 14, TipoCampo::Decimal, 5},
                                    {122, 20, TipoCampo::Decimal, 7},

@@ -19,7 +19,12 @@ namespace vut {
 enum class TipoCampo {
     Literal,            // written unchanged
     Texto,              // blanks on the right; codes, series and flags: never cut
-    TextoDescritivo,    // blanks on the right; names, units and justifications: cut to the width
+    TextoDescritivo,    // blanks on the right; names and justifications: cut to the width
+    // A product's or insumo's code, and a unit's name: the reader keeps them without the blanks
+    // around them, so they are written so, or a file read back would write another. The code as
+    // Texto, the unit as TextoDescritivo.
+    CodigoItem,
+    UnidadeMedida,
     Codigo,             // code or whole number: zeros on the left
     NumeroDestinatario, // blanks on the left
     Decimal,            // the stored number at the field's decimals, its digits only, zeros on the left

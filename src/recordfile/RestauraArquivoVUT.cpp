@@ -239,8 +239,12 @@ bool ImportaRegistro01(ContextoRestauracao& ctx)
     const QString& linha = ctx.vArqLinha;
 
     ctx.vArqDtEmissNfs = dataArquivo(campo(linha, 50, 8));
-    ctx.vArqDtSaidaNfs = dataArquivo(campo(linha, 58, 8));
-    ctx.vArqCfop = campo(linha, 66, 4);
+    // The window lets the exit date and the CFOP stay blank, and the writer writes them as
+    // zeros; stored as zeros they would hold the clerk on the general data ("Data inválida.",
+    // "Campo inválido!"). No date or CFOP the window takes is zeros. The emission date, which
+    // the window always asks for, keeps the zeros a file may carry.
+    ctx.vArqDtSaidaNfs = semZeros(dataArquivo(campo(linha, 58, 8)), 8);
+    ctx.vArqCfop = semZeros(campo(linha, 66, 4), 4);
     ctx.vArqTipoDestinat = campo(linha, 70, 1);
     ctx.vArqNrDestinat = AparaBrancos(campo(linha, 71, 14));
     ctx.vArqDestinoNfs = campo(linha, 85, 2);

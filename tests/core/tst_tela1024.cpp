@@ -15,6 +15,7 @@
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
+#include "core/FormularioAtual.h"
 #include "declaration/QuadrosValorDocumento.h"
 #include "database/Conexao.h"
 #include "fieldrules/CampoCodigoProduto.h"
@@ -927,6 +928,142 @@ class TesteTela1024 : public QObject {
     };
     QHash<int, Medida12> m_a12;
 
+    // A documents sub-page whose kind the clerk chooses: the declaration's page and its tabs,
+    // the sub-page, the lists of what the documents belong to, in the order they are chosen,
+    // and the suffix of its options' names.
+    struct PaginaDosTipos {
+        int pagina;
+        QString abas;
+        int subPagina;
+        QStringList listas;
+        QString sufixo;
+    };
+
+    static PaginaDosTipos PaginaDosTiposDe(bool mensal, bool insumo)
+    {
+        if (insumo)
+            return {3, QStringLiteral("tabPIsemPPB"), 2,
+                    mensal ? QStringList{QStringLiteral("cboCCIInsumoPIsemPPB"), QStringLiteral("cboLocalDestinoInsumo")}
+                           : QStringList{QStringLiteral("cmdItem_TabPIsemPPB_Documento"),
+                                         QStringLiteral("cmbCodigoControleInternoInsumo")},
+                    QStringLiteral("tabPIsemPPB")};
+        return {1, QStringLiteral("tabProdutoEstrangeiro"), 1,
+                mensal ? QStringList{QStringLiteral("cboDocProdutoPE"), QStringLiteral("cboLocalDestinoProduto")}
+                       : QStringList{QStringLiteral("cboItem")},
+                QStringLiteral("tabProdutoEstrangeiro")};
+    }
+
+    // The steps of escolhaDoTipoMantemAsEscolhas on the opened window, what the clerk would
+    // find out of view added to `falhas`.
+    void escolheOsTipos(vut::JanelaDeclaracao* janela, const PaginaDosTipos& pagina, const QString& caso, QStringList& falhas)
+    {
+        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, pagina.abas));
+        QVERIFY2(internas, qPrintable(caso));
+        QList<plat::Lista*> listas;
+        for (const QString& nome : pagina.listas) {
+            listas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
+            QVERIFY2(listas.constLast(), qPrintable(nome));
+        }
+        QList<plat::BotaoOpcao*> opcoes;
+        QList<QWidget*> entradas; // each option's entry frame
+        for (const char* tipo : {"DI", "DSI", "NFA"}) {
+            const QString nome = QStringLiteral("opt%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
+            opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, nome));
+            QVERIFY2(opcoes.constLast(), qPrintable(nome));
+            const QString quadro = QStringLiteral("fra%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
+            entradas << teste::Controle(janela, quadro);
+            QVERIFY2(entradas.constLast(), qPrintable(quadro));
+        }
+        // The sub-page entered afresh, what its documents belong to chosen: no kind yet.
+        const auto entra = [&] {
+            teste::ClicaAba(janela->tabDeclaracao, pagina.pagina);
+            Processa();
+            for (int subPagina : {0, pagina.subPagina}) {
+                teste::ClicaAba(internas, subPagina);
+                Processa();
+            }
+            for (plat::Lista* lista : std::as_const(listas)) {
+                if (lista->listCount() == 0)
+                    return false;
+                lista->setListIndex(0);
+                Processa();
+            }
+            return std::none_of(opcoes.cbegin(), opcoes.cend(), [](const plat::BotaoOpcao* o) { return o->value(); });
+        };
+        const auto inteiro = [&](const QWidget* w) { return Visivel(w, janela) == QRect(w->mapTo(janela, QPoint(0, 0)), w->size()); };
+        // `comOpcoes` false on a field the clerk passes on his way to the options: it is
+        // shown, and the options may wait for the next Tab.
+        const auto confere = [&](const QString& passo, bool comOpcoes = true) {
+            Processa();
+            const QString onde =
+                QStringLiteral("%1, %2: foco em %3").arg(caso, passo, teste::NomeDoControle(QApplication::focusWidget()));
+            teste::Captura(janela->subJanela(), caso + QStringLiteral(" ") + passo);
+            for (const plat::BotaoOpcao* o : std::as_const(opcoes))
+                if (comOpcoes && !inteiro(o))
+                    falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, o->objectName());
+            for (const plat::Lista* lista : std::as_const(listas)) {
+                // Whole, or cut by the right edge only: its text's start and its whole height seen.
+                const QRect visto = Visivel(lista, janela);
+                const QRect todo(lista->mapTo(janela, QPoint(0, 0)), lista->size());
+                if (lista == listas.constFirst() ? visto != todo
+                                                  : visto.isEmpty() || visto.left() != todo.left() || visto.height() != todo.height())
+                    falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, lista->objectName());
+            }
+            // The focus whole in view, or from its start where it is larger than the view.
+            QWidget* foco = QApplication::focusWidget();
+            if (!foco || !janela->isAncestorOf(foco) || !foco->isVisible()) {
+                falhas << onde + QStringLiteral(": fora da janela");
+                return;
+            }
+            for (const QScrollArea* a : plat::RolagensEmVolta(foco)) {
+                const QRect r(foco->mapTo(a->viewport(), QPoint(0, 0)), foco->size());
+                const QRect vista = a->viewport()->rect();
+                const bool x = r.width() > vista.width() ? r.left() == 0 : r.left() >= 0 && r.right() <= vista.right();
+                const bool y = r.height() > vista.height() ? r.top() == 0 : r.top() >= 0 && r.bottom() <= vista.bottom();
+                if (!x || !y)
+                    falhas << onde + QStringLiteral(": fora da vista");
+            }
+        };
+
+        QVERIFY2(entra(), qPrintable(caso));
+        for (plat::BotaoOpcao* o : std::as_const(opcoes)) {
+            const QString passo = QStringLiteral("clique em %1").arg(o->text());
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(4, o->height() / 2));
+            QVERIFY2(o->value(), qPrintable(caso + QStringLiteral(", ") + passo));
+            confere(passo);
+        }
+
+        QVERIFY2(entra(), qPrintable(caso));
+        for (int k = 0; k < opcoes.size(); ++k) {
+            plat::BotaoOpcao* o = opcoes.at(k);
+            // Tab from the last list, and on past any field between it and the options, lands
+            // on the group's stop: the option chosen, or the first.
+            plat::Lista* ultima = listas.constLast();
+            ultima->setFocus(Qt::TabFocusReason);
+            Processa();
+            for (int tabs = 0; tabs < 3 && !opcoes.contains(QApplication::focusWidget()); ++tabs) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                confere(QStringLiteral("Tab para %1").arg(o->text()), opcoes.contains(QApplication::focusWidget()));
+            }
+            plat::BotaoOpcao* parada = opcoes.at(std::max(0, k - 1));
+            QVERIFY2(QApplication::focusWidget() == parada, qPrintable(caso));
+            const QString passo = QStringLiteral("%1 para %2").arg(QLatin1String(k == 0 ? "espaço" : "seta"), o->text());
+            QTest::keyClick(parada, k == 0 ? Qt::Key_Space : Qt::Key_Right);
+            QVERIFY2(o->value(), qPrintable(caso + QStringLiteral(", ") + passo));
+            confere(passo);
+            if (QApplication::focusWidget() == o) {
+                const QString tab = QStringLiteral("Tab de %1").arg(o->text());
+                QTest::keyClick(o, Qt::Key_Tab);
+                confere(tab);
+                // On into the chosen kind's entry, not past it.
+                if (!entradas.at(k)->isAncestorOf(QApplication::focusWidget()))
+                    falhas << QStringLiteral("%1, %2: foco em %3, fora de %4")
+                                  .arg(caso, tab, teste::NomeDoControle(QApplication::focusWidget()),
+                                       entradas.at(k)->objectName());
+            }
+        }
+    }
+
 private slots:
     void cabeNaTela()
     {
@@ -1368,12 +1505,14 @@ private slots:
         QVERIFY(internas);
         teste::ClicaAba(internas, subPagina);
         Processa();
-        auto* rolagem = qobject_cast<QScrollArea*>(internas->currentWidget());
-        QVERIFY(rolagem && rolagem->isVisible());
+        // The scroll area the lists lie in: the page's, or on a page whose choices stay above
+        // the entries, its top's.
+        auto* ultima = qobject_cast<plat::Lista*>(teste::Controle(janela, listas.constLast()));
+        QVERIFY(ultima && !plat::RolagensEmVolta(ultima).isEmpty());
+        QScrollArea* rolagem = plat::RolagensEmVolta(ultima).constFirst();
+        QVERIFY(rolagem->isVisible() && (rolagem == internas->currentWidget() || internas->currentWidget()->isAncestorOf(rolagem)));
         // The page must be wider than its view, the last list beyond its right edge, or the row
         // would prove nothing.
-        auto* ultima = qobject_cast<plat::Lista*>(teste::Controle(janela, listas.constLast()));
-        QVERIFY(ultima);
         QVERIFY(ultima->mapTo(rolagem->viewport(), QPoint(ultima->width(), 0)).x() > rolagem->viewport()->width());
         const auto inteiro = [&](const QWidget* w) {
             return rolagem->viewport()->rect().contains(QRect(w->mapTo(rolagem->viewport(), QPoint(0, 0)), w->size()));
@@ -1398,6 +1537,48 @@ private slots:
             QVERIFY2(rolagem->horizontalScrollBar()->value() == 0 && inteiro(quadro) && inteiro(primeira),
                      qPrintable(QStringLiteral("%1: página rolada para %2").arg(nome).arg(rolagem->horizontalScrollBar()->value())));
         }
+    }
+
+    // The documents sub-pages of the foreign products and of the PI sem PPB insumos, both
+    // windows, at 9, 12 and 22 px, the kind's entry and list shown taller and (at 22 px) wider
+    // than the view. The clerk chooses DI, DSI and NF in turn, by clicks, or by keys: Tab from
+    // the last list to the options, Space on the first, the arrow to each next, and Tab on into
+    // the entry where the choice left the focus on the option. After every step the focus is in
+    // view wherever the choice sent it (the kind's list, a field its first row refuses), and so
+    // are the three options, the product, item or insumo chosen and the destination from its
+    // start (at 22 px the monthly one reaches past the window's edge). One program for all: a
+    // window opened after the font changed is built in it.
+    void escolhaDoTipoMantemAsEscolhas()
+    {
+        const QFont antes = QApplication::font();
+        const auto restaura = qScopeGuard([&] { QApplication::setFont(antes); });
+        Programa1024 p;
+        QStringList falhas;
+        for (int tamanho : {9, 12, 22})
+            for (bool mensal : {true, false}) {
+                QFont fonte = antes;
+                fonte.setPixelSize(tamanho);
+                QApplication::setFont(fonte);
+                const QString caso = QStringLiteral("%1 px %2").arg(tamanho).arg(QLatin1String(mensal ? "mensal" : "individual"));
+                const int codigo = mensal ? int(vut::frmCodVUTmensalNovo) : int(vut::frmCodVUTindividualNovo);
+                auto* janela = mensal ? p.abre(codigo, QStringLiteral("00012/09"), vut::enmAbrirMensal)
+                                      : p.abre(codigo, QStringLiteral("00345/11"), vut::enmAbrirIndividual);
+                QVERIFY2(janela, qPrintable(caso));
+                for (bool insumo : {false, true}) {
+                    escolheOsTipos(janela, PaginaDosTiposDe(mensal, insumo),
+                                   caso + QLatin1String(insumo ? " PI sem PPB" : " PE"), falhas);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+                p.mensagens.responde(plat::Resposta::Nao);
+                p.principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+                Processa();
+                p.mensagens.esqueceRespostas();
+                QVERIFY2(!vut::Formulario(codigo), qPrintable(caso));
+            }
+        for (const QString& f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
     }
 
     // The assistant at every font size, in the list of its five modes and in its copy frame:

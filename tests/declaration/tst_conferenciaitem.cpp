@@ -1,8 +1,11 @@
 // The agreement checks that item pages of both declaration windows share when a further row of
 // a stored product or insumo must match it.
+#include "database/Recordset.h"
 #include "declaration/ConferenciaItem.h"
 #include "reference/UnidadeMedida.h"
 
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace vut;
@@ -68,6 +71,49 @@ private slots:
         QCOMPARE(UnidadesIguais(armazenada, escolhida), iguais || ChaveUnidade(escolhida).isEmpty());
         QCOMPARE(ChaveUnidade(escolhida) == ChaveUnidade(armazenada), iguais);
         QCOMPARE(UnidadeMantida(escolhida, armazenada), iguais ? armazenada : escolhida);
+    }
+
+    // What a product's stored rows give a choice to agree with: the first unit a row names, the
+    // row being altered left out, and the rows without one, each item once however many
+    // destinations share it. Rows are "destination|item|unit".
+    void unidadeDasLinhas_data()
+    {
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<qint64>("alterada"); // destination, 0: none
+        QTest::addColumn<QString>("referencia");
+        QTest::addColumn<QList<qint64>>("semUnidade");
+        QTest::newRow("primeira sem unidade") << QStringList{"1|1|", "2|2|CAIXA", "3|3|UNIDADE"} << qint64(0)
+                                              << "CAIXA" << QList<qint64>{1};
+        QTest::newRow("a alterada fica de fora") << QStringList{"1|1|CAIXA", "2|2|", "3|3|  "} << qint64(1) << ""
+                                                 << QList<qint64>{2, 3};
+        QTest::newRow("outra alterada") << QStringList{"1|1|", "2|2|CAIXA", "3|3|"} << qint64(3) << "CAIXA"
+                                        << QList<qint64>{1};
+        QTest::newRow("espaço inseparável não é unidade")
+            << QStringList{QStringLiteral("1|1|\u00A0 "), "2|2| UNIDADE "} << qint64(0) << " UNIDADE "
+            << QList<qint64>{1};
+        QTest::newRow("destinos de um item") << QStringList{"1|7|", "2|7|", "3|8|CAIXA"} << qint64(0) << "CAIXA"
+                                             << QList<qint64>{7};
+        QTest::newRow("nenhuma linha") << QStringList{} << qint64(0) << "" << QList<qint64>{};
+    }
+    void unidadeDasLinhas()
+    {
+        QFETCH(QStringList, linhas);
+        QFETCH(qint64, alterada);
+        QFETCH(QString, referencia);
+        QFETCH(QList<qint64>, semUnidade);
+        QSqlRecord campos;
+        campos.append(QSqlField(QStringLiteral("ID_DEST"), QMetaType(QMetaType::LongLong)));
+        campos.append(QSqlField(QStringLiteral("ID_ITEM"), QMetaType(QMetaType::LongLong)));
+        campos.append(QSqlField(QStringLiteral("UNIDADE"), QMetaType(QMetaType::QString)));
+        QVector<QVariant> valores;
+        for (const QString& l : linhas)
+            valores << l.section(u'|', 0, 0).toLongLong() << l.section(u'|', 1, 1).toLongLong() << l.section(u'|', 2);
+        Recordset rs;
+        rs.preenche(campos, valores, linhas.size());
+        const UnidadeDasLinhas u = LeUnidadeDasLinhas(rs, {"T", "ID_ITEM", "UNIDADE"}, "ID_DEST", alterada);
+        QCOMPARE(u.referencia, referencia);
+        QCOMPARE(u.semUnidade, semUnidade);
+        QCOMPARE(rs.absolutePosition(), 1); // the current row left where it was
     }
 
     void mensagens()

@@ -367,12 +367,12 @@ private slots:
         retificacao("00001/10", "01", "2", "5,00");
         retificacao("00001/10", "9", "1", "6,00"); // no slot
         retificacao("00001/10", "1", "1", "8,00"); // no slot
-        // Rectification values are written only under the rectified number.
-        executa(QStringLiteral("UPDATE VUT SET NR_VUT = '2600000128'"));
+        // Values are written only under their ticked boxes, a rectification's with its number.
+        executa(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'S', IND_RETIFICACAO = 'S', NR_VUT = '2600000128'"));
         grava(QStringLiteral("00001/10"));
         const QList<QByteArray> r = registros(QStringLiteral("0000110"));
         QCOMPARE(r.size(), 5);
-        QByteArray r02 = QByteArray("02N") + QByteArray("N000000000000000").repeated(35);
+        QByteArray r02 = QByteArray("02S") + QByteArray("N000000000000000").repeated(35);
         r02.replace(3 + 16 * 13, 16, "S000000000001234"); // slot 14: column 212, value 213 to 227
         r02.replace(3 + 16 * 33, 16, "S000000000000000"); // slot 34
         QCOMPARE(r.at(2), r02);
@@ -382,23 +382,32 @@ private slots:
         QCOMPARE(r.at(3), r03);
     }
 
-    // A rectifying declaration, or one holding rectification values, without the rectified
-    // number would come back as an original: the write stops at record 03's number. Neither, or
-    // with the number, it is written.
+    // A rectifying declaration without the rectified number would come back as an original: the
+    // write stops at record 03's number. With the number it is written with its values. One
+    // whose Retificação box is unticked is written as no retificação, as its window shows it,
+    // whatever number or values it keeps under the box.
     void retificacaoSemNumero_data()
     {
         QTest::addColumn<QVariant>("indicador");
         QTest::addColumn<QVariant>("numero");
         QTest::addColumn<bool>("valores");
         QTest::addColumn<bool>("recusada");
-        QTest::newRow("retificadora, numero nulo") << QVariant(QStringLiteral("S")) << QVariant() << false << true;
-        QTest::newRow("retificadora, numero vazio") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("")) << false << true;
-        QTest::newRow("retificadora, numero em branco") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("   ")) << false << true;
-        QTest::newRow("retificadora, numero zero") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("0")) << false << true;
-        QTest::newRow("valores sem numero") << QVariant(QStringLiteral("N")) << QVariant() << true << true;
-        QTest::newRow("valores, indicador nulo, sem numero") << QVariant() << QVariant() << true << true;
-        QTest::newRow("retificadora com numero") << QVariant(QStringLiteral("S")) << QVariant(QStringLiteral("2600000128")) << true << false;
-        QTest::newRow("original sem numero") << QVariant(QStringLiteral("N")) << QVariant() << false << false;
+        const QVariant S(QStringLiteral("S"));
+        const QVariant N(QStringLiteral("N"));
+        const QVariant numero(QStringLiteral("2600000128"));
+        QTest::newRow("retificadora, numero nulo") << S << QVariant() << false << true;
+        QTest::newRow("retificadora, numero vazio") << S << QVariant(QStringLiteral("")) << false << true;
+        QTest::newRow("retificadora, numero em branco") << S << QVariant(QStringLiteral("   ")) << false << true;
+        QTest::newRow("retificadora, numero zero") << S << QVariant(QStringLiteral("0")) << false << true;
+        QTest::newRow("retificadora, valores sem numero") << S << QVariant() << true << true;
+        QTest::newRow("valores sem numero") << N << QVariant() << true << false;
+        QTest::newRow("valores, indicador nulo, sem numero") << QVariant() << QVariant() << true << false;
+        QTest::newRow("retificadora com numero") << S << numero << true << false;
+        QTest::newRow("numero e valores sob N") << N << numero << true << false;
+        QTest::newRow("numero e valores, indicador nulo") << QVariant() << numero << true << false;
+        QTest::newRow("numero, indicador em branco") << QVariant(QStringLiteral(" ")) << numero << false << false;
+        QTest::newRow("numero, indicador minusculo") << QVariant(QStringLiteral("s")) << numero << false << false;
+        QTest::newRow("original sem numero") << N << QVariant() << false << false;
         QTest::newRow("indicador nulo sem numero") << QVariant() << QVariant() << false << false;
     }
     void retificacaoSemNumero()
@@ -423,8 +432,12 @@ private slots:
             return;
         }
         verificaSucesso();
-        QCOMPARE(registros(QStringLiteral("0000110")).value(3).mid(2, 10),
-                 numero.isNull() ? QByteArray(10, '0') : numero.toString().toLatin1());
+        QByteArray r03 = QByteArray("03") + QByteArray(10 + 17 + 15 * 33, '0');
+        if (indicador == QVariant(QStringLiteral("S"))) {
+            r03.replace(2, 10, numero.toString().toLatin1());
+            r03.replace(29, 15, "000000000000500");
+        }
+        QCOMPARE(registros(QStringLiteral("0000110")).value(3), r03);
     }
 
     // A type code other than "1" or "2" is written, and its records walked, as the kind the
@@ -514,7 +527,8 @@ private slots:
     }
 
     // Record 02's judicial order flag is "S" only where the declaration stores "S"; anything
-    // else, NULL included, is the "N" the windows show and the reader knows.
+    // else, NULL included, is the "N" the windows show and the reader knows. Its values are
+    // declared only under the "S": the windows show none under an unticked box.
     void indicadorMandado_data()
     {
         QTest::addColumn<QVariant>("guardado");
@@ -532,32 +546,56 @@ private slots:
         QFETCH(char, gravado);
         declaracaoSimples();
         executa(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = ?"), {guardado});
+        mandado("00001/10", "1", "3", "5,00"); // slot 1
         grava(QStringLiteral("00001/10"));
         verificaSucesso();
         const QByteArray r02 = registros(QStringLiteral("0000110")).value(2);
         QCOMPARE(r02.size(), 563);
         QCOMPARE(r02.at(2), gravado);
+        QCOMPARE(r02.mid(3, 16), QByteArray(gravado == 'S' ? "S000000000000500" : "N000000000000000"));
+        QCOMPARE(r02.mid(19), QByteArray("N000000000000000").repeated(34));
     }
 
+    // The numbers at their widths; each is declared only under the box its window shows it
+    // with: the rectified number under Retificação, the process number under Restituição.
     void numerosRetificadoEProcesso_data()
     {
         QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("retificacao");
+        QTest::addColumn<QString>("restituicao");
         QTest::addColumn<QByteArray>("vut");
         QTest::addColumn<QByteArray>("processo");
-        QTest::newRow("nulo") << QVariant() << QByteArray("0000000000") << QByteArray("00000000000000000");
-        QTest::newRow("vazio") << QVariant(QString("")) << QByteArray("0000000000") << QByteArray("00000000000000000");
-        QTest::newRow("um branco") << QVariant(QString(" ")) << QByteArray("0000000000")
-                                   << QByteArray("00000000000000000");
-        QTest::newRow("valor") << QVariant(QString("98765")) << QByteArray("0000098765")
+        const QByteArray vutZeros(10, '0');
+        const QByteArray processoZeros(17, '0');
+        QTest::newRow("nulo") << QVariant() << "N" << "N" << vutZeros << processoZeros;
+        QTest::newRow("vazio") << QVariant(QString("")) << "N" << "N" << vutZeros << processoZeros;
+        QTest::newRow("um branco") << QVariant(QString(" ")) << "N" << "N" << vutZeros << processoZeros;
+        QTest::newRow("processo nulo na restituicao")
+            << QVariant() << "S" << "S" << QByteArray("0000098765") << processoZeros;
+        QTest::newRow("processo em branco na restituicao")
+            << QVariant(QString(" ")) << "S" << "S" << QByteArray("0000098765") << processoZeros;
+        QTest::newRow("valor") << QVariant(QString("98765")) << "S" << "S" << QByteArray("0000098765")
                                << QByteArray("00000000000098765");
+        QTest::newRow("valor sem restituicao") << QVariant(QString("98765")) << "S" << "N"
+                                               << QByteArray("0000098765") << processoZeros;
+        QTest::newRow("valor sem retificacao") << QVariant(QString("98765")) << "N" << "S" << vutZeros
+                                               << processoZeros;
+        QTest::newRow("valor, restituicao nula") << QVariant(QString("98765")) << "S" << QString()
+                                                 << QByteArray("0000098765") << processoZeros;
     }
     void numerosRetificadoEProcesso()
     {
         QFETCH(QVariant, valor);
+        QFETCH(QString, retificacao);
+        QFETCH(QString, restituicao);
         QFETCH(QByteArray, vut);
         QFETCH(QByteArray, processo);
         declaracaoSimples();
-        executa(QStringLiteral("UPDATE VUT SET NR_VUT = ?, NR_PROC_ADM_FISCAL = ?"), {valor, valor});
+        // A retificação is written only with its number: its rows write the one it has.
+        const QVariant numero = retificacao == QLatin1String("S") ? QVariant(QStringLiteral("98765")) : valor;
+        executa(QStringLiteral("UPDATE VUT SET IND_RETIFICACAO = ?, NR_VUT = ?, IND_RESTITUICAO = ?, "
+                               "NR_PROC_ADM_FISCAL = ?"),
+                {retificacao, numero, restituicao.isNull() ? QVariant() : QVariant(restituicao), valor});
         grava(QStringLiteral("00001/10"));
         const QByteArray r03 = registros(QStringLiteral("0000110")).value(3);
         QCOMPARE(r03.mid(2, 10), vut);
@@ -574,6 +612,14 @@ private slots:
         const auto t = [](TipoCampo k) { return int(k); };
         QTest::newRow("texto") << t(TipoCampo::Texto) << QVariant("Aé") << QByteArray("A\xe9  ");
         QTest::newRow("texto ausente") << t(TipoCampo::Texto) << QVariant() << QByteArray("    ");
+        // Codes and units without the blanks around them, as the reader keeps them; a control
+        // character is a blank in the file, and goes with them.
+        QTest::newRow("codigo de produto com brancos") << t(TipoCampo::CodigoItem) << QVariant(" AB ")
+                                                       << QByteArray("AB  ");
+        QTest::newRow("codigo de produto ausente") << t(TipoCampo::CodigoItem) << QVariant() << QByteArray("    ");
+        QTest::newRow("unidade com brancos e cortada") << t(TipoCampo::UnidadeMedida) << QVariant("  CAIXAS ")
+                                                       << QByteArray("CAIX");
+        QTest::newRow("unidade com controle") << t(TipoCampo::UnidadeMedida) << QVariant("\tUN") << QByteArray("UN  ");
         QTest::newRow("codigo") << t(TipoCampo::Codigo) << QVariant("12") << QByteArray("0012");
         QTest::newRow("codigo ausente") << t(TipoCampo::Codigo) << QVariant("") << QByteArray("0000");
         QTest::newRow("destinatario") << t(TipoCampo::NumeroDestinatario) << QVariant("12") << QByteArray("  12");

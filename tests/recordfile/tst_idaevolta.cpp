@@ -253,9 +253,16 @@ const QList<Diferenca>& diferencas()
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
                            return o.value(col).trimmed().isEmpty() && l.value(col) == QString(17, QLatin1Char('0'));
                        }};
-        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RETIFICACAO"), QStringLiteral("a rectified number in record 03 reads as rectifying"),
-                       [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
-                           return !vazio(c(o, "NR_VUT")) && l.value(col) == QLatin1String("S");
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"),
+                       QStringLiteral("a process number is declared only under a ticked restituição of a retificação: zeros"),
+                       [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return !(c(o, "IND_RETIFICACAO") == S && c(o, "IND_RESTITUICAO") == S)
+                                  && l.value(col) == QString(17, QLatin1Char('0'));
+                       }};
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_VUT"),
+                       QStringLiteral("a rectified number is declared only under a ticked Retificação: none, empty"),
+                       [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
+                           return c(o, "IND_RETIFICACAO") != S && vazio(l.value(col));
                        }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RESTITUICAO"), QStringLiteral("no record carries it: \"N\""),
                        [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return l.value(col) == QLatin1String("N"); }};
@@ -498,6 +505,53 @@ const QList<Diferenca>& diferencas()
             r << Diferenca{QStringLiteral("ITEM_DSI_INS_MEN"), QString::fromLatin1(col),
                            QStringLiteral("a DSI's values are written only under its own suspension \"S\""),
                            vazioSe([S](const Linha& o) { return c(o, "IND_SUSP_PIS_COFINS") != S; })};
+        // What the windows keep as a zero where the source holds none: a freight or insurance
+        // left blank where a document's values are open (stored as 0 without currency), the total
+        // of a monthly obsolete DI, a rate beside its justification. The file's zeros are that 0.
+        const auto zeroSe = [](std::function<bool(const Linha& o, const Contexto& ctx)> condicao) -> A {
+            return [condicao](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+                return vazio(o.value(col)) && valorZero(l.value(col)) && condicao(o, ctx);
+            };
+        };
+        const auto diAberta = [](const char* tabelaDI, std::function<bool(const Linha& di)> aberta) {
+            return [tabelaDI, aberta](const Linha& o, const Contexto& ctx) {
+                return aberta(linhaDe(ctx, tabelaDI, "ID_ITEM_DI", c(o, "ID_ITEM_DI")));
+            };
+        };
+        const auto peAberta = [S, N](const Linha& di) {
+            return (c(di, "IND_DL_288_67") == S && c(di, "IND_OBSOLE_RESIDUO") == N) || c(di, "IND_SUSP_PIS_COFINS") == S;
+        };
+        const QString freteOuSeguro = QStringLiteral("a freight or insurance left blank where the document's values are open is kept as 0");
+        for (const auto& [t, frete, seguro] : {std::tuple{"ITEM_DSI_PE_MEN", "VL_FRETE_UNID_INT", "VL_SEGURO_UNID_INT"},
+                                               std::tuple{"ITEM_DSI_PE_IND", "VL_FRETE_UNID_INT", "VL_SEGURO_UNID_INT"},
+                                               std::tuple{"ITEM_DSI_INS_MEN", "VL_FRETE_UNID_INT", "VL_SEGURO_UNID_INT"},
+                                               std::tuple{"ITEM_DSI_INS_IND", "VL_FRETE_UNID_INT", "VL_SEGURO_UNID_INT"}})
+            for (const char* col : {frete, seguro})
+                r << Diferenca{QString::fromLatin1(t), QString::fromLatin1(col), freteOuSeguro,
+                               zeroSe([S](const Linha& o, const Contexto&) { return c(o, "IND_SUSP_PIS_COFINS") == S; })};
+        for (const char* col : {"VL_FRETE_UNID_INT", "VL_SEGURO_UNID_INT"}) {
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE_MEN"), QString::fromLatin1(col), freteOuSeguro,
+                           zeroSe(diAberta("ITEM_DI_PE_MEN", peAberta))};
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS_MEN"), QString::fromLatin1(col), freteOuSeguro,
+                           zeroSe(diAberta("ITEM_DI_INS_MEN", [S](const Linha& di) {
+                               return c(di, "IND_DL_288_67") == S || c(di, "IND_SUSP_PIS_COFINS") == S;
+                           }))};
+        }
+        for (const char* col : {"VL_FRETE_UNID_NFS", "VL_SEGURO_UNID_NFS"}) {
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QString::fromLatin1(col), freteOuSeguro,
+                           zeroSe(diAberta("ITEM_DI_PE_IND", peAberta))};
+            r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS"), QString::fromLatin1(col), freteOuSeguro,
+                           zeroSe(diAberta("ITEM_DI_INS_IND", [S](const Linha& di) { return c(di, "IND_DL_288_67") == S; }))};
+        }
+        r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE_MEN"), QStringLiteral("VL_TOT_PROD_OBSOLE"),
+                       QStringLiteral("an obsolete DI's total is kept as 0 where the page takes one"),
+                       zeroSe(diAberta("ITEM_DI_PE_MEN", [S](const Linha& di) { return c(di, "IND_OBSOLE_RESIDUO") == S; }))};
+        for (const char* t : {"JUST_DIF_ALIQ_PROD_VUT_MEN", "JUST_DIF_ALIQ_PROD_VUT_IND", "JUST_DIF_ALIQ_INS_VUT_MEN",
+                              "JUST_DIF_ALIQ_INS_VUT_IND"})
+            for (const auto& [just, aliq] : {std::pair{"JUST_II_DIF_TEC", "ALIQ_II_DIF_TEC"}, std::pair{"JUST_IPI_DIF_TIPI", "ALIQ_IPI_DIF_TIPI"}})
+                r << Diferenca{QString::fromLatin1(t), QString::fromLatin1(aliq),
+                               QStringLiteral("beside its justification a rate is the one the clerk typed, 0 when none"),
+                               zeroSe([just = just](const Linha& o, const Contexto&) { return !c(o, just).trimmed().isEmpty(); })};
         // Everywhere.
         r << Diferenca{{}, {}, QStringLiteral("an absent value reads back as empty text"),
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
@@ -529,12 +583,18 @@ QString paiDasLinhasAMais(const QString& tabela)
     return QString();
 }
 
-// A row present only in the database read: nothing but its keys and empty values.
+// A row present only in the database read: nothing but its keys and empty values, or the 0 a
+// freight or insurance of open values, or an obsolete DI's total, reads back as.
 bool linhaAMais(const QString& pai, const Linha& lido)
 {
-    for (auto it = lido.begin(); it != lido.end(); ++it)
-        if (it.key() != QLatin1String("ID_ITEM_IMP_288") && it.key() != pai && !vazio(it.value()))
+    for (auto it = lido.begin(); it != lido.end(); ++it) {
+        const QString& col = it.key();
+        const bool zeroDaJanela = col.startsWith(QLatin1String("VL_FRETE_")) || col.startsWith(QLatin1String("VL_SEGURO_"))
+                                  || col == QLatin1String("VL_TOT_PROD_OBSOLE");
+        if (col != QLatin1String("ID_ITEM_IMP_288") && col != pai && !vazio(it.value())
+            && !(zeroDaJanela && valorZero(it.value())))
             return false;
+    }
     return true;
 }
 
@@ -953,11 +1013,11 @@ void aliquotaSemJustificativaMensal()
     destinoMensal(pe, "2", "2,00000");
 }
 
-// Rectification values kept under no rectified number: written in record 03's slots, which are
-// not read under a number of ten zeros.
+// A retificação with its values but no rectified number: its record 03 slots would not be read
+// under a number of ten zeros.
 void valoresSemNumeroRetificado()
 {
-    vut("00347/11", "1", "N", QVariant(), QVariant());
+    vut("00347/11", "1", "N", QVariant(), QStringLiteral("S"));
     valores("00347/11");
     nota("00347/11");
 }
@@ -1724,7 +1784,7 @@ private slots:
     }
 
     // What the reader would not read stops the write, naming the record and column, with no file
-    // left: rectification values under no rectified number, a rate beside a blank justification.
+    // left: a retificação's values under no rectified number, a rate beside a blank justification.
     void naoLidoRecusaGravacao_data()
     {
         QTest::addColumn<int>("caso");

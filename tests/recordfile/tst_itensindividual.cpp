@@ -215,7 +215,7 @@ private slots:
                 << QList<QByteArray>{r.bytes()}
                 << Tabelas{{"ITEM_NFS", {PE1}},
                            {"ITEM_NFS_PE", {PE1_VALORES}},
-                           {"JUST_DIF_ALIQ_PROD_VUT_IND", {QStringLiteral("1|JUST II||IPI DIFERENTE DA TIPI|0,05")}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_IND", {QStringLiteral("1|JUST II|0,00|IPI DIFERENTE DA TIPI|0,05")}},
                            {"PRODUTO", {PRODUTO1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
         }
@@ -260,18 +260,72 @@ private slots:
             s.moedaFrete = "000";
             s.seguro = zeros(20);
             s.moedaSeguro = "000";
-            // The last field missing: extended with a blank.
+            // The last field missing: extended with a blank. The suspended DI's values are open:
+            // its freight and insurance of zeros are the 0 the page keeps for them.
             QTest::newRow("DI e DSI de zeros")
                 << QList<QByteArray>{Reg11{}.bytes(), Reg13{}.bytes(), d.bytes(), s.bytes().left(113)}
                 << Tabelas{{"ITEM_NFS", {PE1}},
                            {"ITEM_NFS_PE", {PE1_VALORES}},
                            {"ITEM_DI_PE_IND", {DI1, QStringLiteral("2|1||000000000012345|001|02|N|N||<NULL>|S")}},
                            {"ITEM_IMPORT_288_PE",
-                            {IMP1, QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|")}},
+                            {IMP1, QStringLiteral("2|2|||<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|")}},
                            {"ITEM_DSI_PE_IND",
                             {QStringLiteral("1|1||000000000000077|003||<NULL>||||||| ")}},
                            {"PRODUTO", {PRODUTO1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
+        }
+        {
+            // Where the page keeps a 0, the file's zeros are that 0: a rate beside its
+            // justification, the freight and insurance of open values (a Decreto-Lei DI without
+            // obsolescence, a suspended DSI), a DCR's coefficient. Beside no justification, under
+            // closed values, for an obsolete DI's total (the page keeps none) and for a DCR-E,
+            // zeros stay empty.
+            Reg11 r;
+            r.justII = "II ZERO";
+            r.justIPI = "IPI ZERO";
+            Reg13 aberta;
+            aberta.suspensao = "N";
+            aberta.frete = zeros(20);
+            aberta.moedaFrete = "000";
+            aberta.seguro = zeros(20);
+            aberta.moedaSeguro = "000";
+            aberta.total = zeros(15);
+            Reg13 obsoleta = aberta;
+            obsoleta.obsoleto = "S";
+            Reg14 suspensa;
+            suspensa.suspensao = "S";
+            suspensa.frete = zeros(20);
+            suspensa.moedaFrete = "000";
+            suspensa.seguro = zeros(20);
+            suspensa.moedaSeguro = "000";
+            Reg14 semSuspensao = suspensa;
+            semSuspensao.suspensao = "N";
+            Reg21 dcr;
+            dcr.dcre = zeros(10);
+            dcr.dcr = "000005678";
+            dcr.coeficiente = zeros(5);
+            Reg21 dcre;
+            dcre.coeficiente = zeros(5);
+            QTest::newRow("zeros que a pagina guarda")
+                << QList<QByteArray>{r.bytes(), aberta.bytes(), obsoleta.bytes(), suspensa.bytes(), semSuspensao.bytes(),
+                                     dcr.bytes(), dcre.bytes()}
+                << Tabelas{{"ITEM_NFS", {PE1, item21(2), item21(3)}},
+                           {"ITEM_NFS_PE", {PE1_VALORES}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_IND", {QStringLiteral("1|II ZERO|0,00|IPI ZERO|0,00")}},
+                           {"ITEM_DI_PE_IND",
+                            {QStringLiteral("1|1|0912345678||001|02|S|N|2,00000|<NULL>|N"),
+                             QStringLiteral("2|1|0912345678||001|02|S|S|2,00000|<NULL>|N")}},
+                           {"ITEM_IMPORT_288_PE",
+                            {QStringLiteral("1|1|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|"),
+                             QStringLiteral("2|2|220|0,0100000|<NULL>|||<NULL>|||<NULL>|")}},
+                           {"ITEM_DSI_PE_IND",
+                            {QStringLiteral("1|1|0987654321||003|3,00000|<NULL>|220|0,0400000||0,0000000||0,0000000|S"),
+                             QStringLiteral("2|1|0987654321||003|3,00000|<NULL>|220|0,0400000|||||N")}},
+                           {"ITEM_NFS_PI_COM_PPB", {QStringLiteral("2|2|0,0165000|0,0760000"), QStringLiteral("3|1|0,0165000|0,0760000")}},
+                           {"DCRE", {QStringLiteral("1|3|1234|7,00000")}},
+                           {"DCR", {QStringLiteral("1|2|5678|0,00|7,00000|0,1500000")}},
+                           {"PRODUTO", {PRODUTO1, QStringLiteral("PROD2|PRODUTO DOIS")}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
             Reg21 dcre;
@@ -448,6 +502,47 @@ private slots:
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
+            // Where the page keeps a 0, the file's zeros are that 0: a rate beside its
+            // justification, the freight and insurance of a DI under the Decreto-Lei (the only
+            // flag under which the writer gives them) and of a suspended DSI.
+            Reg33 comJust;
+            comJust.justII = "II ZERO";
+            comJust.justIPI = "IPI ZERO";
+            Reg35 decreto;
+            decreto.suspensao = "N";
+            decreto.frete = zeros(20);
+            decreto.moedaFrete = "000";
+            decreto.seguro = zeros(20);
+            decreto.moedaSeguro = "000";
+            Reg35 suspensa = decreto;
+            suspensa.dl288 = "N";
+            suspensa.suspensao = "S";
+            Reg36 s36;
+            s36.suspensao = "S";
+            s36.frete = zeros(20);
+            s36.moedaFrete = "000";
+            s36.seguro = zeros(20);
+            s36.moedaSeguro = "000";
+            QTest::newRow("zeros que a pagina guarda no insumo")
+                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), comJust.bytes(), decreto.bytes(), suspensa.bytes(),
+                                     s36.bytes()}
+                << Tabelas{{"ITEM_NFS", {PSP1}},
+                           {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
+                           {"INSUMO_ITEM_NFS", {insumo(1, 1)}},
+                           {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("1|II ZERO|0,00|IPI ZERO|0,00")}},
+                           {"INSUMO_VUT_IND", {QStringLiteral("INS1|10,00000")}},
+                           {"ITEM_DI_INS_IND",
+                            {diInsumo(1, 1, QStringLiteral("N")),
+                             QString(diInsumo(2, 1)).replace(QStringLiteral("|03|S|"), QStringLiteral("|03|N|"))}},
+                           {"ITEM_IMPORT_288_INS",
+                            {QStringLiteral("1|1|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|<NULL>"),
+                             QStringLiteral("2|2|220|0,0100000|<NULL>|||<NULL>|||<NULL>|<NULL>")}},
+                           {"ITEM_DSI_INS_IND",
+                            {QStringLiteral("1|1|0922222222||004|3,00000|<NULL>|220|0,0400000||0,0000000||0,0000000|S")}},
+                           {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
+        }
+        {
             // Cut before the suspension flag: a blank flag. A DI under "N" still has its values row.
             Reg35 n;
             n.dl288 = "N";
@@ -496,7 +591,7 @@ private slots:
                 << Tabelas{{"ITEM_NFS", {PSP1}},
                            {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
                            {"INSUMO_ITEM_NFS", {insumo(1, 1, QStringLiteral("IN'S"), QStringLiteral("D'AGUA"))}},
-                           {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("1|||O'K|")}},
+                           {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("1|||O'K|0,00")}},
                            {"INSUMO_VUT_IND", {QStringLiteral("IN'S|10,00000")}},
                            {"PRODUTO", {QStringLiteral("IN'S|D'AGUA"), PRODUTO_PSP1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};

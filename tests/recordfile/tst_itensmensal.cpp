@@ -368,7 +368,8 @@ private slots:
                        {"UNIDADE_MEDIDA", {UN, QStringLiteral("02|KG"), QStringLiteral("03|PC")}}};
         {
             // Zeros give empty text; a DI under "N" still has its import-values row; the last
-            // field of a short 13 or 14 is a blank.
+            // field of a short 13 or 14 is a blank. The first DI, suspended, has its values open:
+            // its freight and insurance of zeros are the 0 the page keeps for them.
             Reg13 d;
             d.di = zeros(10);
             d.diAntiga = "000000000012345";
@@ -407,10 +408,63 @@ private slots:
                             {QStringLiteral("1|1||000000000012345|001|02|N|N||<NULL>|S"),
                              QStringLiteral("2|1||000000000012345|001|02|N|N||<NULL>| ")}},
                            {"ITEM_IMPORT_288_PE_MEN",
-                            {QStringLiteral("1|1|||<NULL>|||<NULL>|||<NULL>|"), QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|")}},
+                            {QStringLiteral("1|1|||<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|"),
+                             QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|")}},
                            {"ITEM_DSI_PE_MEN", {QStringLiteral("1|1||000000000000077|||<NULL>||||||| ")}},
                            {"PRODUTO", {PRODUTO1}},
                            {"UNIDADE_MEDIDA", {UN}}};
+        }
+        {
+            // Where the page keeps a 0, the file's zeros are that 0: a rate beside its
+            // justification, the freight and insurance of open values (a Decreto-Lei DI without
+            // obsolescence, a suspended DSI), an obsolete DI's total, a DCR's coefficient. Beside
+            // no justification, under closed values and for a DCR-E, zeros stay empty.
+            Reg11 r;
+            r.justII = "II ZERO";
+            r.justIPI = "IPI ZERO";
+            Reg13 aberta;
+            aberta.suspensao = "N";
+            aberta.frete = zeros(20);
+            aberta.moedaFrete = "000";
+            aberta.seguro = zeros(20);
+            aberta.moedaSeguro = "000";
+            aberta.total = zeros(15);
+            Reg13 obsoleta = aberta;
+            obsoleta.obsoleto = "S";
+            Reg14 suspensa;
+            suspensa.suspensao = "S";
+            suspensa.frete = zeros(20);
+            suspensa.moedaFrete = "000";
+            suspensa.seguro = zeros(20);
+            suspensa.moedaSeguro = "000";
+            Reg14 semSuspensao = suspensa;
+            semSuspensao.suspensao = "N";
+            Reg21 dcr = r21();
+            dcr.dcre = zeros(10);
+            dcr.dcr = "000005678";
+            dcr.coeficiente = zeros(5);
+            Reg21 dcre = r21();
+            dcre.coeficiente = zeros(5);
+            QTest::newRow("zeros que a pagina guarda")
+                << QList<QByteArray>{m11(r), aberta.bytes(), obsoleta.bytes(), suspensa.bytes(), semSuspensao.bytes(),
+                                     dcr.bytes(), dcre.bytes()}
+                << Tabelas{{"ITEM_VUT_MEN", {pe(1), pi(2), pi(3)}},
+                           {"DESTINO_ITEM_VUT_MEN",
+                            {destinoPE(1, 1), QString(destinoPI(2, 2)).replace(QStringLiteral("|45,50|"), QStringLiteral("|0,00|")),
+                             QString(destinoPI(3, 3)).replace(QStringLiteral("|45,50|"), QStringLiteral("||"))}},
+                           {"JUST_DIF_ALIQ_PROD_VUT_MEN", {QStringLiteral("1|II ZERO|0,00|IPI ZERO|0,00")}},
+                           {"ITEM_DI_PE_MEN",
+                            {QStringLiteral("1|1|0912345678||001|02|S|N|2,00000|<NULL>|N"),
+                             QStringLiteral("2|1|0912345678||001|02|S|S|2,00000|<NULL>|N")}},
+                           {"ITEM_IMPORT_288_PE_MEN",
+                            {QStringLiteral("1|1|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|"),
+                             QStringLiteral("2|2|220|0,0100000|<NULL>|||<NULL>|||<NULL>|0,00")}},
+                           {"ITEM_DSI_PE_MEN",
+                            {QStringLiteral("1|1|0987654321||003|3,00000|<NULL>|220|0,0400000||0,0000000||0,0000000|S"),
+                             QStringLiteral("2|1|0987654321||003|3,00000|<NULL>|220|0,0400000|||||N")}},
+                           {"ITEM_VUT_MEN_PI_COM_PPB", {QStringLiteral("2|5678|2"), QStringLiteral("3|1234|1")}},
+                           {"PRODUTO", {PRODUTO1, PRODUTO2}},
+                           {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
             Reg21 dcr = r21();
@@ -593,6 +647,55 @@ private slots:
                            {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1)}},
                            {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1|||IPI DIFERENTE|7,00")}},
                            {"INSUMO_VUT", {totalInsumo()}},
+                           {"PRODUTO", PRODUTOS},
+                           {"UNIDADE_MEDIDA", UN_KG}};
+        }
+        {
+            // Where the page keeps a 0, the file's zeros are that 0: a rate beside its
+            // justification, the freight and insurance of a DI under the Decreto-Lei or the
+            // suspension and of a suspended DSI. Under neither flag they stay empty.
+            Reg33 comJust;
+            comJust.item = "000";
+            comJust.justII = "II ZERO";
+            comJust.justIPI = "IPI ZERO";
+            Reg35 decreto;
+            decreto.suspensao = "N";
+            decreto.frete = zeros(20);
+            decreto.moedaFrete = "000";
+            decreto.seguro = zeros(20);
+            decreto.moedaSeguro = "000";
+            Reg35 suspensa = decreto;
+            suspensa.dl288 = "N";
+            suspensa.suspensao = "S";
+            suspensa.adicao = "004";
+            Reg35 fechada = suspensa;
+            fechada.suspensao = "N";
+            fechada.adicao = "005";
+            Reg36 s36;
+            s36.suspensao = "S";
+            s36.frete = zeros(20);
+            s36.moedaFrete = "000";
+            s36.seguro = zeros(20);
+            s36.moedaSeguro = "000";
+            QTest::newRow("zeros que a pagina guarda")
+                << QList<QByteArray>{m31(), m32(), comJust.bytes(), m35(decreto), m35(suspensa), m35(fechada), m36(s36)}
+                << Tabelas{{"ITEM_VUT_MEN", {itemSemPPB(1)}},
+                           {"DESTINO_ITEM_VUT_MEN", {destinoSemPPB(1, 1, "1")}},
+                           {"INSUMO_ITEM_VUT_MEN", {insumo(1, 1)}},
+                           {"JUST_DIF_ALIQ_INS_VUT_MEN", {QStringLiteral("1|II ZERO|0,00|IPI ZERO|0,00")}},
+                           {"INSUMO_VUT", {totalInsumo()}},
+                           {"ITEM_DI_INS_MEN",
+                            {diInsumo(1, 1, QStringLiteral("INSUMO UM"), QStringLiteral("N")),
+                             QString(diInsumo(2, 1, QStringLiteral("INSUMO UM"), QStringLiteral("S")))
+                                 .replace(QStringLiteral("|002|03|S|"), QStringLiteral("|004|03|N|")),
+                             QString(diInsumo(3, 1, QStringLiteral("INSUMO UM"), QStringLiteral("N")))
+                                 .replace(QStringLiteral("|002|03|S|"), QStringLiteral("|005|03|N|"))}},
+                           {"ITEM_IMPORT_288_INS_MEN",
+                            {QStringLiteral("1|1|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>"),
+                             QStringLiteral("2|2|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>"),
+                             QStringLiteral("3|3|220|0,0100000|<NULL>|||<NULL>|||<NULL>")}},
+                           {"ITEM_DSI_INS_MEN",
+                            {QStringLiteral("1|@|1|INS1|1|0922222222||004|3,00000|<NULL>|220|0,0400000||0,0000000||0,0000000|S")}},
                            {"PRODUTO", PRODUTOS},
                            {"UNIDADE_MEDIDA", UN_KG}};
         }

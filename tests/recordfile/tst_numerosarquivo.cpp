@@ -178,6 +178,8 @@ struct CampoGravado {
     int coluna;
     int largura;
     const char* leitura; // the value read back
+    // The box the value is declared under, ticked first (none: the value needs none).
+    const char* caixa = nullptr;
 };
 
 const CampoGravado CAMPOS_GRAVADOS[] = {
@@ -192,7 +194,8 @@ const CampoGravado CAMPOS_GRAVADOS[] = {
     {"slot do registro 02",
      "INSERT INTO VALORES_DIVER_MANDADO (ID_VUT_MICRO, CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO) "
      "VALUES ('00345/11', '1', '3', ?)",
-     3, 5, 15, "SELECT VL_TOTAL_DIVER_MANDADO FROM VALORES_DIVER_MANDADO"},
+     3, 5, 15, "SELECT VL_TOTAL_DIVER_MANDADO FROM VALORES_DIVER_MANDADO",
+     "UPDATE VUT SET IND_MANDADO_JUDIC = 'S' WHERE ID_VUT_MICRO = '00345/11'"},
 };
 
 } // namespace
@@ -422,6 +425,8 @@ private slots:
             ncms();
             numaTransacao([&] {
                 teste::dourada::declaracaoIndividual();
+                if (c.caixa)
+                    ExecutaSQL(cn, Sql(QString::fromUtf8(c.caixa)));
                 ExecutaSQL(cn, Sql(QString::fromUtf8(c.define), {texto}));
             });
             QStringList arquivos;

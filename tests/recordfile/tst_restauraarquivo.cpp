@@ -387,6 +387,13 @@ private slots:
         QTest::newRow("zeros, letras, brancos") << zeros
                                                 << "1    |000123|00000000|34CDAB12|5101|1|12345678909|SP"
                                                 << "||" << "";
+        // The exit date and the CFOP a window left blank: written as zeros, read back blank.
+        Geral semSaida;
+        semSaida.saida = "00000000";
+        semSaida.cfop = "0000";
+        QTest::newRow("data de saida e CFOP de zeros") << semSaida
+                                                      << "1    |000123|15072009|||1|98765432000198|SP"
+                                                      << "001|1234|0000000000000056789" << "S";
     }
     void conversoesRegistro01()
     {

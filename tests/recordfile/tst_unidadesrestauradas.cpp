@@ -5,6 +5,7 @@
 // under other blanks; saved so and written again, the file reads back as altered. The tables
 // are the repository's sample files read by the table import, which pads every name to its field.
 #include "AssistenteTeste.h"
+#include "BancoAntigo.h"
 #include "DeclaracaoDourada.h"
 #include "IdaEVoltaJanela.h"
 #include "MensalTeste.h"
@@ -15,6 +16,8 @@
 #include "core/FormularioAtual.h"
 #include "core/JanelaDeclaracao.h"
 #include "database/AcessoDados.h"
+#include "database/ImportaBancoAnterior.h"
+#include "declaration/ConferenciaItem.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
@@ -30,7 +33,11 @@
 #include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
 
 using namespace vut;
 
@@ -238,21 +245,37 @@ struct Programa : teste::Ambiente {
         return c;
     }
 
-    // The row of `l` clicked on its page: its row number, 0 when the page does not list it.
-    // The unit list must show the row's unit, one that is the same unit.
-    int clica(const Linha& l)
+    // The page `p` brought forward, its rows those of the product `dono` where it lists a
+    // product's rows.
+    void mostra(const Pagina& p, const QString& dono)
     {
-        const Pagina& p = *l.pagina;
         for (const auto& [abas, pagina] : p.abas)
             teste::ClicaAba(controle<plat::Abas>(abas), pagina);
         if (p.opcao)
             teste::escolhe(controle<plat::BotaoOpcao>(p.opcao));
         if (p.dono)
-            teste::Escolhe(controle<plat::Lista>(p.dono), l.dono);
+            teste::Escolhe(controle<plat::Lista>(p.dono), dono);
+    }
+
+    // The row of `l` clicked on its page (the `qual`-th listing it from the top; 0: the last): its
+    // row number, 0 when the page does not list it. The unit list must show the row's unit, one
+    // that is the same unit.
+    int clica(const Linha& l, int qual = 0)
+    {
+        const Pagina& p = *l.pagina;
+        mostra(p, l.dono);
         auto* g = controle<plat::Grade>(p.grade);
         int r = g->rows() - 1;
         while (r > 0 && !teste::LinhaDaGrade(g, r).contains(l.codigo))
             --r;
+        if (qual > 0) {
+            int listadas = 0;
+            for (r = 1; r < g->rows(); ++r)
+                if (teste::LinhaDaGrade(g, r).contains(l.codigo) && ++listadas == qual)
+                    break;
+            if (r == g->rows())
+                r = 0;
+        }
         const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(p.nome), l.codigo);
         if (r == 0) {
             falhas << onde + QStringLiteral(": not listed");
@@ -310,7 +333,8 @@ struct Programa : teste::Ambiente {
 
     // The row's product included at another destination, or as another item of the invoice:
     // accepted, one row more, and the new rows of the declaration under the row's unit, or under
-    // the unit `escolhida` chosen in the list where one is given.
+    // the unit `escolhida` chosen in the list where one is given. A stored row changes only from
+    // no unit to that one.
     void inclui(const Linha& l, const QString& outro, const QString& id, bool mensal, const QString& escolhida = {})
     {
         if (!clica(l))
@@ -333,9 +357,16 @@ struct Programa : teste::Ambiente {
         if (g->rows() != linhasAntes + 1)
             falhas << onde + QStringLiteral(": %1 rows, were %2").arg(g->rows() - 1).arg(linhasAntes - 1);
         const QStringList depois = unidadesGuardadas(id, mensal);
-        for (const QString& linha : antes)
-            if (!depois.contains(linha))
+        for (const QString& linha : antes) {
+            if (depois.contains(linha))
+                continue;
+            const QString chave = linha.section(u'|', 0, 0);
+            const auto agora = std::find_if(depois.cbegin(), depois.cend(),
+                                            [&chave](const QString& l) { return l.section(u'|', 0, 0) == chave; });
+            if (!ChaveUnidade(linha.section(u'|', 1)).isEmpty() || agora == depois.cend()
+                || !MesmaUnidade(agora->section(u'|', 1), unidade))
                 falhas << onde + QStringLiteral(": changed ") + linha;
+        }
         for (const QString& linha : depois)
             if (!antes.contains(linha) && !MesmaUnidade(linha.section(u'|', 1), unidade))
                 falhas << onde + QStringLiteral(": a new row under ") + linha;
@@ -389,6 +420,249 @@ void individualDoCaso(const QString& id, const QString& unidade)
                                   {"QT_INT_UNID_NFS", "2,00000"},
                                   {"QT_INT_UNID_EST", "2,00000"},
                                   {"VL_INT_UNID_NFS", "100,0000000"}});
+}
+
+// A product and an insumo of every page that checks a unit, stored without one as a record
+// file's field of blanks or a take-over leaves them, each on three rows. Monthly: the foreign
+// product NB-14 at destinations 1, 3 and 4 of its item, the PI sem PPB product TEC-USB as three
+// items (as three records 31 are read) at those destinations, and the insumo MOUSE-OPT under the
+// products CARREG-5V, CEL-A1 and CEL-B2, none under FONE-BT. Individual: NB-15 as items 1 to 3,
+// TEC-USB as items 4 to 6, MOUSE-OPT under the items 7 to 9, none under item 10.
+const char* const PRODUTOS_DO_INSUMO[] = {"CARREG-5V", "CEL-A1", "CEL-B2", "FONE-BT"};
+
+void semUnidadeMensal(const QString& id)
+{
+    teste::Insere("VUT", {{"ID_VUT_MICRO", id},
+                          {"CD_TIPO_VUT", "2"},
+                          {"NR_CNPJ_INTERNADOR", "11222333000181"},
+                          {"NR_BANCO_ARREC", "1"},
+                          {"NR_AG_BCO_ARREC", "23"},
+                          {"NR_CC_AG_BCO_ARREC", "4567"},
+                          {"IND_MANDADO_JUDIC", "N"},
+                          {"IND_RETIFICACAO", "N"}});
+    teste::Insere("VUT_MENSAL", {{"ID_VUT_MICRO", id}, {"DT_REFERENCIA_VUT", "072009"}});
+    const QByteArray chave = id.toLatin1();
+    const QString semUnidade = QStringLiteral("");
+    const qint64 pe = teste::dourada::itemMensal(chave.constData(), 0, "1", QStringLiteral("NB-14"),
+                                                 QStringLiteral("Notebook 14 polegadas"), "84713012", semUnidade,
+                                                 "3,00000", "3,00000", "10,00");
+    for (const char* local : {"1", "3", "4"}) {
+        teste::dourada::destino(pe, 0, local, "1,00000");
+        const qint64 item = teste::dourada::itemMensal(chave.constData(), 0, "3", QStringLiteral("TEC-USB"),
+                                                       QStringLiteral("Teclado USB"), "84714900", semUnidade,
+                                                       "1,00000", "1,00000", "10,00");
+        teste::dourada::destino(item, 0, local, "1,00000");
+    }
+    for (const char* produto : PRODUTOS_DO_INSUMO) {
+        const qint64 item = teste::dourada::itemMensal(chave.constData(), 0, "3", QString::fromLatin1(produto),
+                                                       QString::fromLatin1(produto), "84714900", PREENCHIDA_UNIDADE,
+                                                       "1,00000", "1,00000", "10,00");
+        teste::dourada::destino(item, 0, "1", "1,00000");
+        if (qstrcmp(produto, "FONE-BT") != 0)
+            teste::Insere("INSUMO_ITEM_VUT_MEN", {{"ID_ITEM_VUT", item},
+                                                  {"NR_ORDEM", "1"},
+                                                  {"CD_INT_INSUMO", "MOUSE-OPT"},
+                                                  {"NM_INT_INSUMO", "Mouse óptico"},
+                                                  {"CD_NCM_INSUMO", "84714900"},
+                                                  {"NM_UNID_MED_INSUMO", semUnidade},
+                                                  {"QT_INSUMO_POR_PROD", "2,00000"}});
+    }
+}
+
+void semUnidadeIndividual(const QString& id)
+{
+    const QByteArray chave = id.toLatin1();
+    teste::dourada::vutIndividual(chave.constData());
+    teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181', NR_PROC_ADM_FISCAL = NULL, "
+                                  "IND_RETIFICACAO = 'N'"));
+    teste::Insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", id}, {"IN_SAIDA_ALC_AO", "N"}});
+    const qint64 nota = teste::dourada::notaFiscal(chave.constData(), 0, "AM");
+    teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
+    const char* const numeros[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const QString semUnidade = QStringLiteral("");
+    for (int n = 0; n < 10; ++n) {
+        const bool pe = n < 3;
+        const QString produto = pe ? QStringLiteral("NB-15")
+                                   : n < 6 ? QStringLiteral("TEC-USB") : QString::fromLatin1(PRODUTOS_DO_INSUMO[n - 6]);
+        const qint64 item = teste::dourada::itemNota(nota, 0, numeros[n], pe ? "1" : "3", produto, produto,
+                                                     n < 6 ? semUnidade : PREENCHIDA_UNIDADE,
+                                                     pe ? "84713012" : "84714900");
+        teste::Insere(pe ? "ITEM_NFS_PE" : "ITEM_NFS_PI_SEM_PPB", {{"ID_ITEM", item},
+                                                                  {"QT_INT_UNID_NFS", "2,00000"},
+                                                                  {"QT_INT_UNID_EST", "2,00000"},
+                                                                  {"VL_INT_UNID_NFS", "100,0000000"}});
+        if (n >= 6 && n < 9)
+            teste::Insere("INSUMO_ITEM_NFS", {{"ID_ITEM", item},
+                                              {"NR_ORDEM", "1"},
+                                              {"CD_INT_INSUMO", "MOUSE-OPT"},
+                                              {"NM_INT_INSUMO", "Mouse óptico"},
+                                              {"CD_NCM_INSUMO", "84714900"},
+                                              {"NM_UNID_MED_INSUMO", semUnidade},
+                                              {"QT_INSUMO_POR_PROD", "2,00000"}});
+    }
+}
+
+// A page that checks the unit of a product's (or insumo's) further rows, on the rows above.
+struct PaginaComUnidade {
+    const char* nome;
+    bool mensal;
+    const Pagina* pagina;
+    const char* substantivo;
+    const char* codigo;
+    std::array<const char*, 3> donos; // the product (item) of each stored row, insumo pages only
+    const char* outro; // where an include goes: a destination, an item number, a product (item)
+    const char* ncm;   // the insumo entry's fields, insumo pages only
+    const char* quantidade;
+};
+
+const PaginaComUnidade PAGINAS_COM_UNIDADE[] = {
+    {"mensal, PE", true, &mensal::PE, "produto", "NB-14", {}, "Demais localidades do País", nullptr, nullptr},
+    {"mensal, PI sem PPB", true, &mensal::PRODUTO, "produto", "TEC-USB", {}, "Demais localidades do País", nullptr,
+     nullptr},
+    {"mensal, insumo", true, &mensal::INSUMO, "insumo", "MOUSE-OPT", {"CARREG-5V", "CEL-A1", "CEL-B2"}, "FONE-BT",
+     "mskNumNCMInsumo", "mskPIsemPPB(4)"},
+    {"individual, PE", false, &individual::PE, "produto", "NB-15", {}, "11", nullptr, nullptr},
+    {"individual, PI sem PPB", false, &individual::PRODUTO, "produto", "TEC-USB", {}, "12", nullptr, nullptr},
+    {"individual, insumo", false, &individual::INSUMO, "insumo", "MOUSE-OPT", {"7", "8", "9"}, "10",
+     "mskPIsemPPBNFS(5)", "mskPIsemPPBNFS(6)"},
+};
+
+// The unit names of every row of the page's product (or insumo) in the declaration.
+QStringList unidadesDoCodigo(const PaginaComUnidade& c, const QString& id)
+{
+    const bool insumo = c.ncm != nullptr;
+    const char* sql =
+        c.mensal ? (insumo ? "SELECT s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s "
+                             "ON s.ID_ITEM_VUT = i.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ? AND s.CD_INT_INSUMO = ?"
+                           : "SELECT NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? AND CD_INT_PRODUTO = ?")
+                 : (insumo ? "SELECT s.NM_UNID_MED_INSUMO FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                             "JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
+                             "AND s.CD_INT_INSUMO = ?"
+                           : "SELECT i.NM_UNID_MED_PROD FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                             "WHERE n.ID_VUT_MICRO = ? AND i.CD_INT_PROD = ?");
+    return linhas(QString::fromLatin1(sql), {id, QString::fromLatin1(c.codigo)});
+}
+
+// An earlier version's database holding a monthly and an individual declaration of an item of
+// each modality, their units and some product codes with blanks around them as that version
+// stored them: "  UNIDADE" on the items and insumos, where the table says "UNIDADE", and the
+// table's own " CAIXA " on the DCR destination and item.
+void declaracoesComBrancos(teste::BancoAntigo& antigo)
+{
+    for (const QString& tabela : teste::BancoAntigo::TabelasCopiadas())
+        if (tabela != QLatin1String("ARQUIVO_NUMERADOR"))
+            antigo.executa(QStringLiteral("DELETE FROM %1").arg(tabela));
+    const auto insere = [&antigo](const char* tabela, const teste::Campos& campos) {
+        QStringList colunas, marcas;
+        QVariantList valores;
+        for (const auto& [coluna, valor] : campos) {
+            colunas << QString::fromLatin1(coluna);
+            marcas << QStringLiteral("?");
+            valores << valor;
+        }
+        antigo.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(QLatin1String(tabela), colunas.join(QLatin1String(", ")), marcas.join(QLatin1String(", "))),
+                       valores);
+    };
+    const QString unidade = QStringLiteral("  UNIDADE");
+    const QString caixa = QStringLiteral(" CAIXA ");
+    insere("UNIDADE_MEDIDA", {{"CD_UNID_MEDIDA", "01"}, {"NM_MEDIDA", caixa}});
+    insere("UNIDADE_MEDIDA", {{"CD_UNID_MEDIDA", "02"}, {"NM_MEDIDA", "UNIDADE"}});
+    for (const char* ncm : {"84713012", "84714900", "85287200", "87112010", "09012100"})
+        insere("NCM_ITEM", {{"CD_NCM_PRODUTO", ncm}, {"DESCR_NCM_PRODUTO", "NCM"}, {"NM_UNID_MED_EST", "UNIDADE"}});
+    for (const char* produto : {"NB-14", "NB-15", "TEC-USB", "MOUSE-OPT", "MOTO-150", "TV-32", "CAFE01"})
+        insere("PRODUTO", {{"CD_INT_PRODUTO", produto}, {"NM_INT_PRODUTO", produto}});
+    insere("OPERACAO_FISCAL", {{"CD_OP_FISCAL", "5101"}, {"IN_ENTRADA_SAIDA", "S"}, {"DESCR_OP_FISCAL", "Venda"}});
+    insere("UNIDADE_FEDERATIVA", {{"CD_UF_DESTINO", "AM"}, {"NM_UF", "AMAZONAS"}});
+
+    const QString mensal = teste::VUT_ANTIGA_MENSAL;
+    insere("VUT", {{"ID_VUT_MICRO", mensal},
+                   {"CD_TIPO_VUT", "2"},
+                   {"NR_CNPJ_INTERNADOR", "11222333000181"},
+                   {"NR_BANCO_ARREC", "1"},
+                   {"NR_AG_BCO_ARREC", "23"},
+                   {"NR_CC_AG_BCO_ARREC", "4567"},
+                   {"IND_MANDADO_JUDIC", "N"},
+                   {"IND_RETIFICACAO", "N"}});
+    insere("VUT_MENSAL", {{"ID_VUT_MICRO", mensal}, {"DT_REFERENCIA_VUT", "072005"}});
+    const auto item = [&](qint64 chave, const char* modalidade, const QString& codigo, const char* ncm,
+                          const QString& unidadeItem) {
+        insere("ITEM_VUT_MEN", {{"ID_ITEM_VUT", chave},
+                                {"ID_VUT_MICRO", mensal},
+                                {"CD_INT_PRODUTO", codigo},
+                                {"NM_INT_PRODUTO", "Produto"},
+                                {"CD_NCM_PRODUTO", ncm},
+                                {"NM_UNID_MED_PROD", unidadeItem},
+                                {"IND_MOD_INTERNACAO", modalidade},
+                                {"QT_PROD_UNID_PROD", "1,00000"},
+                                {"QT_PROD_UNID_EST", "2,00000"},
+                                {"VL_PROD_UNID_PROD", "5,00"}});
+    };
+    item(101, "1", QStringLiteral(" NB-14"), "84713012", unidade);
+    insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", 201}, {"ID_ITEM_VUT", 101}, {"CD_LOCAL_DESTINO", "1"},
+                                    {"QT_PROD_LOC_DEST", "2,00000"}});
+    item(102, "2", QStringLiteral("MOTO-150"), "87112010", unidade);
+    insere("ITEM_VUT_MEN_PI_COM_PPB", {{"ID_ITEM_VUT", 102}, {"NR_DCRE_DCR", "123452000"}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", 202}, {"ID_ITEM_VUT", 102}, {"CD_LOCAL_DESTINO", "1"},
+                                    {"QT_PROD_LOC_DEST", "1,00000"}, {"VL_II_UNIT_DOLAR", "10,0000000"},
+                                    {"PC_COEF_REDUCAO_II", "50,00"}, {"NM_UNID_MED_DEST", caixa}});
+    item(103, "3", QStringLiteral("TEC-USB"), "84714900", unidade);
+    insere("DESTINO_ITEM_VUT_MEN", {{"ID_DEST_PRODUTO", 203}, {"ID_ITEM_VUT", 103}, {"CD_LOCAL_DESTINO", "1"},
+                                    {"QT_PROD_LOC_DEST", "1,00000"}});
+    insere("INSUMO_ITEM_VUT_MEN", {{"ID_INSUMO_ITEM", 301}, {"NR_ORDEM", "1"}, {"ID_ITEM_VUT", 103},
+                                   {"CD_INT_INSUMO", "MOUSE-OPT"}, {"NM_INT_INSUMO", "Mouse"},
+                                   {"CD_NCM_INSUMO", "84714900"}, {"QT_INSUMO_POR_PROD", "2,00000"},
+                                   {"NM_UNID_MED_INSUMO", unidade}});
+    item(104, "4", QStringLiteral(" CAFE01"), "09012100", unidade);
+
+    const QString individual = teste::VUT_ANTIGA_INDIVIDUAL;
+    insere("VUT", {{"ID_VUT_MICRO", individual},
+                   {"CD_TIPO_VUT", "1"},
+                   {"NR_CNPJ_INTERNADOR", "11222333000181"},
+                   {"NR_INSCRICAO_EST", "123456789"},
+                   {"NR_BANCO_ARREC", "341"},
+                   {"NR_AG_BCO_ARREC", "1"},
+                   {"NR_CC_AG_BCO_ARREC", "123456"},
+                   {"IND_MANDADO_JUDIC", "N"},
+                   {"IND_RETIFICACAO", "N"}});
+    insere("VUT_INDIVIDUAL", {{"ID_VUT_MICRO", individual}, {"IN_SAIDA_ALC_AO", "N"}});
+    insere("NOTA_FISCAL_SAIDA", {{"ID_NFS", 401},
+                                 {"ID_VUT_MICRO", individual},
+                                 {"NR_NF_SAIDA", "1234"},
+                                 {"NR_SERIE_NF_SAIDA", "AB"},
+                                 {"DT_EMISS_NF_SAIDA", "05032005"},
+                                 {"DT_SAIDA_NF_SAIDA", "06032005"},
+                                 {"CD_OP_FISCAL", "5101"},
+                                 {"CD_TIPO_DESTINAT", "1"},
+                                 {"NR_DESTINAT", "12345678909"},
+                                 {"CD_UF_DESTINO", "AM"}});
+    const auto itemNota = [&](qint64 chave, const char* numero, const char* modalidade, const QString& codigo,
+                              const char* ncm, const QString& unidadeItem) {
+        insere("ITEM_NFS", {{"ID_ITEM", chave},
+                            {"ID_NFS", 401},
+                            {"NR_ITEM_NF_SAIDA", numero},
+                            {"CD_INT_PROD", codigo},
+                            {"NM_INT_PROD", "Produto"},
+                            {"NM_UNID_MED_PROD", unidadeItem},
+                            {"CD_NCM_PROD", ncm},
+                            {"IND_MOD_INTERNACAO", modalidade}});
+    };
+    itemNota(501, "1", "1", QStringLiteral(" NB-15"), "84713012", unidade);
+    insere("ITEM_NFS_PE", {{"ID_ITEM", 501}, {"QT_INT_UNID_NFS", "2,00000"}, {"VL_INT_UNID_NFS", "100,0000000"},
+                           {"QT_INT_UNID_EST", "2,00000"}});
+    itemNota(502, "2", "2", QStringLiteral("TV-32"), "85287200", caixa);
+    insere("ITEM_NFS_PI_COM_PPB", {{"ID_ITEM", 502}, {"CD_TIPO_COEF_REDUCAO", "2"}});
+    insere("DCR", {{"ID_DCR", 601}, {"ID_ITEM", 502}, {"NR_DCR", "123452000"}, {"PC_COEF_REDUCAO_II", "30,00"},
+                   {"QT_PRODUTO", "4,00000"}, {"VL_II_UNIT_DOLAR", "25,0000000"}});
+    itemNota(503, "3", "3", QStringLiteral("TEC-USB"), "84714900", unidade);
+    insere("ITEM_NFS_PI_SEM_PPB", {{"ID_ITEM", 503}, {"QT_INT_UNID_NFS", "4,00000"}, {"VL_INT_UNID_NFS", "25,5000000"},
+                                   {"QT_INT_UNID_EST", "4,00000"}, {"VL_INT_UNID_EST", "25,5000000"}});
+    insere("INSUMO_ITEM_NFS", {{"ID_INSUMO", 701}, {"NR_ORDEM", "1"}, {"ID_ITEM", 503}, {"CD_INT_INSUMO", "MOUSE-OPT"},
+                               {"NM_INT_INSUMO", "Mouse"}, {"CD_NCM_INSUMO", "84714900"},
+                               {"QT_INSUMO_POR_PROD", "0,12000"}, {"NM_UNID_MED_INSUMO", unidade}});
+    itemNota(504, "4", "4", QStringLiteral(" CAFE01"), "09012100", unidade);
+    insere("ITEM_NFS_100", {{"ID_ITEM", 504}, {"QT_INT_UNID_NFS", "2,50000"}, {"VL_INT_UNID_NFS", "3,1234567"},
+                            {"QT_INT_UNID_EST", "1,25000"}});
 }
 
 // What a declaration's record file carries of its items, by product (and insumo), destination or
@@ -644,6 +918,160 @@ private slots:
             p.falhas << QStringLiteral("read back as %1").arg(itensGuardados(deNovo, mensal).join(u' '));
         QCOMPARE(unidadesDaTabela(), naTabela);
         QCOMPARE(p.falhas.join(u'\n'), QString());
+    }
+
+    // Every page that checks a unit, on a product or insumo stored without one (three rows).
+    void paginasComUnidade_data()
+    {
+        QTest::addColumn<int>("caso");
+        for (int i = 0; i < int(std::size(PAGINAS_COM_UNIDADE)); ++i)
+            QTest::newRow(PAGINAS_COM_UNIDADE[i].nome) << i;
+    }
+
+    // One row more of it, at another destination, as another item or under another product,
+    // with UNIDADE chosen: accepted, and every row of it is then under UNIDADE, the stored ones
+    // too, so its file declares one unit and no blank one.
+    void unidadeEscolhidaNaInclusao_data() { paginasComUnidade_data(); }
+    void unidadeEscolhidaNaInclusao()
+    {
+        QFETCH(int, caso);
+        const PaginaComUnidade& c = PAGINAS_COM_UNIDADE[caso];
+        Programa p;
+        const QString id = c.mensal ? QStringLiteral("00001/09") : QStringLiteral("00002/09");
+        if (c.mensal)
+            semUnidadeMensal(id);
+        else
+            semUnidadeIndividual(id);
+        QVERIFY(p.abre(id, c.mensal));
+        const Pagina& pagina = *c.pagina;
+        const QString outro = QString::fromUtf8(c.outro);
+        if (c.ncm) {
+            // The insumo typed under a product that has none of it.
+            p.mostra(pagina, outro);
+            const auto digita = [&p](const char* campo, const QString& texto) {
+                teste::Digita(p.controle<plat::CampoTexto>(campo), texto);
+            };
+            if (c.mensal)
+                digita(c.ncm, QStringLiteral("84714900"));
+            digita("txtCodInsPIsemPPB", QString::fromLatin1(c.codigo));
+            if (!c.mensal)
+                digita(c.ncm, QStringLiteral("84714900"));
+            teste::Escolhe(p.controle<plat::Lista>(pagina.unidade), PREENCHIDA_UNIDADE);
+            digita(c.quantidade, QStringLiteral("3"));
+            p.pressiona("cmdIncluirInsumo", QStringLiteral("Incluir"));
+        } else {
+            QVERIFY(p.clica({&pagina, QString::fromLatin1(c.codigo)}, 1));
+            teste::Escolhe(p.controle<plat::Lista>(pagina.unidade), PREENCHIDA_UNIDADE);
+            if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(p.janela, QString::fromLatin1(pagina.outro))))
+                teste::Escolhe(lista, outro);
+            else
+                teste::Digita(p.controle<plat::CampoTexto>(pagina.outro), outro);
+            p.pressiona(pagina.incluir, QStringLiteral("Incluir"));
+        }
+        const QStringList unidades = unidadesDoCodigo(c, id);
+        p.fecha();
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        // The monthly foreign product is one item, whatever its destinations.
+        QCOMPARE(unidades.size(), qstrcmp(c.nome, "mensal, PE") == 0 ? 1 : c.ncm || !c.mensal ? 4 : 3);
+        for (const QString& unidade : unidades)
+            QVERIFY2(MesmaUnidade(unidade, PREENCHIDA_UNIDADE), qPrintable(unidades.join(u'|')));
+    }
+
+    // Two of its rows altered in turn to two units, CAIXA then UNIDADE: the first choice becomes
+    // the unit of every row, so the second is refused with the message that names it, and the
+    // rows end under one unit. A blank row is never what the choice is compared with.
+    void duasUnidadesEscolhidas_data() { paginasComUnidade_data(); }
+    void duasUnidadesEscolhidas()
+    {
+        QFETCH(int, caso);
+        const PaginaComUnidade& c = PAGINAS_COM_UNIDADE[caso];
+        Programa p;
+        const QString id = c.mensal ? QStringLiteral("00001/09") : QStringLiteral("00002/09");
+        if (c.mensal)
+            semUnidadeMensal(id);
+        else
+            semUnidadeIndividual(id);
+        QVERIFY(p.abre(id, c.mensal));
+        const Pagina& pagina = *c.pagina;
+        const QString caixa = QStringLiteral("CAIXA").leftJustified(50, u' ');
+        const auto linha = [&c, &pagina](int n) {
+            return Linha{&pagina, QString::fromLatin1(c.codigo), c.ncm ? QString::fromLatin1(c.donos.at(n - 1)) : QString()};
+        };
+        const auto escolhe = [&p, &pagina, &c, &linha](int n, const QString& unidade) {
+            if (!p.clica(linha(n), c.ncm ? 0 : n))
+                return false;
+            teste::Escolhe(p.controle<plat::Lista>(pagina.unidade), unidade);
+            p.mensagens.limpa();
+            QTest::mouseClick(p.controle<plat::BotaoComando>(pagina.alterar), Qt::LeftButton);
+            return true;
+        };
+        QVERIFY(escolhe(2, caixa));
+        QCOMPARE(p.mensagens.textos(), QStringList());
+        QVERIFY(escolhe(3, PREENCHIDA_UNIDADE));
+        const QStringList recusa = p.mensagens.textos();
+        p.mensagens.limpa();
+        const QStringList unidades = unidadesDoCodigo(c, id);
+        p.fecha();
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        QCOMPARE(recusa, QStringList{MensagemUnidadeDiferente(caixa, QString::fromLatin1(c.substantivo))});
+        for (const QString& unidade : unidades)
+            QVERIFY2(MesmaUnidade(unidade, caixa), qPrintable(unidades.join(u'|')));
+    }
+
+    // A take-over of an earlier version's database whose rows keep units and product codes with
+    // blanks around them: each declaration written by Gravar Backup or Gravar para Transmissão,
+    // read back and written again gives the same file. The reader keeps a code and a unit without
+    // those blanks, so a file that carried them was not the file its own read-back writes.
+    void tomadaComBrancos_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("mensal, Gravar Backup") << true << true;
+        QTest::newRow("mensal, Gravar para Transmissão") << true << false;
+        QTest::newRow("individual, Gravar Backup") << false << true;
+        QTest::newRow("individual, Gravar para Transmissão") << false << false;
+    }
+    void tomadaComBrancos()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, backup);
+        Programa p;
+        QTemporaryDir pastaAntiga;
+        {
+            teste::BancoAntigo antigo(pastaAntiga.filePath(QStringLiteral("antigo.sqlite")));
+            declaracoesComBrancos(antigo);
+            teste::LeitorAccessTeste leitor(antigo.caminho());
+            p.mensagens.responde(plat::Resposta::Sim);
+            const bool tomada = ImportaBancoVersaoAnterior(pastaAntiga.path(), QStringLiteral("kor_vut.mdb"));
+            p.mensagens.esqueceRespostas();
+            QVERIFY2(tomada, qPrintable(p.mensagens.textos().join(u'\n')));
+        }
+        p.mensagens.limpa();
+        const QString id = mensal ? teste::VUT_ANTIGA_MENSAL : teste::VUT_ANTIGA_INDIVIDUAL;
+        QVERIFY(unidadesGuardadas(id, mensal).join(u'|').contains(QLatin1String("|  UNIDADE")));
+
+        const QString primeira = p.grava(id, backup, QStringLiteral("primeira"));
+        QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QString lido = teste::idavolta::LeArquivo(p.principal, p.mensagens, primeira, backup);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.mensagens.limpa();
+        const QString segunda = p.grava(lido, backup, QStringLiteral("segunda"));
+        QVERIFY2(!segunda.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QList<QByteArray> registros = conteudo(primeira).split('\n');
+        const QList<QByteArray> deNovo = conteudo(segunda).split('\n');
+        QStringList diferentes;
+        for (qsizetype i = 0; i < std::max(registros.size(), deNovo.size()); ++i)
+            if (const QByteArray &a = registros.value(i), &b = deNovo.value(i); a != b) {
+                qsizetype coluna = 0;
+                while (coluna < std::min(a.size(), b.size()) && a.at(coluna) == b.at(coluna))
+                    ++coluna;
+                diferentes << QStringLiteral("record %1, column %2: \"%3\" then \"%4\"")
+                                  .arg(i + 1)
+                                  .arg(coluna + 1)
+                                  .arg(QString::fromLatin1(a.mid(coluna, 20)), QString::fromLatin1(b.mid(coluna, 20)));
+            }
+        QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(u'\n')));
+        QCOMPARE(registros.size(), 11); // ten records, each ending its line
     }
 
     // The project's golden record files read back both ways into a database holding the sample

@@ -181,10 +181,14 @@ BancoAntigo::~BancoAntigo()
     QSqlDatabase::removeDatabase(m_conexao);
 }
 
-void BancoAntigo::executa(const QString& sql)
+void BancoAntigo::executa(const QString& sql, const QVariantList& valores)
 {
     QSqlQuery q(QSqlDatabase::database(m_conexao));
-    if (!q.exec(sql))
+    if (!q.prepare(sql))
+        qFatal("old database statement refused: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
         qFatal("old database statement failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
 }
 

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 
 namespace teste {
@@ -42,8 +43,9 @@ public:
     ~BancoAntigo();
     QString caminho() const { return m_caminho; }
 
-    // Changes the file (a fixture of a refusal); a refused statement ends the test program.
-    void executa(const QString& sql);
+    // Changes the file (a fixture of a refusal, or rows of its own), `valores` bound to the
+    // statement's placeholders; a refused statement ends the test program.
+    void executa(const QString& sql, const QVariantList& valores = {});
 
     // The rows the program's table `tabela` must hold after the take-over, as teste::Consulta
     // shows them (all columns, in the old file's order): the old values and the constants.

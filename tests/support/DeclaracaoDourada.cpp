@@ -55,6 +55,7 @@ void vutIndividual(const char* id)
                    {"NR_CC_AG_BCO_ARREC", "123456"},
                    {"IND_MANDADO_JUDIC", "N"},
                    {"NR_VUT", QVariant()},
+                   // Kept under the unticked Retificação, as an older database can: not declared.
                    {"NR_PROC_ADM_FISCAL", "12345678901234567"}});
 }
 
@@ -455,6 +456,7 @@ void declaracaoMensal(qint64 chaveItens)
                    {"NR_AG_BCO_ARREC", "23"},
                    {"NR_CC_AG_BCO_ARREC", "4567"},
                    {"IND_MANDADO_JUDIC", "S"},
+                   {"IND_RETIFICACAO", "S"},
                    {"NR_VUT", "1234567"},
                    {"NR_PROC_ADM_FISCAL", " "}});
     teste::Insere("VUT_MENSAL", {{"ID_VUT_MICRO", "00012/09"}, {"DT_REFERENCIA_VUT", "072009"}});
