@@ -10,6 +10,12 @@
 // each, their ratio, and the padded read's time over the shell's. "bench_restaura unidades
 // exatas|preenchidas 50|99 mensal|individual" runs one such read alone, for callgrind
 // (--toggle-collect='vut::RestauraArquivoVUT*').
+// Then the product codes: the same two declarations at 5,000 items read into a database whose
+// product table holds their codes and 20,000 others, the declaration's as the file spells them
+// and in lower case (codes typed in another case); the reader's CPU time for each, their ratio,
+// and the products the read added ("bench_restaura codigos" prints that table alone).
+// "bench_restaura codigos exatos|minusculas mensal|individual" runs one such read alone, for
+// callgrind.
 // Build it apart from the sanitized test build: -DVUT_BENCH=ON -DVUT_SANITIZE=OFF.
 #include "bench_declaracoes.h"
 
@@ -222,6 +228,116 @@ int umaLeitura(const QStringList& args)
     return 0;
 }
 
+// --- The product codes ---
+
+constexpr int OUTROS_PRODUTOS = 20000;
+
+// The declaration `d` at 5,000 items written for transmission into `saida`: the file.
+QString arquivoDeCodigos(const bench::Declaracao& d, const QString& pasta, const QString& saida)
+{
+    using namespace vut;
+    bench::ITENS = ITENS_UNIDADES;
+    bench::abreBancoNovo(pasta);
+    bench::Insercoes ins;
+    cn->BeginTrans();
+    if (QByteArray(d.tipo) == "monthly")
+        bench::declaracaoMensal(ins, QString::fromLatin1(d.id));
+    else
+        bench::declaracaoIndividual(ins, QString::fromLatin1(d.id));
+    cn->CommitTrans();
+    const QString arquivo = bench::grava(d, saida).arquivo;
+    FechaConexao(cn);
+    return arquivo;
+}
+
+struct LeituraCodigos {
+    double cpu;
+    int acrescentados; // products the read added
+};
+
+// `arquivo` read into a new database in `pasta` whose product table holds the declaration's codes,
+// as the file spells them or in lower case (`minusculas`), and 20,000 codes besides.
+LeituraCodigos leCodigos(const QString& arquivo, bool minusculas, const QString& pasta)
+{
+    using namespace vut;
+    bench::abreBancoNovo(pasta);
+    bench::Insercoes ins;
+    cn->BeginTrans();
+    for (const char* ncm : NCMS)
+        ins.insere(QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO) VALUES (?)"), {QString::fromLatin1(ncm)});
+    QStringList codigos;
+    for (int i = 0; i < bench::ITENS; ++i)
+        codigos << QStringLiteral("P%1").arg(i);
+    for (int c = 0; c < bench::CODIGOS_INSUMO; ++c)
+        codigos << bench::codigoInsumo(c);
+    for (int i = 0; i < OUTROS_PRODUTOS; ++i)
+        codigos << QStringLiteral("Q%1").arg(i, 5, 10, QLatin1Char('0'));
+    for (const QString& c : codigos)
+        ins.insere(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, 'Produto')"),
+                   {minusculas && !c.startsWith(u'Q') ? c.toLower() : c});
+    cn->CommitTrans();
+    vImportaTabela = QStringLiteral("NAO");
+    bench::mensagens().clear();
+    const double antes = cpu();
+    RestauraArquivoVUT(QFileInfo(arquivo).absolutePath(), QFileInfo(arquivo).fileName());
+    LeituraCodigos l{cpu() - antes, 0};
+    if (bench::mensagens().size() != 1 || !bench::mensagens().first().startsWith(QStringLiteral("Relatório da importação:")))
+        qFatal("read failed: %s", qPrintable(bench::mensagens().join(QStringLiteral(" / "))));
+    Recordset rs;
+    AbreRecordset(cn, Sql(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")), rs);
+    l.acrescentados = rs.campo(0).toInt() - int(codigos.size());
+    return l;
+}
+
+int codigos()
+{
+    std::printf("\nproduct codes: %d items per declaration, each file read into a product table of its codes and "
+                "%d others, the codes as written and in lower case, CPU seconds, best of 5\n",
+                ITENS_UNIDADES, OUTROS_PRODUTOS);
+    std::printf("%-11s | %9s %11s %7s | %14s\n", "declaration", "as written", "lower case", "ratio", "products added");
+    for (const bench::Declaracao& d : bench::DECLARACOES) {
+        QTemporaryDir origem;
+        const QString saida = QDir(origem.path()).filePath(QStringLiteral("saida"));
+        QDir().mkpath(saida);
+        const QString arquivo = arquivoDeCodigos(d, origem.path(), saida);
+        double exatos = 1e9, minusculos = 1e9;
+        int acrescentados = 0;
+        for (int rodada = 0; rodada < 5; ++rodada)
+            for (const bool minusculas : {false, true}) {
+                QTemporaryDir destino;
+                const LeituraCodigos l = leCodigos(arquivo, minusculas, destino.path());
+                (minusculas ? minusculos : exatos) = std::min(minusculas ? minusculos : exatos, l.cpu);
+                if (minusculas)
+                    acrescentados = l.acrescentados;
+                vut::FechaConexao(vut::cn);
+            }
+        std::printf("%-11s | %9.3f %11.3f %7.3f | %14d\n", d.tipo, exatos, minusculos, minusculos / exatos, acrescentados);
+    }
+    std::printf("ratio: the lower-case table's read over the other's\n");
+    return 0;
+}
+
+// One read alone, for callgrind: "codigos exatos|minusculas mensal|individual".
+int umaLeituraDeCodigos(const QStringList& args)
+{
+    const bool minusculas = args.value(2) == QLatin1String("minusculas");
+    if (!minusculas && args.value(2) != QLatin1String("exatos")) {
+        std::fprintf(stderr, "bench_restaura codigos exatos|minusculas mensal|individual\n");
+        return 2;
+    }
+    const bench::Declaracao& d = bench::DECLARACOES[args.value(3) == QLatin1String("individual") ? 1 : 0];
+    QTemporaryDir origem;
+    const QString saida = QDir(origem.path()).filePath(QStringLiteral("saida"));
+    QDir().mkpath(saida);
+    const QString arquivo = arquivoDeCodigos(d, origem.path(), saida);
+    QTemporaryDir destino;
+    const LeituraCodigos l = leCodigos(arquivo, minusculas, destino.path());
+    std::printf("%s, codes %s: %.3f s CPU, %d products added\n", d.tipo, minusculas ? "in lower case" : "as written",
+                l.cpu, l.acrescentados);
+    vut::FechaConexao(vut::cn);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,6 +346,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (app.arguments().value(1) == QLatin1String("unidades"))
         return umaLeitura(app.arguments());
+    if (app.arguments().value(1) == QLatin1String("codigos"))
+        return app.arguments().size() == 2 ? codigos() : umaLeituraDeCodigos(app.arguments());
     const QString shell = bench::sqlite3();
     if (shell.isEmpty()) {
         std::fprintf(stderr, "bench_restaura: sqlite3 not found on the search path\n");
@@ -282,6 +400,7 @@ int main(int argc, char** argv)
                 "(%.1f ms)\n",
                 partida * 1000);
     unidades(shell);
+    codigos();
     plat::DefineRespondedor({});
     return 0;
 }

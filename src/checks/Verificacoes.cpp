@@ -5,6 +5,7 @@
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "platform/MessageBox.h"
+#include "reference/CodigoProduto.h"
 
 #include <limits>
 
@@ -266,15 +267,28 @@ QString BuscaNomeProduto(const QString& codigo, bool exato)
         sql.texto += QStringLiteral("WHERE substr(PRODUTO.CD_INT_PRODUTO, 1, ?) = ? COLLATE NOCASE");
         sql.valores = {int(cod.size()), cod};
     }
+    sql.texto += QStringLiteral(" ORDER BY PRODUTO.CD_INT_PRODUTO");
 
     Recordset rs;
-    int qtd = 0;
-    AbreRecordset(cn, sql, rs, &qtd);
-    if (qtd != 1)
-        return QString();
-    if (QString::compare(rs.texto(QStringLiteral("CD_INT_PRODUTO")), cod, Qt::CaseInsensitive) != 0)
-        return QString();
-    return rs.texto(QStringLiteral("NM_INT_PRODUTO"));
+    AbreRecordset(cn, sql, rs);
+    // Earlier restores registered a code typed in another case as a product of its own beside
+    // the table's ("ab" beside "AB"): such rows are one product, and the item whose code is one
+    // of them must not be refused for finding more than one. The row spelled as typed names it,
+    // else the first. A row stored with blanks around the code is found by neither lookup.
+    QString nome;
+    bool primeira = true;
+    bool comoDigitado = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString guardado = rs.texto(QStringLiteral("CD_INT_PRODUTO"));
+        if (guardado.size() != cod.size() || !MesmoProduto(guardado, cod))
+            return QString(); // a longer code begins with the one typed so far
+        if (primeira || (!comoDigitado && guardado == cod)) {
+            nome = rs.texto(QStringLiteral("NM_INT_PRODUTO"));
+            comoDigitado = guardado == cod;
+        }
+        primeira = false;
+    }
+    return nome;
 }
 
 } // namespace vut

@@ -40,9 +40,10 @@ bool ComparaDatas(const QString& primeira, const QString& segunda);
 // 29 February only in leap years (2000 and 2024, not 2100).
 bool ValidaData(const QString& data);
 
-// The name of the product whose code is `codigo` (letter case aside), read through the shared
-// connection. Not `exato`: the code typed so far must already single out one product and be
-// its whole code. Empty text when there is no such product.
+// The name of the product whose code is `codigo` (see CodigoProduto.h), read through the
+// shared connection; where the table holds the code in more than one case, the row spelled as
+// typed, else the first in code order. Not `exato`: the code typed so far must already single
+// out one product and be its whole code. Empty text when there is no such product.
 QString BuscaNomeProduto(const QString& codigo, bool exato);
 
 } // namespace vut

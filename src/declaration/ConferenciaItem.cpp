@@ -5,6 +5,7 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "database/Recordset.h"
+#include "reference/CodigoProduto.h"
 #include "reference/SqlReferencia.h"
 #include "reference/UnidadeMedida.h"
 
@@ -29,15 +30,7 @@ bool AliquotasIguais(const QString& digitada, const QString& armazenada)
 
 bool CodigosProdutoIguais(const QString& a, const QString& b)
 {
-    const QString x = a.trimmed();
-    const QString y = b.trimmed();
-    if (x.size() != y.size())
-        return false;
-    auto dobra = [](QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; };
-    for (qsizetype i = 0; i < x.size(); ++i)
-        if (dobra(x.at(i)) != dobra(y.at(i)))
-            return false;
-    return true;
+    return MesmoProduto(a, b);
 }
 
 bool UnidadesIguais(const QString& escolhida, const QString& armazenada)

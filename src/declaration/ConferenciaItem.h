@@ -19,8 +19,8 @@ inline const QString INSUMO_JA_INCLUIDO = QStringLiteral("Insumo já incluído."
 // no product has it. A code with blanks around it has none either: the lookup would find it,
 // and the item would then be stored under a second, padded code of the same product.
 QString NomeProdutoExato(const QString& codigo);
-// Two product codes, trimmed, compared as that lookup and the item queries compare them
-// (letter case ignored for A to Z only, as the database's NOCASE does).
+// Two product codes compared as that lookup and the item queries compare them (see
+// CodigoProduto.h).
 bool CodigosProdutoIguais(const QString& a, const QString& b);
 
 // A rate as the rows compare and show it: "##0.00" with the decimal comma; a blank rate is

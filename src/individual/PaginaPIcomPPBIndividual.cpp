@@ -656,8 +656,9 @@ bool PaginaPIcomPPBIndividual::conferePIcomPPB(const ItemPIcomPPBIndividual& ite
     plat::Grade* g = dcr ? grdConsultaDCR : grdConsultaDCRE;
     const int r = g->row();
     const QString codigoDaLinha = alterado ? g->textMatrix(r, dcr ? int(COL_DCRI_CODIGO) : int(COL_DCREI_CODIGO)) : QString();
-    // Letter case aside, as the conflict query finds the product.
-    if (!alterado || item.codigo.trimmed().compare(codigoDaLinha.trimmed(), Qt::CaseInsensitive) != 0) {
+    // Letter case aside, as the conflict query finds the product: A to Z only, so that a code
+    // the query tells apart from the row's is checked.
+    if (!alterado || !CodigosProdutoIguais(item.codigo, codigoDaLinha)) {
         const ItemAlterado proprio{dcr,
                                    SemSeparadores(g->textMatrix(r, dcr ? int(COL_DCRI_NUMERO) : int(COL_DCREI_NUMERO))).trimmed()};
         const QString recusa = ConflitoProdutoPIcomPPB(m_janela.idNfs, item.codigo, alterado ? &proprio : nullptr);

@@ -2,6 +2,7 @@
 
 #include "checks/CamposArquivo.h"
 #include "platform/MessageBox.h"
+#include "reference/CodigoProduto.h"
 #include "reference/UnidadeMedida.h"
 
 #include <QStringList>
@@ -40,9 +41,48 @@ QStringList chavesGuardadas(ContextoRestauracao& ctx, const QString& tabela, con
     return chaves;
 }
 
+void leProdutos(ContextoRestauracao& ctx)
+{
+    ContextoRestauracao::ProdutosGuardados& p = ctx.produtos;
+    p.lidos = true;
+    Recordset rs;
+    ctx.consultaPreparada(QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO ORDER BY CD_INT_PRODUTO"), {}, rs);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.texto(0);
+        p.codigosPorChave[ChaveProduto(codigo)].append(codigo);
+    }
+}
+
+// The stored codes that are the product `codigo` (trimmed): the code itself where the table
+// holds it so, found by the key's index as it always was; else each code the pages would take
+// for it, in another case of A to Z or with blanks around (an older database, a take-over),
+// found in the table read once per run. A code found once is not looked up again: an insumo's
+// code comes back in every record of every product that uses it.
 QStringList produtosGuardados(ContextoRestauracao& ctx, const QString& codigo)
 {
-    return chavesGuardadas(ctx, QStringLiteral("PRODUTO"), QStringLiteral("CD_INT_PRODUTO"), codigo);
+    ContextoRestauracao::ProdutosGuardados& p = ctx.produtos;
+    if (const auto achado = p.guardadosPorCodigo.constFind(codigo); achado != p.guardadosPorCodigo.cend())
+        return achado.value();
+    QStringList guardados;
+    if (temLinha(ctx, QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"), codigo)) {
+        guardados = {codigo};
+    } else {
+        if (!p.lidos)
+            leProdutos(ctx);
+        guardados = p.codigosPorChave.value(ChaveProduto(codigo));
+    }
+    if (!guardados.isEmpty())
+        p.guardadosPorCodigo.insert(codigo, guardados);
+    return guardados;
+}
+
+// Of the stored codes of one product, the one an item of the file's `codigo` is to store: the
+// one that is the file's once trimmed, else the first; trimmed, as the items keep their codes.
+QString codigoDoItem(const QStringList& guardados, const QString& codigo)
+{
+    const auto proprio = std::find_if(guardados.cbegin(), guardados.cend(),
+                                      [&codigo](const QString& c) { return AparaBrancos(c) == codigo; });
+    return AparaBrancos(proprio != guardados.cend() ? *proprio : guardados.first());
 }
 
 void leUnidades(ContextoRestauracao& ctx)
@@ -102,28 +142,42 @@ bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome)
     return true;
 }
 
-bool CadastraProduto(ContextoRestauracao& ctx, const QString& codigo, const QString& nome)
+bool CadastraProduto(ContextoRestauracao& ctx, QString& codigo, const QString& nome)
 {
     const QString cod = AparaBrancos(codigo);
     const QString nm = AparaBrancos(nome);
-    // A product stored as "CHASSI-01 " is the file's CHASSI-01: it takes the name, and no twin
-    // is added beside it.
-    if (const QStringList chaves = produtosGuardados(ctx, cod); !chaves.isEmpty()) {
-        for (const QString& chave : chaves)
+    // A product stored as "CHASSI-01 " is the file's CHASSI-01, and one stored as "AB" the
+    // file's "ab", which the page took for it when it was typed: it takes the name, no twin is
+    // added beside it, and the item takes the table's code. The twin an exact lookup added here
+    // left the product under two rows, which the pages' lookup then refused everywhere.
+    if (const QStringList guardados = produtosGuardados(ctx, cod); !guardados.isEmpty()) {
+        for (const QString& guardado : guardados)
             ctx.executaPreparado(QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"),
-                                 {nm, chave});
+                                 {nm, guardado});
         ++ctx.vQtdProdutoAlterado;
+        codigo = codigoDoItem(guardados, cod);
     } else {
         ctx.executaPreparado(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
                              {cod, nm});
         ++ctx.vQtdProdutoIncluido;
+        if (ctx.produtos.lidos)
+            ctx.produtos.codigosPorChave[ChaveProduto(cod)].append(cod);
+        ctx.produtos.guardadosPorCodigo.insert(cod, {cod});
+        codigo = cod;
     }
     return true;
 }
 
+QString CodigoProdutoGuardado(ContextoRestauracao& ctx, const QString& codigo)
+{
+    const QString cod = AparaBrancos(codigo);
+    const QStringList guardados = produtosGuardados(ctx, cod);
+    return guardados.isEmpty() ? cod : codigoDoItem(guardados, cod);
+}
+
 bool ExisteProduto(ContextoRestauracao& ctx, const QString& codigo)
 {
-    return !produtosGuardados(ctx, codigo).isEmpty();
+    return !produtosGuardados(ctx, AparaBrancos(codigo)).isEmpty();
 }
 
 bool ExisteNCM(ContextoRestauracao& ctx, const QString& codigo)

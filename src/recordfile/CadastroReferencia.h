@@ -19,12 +19,18 @@ namespace vut {
 // trimmed without a unit row).
 bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome);
 
-// Code and name trimmed; an existing code, also one stored with blanks around it, takes the name
-// (counted as altered, even when the name is the same), a new one is inserted (counted). True
-// in every case.
-bool CadastraProduto(ContextoRestauracao& ctx, const QString& codigo, const QString& nome);
+// The product a record names, found or registered; the caller's variable then holds the code
+// the item (or insumo) is to store. Code and name trimmed. A code the table holds as the pages
+// find it (see CodigoProduto.h: in another case of A to Z, or stored with blanks around it)
+// is that product: every such row takes the name (counted as altered, even when the name is the
+// same), and the item takes the table's code trimmed, the one spelled as the file's where there
+// are several, else the first in code order. A new code is inserted (counted). True in every case.
+bool CadastraProduto(ContextoRestauracao& ctx, QString& codigo, const QString& nome);
+// The code a row of the file's `codigo` is to store, as CadastraProduto chose it, without
+// registering anything: the file's code trimmed where the table lacks it.
+QString CodigoProdutoGuardado(ContextoRestauracao& ctx, const QString& codigo);
 
-// Whether the code is stored, whatever blanks surround it here or in the table.
+// Whether the code is stored, as the pages find a product.
 bool ExisteProduto(ContextoRestauracao& ctx, const QString& codigo);
 bool ExisteNCM(ContextoRestauracao& ctx, const QString& codigo);
 

@@ -88,6 +88,16 @@ public:
         QSet<QString> codigos;
     };
     UnidadesGuardadas unidades;
+    // The product table by key (ChaveProduto), read at the run's first code the table does not
+    // hold as the file spells it, and kept up with the products the run adds: the codes of each
+    // product in code order. Beside it, the stored codes each of the file's codes (trimmed) was
+    // found or registered under.
+    struct ProdutosGuardados {
+        bool lidos = false;
+        QHash<QString, QStringList> codigosPorChave;
+        QHash<QString, QStringList> guardadosPorCodigo;
+    };
+    ProdutosGuardados produtos;
 
     // --- What the record readers use ---
 

@@ -52,7 +52,7 @@ bool ImportaRegistro11Individual(ContextoRestauracao& ctx)
     const JustificativasAliquota j = leJustificativas(l, n, 75, 328, 333, 586);
     if (!exigeNumeros(ctx, R11, n))
         return false;
-    const QString codigo = campo(l, 14, 15);
+    QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 30, 45);
     const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 591, 20));
 
@@ -143,7 +143,7 @@ bool ImportaRegistro21Individual(ContextoRestauracao& ctx)
     const QString cofins = n(179, 20, 7);
     if (!exigeNumeros(ctx, R21, n))
         return false;
-    const QString codigo = campo(l, 17, 15);
+    QString codigo = campo(l, 17, 15);
     const QString nome = campo(l, 41, 45);
     const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 139, 20));
 
@@ -174,7 +174,7 @@ bool ImportaRegistro41Individual(ContextoRestauracao& ctx)
     const QVariantList valores{n(94, 14, 5), n(108, 14, 5), n(122, 20, 7)};
     if (!exigeNumeros(ctx, R41, n))
         return false;
-    const QString codigo = campo(l, 14, 15);
+    QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 29, 45);
     const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 74, 20));
 

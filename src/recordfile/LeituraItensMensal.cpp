@@ -33,7 +33,7 @@ bool ImportaRegistro11Mensal(ContextoRestauracao& ctx)
     const JustificativasAliquota j = leJustificativas(l, n, 75, 328, 333, 586);
     if (!exigeNumeros(ctx, R11, n))
         return false;
-    const QString codigo = campo(l, 14, 15);
+    QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 30, 45);
     const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 688, 20));
 
@@ -142,7 +142,7 @@ bool ImportaRegistro21Mensal(ContextoRestauracao& ctx)
     const QVariantList pisCofins{n(159, 20, 7), n(179, 20, 7)};
     if (!exigeNumeros(ctx, R21, n))
         return false;
-    const QString codigo = campo(l, 17, 15);
+    QString codigo = campo(l, 17, 15);
     const QString nome = campo(l, 41, 45);
     const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 139, 20));
 
@@ -174,7 +174,7 @@ bool ImportaRegistro41Mensal(ContextoRestauracao& ctx)
     const QVariantList valores{n(142, 15, 2), n(157, 14, 5), n(171, 14, 5)};
     if (!exigeNumeros(ctx, R41, n))
         return false;
-    const QString codigo = campo(l, 14, 15);
+    QString codigo = campo(l, 14, 15);
     const QString nome = campo(l, 29, 45);
     const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 74, 20));
 

@@ -30,7 +30,7 @@ bool ImportaRegistro31Individual(ContextoRestauracao& ctx)
     const QVariantList valores{n(94, 14, 5), n(108, 20, 7)};
     if (!exigeNumeros(ctx, R31, n))
         return false;
-    const QString codigo = campo(l, 6, 15);
+    QString codigo = campo(l, 6, 15);
     const QString nome = campo(l, 21, 45);
     QString vUnidadeMedida = campo(l, 66, 20);
     CadastraProduto(ctx, codigo, nome);
@@ -51,7 +51,8 @@ bool ImportaRegistro31Individual(ContextoRestauracao& ctx)
 bool ImportaRegistro32Individual(ContextoRestauracao& ctx)
 {
     QString quantidade;
-    if (!leInsumoRegistro32(ctx, quantidade))
+    QString codigoInsumo;
+    if (!leInsumoRegistro32(ctx, quantidade, codigoInsumo))
         return false;
     const QString& l = ctx.vArqLinha;
     // Registered as the monthly record's is: an insumo whose unit the table lacked kept a name
@@ -60,7 +61,7 @@ bool ImportaRegistro32Individual(ContextoRestauracao& ctx)
     CadastraUnidadeMedida(ctx, vUnidadeMedida);
     ctx.executaPreparado(QStringLiteral("INSERT INTO INSUMO_ITEM_NFS (ID_ITEM, CD_INT_INSUMO, NM_INT_INSUMO, CD_NCM_INSUMO, "
                                         "QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, AparaBrancos(campo(l, 21, 15)), ctx.vNomeInsumo, campo(l, 36, 8),
+                         {ctx.idItemImportacao, codigoInsumo, ctx.vNomeInsumo, campo(l, 36, 8),
                           quantidade, vUnidadeMedida});
     ctx.idInsumoImportacao = cn->ultimoIdInserido();
     return true;

@@ -56,7 +56,7 @@ bool ImportaRegistro31Mensal(ContextoRestauracao& ctx)
     }
     if (!exigeNumeros(ctx, R31, n))
         return false;
-    const QString codigo = campo(l, 6, 15);
+    QString codigo = campo(l, 6, 15);
     const QString nome = campo(l, 21, 45);
     const QString unidade = cadastraProdutoEUnidade(ctx, codigo, nome, campo(l, 66, 20));
 
@@ -79,7 +79,8 @@ bool ImportaRegistro31Mensal(ContextoRestauracao& ctx)
 bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
 {
     QString quantidade;
-    if (!leInsumoRegistro32(ctx, quantidade))
+    QString codigoInsumo;
+    if (!leInsumoRegistro32(ctx, quantidade, codigoInsumo))
         return false;
     const QString& l = ctx.vArqLinha;
     QString vUnidadeMedida = campo(l, 89, 20);
@@ -88,7 +89,7 @@ bool ImportaRegistro32Mensal(ContextoRestauracao& ctx)
     // Under the item of the latest record 11, 21 or 31.
     ctx.executaPreparado(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_ITEM_VUT, CD_INT_INSUMO, CD_NCM_INSUMO, "
                                         "NM_INT_INSUMO, NM_UNID_MED_INSUMO, QT_INSUMO_POR_PROD) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {ctx.idItemImportacao, AparaBrancos(campo(l, 21, 15)), campo(l, 36, 8), ctx.vNomeInsumo,
+                         {ctx.idItemImportacao, codigoInsumo, campo(l, 36, 8), ctx.vNomeInsumo,
                           vUnidadeMedida, quantidade});
     ctx.idInsumoImportacao = cn->ultimoIdInserido();
     return true;
@@ -122,7 +123,7 @@ bool ImportaRegistro34Mensal(ContextoRestauracao& ctx)
                                         "NR_CNPJ_FORNECEDOR, IND_DL_288_67, VL_INSUMO_UNID_INS, QT_INSUMO_UNID_INS, "
                                         "CD_INT_INSUMO, CD_LOCAL_DESTINO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{ctx.idMicroImportacao, ctx.idInsumoImportacao} + campos
-                             + QVariantList{AparaBrancos(campo(l, 78, 15)), AparaBrancos(campo(l, 93, 1))});
+                             + QVariantList{CodigoProdutoGuardado(ctx, campo(l, 78, 15)), AparaBrancos(campo(l, 93, 1))});
     return true;
 }
 
@@ -144,7 +145,7 @@ bool ImportaRegistro35Mensal(ContextoRestauracao& ctx)
                                         "CD_LOCAL_DESTINO, ID_INSUMO_ITEM, NR_DI, NR_ADICAO_DI, NR_ITEM_ADICAO, "
                                         "NR_DI_ANTIGA, IND_DL_288_67, IND_SUSP_PIS_COFINS, QT_INSUMO_UNID_INS) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{ctx.idMicroImportacao, AparaBrancos(campo(l, 117, 15)), ctx.vNomeInsumo,
+                         QVariantList{ctx.idMicroImportacao, CodigoProdutoGuardado(ctx, campo(l, 117, 15)), ctx.vNomeInsumo,
                                       AparaBrancos(campo(l, 132, 1)), ctx.idInsumoImportacao}
                              + di);
     // Every DI has its import-values row, whatever its flags say.
@@ -173,7 +174,7 @@ bool ImportaRegistro36Mensal(ContextoRestauracao& ctx)
                                         "VL_PROD_UNID_PROD, CD_MOEDA_NEG, VL_FRETE_UNID_INT, CD_MOEDA_FRETE, "
                                         "VL_SEGURO_UNID_INT, CD_MOEDA_SEGURO, QT_INSUMO_UNID_INS) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         QVariantList{ctx.idMicroImportacao, ctx.idInsumoImportacao, AparaBrancos(campo(l, 45, 15)),
+                         QVariantList{ctx.idMicroImportacao, ctx.idInsumoImportacao, CodigoProdutoGuardado(ctx, campo(l, 45, 15)),
                                       AparaBrancos(campo(l, 60, 1))}
                              + campos);
     return true;

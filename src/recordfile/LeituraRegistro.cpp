@@ -89,7 +89,7 @@ bool existe(ContextoRestauracao& ctx, const QString& texto, const QVariantList& 
 
 } // namespace
 
-bool leInsumoRegistro32(ContextoRestauracao& ctx, QString& quantidade)
+bool leInsumoRegistro32(ContextoRestauracao& ctx, QString& quantidade, QString& codigoInsumo)
 {
     const QString tipo = QStringLiteral("32");
     if (!exigeItem(ctx) || !tamanhoExato(ctx, tipo, 122))
@@ -103,7 +103,8 @@ bool leInsumoRegistro32(ContextoRestauracao& ctx, QString& quantidade)
     if (!ExisteProduto(ctx, AparaBrancos(campo(l, 6, 15))))
         return paraErroRegistro(ctx, tipo, QStringLiteral("Insumo não cadastrado!"));
     const QString nome = campo(l, 44, 45);
-    CadastraProduto(ctx, campo(l, 21, 15), nome);
+    codigoInsumo = campo(l, 21, 15);
+    CadastraProduto(ctx, codigoInsumo, nome);
     ctx.vNomeProduto = nome;
     ctx.vNomeInsumo = nome;
     return exigeNCM(ctx, tipo, campo(l, 36, 8));
@@ -118,7 +119,7 @@ bool gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const
     const std::optional<QString> total = n.digitos(21, 14);
     if (!exigeNumeros(ctx, QStringLiteral("33"), n))
         return false;
-    const QString codigo = campo(l, 6, 15);
+    QString codigo = campo(l, 6, 15);
     CadastraProduto(ctx, codigo, nome);
 
     // Both lookups go through the tables' primary keys.
@@ -132,18 +133,17 @@ bool gravaRegistro33(ContextoRestauracao& ctx, const TabelasRegistro33& t, const
 
     // The first record 33 of a code that carries a total decides it for the declaration; a total
     // of blanks only stands for an empty one.
-    const QString codigoAparado = AparaBrancos(codigo);
     if (*total != QLatin1String("00000000000000")
         && !existe(ctx,
                    QStringLiteral("SELECT CD_INT_INSUMO FROM %1 WHERE ID_VUT_MICRO = ? AND CD_INT_INSUMO = ?").arg(t.total),
-                   {ctx.idMicroImportacao, codigoAparado}))
+                   {ctx.idMicroImportacao, codigo}))
         ctx.executaPreparado(
             QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, CD_INT_INSUMO, %2) VALUES (?, ?, ?)").arg(t.total, t.colunaTotal),
-            {ctx.idMicroImportacao, codigoAparado, decimalDeDigitos(*total, 5)});
+            {ctx.idMicroImportacao, codigo, decimalDeDigitos(*total, 5)});
     return true;
 }
 
-QString cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+QString cadastraProdutoEUnidade(ContextoRestauracao& ctx, QString& codigo, const QString& nome,
                                 const QString& unidade)
 {
     CadastraProduto(ctx, codigo, nome);

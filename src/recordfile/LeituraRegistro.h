@@ -34,9 +34,9 @@ bool exigeDestino(ContextoRestauracao& ctx);
 bool exigeInsumo(ContextoRestauracao& ctx);
 
 // Product and unit as the file names them; the unit name the item is to store, the one its unit
-// is registered under (see CadastraUnidadeMedida). The name becomes the latest one read
-// (vNomeProduto).
-QString cadastraProdutoEUnidade(ContextoRestauracao& ctx, const QString& codigo, const QString& nome,
+// is registered under (see CadastraUnidadeMedida), and in `codigo` the code it is to store (see
+// CadastraProduto). The name becomes the latest one read (vNomeProduto).
+QString cadastraProdutoEUnidade(ContextoRestauracao& ctx, QString& codigo, const QString& nome,
                                 const QString& unidade);
 
 // Record 21's coefficient document: "1" with the DCR-E number (7-16), "2" with the DCR number
@@ -86,9 +86,10 @@ QVariantList camposDSIRegistro36(const QString& linha, DecimaisRegistro& n);
 // Record 32's steps before its rows, in their order: an item of this file before it, the length,
 // the quantity per product (into `quantidade`, stored text) a number, the owning product found by
 // its trimmed code ("Insumo não cadastrado!"), the insumo registered as a product under the
-// record's name (the latest name read, and the insumo's), then its NCM. The registration comes
-// before the NCM test, so a missing NCM leaves it to the run's rollback. False: the run stopped.
-bool leInsumoRegistro32(ContextoRestauracao& ctx, QString& quantidade);
+// record's name (the latest name read, and the insumo's; the code its rows are to store into
+// `codigoInsumo`), then its NCM. The registration comes before the NCM test, so a missing NCM
+// leaves it to the run's rollback. False: the run stopped.
+bool leInsumoRegistro32(ContextoRestauracao& ctx, QString& quantidade, QString& codigoInsumo);
 
 // Where each kind keeps what record 33 carries: the insumo row's justification row and the
 // declaration's total per insumo code.

@@ -304,6 +304,25 @@ private slots:
         QTest::newRow("prefixo so o primeiro") << soP1 << "P1" << false << "Porca";
         QTest::newRow("prefixo so o primeiro caixa") << soP1 << "p1" << false << "Porca";
         QTest::newRow("tabela vazia") << QStringList() << "P1" << true << "";
+        // Twins an earlier restore registered for a code typed in another case are one product:
+        // the row spelled as typed names it, else the first in code order.
+        const QStringList gemeos = {"AB", "Parafuso curto", "ab", "Parafuso curto (gêmeo)"};
+        QTest::newRow("gemeos, como a tabela") << gemeos << "AB" << true << "Parafuso curto";
+        QTest::newRow("gemeos, como o gemeo") << gemeos << "ab" << true << "Parafuso curto (gêmeo)";
+        QTest::newRow("gemeos, noutra caixa") << gemeos << "Ab" << true << "Parafuso curto";
+        QTest::newRow("gemeos, prefixo inteiro") << gemeos << "ab" << false << "Parafuso curto (gêmeo)";
+        QTest::newRow("gemeos, prefixo incompleto") << gemeos << "a" << false << "";
+        const QStringList comMaisLongo = gemeos + QStringList{"ABC", "Parafuso comprido"};
+        QTest::newRow("gemeos e um mais longo, exato") << comMaisLongo << "ab" << true << "Parafuso curto (gêmeo)";
+        QTest::newRow("gemeos e um mais longo, prefixo") << comMaisLongo << "ab" << false << "";
+        // The database's NOCASE folds A to Z only: another letter in another case is another code.
+        const QStringList cedilha = {"\u00C7A", "Cal\u00E7o"};
+        QTest::newRow("cedilha na caixa da tabela") << cedilha << "\u00C7a" << true << "Cal\u00E7o";
+        QTest::newRow("cedilha noutra caixa") << cedilha << "\u00E7a" << true << "";
+        QTest::newRow("cedilha noutra caixa, prefixo") << cedilha << "\u00E7A" << false << "";
+        // A code stored with blanks around it is found by neither lookup.
+        QTest::newRow("guardado com brancos, prefixo") << QStringList{"P10 ", "Porca grande"} << "P10" << false << "";
+        QTest::newRow("guardado com brancos, exato") << QStringList{"P10 ", "Porca grande"} << "P10" << true << "";
     }
     void buscaNomeProduto()
     {

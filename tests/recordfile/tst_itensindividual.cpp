@@ -840,8 +840,8 @@ private slots:
         }
     }
 
-    // A code is the same code whatever blanks surround it, passed or stored; a shorter code is
-    // another.
+    // A code is the same code whatever blanks surround it, passed or stored, and whatever the
+    // case of its letters A to Z; a shorter code is another.
     void existeProdutoENCM()
     {
         teste::Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('A', 'NOME'), ('B  ', 'NOME'), (' C', 'NOME')"));
@@ -853,12 +853,52 @@ private slots:
         QVERIFY(ExisteProduto(ctx, QStringLiteral("C ")));
         QVERIFY(!ExisteProduto(ctx, QStringLiteral("AB")));
         QVERIFY(!ExisteProduto(ctx, QStringLiteral("")));
+        QVERIFY(ExisteProduto(ctx, QStringLiteral("a")));
+        QVERIFY(ExisteProduto(ctx, QStringLiteral(" b ")));
         QVERIFY(ExisteNCM(ctx, QStringLiteral("12345678")));
         QVERIFY(!ExisteNCM(ctx, QStringLiteral("1234567 ")));
         QString unidade = QStringLiteral("  \u00A0 ");
         QVERIFY(CadastraUnidadeMedida(ctx, unidade));
         QCOMPARE(unidade, QStringLiteral(""));
         QCOMPARE(ctx.vQtdUnidadeIncluida, 0);
+    }
+
+    // A code the table holds in another case of A to Z is the file's product, as the pages take
+    // it when it is typed: every record that registers a product or insumo finds the table's row,
+    // which takes the file's name, and its rows hold the table's code; no twin is added.
+    void codigoEmOutraCaixa()
+    {
+        teste::Executa(QStringLiteral("INSERT INTO PRODUTO VALUES ('PROD1', 'VELHO'), ('PROD2', 'VELHO'), "
+                                      "('PROD3', 'VELHO'), ('PSP1', 'VELHO'), ('INS1', 'VELHO')"));
+        Reg11 pe;
+        pe.codigo = "prod1";
+        Reg21 dcre;
+        dcre.codigo = "prod2";
+        Reg41 nacional;
+        nacional.codigo = "Prod3";
+        Reg31 semPPB;
+        semPPB.codigo = "psp1";
+        Reg32 insumo;
+        insumo.dono = "psp1";
+        insumo.codigo = "ins1";
+        Reg33 justificativa;
+        justificativa.codigo = "ins1";
+        restaura(individualCom({pe.bytes(), dcre.bytes(), nacional.bytes(), semPPB.bytes(), insumo.bytes(),
+                                justificativa.bytes()}));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        QVERIFY2(m_mensagens->ultima().texto.startsWith(QStringLiteral("Relatório da importação:")),
+                 qPrintable(m_mensagens->ultima().texto));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT * FROM PRODUTO ORDER BY 1")),
+                 (QStringList{QStringLiteral("INS1|INSUMO UM"), QStringLiteral("PROD1|PRODUTO UM"),
+                              QStringLiteral("PROD2|PRODUTO DOIS"), QStringLiteral("PROD3|PRODUTO TRES"),
+                              QStringLiteral("PSP1|PRODUTO SEM PPB")}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT 'ITEM_NFS ' || CD_INT_PROD FROM ITEM_NFS "
+                                                "UNION ALL SELECT 'INSUMO_ITEM_NFS ' || CD_INT_INSUMO FROM INSUMO_ITEM_NFS "
+                                                "UNION ALL SELECT 'INSUMO_VUT_IND ' || CD_INT_INSUMO FROM INSUMO_VUT_IND "
+                                                "ORDER BY 1")),
+                 (QStringList{QStringLiteral("INSUMO_ITEM_NFS INS1"), QStringLiteral("INSUMO_VUT_IND INS1"),
+                              QStringLiteral("ITEM_NFS PROD1"), QStringLiteral("ITEM_NFS PROD2"),
+                              QStringLiteral("ITEM_NFS PROD3"), QStringLiteral("ITEM_NFS PSP1")}));
     }
 
     // Units are found by name through an index that lets two units share a name, as the

@@ -958,6 +958,74 @@ private slots:
                  produtos);
     }
 
+    // A code the table holds in another case of A to Z is the file's product, as the pages take
+    // it when it is typed: the stored rows take the file's name, no twin is added, and every row
+    // of the declaration holds the table's code; one spelled as the file's where an earlier run
+    // left twins. A letter beyond A to Z in another case is another product, as the pages tell.
+    void codigoEmOutraCaixa_data()
+    {
+        QTest::addColumn<QStringList>("guardados");
+        QTest::addColumn<QList<QByteArray>>("itens");
+        QTest::addColumn<QStringList>("produtos");
+        QTest::addColumn<QStringList>("codigos"); // "table code" of every row holding one
+        auto m41De = [](const QByteArray& codigo) {
+            Reg41 r;
+            r.codigo = codigo;
+            return m41(r);
+        };
+        Reg21 dcr = r21();
+        dcr.codigo = "prod2";
+        QTest::newRow("cada registro em minúsculas")
+            << QStringList{"PROD1", "PROD2", "PROD3", "PSP1", "INS1"}
+            << QList<QByteArray>{m11("prod1", "1"), dcr.bytes(), m31(vagas({{"1", Q1}, {"2", Z14}, {"3", Z14}, {"4", Z14}}), "psp1"),
+                                 m32("psp1", "ins1"), m33("1", "00000001000000", "ins1"), m34({}, "1", "ins1"),
+                                 m35({}, "1", "ins1"), m36({}, "1", "ins1"), m41De("prod3")}
+            << QStringList{"INS1", "PROD1", "PROD2", "PROD3", "PSP1"}
+            << QStringList{"INSUMO_ITEM_VUT_MEN INS1", "INSUMO_VUT INS1", "ITEM_DI_INS_MEN INS1", "ITEM_DSI_INS_MEN INS1",
+                           "ITEM_NFA_INS_MEN INS1", "ITEM_VUT_MEN PROD1", "ITEM_VUT_MEN PROD2", "ITEM_VUT_MEN PROD3",
+                           "ITEM_VUT_MEN PSP1"};
+        QTest::newRow("maiúsculas sobre minúsculas")
+            << QStringList{"prod1", "psp1", "ins1"} << QList<QByteArray>{m11(Reg11{}), m31(), m32(), m33(), m34()}
+            << QStringList{"ins1", "prod1", "psp1"}
+            << QStringList{"INSUMO_ITEM_VUT_MEN ins1", "INSUMO_VUT ins1", "ITEM_NFA_INS_MEN ins1", "ITEM_VUT_MEN prod1",
+                           "ITEM_VUT_MEN psp1"};
+        QTest::newRow("gêmeos de uma restauração anterior")
+            << QStringList{"PROD3", "prod3"} << QList<QByteArray>{m41De("prod3"), m41De("Prod3"), m41De("PROD3")}
+            << QStringList{"PROD3", "prod3"}
+            << QStringList{"ITEM_VUT_MEN PROD3", "ITEM_VUT_MEN PROD3", "ITEM_VUT_MEN prod3"};
+        QTest::newRow("duas caixas no arquivo, tabela sem o código")
+            << QStringList{} << QList<QByteArray>{m41De("prod3"), m41De("PROD3")} << QStringList{"prod3"}
+            << QStringList{"ITEM_VUT_MEN prod3", "ITEM_VUT_MEN prod3"};
+        QTest::newRow("letra além de A a Z")
+            << QStringList{"\u00C7A1"} << QList<QByteArray>{m41De("\xE7" "a1"), m41De("\xC7" "a1")}
+            << QStringList{"\u00C7A1", "\u00E7a1"}
+            << QStringList{"ITEM_VUT_MEN \u00C7A1", "ITEM_VUT_MEN \u00E7a1"};
+    }
+    void codigoEmOutraCaixa()
+    {
+        QFETCH(QStringList, guardados);
+        QFETCH(QList<QByteArray>, itens);
+        QFETCH(QStringList, produtos);
+        QFETCH(QStringList, codigos);
+        for (const QString& codigo : guardados)
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO PRODUTO VALUES (?, 'NOME ANTIGO')"), {codigo}));
+        restaura(mensalCom(itens));
+        QCOMPARE(m_mensagens->quantidade(), 1);
+        QVERIFY2(m_mensagens->ultima().texto.startsWith(QStringLiteral("Relatório da importação:")),
+                 qPrintable(m_mensagens->ultima().texto));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO ORDER BY 1")), produtos);
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE NM_INT_PRODUTO = 'NOME ANTIGO'")),
+                 QStringList{QStringLiteral("0")});
+        QCOMPARE(teste::Consulta(QStringLiteral(
+                     "SELECT 'ITEM_VUT_MEN ' || CD_INT_PRODUTO FROM ITEM_VUT_MEN "
+                     "UNION ALL SELECT 'INSUMO_ITEM_VUT_MEN ' || CD_INT_INSUMO FROM INSUMO_ITEM_VUT_MEN "
+                     "UNION ALL SELECT 'INSUMO_VUT ' || CD_INT_INSUMO FROM INSUMO_VUT "
+                     "UNION ALL SELECT 'ITEM_NFA_INS_MEN ' || CD_INT_INSUMO FROM ITEM_NFA_INS_MEN "
+                     "UNION ALL SELECT 'ITEM_DI_INS_MEN ' || CD_INT_INSUMO FROM ITEM_DI_INS_MEN "
+                     "UNION ALL SELECT 'ITEM_DSI_INS_MEN ' || CD_INT_INSUMO FROM ITEM_DSI_INS_MEN ORDER BY 1")),
+                 codigos);
+    }
+
     // The units as the table import stores the repository's sample (each name padded to its
     // field, "METRO QUADRADO" with its inner blank), and "METRO CUBICO" beside them: a file that
     // names a unit the table holds, whatever its blanks here or there, adds no unit, and its item

@@ -1,0 +1,453 @@
+// Product and insumo codes typed in another case than the product table's: the pages take "pe-1"
+// for the table's "PE-1", and the window stores the code as typed. Written and read back, the
+// declaration must add no product beside the table's and keep working on every page: a row's
+// click, its Alterar unchanged and with another quantity, an include at another destination (or
+// as another item) where the page has one. A database where an earlier restore already added such
+// a twin must keep working too, whichever spelling the declaration holds.
+#include "AssistenteTeste.h"
+#include "DeclaracaoDourada.h"
+#include "IdaEVoltaJanela.h"
+#include "MensalTeste.h"
+#include "ProgramaDourado.h"
+
+#include "assistant/frmAssistenteVUT.h"
+#include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "core/JanelaDeclaracao.h"
+#include "database/AcessoDados.h"
+#include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+#include "reference/ImportaTabela.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace vut;
+
+namespace {
+
+QStringList linhas(const QString& sql)
+{
+    QSqlQuery q(cn->db());
+    if (!q.exec(sql))
+        qFatal("query failed: %s", qPrintable(sql));
+    QStringList r;
+    while (q.next())
+        r << q.value(0).toString();
+    return r;
+}
+
+// Every product or insumo code the declaration's rows hold, by table; there is one declaration
+// in the database.
+const char* const CODIGOS_MENSAL[][2] = {{"ITEM_VUT_MEN", "CD_INT_PRODUTO"},         {"INSUMO_ITEM_VUT_MEN", "CD_INT_INSUMO"},
+                                         {"INSUMO_VUT", "CD_INT_INSUMO"},            {"ITEM_NFA_INS_MEN", "CD_INT_INSUMO"},
+                                         {"ITEM_DI_INS_MEN", "CD_INT_INSUMO"},       {"ITEM_DSI_INS_MEN", "CD_INT_INSUMO"}};
+const char* const CODIGOS_INDIVIDUAL[][2] = {
+    {"ITEM_NFS", "CD_INT_PROD"}, {"INSUMO_ITEM_NFS", "CD_INT_INSUMO"}, {"INSUMO_VUT_IND", "CD_INT_INSUMO"}};
+
+template <std::size_t N>
+QStringList codigosGuardados(const char* const (&colunas)[N][2])
+{
+    QStringList r;
+    for (const auto& [tabela, coluna] : colunas)
+        for (const QString& c : linhas(QStringLiteral("SELECT %2 FROM %1").arg(QLatin1String(tabela), QLatin1String(coluna))))
+            r << QStringLiteral("%1 %2").arg(QLatin1String(tabela), c);
+    r.sort();
+    r.removeDuplicates();
+    return r;
+}
+QStringList codigosGuardados(bool mensal)
+{
+    return mensal ? codigosGuardados(CODIGOS_MENSAL) : codigosGuardados(CODIGOS_INDIVIDUAL);
+}
+// Every such code in lower case, as the clerk typed it.
+void emMinusculas(bool mensal)
+{
+    auto minusculas = [](const auto& colunas) {
+        for (const auto& [tabela, coluna] : colunas)
+            teste::Executa(QStringLiteral("UPDATE %1 SET %2 = lower(%2)").arg(QLatin1String(tabela), QLatin1String(coluna)));
+    };
+    if (mensal)
+        minusculas(CODIGOS_MENSAL);
+    else
+        minusculas(CODIGOS_INDIVIDUAL);
+}
+
+int produtos() { return linhas(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")).value(0).toInt(); }
+
+// One page as a clerk uses it on a product's row.
+struct Pagina {
+    const char* nome;
+    QList<std::pair<const char*, int>> abas; // tab controls and the page clicked on each
+    const char* opcao;                       // an option clicked then (DCR or DCR-E), or none
+    const char* dono;                        // the list of the product the grid's rows hang on, or none
+    const char* grade;
+    const char* quantidade;
+    const char* alterar;
+    const char* incluir; // none: no include of the product at another destination or item
+    const char* outro;   // the destination list, or the item number field
+};
+
+namespace mensal {
+const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
+                "grdConsultaCodigoControleInterno", "mskPE(2)", "cmdAlterar_tabProdutoEstrangeiro_CCI",
+                "cmdIncluir_tabProdutoEstrangeiro_CCI", "cboLocalPE"};
+const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Mensal", nullptr,
+                 "grdConsultaDCR_fraPIcomPPBMensal", "mskPIcomPPB(3)", "cmdAlterar_tabPIcomPPB", "cmdIncluir_tabPIcomPPB",
+                 "cboLocalDCR"};
+const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Mensal", nullptr,
+                  "grdConsultaDCRE_fraPIcomPPBMensal", "mskPIcomPPB(0)", "cmdAlterar_tabPIcomPPB", nullptr, nullptr};
+const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr,
+                     "grdConsultaProduto_fraPIsemPPB", "mskPIsemPPB(3)", "cmdAlterar_tabPIsemPPB_CCI",
+                     "cmdIncluir_tabPIsemPPB_CCI", "cboLocalPIsemPPB"};
+const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboDocProdutoPIsemPPB",
+                    "grdConsultaInsumo_fraCCI", "mskPIsemPPB(4)", "cmdAlterarInsumo", nullptr, nullptr};
+const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr, "grdConsulta100NacionalMensal",
+                      "msk100N(2)", "cmdAlterar_tab100Nacional_Mensal", nullptr, nullptr};
+} // namespace mensal
+
+namespace individual {
+const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
+                "grdConsultaNotaFiscalSaida", "mskProdutoEstrangeiroNFS(1)", "cmdAlterar_tabProdutoEstrangeiro",
+                "cmdIncluir_tabProdutoEstrangeiro", "txtProdutoEstrangeiroNFS(0)"};
+const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Individual", nullptr, "grdConsultaDCR",
+                 "mskPIcomPPBIndividual(3)", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
+const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Individual", nullptr, "grdConsultaDCRE",
+                  "mskPIcomPPBIndividual(1)", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
+const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr, "grdConsultaProduto",
+                     "mskPIsemPPBNFS(1)", "cmdAlterar_tabPIsemPPB_NFS", "cmdIncluir_tabPIsemPPB_NFS", "txtPIsemPPBNFS(0)"};
+const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboItem_PIsemPPB_Insumo",
+                    "grdConsultaInsumo", "mskPIsemPPBNFS(6)", "cmdAlterarInsumo", nullptr, nullptr};
+const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr,
+                      "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", "msk100NacionalIndividual(1)",
+                      "cmdAlterar_tab100NacionalIndividual", nullptr, nullptr};
+} // namespace individual
+
+// A product's row on a page: the code the row shows (letter case aside), the product the grid
+// hangs on where it does, and where an include of the product goes.
+struct Linha {
+    const Pagina* pagina;
+    QString codigo;
+    QString dono = {};
+    QString outro = {};
+};
+
+// Each page's rows of the golden declarations.
+const QList<Linha> LINHAS_MENSAL{{&mensal::PE, QStringLiteral("PE-1"), {}, teste::DEMAIS},
+                                 {&mensal::DCR, QStringLiteral("MOTO-150"), {}, teste::AMAZONIA},
+                                 {&mensal::DCRE, QStringLiteral("CELULAR-X")},
+                                 {&mensal::PRODUTO, QStringLiteral("CHASSI-01"), {}, teste::AMAZONIA_ALC},
+                                 {&mensal::INSUMO, QStringLiteral("ACO-01"), QStringLiteral("CHASSI-01")},
+                                 {&mensal::NACIONAL, QStringLiteral("PROD-A")}};
+const QList<Linha> LINHAS_INDIVIDUAL{{&individual::PE, QStringLiteral("IMP-7"), {}, QStringLiteral("99")},
+                                     {&individual::DCR, QStringLiteral("TV-32")},
+                                     {&individual::DCRE, QStringLiteral("NOTE-1")},
+                                     {&individual::PRODUTO, QStringLiteral("KIT-01"), {}, QStringLiteral("98")},
+                                     {&individual::INSUMO, QStringLiteral("PARAF-01"), QStringLiteral("009")},
+                                     {&individual::NACIONAL, QStringLiteral("CAFE01")}};
+
+// The main window on a fresh database holding the repository's sample tables, read by the
+// table import, and a golden declaration read back from its file, which registers its products
+// in upper case; a folder for the files.
+struct Programa : teste::Ambiente {
+    teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
+    QTemporaryDir pasta;
+    vut::JanelaDeclaracao* janela = nullptr;
+    QStringList falhas;
+
+    Programa()
+    {
+        principal.resize(1400, 1000);
+        vImportaTabela = QStringLiteral("SIM");
+        for (const char* arquivo :
+             {"exemplo-moedas.txt", "exemplo-ncm.txt", "exemplo-produtos.txt", "exemplo-uf.txt", "exemplo-unidades.txt"})
+            ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), QString::fromLatin1(arquivo));
+        vImportaTabela = QStringLiteral("NAO");
+        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT OR IGNORE INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO) "
+                                              "VALUES (?, 'Descrição da NCM')"),
+                               {QString::fromLatin1(teste::dourada::NCMS_DOURADA[i])}));
+        if (mensagens.quantidade() != 5)
+            qFatal("sample tables not read: %s", qPrintable(mensagens.textos().join(u'|')));
+        mensagens.limpa();
+    }
+    ~Programa()
+    {
+        vHouveAlteracao = false;
+        frmAssistenteVUT::idVutMicro.clear();
+    }
+
+    // The golden declaration of `mensal` read from its file, its numbers made ones the pages
+    // take (the golden files were made for the writer): its identifier, empty when not read.
+    QString leDourada(bool mensal)
+    {
+        const QString id = teste::idavolta::LeArquivo(
+            principal, mensagens,
+            QStringLiteral(QT_TESTCASE_SOURCEDIR "/recordfile/dados/")
+                + (mensal ? QStringLiteral("mensal-0001209") : QStringLiteral("individual-0034511")),
+            true);
+        if (id.isEmpty())
+            falhas << QStringLiteral("golden file not read: ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+        if (mensal) {
+            teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = CASE CD_TIPO_COEF_REDUCAO "
+                                          "WHEN '2' THEN '123451995' ELSE '200112345' END"));
+        } else {
+            teste::Executa(QStringLiteral("UPDATE DCR SET NR_DCR = '123451995'"));
+            teste::Executa(QStringLiteral("UPDATE DCRE SET NR_DCRE = '200112345'"));
+            teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
+            teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
+        }
+        return id;
+    }
+
+    // The declaration written by Gravar Backup or Gravar para Transmissão and read back over
+    // itself by Restaurar Backup or Importar VUT: the identifier it was read under, empty when a
+    // step failed (its messages are the test's failures).
+    QString gravaELe(const QString& id, bool backup)
+    {
+        const QString arquivo =
+            teste::idavolta::GravaArquivo(principal, mensagens, id, backup, QDir(pasta.path()).filePath(QStringLiteral("ida")));
+        if (arquivo.isEmpty()) {
+            falhas << QStringLiteral("not written: ") + mensagens.textos().join(u'|');
+            return {};
+        }
+        mensagens.limpa();
+        const QString lido = teste::idavolta::LeArquivo(principal, mensagens, arquivo, backup);
+        if (lido.isEmpty())
+            falhas << QStringLiteral("not read back: ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+        return lido;
+    }
+
+    bool abre(const QString& id, bool mensal)
+    {
+        frmAssistenteVUT::idVutMicro = id;
+        principal.definePainel(2, id);
+        const int codigo = mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo;
+        if (!AbreFormulario(codigo))
+            return false;
+        janela = dynamic_cast<vut::JanelaDeclaracao*>(Formulario(codigo));
+        if (!janela)
+            return false;
+        if (QMdiSubWindow* s = janela->subJanela())
+            s->showMaximized();
+        janela->FuncaoForm(mensal ? enmAbrirMensal : enmAbrirIndividual);
+        teste::Processa();
+        return mensagens.quantidade() == 0;
+    }
+    // Closed without keeping what the test did.
+    void fecha()
+    {
+        mensagens.responde(plat::Resposta::Nao);
+        principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+        mensagens.esqueceRespostas();
+        janela = nullptr;
+    }
+
+    template <typename T>
+    T* controle(const char* nome)
+    {
+        auto* c = qobject_cast<T*>(teste::Controle(janela, QString::fromLatin1(nome)));
+        if (!c)
+            qFatal("no control %s", nome);
+        return c;
+    }
+
+    // The row of `l` clicked on its page: its row number, 0 when the page does not list it.
+    int clica(const Linha& l)
+    {
+        const Pagina& p = *l.pagina;
+        for (const auto& [abas, pagina] : p.abas)
+            teste::ClicaAba(controle<plat::Abas>(abas), pagina);
+        if (p.opcao)
+            teste::escolhe(controle<plat::BotaoOpcao>(p.opcao));
+        if (p.dono) {
+            auto* dono = controle<plat::Lista>(p.dono);
+            for (int i = 0; i < dono->listCount(); ++i)
+                if (dono->list(i).compare(l.dono, Qt::CaseInsensitive) == 0) {
+                    teste::Escolhe(dono, dono->list(i));
+                    break;
+                }
+        }
+        auto* g = controle<plat::Grade>(p.grade);
+        int r = g->rows() - 1;
+        while (r > 0 && !teste::LinhaDaGrade(g, r).contains(l.codigo, Qt::CaseInsensitive))
+            --r;
+        const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(p.nome), l.codigo);
+        if (r == 0) {
+            falhas << onde + QStringLiteral(": not listed");
+            return 0;
+        }
+        int coluna = 1; // a column shown: some grids hide their first ones
+        while (coluna < g->cols() - 1 && g->colWidth(coluna) == 0)
+            ++coluna;
+        g->scrollTo(g->model()->index(r - 1, coluna));
+        mensagens.limpa();
+        teste::ClicaLinha(g, r, coluna);
+        if (g->row() != r)
+            falhas << onde + QStringLiteral(": row %1 not chosen").arg(r);
+        if (mensagens.quantidade() > 0)
+            falhas << onde + QStringLiteral(", clicked: ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+        return r;
+    }
+
+    // A button pressed: no message may come.
+    void pressiona(const char* botao, const QString& onde)
+    {
+        mensagens.limpa();
+        QTest::mouseClick(controle<plat::BotaoComando>(botao), Qt::LeftButton);
+        if (mensagens.quantidade() > 0)
+            falhas << onde + QStringLiteral(": ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+    }
+
+    // Whether a row of `l`'s code shows the quantity 7 the alter stored.
+    bool quantidadeListada(const Linha& l)
+    {
+        auto* g = controle<plat::Grade>(l.pagina->grade);
+        for (int r = 1; r < g->rows(); ++r) {
+            const QStringList celulas = teste::LinhaDaGrade(g, r);
+            if (celulas.contains(l.codigo, Qt::CaseInsensitive)
+                && std::any_of(celulas.cbegin(), celulas.cend(),
+                               [](const QString& c) { return c.trimmed().startsWith(QLatin1String("7,")); }))
+                return true;
+        }
+        return false;
+    }
+
+    // Each step a clerk takes on the row: Alterar unchanged, Alterar with another quantity, and
+    // Incluir at another destination (another item) where the page has one.
+    void passos(const Linha& l)
+    {
+        const Pagina& p = *l.pagina;
+        const QString onde = QStringLiteral("%1 %2").arg(QLatin1String(p.nome), l.codigo);
+        if (!clica(l))
+            return;
+        pressiona(p.alterar, QStringLiteral("Alterar ") + onde);
+        if (!clica(l))
+            return;
+        teste::Digita(controle<plat::CampoTexto>(p.quantidade), QStringLiteral("7"));
+        pressiona(p.alterar, QStringLiteral("Alterar with quantity 7, ") + onde);
+        if (!quantidadeListada(l))
+            falhas << QStringLiteral("Alterar with quantity 7, %1: not listed so").arg(onde);
+        if (!p.incluir)
+            return;
+        if (!clica(l))
+            return;
+        auto* g = controle<plat::Grade>(p.grade);
+        const int antes = g->rows();
+        if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(janela, QString::fromLatin1(p.outro))))
+            teste::Escolhe(lista, l.outro);
+        else
+            teste::Digita(controle<plat::CampoTexto>(p.outro), l.outro);
+        pressiona(p.incluir, QStringLiteral("Incluir at %1, ").arg(l.outro) + onde);
+        if (g->rows() != antes + 1)
+            falhas << QStringLiteral("Incluir at %1, %2: %3 rows, were %4").arg(l.outro, onde).arg(g->rows() - 1).arg(antes - 1);
+    }
+
+    void todosOsPassos(bool mensal)
+    {
+        for (const Linha& l : mensal ? LINHAS_MENSAL : LINHAS_INDIVIDUAL)
+            passos(l);
+    }
+};
+
+} // namespace
+
+class TesteCodigosRestaurados : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every product and insumo code of a declaration of each window typed in lower case, the
+    // table holding them in upper case; written and read back both ways. No product is added,
+    // every row holds the table's code, and each page accepts every step on it.
+    void digitadosEmMinusculas_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("mensal, Restaurar Backup") << true << true;
+        QTest::newRow("mensal, Importar VUT") << true << false;
+        QTest::newRow("individual, Restaurar Backup") << false << true;
+        QTest::newRow("individual, Importar VUT") << false << false;
+    }
+    void digitadosEmMinusculas()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, backup);
+        Programa p;
+        const QString id = p.leDourada(mensal);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QStringList daTabela = codigosGuardados(mensal);
+        emMinusculas(mensal);
+        const int naTabela = produtos();
+
+        const QString lido = p.gravaELe(id, backup);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QCOMPARE(produtos(), naTabela);
+        QCOMPARE(codigosGuardados(mensal), daTabela);
+
+        QVERIFY2(p.abre(lido, mensal), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.todosOsPassos(mensal);
+        p.fecha();
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+    }
+
+    // A database where an earlier restore added the lower-case twin of every code beside the
+    // table's: the pages take a declaration under either spelling, and a further write and read
+    // back adds nothing and keeps the declaration's own spelling.
+    void gemeosJaGuardados_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("minusculas"); // the declaration under the twins' spelling
+        QTest::newRow("mensal, sob os gêmeos") << true << true;
+        QTest::newRow("mensal, sob os códigos da tabela") << true << false;
+        QTest::newRow("individual, sob os gêmeos") << false << true;
+        QTest::newRow("individual, sob os códigos da tabela") << false << false;
+    }
+    void gemeosJaGuardados()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, minusculas);
+        Programa p;
+        const QString id = p.leDourada(mensal);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QStringList codigos;
+        for (const QString& c : codigosGuardados(mensal))
+            codigos << c.section(u' ', 1);
+        codigos.removeDuplicates();
+        for (const QString& c : codigos)
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) "
+                                              "SELECT lower(CD_INT_PRODUTO), NM_INT_PRODUTO || ' (gêmeo)' FROM PRODUTO "
+                                              "WHERE CD_INT_PRODUTO = ? AND lower(CD_INT_PRODUTO) <> CD_INT_PRODUTO"),
+                               {c}));
+        if (minusculas)
+            emMinusculas(mensal);
+        const QStringList guardados = codigosGuardados(mensal);
+        const int naTabela = produtos();
+
+        QVERIFY2(p.abre(id, mensal), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.todosOsPassos(mensal);
+        p.fecha();
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+
+        const QString lido = p.gravaELe(id, true);
+        QVERIFY2(!lido.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QCOMPARE(produtos(), naTabela);
+        QCOMPARE(codigosGuardados(mensal), guardados);
+    }
+};
+
+QTEST_MAIN(TesteCodigosRestaurados)
+#include "tst_codigosrestaurados.moc"
