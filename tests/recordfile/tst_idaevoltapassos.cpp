@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -96,6 +97,50 @@ struct Sorteio {
     }
 };
 
+// The edge states a case holds, by name, for the tally of what the run covered.
+template <typename Caso>
+QStringList BordasComuns(const Caso& c)
+{
+    QStringList r;
+    const auto codigos = QStringList{c.produtoPE, c.produtoPIcom, c.insumo, c.produtoNacional} + c.produtosSemPPB;
+    for (const QString& codigo : codigos)
+        if (codigo != codigo.toUpper())
+            r << QStringLiteral("código em minúsculas");
+    for (const Aliquota& a : {c.iiPE, c.ipiPE, c.iiInsumo, c.ipiInsumo})
+        if (a.taxa == QLatin1String("0"))
+            r << QStringLiteral("alíquota zero");
+    for (const QString& u : {c.unidadePE, c.unidadeDCR, c.unidadeSemPPB, c.unidadeInsumo, c.unidadeNacional}) {
+        if (SO_NA_DIGITACAO.contains(u))
+            r << QStringLiteral("unidade ausente da leitura");
+        if (u.contains(QLatin1Char(' ')))
+            r << QStringLiteral("unidade com branco interno");
+    }
+    if (c.pisDCR == QLatin1String("0"))
+        r << QStringLiteral("valor zero");
+    if (c.semBanco)
+        r << QStringLiteral("banco em branco");
+    if (c.mandado)
+        r << QStringLiteral("mandado");
+    if (c.retificacao != Retificacao::Nenhuma)
+        r << QStringLiteral("retificação");
+    if (c.restituicao)
+        r << QStringLiteral("restituição");
+    return r;
+}
+QStringList Bordas(const CasoMensal& c)
+{
+    return BordasComuns(c);
+}
+QStringList Bordas(const CasoIndividual& c)
+{
+    QStringList r = BordasComuns(c);
+    if (c.cfop.isEmpty())
+        r << QStringLiteral("CFOP em branco");
+    if (c.ipiDestacadoPE == QLatin1String("0"))
+        r << QStringLiteral("valor zero");
+    return r;
+}
+
 SemUnidade SorteiaSemUnidade(Sorteio& s, bool pe, bool semPPB, bool nacional)
 {
     if (!s.vez(4))
@@ -145,19 +190,33 @@ void SorteiaComuns(Sorteio& s, Caso& c)
     c.unidadeNacional = s.de(UNIDADES);
 }
 
-CasoMensal SorteiaMensal(Sorteio& s, SemUnidade& semUnidade)
+// The document kinds and the kind of PI com PPB item go round, page by page, so that a few
+// declarations already hold each; whether a page has an item at all is drawn.
+struct Rodizio {
+    int pe = 0, picom = 0, semPPB = 0;
+};
+int Documento(Sorteio& s, int& vez)
+{
+    return s.vez(4) ? 3 : vez++ % 3;
+}
+
+CasoMensal SorteiaMensal(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
 {
     CasoMensal c;
-    if (s.vez(2))
-        c.documentoPE = s.moeda(4);
+    if (!s.vez(3))
+        c.documentoPE = Documento(s, r.pe);
     c.quantidadePE = s.de({"7", "1234,5"});
-    if (s.vez(2))
-        c.picom = s.moeda(2);
-    if (s.vez(2)) {
+    if (!s.vez(3))
+        c.picom = r.picom++ % 2;
+    if (!s.vez(3)) {
         const int produtos = 1 + s.moeda(2);
         for (int i = 0; i < produtos; ++i)
             c.semPPB << ProdutoSemPPB{s.de({"7", "3,5", "250"}), s.de({"1", "2", "0,5"})};
-        c.documentoSemPPB = s.moeda(4);
+        c.documentoSemPPB = Documento(s, r.semPPB);
+    }
+    if (s.vez(4)) {
+        c.pisDCR = QStringLiteral("0");
+        c.cofinsDCR = QStringLiteral("0");
     }
     c.nacional = s.vez(2) || (c.documentoPE < 0 && c.picom < 0 && c.semPPB.isEmpty());
     c.destino = s.de(DESTINOS);
@@ -166,20 +225,23 @@ CasoMensal SorteiaMensal(Sorteio& s, SemUnidade& semUnidade)
     return c;
 }
 
-CasoIndividual SorteiaIndividual(Sorteio& s, SemUnidade& semUnidade)
+CasoIndividual SorteiaIndividual(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
 {
     CasoIndividual c;
-    if (s.vez(2))
-        c.documentoPE = s.moeda(4);
-    if (s.vez(6)) {
-        c.quantidadePE = QStringLiteral("0");
-        c.valorPE = QStringLiteral("0");
-    }
-    if (s.vez(2))
-        c.picom = s.moeda(2);
-    if (s.vez(2)) {
+    if (!s.vez(3))
+        c.documentoPE = Documento(s, r.pe);
+    // The item's quantities and value refuse a zero; its IPI destacado takes one.
+    if (s.vez(4))
+        c.ipiDestacadoPE = QStringLiteral("0");
+    if (!s.vez(3))
+        c.picom = r.picom++ % 2;
+    if (!s.vez(3)) {
         c.insumosSemPPB = 1 + s.moeda(2);
-        c.documentoSemPPB = s.moeda(4);
+        c.documentoSemPPB = Documento(s, r.semPPB);
+    }
+    if (s.vez(4)) {
+        c.pisDCR = QStringLiteral("0");
+        c.cofinsDCR = QStringLiteral("0");
     }
     c.nacional = s.vez(2) || (c.documentoPE < 0 && c.picom < 0 && c.insumosSemPPB == 0);
     c.uf = s.de({"SP", "AC", "RJ", "AM"});
@@ -383,7 +445,7 @@ int Ambiente(const char* nome, int padrao)
 // while its files are read back, the typed declaration deleted first so that each file is read
 // as into a database that never held it.
 template <typename Digitacao, typename Caso>
-void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, SemUnidade&), int quantas)
+void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodizio&, SemUnidade&), int quantas)
 {
     const quint32 semente = quint32(Ambiente("VUT_IDA_VOLTA_SEMENTE", 122));
     const int declaracoes = Ambiente("VUT_IDA_VOLTA_DECLARACOES", quantas);
@@ -398,7 +460,17 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, SemUn
     const QDir pasta(raiz);
     QStringList falhas;
     int seguidas = 0;
+    QMap<QString, int> cobertas; // the modalities, kinds and edge states of the declarations followed
     int passosDados = 0;
+    int passosPorTipo[3] = {}; // alters unchanged, quantity changes, includes elsewhere
+    const auto conta = [&](const passos::Percurso& percurso) {
+        passosDados += percurso.quantidade();
+        for (const QString& chave : percurso.ordem) {
+            passosPorTipo[0] += chave.endsWith(QStringLiteral("» Alterar")) ? 1 : 0;
+            passosPorTipo[1] += chave.contains(QStringLiteral("» quantidade ")) ? 1 : 0;
+            passosPorTipo[2] += chave.contains(QStringLiteral("» incluída em outro destino")) ? 1 : 0;
+        }
+    };
     QElapsedTimer relogio;
     relogio.start();
     qint64 tempos[3] = {};
@@ -416,15 +488,17 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, SemUn
         return t;
     };
     QRandomGenerator g(semente);
+    Rodizio rodizio;
     for (int n = 1; n <= declaracoes; ++n) {
+        // Drawn also when skipped: declaration n of a seed is the same alone or in the run.
         QRandomGenerator propria(g.generate());
-        if (so && n != so)
-            continue;
         Sorteio s{propria};
         Declaracao d;
         d.nome = QStringLiteral("semente %1, nº %2").arg(semente).arg(n);
-        Caso c = sorteia(s, d.semUnidade);
+        Caso c = sorteia(s, rodizio, d.semUnidade);
         c.nome = d.nome;
+        if (so && n != so)
+            continue;
 
         // Typed, written both ways, worked on, written again.
         naDigitacao.restaura();
@@ -469,8 +543,14 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, SemUn
         if (!escritas)
             continue;
         ++seguidas;
+        QStringList bordas = m.incluidos + Bordas(c);
+        if (d.semUnidade != SemUnidade::Nenhum)
+            bordas << QStringLiteral("unidade em branco no arquivo");
+        bordas.removeDuplicates();
+        for (const QString& b : bordas)
+            ++cobertas[b];
         d.digitada = passos::Percorre(*p.principal, p.mensagens, d.id, mensal, d.unidades);
-        passosDados += d.digitada.quantidade();
+        conta(d.digitada);
         tempos[1] += relogio.restart();
         for (int op = 0; op < 2; ++op) {
             d.passos[op] = GravaArquivo(*p.principal, p.mensagens, d.id, op == 0, pasta.filePath(QStringLiteral("passos-%1").arg(op)));
@@ -508,7 +588,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, SemUn
             tempos[2] += relogio.restart();
 
             const passos::Percurso devolvida = passos::Percorre(*p.principal, p.mensagens, lido, mensal, d.unidades);
-            passosDados += devolvida.quantidade();
+            conta(devolvida);
             for (const QString& diferenca : passos::Compara(d.digitada, devolvida))
                 falha(d, onde, diferenca);
             tempos[1] += relogio.restart();
@@ -539,20 +619,34 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, SemUn
         }
     }
 
-    qInfo().noquote() << QStringLiteral("%1: seed %2, %3 declarations drawn, %4 saved and followed, %5 steps; "
-                                        "typing %6 s, work %7 s, files %8 s")
+    qInfo().noquote() << QStringLiteral("%1: seed %2, %3 declarations drawn, %4 saved and followed, %5 steps (%6 "
+                                        "alters, %7 quantity changes, %8 includes elsewhere); typing %9 s, work %10 s, "
+                                        "files %11 s")
                              .arg(janela)
                              .arg(semente)
                              .arg(so ? 1 : declaracoes)
                              .arg(seguidas)
                              .arg(passosDados)
+                             .arg(passosPorTipo[0])
+                             .arg(passosPorTipo[1])
+                             .arg(passosPorTipo[2])
                              .arg(tempos[0] / 1000.0, 0, 'f', 1)
                              .arg(tempos[1] / 1000.0, 0, 'f', 1)
                              .arg(tempos[2] / 1000.0, 0, 'f', 1);
+    QStringList cobertura;
+    for (auto i = cobertas.cbegin(); i != cobertas.cend(); ++i)
+        cobertura << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
+    qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
     for (const QString& f : falhas)
         qWarning().noquote() << f;
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
     QVERIFY2(seguidas > 0, "no declaration was saved");
+    // A whole run goes through every page and document kind.
+    QStringList nunca;
+    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
+        if (!cobertas.contains(t))
+            nunca << t;
+    QVERIFY2(so || nunca.isEmpty(), qPrintable(QStringLiteral("never followed: ") + nunca.join(QLatin1String(", "))));
 }
 
 // The declarations per window a plain run draws: what two cores get through in a minute with the

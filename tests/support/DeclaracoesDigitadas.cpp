@@ -141,8 +141,8 @@ void DigitacaoMensal::comPPB(const CasoMensal& c)
         teste::Digita(p->txtCodProdDCREPIcomPPB, c.produtoPIcom);
         teste::Escolhe(p->cboLocalDCRE, c.destino);
         teste::Digita(p->mskPIcomPPB[0], QStringLiteral("3"));
-        teste::Digita(p->mskVlPisDCRE, QStringLiteral("1,5"));
-        teste::Digita(p->mskVlCofinsDCRE, QStringLiteral("2"));
+        teste::Digita(p->mskVlPisDCRE, c.pisDCR);
+        teste::Digita(p->mskVlCofinsDCRE, c.cofinsDCR);
     } else {
         ClicaOpcao(p->optDCR_tabPIcomPPB_Mensal);
         teste::Digita(p->mskDCRPIcomPPB, QStringLiteral("123452000"));
@@ -152,8 +152,8 @@ void DigitacaoMensal::comPPB(const CasoMensal& c)
         teste::Digita(p->mskPIcomPPB[2], QStringLiteral("40"));
         teste::Digita(p->mskPIcomPPB[3], QStringLiteral("3"));
         EscolheNome(p->cboUnidadeDCR, c.unidadeDCR);
-        teste::Digita(p->mskVlPisDCR, QStringLiteral("1,5"));
-        teste::Digita(p->mskVlCofinsDCR, QStringLiteral("2"));
+        teste::Digita(p->mskVlPisDCR, c.pisDCR);
+        teste::Digita(p->mskVlCofinsDCR, c.cofinsDCR);
     }
     if (inclui(p->cmdIncluir_tabPIcomPPB, QStringLiteral("item PI com PPB")))
         incluidos << PI_COM_PPB;
@@ -311,7 +311,7 @@ void DigitacaoIndividual::produtoEstrangeiro(const CasoIndividual& c)
     teste::Digita(p->mskProdutoEstrangeiroNFS[1], c.quantidadePE);
     teste::Digita(p->mskProdutoEstrangeiroNFS[2], c.valorPE);
     teste::Digita(p->mskProdutoEstrangeiroNFS[3], QStringLiteral("8,5"));
-    teste::Digita(p->mskProdutoEstrangeiroNFS[5], QStringLiteral("1,5"));
+    teste::Digita(p->mskProdutoEstrangeiroNFS[5], c.ipiDestacadoPE);
     DigitaAliquota(p->chk_AliquotaTEC_tabPE, p->mskProdutoEstrangeiroNFS[6], p->txtProdutoEstrangeiroNFS[4], c.iiPE);
     DigitaAliquota(p->chk_AliquotaTIPI_tabPE, p->mskProdutoEstrangeiroNFS[7], p->txtProdutoEstrangeiroNFS[5], c.ipiPE);
     if (!inclui(p->cmdIncluir_tabProdutoEstrangeiro, QStringLiteral("item PE")))
@@ -362,8 +362,8 @@ void DigitacaoIndividual::comPPB(const CasoIndividual& c, int n)
         teste::Digita(m[0], QStringLiteral("2005") + QString::number(10000 + n));
         teste::Digita(p->txtCodProdDCREPIcomPPB, c.produtoPIcom);
         teste::Digita(m[1], QStringLiteral("12,5"));
-        teste::Digita(p->mskVlPisDCRE, QStringLiteral("0,125"));
-        teste::Digita(p->mskVlCofinsDCRE, QStringLiteral("0,2"));
+        teste::Digita(p->mskVlPisDCRE, c.pisDCR);
+        teste::Digita(p->mskVlCofinsDCRE, c.cofinsDCR);
     } else {
         QTest::mouseClick(p->optDCR_tabPIcomPPB_Individual, Qt::LeftButton);
         teste::Digita(p->txtPIcomPPBIndividual[0], proximoItem());
@@ -376,8 +376,8 @@ void DigitacaoIndividual::comPPB(const CasoIndividual& c, int n)
         teste::Digita(m[3], QStringLiteral("12,5"));
         teste::Digita(m[4], QStringLiteral("3,25"));
         teste::Digita(m[5], QStringLiteral("88"));
-        teste::Digita(p->mskVlPisDCR, QStringLiteral("0,125"));
-        teste::Digita(p->mskVlCofinsDCR, QStringLiteral("0,2"));
+        teste::Digita(p->mskVlPisDCR, c.pisDCR);
+        teste::Digita(p->mskVlCofinsDCR, c.cofinsDCR);
     }
     if (inclui(p->cmdIncluir_tabPIcomPPB_Individual, QStringLiteral("item PI com PPB")))
         incluidos << PI_COM_PPB;

@@ -56,6 +56,8 @@ struct CasoMensal {
     Aliquota iiPE, ipiPE;
     QString produtoPIcom = QStringLiteral("ABC");
     QString unidadeDCR = QStringLiteral("KILOGRAMA");
+    QString pisDCR = QStringLiteral("1,5"); // the PIS/PASEP and COFINS values of a DCR or DCR-E
+    QString cofinsDCR = QStringLiteral("2");
     QString ncmSemPPB = QStringLiteral("12345678");
     QStringList produtosSemPPB = {QStringLiteral("AB"), QStringLiteral("Q1")};
     QString unidadeSemPPB = QStringLiteral("CAIXA");
@@ -89,9 +91,12 @@ struct CasoIndividual {
     QString unidadePE = QStringLiteral("UNIDADE");
     QString quantidadePE = QStringLiteral("12");
     QString valorPE = QStringLiteral("1234,5");
+    QString ipiDestacadoPE = QStringLiteral("1,5");
     Aliquota iiPE, ipiPE;
     QString produtoPIcom = QStringLiteral("ABC");
     QString unidadeDCR = QStringLiteral("METRO");
+    QString pisDCR = QStringLiteral("0,125");
+    QString cofinsDCR = QStringLiteral("0,2");
     QString ncmSemPPB = QStringLiteral("12345678");
     QStringList produtosSemPPB = {QStringLiteral("AB"), QStringLiteral("Q1")};
     QString unidadeSemPPB = QStringLiteral("UNIDADE");
