@@ -515,8 +515,10 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
         d.id = m.id;
         if (d.semUnidade != SemUnidade::Nenhum && !m.incluidos.isEmpty()) {
             DefineSemUnidade(d, c);
-            if (UnidadeGuardada(d.semUnidade, mensal, d.codigoSemUnidade, d.id).isEmpty()) {
-                // That product's include was refused: no blank unit then.
+            // That product's include refused, or a unit the reading database's lists do not
+            // offer, which the clerk could not choose again there: no blank unit then.
+            if (UnidadeGuardada(d.semUnidade, mensal, d.codigoSemUnidade, d.id).isEmpty()
+                || SO_NA_DIGITACAO.contains(d.unidadeSemUnidade)) {
                 d.semUnidade = SemUnidade::Nenhum;
                 d.unidades.clear();
             }

@@ -209,21 +209,25 @@ Montagem Programa::salvaEFecha(bool fechaComSim, const QString& cnpj)
         }
     }
     mensagens.esqueceRespostas();
-    // Closed without keeping anything more: what was saved is committed. A field whose leave
-    // refuses its value (a number the window saved but its field does not take) is emptied
-    // first, as a clerk giving up on it does.
+    // Closed without keeping anything more: what was saved is committed.
+    const bool fechada = FechaSemGuardar(*principal, mensagens);
+    registro << QStringLiteral("ao salvar: ") + mensagens.textos().mid(antes).join(QLatin1String(" | "));
+    if (!fechada)
+        QTest::qFail("the window did not close", __FILE__, __LINE__);
+    return {id, incluidos, registro, falha};
+}
+
+bool FechaSemGuardar(frmVUTKOR& principal, Mensagens& mensagens)
+{
     for (int tentativa = 0; FormularioAtual() && tentativa < 3; ++tentativa) {
         if (tentativa > 0)
             if (auto* campo = qobject_cast<plat::CampoTexto*>(QApplication::focusWidget()))
                 teste::Digita(campo, QString());
         mensagens.responde(plat::Resposta::Nao);
-        principal->item("mnuDeclaracaoFechar")->trigger();
+        principal.item("mnuDeclaracaoFechar")->trigger();
         mensagens.esqueceRespostas();
     }
-    registro << QStringLiteral("ao salvar: ") + mensagens.textos().mid(antes).join(QLatin1String(" | "));
-    if (FormularioAtual())
-        QTest::qFail("the window did not close", __FILE__, __LINE__);
-    return {id, incluidos, registro, falha};
+    return !FormularioAtual();
 }
 
 namespace {

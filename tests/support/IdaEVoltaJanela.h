@@ -141,6 +141,11 @@ struct Programa {
     Montagem salvaEFecha(bool fechaComSim, const QString& cnpj);
 };
 
+// The declaration window closed by Fechar keeping nothing more (a question answered Não); a field
+// whose leave refuses its value (a number the window saved but its field does not take) is
+// emptied first, as a clerk giving up on it does. False when a window is still open.
+bool FechaSemGuardar(vut::frmVUTKOR& principal, Mensagens& mensagens);
+
 // One declaration `id` written as the file window's OK does, by Gravar Backup (`backup`) or by
 // Gravar para Transmissão, into `pasta`: the file's path, empty when the writer refused it (its
 // messages then in `mensagens`).

@@ -19,11 +19,7 @@
 #include "platform/Opcoes.h"
 
 #include <QAction>
-#include <QMdiSubWindow>
 #include <QTest>
-
-#include <algorithm>
-#include <functional>
 
 namespace teste::passos {
 
@@ -166,7 +162,15 @@ public:
                     if (r >= grade->rows())
                         continue;
                     clicaLinha(grade, r);
-                    idavolta::EscolheNome(controle<plat::Lista>(g.unidade), u.nome);
+                    auto* lista = controle<plat::Lista>(g.unidade);
+                    int i = 0;
+                    while (i < lista->listCount() && lista->list(i).trimmed() != u.nome)
+                        ++i;
+                    if (i == lista->listCount()) {
+                        registra(chave, {QStringLiteral("<%1 fora da lista>").arg(u.nome)});
+                        return;
+                    }
+                    escolheEntrada(lista, i);
                     clica(p.alterar);
                     registra(chave, {});
                     return;
@@ -216,9 +220,10 @@ private:
         return texto;
     }
 
-    // What the page's entry shows: each named control under the innermost page but the grids,
-    // a field's text (as the comparison takes it), a list's entry (its blanks around dropped: the import pads the names a
-    // read-back registers trimmed), a box's or option's tick, and whether each is enabled.
+    // What the page's entry shows: each named control under the innermost page but the grids, a
+    // field's text (as the comparison takes it), a list's entry (its blanks around dropped: the
+    // import pads the names a read-back registers trimmed), a box's or option's tick, and whether
+    // each is enabled.
     QStringList estado() const
     {
         const auto* abas = qobject_cast<plat::Abas*>(
@@ -410,19 +415,14 @@ Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id,
 {
     Percurso percurso;
     mensagens.limpa();
-    frmAssistenteVUT::idVutMicro = id;
-    principal.definePainel(2, id);
     const int codigo = mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo;
-    auto* janela = AbreFormulario(codigo) ? dynamic_cast<JanelaDeclaracao*>(Formulario(codigo)) : nullptr;
+    JanelaDeclaracao* janela =
+        AbreComoAssistente(principal, codigo, id, mensal ? enmAbrirMensal : enmAbrirIndividual, true);
     if (!janela) {
         percurso.ordem << QStringLiteral("abertura");
         percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos() << QStringLiteral("<não abriu>")});
         return percurso;
     }
-    if (QMdiSubWindow* s = janela->subJanela())
-        s->showMaximized();
-    janela->FuncaoForm(mensal ? enmAbrirMensal : enmAbrirIndividual);
-    Processa();
     percurso.ordem << QStringLiteral("abertura");
     percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos()});
     mensagens.limpa();
@@ -438,19 +438,11 @@ Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id,
     percurso.ordem << QStringLiteral("Salvar");
     percurso.passos.insert(QStringLiteral("Salvar"), {{}, mensagens.textos()});
     mensagens.limpa();
-    // Closed without keeping anything Salvar did not keep; a field whose leave refuses its value
-    // is emptied first, as a clerk giving up on it does.
-    for (int tentativa = 0; FormularioAtual() && tentativa < 3; ++tentativa) {
-        if (tentativa > 0)
-            if (auto* campo = qobject_cast<plat::CampoTexto*>(QApplication::focusWidget()))
-                Digita(campo, QString());
-        mensagens.responde(plat::Resposta::Nao);
-        principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
-        mensagens.esqueceRespostas();
-    }
+    // Closed without keeping anything Salvar did not keep.
+    const bool fechada = idavolta::FechaSemGuardar(principal, mensagens);
     percurso.ordem << QStringLiteral("Fechar");
     QStringList fechamento = mensagens.textos();
-    if (FormularioAtual())
+    if (!fechada)
         fechamento << QStringLiteral("<não fechou>");
     percurso.passos.insert(QStringLiteral("Fechar"), {{}, fechamento});
     mensagens.limpa();
