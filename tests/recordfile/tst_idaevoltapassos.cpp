@@ -97,25 +97,45 @@ struct Sorteio {
     }
 };
 
-// The edge states a case holds, by name, for the tally of what the run covered.
+// The edge states a case holds on the pages it types, by name, for the tally of what the run
+// covered; `semPPB` the PI sem PPB products it types.
 template <typename Caso>
-QStringList BordasComuns(const Caso& c)
+QStringList BordasComuns(const Caso& c, int semPPB)
 {
+    QStringList codigos, unidades;
+    QList<Aliquota> aliquotas;
+    if (c.documentoPE >= 0) {
+        codigos << c.produtoPE;
+        unidades << c.unidadePE;
+        aliquotas << c.iiPE << c.ipiPE;
+    }
+    if (c.picom >= 0)
+        codigos << c.produtoPIcom;
+    if (c.picom == 1)
+        unidades << c.unidadeDCR;
+    if (semPPB > 0) {
+        codigos << c.produtosSemPPB.mid(0, semPPB) << c.insumo;
+        unidades << c.unidadeSemPPB << c.unidadeInsumo;
+        aliquotas << c.iiInsumo << c.ipiInsumo;
+    }
+    if (c.nacional) {
+        codigos << c.produtoNacional;
+        unidades << c.unidadeNacional;
+    }
     QStringList r;
-    const auto codigos = QStringList{c.produtoPE, c.produtoPIcom, c.insumo, c.produtoNacional} + c.produtosSemPPB;
-    for (const QString& codigo : codigos)
+    for (const QString& codigo : std::as_const(codigos))
         if (codigo != codigo.toUpper())
             r << QStringLiteral("código em minúsculas");
-    for (const Aliquota& a : {c.iiPE, c.ipiPE, c.iiInsumo, c.ipiInsumo})
+    for (const Aliquota& a : std::as_const(aliquotas))
         if (a.taxa == QLatin1String("0"))
             r << QStringLiteral("alíquota zero");
-    for (const QString& u : {c.unidadePE, c.unidadeDCR, c.unidadeSemPPB, c.unidadeInsumo, c.unidadeNacional}) {
+    for (const QString& u : std::as_const(unidades)) {
         if (SO_NA_DIGITACAO.contains(u))
             r << QStringLiteral("unidade ausente da leitura");
         if (u.contains(QLatin1Char(' ')))
             r << QStringLiteral("unidade com branco interno");
     }
-    if (c.pisDCR == QLatin1String("0"))
+    if (c.picom >= 0 && c.pisDCR == QLatin1String("0"))
         r << QStringLiteral("valor zero");
     if (c.semBanco)
         r << QStringLiteral("banco em branco");
@@ -129,14 +149,14 @@ QStringList BordasComuns(const Caso& c)
 }
 QStringList Bordas(const CasoMensal& c)
 {
-    return BordasComuns(c);
+    return BordasComuns(c, int(c.semPPB.size()));
 }
 QStringList Bordas(const CasoIndividual& c)
 {
-    QStringList r = BordasComuns(c);
+    QStringList r = BordasComuns(c, c.insumosSemPPB);
     if (c.cfop.isEmpty())
         r << QStringLiteral("CFOP em branco");
-    if (c.ipiDestacadoPE == QLatin1String("0"))
+    if (c.documentoPE >= 0 && c.ipiDestacadoPE == QLatin1String("0"))
         r << QStringLiteral("valor zero");
     return r;
 }
