@@ -9,6 +9,7 @@
 #include "filepicker/DespachoArquivo.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/CampoTexto.h"
+#include "reference/ImportaTabela.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,7 +115,27 @@ QList<quint32> Sementes()
     return r;
 }
 
-Programa::Programa()
+void ImportaExemplos(const QStringList& unidadesAMais)
+{
+    QTemporaryDir pasta;
+    QFile amostra(QStringLiteral(VUT_EXEMPLOS "/exemplo-unidades.txt"));
+    QFile unidades(QDir(pasta.path()).filePath(QStringLiteral("unidades.txt")));
+    if (!amostra.open(QIODevice::ReadOnly) || !unidades.open(QIODevice::WriteOnly))
+        qFatal("sample units not copied");
+    QByteArray conteudo = amostra.readAll();
+    int codigo = 90;
+    for (const QString& nome : unidadesAMais)
+        conteudo += "05" + QByteArray::number(codigo++) + nome.toLatin1().leftJustified(50, ' ') + "\r\n";
+    unidades.write(conteudo);
+    unidades.close();
+    vImportaTabela = QStringLiteral("SIM");
+    for (const char* arquivo : {"exemplo-moedas.txt", "exemplo-ncm.txt", "exemplo-produtos.txt", "exemplo-uf.txt"})
+        ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), QString::fromLatin1(arquivo));
+    ImportaTabelas(pasta.path(), QStringLiteral("unidades.txt"));
+    vImportaTabela = QStringLiteral("NAO");
+}
+
+Programa::Programa(Tabelas tabelas, const QStringList& unidadesAMais)
 {
     principal = std::make_unique<frmVUTKOR>();
     if (!principal->MDIForm_Load())
@@ -124,7 +145,14 @@ Programa::Programa()
     principal->activateWindow();
     if (!QTest::qWaitForWindowActive(principal.get()))
         qWarning("main window not active");
-    InsereReferencias();
+    if (tabelas == Tabelas::Proprias) {
+        InsereReferencias();
+        return;
+    }
+    ImportaExemplos(unidadesAMais);
+    if (mensagens.quantidade() != 5)
+        qFatal("sample tables not read: %s", qPrintable(mensagens.textos().join(u'|')));
+    mensagens.limpa();
 }
 
 Programa::~Programa()
@@ -181,21 +209,25 @@ Montagem Programa::salvaEFecha(bool fechaComSim, const QString& cnpj)
         }
     }
     mensagens.esqueceRespostas();
-    // Closed without keeping anything more: what was saved is committed. A field whose leave
-    // refuses its value (a number the window saved but its field does not take) is emptied
-    // first, as a clerk giving up on it does.
+    // Closed without keeping anything more: what was saved is committed.
+    const bool fechada = FechaSemGuardar(*principal, mensagens);
+    registro << QStringLiteral("ao salvar: ") + mensagens.textos().mid(antes).join(QLatin1String(" | "));
+    if (!fechada)
+        QTest::qFail("the window did not close", __FILE__, __LINE__);
+    return {id, incluidos, registro, falha};
+}
+
+bool FechaSemGuardar(frmVUTKOR& principal, Mensagens& mensagens)
+{
     for (int tentativa = 0; FormularioAtual() && tentativa < 3; ++tentativa) {
         if (tentativa > 0)
             if (auto* campo = qobject_cast<plat::CampoTexto*>(QApplication::focusWidget()))
                 teste::Digita(campo, QString());
         mensagens.responde(plat::Resposta::Nao);
-        principal->item("mnuDeclaracaoFechar")->trigger();
+        principal.item("mnuDeclaracaoFechar")->trigger();
         mensagens.esqueceRespostas();
     }
-    registro << QStringLiteral("ao salvar: ") + mensagens.textos().mid(antes).join(QLatin1String(" | "));
-    if (FormularioAtual())
-        QTest::qFail("the window did not close", __FILE__, __LINE__);
-    return {id, incluidos, registro, falha};
+    return !FormularioAtual();
 }
 
 namespace {
@@ -281,6 +313,31 @@ QStringList Registros(const QByteArray& conteudo, bool agrupaDestinos)
 }
 
 } // namespace
+
+QString DiferencaArquivos(const QString& antes, const QString& depois)
+{
+    const QByteArray a = ConteudoArquivo(antes);
+    const QByteArray b = ConteudoArquivo(depois);
+    if (a.isEmpty() || b.isEmpty())
+        return QStringLiteral("%1 not read").arg(a.isEmpty() ? antes : depois);
+    const QStringList ra = Registros(a, true);
+    const QStringList rb = Registros(b, true);
+    for (qsizetype i = 0; i < std::max(ra.size(), rb.size()); ++i) {
+        const QString x = ra.value(i);
+        const QString y = rb.value(i);
+        if (x == y)
+            continue;
+        qsizetype coluna = 0;
+        while (coluna < std::min(x.size(), y.size()) && x.at(coluna) == y.at(coluna))
+            ++coluna;
+        return QStringLiteral("record %1 (type %2), column %3: \"%4\" became \"%5\"\n  was %6\n  is  %7")
+            .arg(i + 1)
+            .arg(x.isEmpty() ? y.left(2) : x.left(2))
+            .arg(coluna + 1)
+            .arg(x.mid(coluna, 20).trimmed(), y.mid(coluna, 20).trimmed(), x.trimmed(), y.trimmed());
+    }
+    return {};
+}
 
 QString GravaArquivo(frmVUTKOR& principal, Mensagens& mensagens, const QString& id, bool backup, const QString& pasta)
 {

@@ -110,6 +110,14 @@ Retificacao RetificacaoSorteada(QRandomGenerator& g);
 // The random declarations per seed: 3, or VUT_IDA_VOLTA_CASOS.
 int CasosPorSemente();
 
+// The sample tables of exemplos/ read by the program's own table import (the currency, NCM,
+// product, state and unit files), the unit names `unidadesAMais` added to the unit file first:
+// what a clerk's database holds after the README's walk, every name padded to its field.
+void ImportaExemplos(const QStringList& unidadesAMais = {});
+
+// The reference tables a program starts with: the few of InsereReferencias, or the samples.
+enum class Tabelas { Proprias, Exemplos };
+
 // The main window on a fresh database, messages answered, the clock fixed, the reference
 // tables stored: where the declarations are typed and where their files are read back.
 struct Programa {
@@ -121,7 +129,7 @@ struct Programa {
     QStringList incluidos; // the modalities and kinds of the current declaration's includes
     QStringList registro;  // what happened to it, for the log
 
-    Programa();
+    explicit Programa(Tabelas tabelas = Tabelas::Proprias, const QStringList& unidadesAMais = {});
     virtual ~Programa();
 
     // A new declaration by the main window's command `comando`.
@@ -133,6 +141,11 @@ struct Programa {
     Montagem salvaEFecha(bool fechaComSim, const QString& cnpj);
 };
 
+// The declaration window closed by Fechar keeping nothing more (a question answered Não); a field
+// whose leave refuses its value (a number the window saved but its field does not take) is
+// emptied first, as a clerk giving up on it does. False when a window is still open.
+bool FechaSemGuardar(vut::frmVUTKOR& principal, Mensagens& mensagens);
+
 // One declaration `id` written as the file window's OK does, by Gravar Backup (`backup`) or by
 // Gravar para Transmissão, into `pasta`: the file's path, empty when the writer refused it (its
 // messages then in `mensagens`).
@@ -141,6 +154,12 @@ QString GravaArquivo(vut::frmVUTKOR& principal, Mensagens& mensagens, const QStr
 // The file read back by Restaurar Backup (`backup`) or by Importar VUT, a declaration already
 // stored under its keys replaced: the identifier it was given, empty when it was not read.
 QString LeArquivo(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString& arquivo, bool backup);
+
+// What differs between two record files of one declaration, an insumo's destinations (a record
+// 33 with the records 34 to 36 under it) compared as groups in any order, as a read-back writes
+// them in the order of the slots the reader stores them in: empty when they agree, else the first
+// record that differs, by number, type and first column, with both records.
+QString DiferencaArquivos(const QString& antes, const QString& depois);
 
 // The files of each operation ("backup", "transmissao"), in the order of the declarations.
 using Arquivos = QMap<QString, QStringList>;
@@ -154,9 +173,10 @@ QStringList LeEGravaDeNovo(const Arquivos& arquivos, const QString& pasta);
 
 // Back on a window's general data: the mandado box ticked with a value, and the retificação
 // box ticked with its number as `r` leaves it (values included under a valid number first
-// where `r` asks for them).
+// where `r` asks for them); with `restituicao`, then the Restituição box ticked and a process
+// number typed.
 template <typename Janela>
-void MarcaValores(Programa& p, Janela* j, bool mandado, Retificacao r)
+void MarcaValores(Programa& p, Janela* j, bool mandado, Retificacao r, bool restituicao = false)
 {
     auto valor = [&p, j](int pagina, const QString& texto) {
         vut::ValoresDiferenca* v = j->valores;
@@ -196,6 +216,12 @@ void MarcaValores(Programa& p, Janela* j, bool mandado, Retificacao r)
             teste::Digita(j->mskDadosGerais[0], QString());
         break;
     }
+    if (restituicao) {
+        teste::ClicaAba(j->tabDeclaracao, 0);
+        teste::ClicaAba(j->tabValores, 1);
+        QTest::mouseClick(j->ChkSimRest, Qt::LeftButton);
+        teste::Digita(j->mskDadosGerais[3], QStringLiteral("12345123456123412"));
+    }
 }
 
 // The three currency and unit value rows of an insumo's DI or DSI, each one the window leaves
@@ -220,7 +246,7 @@ Montagem MontaNova(Programa& p, const char* comando, int codigo, const char* fal
         s->showMaximized();
     const QString cnpj = CnpjDoCaso(n);
     digita(j, cnpj);
-    MarcaValores(p, j, c.mandado, c.retificacao);
+    MarcaValores(p, j, c.mandado, c.retificacao, c.restituicao);
     return p.salvaEFecha(c.fechaComSim, cnpj);
 }
 

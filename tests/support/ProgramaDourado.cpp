@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace teste {
@@ -65,17 +66,26 @@ ProgramaDourado::~ProgramaDourado()
     vut::CriaJanelaMensal = nullptr;
 }
 
-vut::JanelaDeclaracao* ProgramaDourado::abre(int codigo, const QString& id, int modo)
+vut::JanelaDeclaracao* AbreComoAssistente(vut::frmVUTKOR& principal, int codigo, const QString& id, int modo,
+                                          bool maximizada)
 {
     vut::frmAssistenteVUT::idVutMicro = id;
     principal.definePainel(2, id);
     if (!vut::AbreFormulario(codigo))
         return nullptr;
     auto* janela = dynamic_cast<vut::JanelaDeclaracao*>(vut::Formulario(codigo));
-    if (janela)
+    if (janela) {
+        if (QMdiSubWindow* s = maximizada ? janela->subJanela() : nullptr)
+            s->showMaximized();
         janela->FuncaoForm(modo);
+    }
     Processa();
     return janela;
+}
+
+vut::JanelaDeclaracao* ProgramaDourado::abre(int codigo, const QString& id, int modo)
+{
+    return AbreComoAssistente(principal, codigo, id, modo);
 }
 
 } // namespace teste

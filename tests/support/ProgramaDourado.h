@@ -18,6 +18,11 @@ namespace teste {
 // clerk sees it.
 void Processa();
 
+// The stored declaration `id` opened in the window `codigo` as the assistant opens it, in `modo`
+// (maximized first where asked); null when the window did not open.
+vut::JanelaDeclaracao* AbreComoAssistente(vut::frmVUTKOR& principal, int codigo, const QString& id, int modo,
+                                          bool maximizada = false);
+
 // A screen of 1024x768 with window frames, as the offscreen platform takes it from a file:
 // the file written and named to the platform while this lives, which must be before the
 // application is made; `nome` and the process's id name it.

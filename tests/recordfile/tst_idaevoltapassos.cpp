@@ -1,0 +1,688 @@
+// The round trip as a clerk lives it. Random declarations are typed into both windows, key by key
+// and click by click, with what a clerk may type and the tests elsewhere rarely do: own tax rates of
+// zero with their justification, codes typed in another case than the product table's, units whose
+// names the table import padded, one with an inner blank, one the reading database lacks, bank data
+// and the individual CFOP left blank, zero quantities, the mandado, retificação and restituição
+// boxes. Each declaration is written by Gravar Backup and by Gravar para Transmissão, as the file
+// window's OK does; opened and worked on (every grid's rows clicked and altered unchanged, a
+// quantity changed, a row included at another destination or item), saved and written again.
+//
+// Each file is then read back into a database holding only the sample tables of exemplos/, read by
+// the program's own table import, and the read-back declaration is worked on the same way. Every
+// step must do there what it did on the typed one: the same messages (none where the typed one
+// accepted it), the same entry shown on a row's click; the read-back declaration written before the
+// work equals its file, written after it equals the typed one's file after the same work, and that
+// file read back and written once more is the same again.
+//
+// Where the window cannot make an edge state, the path that can makes it: a unit the reading
+// database lacks is one the typing database's unit file had more; a blank unit is a record file
+// whose unit field was emptied by hand (the product's rows written under a mark that the file then
+// loses), and the clerk, on both sides, chooses the unit on the product's first row before the
+// work begins. Before each file is read back the reference tables are put back as the sample
+// import left them (without the unit more, and without what an earlier restore registered, so that
+// one declaration's faults neither hide nor cause the next one's), and the typed declaration is
+// deleted, so that the file is read as into a database that never held it.
+//
+// One seed draws the declarations; each failure line names the window, the declaration (its seed
+// and number: the same seed and number draw it again), the file operation, the step (page, the
+// entries chosen, the row, the step) and what differed. VUT_IDA_VOLTA_SEMENTE and
+// VUT_IDA_VOLTA_DECLARACOES (per window) set the seed and the count, VUT_IDA_VOLTA_NUMERO=<n> runs
+// declaration n of the seed alone, VUT_IDA_VOLTA_PASTA keeps the files there; a long run:
+//
+//     tools/idaevolta.sh 7 300
+#include "ApoioTeste.h"
+#include "DeclaracoesDigitadas.h"
+#include "IdaEVoltaJanela.h"
+#include "MensalTeste.h"
+#include "PassosDeclaracao.h"
+
+#include "core/Estado.h"
+#include "core/frmVUTKOR.h"
+#include "database/AcessoDados.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace vut;
+using namespace teste::idavolta;
+namespace passos = teste::passos;
+
+namespace {
+
+// The units of exemplos/, and one only the typing database holds.
+const QStringList UNIDADES = {"CAIXA", "KILOGRAMA", "UNIDADE", "METRO", "LITRO", "PAR", "DUZIA",
+                              "METRO QUADRADO", "MILHEIRO", "CONJUNTO", "METRO CUBICO"};
+const QStringList SO_NA_DIGITACAO = {QStringLiteral("METRO CUBICO")};
+
+const QStringList DESTINOS = {teste::AMAZONIA, teste::DEMAIS, teste::AMAZONIA_ALC, teste::DEMAIS_ALC};
+
+// The product whose rows a file carries with a blank unit.
+enum class SemUnidade { Nenhum, PE, SemPPB, Insumo, Nacional };
+
+// What the test keeps of a drawn declaration.
+struct Declaracao {
+    QString nome; // "semente 7, nº 12"
+    QString id;   // typed and saved; empty when the window refused it
+    SemUnidade semUnidade = SemUnidade::Nenhum;
+    QString codigoSemUnidade;
+    QString unidadeSemUnidade;
+    QList<passos::Unidade> unidades;
+    QString ida[2];   // the files written of the typed declaration (backup, transmission)
+    QString passos[2]; // the same after the work on it
+    passos::Percurso digitada;
+};
+
+const char* const OPERACAO[2] = {"Gravar Backup", "Gravar para Transmissão"};
+
+struct Sorteio {
+    QRandomGenerator& g;
+    int moeda(int faces) { return int(g.bounded(faces)); }
+    bool vez(int em) { return moeda(em) == 0; }
+    QString de(const QStringList& l) { return l.at(moeda(int(l.size()))); }
+    // The code as the table holds it, or typed in small letters.
+    QString codigo(const QStringList& l)
+    {
+        const QString c = de(l);
+        return vez(4) ? c.toLower() : c;
+    }
+    Aliquota aliquota()
+    {
+        if (vez(2))
+            return {};
+        return {de({"0", "0", "5", "12,5"}), de({"Lei 8.387/91", "Decreto 7.212, art. 81"})};
+    }
+};
+
+// The edge states a case holds on the pages it types, by name, for the tally of what the run
+// covered; `semPPB` the PI sem PPB products it types.
+template <typename Caso>
+QStringList BordasComuns(const Caso& c, int semPPB)
+{
+    QStringList codigos, unidades;
+    QList<Aliquota> aliquotas;
+    if (c.documentoPE >= 0) {
+        codigos << c.produtoPE;
+        unidades << c.unidadePE;
+        aliquotas << c.iiPE << c.ipiPE;
+    }
+    if (c.picom >= 0)
+        codigos << c.produtoPIcom;
+    if (c.picom == 1)
+        unidades << c.unidadeDCR;
+    if (semPPB > 0) {
+        codigos << c.produtosSemPPB.mid(0, semPPB) << c.insumo;
+        unidades << c.unidadeSemPPB << c.unidadeInsumo;
+        aliquotas << c.iiInsumo << c.ipiInsumo;
+    }
+    if (c.nacional) {
+        codigos << c.produtoNacional;
+        unidades << c.unidadeNacional;
+    }
+    QStringList r;
+    for (const QString& codigo : std::as_const(codigos))
+        if (codigo != codigo.toUpper())
+            r << QStringLiteral("código em minúsculas");
+    for (const Aliquota& a : std::as_const(aliquotas))
+        if (a.taxa == QLatin1String("0"))
+            r << QStringLiteral("alíquota zero");
+    for (const QString& u : std::as_const(unidades)) {
+        if (SO_NA_DIGITACAO.contains(u))
+            r << QStringLiteral("unidade ausente da leitura");
+        if (u.contains(QLatin1Char(' ')))
+            r << QStringLiteral("unidade com branco interno");
+    }
+    if (c.picom >= 0 && c.pisDCR == QLatin1String("0"))
+        r << QStringLiteral("valor zero");
+    if (c.semBanco)
+        r << QStringLiteral("banco em branco");
+    if (c.mandado)
+        r << QStringLiteral("mandado");
+    if (c.retificacao != Retificacao::Nenhuma)
+        r << QStringLiteral("retificação");
+    if (c.restituicao)
+        r << QStringLiteral("restituição");
+    return r;
+}
+QStringList Bordas(const CasoMensal& c)
+{
+    return BordasComuns(c, int(c.semPPB.size()));
+}
+QStringList Bordas(const CasoIndividual& c)
+{
+    QStringList r = BordasComuns(c, c.insumosSemPPB);
+    if (c.cfop.isEmpty())
+        r << QStringLiteral("CFOP em branco");
+    if (c.documentoPE >= 0 && c.ipiDestacadoPE == QLatin1String("0"))
+        r << QStringLiteral("valor zero");
+    return r;
+}
+
+SemUnidade SorteiaSemUnidade(Sorteio& s, bool pe, bool semPPB, bool nacional)
+{
+    if (!s.vez(4))
+        return SemUnidade::Nenhum;
+    QList<SemUnidade> possiveis;
+    if (pe)
+        possiveis << SemUnidade::PE;
+    if (semPPB)
+        possiveis << SemUnidade::SemPPB << SemUnidade::Insumo;
+    if (nacional)
+        possiveis << SemUnidade::Nacional;
+    return possiveis.isEmpty() ? SemUnidade::Nenhum : possiveis.at(s.moeda(int(possiveis.size())));
+}
+
+template <typename Caso>
+void SorteiaComuns(Sorteio& s, Caso& c)
+{
+    c.mandado = s.vez(3);
+    // Mostly what a window saves: a valid number, with values or not; now and then a state the
+    // window refuses to save, which is then no declaration of the round trip.
+    const int r = s.moeda(10);
+    c.retificacao = r < 5 ? Retificacao::Nenhuma
+                    : r < 7 ? Retificacao::Valida
+                    : r < 9 ? Retificacao::ValidaComValores
+                            : RetificacaoSorteada(s.g);
+    c.restituicao = (c.retificacao == Retificacao::Valida || c.retificacao == Retificacao::ValidaComValores) && s.vez(2);
+    c.fechaComSim = s.vez(2);
+    c.semBanco = s.vez(3);
+    c.ncmPE = QStringLiteral("84713012");
+    c.produtoPE = s.codigo({"NB-14", "NB-15", "CEL-A1", "FONE-BT"});
+    c.unidadePE = s.de(UNIDADES);
+    c.iiPE = s.aliquota();
+    c.ipiPE = s.aliquota();
+    c.produtoPIcom = s.codigo({"TV-32", "TV-43", "MOTO-150"});
+    c.unidadeDCR = s.de(UNIDADES);
+    c.ncmSemPPB = QStringLiteral("84716052");
+    c.produtosSemPPB = s.vez(2) ? QStringList{s.codigo({"TEC-USB"}), s.codigo({"CAM-HD"})}
+                                : QStringList{s.codigo({"CEL-B2"}), s.codigo({"RELOGIO-AN"})};
+    c.unidadeSemPPB = s.de(UNIDADES);
+    c.ncmInsumo = QStringLiteral("85340000");
+    c.insumo = s.codigo({"PCI-TV", "CI-PROC", "PARAFUSO-M3"});
+    c.unidadeInsumo = s.de(UNIDADES);
+    c.iiInsumo = s.aliquota();
+    c.ipiInsumo = s.aliquota();
+    c.ncmNacional = QStringLiteral("48191000");
+    c.produtoNacional = s.codigo({"CAIXA-PAP", "LATA-AL", "DVD-FILME"});
+    c.unidadeNacional = s.de(UNIDADES);
+}
+
+// The document kinds and the kind of PI com PPB item go round, page by page, so that a few
+// declarations already hold each; whether a page has an item at all is drawn.
+struct Rodizio {
+    int pe = 0, picom = 0, semPPB = 0;
+};
+int Documento(Sorteio& s, int& vez)
+{
+    return s.vez(4) ? 3 : vez++ % 3;
+}
+
+CasoMensal SorteiaMensal(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
+{
+    CasoMensal c;
+    if (!s.vez(3))
+        c.documentoPE = Documento(s, r.pe);
+    c.quantidadePE = s.de({"7", "1234,5"});
+    if (!s.vez(3))
+        c.picom = r.picom++ % 2;
+    if (!s.vez(3)) {
+        const int produtos = 1 + s.moeda(2);
+        for (int i = 0; i < produtos; ++i)
+            c.semPPB << ProdutoSemPPB{s.de({"7", "3,5", "250"}), s.de({"1", "2", "0,5"})};
+        c.documentoSemPPB = Documento(s, r.semPPB);
+    }
+    if (s.vez(4)) {
+        c.pisDCR = QStringLiteral("0");
+        c.cofinsDCR = QStringLiteral("0");
+    }
+    c.nacional = s.vez(2) || (c.documentoPE < 0 && c.picom < 0 && c.semPPB.isEmpty());
+    c.destino = s.de(DESTINOS);
+    SorteiaComuns(s, c);
+    semUnidade = SorteiaSemUnidade(s, c.documentoPE >= 0, !c.semPPB.isEmpty(), c.nacional);
+    return c;
+}
+
+CasoIndividual SorteiaIndividual(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
+{
+    CasoIndividual c;
+    if (!s.vez(3))
+        c.documentoPE = Documento(s, r.pe);
+    // The item's quantities and value refuse a zero; its IPI destacado takes one.
+    if (s.vez(4))
+        c.ipiDestacadoPE = QStringLiteral("0");
+    if (!s.vez(3))
+        c.picom = r.picom++ % 2;
+    if (!s.vez(3)) {
+        c.insumosSemPPB = 1 + s.moeda(2);
+        c.documentoSemPPB = Documento(s, r.semPPB);
+    }
+    if (s.vez(4)) {
+        c.pisDCR = QStringLiteral("0");
+        c.cofinsDCR = QStringLiteral("0");
+    }
+    c.nacional = s.vez(2) || (c.documentoPE < 0 && c.picom < 0 && c.insumosSemPPB == 0);
+    c.uf = s.de({"SP", "AC", "RJ", "AM"});
+    c.alc = s.vez(2);
+    if (s.vez(3))
+        c.cfop.clear();
+    SorteiaComuns(s, c);
+    semUnidade = SorteiaSemUnidade(s, c.documentoPE >= 0, c.insumosSemPPB > 0, c.nacional);
+    return c;
+}
+
+// The product a blank unit is given to, as its rows store it, the unit typed, and the page and grid
+// where the clerk chooses it again.
+void DefineSemUnidade(Declaracao& d, const CasoMensal& c)
+{
+    switch (d.semUnidade) {
+    case SemUnidade::Nenhum:
+        return;
+    case SemUnidade::PE:
+        d.codigoSemUnidade = c.produtoPE;
+        d.unidadeSemUnidade = c.unidadePE;
+        d.unidades = {{QStringLiteral("PE"), QStringLiteral("produto"), c.produtoPE, c.unidadePE}};
+        return;
+    case SemUnidade::SemPPB:
+        d.codigoSemUnidade = c.produtosSemPPB.at(0);
+        d.unidadeSemUnidade = c.unidadeSemPPB;
+        d.unidades = {{QStringLiteral("PI sem PPB"), QStringLiteral("produto"), d.codigoSemUnidade, c.unidadeSemPPB}};
+        return;
+    case SemUnidade::Insumo:
+        d.codigoSemUnidade = c.insumo;
+        d.unidadeSemUnidade = c.unidadeInsumo;
+        d.unidades = {{QStringLiteral("insumos"), QStringLiteral("insumo"), c.insumo, c.unidadeInsumo}};
+        return;
+    case SemUnidade::Nacional:
+        d.codigoSemUnidade = c.produtoNacional;
+        d.unidadeSemUnidade = c.unidadeNacional;
+        d.unidades = {{QStringLiteral("100% nacional"), QStringLiteral("produto"), c.produtoNacional, c.unidadeNacional}};
+        return;
+    }
+}
+
+void DefineSemUnidade(Declaracao& d, const CasoIndividual& c)
+{
+    switch (d.semUnidade) {
+    case SemUnidade::Nenhum:
+        return;
+    case SemUnidade::PE:
+        d.codigoSemUnidade = c.produtoPE;
+        d.unidadeSemUnidade = c.unidadePE;
+        d.unidades = {{QStringLiteral("PE"), QStringLiteral("item"), c.produtoPE, c.unidadePE}};
+        return;
+    case SemUnidade::SemPPB:
+        d.codigoSemUnidade = c.produtosSemPPB.at(0);
+        d.unidadeSemUnidade = c.unidadeSemPPB;
+        d.unidades = {{QStringLiteral("PI sem PPB"), QStringLiteral("item"), d.codigoSemUnidade, c.unidadeSemPPB}};
+        return;
+    case SemUnidade::Insumo:
+        d.codigoSemUnidade = c.insumo;
+        d.unidadeSemUnidade = c.unidadeInsumo;
+        d.unidades = {{QStringLiteral("insumos"), QStringLiteral("insumo"), c.insumo, c.unidadeInsumo}};
+        return;
+    case SemUnidade::Nacional:
+        d.codigoSemUnidade = c.produtoNacional;
+        d.unidadeSemUnidade = c.unidadeNacional;
+        d.unidades = {{QStringLiteral("100% nacional"), QStringLiteral("item"), c.produtoNacional, c.unidadeNacional}};
+        return;
+    }
+}
+
+// The statement that gives the blank-unit product's rows of declaration `id` the unit bound first,
+// its code bound second and the declaration third.
+QString SqlUnidade(SemUnidade s, bool mensal)
+{
+    const bool insumo = s == SemUnidade::Insumo;
+    if (mensal)
+        return insumo ? QStringLiteral("UPDATE INSUMO_ITEM_VUT_MEN SET NM_UNID_MED_INSUMO = ? WHERE CD_INT_INSUMO = ? AND "
+                                       "ID_ITEM_VUT IN (SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ?)")
+                      : QStringLiteral("UPDATE ITEM_VUT_MEN SET NM_UNID_MED_PROD = ? WHERE CD_INT_PRODUTO = ? AND ID_VUT_MICRO = ?");
+    return insumo ? QStringLiteral("UPDATE INSUMO_ITEM_NFS SET NM_UNID_MED_INSUMO = ? WHERE CD_INT_INSUMO = ? AND ID_ITEM IN "
+                                   "(SELECT i.ID_ITEM FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS "
+                                   "WHERE n.ID_VUT_MICRO = ?)")
+                  : QStringLiteral("UPDATE ITEM_NFS SET NM_UNID_MED_PROD = ? WHERE CD_INT_PROD = ? AND ID_NFS IN "
+                                   "(SELECT ID_NFS FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?)");
+}
+
+// The unit as its rows store it, read back to give it back after the mark.
+QString UnidadeGuardada(SemUnidade s, bool mensal, const QString& codigo, const QString& id)
+{
+    QString sql;
+    const bool insumo = s == SemUnidade::Insumo;
+    if (mensal)
+        sql = insumo ? QStringLiteral("SELECT s.NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN s JOIN ITEM_VUT_MEN i ON "
+                                      "i.ID_ITEM_VUT = s.ID_ITEM_VUT WHERE s.CD_INT_INSUMO = ? AND i.ID_VUT_MICRO = ?")
+                     : QStringLiteral("SELECT NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE CD_INT_PRODUTO = ? AND ID_VUT_MICRO = ?");
+    else
+        sql = insumo ? QStringLiteral("SELECT s.NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS s JOIN ITEM_NFS i ON i.ID_ITEM = "
+                                      "s.ID_ITEM JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS WHERE s.CD_INT_INSUMO = ? "
+                                      "AND n.ID_VUT_MICRO = ?")
+                     : QStringLiteral("SELECT i.NM_UNID_MED_PROD FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = "
+                                      "i.ID_NFS WHERE i.CD_INT_PROD = ? AND n.ID_VUT_MICRO = ?");
+    QSqlQuery q(cn->db());
+    q.prepare(sql);
+    q.addBindValue(codigo);
+    q.addBindValue(id);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+// The declaration's files with the blank-unit product's unit field emptied, as a hand edit
+// leaves them: its rows written under a mark of the field's width, the mark then blanked in the
+// file, the rows given their unit back. False, the reason in `falha`, when the mark is not found.
+bool EsvaziaUnidade(Programa& p, Declaracao& d, bool mensal, const QString& pasta, QString& falha)
+{
+    const QByteArray marca(20, 'Q');
+    const QString guardada = UnidadeGuardada(d.semUnidade, mensal, d.codigoSemUnidade, d.id);
+    const QString sql = SqlUnidade(d.semUnidade, mensal);
+    ExecutaSQL(cn, Sql(sql, {QString::fromLatin1(marca), d.codigoSemUnidade, d.id}));
+    bool ok = true;
+    for (int op = 0; op < 2 && ok; ++op) {
+        const QString arquivo = GravaArquivo(*p.principal, p.mensagens, d.id, op == 0,
+                                             QDir(pasta).filePath(QStringLiteral("sem-unidade-%1").arg(op)));
+        QByteArray bytes = teste::ConteudoArquivo(arquivo);
+        if (arquivo.isEmpty() || !bytes.contains(marca)) {
+            falha = QStringLiteral("%1 with the unit marked: %2").arg(QString::fromUtf8(OPERACAO[op]),
+                                                                      p.mensagens.textos().join(QLatin1String(" | ")));
+            ok = false;
+            break;
+        }
+        bytes.replace(marca, QByteArray(marca.size(), ' '));
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
+            falha = QStringLiteral("%1 not edited").arg(arquivo);
+            ok = false;
+            break;
+        }
+        d.ida[op] = arquivo;
+    }
+    p.mensagens.limpa();
+    ExecutaSQL(cn, Sql(sql, {guardada, d.codigoSemUnidade, d.id}));
+    return ok;
+}
+
+// The reference tables as the sample import left them, what a restore registered since
+// (products, units) dropped and the names it changed given back; without `semUnidades`, those units.
+class Referencias {
+public:
+    explicit Referencias(const QStringList& semUnidades = {})
+    {
+        m_produtos = linhas("PRODUTO");
+        for (const auto& linha : linhas("UNIDADE_MEDIDA"))
+            if (!semUnidades.contains(linha.second.toString().trimmed()))
+                m_unidades << linha;
+    }
+    // In one transaction, and only when a table differs: every commit is a write to the disk.
+    void restaura() const
+    {
+        if (linhas("PRODUTO") == m_produtos && linhas("UNIDADE_MEDIDA") == m_unidades)
+            return;
+        cn->db().transaction();
+        ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM PRODUTO"), {}));
+        ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM UNIDADE_MEDIDA"), {}));
+        for (const auto& [codigo, nome] : m_produtos)
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO PRODUTO VALUES (?, ?)"), {codigo, nome}));
+        for (const auto& [codigo, nome] : m_unidades)
+            ExecutaSQL(cn, Sql(QStringLiteral("INSERT INTO UNIDADE_MEDIDA VALUES (?, ?)"), {codigo, nome}));
+        cn->db().commit();
+    }
+
+private:
+    using Linhas = QList<std::pair<QVariant, QVariant>>;
+    static Linhas linhas(const char* tabela)
+    {
+        Linhas r;
+        QSqlQuery q(cn->db());
+        q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela)));
+        while (q.next())
+            r << std::pair{q.value(0), q.value(1)};
+        return r;
+    }
+    Linhas m_produtos, m_unidades;
+};
+
+// Nothing the clerk's steps do waits on a painting, and painting the windows after every key was
+// a third of the test's time under the sanitizers: the main window and the windows it opens are
+// shown and take every event, but paint nothing.
+void SemPintura(Programa& p)
+{
+    p.principal->setUpdatesEnabled(false);
+}
+
+int Ambiente(const char* nome, int padrao)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue(nome, &ok);
+    return ok && n > 0 ? n : padrao;
+}
+
+// The whole round trip for one window: `Digitacao` types the cases `sorteia` draws.
+//
+// One program serves both sides: its database has the sample tables and a unit more while a
+// declaration is typed and worked on, and the sample tables alone (as the import left them)
+// while its files are read back, the typed declaration deleted first so that each file is read
+// as into a database that never held it.
+template <typename Digitacao, typename Caso>
+void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodizio&, SemUnidade&), int quantas)
+{
+    const quint32 semente = quint32(Ambiente("VUT_IDA_VOLTA_SEMENTE", 122));
+    const int declaracoes = Ambiente("VUT_IDA_VOLTA_DECLARACOES", quantas);
+    const int so = Ambiente("VUT_IDA_VOLTA_NUMERO", 0);
+    // The files go to a folder of their own, kept where VUT_IDA_VOLTA_PASTA names one.
+    QTemporaryDir temporaria;
+    const QString guardada = qEnvironmentVariable("VUT_IDA_VOLTA_PASTA");
+    const QString raiz = guardada.isEmpty() ? temporaria.path() : QDir(guardada).filePath(janela);
+    if (!guardada.isEmpty())
+        QDir(raiz).removeRecursively();
+    QDir().mkpath(raiz);
+    const QDir pasta(raiz);
+    QStringList falhas;
+    int seguidas = 0;
+    QMap<QString, int> cobertas; // the modalities, kinds and edge states of the declarations followed
+    int passosDados = 0;
+    int passosPorTipo[3] = {}; // alters unchanged, quantity changes, includes elsewhere
+    const auto conta = [&](const passos::Percurso& percurso) {
+        passosDados += percurso.quantidade();
+        for (const QString& chave : percurso.ordem) {
+            passosPorTipo[0] += chave.endsWith(QStringLiteral("» Alterar")) ? 1 : 0;
+            passosPorTipo[1] += chave.contains(QStringLiteral("» quantidade ")) ? 1 : 0;
+            passosPorTipo[2] += chave.contains(QStringLiteral("» incluída em outro destino")) ? 1 : 0;
+        }
+    };
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 tempos[3] = {};
+    const auto falha = [&falhas, &janela](const Declaracao& d, const QString& onde, const QString& texto) {
+        falhas << QStringLiteral("%1, %2%3: %4").arg(janela, d.nome, onde, texto);
+    };
+
+    Digitacao p(Tabelas::Exemplos, SO_NA_DIGITACAO);
+    SemPintura(p);
+    const Referencias naDigitacao;
+    const Referencias naLeitura(SO_NA_DIGITACAO);
+    const auto textos = [&p] {
+        const QString t = p.mensagens.textos().join(QLatin1String(" | "));
+        p.mensagens.limpa();
+        return t;
+    };
+    QRandomGenerator g(semente);
+    Rodizio rodizio;
+    for (int n = 1; n <= declaracoes; ++n) {
+        // Drawn also when skipped: declaration n of a seed is the same alone or in the run.
+        QRandomGenerator propria(g.generate());
+        Sorteio s{propria};
+        Declaracao d;
+        d.nome = QStringLiteral("semente %1, nº %2").arg(semente).arg(n);
+        Caso c = sorteia(s, rodizio, d.semUnidade);
+        c.nome = d.nome;
+        if (so && n != so)
+            continue;
+
+        // Typed, written both ways, worked on, written again.
+        naDigitacao.restaura();
+        const Montagem m = p.monta(c, n);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo().noquote() << d.nome << (m.id.isEmpty() ? QStringLiteral("recusada") : QStringLiteral("salva ") + m.id)
+                          << "|" << m.incluidos.join(QLatin1Char(',')) << "|" << m.registro.join(QLatin1String("; "));
+        if (!m.falha.isEmpty())
+            falha(d, QString(), m.falha);
+        tempos[0] += relogio.restart();
+        if (m.id.isEmpty())
+            continue;
+        d.id = m.id;
+        if (d.semUnidade != SemUnidade::Nenhum && !m.incluidos.isEmpty()) {
+            DefineSemUnidade(d, c);
+            // That product's include refused, or a unit the reading database's lists do not
+            // offer, which the clerk could not choose again there: no blank unit then.
+            if (UnidadeGuardada(d.semUnidade, mensal, d.codigoSemUnidade, d.id).isEmpty()
+                || SO_NA_DIGITACAO.contains(d.unidadeSemUnidade)) {
+                d.semUnidade = SemUnidade::Nenhum;
+                d.unidades.clear();
+            }
+        } else {
+            d.semUnidade = SemUnidade::Nenhum;
+        }
+        bool escritas = true;
+        for (int op = 0; op < 2; ++op) {
+            d.ida[op] = GravaArquivo(*p.principal, p.mensagens, d.id, op == 0, pasta.filePath(QStringLiteral("ida-%1").arg(op)));
+            if (d.ida[op].isEmpty()) {
+                falha(d, QStringLiteral(" [%1]").arg(QString::fromUtf8(OPERACAO[op])),
+                      QStringLiteral("the typed declaration refused: ") + textos());
+                escritas = false;
+            }
+        }
+        p.mensagens.limpa();
+        QString semUnidade;
+        if (escritas && d.semUnidade != SemUnidade::Nenhum
+            && !EsvaziaUnidade(p, d, mensal, pasta.filePath(QString::number(n)), semUnidade)) {
+            falha(d, QString(), QStringLiteral("no file with a blank unit: ") + semUnidade);
+            escritas = false;
+        }
+        tempos[2] += relogio.restart();
+        if (!escritas)
+            continue;
+        ++seguidas;
+        QStringList bordas = m.incluidos + Bordas(c);
+        if (d.semUnidade != SemUnidade::Nenhum)
+            bordas << QStringLiteral("unidade em branco no arquivo");
+        bordas.removeDuplicates();
+        for (const QString& b : bordas)
+            ++cobertas[b];
+        d.digitada = passos::Percorre(*p.principal, p.mensagens, d.id, mensal, d.unidades);
+        conta(d.digitada);
+        tempos[1] += relogio.restart();
+        for (int op = 0; op < 2; ++op) {
+            d.passos[op] = GravaArquivo(*p.principal, p.mensagens, d.id, op == 0, pasta.filePath(QStringLiteral("passos-%1").arg(op)));
+            if (d.passos[op].isEmpty())
+                falha(d, QStringLiteral(" [%1]").arg(QString::fromUtf8(OPERACAO[op])),
+                      QStringLiteral("the typed declaration, worked on, refused: ") + textos());
+        }
+        p.mensagens.limpa();
+
+        // Each file read back into the sample tables alone, written again, worked on the same
+        // way, written, and that file read back and written once more.
+        ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM VUT WHERE ID_VUT_MICRO = ?"), {d.id}));
+        for (int op = 0; op < 2; ++op) {
+            const bool backup = op == 0;
+            const QString onde = QStringLiteral(" [%1]").arg(QString::fromUtf8(OPERACAO[op]));
+            const auto destino = [&pasta, op](const char* etapa) {
+                return pasta.filePath(QStringLiteral("%1-%2").arg(QLatin1String(etapa)).arg(op));
+            };
+            naLeitura.restaura();
+            const QString lido = LeArquivo(*p.principal, p.mensagens, d.ida[op], backup);
+            if (lido.isEmpty() || p.mensagens.quantidade() != 1) {
+                falha(d, onde, QStringLiteral("read back: ") + p.mensagens.textos().join(QLatin1String(" | ")));
+                if (lido.isEmpty()) {
+                    p.mensagens.limpa();
+                    continue;
+                }
+            }
+            p.mensagens.limpa();
+            const QString volta = GravaArquivo(*p.principal, p.mensagens, lido, backup, destino("volta"));
+            if (volta.isEmpty())
+                falha(d, onde, QStringLiteral("read back, refused: ") + textos());
+            else if (const QString dif = DiferencaArquivos(d.ida[op], volta); !dif.isEmpty())
+                falha(d, onde, QStringLiteral("read back and written again, ") + dif);
+            p.mensagens.limpa();
+            tempos[2] += relogio.restart();
+
+            const passos::Percurso devolvida = passos::Percorre(*p.principal, p.mensagens, lido, mensal, d.unidades);
+            conta(devolvida);
+            for (const QString& diferenca : passos::Compara(d.digitada, devolvida))
+                falha(d, onde, diferenca);
+            tempos[1] += relogio.restart();
+
+            const QString trabalhada = GravaArquivo(*p.principal, p.mensagens, lido, backup, destino("trabalhada"));
+            if (trabalhada.isEmpty()) {
+                falha(d, onde, QStringLiteral("worked on, refused: ") + textos());
+            } else {
+                p.mensagens.limpa();
+                // Without the typed one's file its refusal is the failure.
+                if (!d.passos[op].isEmpty())
+                    if (const QString dif = DiferencaArquivos(d.passos[op], trabalhada); !dif.isEmpty())
+                        falha(d, onde, QStringLiteral("worked on, its file is not the typed one's after the same work: ") + dif);
+                const QString deNovo = LeArquivo(*p.principal, p.mensagens, trabalhada, backup);
+                p.mensagens.limpa();
+                const QString terceira =
+                    deNovo.isEmpty() ? QString() : GravaArquivo(*p.principal, p.mensagens, deNovo, backup, destino("terceira"));
+                if (terceira.isEmpty())
+                    falha(d, onde, QStringLiteral("worked on, not read back and written again: ") + textos());
+                else if (const QString dif = DiferencaArquivos(trabalhada, terceira); !dif.isEmpty())
+                    falha(d, onde, QStringLiteral("worked on, read back and written again, ") + dif);
+                if (!deNovo.isEmpty())
+                    ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM VUT WHERE ID_VUT_MICRO = ?"), {deNovo}));
+            }
+            ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM VUT WHERE ID_VUT_MICRO = ?"), {lido}));
+            p.mensagens.limpa();
+            tempos[2] += relogio.restart();
+        }
+    }
+
+    qInfo().noquote() << QStringLiteral("%1: seed %2, %3 declarations drawn, %4 saved and followed, %5 steps (%6 "
+                                        "alters, %7 quantity changes, %8 includes elsewhere); typing %9 s, work %10 s, "
+                                        "files %11 s")
+                             .arg(janela)
+                             .arg(semente)
+                             .arg(so ? 1 : declaracoes)
+                             .arg(seguidas)
+                             .arg(passosDados)
+                             .arg(passosPorTipo[0])
+                             .arg(passosPorTipo[1])
+                             .arg(passosPorTipo[2])
+                             .arg(tempos[0] / 1000.0, 0, 'f', 1)
+                             .arg(tempos[1] / 1000.0, 0, 'f', 1)
+                             .arg(tempos[2] / 1000.0, 0, 'f', 1);
+    QStringList cobertura;
+    for (auto i = cobertas.cbegin(); i != cobertas.cend(); ++i)
+        cobertura << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
+    qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
+    for (const QString& f : falhas)
+        qWarning().noquote() << f;
+    QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
+    QVERIFY2(seguidas > 0, "no declaration was saved");
+    // A whole run goes through every page and document kind.
+    QStringList nunca;
+    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
+        if (!cobertas.contains(t))
+            nunca << t;
+    QVERIFY2(so || nunca.isEmpty(), qPrintable(QStringLiteral("never followed: ") + nunca.join(QLatin1String(", "))));
+}
+
+// The declarations per window a plain run draws: what two cores get through in a minute with the
+// sanitizers on.
+constexpr int DECLARACOES = 8;
+
+} // namespace
+
+class TesteIdaEVoltaPassos : public QObject {
+    Q_OBJECT
+private slots:
+    void mensal() { Executa<DigitacaoMensal>(QStringLiteral("Mensal"), true, SorteiaMensal, DECLARACOES); }
+    void individual() { Executa<DigitacaoIndividual>(QStringLiteral("Individual"), false, SorteiaIndividual, DECLARACOES); }
+};
+
+QTEST_MAIN(TesteIdaEVoltaPassos)
+#include "tst_idaevoltapassos.moc"

@@ -1,0 +1,524 @@
+#include "PassosDeclaracao.h"
+
+#include "ApoioTeste.h"
+#include "DeclaracoesDigitadas.h"
+#include "MensalTeste.h"
+#include "ProgramaDourado.h"
+
+#include "assistant/frmAssistenteVUT.h"
+#include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "core/JanelaDeclaracao.h"
+#include "core/frmVUTKOR.h"
+#include "platform/Abas.h"
+#include "platform/BotaoComando.h"
+#include "platform/CampoMascarado.h"
+#include "platform/CampoTexto.h"
+#include "platform/Grade.h"
+#include "platform/Lista.h"
+#include "platform/Opcoes.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace teste::passos {
+
+using namespace vut;
+
+const QList<Pagina>& PaginasMensal()
+{
+    static const QList<Pagina> paginas = {
+        {"mandado", {{"tabDeclaracao", 0}, {"tabValores", 0}}, {},
+         {{"valores", nullptr, "grdValoresTotaisAssociadosMandadoJudicial", "mskValor(0)", nullptr}},
+         "cmdAlterarValores(0)", nullptr},
+        {"retificação", {{"tabDeclaracao", 0}, {"tabValores", 1}}, {},
+         {{"valores", nullptr, "grdValoresRetificacao", "mskValor(1)", nullptr}}, "cmdAlterarValores(1)", nullptr},
+        {"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, {},
+         {{"produto", nullptr, "grdConsultaCodigoControleInterno", "mskPE(2)", "cboLocalPE", "cboUnidadePE"}},
+         "cmdAlterar_tabProdutoEstrangeiro_CCI", "cmdIncluir_tabProdutoEstrangeiro_CCI"},
+        {"PE documentos", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}}, {"cboDocProdutoPE", "cboLocalDestinoProduto"},
+         {{"DI", "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro", "mskPE(5)", "cboLocalDestinoProduto"},
+          {"DSI", "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro", "mskQtUnidMedComDSI_PE",
+           "cboLocalDestinoProduto"},
+          {"NFA", "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro", "mskQtUnidMedComNFA_PE",
+           "cboLocalDestinoProduto"}},
+         "cmdAlterar_tabProdutoEstrangeiro", "cmdIncluir_tabProdutoEstrangeiro"},
+        {"PI com PPB", {{"tabDeclaracao", 2}}, {},
+         {{"DCR-E", "optDCRE_tabPIcomPPB_Mensal", "grdConsultaDCRE_fraPIcomPPBMensal", "mskPIcomPPB(0)", "cboLocalDCRE"},
+          {"DCR", "optDCR_tabPIcomPPB_Mensal", "grdConsultaDCR_fraPIcomPPBMensal", "mskPIcomPPB(3)", "cboLocalDCR",
+           "cboUnidadeDCR"}},
+         "cmdAlterar_tabPIcomPPB", "cmdIncluir_tabPIcomPPB"},
+        {"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, {},
+         {{"produto", nullptr, "grdConsultaProduto_fraPIsemPPB", "mskPIsemPPB(3)", "cboLocalPIsemPPB", "cboUnidadePIsemPPB"}},
+         "cmdAlterar_tabPIsemPPB_CCI", "cmdIncluir_tabPIsemPPB_CCI"},
+        {"insumos", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, {"cboDocProdutoPIsemPPB"},
+         {{"insumo", nullptr, "grdConsultaInsumo_fraCCI", "mskPIsemPPB(4)", nullptr, "cboUnidadeInsumo"}},
+         "cmdAlterarInsumo", nullptr},
+        {"insumo documentos", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 2}}, {"cboCCIInsumoPIsemPPB", "cboLocalDestinoInsumo"},
+         {{"DI", "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB", "mskPIsemPPB(7)", "cboLocalDestinoInsumo"},
+          {"DSI", "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPB(19)", "cboLocalDestinoInsumo"},
+          {"NFA", "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPB(15)", "cboLocalDestinoInsumo"}},
+         "cmdAlterar_tabPIsemPPB", "cmdIncluir_tabPIsemPPB"},
+        {"100% nacional", {{"tabDeclaracao", 4}}, {},
+         {{"produto", nullptr, "grdConsulta100NacionalMensal", "msk100N(2)", nullptr, "cboUnidade100"}},
+         "cmdAlterar_tab100Nacional_Mensal", nullptr},
+    };
+    return paginas;
+}
+
+const QList<Pagina>& PaginasIndividual()
+{
+    static const QList<Pagina> paginas = {
+        {"mandado", {{"tabDeclaracao", 0}, {"tabValores", 0}}, {},
+         {{"valores", nullptr, "grdValoresTotaisAssociadosMandadoJudicial", "mskValor(0)", nullptr}},
+         "cmdAlterarValores(0)", nullptr},
+        {"retificação", {{"tabDeclaracao", 0}, {"tabValores", 1}}, {},
+         {{"valores", nullptr, "grdValoresRetificacao", "mskValor(1)", nullptr}}, "cmdAlterarValores(1)", nullptr},
+        {"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, {},
+         {{"item", nullptr, "grdConsultaNotaFiscalSaida", "mskProdutoEstrangeiroNFS(1)", "txtProdutoEstrangeiroNFS(0)",
+           "cboUnidadePE"}},
+         "cmdAlterar_tabProdutoEstrangeiro", "cmdIncluir_tabProdutoEstrangeiro"},
+        {"PE documentos", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}}, {"cboItem"},
+         {{"DI", "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDI(0)", "cboItem"},
+          {"DSI", "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDSI(1)",
+           "cboItem"},
+          {"NFA", "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro", "mskProdutoEstrangeiroNFA(2)",
+           "cboItem"}},
+         "cmdAlterar_TabPE", "cmdIncluir_TabPE"},
+        {"PI com PPB", {{"tabDeclaracao", 2}}, {},
+         {{"DCR-E", "optDCRE_tabPIcomPPB_Individual", "grdConsultaDCRE", "mskPIcomPPBIndividual(1)", "txtPIcomPPBIndividual(0)"},
+          {"DCR", "optDCR_tabPIcomPPB_Individual", "grdConsultaDCR", "mskPIcomPPBIndividual(3)", "txtPIcomPPBIndividual(0)",
+           "cboUnidadeDCR"}},
+         "cmdAlterar_tabPIcomPPB_Individual", "cmdIncluir_tabPIcomPPB_Individual"},
+        {"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, {},
+         {{"item", nullptr, "grdConsultaProduto", "mskPIsemPPBNFS(1)", "txtPIsemPPBNFS(0)", "cboUnidadePIsemPPB"}},
+         "cmdAlterar_tabPIsemPPB_NFS", "cmdIncluir_tabPIsemPPB_NFS"},
+        {"insumos", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, {"cboItem_PIsemPPB_Insumo"},
+         {{"insumo", nullptr, "grdConsultaInsumo", "mskPIsemPPBNFS(6)", nullptr, "cboUnidadeInsumo"}}, "cmdAlterarInsumo",
+         nullptr},
+        {"insumo documentos", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 2}},
+         {"cmdItem_TabPIsemPPB_Documento", "cmbCodigoControleInternoInsumo"},
+         {{"DI", "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB", "mskPIsemPPBDI(0)", nullptr},
+          {"DSI", "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPBDSI(1)", nullptr},
+          {"NFA", "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPBNFA(2)", nullptr}},
+         "cmdAlterar_tabPIsemPPB", nullptr},
+        {"100% nacional", {{"tabDeclaracao", 4}}, {},
+         {{"item", nullptr, "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", "msk100NacionalIndividual(1)",
+           "txt100NacionalIndividual(0)", "cboUnidade100"}},
+         "cmdAlterar_tab100NacionalIndividual", "cmdIncluir_tab100NacionalIndividual"},
+    };
+    return paginas;
+}
+
+namespace {
+
+// The quantity a quantity change types.
+const QString QUANTIDADE = QStringLiteral("2");
+
+class Caminhante {
+public:
+    Caminhante(JanelaDeclaracao* janela, Mensagens& mensagens, Percurso& percurso)
+        : m_janela(janela), m_mensagens(mensagens), m_percurso(percurso)
+    {
+    }
+
+    void pagina(const Pagina& p, int indice)
+    {
+        m_pagina = &p;
+        m_itemNovo = QString::number(90 + indice);
+        m_mensagens.limpa();
+        for (const auto& [abas, pagina] : p.abas)
+            ClicaAba(controle<plat::Abas>(abas), pagina);
+        registra(QString::fromUtf8(p.nome) + QStringLiteral(": páginas"), {});
+        donos(0, {});
+    }
+
+    // The product's first row on `u`'s page and grid (under the first entry of the page's first
+    // list that shows one), its unit chosen, Alterar.
+    void unidade(const Unidade& u, const QList<Pagina>& paginas)
+    {
+        for (const Pagina& p : paginas) {
+            if (QString::fromUtf8(p.nome) != u.pagina)
+                continue;
+            m_pagina = &p;
+            for (const Grade& g : p.grades) {
+                if (QString::fromUtf8(g.nome) != u.grade || !g.unidade)
+                    continue;
+                m_mensagens.limpa();
+                for (const auto& [abas, pagina] : p.abas)
+                    ClicaAba(controle<plat::Abas>(abas), pagina);
+                const QString chave = QStringLiteral("%1 %2 %3: unidade %4 escolhida").arg(u.pagina, u.grade, u.codigo, u.nome);
+                auto* dono = p.donos.isEmpty() ? nullptr : controle<plat::Lista>(p.donos.constFirst());
+                const int entradas = dono ? dono->listCount() : 1;
+                for (int e = 0; e < entradas; ++e) {
+                    if (dono)
+                        escolheEntrada(dono, e);
+                    if (g.opcao)
+                        escolheOpcao(g.opcao);
+                    auto* grade = controle<plat::Grade>(g.grade);
+                    int r = 1;
+                    while (r < grade->rows() && !textoDaLinha(grade, r).split(QLatin1String(" | ")).contains(u.codigo))
+                        ++r;
+                    if (r >= grade->rows())
+                        continue;
+                    clicaLinha(grade, r);
+                    auto* lista = controle<plat::Lista>(g.unidade);
+                    int i = 0;
+                    while (i < lista->listCount() && lista->list(i).trimmed() != u.nome)
+                        ++i;
+                    if (i == lista->listCount()) {
+                        registra(chave, {QStringLiteral("<%1 fora da lista>").arg(u.nome)});
+                        return;
+                    }
+                    escolheEntrada(lista, i);
+                    clica(p.alterar);
+                    registra(chave, {});
+                    return;
+                }
+                registra(chave, {QStringLiteral("<não listado>")});
+                return;
+            }
+        }
+        qFatal("no page %s with grid %s", qPrintable(u.pagina), qPrintable(u.grade));
+    }
+
+private:
+    template <typename T>
+    T* controle(const char* nome)
+    {
+        auto* c = qobject_cast<T*>(Controle(m_janela, QString::fromLatin1(nome)));
+        if (!c)
+            qFatal("no control %s", nome);
+        return c;
+    }
+
+    // The messages since the last step, under `chave`, with the entry as now shown.
+    void registra(const QString& chave, const QStringList& estado)
+    {
+        QString k = chave;
+        for (int n = 2; m_percurso.passos.contains(k); ++n)
+            k = chave + QStringLiteral(" (%1)").arg(n);
+        m_percurso.ordem << k;
+        m_percurso.passos.insert(k, {estado, m_mensagens.textos() + m_extras});
+        m_mensagens.limpa();
+        m_extras.clear();
+    }
+
+    // A text as the comparison takes it. Blanks after a text are none the clerk sees: a product's
+    // name comes padded from the table import, and cut to its field from a file. A number of
+    // digits alone is one number however it is padded: the pages keep an item number each in its
+    // own form ("2" or "002"), and a file carries it padded.
+    static QString comparavel(QString texto)
+    {
+        while (!texto.isEmpty() && texto.back().isSpace())
+            texto.chop(1);
+        bool digitos = !texto.isEmpty();
+        for (const QChar c : texto)
+            digitos = digitos && c.isDigit();
+        while (digitos && texto.size() > 1 && texto.front() == QLatin1Char('0'))
+            texto.remove(0, 1);
+        return texto;
+    }
+
+    // What the page's entry shows: each named control under the innermost page but the grids, a
+    // field's text (as the comparison takes it), a list's entry (its blanks around dropped: the
+    // import pads the names a read-back registers trimmed), a box's or option's tick, and whether
+    // each is enabled.
+    QStringList estado() const
+    {
+        const auto* abas = qobject_cast<plat::Abas*>(
+            Controle(m_janela, QString::fromLatin1(m_pagina->abas.constLast().first)));
+        QWidget* raiz = abas ? abas->currentWidget() : m_janela;
+        QStringList r;
+        for (QWidget* w : raiz->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || qobject_cast<plat::Grade*>(w))
+                continue;
+            QString v;
+            if (auto* t = qobject_cast<plat::CampoTexto*>(w))
+                v = comparavel(t->texto());
+            else if (auto* l = qobject_cast<plat::Lista*>(w))
+                v = l->texto().trimmed();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                v = b->isCheckable() ? QString::number(int(b->isChecked())) : QString();
+            else
+                continue;
+            r << QStringLiteral("%1=%2%3").arg(NomeDoControle(w), v, w->isEnabled() ? QString() : QStringLiteral(" (fechado)"));
+        }
+        r.sort();
+        return r;
+    }
+
+    // A row as the clerk reads it: the cells of its shown columns, their blanks around dropped,
+    // each as the comparison takes it.
+    static QString textoDaLinha(const plat::Grade* g, int r)
+    {
+        QStringList celulas;
+        for (int c = 0; c < g->cols(); ++c)
+            if (g->colWidth(c) > 0)
+                celulas << comparavel(g->textMatrix(r, c).trimmed());
+        return celulas.join(QLatin1String(" | "));
+    }
+
+    static QStringList linhas(const plat::Grade* g)
+    {
+        QStringList r;
+        for (int l = 1; l < g->rows(); ++l)
+            r << textoDaLinha(g, l);
+        return r;
+    }
+
+    void clicaLinha(plat::Grade* g, int r)
+    {
+        int coluna = 0; // a column shown: some grids hide their first ones
+        while (coluna < g->cols() - 1 && g->colWidth(coluna) == 0)
+            ++coluna;
+        g->scrollTo(g->model()->index(r - 1, coluna));
+        ClicaLinha(g, r, coluna);
+    }
+
+    void clica(const char* botao) { QTest::mouseClick(controle<plat::BotaoComando>(botao), Qt::LeftButton); }
+
+    void escolheOpcao(const char* nome)
+    {
+        auto* o = controle<plat::BotaoOpcao>(nome);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+    }
+
+    // Entry `indice` of the list, reached with the arrow keys from the first one.
+    static void escolheEntrada(plat::Lista* lista, int indice)
+    {
+        lista->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lista, Qt::Key_Home);
+        while (lista->listIndex() < indice && lista->listIndex() < lista->listCount() - 1)
+            QTest::keyClick(lista, Qt::Key_Down);
+    }
+
+    // Every entry of the owner lists from `nivel` on, in turn, and the grids under each choice.
+    void donos(int nivel, const QStringList& escolhidos)
+    {
+        if (nivel == m_pagina->donos.size()) {
+            for (const Grade& g : m_pagina->grades)
+                grade(g, escolhidos);
+            return;
+        }
+        auto* lista = controle<plat::Lista>(m_pagina->donos.at(nivel));
+        const QString onde = QStringLiteral("%1 [%2]").arg(QString::fromUtf8(m_pagina->nome), escolhidos.join(QLatin1String(" / ")));
+        if (lista->listCount() == 0) {
+            registra(onde + QStringLiteral(": nada a escolher em ") + QLatin1String(m_pagina->donos.at(nivel)), {});
+            return;
+        }
+        // The entries by name: one read back may list them in another order.
+        QStringList nomes;
+        for (int i = 0; i < lista->listCount(); ++i)
+            nomes << lista->list(i).trimmed();
+        QStringList ordenados = nomes;
+        ordenados.sort();
+        registra(onde + QStringLiteral(": entradas de ") + QLatin1String(m_pagina->donos.at(nivel)), ordenados);
+        for (const QString& nome : ordenados) {
+            auto* atual = controle<plat::Lista>(m_pagina->donos.at(nivel));
+            int i = 0;
+            while (i < atual->listCount() && atual->list(i).trimmed() != nome)
+                ++i;
+            if (i == atual->listCount()) {
+                registra(onde + QStringLiteral(": %1 não mais listado").arg(nome), {});
+                continue;
+            }
+            escolheEntrada(atual, i);
+            registra(onde + QStringLiteral(": %1 escolhido").arg(nome), {});
+            donos(nivel + 1, escolhidos + QStringList{nome});
+        }
+    }
+
+    // The grid's rows, each clicked and altered unchanged, then the first one's quantity changed,
+    // then the first one included elsewhere; the rows as they then stand.
+    void grade(const Grade& g, const QStringList& escolhidos)
+    {
+        const QString onde = QStringLiteral("%1 [%2] %3").arg(QString::fromUtf8(m_pagina->nome),
+                                                            escolhidos.join(QLatin1String(" / ")), QString::fromUtf8(g.nome));
+        if (g.opcao) {
+            escolheOpcao(g.opcao);
+            registra(onde + QStringLiteral(": opção"), {});
+        }
+        auto* grade = controle<plat::Grade>(g.grade);
+        QStringList nomes = linhas(grade);
+        nomes.sort();
+        registra(onde + QStringLiteral(": linhas"), nomes);
+        if (nomes.isEmpty())
+            return;
+        // Finds the row now showing `texto` and clicks it; false (the step recorded) when none does.
+        const auto clicaTexto = [&](const QString& texto, const QString& chave) {
+            const int r = int(linhas(grade).indexOf(texto)) + 1;
+            if (r == 0) {
+                registra(chave, {QStringLiteral("<não listada>")});
+                return false;
+            }
+            clicaLinha(grade, r);
+            if (grade->row() != r)
+                m_extras << QStringLiteral("<linha %1 não escolhida>").arg(r);
+            return true;
+        };
+        for (const QString& texto : nomes) {
+            const QString chave = QStringLiteral("%1 «%2» Alterar").arg(onde, texto);
+            if (!clicaTexto(texto, chave))
+                continue;
+            const QStringList mostrado = estado();
+            clica(m_pagina->alterar);
+            registra(chave, mostrado);
+        }
+        QStringList agora = linhas(grade);
+        agora.sort();
+        if (g.quantidade && !agora.isEmpty()) {
+            const QString chave = QStringLiteral("%1 «%2» quantidade %3").arg(onde, agora.first(), QUANTIDADE);
+            if (clicaTexto(agora.first(), chave)) {
+                Digita(controle<plat::CampoTexto>(g.quantidade), QUANTIDADE);
+                clica(m_pagina->alterar);
+                registra(chave, {});
+            }
+        }
+        agora = linhas(grade);
+        agora.sort();
+        if (m_pagina->incluir && g.outro && !agora.isEmpty()) {
+            const QString chave = QStringLiteral("%1 «%2» incluída em outro destino").arg(onde, agora.first());
+            if (clicaTexto(agora.first(), chave)) {
+                QString destino;
+                QWidget* outro = Controle(m_janela, QString::fromLatin1(g.outro));
+                if (auto* lista = qobject_cast<plat::Lista*>(outro)) {
+                    // The next entry after the row's own, round the end.
+                    if (lista->listCount() > 1)
+                        escolheEntrada(lista, (lista->listIndex() + 1) % lista->listCount());
+                    destino = lista->texto().trimmed();
+                } else {
+                    Digita(controle<plat::CampoTexto>(g.outro), m_itemNovo);
+                    destino = m_itemNovo;
+                }
+                clica(m_pagina->incluir);
+                registra(chave + QStringLiteral(" ") + destino, {});
+            }
+        }
+        agora = linhas(grade);
+        agora.sort();
+        registra(onde + QStringLiteral(": linhas depois"), agora);
+    }
+
+    JanelaDeclaracao* m_janela;
+    Mensagens& m_mensagens;
+    Percurso& m_percurso;
+    const Pagina* m_pagina = nullptr;
+    QString m_itemNovo;
+    QStringList m_extras; // what went wrong beside the messages, for the next step's record
+};
+
+} // namespace
+
+Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id, bool mensal,
+                  const QList<Unidade>& unidades)
+{
+    Percurso percurso;
+    mensagens.limpa();
+    const int codigo = mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo;
+    JanelaDeclaracao* janela =
+        AbreComoAssistente(principal, codigo, id, mensal ? enmAbrirMensal : enmAbrirIndividual, true);
+    if (!janela) {
+        percurso.ordem << QStringLiteral("abertura");
+        percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos() << QStringLiteral("<não abriu>")});
+        return percurso;
+    }
+    percurso.ordem << QStringLiteral("abertura");
+    percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos()});
+    mensagens.limpa();
+
+    Caminhante c(janela, mensagens, percurso);
+    const QList<Pagina>& paginas = mensal ? PaginasMensal() : PaginasIndividual();
+    for (const Unidade& u : unidades)
+        c.unidade(u, paginas);
+    for (int i = 0; i < paginas.size(); ++i)
+        c.pagina(paginas.at(i), i);
+
+    principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+    percurso.ordem << QStringLiteral("Salvar");
+    percurso.passos.insert(QStringLiteral("Salvar"), {{}, mensagens.textos()});
+    mensagens.limpa();
+    // Closed without keeping anything Salvar did not keep.
+    const bool fechada = idavolta::FechaSemGuardar(principal, mensagens);
+    percurso.ordem << QStringLiteral("Fechar");
+    QStringList fechamento = mensagens.textos();
+    if (!fechada)
+        fechamento << QStringLiteral("<não fechou>");
+    percurso.passos.insert(QStringLiteral("Fechar"), {{}, fechamento});
+    mensagens.limpa();
+    vHouveAlteracao = false;
+    frmAssistenteVUT::idVutMicro.clear();
+    return percurso;
+}
+
+QStringList Compara(const Percurso& digitada, const Percurso& devolvida)
+{
+    // Once one step went otherwise, the walks part ways (a refused include leaves a row fewer,
+    // and every step on that row is missing): after the first difference only a step whose
+    // read-back answer holds a message neither reported yet nor given to the typed one there is
+    // reported, and the rest counted.
+    QStringList r;
+    QStringList relatadas;
+    int seguintes = 0;
+    const auto mostra = [](const QStringList& m) {
+        return m.isEmpty() ? QStringLiteral("accepted") : QStringLiteral("\"%1\"").arg(m.join(QLatin1String("\" | \"")));
+    };
+    const auto relata = [&](const QString& linha, const QStringList& digitada, const QStringList& devolvida) {
+        if (r.isEmpty()) {
+            r << linha;
+            relatadas << digitada << devolvida;
+            return;
+        }
+        bool nova = false;
+        for (const QString& m : devolvida)
+            if (!relatadas.contains(m) && !digitada.contains(m)) {
+                relatadas << m;
+                nova = true;
+            }
+        if (nova)
+            r << linha;
+        else
+            ++seguintes;
+    };
+    for (const QString& chave : digitada.ordem) {
+        if (!devolvida.passos.contains(chave)) {
+            relata(QStringLiteral("%1: not on the read-back one").arg(chave), {}, {});
+            continue;
+        }
+        const Passo& a = digitada.passos.value(chave);
+        const Passo& b = devolvida.passos.value(chave);
+        if (a.mensagens != b.mensagens) {
+            relata(QStringLiteral("%1: typed %2, read back %3").arg(chave, mostra(a.mensagens), mostra(b.mensagens)),
+                   a.mensagens, b.mensagens);
+            continue;
+        }
+        if (a.estado == b.estado)
+            continue;
+        QStringList nomes;
+        for (const QStringList* estado : {&a.estado, &b.estado})
+            for (const QString& s : *estado) {
+                const QString nome = s.section(QLatin1Char('='), 0, 0);
+                if (!(estado == &a.estado ? b.estado : a.estado).contains(s) && !nomes.contains(nome))
+                    nomes << nome;
+            }
+        QStringList detalhes;
+        for (const QString& nome : nomes) {
+            const auto valor = [&nome](const QStringList& estado) {
+                for (const QString& s : estado)
+                    if (s.section(QLatin1Char('='), 0, 0) == nome)
+                        return QStringLiteral("\"%1\"").arg(s.section(QLatin1Char('='), 1));
+                return QStringLiteral("<none>");
+            };
+            detalhes << QStringLiteral("%1 %2 became %3").arg(nome, valor(a.estado), valor(b.estado));
+        }
+        relata(QStringLiteral("%1: shows %2").arg(chave, detalhes.join(QLatin1String("; "))), {}, {});
+    }
+    for (const QString& chave : devolvida.ordem)
+        if (!digitada.passos.contains(chave))
+            relata(QStringLiteral("%1: only on the read-back one").arg(chave), {}, {});
+    if (seguintes > 0)
+        r << QStringLiteral("and %1 further differences after these").arg(seguintes);
+    return r;
+}
+
+} // namespace teste::passos

@@ -1,0 +1,84 @@
+#pragma once
+// A clerk's work on an opened declaration, page by page, as the round trip compares it: on every
+// grid of every page each row clicked and altered unchanged, then one row's quantity changed, then
+// one row included at another destination (another item of the invoice) where the page has one;
+// then Salvar and Fechar. Each step is recorded under a key made of what the clerk sees (the page,
+// the entries chosen in the lists the grid hangs on, the row's texts), with the messages it
+// brought and, for a row's click, what the page's entry then shows; two walks of the same
+// declaration, typed and read back, are compared step by step.
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QWidget;
+namespace vut { class frmVUTKOR; class JanelaDeclaracao; }
+
+namespace teste {
+
+class Mensagens;
+
+namespace passos {
+
+// One grid of a page, and what its rows are worked with.
+struct Grade {
+    const char* nome;              // as a report names it: "DI", "DCR", "produto" ...
+    const char* opcao;             // the option that shows it (a document kind, DCR or DCR-E), or none
+    const char* grade;
+    const char* quantidade;        // the field of the quantity change, or none
+    const char* outro;             // the destination list, or the item number field, of the include; or none
+    const char* unidade = nullptr; // the unit list the entry shows the row's unit in, or none
+};
+
+// A page (or sub-page) and its grids.
+struct Pagina {
+    const char* nome;
+    QList<std::pair<const char*, int>> abas; // tab controls clicked in turn, and the page on each
+    QList<const char*> donos;                // lists whose every entry is chosen in turn, nested
+    QList<Grade> grades;
+    const char* alterar;
+    const char* incluir; // none: the page includes nowhere else
+};
+
+// Every page of each window that holds a grid, in the order the walk takes them.
+const QList<Pagina>& PaginasMensal();
+const QList<Pagina>& PaginasIndividual();
+
+// A unit chosen for the rows of a product or insumo before the walk, as a clerk mends a row read
+// back without one: the first row showing `codigo` on the page and grid named, clicked, the unit
+// chosen in the grid's unit list, Alterar.
+struct Unidade {
+    QString pagina;
+    QString grade;
+    QString codigo;
+    QString nome;
+};
+
+// One step: what the clerk saw after it (a row's click: the page's entry) and the messages it brought.
+struct Passo {
+    QStringList estado;
+    QStringList mensagens;
+};
+
+// The steps of a walk by key, in the order they ran.
+struct Percurso {
+    QStringList ordem;
+    QMap<QString, Passo> passos;
+    int quantidade() const { return int(ordem.size()); }
+};
+
+// The stored declaration `id` opened in its window as the assistant opens it, the units chosen,
+// every page walked, saved by Salvar and closed by Fechar (a question answered Não); the window
+// closed in any case.
+Percurso Percorre(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString& id, bool mensal,
+                  const QList<Unidade>& unidades = {});
+
+// What differs between the walk of the typed declaration and the walk of the same one read back,
+// one line a step: a step missing from either, messages that differ (a step the typed one accepted
+// and the read-back refused, or the other way), an entry shown otherwise.
+QStringList Compara(const Percurso& digitada, const Percurso& devolvida);
+
+} // namespace passos
+} // namespace teste
