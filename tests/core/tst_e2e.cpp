@@ -16,6 +16,7 @@
 //     cd build-testes && ctest -R e2e --output-on-failure
 #include "ApoioTeste.h"
 #include "DeclaracaoDourada.h"
+#include "ProcessoDoTeste.h"
 
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
@@ -65,7 +66,8 @@ QString LeArquivo(const QString& caminho)
 
 // One process the test starts. Its output goes to files of the test's folder, never to the test's
 // own; it is ended by its number when the object goes, whichever way the test function ends, and
-// killed by the kernel should the test itself be killed (ctest's timeout).
+// killed by the kernel should the test itself end first (aborted at Qt Test's limit, killed at
+// ctest's).
 class Processo {
 public:
     Processo(const QString& pasta, const QString& nome)
@@ -86,7 +88,7 @@ public:
         m_processo.setProcessEnvironment(ambiente);
         if (!pasta.isEmpty())
             m_processo.setWorkingDirectory(pasta);
-        m_processo.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        teste::MorreComOTeste(m_processo);
         m_processo.start(programa, argumentos);
         return m_processo.waitForStarted(ESPERA_MS);
     }
@@ -205,7 +207,7 @@ public:
         QProcess p;
         p.setProcessEnvironment(ambiente());
         p.setStandardInputFile(QProcess::nullDevice());
-        p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        teste::MorreComOTeste(p);
         p.start(programa, argumentos);
         const bool terminou = p.waitForStarted(ESPERA_MS) && p.waitForFinished(ESPERA_MS);
         if (!terminou && p.processId() > 0) {
