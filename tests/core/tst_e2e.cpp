@@ -576,15 +576,21 @@ public:
             return erro;
         if (!visto || !menu)
             return QStringLiteral("the Declaração menu never opened");
-        // The first Escape closes the menu, the second takes the menu bar out of its keyboard
-        // mode and gives the focus back to where it was.
-        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Escape"),
-                        QStringLiteral("Escape")},
-                       &certo);
+        // The first Escape closes the menu and leaves the menu bar in its keyboard mode; the second
+        // takes the bar out of it and gives the focus back to where it was. The second goes only
+        // once the menu has gone: while the menu is up it holds the keyboard, and a key the X
+        // server hands it then (a program slow to take the first) dies with it, leaving the bar
+        // to swallow whatever is typed next.
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &certo);
         if (!certo)
-            return QStringLiteral("xdotool failed at the Escapes closing the Declaração menu");
-        if (!Tela::espera([&] { return !m_tela.visiveis(m_processo.pid()).contains(menu); }))
+            return QStringLiteral("xdotool failed at the Escape closing the Declaração menu");
+        if (!Tela::espera([&] { return !m_processo.rodando() || !m_tela.visiveis(m_processo.pid()).contains(menu); }))
             return QStringLiteral("the Declaração menu never closed");
+        if (!m_processo.rodando())
+            return QStringLiteral("the program ended");
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &certo);
+        if (!certo)
+            return QStringLiteral("xdotool failed at the Escape leaving the menu bar");
         return {};
     }
     // The program ends by itself within the bound; a box that comes up instead is answered with
