@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Runs the tests already built in build-testes N times (default 3) as a loaded machine runs them:
-# ctest at twice as many jobs as there are cores, while every core also runs a busy loop. The cores
-# are the ones nproc reports under the caller's affinity, so `taskset -c 0,1` makes it a two-core
-# machine. Prints each run's failures and a summary line; exits non-zero if any run failed. It
-# never builds: build first (tools/testa.sh, or the configure and build steps).
+# ctest at twice as many jobs as there are cores, while every core also runs L busy loops (default
+# 1; more make a heavier load). The cores are the ones nproc reports under the caller's affinity,
+# so `taskset -c 0,1` makes it a two-core machine. Prints each run's failures and a summary line;
+# exits non-zero if any run failed. It never builds: build first (tools/testa.sh, or the configure
+# and build steps).
 #
 #     taskset -c 0,1 tools/estresse.sh 3
+#     taskset -c 0,1 tools/estresse.sh 3 3
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 vezes=${1:-3}
-if ! [[ "$vezes" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: $0 [runs, default 3]" >&2
+lacos=${2:-1}
+if ! [[ "$vezes" =~ ^[1-9][0-9]*$ && "$lacos" =~ ^[1-9][0-9]*$ ]] || [ $# -gt 2 ]; then
+  echo "usage: $0 [runs, default 3] [busy loops per core, default 1]" >&2
   exit 2
 fi
 if [ ! -f build-testes/CTestTestfile.cmake ]; then
@@ -42,7 +45,7 @@ trap encerra EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-for ((i = 0; i < nucleos; i++)); do
+for ((i = 0; i < nucleos * lacos; i++)); do
   (while :; do :; done) &
   ocupantes+=("$!")
 done
@@ -61,7 +64,7 @@ for ((n = 1; n <= vezes; n++)); do
   ctest_pid=
   duracao=$((SECONDS - inicio))
   resumo=$(grep -E '^[0-9]+% tests passed' "$log" || echo "ctest ended with code $codigo and no summary")
-  echo "run $n of $vezes ($nucleos cores busy, $trabalhos jobs, ${duracao} s): $resumo"
+  echo "run $n of $vezes ($nucleos cores, $lacos busy loops each, $trabalhos jobs, ${duracao} s): $resumo"
   if [ "$codigo" -ne 0 ]; then
     falhas=$((falhas + 1))
     # ctest's list of the failed tests, each with its reason; the whole output is in the log.
@@ -70,5 +73,5 @@ for ((n = 1; n <= vezes; n++)); do
   fi
 done
 
-echo "estresse: $((vezes - falhas)) of $vezes runs passed, $falhas failed ($nucleos cores, $trabalhos jobs, every core busy)"
+echo "estresse: $((vezes - falhas)) of $vezes runs passed, $falhas failed ($nucleos cores, $lacos busy loops each, $trabalhos jobs)"
 [ "$falhas" -eq 0 ]

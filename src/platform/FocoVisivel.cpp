@@ -72,6 +72,8 @@ public:
         connect(app, &QApplication::focusChanged, this, [this] { segue(); });
     }
 
+    bool agendado() const { return m_agendado; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
@@ -167,12 +169,26 @@ private:
 
 } // namespace
 
-void SegueFocoNasRolagens()
+namespace {
+
+QPointer<VigiaDoFoco>& Vigia()
 {
     static QPointer<VigiaDoFoco> vigia;
+    return vigia;
+}
+
+} // namespace
+
+void SegueFocoNasRolagens()
+{
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!vigia && app)
-        vigia = new VigiaDoFoco(app);
+    if (!Vigia() && app)
+        Vigia() = new VigiaDoFoco(app);
+}
+
+bool FocoAindaRolando()
+{
+    return Vigia() && Vigia()->agendado();
 }
 
 QList<QScrollArea*> RolagensEmVolta(const QWidget* controle)

@@ -25,6 +25,11 @@ namespace plat {
 // Installs the watcher in the running application, once (again after a new application).
 void SegueFocoNasRolagens();
 
+// Whether the watcher still has a round queued for the control that took the focus: until it
+// has none, a page around that control may yet scroll. What a test waits for before it judges
+// where a page stands.
+bool FocoAindaRolando();
+
 // Scrolls each scroll area around `controle`, innermost first, so that the control lies inside
 // its viewport with a margin for its caption where there is room; a control larger than the
 // viewport shows its top left corner. An area already showing the control whole is left alone.

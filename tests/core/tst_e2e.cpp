@@ -7,7 +7,7 @@
 // something during a restore or an import, VUT_REGISTRO_PASSOS names a second file: the step
 // writes its name there as it begins and stops the program until the test continues it.
 //
-// Needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb, openbox, xdotool, x11-utils).
+// Needs Xvfb, openbox, xdotool, xprop, xwininfo and xev (Debian: xvfb, openbox, xdotool, x11-utils).
 // Without them the test is skipped, but fails under CI=true. Every process it starts writes into
 // the test's own folder and is ended by its number however the test ends (asked with SIGTERM, so
 // that the X server takes its socket away; killed only past the bound); a failure prints the
@@ -16,6 +16,7 @@
 //     cd build-testes && ctest -R e2e --output-on-failure
 #include "ApoioTeste.h"
 #include "DeclaracaoDourada.h"
+#include "ProcessoDoTeste.h"
 
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
@@ -29,6 +30,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -65,7 +68,8 @@ QString LeArquivo(const QString& caminho)
 
 // One process the test starts. Its output goes to files of the test's folder, never to the test's
 // own; it is ended by its number when the object goes, whichever way the test function ends, and
-// killed by the kernel should the test itself be killed (ctest's timeout).
+// killed by the kernel should the test itself end first (aborted at Qt Test's limit, killed at
+// ctest's).
 class Processo {
 public:
     Processo(const QString& pasta, const QString& nome)
@@ -86,7 +90,7 @@ public:
         m_processo.setProcessEnvironment(ambiente);
         if (!pasta.isEmpty())
             m_processo.setWorkingDirectory(pasta);
-        m_processo.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        teste::MorreComOTeste(m_processo);
         m_processo.start(programa, argumentos);
         return m_processo.waitForStarted(ESPERA_MS);
     }
@@ -128,12 +132,14 @@ struct Ferramentas {
     QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    QString xev = QStandardPaths::findExecutable(QStringLiteral("xev"));
 
     QStringList faltam() const
     {
         QStringList r;
         const std::pair<const char*, const QString*> todas[] = {
-            {"Xvfb", &xvfb}, {"openbox", &openbox}, {"xdotool", &xdotool}, {"xprop", &xprop}, {"xwininfo", &xwininfo}};
+            {"Xvfb", &xvfb}, {"openbox", &openbox}, {"xdotool", &xdotool}, {"xprop", &xprop}, {"xwininfo", &xwininfo},
+            {"xev", &xev}};
         for (const auto& [nome, caminho] : todas)
             if (caminho->isEmpty())
                 r << QString::fromLatin1(nome);
@@ -145,7 +151,8 @@ struct Ferramentas {
 class Tela {
 public:
     Tela(const Ferramentas& f, const QString& pasta)
-        : m_f(f), m_pasta(pasta), m_xvfb(pasta, QStringLiteral("xvfb")), m_openbox(pasta, QStringLiteral("openbox"))
+        : m_f(f), m_pasta(pasta), m_xvfb(pasta, QStringLiteral("xvfb")), m_openbox(pasta, QStringLiteral("openbox")),
+          m_xev(pasta, QStringLiteral("xev"))
     {
     }
 
@@ -189,7 +196,45 @@ public:
             }, ESPERA_PARTIDA_MS) ||
             !m_openbox.rodando())
             return QStringLiteral("openbox did not take the screen: ") + m_openbox.erros();
+
+        // The windows the window manager takes on, as the X server reports them: one that came
+        // and went between two looks at the screen stays in this record.
+        if (!m_xev.inicia(m_f.xev,
+                          {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure"),
+                           QStringLiteral("-event"), QStringLiteral("property")},
+                          this->ambiente()))
+            return QStringLiteral("xev did not start");
+        // It hears the screen once a change made here to a property of the root window shows in
+        // its record.
+        bool marcou = false;
+        if (!espera([&] {
+                if (!m_xev.rodando())
+                    return true;
+                x(m_f.xprop, {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_VUT_E2E"),
+                              QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("_VUT_E2E"),
+                              QStringLiteral("pronto")});
+                marcou = m_xev.saida().contains(QLatin1String("(_VUT_E2E)"));
+                return marcou;
+            }, ESPERA_PARTIDA_MS) ||
+            !marcou)
+            return QStringLiteral("xev never recorded the screen's events: ") + m_xev.erros();
         return {};
+    }
+
+    // How many windows the window manager has taken on so far: each put into a frame of its own.
+    int geridas() const
+    {
+        static const QRegularExpression reparente(QStringLiteral(
+            "ReparentNotify event, serial \\d+, synthetic \\w+, window (0x[0-9a-f]+),\\s+"
+            "event 0x[0-9a-f]+, window (0x[0-9a-f]+), parent (0x[0-9a-f]+),"));
+        QSet<QString> janelas;
+        const QString registro = m_xev.saida();
+        for (auto i = reparente.globalMatch(registro); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            if (m.captured(3) != m.captured(1)) // out of the root window, into a frame
+                janelas.insert(m.captured(2));
+        }
+        return int(janelas.size());
     }
 
     QProcessEnvironment ambiente() const
@@ -205,7 +250,7 @@ public:
         QProcess p;
         p.setProcessEnvironment(ambiente());
         p.setStandardInputFile(QProcess::nullDevice());
-        p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        teste::MorreComOTeste(p);
         p.start(programa, argumentos);
         const bool terminou = p.waitForStarted(ESPERA_MS) && p.waitForFinished(ESPERA_MS);
         if (!terminou && p.processId() > 0) {
@@ -255,7 +300,7 @@ public:
         return r.join(QLatin1Char('\n'));
     }
 
-    QString erros() { return m_xvfb.erros() + m_openbox.erros(); }
+    QString erros() { return m_xvfb.erros() + m_openbox.erros() + m_xev.erros(); }
 
     // Polls `pronto` until it holds, for at most `limite` ms.
     template <typename F>
@@ -277,6 +322,7 @@ private:
     QString m_display;
     Processo m_xvfb;
     Processo m_openbox;
+    Processo m_xev;
 };
 
 // Every row of every table, "TABLE|value|value", a NULL shown as <NULL>: the database's contents,
@@ -466,14 +512,18 @@ public:
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), QFileInfo(m_registro).absolutePath());
         if (!m_processo.inicia(m_pasta + QStringLiteral("/vut"), {}, ambiente, m_pasta))
             return QStringLiteral("the program did not start");
-        // Two windows while the splash is up; then the main window alone, active.
+        // The main window, then the splash over it; then the main window alone, active. The
+        // splash is known by the window manager's record: on a loaded machine it can come and go
+        // between two looks at the screen.
         bool splash = false;
         const bool pronto = Tela::espera([&] {
             if (!m_processo.rodando())
                 return true;
+            splash = splash || m_tela.geridas() >= 2;
+            if (!splash)
+                return false;
             const QList<qulonglong> janelas = m_tela.visiveis(m_processo.pid());
-            splash = splash || janelas.size() > 1;
-            if (!splash || janelas.size() != 1)
+            if (janelas.size() != 1)
                 return false;
             m_principal = janelas.first();
             return m_tela.ativa() == m_principal;
@@ -574,15 +624,21 @@ public:
             return erro;
         if (!visto || !menu)
             return QStringLiteral("the Declaração menu never opened");
-        // The first Escape closes the menu, the second takes the menu bar out of its keyboard
-        // mode and gives the focus back to where it was.
-        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Escape"),
-                        QStringLiteral("Escape")},
-                       &certo);
+        // The first Escape closes the menu and leaves the menu bar in its keyboard mode; the second
+        // takes the bar out of it and gives the focus back to where it was. The second goes only
+        // once the menu has gone: while the menu is up it holds the keyboard, and a key the X
+        // server hands it then (a program slow to take the first) dies with it, leaving the bar
+        // to swallow whatever is typed next.
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &certo);
         if (!certo)
-            return QStringLiteral("xdotool failed at the Escapes closing the Declaração menu");
-        if (!Tela::espera([&] { return !m_tela.visiveis(m_processo.pid()).contains(menu); }))
+            return QStringLiteral("xdotool failed at the Escape closing the Declaração menu");
+        if (!Tela::espera([&] { return !m_processo.rodando() || !m_tela.visiveis(m_processo.pid()).contains(menu); }))
             return QStringLiteral("the Declaração menu never closed");
+        if (!m_processo.rodando())
+            return QStringLiteral("the program ended");
+        m_tela.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &certo);
+        if (!certo)
+            return QStringLiteral("xdotool failed at the Escape leaving the menu bar");
         return {};
     }
     // The program ends by itself within the bound; a box that comes up instead is answered with
@@ -680,7 +736,7 @@ public:
         qWarning().noquote() << "Windows on the screen:\n" + m_tela.janelas();
         qWarning().noquote() << "Boxes answered:\n" + m_programa.caixas().join(QLatin1Char('\n'));
         qWarning().noquote() << "The program's standard error:\n" + m_programa.processo().erros();
-        qWarning().noquote() << "Xvfb's and openbox's:\n" + m_tela.erros();
+        qWarning().noquote() << "Xvfb's, openbox's and xev's:\n" + m_tela.erros();
     }
 
 private:

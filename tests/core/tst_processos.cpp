@@ -6,10 +6,14 @@
 // ("MSG<tab>title<tab>icon<tab>text") and answered with its first button, and commands read
 // from standard input drive the main window once it is ready ("PRONTO").
 //
-// The kill loop runs VUT_MORTES kills (30 unless set): a longer run, from the repository's folder
-// and with no display, is
+// The kill loop runs VUT_MORTES kills (30 unless set), within a time limit of its own that grows
+// with the count: a longer run, from the repository's folder and with no display, is
 //     VUT_MORTES=500 QT_QPA_PLATFORM=offscreen build-testes/tests/core_tst_processos mortesNaPartida
+//
+// Run with --abandona, this executable is a test that dies with the program it started still
+// running (programaVaiComOTeste).
 #include "ApoioTeste.h"
+#include "ProcessoDoTeste.h"
 
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
@@ -29,6 +33,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -37,7 +42,10 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +141,29 @@ int programa(int argc, char** argv)
 
 // ---------------------------------------------------------------- the test's side
 
+// How many kills the start-up loop makes.
+int Mortes()
+{
+    bool ok = false;
+    const int mortes = qEnvironmentVariableIntValue("VUT_MORTES", &ok);
+    return ok && mortes > 0 ? mortes : 30;
+}
+
+// Qt Test ends a test function after QTEST_FUNCTION_TIMEOUT, five minutes unless it is set (ctest
+// sets it for every test program). The kill loop takes as long as its count asks: its limit is a
+// start and a look at the database per kill, each as slow as a loaded machine makes them, so that
+// a long run by hand ends by itself and not at Qt Test's five minutes. A larger limit given stands.
+void DefineLimiteDasFuncoes()
+{
+    constexpr qint64 BASE_MS = 10 * 60 * 1000;
+    constexpr qint64 POR_MORTE_MS = 30 * 1000;
+    const qint64 proprio = std::min<qint64>(BASE_MS + Mortes() * POR_MORTE_MS, INT_MAX);
+    bool ok = false;
+    const int dado = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    if (!ok || dado < proprio)
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(proprio));
+}
+
 // One running program: its output read line by line.
 class Programa {
 public:
@@ -142,6 +173,7 @@ public:
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_processo.setProcessEnvironment(ambiente);
         m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        teste::MorreComOTeste(m_processo);
         m_processo.start(executavel, argumentos);
     }
     ~Programa()
@@ -214,6 +246,7 @@ public:
         return destino;
     }
     QString executavel() const { return m_executavel; }
+    QString pasta() const { return m_dir.path(); }
     QString banco() const { return m_dir.filePath(ARQUIVO_BANCO); }
     QString arquivo(const QString& nome) const { return m_dir.filePath(nome); }
     QStringList arquivos() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -276,6 +309,38 @@ QStringList consulta(const QString& arquivo, const QString& sql)
     while (q.next())
         r << q.value(0).toString();
     return r;
+}
+
+// A process runs while the kernel has it and it is no zombie waiting to be reaped.
+bool Vivo(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray estado = f.readAll();
+    const qsizetype nome = estado.lastIndexOf(')');
+    const QByteArray letra = nome >= 0 ? estado.mid(nome + 2, 1) : QByteArray();
+    return letra != "Z" && letra != "X";
+}
+
+// A test that dies with the program it started still running: it starts the shipped executable as
+// the tests here start theirs, says "FILHO <number> <folder>", then aborts when its next line is
+// "aborta", as Qt Test aborts a function past its time limit; otherwise it waits for a signal.
+int abandona(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    PastaPrograma pasta(QStringLiteral(VUT_EXECUTAVEL));
+    Programa programa(pasta.executavel(), {});
+    if (!programa.processo().waitForStarted(120000))
+        return 2;
+    escreve(QStringLiteral("FILHO %1 %2").arg(programa.processo().processId()).arg(pasta.pasta()));
+    char linha[64];
+    if (!std::fgets(linha, sizeof linha, stdin))
+        return 3;
+    if (qstrncmp(linha, "aborta", 6) == 0)
+        std::abort();
+    for (;;)
+        ::pause();
 }
 
 } // namespace
@@ -431,6 +496,45 @@ private slots:
         QCOMPARE(pasta.arquivos().filter(".lock"), QStringList());
     }
 
+    // A test that ends before its clean-up, aborted at Qt Test's time limit or killed (as ctest
+    // kills one past its own), leaves no program of its own running: the program goes with it.
+    void programaVaiComOTeste_data()
+    {
+        QTest::addColumn<int>("sinal"); // 0: the test aborts itself
+        QTest::newRow("abortado no limite") << 0;
+        QTest::newRow("morto") << int(SIGKILL);
+    }
+    void programaVaiComOTeste()
+    {
+        QFETCH(int, sinal);
+        Programa teste(QCoreApplication::applicationFilePath(), {QStringLiteral("--abandona")});
+        const QString linha = teste.espera(QStringLiteral("FILHO"));
+        QVERIFY2(!linha.isEmpty(), qPrintable(teste.linhas().join('\n')));
+        const pid_t programa = pid_t(linha.section(' ', 1, 1).toLongLong());
+        const QString pasta = linha.section(' ', 2);
+        QVERIFY(programa > 0);
+        QVERIFY2(pasta.startsWith(QCoreApplication::applicationDirPath() + QStringLiteral("/processos-")), qPrintable(pasta));
+        // The dead test's folder, and a program that outlived it, are this test's to clear.
+        const auto limpa = qScopeGuard([programa, pasta] {
+            if (Vivo(programa))
+                ::kill(programa, SIGKILL);
+            QDir(pasta).removeRecursively();
+        });
+        QVERIFY(Vivo(programa));
+
+        if (sinal == 0)
+            teste.envia(QStringLiteral("aborta"));
+        else
+            ::kill(pid_t(teste.processo().processId()), sinal);
+        QVERIFY(teste.termina());
+        QCOMPARE(teste.processo().exitStatus(), QProcess::CrashExit);
+        QElapsedTimer relogio;
+        relogio.start();
+        while (Vivo(programa) && relogio.elapsed() < 30000)
+            QThread::msleep(10);
+        QVERIFY2(!Vivo(programa), "the program outlived the test that started it");
+    }
+
     // The shipped executable killed at random moments of its start-up never leaves the
     // database missing, unreadable or changed, and the next start always compacts it.
     void mortesNaPartida()
@@ -473,9 +577,7 @@ private slots:
         QVERIFY2(duracao >= 0, "the program never compacted its database");
         QCOMPARE(resumo(pasta.banco()), antes);
 
-        bool ok = false;
-        const int mortes = qEnvironmentVariableIntValue("VUT_MORTES", &ok);
-        const int vezes = ok && mortes > 0 ? mortes : 30;
+        const int vezes = Mortes();
         int comTemporario = 0;
         int depoisDaTroca = 0;
         for (int i = 0; i < vezes; ++i) {
@@ -503,6 +605,9 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--programa") == 0)
         return programa(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--abandona") == 0)
+        return abandona(argc, argv);
+    DefineLimiteDasFuncoes();
     QApplication app(argc, argv);
     TesteProcessos teste;
     return QTest::qExec(&teste, argc, argv);

@@ -11,6 +11,7 @@
 // must.
 #include "JanelaTeste.h"
 #include "MensalTeste.h"
+#include "ProcessoDoTeste.h"
 #include "ProgramaDourado.h"
 
 #include "assistant/frmAssistenteVUT.h"
@@ -1649,6 +1650,7 @@ private slots:
         ambiente.remove(QStringLiteral("VUT_CAPTURA"));
         filho.setProcessEnvironment(ambiente);
         filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        teste::MorreComOTeste(filho);
         filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--larguras12"), arquivo});
         QVERIFY(filho.waitForFinished(600000));
         QCOMPARE(filho.exitCode(), 0);

@@ -1,5 +1,6 @@
 #include "ApoioTeste.h"
 #include "BancoAntigo.h"
+#include "ProcessoDoTeste.h"
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
@@ -492,6 +493,7 @@ private slots:
         {
             QProcess programa;
             programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            teste::MorreComOTeste(programa);
             programa.start(QCoreApplication::applicationFilePath(),
                            {QStringLiteral("--importa"), m_banco->pasta(), antigo});
             // Killed while its reader is at work on the file: the reader running (a process of

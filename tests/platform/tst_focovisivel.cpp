@@ -21,11 +21,18 @@
 
 namespace {
 
+// Events and the layouts they post, until the watcher has no round left for the focus: only then
+// has a page scrolled as far as it will, and a view that stayed put stays.
 void Processa()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    int passes = 0;
+    do {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        if (++passes > 1000)
+            qFatal("the focus watcher never settles");
+    } while (plat::FocoAindaRolando());
 }
 
 // Whether the whole of `w` lies inside the viewport of every scroll area around it.

@@ -1,5 +1,6 @@
 #include "ApoioTeste.h"
 #include "BancoAntigo.h"
+#include "ProcessoDoTeste.h"
 #include "platform/LeitorAccess.h"
 
 #include <QApplication>
@@ -411,6 +412,7 @@ private slots:
         auto le = [&](const QString& copia) {
             QProcess processo;
             processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            teste::MorreComOTeste(processo);
             processo.start(executavel, {QStringLiteral("--le"), fixture(), copia});
             return processo.waitForFinished(60000) ? QString::fromUtf8(processo.readAllStandardOutput()).trimmed()
                                                    : QStringLiteral("não terminou");

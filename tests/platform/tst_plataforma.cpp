@@ -1,4 +1,5 @@
 #include "ApoioTeste.h"
+#include "ProcessoDoTeste.h"
 #include "platform/ArquivoGravacao.h"
 #include "platform/LeitorLinhas.h"
 #include "platform/Lista.h"
@@ -59,6 +60,7 @@ public:
     explicit GravacaoEmCurso(const QString& caminho)
     {
         m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        teste::MorreComOTeste(m_processo);
         m_processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--grava"), caminho});
     }
     ~GravacaoEmCurso()

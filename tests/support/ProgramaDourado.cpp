@@ -7,6 +7,7 @@
 #include "core/FormularioAtual.h"
 #include "core/JanelaDeclaracao.h"
 #include "monthly/frmVUTmensalNovo.h"
+#include "platform/FocoVisivel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,9 +19,14 @@ namespace teste {
 
 void Processa()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    int passes = 0;
+    do {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        if (++passes > 1000)
+            qFatal("the focus watcher never settles");
+    } while (plat::FocoAindaRolando());
 }
 
 Tela1024::Tela1024(const char* nome)

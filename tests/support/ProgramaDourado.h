@@ -14,8 +14,8 @@ namespace vut { class JanelaDeclaracao; }
 
 namespace teste {
 
-// Events, then the layouts they posted, then the events those bring: a window settled as the
-// clerk sees it.
+// Events, then the layouts they posted, then the events those bring, until the focus watcher has
+// no round left to scroll a page in: a window settled as the clerk sees it.
 void Processa();
 
 // The stored declaration `id` opened in the window `codigo` as the assistant opens it, in `modo`
