@@ -457,7 +457,7 @@ void declaracaoMensal(qint64 chaveItens)
                    {"NR_CC_AG_BCO_ARREC", "4567"},
                    {"IND_MANDADO_JUDIC", "S"},
                    {"IND_RETIFICACAO", "S"},
-                   {"NR_VUT", "1234567"},
+                   {"NR_VUT", "0001234567"},
                    {"NR_PROC_ADM_FISCAL", " "}});
     teste::Insere("VUT_MENSAL", {{"ID_VUT_MICRO", "00012/09"}, {"DT_REFERENCIA_VUT", "072009"}});
     mandado("00012/09", "1", "5", "12,34");  // PE, multa de mora II: slot 2
