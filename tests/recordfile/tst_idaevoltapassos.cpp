@@ -604,7 +604,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             const QString volta = GravaArquivo(*p.principal, p.mensagens, lido, backup, destino("volta"));
             if (volta.isEmpty())
                 falha(d, onde, QStringLiteral("read back, refused: ") + textos());
-            else if (const QString dif = DiferencaArquivos(d.ida[op], volta); !dif.isEmpty())
+            else if (const QString dif = DiferencaArquivos(d.ida[op], volta, true); !dif.isEmpty())
                 falha(d, onde, QStringLiteral("read back and written again, ") + dif);
             p.mensagens.limpa();
             tempos[2] += relogio.restart();
@@ -622,7 +622,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
                 p.mensagens.limpa();
                 // Without the typed one's file its refusal is the failure.
                 if (!d.passos[op].isEmpty())
-                    if (const QString dif = DiferencaArquivos(d.passos[op], trabalhada); !dif.isEmpty())
+                    if (const QString dif = DiferencaArquivos(d.passos[op], trabalhada, true); !dif.isEmpty())
                         falha(d, onde, QStringLiteral("worked on, its file is not the typed one's after the same work: ") + dif);
                 const QString deNovo = LeArquivo(*p.principal, p.mensagens, trabalhada, backup);
                 p.mensagens.limpa();

@@ -503,8 +503,9 @@ private slots:
         }
         {
             // Where the page keeps a 0, the file's zeros are that 0: a rate beside its
-            // justification, the freight and insurance of a DI under the Decreto-Lei (the only
-            // flag under which the writer gives them) and of a suspended DSI.
+            // justification, the freight and insurance of a DI under the Decreto-Lei or the
+            // suspension (where the page opens them and the writer gives them) and of a suspended
+            // DSI.
             Reg33 comJust;
             comJust.justII = "II ZERO";
             comJust.justIPI = "IPI ZERO";
@@ -536,14 +537,15 @@ private slots:
                              QString(diInsumo(2, 1)).replace(QStringLiteral("|03|S|"), QStringLiteral("|03|N|"))}},
                            {"ITEM_IMPORT_288_INS",
                             {QStringLiteral("1|1|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|<NULL>"),
-                             QStringLiteral("2|2|220|0,0100000|<NULL>|||<NULL>|||<NULL>|<NULL>")}},
+                             QStringLiteral("2|2|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|<NULL>")}},
                            {"ITEM_DSI_INS_IND",
                             {QStringLiteral("1|1|0922222222||004|3,00000|<NULL>|220|0,0400000||0,0000000||0,0000000|S")}},
                            {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
-            // Cut before the suspension flag: a blank flag. A DI under "N" still has its values row.
+            // Cut before the suspension flag: a blank flag. A DI under "N" still has its values row,
+            // open under its suspension.
             Reg35 n;
             n.dl288 = "N";
             n.vlUnit = zeros(20);
@@ -562,7 +564,7 @@ private slots:
                             {diInsumo(1, 1, QStringLiteral(" ")),
                              QStringLiteral("2|1|0911111111||002|03|N|<NULL>|2,00000|<NULL>|S")}},
                            {"ITEM_IMPORT_288_INS",
-                            {impInsumo(1, 1), QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|<NULL>")}},
+                            {impInsumo(1, 1), QStringLiteral("2|2|||<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|<NULL>")}},
                            {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1, QStringLiteral(" "))}},
                            {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
