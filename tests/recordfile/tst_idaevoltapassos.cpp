@@ -145,6 +145,8 @@ QStringList BordasComuns(const Caso& c, int semPPB)
         r << QStringLiteral("retificação");
     if (c.restituicao)
         r << QStringLiteral("restituição");
+    if (semPPB > 0 && c.documentoSemPPB == 0 && c.diInsumoSoSuspensao)
+        r << QStringLiteral("DI do insumo só com suspensão");
     return r;
 }
 QStringList Bordas(const CasoMensal& c)
@@ -242,6 +244,8 @@ CasoMensal SorteiaMensal(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
     c.destino = s.de(DESTINOS);
     SorteiaComuns(s, c);
     semUnidade = SorteiaSemUnidade(s, c.documentoPE >= 0, !c.semPPB.isEmpty(), c.nacional);
+    // Drawn last, so that the draws before it stay what they were for a seed.
+    c.diInsumoSoSuspensao = c.documentoSemPPB == 0 && s.vez(2);
     return c;
 }
 
@@ -270,6 +274,7 @@ CasoIndividual SorteiaIndividual(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
         c.cfop.clear();
     SorteiaComuns(s, c);
     semUnidade = SorteiaSemUnidade(s, c.documentoPE >= 0, c.insumosSemPPB > 0, c.nacional);
+    c.diInsumoSoSuspensao = c.documentoSemPPB == 0 && s.vez(2);
     return c;
 }
 

@@ -220,8 +220,10 @@ private slots:
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
         }
         {
-            // Amounts from each record alone: zeros after values give empty text.
+            // Amounts from each record alone: zeros after values give empty text. An issuer's CNPJ
+            // of zeros, which the CNPJ check refuses, is one left blank.
             Reg12 b;
+            b.cnpj = zeros(14);
             b.cfop = "0000";
             b.qt = zeros(14);
             b.vlUnit = "98765432109876543210";
@@ -232,7 +234,7 @@ private slots:
                 << Tabelas{{"ITEM_NFS", {PE1}},
                            {"ITEM_NFS_PE", {PE1_VALORES}},
                            {"ITEM_NFA_PE_IND",
-                            {NFA1, QStringLiteral("2|1|000456|A1   |002|01XX2009||11222333000144|S|N||<NULL>|"
+                            {NFA1, QStringLiteral("2|1|000456|A1   |002|01XX2009|||S|N||<NULL>|"
                                                   "9876543210987,6543210||<NULL>")}},
                            {"PRODUTO", {PRODUTO1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
@@ -505,7 +507,7 @@ private slots:
             // Where the page keeps a 0, the file's zeros are that 0: a rate beside its
             // justification, the freight and insurance of a DI under the Decreto-Lei or the
             // suspension (where the page opens them and the writer gives them) and of a suspended
-            // DSI.
+            // DSI. An acquisition invoice's CNPJ of zeros, which the page never takes, is none.
             Reg33 comJust;
             comJust.justII = "II ZERO";
             comJust.justIPI = "IPI ZERO";
@@ -518,6 +520,8 @@ private slots:
             Reg35 suspensa = decreto;
             suspensa.dl288 = "N";
             suspensa.suspensao = "S";
+            Reg34 semCnpj;
+            semCnpj.cnpj = zeros(14);
             Reg36 s36;
             s36.suspensao = "S";
             s36.frete = zeros(20);
@@ -525,13 +529,14 @@ private slots:
             s36.seguro = zeros(20);
             s36.moedaSeguro = "000";
             QTest::newRow("zeros que a pagina guarda no insumo")
-                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), comJust.bytes(), decreto.bytes(), suspensa.bytes(),
-                                     s36.bytes()}
+                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), comJust.bytes(), semCnpj.bytes(), decreto.bytes(),
+                                     suspensa.bytes(), s36.bytes()}
                 << Tabelas{{"ITEM_NFS", {PSP1}},
                            {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
                            {"INSUMO_ITEM_NFS", {insumo(1, 1)}},
                            {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("1|II ZERO|0,00|IPI ZERO|0,00")}},
                            {"INSUMO_VUT_IND", {QStringLiteral("INS1|10,00000")}},
+                           {"ITEM_NFA_INS_IND", {nfaInsumo(1, 1).replace(QStringLiteral("|11222333000144|"), QStringLiteral("||"))}},
                            {"ITEM_DI_INS_IND",
                             {diInsumo(1, 1, QStringLiteral("N")),
                              QString(diInsumo(2, 1)).replace(QStringLiteral("|03|S|"), QStringLiteral("|03|N|"))}},
