@@ -98,7 +98,7 @@ void itemPIsemPPBIndividual(qint64 item, qint64 chaves)
                                 {"NR_ITEM_NF_AQUIS", "12"},       {"DT_EMISS_NF_AQUIS", "31012011"},
                                 {"CD_CFOP_NF_AQUIS", "6102"},     {"IND_DL_288_67", ""},
                                 {"QT_INSUMO_UNID_NFS", "0,48000"}, {"VL_INS_PROD_UNID_NFS", "0,0500000"}});
-    // Individual: suspension alone, its import values row empty (zeros in the record).
+    // Individual: suspension alone brings the import values, as the page opens them there.
     const qint64 diParafuso = teste::Insere("ITEM_DI_INS_IND", {{"ID_INSUMO", parafuso},
                                                          {"NR_DI", "1100000001"},
                                                          {"NR_ADICAO_DI", "2"},
@@ -106,7 +106,11 @@ void itemPIsemPPBIndividual(qint64 item, qint64 chaves)
                                                          {"IND_DL_288_67", "N"},
                                                          {"QT_INSUMO_UNID_NFS", "0,20000"},
                                                          {"IND_SUSP_PIS_COFINS", "S"}});
-    teste::Insere("ITEM_IMPORT_288_INS", {{"ID_ITEM_DI", diParafuso}});
+    teste::Insere("ITEM_IMPORT_288_INS", {{"ID_ITEM_DI", diParafuso},
+                                   {"CD_MOEDA_NEG", "220"},
+                                   {"VL_INS_PROD_UNID_NFS", "0,0400000"},
+                                   {"CD_MOEDA_FRETE", "220"},
+                                   {"VL_FRETE_UNID_NFS", "0,0010000"}});
     // Individual: the DSI's values whatever its suspension.
     teste::Insere("ITEM_DSI_INS_IND", {{"ID_INSUMO", parafuso},           {"NR_DSI", "1199999999"},
                                 {"NR_BEM", "2"},                   {"QT_INSUMO_UNID_NFS", "0,10000"},
