@@ -185,12 +185,18 @@ bool ImportaRegistro03(ContextoRestauracao& ctx)
     if (!ctx.leRegistro(QStringLiteral("03"), 524))
         return false;
     ctx.vArqNrVUT = ctx.vArqLinha.mid(2, 10);
-    ctx.vArqNrProcesso = ctx.vArqLinha.mid(12, 17);
+    // The writer fills a process number left blank with zeros, and no process number is zeros:
+    // stored as read, the general data would show a process the clerk never typed.
+    ctx.vArqNrProcesso = semZeros(ctx.vArqLinha.mid(12, 17), 17);
     if (ctx.vArqNrVUT == QLatin1String("0000000000")) {
         // Not rectifying: the slots are not read, whatever they hold.
         ctx.vArqNrVUT = QStringLiteral("");
     } else {
         ctx.vArqIndRetificacao = QStringLiteral("S");
+        // The writer gives the process number only under a ticked Restituição: without the box
+        // ticked again, the process would be shown nowhere and the next file would lose it.
+        if (!ctx.vArqNrProcesso.isEmpty())
+            ctx.vArqIndRestituicao = QStringLiteral("S");
         return ImportaValoresRetificacao(ctx);
     }
     return true;

@@ -98,8 +98,9 @@ bool ImportaRegistro35Individual(ContextoRestauracao& ctx)
         return false;
     DecimaisRegistro n(ctx.vArqLinha);
     const QVariantList di = camposDIRegistro35(ctx.vArqLinha, n);
-    // The individual writer gives the values under the Decreto-Lei only.
-    const QVariantList valores = valoresRegistro35(ctx.vArqLinha, n, campo(ctx.vArqLinha, 33, 1) == QLatin1String("S"));
+    // The writer gives the values under the Decreto-Lei or the suspension.
+    const QVariantList valores = valoresRegistro35(
+        ctx.vArqLinha, n, campo(ctx.vArqLinha, 33, 1) == QLatin1String("S") || campo(ctx.vArqLinha, 133, 1) == QLatin1String("S"));
     if (!exigeNumeros(ctx, R35, n))
         return false;
     ctx.executaPreparado(QStringLiteral("INSERT INTO ITEM_DI_INS_IND (ID_INSUMO, NR_DI, NR_ADICAO_DI, NR_ITEM_ADICAO, "

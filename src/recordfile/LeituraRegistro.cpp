@@ -167,9 +167,11 @@ DocumentoCoeficiente documentoCoeficienteRegistro21(const QString& linha)
     return d;
 }
 
+// The writer fills an issuer's CNPJ left blank with zeros, and the CNPJ check refuses zeros: a
+// CNPJ of zeros is none, or the next alter of the row would be refused for a value never typed.
 QVariantList camposRegistro12(const QString& l, DecimaisRegistro& n)
 {
-    return {campo(l, 3, 14), campo(l, 17, 5), campo(l, 22, 6), campo(l, 28, 3), dataArquivo(campo(l, 31, 8)),
+    return {semZeros(campo(l, 3, 14), 14), campo(l, 17, 5), campo(l, 22, 6), campo(l, 28, 3), dataArquivo(campo(l, 31, 8)),
             semZerosEsquerda(campo(l, 39, 4)), campo(l, 43, 1), campo(l, 44, 1), n(45, 14, 5), n(59, 20, 7),
             n(79, 15, 2)};
 }
@@ -220,12 +222,13 @@ QVariantList camposDSIRegistro14(const QString& l, DecimaisRegistro& n)
             n(31, 14, 5)};
 }
 
+// The issuer's CNPJ as in record 12: zeros are none.
 QVariantList camposRegistro34(const QString& l, DecimaisRegistro& n, bool valorSoSobDecreto)
 {
     const QString indicador = campo(l, 43, 1);
     const bool comValor = !valorSoSobDecreto || indicador == QLatin1String("S");
     return {campo(l, 22, 6),  campo(l, 17, 5), campo(l, 28, 3),
-            dataArquivo(campo(l, 31, 8)), semZerosEsquerda(campo(l, 39, 4)), campo(l, 3, 14), indicador,
+            dataArquivo(campo(l, 31, 8)), semZerosEsquerda(campo(l, 39, 4)), semZeros(campo(l, 3, 14), 14), indicador,
             comValor ? n(58, 20, 7) : QStringLiteral(""), n(44, 14, 5)};
 }
 

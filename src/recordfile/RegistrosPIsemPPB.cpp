@@ -8,8 +8,8 @@ namespace {
 const QString S = QStringLiteral("S");
 
 // Where the two kinds' insumo documents keep the same value under other names, and what they
-// differ in: a monthly flag is "S" or "N", an individual one goes as stored; a monthly DI takes
-// its import values also under suspension alone, a monthly DSI its values only under it.
+// differ in: a monthly flag is "S" or "N", an individual one goes as stored; a monthly DSI takes
+// its values only under the suspension.
 struct DocumentosInsumo {
     bool individual;
     QString sufixo;
@@ -138,13 +138,15 @@ void montaRegistros34(Fonte nfa, const DocumentosInsumo& d, RegistrosProntos& re
     }
 }
 
-// The import values come from the DI's first Decreto-Lei 288/67 row, when it has one.
+// The import values come from the DI's first Decreto-Lei 288/67 row, when it has one. Both
+// windows open them under the Decreto-Lei or the suspension, so both write them there: left out
+// under the suspension alone, a read-back would lose what the page showed.
 template <typename Fonte>
 void montaRegistros35(Fonte di, const DocumentosInsumo& d, RegistrosProntos& registros)
 {
     for (; !di.eof(); di.moveNext()) {
-        const bool comValores = !di.campo(DiComValores).isNull()
-                                && (di.texto(DiDL288) == S || (!d.individual && di.texto(DiSuspensao) == S));
+        const bool comValores =
+            !di.campo(DiComValores).isNull() && (di.texto(DiDL288) == S || di.texto(DiSuspensao) == S);
         const auto valor = [&](int coluna) { return ValorSe(comValores, di.campo(coluna)); };
         acrescenta(registros, Registro35DIInsumo(),
                    {QStringLiteral("35"), numeroDocumento(di, DiNumero), numeroDocumento(di, DiNumeroAntigo),

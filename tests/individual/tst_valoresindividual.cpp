@@ -638,8 +638,8 @@ private slots:
     }
 
     // A declaration with mandado values and no retificação, written to a file, read back (the
-    // reader stores zeros for the process number an original has not) and only looked at, asks
-    // nothing and stays as read.
+    // file carries zeros for the process number an original has not, which the reader stores as
+    // none) and only looked at, asks nothing and stays as read.
     void lidaDeArquivoNaoPergunta_data()
     {
         QTest::addColumn<bool>("backup"); // else Gravar para Transmissão and Importar VUT
@@ -670,7 +670,7 @@ private slots:
         QVERIFY2(!lida.isEmpty(), qPrintable(a.mensagens.textos().join(QLatin1String(" | "))));
         const QString vut = QStringLiteral("SELECT * FROM VUT");
         const QStringList antes = a.gravado(vut);
-        QVERIFY2(antes.contains(QStringLiteral("00000000000000000")), qPrintable(antes.join(QLatin1Char(','))));
+        QVERIFY2(!antes.contains(QStringLiteral("00000000000000000")), qPrintable(antes.join(QLatin1Char(','))));
 
         a.mensagens.limpa();
         j = a.abre(lida);

@@ -1817,7 +1817,7 @@ private slots:
     }
 
     // Record 35's import values: from the DI's Decreto-Lei 288/67 row when it has one and the
-    // DI's Decreto-Lei flag is "S", or, in a monthly declaration only, its suspension flag.
+    // DI's Decreto-Lei flag or its suspension flag is "S", where both pages open them.
     void registro35ValoresDeImportacao_data()
     {
         QTest::addColumn<bool>("mensal");
@@ -1827,7 +1827,7 @@ private slots:
         for (bool mensal : {true, false}) {
             const char* tipo = mensal ? "mensal" : "individual";
             QTest::addRow("%s: DL S", tipo) << mensal << "SN" << true << true;
-            QTest::addRow("%s: so suspensao", tipo) << mensal << "NS" << true << mensal;
+            QTest::addRow("%s: so suspensao", tipo) << mensal << "NS" << true << true;
             QTest::addRow("%s: nenhum", tipo) << mensal << "NN" << true << false;
             QTest::addRow("%s: sem indicadores", tipo) << mensal << "" << true << false;
             QTest::addRow("%s: DL S sem linha", tipo) << mensal << "SS" << false << false;

@@ -249,22 +249,21 @@ const QList<Diferenca>& diferencas()
                        formaArquivo([](const QString& s) { return zerosEsquerda(s, 10); })};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"), QStringLiteral("the process number in its 17 digits"),
                        formaArquivo([](const QString& s) { return zerosEsquerda(s, 17); })};
-        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"), QStringLiteral("a blank process number is written as zeros"),
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"), QStringLiteral("a blank process number reads back empty"),
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
-                           return o.value(col).trimmed().isEmpty() && l.value(col) == QString(17, QLatin1Char('0'));
+                           return o.value(col).trimmed().isEmpty() && l.value(col) == QString();
                        }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_PROC_ADM_FISCAL"),
-                       QStringLiteral("a process number is declared only under a ticked restituição of a retificação: zeros"),
+                       QStringLiteral("a process number is declared only under a ticked restituição of a retificação: none, empty"),
                        [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
-                           return !(c(o, "IND_RETIFICACAO") == S && c(o, "IND_RESTITUICAO") == S)
-                                  && l.value(col) == QString(17, QLatin1Char('0'));
+                           return !(c(o, "IND_RETIFICACAO") == S && c(o, "IND_RESTITUICAO") == S) && vazio(l.value(col));
                        }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("NR_VUT"),
                        QStringLiteral("a rectified number is declared only under a ticked Retificação: none, empty"),
                        [S](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
                            return c(o, "IND_RETIFICACAO") != S && vazio(l.value(col));
                        }};
-        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RESTITUICAO"), QStringLiteral("no record carries it: \"N\""),
+        r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RESTITUICAO"), QStringLiteral("ticked again only by a process number under a retificação, else \"N\""),
                        [](const Linha&, const Linha& l, const QString& col, const Contexto&) { return l.value(col) == QLatin1String("N"); }};
         r << Diferenca{QStringLiteral("VUT"), QStringLiteral("IND_RETIFICACAO"), QStringLiteral("not rectifying reads as \"N\""),
                        [](const Linha& o, const Linha& l, const QString& col, const Contexto&) {
@@ -396,10 +395,11 @@ const QList<Diferenca>& diferencas()
                                return vazio(o.value(col)) && l.value(col) == QLatin1String(" ");
                            }};
         r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS"), {},
-                       QStringLiteral("a DI's values are written only under its Decreto-Lei \"S\""),
+                       QStringLiteral("a DI's values are written only under its Decreto-Lei or suspension \"S\""),
                        [S](const Linha& o, const Linha& l, const QString& col, const Contexto& ctx) {
+                           const Linha di = linhaDe(ctx, "ITEM_DI_INS_IND", "ID_ITEM_DI", c(o, "ID_ITEM_DI"));
                            return col != QLatin1String("ID_ITEM_DI") && col != QLatin1String("ID_ITEM_IMP_288")
-                                  && vazio(l.value(col)) && c(linhaDe(ctx, "ITEM_DI_INS_IND", "ID_ITEM_DI", c(o, "ID_ITEM_DI")), "IND_DL_288_67") != S;
+                                  && vazio(l.value(col)) && c(di, "IND_DL_288_67") != S && c(di, "IND_SUSP_PIS_COFINS") != S;
                        }};
         r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QStringLiteral("VL_TOT_PROD_INT"),
                        QStringLiteral("a DI's total is written only under its obsolete \"S\""),
@@ -541,7 +541,9 @@ const QList<Diferenca>& diferencas()
             r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE"), QString::fromLatin1(col), freteOuSeguro,
                            zeroSe(diAberta("ITEM_DI_PE_IND", peAberta))};
             r << Diferenca{QStringLiteral("ITEM_IMPORT_288_INS"), QString::fromLatin1(col), freteOuSeguro,
-                           zeroSe(diAberta("ITEM_DI_INS_IND", [S](const Linha& di) { return c(di, "IND_DL_288_67") == S; }))};
+                           zeroSe(diAberta("ITEM_DI_INS_IND", [S](const Linha& di) {
+                               return c(di, "IND_DL_288_67") == S || c(di, "IND_SUSP_PIS_COFINS") == S;
+                           }))};
         }
         r << Diferenca{QStringLiteral("ITEM_IMPORT_288_PE_MEN"), QStringLiteral("VL_TOT_PROD_OBSOLE"),
                        QStringLiteral("an obsolete DI's total is kept as 0 where the page takes one"),

@@ -14,6 +14,10 @@
 // work equals its file, written after it equals the typed one's file after the same work, and that
 // file read back and written once more is the same again.
 //
+// A product's or insumo's code compares as the pages look it up, without its case: the reader
+// stores the product table's spelling of a code typed in another case. A value a file carries as
+// zeros whether typed 0 or left blank, where no step treats the two otherwise, compares as blank.
+//
 // Where the window cannot make an edge state, the path that can makes it: a unit the reading
 // database lacks is one the typing database's unit file had more; a blank unit is a record file
 // whose unit field was emptied by hand (the product's rows written under a mark that the file then
@@ -39,6 +43,7 @@
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "recordfile/RegistroGravacao.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -145,6 +150,8 @@ QStringList BordasComuns(const Caso& c, int semPPB)
         r << QStringLiteral("retificação");
     if (c.restituicao)
         r << QStringLiteral("restituição");
+    if (semPPB > 0 && c.documentoSemPPB == 0 && c.diInsumoSoSuspensao)
+        r << QStringLiteral("DI do insumo só com suspensão");
     return r;
 }
 QStringList Bordas(const CasoMensal& c)
@@ -242,6 +249,8 @@ CasoMensal SorteiaMensal(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
     c.destino = s.de(DESTINOS);
     SorteiaComuns(s, c);
     semUnidade = SorteiaSemUnidade(s, c.documentoPE >= 0, !c.semPPB.isEmpty(), c.nacional);
+    // Drawn last, so that the draws before it stay what they were for a seed.
+    c.diInsumoSoSuspensao = c.documentoSemPPB == 0 && s.vez(2);
     return c;
 }
 
@@ -270,6 +279,7 @@ CasoIndividual SorteiaIndividual(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
         c.cfop.clear();
     SorteiaComuns(s, c);
     semUnidade = SorteiaSemUnidade(s, c.documentoPE >= 0, c.insumosSemPPB > 0, c.nacional);
+    c.diInsumoSoSuspensao = c.documentoSemPPB == 0 && s.vez(2);
     return c;
 }
 
@@ -604,7 +614,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             const QString volta = GravaArquivo(*p.principal, p.mensagens, lido, backup, destino("volta"));
             if (volta.isEmpty())
                 falha(d, onde, QStringLiteral("read back, refused: ") + textos());
-            else if (const QString dif = DiferencaArquivos(d.ida[op], volta); !dif.isEmpty())
+            else if (const QString dif = DiferencaArquivos(d.ida[op], volta, true); !dif.isEmpty())
                 falha(d, onde, QStringLiteral("read back and written again, ") + dif);
             p.mensagens.limpa();
             tempos[2] += relogio.restart();
@@ -622,7 +632,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
                 p.mensagens.limpa();
                 // Without the typed one's file its refusal is the failure.
                 if (!d.passos[op].isEmpty())
-                    if (const QString dif = DiferencaArquivos(d.passos[op], trabalhada); !dif.isEmpty())
+                    if (const QString dif = DiferencaArquivos(d.passos[op], trabalhada, true); !dif.isEmpty())
                         falha(d, onde, QStringLiteral("worked on, its file is not the typed one's after the same work: ") + dif);
                 const QString deNovo = LeArquivo(*p.principal, p.mensagens, trabalhada, backup);
                 p.mensagens.limpa();
@@ -680,6 +690,58 @@ constexpr int DECLARACOES = 8;
 class TesteIdaEVoltaPassos : public QObject {
     Q_OBJECT
 private slots:
+    // The comparison of two files of one declaration takes a product's or insumo's code as the
+    // pages look it up, and nothing else: a code read back holds the table's spelling of one typed
+    // in another case, while a name or a unit changed in case is a difference. Monthly records 31
+    // and 32 share a line.
+    void codigosNaComparacao_data()
+    {
+        QTest::addColumn<QString>("codigo41");
+        QTest::addColumn<QString>("nome41");
+        QTest::addColumn<QString>("unidade41");
+        QTest::addColumn<QString>("insumo32");
+        QTest::addColumn<bool>("iguais");
+        QTest::newRow("como gravados") << "LATA-AL" << "Lata" << "LITRO" << "PCI-TV" << true;
+        QTest::newRow("código do 41 em minúsculas") << "lata-al" << "Lata" << "LITRO" << "PCI-TV" << true;
+        QTest::newRow("insumo do 32 depois do 31 na linha") << "LATA-AL" << "Lata" << "LITRO" << "pci-Tv" << true;
+        QTest::newRow("outro código") << "LATA-AX" << "Lata" << "LITRO" << "PCI-TV" << false;
+        QTest::newRow("nome em maiúsculas") << "LATA-AL" << "LATA" << "LITRO" << "PCI-TV" << false;
+        QTest::newRow("unidade em minúsculas") << "LATA-AL" << "Lata" << "litro" << "PCI-TV" << false;
+    }
+    void codigosNaComparacao()
+    {
+        QFETCH(QString, codigo41);
+        QFETCH(QString, nome41);
+        QFETCH(QString, unidade41);
+        QFETCH(QString, insumo32);
+        QFETCH(bool, iguais);
+        const auto arquivo = [](const QString& caminho, const QString& codigo, const QString& nome, const QString& unidade,
+                                const QString& insumo) {
+            const auto t = [](const char* texto) { return QVariant(QString::fromUtf8(texto)); };
+            const QByteArray r31 =
+                MontaRegistro(Registro31ProdutoPIsemPPB(false), QVariantList{t("31"), 1, t("TEC-USB"), t("Teclado"),
+                                                                             t("CAIXA"), t("84716052"), {}, {}, 1, {}, 0,
+                                                                             {}, 0, {}, 0, {}});
+            const QByteArray r32 = MontaRegistro(Registro32InsumoPIsemPPB(false),
+                                                 QVariantList{t("32"), 1, t("TEC-USB"), insumo, t("85340000"), t("Placa"),
+                                                              t("CAIXA"), {}});
+            const QByteArray r41 =
+                MontaRegistro(Registro41Item100Nacional(),
+                              QVariantList{t("41"), {}, t("48191000"), codigo, nome, unidade, {}, {}, {}, {}, {}, {}});
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(r31 + r32 + "\r\n" + r41 + "\r\n");
+        };
+        QTemporaryDir pasta;
+        const QString antes = pasta.filePath(QStringLiteral("antes"));
+        const QString depois = pasta.filePath(QStringLiteral("depois"));
+        arquivo(antes, QStringLiteral("LATA-AL"), QStringLiteral("Lata"), QStringLiteral("LITRO"), QStringLiteral("PCI-TV"));
+        arquivo(depois, codigo41, nome41, unidade41, insumo32);
+        QCOMPARE(DiferencaArquivos(antes, depois, true).isEmpty(), iguais);
+        // Compared exactly, any other spelling is a difference.
+        QCOMPARE(DiferencaArquivos(antes, depois).isEmpty(), codigo41 == QLatin1String("LATA-AL") && iguais
+                                                               && insumo32 == QLatin1String("PCI-TV"));
+    }
     void mensal() { Executa<DigitacaoMensal>(QStringLiteral("Mensal"), true, SorteiaMensal, DECLARACOES); }
     void individual() { Executa<DigitacaoIndividual>(QStringLiteral("Individual"), false, SorteiaIndividual, DECLARACOES); }
 };

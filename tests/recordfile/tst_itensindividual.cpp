@@ -220,8 +220,10 @@ private slots:
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
         }
         {
-            // Amounts from each record alone: zeros after values give empty text.
+            // Amounts from each record alone: zeros after values give empty text. An issuer's CNPJ
+            // of zeros, which the CNPJ check refuses, is one left blank.
             Reg12 b;
+            b.cnpj = zeros(14);
             b.cfop = "0000";
             b.qt = zeros(14);
             b.vlUnit = "98765432109876543210";
@@ -232,7 +234,7 @@ private slots:
                 << Tabelas{{"ITEM_NFS", {PE1}},
                            {"ITEM_NFS_PE", {PE1_VALORES}},
                            {"ITEM_NFA_PE_IND",
-                            {NFA1, QStringLiteral("2|1|000456|A1   |002|01XX2009||11222333000144|S|N||<NULL>|"
+                            {NFA1, QStringLiteral("2|1|000456|A1   |002|01XX2009|||S|N||<NULL>|"
                                                   "9876543210987,6543210||<NULL>")}},
                            {"PRODUTO", {PRODUTO1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN")}}};
@@ -503,8 +505,9 @@ private slots:
         }
         {
             // Where the page keeps a 0, the file's zeros are that 0: a rate beside its
-            // justification, the freight and insurance of a DI under the Decreto-Lei (the only
-            // flag under which the writer gives them) and of a suspended DSI.
+            // justification, the freight and insurance of a DI under the Decreto-Lei or the
+            // suspension (where the page opens them and the writer gives them) and of a suspended
+            // DSI. An acquisition invoice's CNPJ of zeros, which the page never takes, is none.
             Reg33 comJust;
             comJust.justII = "II ZERO";
             comJust.justIPI = "IPI ZERO";
@@ -517,6 +520,8 @@ private slots:
             Reg35 suspensa = decreto;
             suspensa.dl288 = "N";
             suspensa.suspensao = "S";
+            Reg34 semCnpj;
+            semCnpj.cnpj = zeros(14);
             Reg36 s36;
             s36.suspensao = "S";
             s36.frete = zeros(20);
@@ -524,26 +529,28 @@ private slots:
             s36.seguro = zeros(20);
             s36.moedaSeguro = "000";
             QTest::newRow("zeros que a pagina guarda no insumo")
-                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), comJust.bytes(), decreto.bytes(), suspensa.bytes(),
-                                     s36.bytes()}
+                << QList<QByteArray>{Reg31{}.bytes(), Reg32{}.bytes(), comJust.bytes(), semCnpj.bytes(), decreto.bytes(),
+                                     suspensa.bytes(), s36.bytes()}
                 << Tabelas{{"ITEM_NFS", {PSP1}},
                            {"ITEM_NFS_PI_SEM_PPB", {PSP1_VALORES}},
                            {"INSUMO_ITEM_NFS", {insumo(1, 1)}},
                            {"JUST_DIF_ALIQ_INS_VUT_IND", {QStringLiteral("1|II ZERO|0,00|IPI ZERO|0,00")}},
                            {"INSUMO_VUT_IND", {QStringLiteral("INS1|10,00000")}},
+                           {"ITEM_NFA_INS_IND", {nfaInsumo(1, 1).replace(QStringLiteral("|11222333000144|"), QStringLiteral("||"))}},
                            {"ITEM_DI_INS_IND",
                             {diInsumo(1, 1, QStringLiteral("N")),
                              QString(diInsumo(2, 1)).replace(QStringLiteral("|03|S|"), QStringLiteral("|03|N|"))}},
                            {"ITEM_IMPORT_288_INS",
                             {QStringLiteral("1|1|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|<NULL>"),
-                             QStringLiteral("2|2|220|0,0100000|<NULL>|||<NULL>|||<NULL>|<NULL>")}},
+                             QStringLiteral("2|2|220|0,0100000|<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|<NULL>")}},
                            {"ITEM_DSI_INS_IND",
                             {QStringLiteral("1|1|0922222222||004|3,00000|<NULL>|220|0,0400000||0,0000000||0,0000000|S")}},
                            {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};
         }
         {
-            // Cut before the suspension flag: a blank flag. A DI under "N" still has its values row.
+            // Cut before the suspension flag: a blank flag. A DI under "N" still has its values row,
+            // open under its suspension.
             Reg35 n;
             n.dl288 = "N";
             n.vlUnit = zeros(20);
@@ -562,7 +569,7 @@ private slots:
                             {diInsumo(1, 1, QStringLiteral(" ")),
                              QStringLiteral("2|1|0911111111||002|03|N|<NULL>|2,00000|<NULL>|S")}},
                            {"ITEM_IMPORT_288_INS",
-                            {impInsumo(1, 1), QStringLiteral("2|2|||<NULL>|||<NULL>|||<NULL>|<NULL>")}},
+                            {impInsumo(1, 1), QStringLiteral("2|2|||<NULL>||0,0000000|<NULL>||0,0000000|<NULL>|<NULL>")}},
                            {"ITEM_DSI_INS_IND", {dsiInsumo(1, 1, QStringLiteral(" "))}},
                            {"PRODUTO", {PRODUTO_INS1, PRODUTO_PSP1}},
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|KG")}}};

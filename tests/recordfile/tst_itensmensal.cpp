@@ -367,7 +367,8 @@ private slots:
                        {"PRODUTO", {PRODUTO1, PRODUTO2, PRODUTO3, QStringLiteral("PRODX|PRODUTO UM")}},
                        {"UNIDADE_MEDIDA", {UN, QStringLiteral("02|KG"), QStringLiteral("03|PC")}}};
         {
-            // Zeros give empty text; a DI under "N" still has its import-values row; the last
+            // Zeros give empty text, an issuer's CNPJ of zeros too (the CNPJ check refuses it, so
+            // it is one left blank); a DI under "N" still has its import-values row; the last
             // field of a short 13 or 14 is a blank. The first DI, suspended, has its values open:
             // its freight and insurance of zeros are the 0 the page keeps for them.
             Reg13 d;
@@ -394,6 +395,7 @@ private slots:
             s.seguro = zeros(20);
             s.moedaSeguro = "000";
             Reg12 b;
+            b.cnpj = zeros(14);
             b.qt = zeros(14);
             b.vlUnit = zeros(20);
             b.total = zeros(15);
@@ -403,7 +405,7 @@ private slots:
                            {"DESTINO_ITEM_VUT_MEN", {destinoPE(1, 1)}},
                            {"JUST_DIF_ALIQ_PROD_VUT_MEN", {justVazia(1)}},
                            {"ITEM_NFA_PE_MEN",
-                            {QStringLiteral("1|1|000456|A1   |002|01072009|102|11222333000144|S|N||<NULL>|||<NULL>")}},
+                            {QStringLiteral("1|1|000456|A1   |002|01072009|102||S|N||<NULL>|||<NULL>")}},
                            {"ITEM_DI_PE_MEN",
                             {QStringLiteral("1|1||000000000012345|001|02|N|N||<NULL>|S"),
                              QStringLiteral("2|1||000000000012345|001|02|N|N||<NULL>| ")}},

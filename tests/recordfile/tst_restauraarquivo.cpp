@@ -412,11 +412,12 @@ private slots:
                           "'00042/09'"),
                  QStringList{banco});
         QCOMPARE(consulta("SELECT IN_SAIDA_ALC_AO FROM VUT_INDIVIDUAL"), QStringList{saidaAlc});
-        // Header fields as read, blanks and zeros included; indicators from the value records.
+        // Header fields as read, blanks and zeros included; indicators from the value records, a
+        // process number of zeros none.
         QCOMPARE(consulta("SELECT CD_TIPO_VUT, NR_CNPJ_INTERNADOR, NR_INSCRICAO_EST, IND_MANDADO_JUDIC, "
                           "IND_RESTITUICAO, IND_RETIFICACAO, NR_VUT, NR_PROC_ADM_FISCAL, "
                           "DT_REGISTRO_VUT_MICRO = date('now','localtime') FROM VUT WHERE ID_VUT_MICRO = '00042/09'"),
-                 QStringList{"1|12345678000195|00000012345678|N|N|N||" + QString(17, QLatin1Char('0')) + "|1"});
+                 QStringList{"1|12345678000195|00000012345678|N|N|N|||1"});
     }
 
     void mensalGuardaMesReferencia()
@@ -505,26 +506,32 @@ private slots:
         QTest::addColumn<QByteArray>("r03");
         QTest::addColumn<QStringList>("mandado");
         QTest::addColumn<QStringList>("retificacao");
-        QTest::addColumn<QString>("vut"); // IND_MANDADO_JUDIC|IND_RETIFICACAO|NR_VUT|NR_PROC_ADM_FISCAL
+        // IND_MANDADO_JUDIC|IND_RESTITUICAO|IND_RETIFICACAO|NR_VUT|NR_PROC_ADM_FISCAL. A process
+        // number of zeros is none; one beside a rectified number is a restituição, the only place
+        // the writer gives it.
+        QTest::addColumn<QString>("vut");
         const QByteArray z3 = registro03();
-        const QString z17(17, QLatin1Char('0'));
-        QTest::newRow("sem marcas") << registro02('S') << z3 << QStringList{} << QStringList{} << "S|N||" + z17;
+        const QByteArray z17(17, '0');
+        QTest::newRow("sem marcas") << registro02('S') << z3 << QStringList{} << QStringList{} << "S|N|N||";
         QTest::newRow("zeros, brancos, zeros a esquerda em branco")
             << registro02('S', {{1, "000000000000000"}, {2, "               "}, {3, "          00000"},
                                 {4, "000000000000005"}, {5, "            705"}})
             << z3 << QStringList{"1|3|0,00", "1|5|", "1|4|0,00", "1|6|0,05", "1|8|7,05"} << QStringList{}
-            << "S|N||" + z17;
+            << "S|N|N||";
         QTest::newRow("indicador N com slot 35")
             << registro02('N', {{35, "000000000012345"}}) << z3 << QStringList{"9|1|123,45"} << QStringList{}
-            << "N|N||" + z17;
+            << "N|N|N||";
         QTest::newRow("03 sem numero com slots")
             << registro02('N') << registro03("0000000000", "12345678901234567", {{1, "000000000000100"}})
-            << QStringList{} << QStringList{} << "N|N||12345678901234567";
-        QTest::newRow("03 com numero sem slots") << registro02('N') << registro03("0000000123", z17.toLatin1())
-                                                 << QStringList{} << QStringList{} << "N|S|0000000123|" + z17;
+            << QStringList{} << QStringList{} << "N|N|N||12345678901234567";
+        QTest::newRow("03 com numero sem slots") << registro02('N') << registro03("0000000123", z17)
+                                                 << QStringList{} << QStringList{} << "N|N|S|0000000123|";
+        QTest::newRow("03 com numero e processo")
+            << registro02('N') << registro03("0000000123", "12345123456123412") << QStringList{} << QStringList{}
+            << "N|S|S|0000000123|12345123456123412";
         QTest::newRow("03 slot de brancos") << registro02('N')
                                             << registro03("0000000123", "PROC 1           ", {{2, "               "}})
-                                            << QStringList{} << QStringList{"1|3|"} << "N|S|0000000123|PROC 1           ";
+                                            << QStringList{} << QStringList{"1|3|"} << "N|S|S|0000000123|PROC 1           ";
     }
     void valores()
     {
@@ -541,7 +548,7 @@ private slots:
         QCOMPARE(consulta("SELECT CD_MOD_RETIF, CD_TIPO_DIVER_RETIF, VL_TOTAL_DIVER_RETIF FROM VALORES_DIVER_RETIF "
                           "WHERE ID_VUT_MICRO = '00042/09' ORDER BY rowid"),
                  retificacao);
-        QCOMPARE(consulta("SELECT IND_MANDADO_JUDIC, IND_RETIFICACAO, NR_VUT, NR_PROC_ADM_FISCAL FROM VUT "
+        QCOMPARE(consulta("SELECT IND_MANDADO_JUDIC, IND_RESTITUICAO, IND_RETIFICACAO, NR_VUT, NR_PROC_ADM_FISCAL FROM VUT "
                           "WHERE ID_VUT_MICRO = '00042/09'"),
                  QStringList{vut});
         // Empty values are empty text, never NULL.

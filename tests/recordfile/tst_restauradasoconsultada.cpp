@@ -178,9 +178,8 @@ private slots:
         QTest::addColumn<QString>("gravado");
         QTest::addColumn<QStringList>("outras"); // other cells the storage of a real change writes
         // The golden individual declaration is no retificação: its file declares no process
-        // number, which the reader stores as zeros; the window shows none under the unticked
-        // box, so a real change stores none.
-        const QStringList semProcesso{R"(VUT.NR_PROC_ADM_FISCAL: "00000000000000000" -> "")"};
+        // number, which the reader stores as none, as the window then keeps it.
+        const QStringList semProcesso;
         QTest::newRow("individual, série de um caractere")
             << Criador(individual) << "1" << "NOTA_FISCAL_SAIDA.NR_SERIE_NF_SAIDA" << "1    "
             << "txtDadosGeraisIndividual(1)" << "2" << "2" << semProcesso;

@@ -98,7 +98,7 @@ void itemPIsemPPBIndividual(qint64 item, qint64 chaves)
                                 {"NR_ITEM_NF_AQUIS", "12"},       {"DT_EMISS_NF_AQUIS", "31012011"},
                                 {"CD_CFOP_NF_AQUIS", "6102"},     {"IND_DL_288_67", ""},
                                 {"QT_INSUMO_UNID_NFS", "0,48000"}, {"VL_INS_PROD_UNID_NFS", "0,0500000"}});
-    // Individual: suspension alone brings no import values.
+    // Individual: suspension alone brings the import values, as the page opens them there.
     const qint64 diParafuso = teste::Insere("ITEM_DI_INS_IND", {{"ID_INSUMO", parafuso},
                                                          {"NR_DI", "1100000001"},
                                                          {"NR_ADICAO_DI", "2"},

@@ -200,6 +200,10 @@ void DigitacaoMensal::semPPB(const CasoMensal& c)
         teste::Digita(d->txtPIsemPPBDI[4], QStringLiteral("001"));
         teste::Digita(d->txtPIsemPPBDI[5], QStringLiteral("02"));
         teste::Digita(p->mskPIsemPPB[7], QStringLiteral("10,5"));
+        if (c.diInsumoSoSuspensao) {
+            ClicaCaixa(d->chkDecretoLei28867_tabPIsemPPB_DI);
+            ClicaCaixa(d->chk_Suspensao_DI_TabPIsemPPB);
+        }
         DigitaValoresUnitarios(d->txtMoedaDI_PIsemPPB, d->mskVlUnitMedidaDI_PIsemPPB);
     } else if (c.documentoSemPPB == 1) {
         ClicaOpcao(d->optDSI_tabPIsemPPB);
@@ -422,6 +426,10 @@ void DigitacaoIndividual::semPPB(const CasoIndividual& c)
         teste::Digita(p->txtPIsemPPBDI[4], QStringLiteral("001"));
         teste::Digita(p->txtPIsemPPBDI[5], QStringLiteral("02"));
         teste::Digita(p->mskPIsemPPBDI[0], QStringLiteral("10,5"));
+        if (c.diInsumoSoSuspensao) {
+            ClicaCaixa(p->chkDecretoLei28867_tabPIsemPPB_DI);
+            ClicaCaixa(p->chk_Suspensao_DI_TabPIsemPPB);
+        }
         DigitaValoresUnitarios(p->txtMoedaDI_PIsemPPB, p->mskVlUnitMedidaDI_PIsemPPB);
     } else if (c.documentoSemPPB == 1) {
         ClicaOpcao(p->optDSI_tabPIsemPPB, 6);

@@ -38,6 +38,9 @@ struct CasoMensal {
     int picom = -1;              // -1 none, 0 DCR-E, 1 DCR
     QList<ProdutoSemPPB> semPPB; // at most two products, each using the insumo
     int documentoSemPPB = -1;    // as documentoPE, for the insumo
+    // The insumo's DI under the suspension alone: the Decreto-Lei box unticked, the suspension's
+    // ticked, the values typed where it opens them.
+    bool diInsumoSoSuspensao = false;
     bool nacional = false;
     bool mandado = false;
     Retificacao retificacao = Retificacao::Nenhuma;
@@ -76,6 +79,7 @@ struct CasoIndividual {
     int picom = -1;        // -1 none, 0 DCR-E, 1 DCR
     int insumosSemPPB = 0; // items of PI sem PPB, each with an insumo
     int documentoSemPPB = -1;
+    bool diInsumoSoSuspensao = false; // as in CasoMensal
     bool nacional = false;
     bool mandado = false;
     Retificacao retificacao = Retificacao::Nenhuma;

@@ -10,6 +10,7 @@
 #include "core/FormularioAtual.h"
 #include "core/JanelaDeclaracao.h"
 #include "core/frmVUTKOR.h"
+#include "database/Conexao.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
@@ -17,8 +18,11 @@
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
+#include "reference/CodigoProduto.h"
 
 #include <QAction>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace teste::passos {
@@ -115,11 +119,34 @@ namespace {
 // The quantity a quantity change types.
 const QString QUANTIDADE = QStringLiteral("2");
 
+// Values a file carries as zeros whether the clerk typed 0 or left them blank, so that a read-back
+// shows them blank: the IPI shown on an individual invoice item, and a DCR's or DCR-E's PIS/PASEP
+// and COFINS. No step of either window treats a zero there otherwise than a blank (no check
+// requires them or refuses a zero, they are stored as typed and written as zeros), so a zero and a
+// blank compare equal: the fields by name, and the grid columns by their heading.
+const QStringList ZERO_COMO_BRANCO = {QStringLiteral("mskProdutoEstrangeiroNFS(5)"), QStringLiteral("mskVlPisDCRE"),
+                                      QStringLiteral("mskVlCofinsDCRE"), QStringLiteral("mskVlPisDCR"),
+                                      QStringLiteral("mskVlCofinsDCR")};
+const QStringList COLUNAS_ZERO_COMO_BRANCO = {QStringLiteral("PIS/PASEP"), QStringLiteral("COFINS")};
+
+// A number reading as zero ("0", "0,00", "0,0000000") as a blank; any other text as it is.
+QString zeroComoBranco(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c != QLatin1Char('0') && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return texto;
+    return QString();
+}
+
 class Caminhante {
 public:
     Caminhante(JanelaDeclaracao* janela, Mensagens& mensagens, Percurso& percurso)
         : m_janela(janela), m_mensagens(mensagens), m_percurso(percurso)
     {
+        QSqlQuery q(cn->db());
+        q.exec(QStringLiteral("SELECT * FROM PRODUTO"));
+        while (q.next())
+            m_codigos.insert(ChaveProduto(q.value(0).toString()));
     }
 
     void pagina(const Pagina& p, int indice)
@@ -157,7 +184,7 @@ public:
                         escolheOpcao(g.opcao);
                     auto* grade = controle<plat::Grade>(g.grade);
                     int r = 1;
-                    while (r < grade->rows() && !textoDaLinha(grade, r).split(QLatin1String(" | ")).contains(u.codigo))
+                    while (r < grade->rows() && !textoDaLinha(grade, r).split(QLatin1String(" | ")).contains(codigo(u.codigo)))
                         ++r;
                     if (r >= grade->rows())
                         continue;
@@ -208,7 +235,7 @@ private:
     // name comes padded from the table import, and cut to its field from a file. A number of
     // digits alone is one number however it is padded: the pages keep an item number each in its
     // own form ("2" or "002"), and a file carries it padded.
-    static QString comparavel(QString texto)
+    QString comparavel(QString texto) const
     {
         while (!texto.isEmpty() && texto.back().isSpace())
             texto.chop(1);
@@ -217,7 +244,16 @@ private:
             digitos = digitos && c.isDigit();
         while (digitos && texto.size() > 1 && texto.front() == QLatin1Char('0'))
             texto.remove(0, 1);
-        return texto;
+        return codigo(texto);
+    }
+
+    // A text that is a product's or insumo's code, as its key: one code whatever its case, as
+    // the pages look it up, and a code read back holds the product table's spelling of one the
+    // clerk typed in another case. Any other text as it is.
+    QString codigo(const QString& texto) const
+    {
+        const QString chave = ChaveProduto(texto);
+        return !chave.isEmpty() && m_codigos.contains(chave) ? chave : texto;
     }
 
     // What the page's entry shows: each named control under the innermost page but the grids, a
@@ -235,9 +271,10 @@ private:
                 continue;
             QString v;
             if (auto* t = qobject_cast<plat::CampoTexto*>(w))
-                v = comparavel(t->texto());
+                v = ZERO_COMO_BRANCO.contains(NomeDoControle(w)) ? zeroComoBranco(comparavel(t->texto()))
+                                                                  : comparavel(t->texto());
             else if (auto* l = qobject_cast<plat::Lista*>(w))
-                v = l->texto().trimmed();
+                v = codigo(l->texto().trimmed());
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
                 v = b->isCheckable() ? QString::number(int(b->isChecked())) : QString();
             else
@@ -250,16 +287,19 @@ private:
 
     // A row as the clerk reads it: the cells of its shown columns, their blanks around dropped,
     // each as the comparison takes it.
-    static QString textoDaLinha(const plat::Grade* g, int r)
+    QString textoDaLinha(const plat::Grade* g, int r) const
     {
         QStringList celulas;
-        for (int c = 0; c < g->cols(); ++c)
-            if (g->colWidth(c) > 0)
-                celulas << comparavel(g->textMatrix(r, c).trimmed());
+        for (int c = 0; c < g->cols(); ++c) {
+            if (g->colWidth(c) == 0)
+                continue;
+            const QString celula = comparavel(g->textMatrix(r, c).trimmed());
+            celulas << (COLUNAS_ZERO_COMO_BRANCO.contains(g->textMatrix(0, c).trimmed()) ? zeroComoBranco(celula) : celula);
+        }
         return celulas.join(QLatin1String(" | "));
     }
 
-    static QStringList linhas(const plat::Grade* g)
+    QStringList linhas(const plat::Grade* g) const
     {
         QStringList r;
         for (int l = 1; l < g->rows(); ++l)
@@ -310,14 +350,14 @@ private:
         // The entries by name: one read back may list them in another order.
         QStringList nomes;
         for (int i = 0; i < lista->listCount(); ++i)
-            nomes << lista->list(i).trimmed();
+            nomes << codigo(lista->list(i).trimmed());
         QStringList ordenados = nomes;
         ordenados.sort();
         registra(onde + QStringLiteral(": entradas de ") + QLatin1String(m_pagina->donos.at(nivel)), ordenados);
         for (const QString& nome : ordenados) {
             auto* atual = controle<plat::Lista>(m_pagina->donos.at(nivel));
             int i = 0;
-            while (i < atual->listCount() && atual->list(i).trimmed() != nome)
+            while (i < atual->listCount() && codigo(atual->list(i).trimmed()) != nome)
                 ++i;
             if (i == atual->listCount()) {
                 registra(onde + QStringLiteral(": %1 não mais listado").arg(nome), {});
@@ -386,7 +426,7 @@ private:
                     // The next entry after the row's own, round the end.
                     if (lista->listCount() > 1)
                         escolheEntrada(lista, (lista->listIndex() + 1) % lista->listCount());
-                    destino = lista->texto().trimmed();
+                    destino = codigo(lista->texto().trimmed());
                 } else {
                     Digita(controle<plat::CampoTexto>(g.outro), m_itemNovo);
                     destino = m_itemNovo;
@@ -406,6 +446,7 @@ private:
     const Pagina* m_pagina = nullptr;
     QString m_itemNovo;
     QStringList m_extras; // what went wrong beside the messages, for the next step's record
+    QSet<QString> m_codigos; // the keys of the product table's codes
 };
 
 } // namespace
