@@ -34,10 +34,10 @@ const QString EXCLUIR = QStringLiteral("Deseja realmente excluir?");
 const QString CNPJ = QStringLiteral("11222333000181");
 
 // A declaration read back from a file that declares no retificação: the reader stores the
-// process number of a record 03 as written, zeros for none.
+// process number of a record 03 of zeros as none.
 QStringList LidaSemRetificacao(const QString& banco)
 {
-    return {QStringLiteral("N"), QString(""), QStringLiteral("00000000000000000"), QStringLiteral("N"), banco,
+    return {QStringLiteral("N"), QString(""), QString(""), QStringLiteral("N"), banco,
             QStringLiteral("0"), QStringLiteral("0")};
 }
 
