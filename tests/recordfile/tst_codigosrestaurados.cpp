@@ -232,19 +232,9 @@ struct Programa : teste::Ambiente {
 
     bool abre(const QString& id, bool mensal)
     {
-        frmAssistenteVUT::idVutMicro = id;
-        principal.definePainel(2, id);
-        const int codigo = mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo;
-        if (!AbreFormulario(codigo))
-            return false;
-        janela = dynamic_cast<vut::JanelaDeclaracao*>(Formulario(codigo));
-        if (!janela)
-            return false;
-        if (QMdiSubWindow* s = janela->subJanela())
-            s->showMaximized();
-        janela->FuncaoForm(mensal ? enmAbrirMensal : enmAbrirIndividual);
-        teste::Processa();
-        return mensagens.quantidade() == 0;
+        janela = teste::AbreComoAssistente(principal, mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, id,
+                                           mensal ? enmAbrirMensal : enmAbrirIndividual, true);
+        return janela && mensagens.quantidade() == 0;
     }
     // Closed without keeping what the test did.
     void fecha()
