@@ -226,7 +226,7 @@ private:
         for (int n = 2; m_percurso.passos.contains(k); ++n)
             k = chave + QStringLiteral(" (%1)").arg(n);
         m_percurso.ordem << k;
-        m_percurso.passos.insert(k, {estado, m_mensagens.textos() + m_extras});
+        m_percurso.passos.insert(k, {estado, comCodigos(m_mensagens.textos() + m_extras)});
         m_mensagens.limpa();
         m_extras.clear();
     }
@@ -254,6 +254,20 @@ private:
     {
         const QString chave = ChaveProduto(texto);
         return !chave.isEmpty() && m_codigos.contains(chave) ? chave : texto;
+    }
+
+    // Messages with each word that is a code as its key: a message quoting the item's code
+    // quotes the spelling stored, the clerk's on the typed declaration, the table's on the
+    // read-back one, and says the same.
+    QStringList comCodigos(QStringList mensagens) const
+    {
+        for (QString& m : mensagens) {
+            QStringList palavras = m.split(u' ');
+            for (QString& p : palavras)
+                p = codigo(p);
+            m = palavras.join(u' ');
+        }
+        return mensagens;
     }
 
     // What the page's entry shows: each named control under the innermost page but the grids, a
