@@ -60,52 +60,29 @@ void emMinusculas(bool mensal)
 
 int produtos() { return teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")).value(0).toInt(); }
 
-// One page as a clerk uses it on a product's row.
-struct Pagina {
-    const char* nome;
-    QList<std::pair<const char*, int>> abas; // tab controls and the page clicked on each
-    const char* opcao;                       // an option clicked then (DCR or DCR-E), or none
-    const char* dono;                        // the list of the product the grid's rows hang on, or none
-    const char* grade;
+namespace paginas = teste::idavolta::paginas;
+
+// A page and the field of a row's quantity on it.
+struct Pagina : teste::idavolta::PaginaDeProduto {
     const char* quantidade;
-    const char* alterar;
-    const char* incluir; // none: no include of the product at another destination or item
-    const char* outro;   // the destination list, or the item number field
 };
 
 namespace mensal {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaCodigoControleInterno", "mskPE(2)", "cmdAlterar_tabProdutoEstrangeiro_CCI",
-                "cmdIncluir_tabProdutoEstrangeiro_CCI", "cboLocalPE"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Mensal", nullptr,
-                 "grdConsultaDCR_fraPIcomPPBMensal", "mskPIcomPPB(3)", "cmdAlterar_tabPIcomPPB", "cmdIncluir_tabPIcomPPB",
-                 "cboLocalDCR"};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Mensal", nullptr,
-                  "grdConsultaDCRE_fraPIcomPPBMensal", "mskPIcomPPB(0)", "cmdAlterar_tabPIcomPPB", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr,
-                     "grdConsultaProduto_fraPIsemPPB", "mskPIsemPPB(3)", "cmdAlterar_tabPIsemPPB_CCI",
-                     "cmdIncluir_tabPIsemPPB_CCI", "cboLocalPIsemPPB"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboDocProdutoPIsemPPB",
-                    "grdConsultaInsumo_fraCCI", "mskPIsemPPB(4)", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr, "grdConsulta100NacionalMensal",
-                      "msk100N(2)", "cmdAlterar_tab100Nacional_Mensal", nullptr, nullptr};
+const Pagina PE{paginas::mensal::PE, "mskPE(2)"};
+const Pagina DCR{paginas::mensal::DCR, "mskPIcomPPB(3)"};
+const Pagina DCRE{paginas::mensal::DCRE, "mskPIcomPPB(0)"};
+const Pagina PRODUTO{paginas::mensal::PRODUTO, "mskPIsemPPB(3)"};
+const Pagina INSUMO{paginas::mensal::INSUMO, "mskPIsemPPB(4)"};
+const Pagina NACIONAL{paginas::mensal::NACIONAL, "msk100N(2)"};
 } // namespace mensal
 
 namespace individual {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaNotaFiscalSaida", "mskProdutoEstrangeiroNFS(1)", "cmdAlterar_tabProdutoEstrangeiro",
-                "cmdIncluir_tabProdutoEstrangeiro", "txtProdutoEstrangeiroNFS(0)"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Individual", nullptr, "grdConsultaDCR",
-                 "mskPIcomPPBIndividual(3)", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Individual", nullptr, "grdConsultaDCRE",
-                  "mskPIcomPPBIndividual(1)", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr, "grdConsultaProduto",
-                     "mskPIsemPPBNFS(1)", "cmdAlterar_tabPIsemPPB_NFS", "cmdIncluir_tabPIsemPPB_NFS", "txtPIsemPPBNFS(0)"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboItem_PIsemPPB_Insumo",
-                    "grdConsultaInsumo", "mskPIsemPPBNFS(6)", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr,
-                      "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", "msk100NacionalIndividual(1)",
-                      "cmdAlterar_tab100NacionalIndividual", nullptr, nullptr};
+const Pagina PE{paginas::individual::PE, "mskProdutoEstrangeiroNFS(1)"};
+const Pagina DCR{paginas::individual::DCR, "mskPIcomPPBIndividual(3)"};
+const Pagina DCRE{paginas::individual::DCRE, "mskPIcomPPBIndividual(1)"};
+const Pagina PRODUTO{paginas::individual::PRODUTO, "mskPIsemPPBNFS(1)"};
+const Pagina INSUMO{paginas::individual::INSUMO, "mskPIsemPPBNFS(6)"};
+const Pagina NACIONAL{paginas::individual::NACIONAL, "msk100NacionalIndividual(1)"};
 } // namespace individual
 
 // A product's row on a page: the code the row shows (letter case aside), the product the grid
@@ -146,15 +123,7 @@ struct Programa : teste::idavolta::ProgramaExemplos {
         if (id.isEmpty())
             falhas << QStringLiteral("golden file not read: ") + mensagens.textos().join(u'|');
         mensagens.limpa();
-        if (mensal) {
-            teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = CASE CD_TIPO_COEF_REDUCAO "
-                                          "WHEN '2' THEN '123451995' ELSE '200112345' END"));
-        } else {
-            teste::Executa(QStringLiteral("UPDATE DCR SET NR_DCR = '123451995'"));
-            teste::Executa(QStringLiteral("UPDATE DCRE SET NR_DCRE = '200112345'"));
-            teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
-            teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
-        }
+        teste::idavolta::DouradaParaAsPaginas(mensal);
         return id;
     }
 

@@ -49,69 +49,45 @@ QStringList unidadesGuardadas(const QString& id, bool mensal)
 {
     if (mensal)
         return teste::Consulta(QStringLiteral("SELECT 'item ' || ID_ITEM_VUT, NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? "
-                                     "UNION ALL SELECT 'destino ' || d.ID_DEST_PRODUTO, d.NM_UNID_MED_DEST "
-                                     "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "WHERE i.ID_VUT_MICRO = ? AND i.IND_MOD_INTERNACAO = '2' "
-                                     "UNION ALL SELECT 'insumo ' || s.ID_INSUMO_ITEM, s.NM_UNID_MED_INSUMO "
-                                     "FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
-                      {id, id, id});
+                                              "UNION ALL SELECT 'destino ' || d.ID_DEST_PRODUTO, d.NM_UNID_MED_DEST "
+                                              "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "WHERE i.ID_VUT_MICRO = ? AND i.IND_MOD_INTERNACAO = '2' "
+                                              "UNION ALL SELECT 'insumo ' || s.ID_INSUMO_ITEM, s.NM_UNID_MED_INSUMO "
+                                              "FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
+                               {id, id, id});
     return teste::Consulta(QStringLiteral("SELECT 'item ' || i.ID_ITEM, i.NM_UNID_MED_PROD FROM NOTA_FISCAL_SAIDA n "
-                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS WHERE n.ID_VUT_MICRO = ? "
-                                 "UNION ALL SELECT 'insumo ' || s.ID_INSUMO, s.NM_UNID_MED_INSUMO FROM NOTA_FISCAL_SAIDA n "
-                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM "
-                                 "WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
-                  {id, id});
+                                          "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS WHERE n.ID_VUT_MICRO = ? "
+                                          "UNION ALL SELECT 'insumo ' || s.ID_INSUMO, s.NM_UNID_MED_INSUMO FROM NOTA_FISCAL_SAIDA n "
+                                          "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM "
+                                          "WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
+                           {id, id});
 }
 
-// One page as a clerk uses it on a product's row.
-struct Pagina {
-    const char* nome;
-    QList<std::pair<const char*, int>> abas; // tab controls and the page clicked on each
-    const char* opcao;                       // an option clicked then (DCR or DCR-E), or none
-    const char* dono;                        // the list of the product the grid's rows hang on, or none
-    const char* grade;
+namespace paginas = teste::idavolta::paginas;
+
+// A page and where it shows a row's unit.
+struct Pagina : teste::idavolta::PaginaDeProduto {
     int colunaUnidade; // -1: the page shows no unit
     const char* unidade;
-    const char* alterar;
-    const char* incluir; // none: no include of the product at another destination or item
-    const char* outro;   // the destination list, or the item number field
 };
 
 namespace mensal {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaCodigoControleInterno", 9, "cboUnidadePE", "cmdAlterar_tabProdutoEstrangeiro_CCI",
-                "cmdIncluir_tabProdutoEstrangeiro_CCI", "cboLocalPE"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Mensal", nullptr,
-                 "grdConsultaDCR_fraPIcomPPBMensal", 11, "cboUnidadeDCR", "cmdAlterar_tabPIcomPPB",
-                 "cmdIncluir_tabPIcomPPB", "cboLocalDCR"};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Mensal", nullptr,
-                  "grdConsultaDCRE_fraPIcomPPBMensal", -1, nullptr, "cmdAlterar_tabPIcomPPB", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr,
-                     "grdConsultaProduto_fraPIsemPPB", 9, "cboUnidadePIsemPPB", "cmdAlterar_tabPIsemPPB_CCI",
-                     "cmdIncluir_tabPIsemPPB_CCI", "cboLocalPIsemPPB"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboDocProdutoPIsemPPB",
-                    "grdConsultaInsumo_fraCCI", 7, "cboUnidadeInsumo", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr, "grdConsulta100NacionalMensal", 6,
-                      "cboUnidade100", "cmdAlterar_tab100Nacional_Mensal", nullptr, nullptr};
+const Pagina PE{paginas::mensal::PE, 9, "cboUnidadePE"};
+const Pagina DCR{paginas::mensal::DCR, 11, "cboUnidadeDCR"};
+const Pagina DCRE{paginas::mensal::DCRE, -1, nullptr};
+const Pagina PRODUTO{paginas::mensal::PRODUTO, 9, "cboUnidadePIsemPPB"};
+const Pagina INSUMO{paginas::mensal::INSUMO, 7, "cboUnidadeInsumo"};
+const Pagina NACIONAL{paginas::mensal::NACIONAL, 6, "cboUnidade100"};
 } // namespace mensal
 
 namespace individual {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaNotaFiscalSaida", 5, "cboUnidadePE", "cmdAlterar_tabProdutoEstrangeiro",
-                "cmdIncluir_tabProdutoEstrangeiro", "txtProdutoEstrangeiroNFS(0)"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Individual", nullptr, "grdConsultaDCR", 8,
-                 "cboUnidadeDCR", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Individual", nullptr, "grdConsultaDCRE", -1,
-                  nullptr, "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr, "grdConsultaProduto",
-                     5, "cboUnidadePIsemPPB", "cmdAlterar_tabPIsemPPB_NFS", "cmdIncluir_tabPIsemPPB_NFS",
-                     "txtPIsemPPBNFS(0)"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboItem_PIsemPPB_Insumo",
-                    "grdConsultaInsumo", 5, "cboUnidadeInsumo", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr,
-                      "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", 5, "cboUnidade100",
-                      "cmdAlterar_tab100NacionalIndividual", nullptr, nullptr};
+const Pagina PE{paginas::individual::PE, 5, "cboUnidadePE"};
+const Pagina DCR{paginas::individual::DCR, 8, "cboUnidadeDCR"};
+const Pagina DCRE{paginas::individual::DCRE, -1, nullptr};
+const Pagina PRODUTO{paginas::individual::PRODUTO, 5, "cboUnidadePIsemPPB"};
+const Pagina INSUMO{paginas::individual::INSUMO, 5, "cboUnidadeInsumo"};
+const Pagina NACIONAL{paginas::individual::NACIONAL, 5, "cboUnidade100"};
 } // namespace individual
 
 // A product's row on a page: the product code (or insumo code) the row shows, and the product
@@ -536,17 +512,17 @@ QStringList itensGuardados(const QString& id, bool mensal)
     QStringList r;
     const QStringList brutas =
         mensal ? teste::Consulta(QStringLiteral("SELECT i.CD_INT_PRODUTO, d.CD_LOCAL_DESTINO, d.QT_PROD_LOC_DEST, i.NM_UNID_MED_PROD "
-                                       "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                       "WHERE i.ID_VUT_MICRO = ? UNION ALL SELECT i.CD_INT_PRODUTO || ' ' || "
-                                       "s.CD_INT_INSUMO, '', s.QT_INSUMO_POR_PROD, s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i "
-                                       "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                       "WHERE i.ID_VUT_MICRO = ? ORDER BY 1, 2, 3"),
-                        {id, id})
+                                                "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                                "WHERE i.ID_VUT_MICRO = ? UNION ALL SELECT i.CD_INT_PRODUTO || ' ' || "
+                                                "s.CD_INT_INSUMO, '', s.QT_INSUMO_POR_PROD, s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i "
+                                                "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                                "WHERE i.ID_VUT_MICRO = ? ORDER BY 1, 2, 3"),
+                                 {id, id})
                : teste::Consulta(QStringLiteral("SELECT i.CD_INT_PROD, CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), p.QT_INT_UNID_NFS, i.NM_UNID_MED_PROD "
-                                       "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
-                                       "JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
-                                       "ORDER BY 1, 2, 3"),
-                        {id});
+                                                "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                                                "JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
+                                                "ORDER BY 1, 2, 3"),
+                                 {id});
     for (const QString& l : brutas)
         r << l.section(u'|', 0, 2) + u'|' + ChaveUnidade(l.section(u'|', 3));
     return r;
@@ -692,8 +668,8 @@ private slots:
             p.falhas << QStringLiteral("saved\n  %1\nread back\n  %2").arg(salvos.join(u' '), devolvidos.join(u' '));
         const QStringList semUnidade =
             teste::Consulta(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
-                                  "SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
-                                  "FROM ITEM_NFS) WHERE u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+                                           "SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                           "FROM ITEM_NFS) WHERE u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
         if (!semUnidade.isEmpty())
             p.falhas << QStringLiteral("read back under names no unit has: \"%1\"").arg(semUnidade.join(u'|'));
         // Only a unit the table lacked is added: the insumo's CENTO of an earlier version.
@@ -959,23 +935,13 @@ private slots:
         p.mensagens.limpa();
         const QStringList semUnidade =
             teste::Consulta(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
-                                  "SELECT NM_UNID_MED_DEST FROM DESTINO_ITEM_VUT_MEN UNION ALL SELECT "
-                                  "NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
-                                  "FROM ITEM_NFS UNION ALL SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS) "
-                                  "WHERE u <> '' AND u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+                                           "SELECT NM_UNID_MED_DEST FROM DESTINO_ITEM_VUT_MEN UNION ALL SELECT "
+                                           "NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                           "FROM ITEM_NFS UNION ALL SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS) "
+                                           "WHERE u <> '' AND u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
         if (!semUnidade.isEmpty())
             p.falhas << QStringLiteral("rows under names no unit has: \"%1\"").arg(semUnidade.join(QLatin1String("\", \"")));
-        // The golden files were made for the writer: their DCR and DCR-E numbers are none the
-        // pages' fields take, and the individual general data does not let the clerk on.
-        if (mensal) {
-            teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = CASE CD_TIPO_COEF_REDUCAO "
-                                          "WHEN '2' THEN '123451995' ELSE '200112345' END"));
-        } else {
-            teste::Executa(QStringLiteral("UPDATE DCR SET NR_DCR = '123451995'"));
-            teste::Executa(QStringLiteral("UPDATE DCRE SET NR_DCRE = '200112345'"));
-            teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
-            teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
-        }
+        teste::idavolta::DouradaParaAsPaginas(mensal);
         const QString primeira = p.grava(id, backup, QStringLiteral("primeira"));
         QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
 

@@ -63,25 +63,25 @@ QStringList aliquotas(const QString& id, bool mensal)
 {
     if (mensal)
         return teste::Consulta(QStringLiteral("SELECT 'produto ' || i.CD_INT_PRODUTO, j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, "
-                                     "j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
-                                     "JOIN JUST_DIF_ALIQ_PROD_VUT_MEN j ON j.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "WHERE i.ID_VUT_MICRO = ? UNION ALL "
-                                     "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || i.CD_INT_PRODUTO, j.ALIQ_II_DIF_TEC, "
-                                     "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
-                                     "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "JOIN JUST_DIF_ALIQ_INS_VUT_MEN j ON j.ID_INSUMO_ITEM = s.ID_INSUMO_ITEM "
-                                     "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
-                      {id, id});
+                                              "j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
+                                              "JOIN JUST_DIF_ALIQ_PROD_VUT_MEN j ON j.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "WHERE i.ID_VUT_MICRO = ? UNION ALL "
+                                              "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || i.CD_INT_PRODUTO, j.ALIQ_II_DIF_TEC, "
+                                              "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
+                                              "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "JOIN JUST_DIF_ALIQ_INS_VUT_MEN j ON j.ID_INSUMO_ITEM = s.ID_INSUMO_ITEM "
+                                              "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
+                               {id, id});
     return teste::Consulta(QStringLiteral("SELECT 'item ' || CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), j.ALIQ_II_DIF_TEC, "
-                                 "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM NOTA_FISCAL_SAIDA n "
-                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN JUST_DIF_ALIQ_PROD_VUT_IND j "
-                                 "ON j.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? UNION ALL "
-                                 "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), "
-                                 "j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI "
-                                 "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
-                                 "JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM JOIN JUST_DIF_ALIQ_INS_VUT_IND j "
-                                 "ON j.ID_INSUMO = s.ID_INSUMO WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
-                  {id, id});
+                                          "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM NOTA_FISCAL_SAIDA n "
+                                          "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN JUST_DIF_ALIQ_PROD_VUT_IND j "
+                                          "ON j.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? UNION ALL "
+                                          "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), "
+                                          "j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI "
+                                          "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                                          "JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM JOIN JUST_DIF_ALIQ_INS_VUT_IND j "
+                                          "ON j.ID_INSUMO = s.ID_INSUMO WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
+                           {id, id});
 }
 
 QString comZero(const QString& quem) { return quem + QStringLiteral("|0,00|") + JUST_II + QStringLiteral("|0,00|") + JUST_IPI; }
@@ -667,7 +667,7 @@ private slots:
         QTemporaryDir pasta;
         const auto nota = [](const QString& id) {
             return teste::Consulta(QStringLiteral("SELECT CD_OP_FISCAL, DT_SAIDA_NF_SAIDA FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?"),
-                          {id});
+                                   {id});
         };
         const QStringList guardada{cfop + u'|' + saida};
         QString primeira;

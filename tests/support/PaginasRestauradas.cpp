@@ -35,6 +35,19 @@ void CasosPorJanelaEOperacao(const char* comBackup, const char* semBackup)
     }
 }
 
+void DouradaParaAsPaginas(bool mensal)
+{
+    if (mensal) {
+        teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = CASE CD_TIPO_COEF_REDUCAO "
+                                      "WHEN '2' THEN '123451995' ELSE '200112345' END"));
+    } else {
+        teste::Executa(QStringLiteral("UPDATE DCR SET NR_DCR = '123451995'"));
+        teste::Executa(QStringLiteral("UPDATE DCRE SET NR_DCRE = '200112345'"));
+        teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
+        teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
+    }
+}
+
 ProgramaExemplos::ProgramaExemplos(const QStringList& unidadesAMais)
 {
     principal.resize(1400, 1000);
