@@ -4,30 +4,16 @@
 // click, its Alterar unchanged and with another quantity, an include at another destination (or
 // as another item) where the page has one. A database where an earlier restore already added such
 // a twin must keep working too, whichever spelling the declaration holds.
-#include "AssistenteTeste.h"
-#include "DeclaracaoDourada.h"
 #include "IdaEVoltaJanela.h"
-#include "MensalTeste.h"
-#include "ProgramaDourado.h"
+#include "PaginasRestauradas.h"
 
-#include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
-#include "core/FormularioAtual.h"
 #include "core/JanelaDeclaracao.h"
 #include "database/AcessoDados.h"
-#include "platform/Abas.h"
-#include "platform/BotaoComando.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
-#include "platform/Opcoes.h"
-#include "reference/ImportaTabela.h"
 
-#include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QMdiSubWindow>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -35,17 +21,6 @@
 using namespace vut;
 
 namespace {
-
-QStringList linhas(const QString& sql)
-{
-    QSqlQuery q(cn->db());
-    if (!q.exec(sql))
-        qFatal("query failed: %s", qPrintable(sql));
-    QStringList r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
-}
 
 // Every product or insumo code the declaration's rows hold, by table; there is one declaration
 // in the database.
@@ -60,7 +35,7 @@ QStringList codigosGuardados(const char* const (&colunas)[N][2])
 {
     QStringList r;
     for (const auto& [tabela, coluna] : colunas)
-        for (const QString& c : linhas(QStringLiteral("SELECT %2 FROM %1").arg(QLatin1String(tabela), QLatin1String(coluna))))
+        for (const QString& c : teste::Consulta(QStringLiteral("SELECT %2 FROM %1").arg(QLatin1String(tabela), QLatin1String(coluna))))
             r << QStringLiteral("%1 %2").arg(QLatin1String(tabela), c);
     r.sort();
     r.removeDuplicates();
@@ -83,54 +58,31 @@ void emMinusculas(bool mensal)
         minusculas(CODIGOS_INDIVIDUAL);
 }
 
-int produtos() { return linhas(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")).value(0).toInt(); }
+int produtos() { return teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")).value(0).toInt(); }
 
-// One page as a clerk uses it on a product's row.
-struct Pagina {
-    const char* nome;
-    QList<std::pair<const char*, int>> abas; // tab controls and the page clicked on each
-    const char* opcao;                       // an option clicked then (DCR or DCR-E), or none
-    const char* dono;                        // the list of the product the grid's rows hang on, or none
-    const char* grade;
+namespace paginas = teste::idavolta::paginas;
+
+// A page and the field of a row's quantity on it.
+struct Pagina : teste::idavolta::PaginaDeProduto {
     const char* quantidade;
-    const char* alterar;
-    const char* incluir; // none: no include of the product at another destination or item
-    const char* outro;   // the destination list, or the item number field
 };
 
 namespace mensal {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaCodigoControleInterno", "mskPE(2)", "cmdAlterar_tabProdutoEstrangeiro_CCI",
-                "cmdIncluir_tabProdutoEstrangeiro_CCI", "cboLocalPE"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Mensal", nullptr,
-                 "grdConsultaDCR_fraPIcomPPBMensal", "mskPIcomPPB(3)", "cmdAlterar_tabPIcomPPB", "cmdIncluir_tabPIcomPPB",
-                 "cboLocalDCR"};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Mensal", nullptr,
-                  "grdConsultaDCRE_fraPIcomPPBMensal", "mskPIcomPPB(0)", "cmdAlterar_tabPIcomPPB", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr,
-                     "grdConsultaProduto_fraPIsemPPB", "mskPIsemPPB(3)", "cmdAlterar_tabPIsemPPB_CCI",
-                     "cmdIncluir_tabPIsemPPB_CCI", "cboLocalPIsemPPB"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboDocProdutoPIsemPPB",
-                    "grdConsultaInsumo_fraCCI", "mskPIsemPPB(4)", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr, "grdConsulta100NacionalMensal",
-                      "msk100N(2)", "cmdAlterar_tab100Nacional_Mensal", nullptr, nullptr};
+const Pagina PE{paginas::mensal::PE, "mskPE(2)"};
+const Pagina DCR{paginas::mensal::DCR, "mskPIcomPPB(3)"};
+const Pagina DCRE{paginas::mensal::DCRE, "mskPIcomPPB(0)"};
+const Pagina PRODUTO{paginas::mensal::PRODUTO, "mskPIsemPPB(3)"};
+const Pagina INSUMO{paginas::mensal::INSUMO, "mskPIsemPPB(4)"};
+const Pagina NACIONAL{paginas::mensal::NACIONAL, "msk100N(2)"};
 } // namespace mensal
 
 namespace individual {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaNotaFiscalSaida", "mskProdutoEstrangeiroNFS(1)", "cmdAlterar_tabProdutoEstrangeiro",
-                "cmdIncluir_tabProdutoEstrangeiro", "txtProdutoEstrangeiroNFS(0)"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Individual", nullptr, "grdConsultaDCR",
-                 "mskPIcomPPBIndividual(3)", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Individual", nullptr, "grdConsultaDCRE",
-                  "mskPIcomPPBIndividual(1)", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr, "grdConsultaProduto",
-                     "mskPIsemPPBNFS(1)", "cmdAlterar_tabPIsemPPB_NFS", "cmdIncluir_tabPIsemPPB_NFS", "txtPIsemPPBNFS(0)"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboItem_PIsemPPB_Insumo",
-                    "grdConsultaInsumo", "mskPIsemPPBNFS(6)", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr,
-                      "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", "msk100NacionalIndividual(1)",
-                      "cmdAlterar_tab100NacionalIndividual", nullptr, nullptr};
+const Pagina PE{paginas::individual::PE, "mskProdutoEstrangeiroNFS(1)"};
+const Pagina DCR{paginas::individual::DCR, "mskPIcomPPBIndividual(3)"};
+const Pagina DCRE{paginas::individual::DCRE, "mskPIcomPPBIndividual(1)"};
+const Pagina PRODUTO{paginas::individual::PRODUTO, "mskPIsemPPBNFS(1)"};
+const Pagina INSUMO{paginas::individual::INSUMO, "mskPIsemPPBNFS(6)"};
+const Pagina NACIONAL{paginas::individual::NACIONAL, "msk100NacionalIndividual(1)"};
 } // namespace individual
 
 // A product's row on a page: the code the row shows (letter case aside), the product the grid
@@ -156,37 +108,9 @@ const QList<Linha> LINHAS_INDIVIDUAL{{&individual::PE, QStringLiteral("IMP-7"), 
                                      {&individual::INSUMO, QStringLiteral("PARAF-01"), QStringLiteral("009")},
                                      {&individual::NACIONAL, QStringLiteral("CAFE01")}};
 
-// The main window on a fresh database holding the repository's sample tables, read by the
-// table import, and a golden declaration read back from its file, which registers its products
-// in upper case; a folder for the files.
-struct Programa : teste::Ambiente {
-    teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
-    QTemporaryDir pasta;
-    vut::JanelaDeclaracao* janela = nullptr;
-    QStringList falhas;
-
-    Programa()
-    {
-        principal.resize(1400, 1000);
-        vImportaTabela = QStringLiteral("SIM");
-        for (const char* arquivo :
-             {"exemplo-moedas.txt", "exemplo-ncm.txt", "exemplo-produtos.txt", "exemplo-uf.txt", "exemplo-unidades.txt"})
-            ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), QString::fromLatin1(arquivo));
-        vImportaTabela = QStringLiteral("NAO");
-        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
-            ExecutaSQL(cn, Sql(QStringLiteral("INSERT OR IGNORE INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO) "
-                                              "VALUES (?, 'Descrição da NCM')"),
-                               {QString::fromLatin1(teste::dourada::NCMS_DOURADA[i])}));
-        if (mensagens.quantidade() != 5)
-            qFatal("sample tables not read: %s", qPrintable(mensagens.textos().join(u'|')));
-        mensagens.limpa();
-    }
-    ~Programa()
-    {
-        vHouveAlteracao = false;
-        frmAssistenteVUT::idVutMicro.clear();
-    }
-
+// The program over the sample tables and a golden declaration read back from its file, which
+// registers its products in upper case.
+struct Programa : teste::idavolta::ProgramaExemplos {
     // The golden declaration of `mensal` read from its file, its numbers made ones the pages
     // take (the golden files were made for the writer): its identifier, empty when not read.
     QString leDourada(bool mensal)
@@ -199,69 +123,15 @@ struct Programa : teste::Ambiente {
         if (id.isEmpty())
             falhas << QStringLiteral("golden file not read: ") + mensagens.textos().join(u'|');
         mensagens.limpa();
-        if (mensal) {
-            teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = CASE CD_TIPO_COEF_REDUCAO "
-                                          "WHEN '2' THEN '123451995' ELSE '200112345' END"));
-        } else {
-            teste::Executa(QStringLiteral("UPDATE DCR SET NR_DCR = '123451995'"));
-            teste::Executa(QStringLiteral("UPDATE DCRE SET NR_DCRE = '200112345'"));
-            teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
-            teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
-        }
+        teste::idavolta::DouradaParaAsPaginas(mensal);
         return id;
-    }
-
-    // The declaration written by Gravar Backup or Gravar para Transmissão and read back over
-    // itself by Restaurar Backup or Importar VUT: the identifier it was read under, empty when a
-    // step failed (its messages are the test's failures).
-    QString gravaELe(const QString& id, bool backup)
-    {
-        const QString arquivo =
-            teste::idavolta::GravaArquivo(principal, mensagens, id, backup, QDir(pasta.path()).filePath(QStringLiteral("ida")));
-        if (arquivo.isEmpty()) {
-            falhas << QStringLiteral("not written: ") + mensagens.textos().join(u'|');
-            return {};
-        }
-        mensagens.limpa();
-        const QString lido = teste::idavolta::LeArquivo(principal, mensagens, arquivo, backup);
-        if (lido.isEmpty())
-            falhas << QStringLiteral("not read back: ") + mensagens.textos().join(u'|');
-        mensagens.limpa();
-        return lido;
-    }
-
-    bool abre(const QString& id, bool mensal)
-    {
-        janela = teste::AbreComoAssistente(principal, mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, id,
-                                           mensal ? enmAbrirMensal : enmAbrirIndividual, true);
-        return janela && mensagens.quantidade() == 0;
-    }
-    // Closed without keeping what the test did.
-    void fecha()
-    {
-        mensagens.responde(plat::Resposta::Nao);
-        principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
-        mensagens.esqueceRespostas();
-        janela = nullptr;
-    }
-
-    template <typename T>
-    T* controle(const char* nome)
-    {
-        auto* c = qobject_cast<T*>(teste::Controle(janela, QString::fromLatin1(nome)));
-        if (!c)
-            qFatal("no control %s", nome);
-        return c;
     }
 
     // The row of `l` clicked on its page: its row number, 0 when the page does not list it.
     int clica(const Linha& l)
     {
         const Pagina& p = *l.pagina;
-        for (const auto& [abas, pagina] : p.abas)
-            teste::ClicaAba(controle<plat::Abas>(abas), pagina);
-        if (p.opcao)
-            teste::escolhe(controle<plat::BotaoOpcao>(p.opcao));
+        abrePagina(p.abas, p.opcao);
         if (p.dono) {
             auto* dono = controle<plat::Lista>(p.dono);
             for (int i = 0; i < dono->listCount(); ++i)
@@ -279,28 +149,12 @@ struct Programa : teste::Ambiente {
             falhas << onde + QStringLiteral(": not listed");
             return 0;
         }
-        int coluna = 1; // a column shown: some grids hide their first ones
-        while (coluna < g->cols() - 1 && g->colWidth(coluna) == 0)
-            ++coluna;
-        g->scrollTo(g->model()->index(r - 1, coluna));
         mensagens.limpa();
-        teste::ClicaLinha(g, r, coluna);
-        if (g->row() != r)
-            falhas << onde + QStringLiteral(": row %1 not chosen").arg(r);
+        clicaLinha(g, r, onde);
         if (mensagens.quantidade() > 0)
             falhas << onde + QStringLiteral(", clicked: ") + mensagens.textos().join(u'|');
         mensagens.limpa();
         return r;
-    }
-
-    // A button pressed: no message may come.
-    void pressiona(const char* botao, const QString& onde)
-    {
-        mensagens.limpa();
-        QTest::mouseClick(controle<plat::BotaoComando>(botao), Qt::LeftButton);
-        if (mensagens.quantidade() > 0)
-            falhas << onde + QStringLiteral(": ") + mensagens.textos().join(u'|');
-        mensagens.limpa();
     }
 
     // Whether a row of `l`'s code shows the quantity 7 the alter stored.
@@ -338,10 +192,7 @@ struct Programa : teste::Ambiente {
             return;
         auto* g = controle<plat::Grade>(p.grade);
         const int antes = g->rows();
-        if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(janela, QString::fromLatin1(p.outro))))
-            teste::Escolhe(lista, l.outro);
-        else
-            teste::Digita(controle<plat::CampoTexto>(p.outro), l.outro);
+        escolheOuDigita(p.outro, l.outro);
         pressiona(p.incluir, QStringLiteral("Incluir at %1, ").arg(l.outro) + onde);
         if (g->rows() != antes + 1)
             falhas << QStringLiteral("Incluir at %1, %2: %3 rows, were %4").arg(l.outro, onde).arg(g->rows() - 1).arg(antes - 1);
@@ -365,12 +216,7 @@ private slots:
     // every row holds the table's code, and each page accepts every step on it.
     void digitadosEmMinusculas_data()
     {
-        QTest::addColumn<bool>("mensal");
-        QTest::addColumn<bool>("backup");
-        QTest::newRow("mensal, Restaurar Backup") << true << true;
-        QTest::newRow("mensal, Importar VUT") << true << false;
-        QTest::newRow("individual, Restaurar Backup") << false << true;
-        QTest::newRow("individual, Importar VUT") << false << false;
+        teste::idavolta::CasosPorJanelaEOperacao();
     }
     void digitadosEmMinusculas()
     {

@@ -9,7 +9,7 @@
 #include "DeclaracaoDourada.h"
 #include "IdaEVoltaJanela.h"
 #include "MensalTeste.h"
-#include "ProgramaDourado.h"
+#include "PaginasRestauradas.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "core/Estado.h"
@@ -24,15 +24,9 @@
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
-#include "reference/ImportaTabela.h"
 #include "reference/UnidadeMedida.h"
 
-#include <QAction>
-#include <QDir>
 #include <QFile>
-#include <QMdiSubWindow>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,97 +41,53 @@ const QString PREENCHIDA_UNIDADE = QStringLiteral("UNIDADE").leftJustified(50, u
 const QString PREENCHIDA_KILOGRAMA = QStringLiteral("KILOGRAMA").leftJustified(50, u' ');
 const QString PREENCHIDA_METRO_CUBICO = QStringLiteral("METRO CUBICO").leftJustified(50, u' ');
 
-// The rows of `sql`, its values bound, as "col1|col2|...".
-QStringList linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QSqlQuery q(cn->db());
-    if (!q.prepare(sql))
-        qFatal("prepare failed: %s", qPrintable(sql));
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("query failed: %s", qPrintable(sql));
-    QStringList r;
-    while (q.next()) {
-        QStringList celulas;
-        for (int i = 0; i < q.record().count(); ++i)
-            celulas << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
-        r << celulas.join(u'|');
-    }
-    return r;
-}
-
-int unidadesDaTabela() { return linhas(QStringLiteral("SELECT COUNT(*) FROM UNIDADE_MEDIDA")).value(0).toInt(); }
+int unidadesDaTabela() { return teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM UNIDADE_MEDIDA")).value(0).toInt(); }
 
 // Every unit name the declaration's rows hold, keyed by the row: "item 12|UNIDADE ..." (a
 // monthly PI com PPB item keeps its units on its destinations).
 QStringList unidadesGuardadas(const QString& id, bool mensal)
 {
     if (mensal)
-        return linhas(QStringLiteral("SELECT 'item ' || ID_ITEM_VUT, NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? "
-                                     "UNION ALL SELECT 'destino ' || d.ID_DEST_PRODUTO, d.NM_UNID_MED_DEST "
-                                     "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "WHERE i.ID_VUT_MICRO = ? AND i.IND_MOD_INTERNACAO = '2' "
-                                     "UNION ALL SELECT 'insumo ' || s.ID_INSUMO_ITEM, s.NM_UNID_MED_INSUMO "
-                                     "FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
-                      {id, id, id});
-    return linhas(QStringLiteral("SELECT 'item ' || i.ID_ITEM, i.NM_UNID_MED_PROD FROM NOTA_FISCAL_SAIDA n "
-                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS WHERE n.ID_VUT_MICRO = ? "
-                                 "UNION ALL SELECT 'insumo ' || s.ID_INSUMO, s.NM_UNID_MED_INSUMO FROM NOTA_FISCAL_SAIDA n "
-                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM "
-                                 "WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
-                  {id, id});
+        return teste::Consulta(QStringLiteral("SELECT 'item ' || ID_ITEM_VUT, NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? "
+                                              "UNION ALL SELECT 'destino ' || d.ID_DEST_PRODUTO, d.NM_UNID_MED_DEST "
+                                              "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "WHERE i.ID_VUT_MICRO = ? AND i.IND_MOD_INTERNACAO = '2' "
+                                              "UNION ALL SELECT 'insumo ' || s.ID_INSUMO_ITEM, s.NM_UNID_MED_INSUMO "
+                                              "FROM ITEM_VUT_MEN i JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
+                               {id, id, id});
+    return teste::Consulta(QStringLiteral("SELECT 'item ' || i.ID_ITEM, i.NM_UNID_MED_PROD FROM NOTA_FISCAL_SAIDA n "
+                                          "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS WHERE n.ID_VUT_MICRO = ? "
+                                          "UNION ALL SELECT 'insumo ' || s.ID_INSUMO, s.NM_UNID_MED_INSUMO FROM NOTA_FISCAL_SAIDA n "
+                                          "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM "
+                                          "WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
+                           {id, id});
 }
 
-// One page as a clerk uses it on a product's row.
-struct Pagina {
-    const char* nome;
-    QList<std::pair<const char*, int>> abas; // tab controls and the page clicked on each
-    const char* opcao;                       // an option clicked then (DCR or DCR-E), or none
-    const char* dono;                        // the list of the product the grid's rows hang on, or none
-    const char* grade;
+namespace paginas = teste::idavolta::paginas;
+
+// A page and where it shows a row's unit.
+struct Pagina : teste::idavolta::PaginaDeProduto {
     int colunaUnidade; // -1: the page shows no unit
     const char* unidade;
-    const char* alterar;
-    const char* incluir; // none: no include of the product at another destination or item
-    const char* outro;   // the destination list, or the item number field
 };
 
 namespace mensal {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaCodigoControleInterno", 9, "cboUnidadePE", "cmdAlterar_tabProdutoEstrangeiro_CCI",
-                "cmdIncluir_tabProdutoEstrangeiro_CCI", "cboLocalPE"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Mensal", nullptr,
-                 "grdConsultaDCR_fraPIcomPPBMensal", 11, "cboUnidadeDCR", "cmdAlterar_tabPIcomPPB",
-                 "cmdIncluir_tabPIcomPPB", "cboLocalDCR"};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Mensal", nullptr,
-                  "grdConsultaDCRE_fraPIcomPPBMensal", -1, nullptr, "cmdAlterar_tabPIcomPPB", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr,
-                     "grdConsultaProduto_fraPIsemPPB", 9, "cboUnidadePIsemPPB", "cmdAlterar_tabPIsemPPB_CCI",
-                     "cmdIncluir_tabPIsemPPB_CCI", "cboLocalPIsemPPB"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboDocProdutoPIsemPPB",
-                    "grdConsultaInsumo_fraCCI", 7, "cboUnidadeInsumo", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr, "grdConsulta100NacionalMensal", 6,
-                      "cboUnidade100", "cmdAlterar_tab100Nacional_Mensal", nullptr, nullptr};
+const Pagina PE{paginas::mensal::PE, 9, "cboUnidadePE"};
+const Pagina DCR{paginas::mensal::DCR, 11, "cboUnidadeDCR"};
+const Pagina DCRE{paginas::mensal::DCRE, -1, nullptr};
+const Pagina PRODUTO{paginas::mensal::PRODUTO, 9, "cboUnidadePIsemPPB"};
+const Pagina INSUMO{paginas::mensal::INSUMO, 7, "cboUnidadeInsumo"};
+const Pagina NACIONAL{paginas::mensal::NACIONAL, 6, "cboUnidade100"};
 } // namespace mensal
 
 namespace individual {
-const Pagina PE{"PE", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, nullptr, nullptr,
-                "grdConsultaNotaFiscalSaida", 5, "cboUnidadePE", "cmdAlterar_tabProdutoEstrangeiro",
-                "cmdIncluir_tabProdutoEstrangeiro", "txtProdutoEstrangeiroNFS(0)"};
-const Pagina DCR{"DCR", {{"tabDeclaracao", 2}}, "optDCR_tabPIcomPPB_Individual", nullptr, "grdConsultaDCR", 8,
-                 "cboUnidadeDCR", "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina DCRE{"DCR-E", {{"tabDeclaracao", 2}}, "optDCRE_tabPIcomPPB_Individual", nullptr, "grdConsultaDCRE", -1,
-                  nullptr, "cmdAlterar_tabPIcomPPB_Individual", nullptr, nullptr};
-const Pagina PRODUTO{"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, nullptr, nullptr, "grdConsultaProduto",
-                     5, "cboUnidadePIsemPPB", "cmdAlterar_tabPIsemPPB_NFS", "cmdIncluir_tabPIsemPPB_NFS",
-                     "txtPIsemPPBNFS(0)"};
-const Pagina INSUMO{"insumo", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 1}}, nullptr, "cboItem_PIsemPPB_Insumo",
-                    "grdConsultaInsumo", 5, "cboUnidadeInsumo", "cmdAlterarInsumo", nullptr, nullptr};
-const Pagina NACIONAL{"100% nacional", {{"tabDeclaracao", 4}}, nullptr, nullptr,
-                      "grdConsultaNotaFiscalSaida_tab100NacionalIndividual", 5, "cboUnidade100",
-                      "cmdAlterar_tab100NacionalIndividual", nullptr, nullptr};
+const Pagina PE{paginas::individual::PE, 5, "cboUnidadePE"};
+const Pagina DCR{paginas::individual::DCR, 8, "cboUnidadeDCR"};
+const Pagina DCRE{paginas::individual::DCRE, -1, nullptr};
+const Pagina PRODUTO{paginas::individual::PRODUTO, 5, "cboUnidadePIsemPPB"};
+const Pagina INSUMO{paginas::individual::INSUMO, 5, "cboUnidadeInsumo"};
+const Pagina NACIONAL{paginas::individual::NACIONAL, 5, "cboUnidade100"};
 } // namespace individual
 
 // A product's row on a page: the product code (or insumo code) the row shows, and the product
@@ -148,101 +98,19 @@ struct Linha {
     QString dono = {};
 };
 
-// The main window on a fresh database holding the repository's sample tables, read by the
-// table import, the units with "METRO CUBICO" beside them, and the golden declarations' NCM
-// codes; a folder for the files.
-struct Programa : teste::Ambiente {
-    teste::RelogioFixo relogio{QDateTime(QDate(2011, 8, 10), QTime(9, 0))};
-    QTemporaryDir pasta;
-    vut::JanelaDeclaracao* janela = nullptr;
-    QStringList falhas;
-
-    Programa()
+// The program over the sample tables, the units with "METRO CUBICO" beside them.
+struct Programa : teste::idavolta::ProgramaExemplos {
+    Programa() : ProgramaExemplos({QStringLiteral("METRO CUBICO")})
     {
-        principal.resize(1400, 1000);
-        QFile amostra(QStringLiteral(VUT_EXEMPLOS "/exemplo-unidades.txt"));
-        if (!amostra.open(QIODevice::ReadOnly))
-            qFatal("no sample units");
-        QFile unidades(QDir(pasta.path()).filePath(QStringLiteral("unidades.txt")));
-        if (!unidades.open(QIODevice::WriteOnly))
-            qFatal("units not written");
-        unidades.write(amostra.readAll() + "0511" + QByteArray("METRO CUBICO").leftJustified(50, ' ') + "\r\n");
-        unidades.close();
-        vImportaTabela = QStringLiteral("SIM");
-        for (const char* arquivo : {"exemplo-moedas.txt", "exemplo-ncm.txt", "exemplo-produtos.txt", "exemplo-uf.txt"})
-            ImportaTabelas(QStringLiteral(VUT_EXEMPLOS), QString::fromLatin1(arquivo));
-        ImportaTabelas(pasta.path(), QStringLiteral("unidades.txt"));
-        vImportaTabela = QStringLiteral("NAO");
-        for (int i = 0; i < teste::dourada::QTD_NCMS_DOURADA; ++i)
-            ExecutaSQL(cn, Sql(QStringLiteral("INSERT OR IGNORE INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO) "
-                                              "VALUES (?, 'Descrição da NCM')"),
-                               {QString::fromLatin1(teste::dourada::NCMS_DOURADA[i])}));
-        if (mensagens.quantidade() != 5 || unidadesDaTabela() != 11)
-            qFatal("sample tables not read: %s", qPrintable(mensagens.textos().join(u'|')));
-        mensagens.limpa();
-    }
-    ~Programa()
-    {
-        vHouveAlteracao = false;
-        frmAssistenteVUT::idVutMicro.clear();
-    }
-
-    // The declaration written by Gravar Backup or Gravar para Transmissão into `subpasta`,
-    // and read back over itself by Restaurar Backup or Importar VUT: the identifier it was
-    // read under, empty when a step failed (its messages are the test's failures).
-    QString gravaELe(const QString& id, bool backup)
-    {
-        const QString arquivo = grava(id, backup, QStringLiteral("ida"));
-        if (arquivo.isEmpty())
-            return {};
-        const QString lido = teste::idavolta::LeArquivo(principal, mensagens, arquivo, backup);
-        if (lido.isEmpty())
-            falhas << QStringLiteral("not read back: ") + mensagens.textos().join(u'|');
-        mensagens.limpa();
-        return lido;
-    }
-    QString grava(const QString& id, bool backup, const QString& subpasta)
-    {
-        const QString arquivo =
-            teste::idavolta::GravaArquivo(principal, mensagens, id, backup, QDir(pasta.path()).filePath(subpasta));
-        if (arquivo.isEmpty())
-            falhas << QStringLiteral("not written: ") + mensagens.textos().join(u'|');
-        mensagens.limpa();
-        return arquivo;
-    }
-
-    bool abre(const QString& id, bool mensal)
-    {
-        janela = teste::AbreComoAssistente(principal, mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, id,
-                                           mensal ? enmAbrirMensal : enmAbrirIndividual, true);
-        return janela && mensagens.quantidade() == 0;
-    }
-    // Closed without keeping what the test did.
-    void fecha()
-    {
-        mensagens.responde(plat::Resposta::Nao);
-        principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
-        mensagens.esqueceRespostas();
-        janela = nullptr;
-    }
-
-    template <typename T>
-    T* controle(const char* nome)
-    {
-        auto* c = qobject_cast<T*>(teste::Controle(janela, QString::fromLatin1(nome)));
-        if (!c)
-            qFatal("no control %s", nome);
-        return c;
+        if (unidadesDaTabela() != 11)
+            qFatal("sample units not read");
     }
 
     // The page `p` brought forward, its rows those of the product `dono` where it lists a
     // product's rows.
     void mostra(const Pagina& p, const QString& dono)
     {
-        for (const auto& [abas, pagina] : p.abas)
-            teste::ClicaAba(controle<plat::Abas>(abas), pagina);
-        if (p.opcao)
-            teste::escolhe(controle<plat::BotaoOpcao>(p.opcao));
+        abrePagina(p.abas, p.opcao);
         if (p.dono)
             teste::Escolhe(controle<plat::Lista>(p.dono), dono);
     }
@@ -271,13 +139,7 @@ struct Programa : teste::Ambiente {
             falhas << onde + QStringLiteral(": not listed");
             return 0;
         }
-        int coluna = 1; // a column shown: some grids hide their first ones
-        while (coluna < g->cols() - 1 && g->colWidth(coluna) == 0)
-            ++coluna;
-        g->scrollTo(g->model()->index(r - 1, coluna));
-        teste::ClicaLinha(g, r, coluna);
-        if (g->row() != r)
-            falhas << onde + QStringLiteral(": row %1 not chosen").arg(r);
+        clicaLinha(g, r, onde);
         if (p.colunaUnidade >= 0) {
             // A row without a unit shows none: an alter must not store one the clerk did not choose.
             const QString guardada = g->textMatrix(r, p.colunaUnidade);
@@ -295,16 +157,6 @@ struct Programa : teste::Ambiente {
         for (qsizetype i = 0; i < std::max(antes.size(), depois.size()); ++i)
             if (antes.value(i) != depois.value(i))
                 falhas << QStringLiteral("\"%1\" became \"%2\"").arg(antes.value(i), depois.value(i));
-    }
-
-    // A button pressed: no message may come.
-    void pressiona(const char* botao, const QString& onde)
-    {
-        mensagens.limpa();
-        QTest::mouseClick(controle<plat::BotaoComando>(botao), Qt::LeftButton);
-        if (mensagens.quantidade() > 0)
-            falhas << onde + QStringLiteral(": ") + mensagens.textos().join(u'|');
-        mensagens.limpa();
     }
 
     // The row's Alterar, with `quantidade` typed into `campo` first where one is given, and the
@@ -338,10 +190,7 @@ struct Programa : teste::Ambiente {
         }
         const QStringList antes = unidadesGuardadas(id, mensal);
         const int linhasAntes = g->rows();
-        if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(janela, QString::fromLatin1(p.outro))))
-            teste::Escolhe(lista, outro);
-        else
-            teste::Digita(controle<plat::CampoTexto>(p.outro), outro);
+        escolheOuDigita(p.outro, outro);
         const QString onde = QStringLiteral("Incluir %1 %2 at %3").arg(QLatin1String(p.nome), l.codigo, outro);
         pressiona(p.incluir, onde);
         if (g->rows() != linhasAntes + 1)
@@ -530,7 +379,7 @@ QStringList unidadesDoCodigo(const PaginaComUnidade& c, const QString& id)
                              "AND s.CD_INT_INSUMO = ?"
                            : "SELECT i.NM_UNID_MED_PROD FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
                              "WHERE n.ID_VUT_MICRO = ? AND i.CD_INT_PROD = ?");
-    return linhas(QString::fromLatin1(sql), {id, QString::fromLatin1(c.codigo)});
+    return teste::Consulta(QString::fromLatin1(sql), {id, QString::fromLatin1(c.codigo)});
 }
 
 // An earlier version's database holding a monthly and an individual declaration of an item of
@@ -662,18 +511,18 @@ QStringList itensGuardados(const QString& id, bool mensal)
 {
     QStringList r;
     const QStringList brutas =
-        mensal ? linhas(QStringLiteral("SELECT i.CD_INT_PRODUTO, d.CD_LOCAL_DESTINO, d.QT_PROD_LOC_DEST, i.NM_UNID_MED_PROD "
-                                       "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                       "WHERE i.ID_VUT_MICRO = ? UNION ALL SELECT i.CD_INT_PRODUTO || ' ' || "
-                                       "s.CD_INT_INSUMO, '', s.QT_INSUMO_POR_PROD, s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i "
-                                       "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                       "WHERE i.ID_VUT_MICRO = ? ORDER BY 1, 2, 3"),
-                        {id, id})
-               : linhas(QStringLiteral("SELECT i.CD_INT_PROD, CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), p.QT_INT_UNID_NFS, i.NM_UNID_MED_PROD "
-                                       "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
-                                       "JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
-                                       "ORDER BY 1, 2, 3"),
-                        {id});
+        mensal ? teste::Consulta(QStringLiteral("SELECT i.CD_INT_PRODUTO, d.CD_LOCAL_DESTINO, d.QT_PROD_LOC_DEST, i.NM_UNID_MED_PROD "
+                                                "FROM ITEM_VUT_MEN i JOIN DESTINO_ITEM_VUT_MEN d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                                "WHERE i.ID_VUT_MICRO = ? UNION ALL SELECT i.CD_INT_PRODUTO || ' ' || "
+                                                "s.CD_INT_INSUMO, '', s.QT_INSUMO_POR_PROD, s.NM_UNID_MED_INSUMO FROM ITEM_VUT_MEN i "
+                                                "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                                "WHERE i.ID_VUT_MICRO = ? ORDER BY 1, 2, 3"),
+                                 {id, id})
+               : teste::Consulta(QStringLiteral("SELECT i.CD_INT_PROD, CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), p.QT_INT_UNID_NFS, i.NM_UNID_MED_PROD "
+                                                "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                                                "JOIN ITEM_NFS_PE p ON p.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? "
+                                                "ORDER BY 1, 2, 3"),
+                                 {id});
     for (const QString& l : brutas)
         r << l.section(u'|', 0, 2) + u'|' + ChaveUnidade(l.section(u'|', 3));
     return r;
@@ -744,7 +593,7 @@ private slots:
         QVERIFY(p.abre(id, mensal));
         const QStringList antes = unidadesGuardadas(id, mensal);
         const auto quantidades = [&p](const char* sql, const char* codigo, const QStringList& esperadas) {
-            const QStringList guardadas = linhas(QString::fromLatin1(sql), {QString::fromLatin1(codigo)});
+            const QStringList guardadas = teste::Consulta(QString::fromLatin1(sql), {QString::fromLatin1(codigo)});
             if (guardadas != esperadas)
                 p.falhas << QStringLiteral("%1 stored as %2").arg(QLatin1String(codigo), guardadas.join(u' '));
         };
@@ -818,9 +667,9 @@ private slots:
         if (devolvidos != salvos)
             p.falhas << QStringLiteral("saved\n  %1\nread back\n  %2").arg(salvos.join(u' '), devolvidos.join(u' '));
         const QStringList semUnidade =
-            linhas(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
-                                  "SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
-                                  "FROM ITEM_NFS) WHERE u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+            teste::Consulta(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
+                                           "SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                           "FROM ITEM_NFS) WHERE u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
         if (!semUnidade.isEmpty())
             p.falhas << QStringLiteral("read back under names no unit has: \"%1\"").arg(semUnidade.join(u'|'));
         // Only a unit the table lacked is added: the insumo's CENTO of an earlier version.
@@ -1014,12 +863,7 @@ private slots:
     // those blanks, so a file that carried them was not the file its own read-back writes.
     void tomadaComBrancos_data()
     {
-        QTest::addColumn<bool>("mensal");
-        QTest::addColumn<bool>("backup");
-        QTest::newRow("mensal, Gravar Backup") << true << true;
-        QTest::newRow("mensal, Gravar para Transmissão") << true << false;
-        QTest::newRow("individual, Gravar Backup") << false << true;
-        QTest::newRow("individual, Gravar para Transmissão") << false << false;
+        teste::idavolta::CasosPorJanelaEOperacao("Gravar Backup", "Gravar para Transmissão");
     }
     void tomadaComBrancos()
     {
@@ -1090,24 +934,14 @@ private slots:
         QVERIFY2(!id.isEmpty(), qPrintable(p.mensagens.textos().join(u'\n')));
         p.mensagens.limpa();
         const QStringList semUnidade =
-            linhas(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
-                                  "SELECT NM_UNID_MED_DEST FROM DESTINO_ITEM_VUT_MEN UNION ALL SELECT "
-                                  "NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
-                                  "FROM ITEM_NFS UNION ALL SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS) "
-                                  "WHERE u <> '' AND u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
+            teste::Consulta(QStringLiteral("SELECT DISTINCT u FROM (SELECT NM_UNID_MED_PROD AS u FROM ITEM_VUT_MEN UNION ALL "
+                                           "SELECT NM_UNID_MED_DEST FROM DESTINO_ITEM_VUT_MEN UNION ALL SELECT "
+                                           "NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT NM_UNID_MED_PROD "
+                                           "FROM ITEM_NFS UNION ALL SELECT NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS) "
+                                           "WHERE u <> '' AND u NOT IN (SELECT NM_MEDIDA FROM UNIDADE_MEDIDA) ORDER BY 1"));
         if (!semUnidade.isEmpty())
             p.falhas << QStringLiteral("rows under names no unit has: \"%1\"").arg(semUnidade.join(QLatin1String("\", \"")));
-        // The golden files were made for the writer: their DCR and DCR-E numbers are none the
-        // pages' fields take, and the individual general data does not let the clerk on.
-        if (mensal) {
-            teste::Executa(QStringLiteral("UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = CASE CD_TIPO_COEF_REDUCAO "
-                                          "WHEN '2' THEN '123451995' ELSE '200112345' END"));
-        } else {
-            teste::Executa(QStringLiteral("UPDATE DCR SET NR_DCR = '123451995'"));
-            teste::Executa(QStringLiteral("UPDATE DCRE SET NR_DCRE = '200112345'"));
-            teste::Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181'"));
-            teste::Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET NR_DESTINAT = '12345678909', CD_OP_FISCAL = '5101'"));
-        }
+        teste::idavolta::DouradaParaAsPaginas(mensal);
         const QString primeira = p.grava(id, backup, QStringLiteral("primeira"));
         QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
 

@@ -14,6 +14,7 @@
 //   general data let the clerk on to the item pages, and it is saved and written.
 #include "IdaEVoltaJanela.h"
 #include "MensalTeste.h"
+#include "PaginasRestauradas.h"
 #include "ProgramaDourado.h"
 
 #include "assistant/frmAssistenteVUT.h"
@@ -42,8 +43,6 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,51 +57,31 @@ namespace {
 const QString JUST_II = QStringLiteral("Ex-tarifario");
 const QString JUST_IPI = QStringLiteral("Reducao a zero");
 
-// The rows of `sql` on the shared connection, its values bound, as "col1|col2|...".
-QStringList linhas(const QString& sql, const QVariantList& valores)
-{
-    QSqlQuery q(cn->db());
-    if (!q.prepare(sql))
-        qFatal("prepare failed: %s", qPrintable(sql));
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("query failed: %s", qPrintable(sql));
-    QStringList r;
-    while (q.next()) {
-        QStringList celulas;
-        for (int i = 0; i < q.record().count(); ++i)
-            celulas << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
-        r << celulas.join(u'|');
-    }
-    return r;
-}
-
 // Every rate row of the declaration: its product (by code) or insumo (by code and owner), the
 // II rate and justification, the IPI rate and justification.
 QStringList aliquotas(const QString& id, bool mensal)
 {
     if (mensal)
-        return linhas(QStringLiteral("SELECT 'produto ' || i.CD_INT_PRODUTO, j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, "
-                                     "j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
-                                     "JOIN JUST_DIF_ALIQ_PROD_VUT_MEN j ON j.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "WHERE i.ID_VUT_MICRO = ? UNION ALL "
-                                     "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || i.CD_INT_PRODUTO, j.ALIQ_II_DIF_TEC, "
-                                     "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
-                                     "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
-                                     "JOIN JUST_DIF_ALIQ_INS_VUT_MEN j ON j.ID_INSUMO_ITEM = s.ID_INSUMO_ITEM "
-                                     "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
-                      {id, id});
-    return linhas(QStringLiteral("SELECT 'item ' || CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), j.ALIQ_II_DIF_TEC, "
-                                 "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM NOTA_FISCAL_SAIDA n "
-                                 "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN JUST_DIF_ALIQ_PROD_VUT_IND j "
-                                 "ON j.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? UNION ALL "
-                                 "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), "
-                                 "j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI "
-                                 "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
-                                 "JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM JOIN JUST_DIF_ALIQ_INS_VUT_IND j "
-                                 "ON j.ID_INSUMO = s.ID_INSUMO WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
-                  {id, id});
+        return teste::Consulta(QStringLiteral("SELECT 'produto ' || i.CD_INT_PRODUTO, j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, "
+                                              "j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
+                                              "JOIN JUST_DIF_ALIQ_PROD_VUT_MEN j ON j.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "WHERE i.ID_VUT_MICRO = ? UNION ALL "
+                                              "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || i.CD_INT_PRODUTO, j.ALIQ_II_DIF_TEC, "
+                                              "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM ITEM_VUT_MEN i "
+                                              "JOIN INSUMO_ITEM_VUT_MEN s ON s.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                                              "JOIN JUST_DIF_ALIQ_INS_VUT_MEN j ON j.ID_INSUMO_ITEM = s.ID_INSUMO_ITEM "
+                                              "WHERE i.ID_VUT_MICRO = ? ORDER BY 1"),
+                               {id, id});
+    return teste::Consulta(QStringLiteral("SELECT 'item ' || CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), j.ALIQ_II_DIF_TEC, "
+                                          "j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM NOTA_FISCAL_SAIDA n "
+                                          "JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS JOIN JUST_DIF_ALIQ_PROD_VUT_IND j "
+                                          "ON j.ID_ITEM = i.ID_ITEM WHERE n.ID_VUT_MICRO = ? UNION ALL "
+                                          "SELECT 'insumo ' || s.CD_INT_INSUMO || ' de ' || CAST(i.NR_ITEM_NF_SAIDA AS INTEGER), "
+                                          "j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI "
+                                          "FROM NOTA_FISCAL_SAIDA n JOIN ITEM_NFS i ON i.ID_NFS = n.ID_NFS "
+                                          "JOIN INSUMO_ITEM_NFS s ON s.ID_ITEM = i.ID_ITEM JOIN JUST_DIF_ALIQ_INS_VUT_IND j "
+                                          "ON j.ID_INSUMO = s.ID_INSUMO WHERE n.ID_VUT_MICRO = ? ORDER BY 1"),
+                           {id, id});
 }
 
 QString comZero(const QString& quem) { return quem + QStringLiteral("|0,00|") + JUST_II + QStringLiteral("|0,00|") + JUST_IPI; }
@@ -137,19 +116,9 @@ struct Janelas : Programa {
     // The stored declaration `id` opened as the declaration assistant opens it.
     bool abre(const QString& id, bool ehMensal)
     {
-        frmAssistenteVUT::idVutMicro = id;
-        principal->definePainel(2, id);
-        const int codigo = ehMensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo;
-        if (!AbreFormulario(codigo))
-            return false;
-        janela = dynamic_cast<JanelaDeclaracao*>(Formulario(codigo));
-        if (!janela)
-            return false;
-        if (QMdiSubWindow* s = janela->subJanela())
-            s->showMaximized();
-        janela->FuncaoForm(ehMensal ? enmAbrirMensal : enmAbrirIndividual);
-        teste::Processa();
-        return mensagens.quantidade() == 0;
+        janela = teste::AbreComoAssistente(*principal, ehMensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, id,
+                                           ehMensal ? enmAbrirMensal : enmAbrirIndividual, true);
+        return janela && mensagens.quantidade() == 0;
     }
 
     // A click that no message may answer.
@@ -532,12 +501,7 @@ class TesteZerosEBrancos : public QObject {
 private slots:
     void aliquotasZero_data()
     {
-        QTest::addColumn<bool>("mensal");
-        QTest::addColumn<bool>("backup");
-        QTest::newRow("mensal, Restaurar Backup") << true << true;
-        QTest::newRow("mensal, Importar VUT") << true << false;
-        QTest::newRow("individual, Restaurar Backup") << false << true;
-        QTest::newRow("individual, Importar VUT") << false << false;
+        CasosPorJanelaEOperacao();
     }
     void aliquotasZero()
     {
@@ -651,7 +615,7 @@ private slots:
                 p.diObsoletaMensal();
             const Montagem m = p.salvaEFecha(false, cnpj);
             QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(u'\n') + p.falhas.join(u'\n')));
-            QCOMPARE(linhas(consulta, {m.id}), zero);
+            QCOMPARE(teste::Consulta(consulta, {m.id}), zero);
             primeira = p.grava(m.id, backup, pasta.filePath(QStringLiteral("primeira")));
             QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
             QCOMPARE(p.falhas.join(u'\n'), QString());
@@ -660,8 +624,8 @@ private slots:
             Janelas p;
             const QString id = p.le(primeira, backup);
             QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
-            if (linhas(consulta, {id}) != zero)
-                p.falhas << QStringLiteral("read back as \"%1\"").arg(linhas(consulta, {id}).join(u' '));
+            if (teste::Consulta(consulta, {id}) != zero)
+                p.falhas << QStringLiteral("read back as \"%1\"").arg(teste::Consulta(consulta, {id}).join(u' '));
             QVERIFY2(p.abre(id, mensal), qPrintable(p.mensagens.textos().join(u'\n')));
             if (caso == 0)
                 p.alteraDcrMensal();
@@ -669,14 +633,14 @@ private slots:
                 p.alteraDcrIndividual();
             else
                 p.alteraDiMensal();
-            if (linhas(consulta, {id}) != zero)
-                p.falhas << QStringLiteral("altered as \"%1\"").arg(linhas(consulta, {id}).join(u' '));
+            if (teste::Consulta(consulta, {id}) != zero)
+                p.falhas << QStringLiteral("altered as \"%1\"").arg(teste::Consulta(consulta, {id}).join(u' '));
             // A real change, so that Salvar has something to keep.
             teste::ClicaAba(p.janela->tabDeclaracao, 0);
             teste::Digita(mensal ? p.mensal()->txtDadosGerais[1] : p.individual()->txtDadosGerais[1], QStringLiteral("002"));
             p.salva();
-            if (linhas(consulta, {id}) != zero)
-                p.falhas << QStringLiteral("saved as \"%1\"").arg(linhas(consulta, {id}).join(u' '));
+            if (teste::Consulta(consulta, {id}) != zero)
+                p.falhas << QStringLiteral("saved as \"%1\"").arg(teste::Consulta(consulta, {id}).join(u' '));
             QVERIFY(!p.grava(id, backup, pasta.filePath(QStringLiteral("depois"))).isEmpty());
             QCOMPARE(p.falhas.join(u'\n'), QString());
         }
@@ -702,8 +666,8 @@ private slots:
         QFETCH(bool, backup);
         QTemporaryDir pasta;
         const auto nota = [](const QString& id) {
-            return linhas(QStringLiteral("SELECT CD_OP_FISCAL, DT_SAIDA_NF_SAIDA FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?"),
-                          {id});
+            return teste::Consulta(QStringLiteral("SELECT CD_OP_FISCAL, DT_SAIDA_NF_SAIDA FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?"),
+                                   {id});
         };
         const QStringList guardada{cfop + u'|' + saida};
         QString primeira;

@@ -132,11 +132,10 @@ QString TextoIcone(plat::Icone icone)
     return {};
 }
 
-QStringList Consulta(const QString& sql)
+namespace {
+
+QStringList Linhas(QSqlQuery& q)
 {
-    QSqlQuery q(vut::cn->db());
-    if (!q.exec(sql))
-        qFatal("query failed: %s", qPrintable(sql));
     QStringList r;
     while (q.next()) {
         QStringList cols;
@@ -145,6 +144,28 @@ QStringList Consulta(const QString& sql)
         r << cols.join(QLatin1Char('|'));
     }
     return r;
+}
+
+} // namespace
+
+QStringList Consulta(const QString& sql)
+{
+    QSqlQuery q(vut::cn->db());
+    if (!q.exec(sql))
+        qFatal("query failed: %s", qPrintable(sql));
+    return Linhas(q);
+}
+
+QStringList Consulta(const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery q(vut::cn->db());
+    if (!q.prepare(sql))
+        qFatal("prepare failed: %s", qPrintable(sql));
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("query failed: %s", qPrintable(sql));
+    return Linhas(q);
 }
 
 QStringList GravadoNoArquivo(const QString& caminho, const QString& sql, const QVariantList& valores)

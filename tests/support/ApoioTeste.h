@@ -105,6 +105,8 @@ quint64 InodeArquivo(const QString& arquivo);
 // The rows of a query on the shared connection as "col1|col2|...", a NULL shown as <NULL>;
 // a refused statement ends the test program.
 QStringList Consulta(const QString& sql);
+// The same, `sql`'s values bound in order.
+QStringList Consulta(const QString& sql, const QVariantList& valores);
 void Executa(const QString& sql);
 // What another program reads in the database file at `caminho`, through a connection of its own:
 // the committed rows of `sql` (its values bound in order) as "col1|col2|...", a NULL as empty;
