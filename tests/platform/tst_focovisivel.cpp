@@ -3,6 +3,7 @@
 // area, on a page hidden or just shown, in a window in the background until it is active again,
 // on a grid; a control already in view moves nothing, a view the user scrolled away is not
 // taken back by a later layout, and a press moves the page only to complete what fits in it.
+#include "ProgramaDourado.h"
 #include "platform/FocoVisivel.h"
 #include "platform/Nomeado.h"
 
@@ -21,19 +22,7 @@
 
 namespace {
 
-// Events and the layouts they post, until the watcher has no round left for the focus: only then
-// has a page scrolled as far as it will, and a view that stayed put stays.
-void Processa()
-{
-    int passes = 0;
-    do {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-        if (++passes > 1000)
-            qFatal("the focus watcher never settles");
-    } while (plat::FocoAindaRolando());
-}
+using teste::Processa; // events and layouts until the focus watcher has no round left
 
 // Whether the whole of `w` lies inside the viewport of every scroll area around it.
 bool AVista(const QWidget* w)
