@@ -18,7 +18,21 @@ if ! [[ "$vezes" =~ ^[1-9][0-9]*$ && "$lacos" =~ ^[1-9][0-9]*$ ]] || [ $# -gt 2 
   exit 2
 fi
 if [ ! -f build-testes/CTestTestfile.cmake ]; then
-  echo "build-testes holds no built tests: run tools/testa.sh first" >&2
+  echo "build-testes is not configured and holds no built tests: run tools/testa.sh first" >&2
+  exit 2
+fi
+# A configured tree lists its tests before any is built; ctest would then report every one "Not
+# Run", which reads as a failing program rather than a missing build.
+mapfile -t programas < <(find build-testes -name CTestTestfile.cmake -exec grep -h '^add_test' {} + |
+  sed -E 's/^add_test\(\[=\[[^]]*\]=\] "([^"]*)".*/\1/' | sort -u)
+ausentes=()
+for p in "${programas[@]}"; do
+  [ -x "$p" ] || ausentes+=("${p#"$PWD"/}")
+done
+if [ "${#programas[@]}" -eq 0 ] || [ "${#ausentes[@]}" -gt 0 ]; then
+  echo "build-testes is configured but its tests are not all built (${#ausentes[@]} of ${#programas[@]} test programs missing):" >&2
+  printf '  %s\n' "${ausentes[@]:0:5}" >&2
+  echo "build them first: cmake --build build-testes (or tools/testa.sh)" >&2
   exit 2
 fi
 
