@@ -12,7 +12,8 @@ namespace vut {
 
 // One statement of the copy, in the order they run.
 struct LinhaPlanoCopia {
-    enum class Tipo { Esvazia, Copia };
+    // CopiaProdutos: the product table, one row per code (see ImportaBancoAnterior.cpp).
+    enum class Tipo { Esvazia, Copia, CopiaProdutos };
     struct Constante {
         QString coluna;
         QString valor;
@@ -25,6 +26,9 @@ struct LinhaPlanoCopia {
     QStringList colunas;
     // Copia: columns the old table lacks, filled with these values.
     QList<Constante> constantes;
+    // Copia: of the columns read, those naming a product or an insumo; each is stored as the
+    // product table spells that code, or trimmed when the table does not hold it.
+    QStringList codigos{};
     // The progress bar's value once this statement has run; negative: left as it is.
     int andamento = -1;
 };
