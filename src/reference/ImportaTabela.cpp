@@ -122,14 +122,15 @@ private:
     void executa(ComandoPreparado& comando, const QVariantList& valores);
     bool recusaRepetido(const QString& tipo, const QString& chave, const QString& cd);
     QHash<QString, QStringList>& guardados(TabelaMesclada& t);
-    void mescla(TabelaMesclada& t, const QString& cd, const QVariantList& textos);
+    void mescla(TabelaMesclada& t, const QString& cd, const QString& chave, const QVariantList& textos);
 
     void ExcluiTabelaMoeda() { executaSQL(" DELETE FROM MOEDA "); }
     void ExcluiTabelaUF() { executaSQL(" DELETE FROM UNIDADE_FEDERATIVA "); }
     void ExcluiTabelaUnidadeMedida() { executaSQL(" DELETE FROM UNIDADE_MEDIDA "); }
     void GravaRegistroMoeda(const QString& linha);
-    void GravaRegistroNCM(const QString& linha);
-    void GravaRegistroProduto(const QString& linha);
+    // `cd` and `chave`: the line's code, trimmed, and its key.
+    void GravaRegistroNCM(const QString& linha, const QString& cd, const QString& chave);
+    void GravaRegistroProduto(const QString& linha, const QString& cd, const QString& chave);
     void GravaRegistroUF(const QString& linha);
     void GravaRegistroUnidadeMedida(const QString& linha);
 
@@ -272,9 +273,9 @@ QHash<QString, QStringList>& Importacao::guardados(TabelaMesclada& t)
 // A code the table holds, under any of its spellings, takes the file's texts in every row that
 // spells it (a database holding one product twice shows the new name whichever row a page
 // finds) and keeps the table's spelling; a new code is added as the file gives it, trimmed.
-void Importacao::mescla(TabelaMesclada& t, const QString& cd, const QVariantList& textos)
+void Importacao::mescla(TabelaMesclada& t, const QString& cd, const QString& chave, const QVariantList& textos)
 {
-    QStringList& linhas = guardados(t)[chaveCodigo(t.tipo, cd)];
+    QStringList& linhas = guardados(t)[chave];
     if (linhas.isEmpty()) {
         executa(t.insere, QVariantList{cd} + textos);
         linhas.append(cd);
@@ -289,14 +290,14 @@ void Importacao::GravaRegistroMoeda(const QString& linha)
     executa(m_insereMoeda, {codigo(linha, 3, 3), nome(linha, 6, 35)});
 }
 
-void Importacao::GravaRegistroNCM(const QString& linha)
+void Importacao::GravaRegistroNCM(const QString& linha, const QString& cd, const QString& chave)
 {
-    mescla(m_ncm, AparaBrancos(campo(linha, 3, 8)), {nome(linha, 11, 80), nomeOpcional(linha, 91, 50)});
+    mescla(m_ncm, cd, chave, {nome(linha, 11, 80), nomeOpcional(linha, 91, 50)});
 }
 
-void Importacao::GravaRegistroProduto(const QString& linha)
+void Importacao::GravaRegistroProduto(const QString& linha, const QString& cd, const QString& chave)
 {
-    mescla(m_produto, AparaBrancos(campo(linha, 3, 15)), {nome(linha, 18, 80)});
+    mescla(m_produto, cd, chave, {nome(linha, 18, 80)});
 }
 
 void Importacao::GravaRegistroUF(const QString& linha)
@@ -377,9 +378,12 @@ void Importacao::executa(const QString& caminho)
         if (r == Leitura::Fim)
             break;
         const QString tipo = vArqLinha.left(2);
+        QString cd;
+        QString chave;
         if (const int largura = larguraCodigo(tipo); largura > 0) {
-            const QString cd = AparaBrancos(campo(vArqLinha, 3, largura));
-            if (recusaRepetido(tipo, chaveCodigo(tipo, cd), cd))
+            cd = AparaBrancos(campo(vArqLinha, 3, largura));
+            chave = chaveCodigo(tipo, cd);
+            if (recusaRepetido(tipo, chave, cd))
                 return;
         }
         if (tipo == QLatin1String("01")) {
@@ -391,10 +395,10 @@ void Importacao::executa(const QString& caminho)
             GravaRegistroMoeda(vArqLinha);
         } else if (tipo == QLatin1String("02")) {
             nomeTabela = QStringLiteral("NCM");
-            GravaRegistroNCM(vArqLinha);
+            GravaRegistroNCM(vArqLinha, cd, chave);
         } else if (tipo == QLatin1String("03")) {
             nomeTabela = QStringLiteral("produto");
-            GravaRegistroProduto(vArqLinha);
+            GravaRegistroProduto(vArqLinha, cd, chave);
         } else if (tipo == QLatin1String("04")) {
             nomeTabela = QStringLiteral("unidade da federação");
             if (!m_ufExcluida) {
