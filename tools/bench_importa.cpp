@@ -85,7 +85,8 @@ enum class Passo { Insere, Atualiza, Minusculas };
 void gravaSQL(const QString& caminho, bool ncm, Passo passo, const QList<Linha>& linhas)
 {
     QString sql = QStringLiteral("BEGIN;\n");
-    sql += ncm ? QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM;\n") : QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO;\n");
+    sql += ncm ? QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM;\n")
+               : QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO;\n");
     for (const Linha& l : linhas) {
         const QString cd = literal(l.codigo);
         if (ncm) {

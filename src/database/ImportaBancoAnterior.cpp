@@ -28,6 +28,9 @@ const QString VAZIO = QStringLiteral("");
 // The program's table of product codes by key while the copy runs: a connection's own, gone with
 // the import's connection.
 const QString CHAVES_PRODUTO = QStringLiteral("temp.CHAVE_PRODUTO");
+// The columns of the declarations' rows that name a product or an insumo.
+const QStringList COLUNAS_CODIGO = {QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("CD_INT_INSUMO"),
+                                    QStringLiteral("CD_INT_PROD")};
 
 LinhaPlanoCopia esvazia(const char* tabela)
 {
@@ -47,14 +50,8 @@ LinhaPlanoCopia copiaTudo(const char* tabela)
 
 LinhaPlanoCopia copiaProdutos()
 {
-    return {Tipo::CopiaProdutos, QStringLiteral("PRODUTO"), {QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("NM_INT_PRODUTO")},
-            {}};
-}
-
-LinhaPlanoCopia comCodigo(LinhaPlanoCopia linha, const char* coluna)
-{
-    linha.codigos << QString::fromLatin1(coluna);
-    return linha;
+    return {Tipo::CopiaProdutos, QStringLiteral("PRODUTO"),
+            {QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("NM_INT_PRODUTO")}, {}};
 }
 
 LinhaPlanoCopia comAndamento(LinhaPlanoCopia linha, int valor)
@@ -112,16 +109,16 @@ std::vector<LinhaPlanoCopia> montaPlano()
                                        "NM_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO"),
         copia("VALORES_DIVER_RETIF", "ID_VUT_MICRO, CD_MOD_RETIF, NM_MOD_INT_RETIF, CD_TIPO_DIVER_RETIF, "
                                      "NM_TIPO_DIVER_RETIF, VL_TOTAL_DIVER_RETIF"),
-        comCodigo(copia("INSUMO_VUT", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST"), "CD_INT_INSUMO"),
-        comAndamento(comCodigo(copia("INSUMO_VUT_IND", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS"), "CD_INT_INSUMO"), 50),
-        comCodigo(copia("ITEM_VUT_MEN", "ID_ITEM_VUT, ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, CD_NCM_PRODUTO, "
+        copia("INSUMO_VUT", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST"),
+        comAndamento(copia("INSUMO_VUT_IND", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS"), 50),
+        copia("ITEM_VUT_MEN", "ID_ITEM_VUT, ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, CD_NCM_PRODUTO, "
                               "NM_UNID_MED_PROD, NM_UNID_MED_EST, IND_MOD_INTERNACAO, QT_PROD_UNID_PROD, "
-                              "QT_PROD_UNID_EST, VL_PROD_UNID_PROD"), "CD_INT_PRODUTO"),
+                              "QT_PROD_UNID_EST, VL_PROD_UNID_PROD"),
         copia("ITEM_VUT_MEN_PI_COM_PPB", "ID_ITEM_VUT, NR_DCRE_DCR, CD_TIPO_COEF_REDUCAO"),
         copia("JUST_DIF_ALIQ_PROD_VUT_MEN",
               "ID_ITEM_VUT, JUST_II_DIF_TEC, ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI"),
-        comCodigo(copia("INSUMO_ITEM_VUT_MEN", "ID_INSUMO_ITEM, NR_ORDEM, ID_ITEM_VUT, CD_INT_INSUMO, NM_INT_INSUMO, "
-                                     "CD_NCM_INSUMO, QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO"), "CD_INT_INSUMO"),
+        copia("INSUMO_ITEM_VUT_MEN", "ID_INSUMO_ITEM, NR_ORDEM, ID_ITEM_VUT, CD_INT_INSUMO, NM_INT_INSUMO, "
+                                     "CD_NCM_INSUMO, QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO"),
         copia("JUST_DIF_ALIQ_INS_VUT_MEN",
               "ID_INSUMO_ITEM, JUST_II_DIF_TEC, ALIQ_II_DIF_TEC, JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI"),
         copia("DESTINO_ITEM_VUT_MEN", "ID_DEST_PRODUTO, ID_ITEM_VUT, CD_LOCAL_DESTINO, QT_PROD_LOC_DEST, "
@@ -140,17 +137,17 @@ std::vector<LinhaPlanoCopia> montaPlano()
         copia("ITEM_DSI_PE_MEN", "ID_ITEM_DSI, ID_DEST_PRODUTO, NR_DSI, NR_DSI_ANTIGA, NR_BEM, QT_PROD_UNID_PROD, "
                                  "QT_PROD_UNID_EST",
               constantesDSI("VL_PROD_UNID_PROD")),
-        comCodigo(copia("ITEM_NFA_INS_MEN", "ID_ITEM_NFA, ID_VUT_MICRO, ID_INSUMO_ITEM, CD_INT_INSUMO, CD_LOCAL_DESTINO, "
+        copia("ITEM_NFA_INS_MEN", "ID_ITEM_NFA, ID_VUT_MICRO, ID_INSUMO_ITEM, CD_INT_INSUMO, CD_LOCAL_DESTINO, "
                                   "NR_NF_AQUIS, NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, DT_EMISS_NF_AQUIS, "
                                   "CD_CFOP_NF_AQUIS, NR_CNPJ_FORNECEDOR, IND_DL_288_67, VL_TOT_PROD_INT, "
-                                  "VL_INSUMO_UNID_EST, VL_INSUMO_UNID_INS, QT_INSUMO_UNID_INS, QT_INSUMO_UNID_EST"), "CD_INT_INSUMO"),
-        comCodigo(copia("ITEM_DSI_INS_MEN", "ID_ITEM_DSI, ID_VUT_MICRO, ID_INSUMO_ITEM, CD_INT_INSUMO, CD_LOCAL_DESTINO, "
+                                  "VL_INSUMO_UNID_EST, VL_INSUMO_UNID_INS, QT_INSUMO_UNID_INS, QT_INSUMO_UNID_EST"),
+        copia("ITEM_DSI_INS_MEN", "ID_ITEM_DSI, ID_VUT_MICRO, ID_INSUMO_ITEM, CD_INT_INSUMO, CD_LOCAL_DESTINO, "
                                   "NR_DSI, NR_DSI_ANTIGA, NR_BEM, QT_INSUMO_UNID_INS, QT_INSUMO_UNID_EST",
-              constantesDSI("VL_PROD_UNID_PROD")), "CD_INT_INSUMO"),
-        comCodigo(copia("ITEM_DI_INS_MEN", "ID_ITEM_DI, ID_VUT_MICRO, CD_INT_INSUMO, NM_INT_INSUMO, CD_LOCAL_DESTINO, "
+              constantesDSI("VL_PROD_UNID_PROD")),
+        copia("ITEM_DI_INS_MEN", "ID_ITEM_DI, ID_VUT_MICRO, CD_INT_INSUMO, NM_INT_INSUMO, CD_LOCAL_DESTINO, "
                                  "ID_INSUMO_ITEM, NR_DI, NR_DI_ANTIGA, NR_ADICAO_DI, NR_ITEM_ADICAO, IND_DL_288_67, "
                                  "QT_INSUMO_UNID_INS, QT_INSUMO_UNID_EST",
-              semSuspensao()), "CD_INT_INSUMO"),
+              semSuspensao()),
         comAndamento(copia("ITEM_IMPORT_288_INS_MEN",
                            "ID_ITEM_IMP_288, ID_ITEM_DI, CD_MOEDA_NEG, VL_INSUMO_UNID_INS, VL_INSUMO_UNID_EST, "
                            "CD_MOEDA_FRETE, VL_FRETE_UNID_INT, VL_FRETE_UNID_EST, CD_MOEDA_SEGURO, "
@@ -160,11 +157,11 @@ std::vector<LinhaPlanoCopia> montaPlano()
                                    "DT_SAIDA_NF_SAIDA, CD_OP_FISCAL, CD_TIPO_DESTINAT, NR_DESTINAT, CD_UF_DESTINO"),
         // Added to the program's own rows: the table has no key, so a code both hold shows twice.
         copia("OPERACAO_FISCAL", "CD_OP_FISCAL, IN_ENTRADA_SAIDA, DESCR_OP_FISCAL"),
-        comCodigo(copia("ITEM_NFS", "ID_ITEM, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, NR_ITEM_NF_SAIDA, CD_INT_PROD, "
-                          "NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO"), "CD_INT_PROD"),
+        copia("ITEM_NFS", "ID_ITEM, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, NR_ITEM_NF_SAIDA, CD_INT_PROD, "
+                          "NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO"),
         copia("ITEM_NFS_PI_SEM_PPB", "ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS, QT_INT_UNID_EST, VL_INT_UNID_EST"),
-        comCodigo(copia("INSUMO_ITEM_NFS", "ID_INSUMO, NR_ORDEM, ID_ITEM, CD_INT_INSUMO, NM_INT_INSUMO, CD_NCM_INSUMO, "
-                                 "QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO"), "CD_INT_INSUMO"),
+        copia("INSUMO_ITEM_NFS", "ID_INSUMO, NR_ORDEM, ID_ITEM, CD_INT_INSUMO, NM_INT_INSUMO, CD_NCM_INSUMO, "
+                                 "QT_INSUMO_POR_PROD, NM_UNID_MED_INSUMO"),
         copia("ITEM_NFA_INS_IND", "ID_ITEM_NFA, ID_INSUMO, NR_NF_AQUIS, NR_SERIE_NF_AQUIS, NR_ITEM_NF_AQUIS, "
                                   "DT_EMISS_NF_AQUIS, CD_CFOP_NF_AQUIS, NR_CNPJ_FORNECEDOR, IND_DL_288_67, "
                                   "IND_OBSOLE_RESIDUO, VL_TOT_PROD_INT, VL_INS_PROD_UNID_EST, VL_INS_PROD_UNID_NFS, "
@@ -429,8 +426,8 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
         // A to Z, as the pages find it; the previous version stored a table file's codes padded
         // to their field, and its table may hold one product under several spellings. Each
         // product becomes one row, its code trimmed: of its spellings the one that sorts first
-        // (capitals before small letters, the bare code before the padded ones), with that row's name.
-        // Then the codes by key, for the rows that name a product to take the table's spelling.
+        // (capitals before small letters, the bare code before the padded ones), with that
+        // row's name. Then the codes by key, for the rows naming a product to take its spelling.
         return {
             Sql(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) "
                                "SELECT TRIM(CD_INT_PRODUTO), NM_INT_PRODUTO FROM ("
@@ -447,12 +444,14 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
         };
     }
 
-    // Named on both sides, never "*": the two files need not order their columns alike.
+    // Named on both sides, never "*": the two files need not order their columns alike. A row
+    // naming a product or an insumo takes the product table's spelling of the code, or the
+    // code trimmed when the table does not hold it.
     const QStringList lidas = m_colunasCopiadas.value(linha.tabela);
     QStringList destino = lidas;
     QStringList origem;
     for (const QString& coluna : lidas) {
-        if (!linha.codigos.contains(coluna, Qt::CaseInsensitive)) {
+        if (!COLUNAS_CODIGO.contains(coluna, Qt::CaseInsensitive)) {
             origem << coluna;
             continue;
         }
@@ -468,9 +467,10 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
         origem << QStringLiteral("?");
         valores << constante.valor;
     }
-    return {Sql(QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (") + destino.join(QStringLiteral(", "))
-                    + QStringLiteral(") SELECT ") + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                    + ANTIGO + QLatin1Char('.') + linha.tabela + QStringLiteral(" AS ANTIGA"),
+    return {Sql(QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (")
+                    + destino.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+                    + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO + QLatin1Char('.')
+                    + linha.tabela + QStringLiteral(" AS ANTIGA"),
                 valores)};
 }
 

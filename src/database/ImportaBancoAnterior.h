@@ -12,7 +12,7 @@ namespace vut {
 
 // One statement of the copy, in the order they run.
 struct LinhaPlanoCopia {
-    // CopiaProdutos: the product table, one row per code (see ImportaBancoAnterior.cpp).
+    // CopiaProdutos: the product table, one row per product (see ImportaBancoAnterior.cpp).
     enum class Tipo { Esvazia, Copia, CopiaProdutos };
     struct Constante {
         QString coluna;
@@ -26,9 +26,6 @@ struct LinhaPlanoCopia {
     QStringList colunas;
     // Copia: columns the old table lacks, filled with these values.
     QList<Constante> constantes;
-    // Copia: of the columns read, those naming a product or an insumo; each is stored as the
-    // product table spells that code, or trimmed when the table does not hold it.
-    QStringList codigos{};
     // The progress bar's value once this statement has run; negative: left as it is.
     int andamento = -1;
 };

@@ -280,8 +280,8 @@ private slots:
         QTest::newRow("itens preenchidos") << QStringList{"P2|Dois"} << p2 << QStringList{"P2|Dois"} << "P2";
         QTest::newRow("itens em minúsculas") << QStringList{"AB|Maiúsculas"} << "ab" << QStringList{"AB|Maiúsculas"}
                                              << "AB";
-        QTest::newRow("tabela em minúsculas") << QStringList{"ab|Minúsculas"} << "AB " << QStringList{"ab|Minúsculas"}
-                                              << "ab";
+        QTest::newRow("tabela em minúsculas")
+            << QStringList{"ab|Minúsculas"} << "AB " << QStringList{"ab|Minúsculas"} << "ab";
         // Twins become the spelling that sorts first, capitals before small letters and the bare
         // code before the padded one, with that row's name.
         QTest::newRow("gêmeos de caixa") << QStringList{"ab|Minúsculas", "AB|Maiúsculas", "Ab|Mista"} << "ab"
@@ -293,8 +293,8 @@ private slots:
             << QStringList{"AB|Maiúsculas", "P1|Um"} << "AB";
         QTest::newRow("fora da tabela") << QStringList{"AB|Maiúsculas"} << " zz  " << QStringList{"AB|Maiúsculas"}
                                         << "zz";
-        QTest::newRow("branco dentro do código") << QStringList{"A B|Com branco"} << "a b " << QStringList{"A B|Com branco"}
-                                                 << "A B";
+        QTest::newRow("branco dentro do código")
+            << QStringList{"A B|Com branco"} << "a b " << QStringList{"A B|Com branco"} << "A B";
         QTest::newRow("Ç não é ç") << QStringList{"Ç1|Maiúscula"} << "ç1" << QStringList{"Ç1|Maiúscula"} << "ç1";
     }
     void codigosDeProduto()
