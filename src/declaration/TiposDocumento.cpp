@@ -2,9 +2,12 @@
 
 #include "core/frmVUTKOR.h"
 #include "fieldrules/Convencoes.h"
+#include "platform/FocoVisivel.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace vut {
@@ -105,6 +108,7 @@ void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares,
             e->setVisible(e == entrada);
             c->setVisible(e == entrada);
         }
+        MostraInicioDaEntrada(entrada);
         return;
     }
     // Shown first, hidden after, so the sub-page never shows an empty place between the two.
@@ -118,6 +122,21 @@ void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares,
             e->setVisible(false);
             c->setVisible(false);
         }
+    MostraInicioDaEntrada(entrada);
+}
+
+void MostraInicioDaEntrada(const QWidget* entrada)
+{
+    // The entry shown is the first thing in the part of the sub-page that scrolls beneath the
+    // kinds: that part goes back to its start, or the new entry would open where the clerk
+    // left the last kind's list (at its end, at a larger text), its title and first fields
+    // above the view.
+    const QList<QScrollArea*> rolagens = entrada ? plat::RolagensEmVolta(entrada) : QList<QScrollArea*>{};
+    if (rolagens.isEmpty())
+        return;
+    QScrollArea* corpo = rolagens.constFirst();
+    corpo->verticalScrollBar()->setValue(corpo->verticalScrollBar()->minimum());
+    corpo->horizontalScrollBar()->setValue(corpo->horizontalScrollBar()->minimum());
 }
 
 } // namespace vut

@@ -76,7 +76,13 @@ bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<Escol
 // The kinds' frames, entry and grid, DI DSI NF: shows the pair whose entry frame is `entrada`
 // (none for null) and hides the others'; the shown pair first, or, `naOrdem`, each pair in
 // the order given.
+// A kind's entry just shown (none for null) is brought into view from its title and first row
+// (MostraInicioDaEntrada).
 void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada,
                       bool naOrdem = false);
+
+// The part of a documents sub-page that scrolls beneath the kinds back at its start, where the
+// chosen kind's entry `entrada` begins.
+void MostraInicioDaEntrada(const QWidget* entrada);
 
 } // namespace vut

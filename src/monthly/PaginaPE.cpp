@@ -890,6 +890,8 @@ void PaginaPE::escolheTipo(plat::BotaoOpcao* opcao)
     const ProcedimentosTipo* tipo = m_tipos->escolhido();
     if (!tipo || tipo->opcao != opcao)
         return;
+    // The clerk chose on the option (pressed, or moved to with the keys).
+    const bool naOpcao = opcao->hasFocus();
     tipo->limpa();
     mostraBotoesDocumento(true);
     const std::pair<plat::BotaoOpcao*, std::pair<QGroupBox*, plat::Grade*>> frames[] = {
@@ -907,6 +909,17 @@ void PaginaPE::escolheTipo(plat::BotaoOpcao* opcao)
             }
         }
     tipo->carrega();
+    // The reload makes the grid's first row current, and loading a row gives the grid the
+    // focus, as a click on the row does. The clerk who chose a kind goes on from the kinds
+    // (an arrow to the next, Tab into the entry): the focus stays with him, and the entry,
+    // shown from its start, is not scrolled away for a list below it, out of view at a larger
+    // text.
+    if (naOpcao && grade->hasFocus()) {
+        opcao->setFocus(Qt::OtherFocusReason);
+        MostraInicioDaEntrada(grade == grdConsultaDI_tabProdutoEstrangeiro    ? fraDI_tabProdutoEstrangeiro
+                              : grade == grdConsultaDSI_tabProdutoEstrangeiro ? fraDSI_tabProdutoEstrangeiro
+                                                                             : fraNFA_tabProdutoEstrangeiro);
+    }
     // The grid never reports row -1 (row 0 stands for no data row), so it keeps the window
     // background.
     QPalette p = grade->palette();

@@ -70,6 +70,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -811,6 +813,64 @@ struct Aberta {
 const Aberta DECLARACOES[] = {{vut::frmCodVUTmensalNovo, QStringLiteral("00012/09"), vut::enmAbrirMensal},
                               {vut::frmCodVUTindividualNovo, QStringLiteral("00345/11"), vut::enmAbrirIndividual}};
 
+// What the clerk would find out of view of his choices on a documents sub-page: one of the kinds'
+// `opcoes` not whole, the first of `listas` (the product, item or insumo) not whole, another
+// (the destination) not seen from its start at its whole height; each named after `onde`.
+QStringList EscolhasForaDaVista(QWidget* janela, const QList<plat::BotaoOpcao*>& opcoes,
+                                const QList<plat::Lista*>& listas, const QString& onde)
+{
+    QStringList falhas;
+    const auto inteiro = [&](const QWidget* w) { return Visivel(w, janela) == QRect(w->mapTo(janela, QPoint(0, 0)), w->size()); };
+    for (const plat::BotaoOpcao* o : opcoes)
+        if (!inteiro(o))
+            falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, o->objectName());
+    for (const plat::Lista* lista : listas) {
+        // Whole, or cut by the right edge only: its text's start and its whole height seen.
+        const QRect visto = Visivel(lista, janela);
+        const QRect todo(lista->mapTo(janela, QPoint(0, 0)), lista->size());
+        if (lista == listas.constFirst() ? visto != todo
+                                          : visto.isEmpty() || visto.left() != todo.left() || visto.height() != todo.height())
+            falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, lista->objectName());
+    }
+    return falhas;
+}
+
+// The room the focus watcher leaves, where the view has it, beyond a control it brings into view.
+constexpr int MARGEM_DO_FOCO = 50;
+
+// The part of a kind's entry frame that says which entry it is and what the clerk types first:
+// from the frame's top (its title) down to the bottom of its topmost row of fields, options and
+// boxes, and across to the right of that row's last control or caption, in the frame's
+// coordinates. Empty when the frame shows no such control.
+QRect PrimeiraLinhaDaEntrada(const QWidget* entrada)
+{
+    const auto recebe = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w)
+               || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    };
+    QList<QRect> campos;
+    QList<QRect> outros;
+    for (const QWidget* w : entrada->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(entrada) || ParteDeOutro(w) || !Controle(w))
+            continue;
+        (recebe(w) ? campos : outros) << QRect(w->mapTo(entrada, QPoint(0, 0)), w->size());
+    }
+    if (campos.isEmpty())
+        return {};
+    const QRect primeiro = *std::min_element(campos.cbegin(), campos.cend(),
+                                             [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    // The row: every control that starts before the topmost one ends, and the captions above
+    // or beside them.
+    QRect linha = primeiro;
+    for (const QRect& r : std::as_const(campos))
+        if (r.top() <= primeiro.bottom())
+            linha |= r;
+    for (const QRect& r : std::as_const(outros))
+        if (r.bottom() <= linha.bottom())
+            linha |= r;
+    return QRect(QPoint(0, 0), linha.bottomRight());
+}
+
 // What a clerk would find wrong with the assistant as it is shown now, in the main window's
 // working area `area`: the window beyond it, one of `botoes` not whole in view, and in the list
 // a column narrower than its cells, one that no position of the grid's own bar shows whole,
@@ -929,6 +989,61 @@ class TesteTela1024 : public QObject {
     };
     QHash<int, Medida12> m_a12;
 
+    // What the rows of entradaDoTipoAVista share: the program, the window the last row used and
+    // the font size it was built in, the table's last row, and the font before the rows.
+    struct Linhas {
+        std::unique_ptr<Programa1024> programa;
+        vut::JanelaDeclaracao* janela = nullptr;
+        int codigo = 0;
+        int tamanho = 0;
+        std::optional<QByteArray> ultima;
+        QFont fonte;
+    } m_linhas;
+
+    // The window `mensal` built at `tamanho` px: the last row's where it is the same, else the
+    // last one closed and this one opened after the font changed.
+    vut::JanelaDeclaracao* janelaDasLinhas(int tamanho, bool mensal)
+    {
+        const Aberta& d = DECLARACOES[mensal ? 0 : 1];
+        if (m_linhas.janela && m_linhas.codigo == d.codigo && m_linhas.tamanho == tamanho
+            && vut::Formulario(d.codigo) == m_linhas.janela)
+            return m_linhas.janela;
+        if (!m_linhas.programa) {
+            m_linhas.fonte = QApplication::font();
+            m_linhas.programa = std::make_unique<Programa1024>();
+        }
+        fechaAJanelaDasLinhas();
+        QFont fonte = m_linhas.fonte;
+        fonte.setPixelSize(tamanho);
+        QApplication::setFont(fonte);
+        m_linhas.janela = m_linhas.programa->abre(d.codigo, d.id, d.modo);
+        m_linhas.codigo = d.codigo;
+        m_linhas.tamanho = tamanho;
+        return m_linhas.janela;
+    }
+
+    void fechaAJanelaDasLinhas()
+    {
+        if (!m_linhas.programa || !m_linhas.janela || !vut::Formulario(m_linhas.codigo))
+            return;
+        teste::ProgramaDourado& p = *m_linhas.programa;
+        p.mensagens.responde(plat::Resposta::Nao);
+        p.principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+        Processa();
+        p.mensagens.esqueceRespostas();
+        m_linhas.janela = nullptr;
+    }
+
+    void soltaAsLinhas()
+    {
+        if (!m_linhas.programa)
+            return;
+        fechaAJanelaDasLinhas();
+        m_linhas.programa.reset();
+        m_linhas.janela = nullptr;
+        QApplication::setFont(m_linhas.fonte);
+    }
+
     // A documents sub-page whose kind the clerk chooses: the declaration's page and its tabs,
     // the sub-page, the lists of what the documents belong to, in the order they are chosen,
     // and the suffix of its options' names.
@@ -956,42 +1071,89 @@ class TesteTela1024 : public QObject {
 
     // The steps of escolhaDoTipoMantemAsEscolhas on the opened window, what the clerk would
     // find out of view added to `falhas`.
-    void escolheOsTipos(vut::JanelaDeclaracao* janela, const PaginaDosTipos& pagina, const QString& caso, QStringList& falhas)
-    {
-        auto* internas = qobject_cast<plat::Abas*>(teste::Controle(janela, pagina.abas));
-        QVERIFY2(internas, qPrintable(caso));
+    // A documents sub-page's controls found in the opened window, and the sub-page entered
+    // afresh as the clerk enters it.
+    struct SubPaginaDosTipos {
+        SubPaginaDosTipos(vut::JanelaDeclaracao* j, PaginaDosTipos p) : janela(j), pagina(std::move(p)) {}
+
+        vut::JanelaDeclaracao* janela;
+        PaginaDosTipos pagina;
+        plat::Abas* internas = nullptr;
         QList<plat::Lista*> listas;
-        for (const QString& nome : pagina.listas) {
-            listas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
-            QVERIFY2(listas.constLast(), qPrintable(nome));
-        }
         QList<plat::BotaoOpcao*> opcoes;
         QList<QWidget*> entradas; // each option's entry frame
-        for (const char* tipo : {"DI", "DSI", "NFA"}) {
-            const QString nome = QStringLiteral("opt%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
-            opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, nome));
-            QVERIFY2(opcoes.constLast(), qPrintable(nome));
-            const QString quadro = QStringLiteral("fra%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
-            entradas << teste::Controle(janela, quadro);
-            QVERIFY2(entradas.constLast(), qPrintable(quadro));
+        QList<plat::Grade*> grades; // each option's list
+
+        // Null where a control is missing, named in `falta`.
+        bool acha(QString& falta)
+        {
+            internas = qobject_cast<plat::Abas*>(teste::Controle(janela, pagina.abas));
+            if (!internas)
+                falta = pagina.abas;
+            for (const QString& nome : pagina.listas) {
+                listas << qobject_cast<plat::Lista*>(teste::Controle(janela, nome));
+                if (!listas.constLast())
+                    falta = nome;
+            }
+            for (const char* tipo : {"DI", "DSI", "NFA"}) {
+                const QString nome = QStringLiteral("opt%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
+                opcoes << qobject_cast<plat::BotaoOpcao*>(teste::Controle(janela, nome));
+                if (!opcoes.constLast())
+                    falta = nome;
+                const QString quadro = QStringLiteral("fra%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
+                entradas << teste::Controle(janela, quadro);
+                if (!entradas.constLast())
+                    falta = quadro;
+                const QString grade = QStringLiteral("grdConsulta%1_%2").arg(QLatin1String(tipo), pagina.sufixo);
+                grades << qobject_cast<plat::Grade*>(teste::Controle(janela, grade));
+                if (!grades.constLast())
+                    falta = grade;
+            }
+            return falta.isEmpty();
         }
+
         // The sub-page entered afresh, what its documents belong to chosen: no kind yet.
-        const auto entra = [&] {
+        bool entra() const
+        {
             teste::ClicaAba(janela->tabDeclaracao, pagina.pagina);
             Processa();
             for (int subPagina : {0, pagina.subPagina}) {
                 teste::ClicaAba(internas, subPagina);
                 Processa();
             }
-            for (plat::Lista* lista : std::as_const(listas)) {
+            for (plat::Lista* lista : listas) {
                 if (lista->listCount() == 0)
                     return false;
                 lista->setListIndex(0);
                 Processa();
             }
             return std::none_of(opcoes.cbegin(), opcoes.cend(), [](const plat::BotaoOpcao* o) { return o->value(); });
-        };
-        const auto inteiro = [&](const QWidget* w) { return Visivel(w, janela) == QRect(w->mapTo(janela, QPoint(0, 0)), w->size()); };
+        }
+
+        // Tab from the last list, and on past any field between it and the options, to the
+        // group's stop (the option chosen, or the first); `passo` after each Tab. Whether it
+        // landed on an option.
+        bool tabParaOsTipos(const std::function<void(bool)>& passo) const
+        {
+            listas.constLast()->setFocus(Qt::TabFocusReason);
+            Processa();
+            for (int tabs = 0; tabs < 3 && !opcoes.contains(QApplication::focusWidget()); ++tabs) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                passo(opcoes.contains(QApplication::focusWidget()));
+            }
+            return opcoes.contains(QApplication::focusWidget());
+        }
+    };
+
+    void escolheOsTipos(vut::JanelaDeclaracao* janela, const PaginaDosTipos& pagina, const QString& caso, QStringList& falhas)
+    {
+        SubPaginaDosTipos sub{janela, pagina};
+        QString falta;
+        QVERIFY2(sub.acha(falta), qPrintable(caso + QStringLiteral(": ") + falta));
+        const QList<plat::BotaoOpcao*>& opcoes = sub.opcoes;
+        const QList<plat::Lista*>& listas = sub.listas;
+        const QList<QWidget*>& entradas = sub.entradas;
+        const auto entra = [&] { return sub.entra(); };
         // `comOpcoes` false on a field the clerk passes on his way to the options: it is
         // shown, and the options may wait for the next Tab.
         const auto confere = [&](const QString& passo, bool comOpcoes = true) {
@@ -999,17 +1161,7 @@ class TesteTela1024 : public QObject {
             const QString onde =
                 QStringLiteral("%1, %2: foco em %3").arg(caso, passo, teste::NomeDoControle(QApplication::focusWidget()));
             teste::Captura(janela->subJanela(), caso + QStringLiteral(" ") + passo);
-            for (const plat::BotaoOpcao* o : std::as_const(opcoes))
-                if (comOpcoes && !inteiro(o))
-                    falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, o->objectName());
-            for (const plat::Lista* lista : std::as_const(listas)) {
-                // Whole, or cut by the right edge only: its text's start and its whole height seen.
-                const QRect visto = Visivel(lista, janela);
-                const QRect todo(lista->mapTo(janela, QPoint(0, 0)), lista->size());
-                if (lista == listas.constFirst() ? visto != todo
-                                                  : visto.isEmpty() || visto.left() != todo.left() || visto.height() != todo.height())
-                    falhas << QStringLiteral("%1: %2 fora da vista").arg(onde, lista->objectName());
-            }
+            falhas << EscolhasForaDaVista(janela, comOpcoes ? opcoes : QList<plat::BotaoOpcao*>{}, listas, onde);
             // The focus whole in view, or from its start where it is larger than the view.
             QWidget* foco = QApplication::focusWidget();
             if (!foco || !janela->isAncestorOf(foco) || !foco->isVisible()) {
@@ -1039,13 +1191,7 @@ class TesteTela1024 : public QObject {
             plat::BotaoOpcao* o = opcoes.at(k);
             // Tab from the last list, and on past any field between it and the options, lands
             // on the group's stop: the option chosen, or the first.
-            plat::Lista* ultima = listas.constLast();
-            ultima->setFocus(Qt::TabFocusReason);
-            Processa();
-            for (int tabs = 0; tabs < 3 && !opcoes.contains(QApplication::focusWidget()); ++tabs) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                confere(QStringLiteral("Tab para %1").arg(o->text()), opcoes.contains(QApplication::focusWidget()));
-            }
+            sub.tabParaOsTipos([&](bool naOpcao) { confere(QStringLiteral("Tab para %1").arg(o->text()), naOpcao); });
             plat::BotaoOpcao* parada = opcoes.at(std::max(0, k - 1));
             QVERIFY2(QApplication::focusWidget() == parada, qPrintable(caso));
             const QString passo = QStringLiteral("%1 para %2").arg(QLatin1String(k == 0 ? "espaço" : "seta"), o->text());
@@ -1066,6 +1212,8 @@ class TesteTela1024 : public QObject {
     }
 
 private slots:
+    void cleanupTestCase() { soltaAsLinhas(); }
+
     void cabeNaTela()
     {
         const QRect livre = QGuiApplication::primaryScreen()->availableGeometry();
@@ -1577,6 +1725,125 @@ private slots:
                 p.mensagens.esqueceRespostas();
                 QVERIFY2(!vut::Formulario(codigo), qPrintable(caso));
             }
+        for (const QString& f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
+    }
+
+    // The documents sub-pages of the foreign products and of the PI sem PPB insumos, both
+    // windows, at 12, 16 and 22 px, at the size the window opens with and maximized. Entered
+    // afresh, the clerk chooses DI, DSI and NF in turn: by clicks, each after the last kind's
+    // list was read to its end, and DI again after NF's; or by keys, Tab to the options, Space
+    // on DI, then Tab back to the chosen kind and the arrow on to the next. After each choice
+    // the kinds, the product, item or insumo and the destination are in view as
+    // escolhaDoTipoMantemAsEscolhas wants them, and so is the chosen kind's entry from its
+    // title through its first row of fields, the row the clerk types next; the part beneath
+    // the kinds is high enough for that row, and for the list's titles and first row. The
+    // rows share one program, and a window while their size and window stay the same.
+    void entradaDoTipoAVista_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("maximizada");
+        QTest::addColumn<bool>("insumo");
+        QTest::addColumn<bool>("tecla");
+        for (int tamanho : {12, 16, 22})
+            for (bool mensal : {true, false})
+                for (bool maximizada : {false, true})
+                    for (bool insumo : {false, true})
+                        for (bool tecla : {false, true})
+                            QTest::addRow("%d px %s%s %s %s", tamanho, mensal ? "mensal" : "individual",
+                                          maximizada ? " maximizada" : "", insumo ? "PI sem PPB" : "PE",
+                                          tecla ? "teclas" : "cliques")
+                                << tamanho << mensal << maximizada << insumo << tecla;
+        m_linhas.ultima = QByteArrayLiteral("22 px individual maximizada PI sem PPB teclas");
+    }
+
+    void entradaDoTipoAVista()
+    {
+        QFETCH(int, tamanho);
+        QFETCH(bool, mensal);
+        QFETCH(bool, maximizada);
+        QFETCH(bool, insumo);
+        QFETCH(bool, tecla);
+        // The program goes with the table's last row, whatever its end, before any other test
+        // starts one of its own.
+        const auto solta = qScopeGuard([this] {
+            if (!m_linhas.ultima || *m_linhas.ultima == QTest::currentDataTag())
+                soltaAsLinhas();
+        });
+        vut::JanelaDeclaracao* janela = janelaDasLinhas(tamanho, mensal);
+        QVERIFY(janela);
+        QMdiSubWindow* subJanela = janela->subJanela();
+        if (subJanela->isMaximized() != maximizada) {
+            if (maximizada)
+                subJanela->showMaximized();
+            else
+                subJanela->showNormal();
+            Processa();
+        }
+        SubPaginaDosTipos sub{janela, PaginaDosTiposDe(mensal, insumo)};
+        QString falta;
+        QVERIFY2(sub.acha(falta), qPrintable(falta));
+        QStringList falhas;
+        // After the choice of kind `tipo` in `passo`.
+        const auto confere = [&](int tipo, const QString& passo) {
+            Processa();
+            QWidget* entrada = sub.entradas.at(tipo);
+            QVERIFY2(sub.opcoes.at(tipo)->value(), qPrintable(passo));
+            teste::Captura(subJanela, passo);
+            falhas << EscolhasForaDaVista(janela, sub.opcoes, sub.listas, passo);
+            const QRect linha = PrimeiraLinhaDaEntrada(entrada);
+            const QRect vista = Visivel(entrada, janela);
+            QRect devida = linha.translated(entrada->mapTo(janela, QPoint(0, 0)));
+            QScrollArea* corpo = plat::RolagensEmVolta(entrada).value(0);
+            QVERIFY2(corpo, qPrintable(passo));
+            // A field of the entry that took the focus (one the loaded row's check refused)
+            // decides how far the page goes sideways: the row is judged from top to bottom,
+            // where the view holds it with the field and the room the watcher leaves below.
+            if (QWidget* foco = QApplication::focusWidget(); entrada->isAncestorOf(foco)) {
+                devida = QRect(vista.left(), devida.top(), vista.width(), devida.height());
+                if (foco->mapTo(entrada, QPoint(0, foco->height())).y() + MARGEM_DO_FOCO > corpo->viewport()->height())
+                    devida = {};
+            }
+            if (!entrada->isVisible() || linha.isEmpty() || (!devida.isNull() && !vista.contains(devida)))
+                falhas << QStringLiteral("%1: de %2 à vista %3 de %4x%5 px a %6,%7 no quadro")
+                              .arg(passo, entrada->objectName())
+                              .arg((vista & devida).height())
+                              .arg(linha.width())
+                              .arg(linha.height())
+                              .arg(vista.x() - devida.x())
+                              .arg(vista.y() - devida.y());
+            // The list's frame title, its column titles and first row.
+            const plat::Grade* grade = sub.grades.at(tipo);
+            const int lista = grade->y() + grade->horizontalHeader()->height() + grade->verticalHeader()->defaultSectionSize();
+            if (std::max(linha.height(), lista) > corpo->viewport()->height())
+                falhas << QStringLiteral("%1: %2 px sob os tipos, a primeira linha pede %3 px, a lista %4 px")
+                              .arg(passo)
+                              .arg(corpo->viewport()->height())
+                              .arg(linha.height())
+                              .arg(lista);
+        };
+        const char* const nomes[] = {"DI", "DSI", "NF"};
+
+        QVERIFY(sub.entra());
+        if (tecla) {
+            for (int tipo = 0; tipo < 3; ++tipo) {
+                QVERIFY(sub.tabParaOsTipos([](bool) {}));
+                QCOMPARE(QApplication::focusWidget(), sub.opcoes.at(std::max(0, tipo - 1)));
+                QTest::keyClick(QApplication::focusWidget(), tipo == 0 ? Qt::Key_Space : Qt::Key_Right);
+                confere(tipo, QStringLiteral("%1 por tecla").arg(QLatin1String(nomes[tipo])));
+            }
+        } else {
+            for (int tipo : {0, 1, 2, 0}) {
+                QTest::mouseClick(sub.opcoes.at(tipo), Qt::LeftButton, {}, QPoint(4, sub.opcoes.at(tipo)->height() / 2));
+                confere(tipo, QStringLiteral("%1 por clique").arg(QLatin1String(nomes[tipo])));
+                // The kind's list read to its end before the next choice.
+                for (QScrollArea* rolagem : plat::RolagensEmVolta(sub.entradas.at(tipo)))
+                    rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+                Processa();
+            }
+        }
         for (const QString& f : std::as_const(falhas))
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
