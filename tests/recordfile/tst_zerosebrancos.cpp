@@ -8,6 +8,8 @@
 //   unchanged Alterar, a quantity change and an include at another destination (another item of
 //   the invoice) are accepted and keep the rates, and the declaration, saved, is written again
 //   the same way after its own read-back;
+// - a justification typed with blanks around it: stored without them, as the file brings it back,
+//   so the declaration read back is written as the first file;
 // - a DCR's reduction coefficient of 0 (both windows) and a monthly obsolete DI's total of 0:
 //   they read back as 0, and the row's unchanged Alterar is accepted;
 // - an individual declaration whose CFOP or exit date was left blank: it reads back blank, the
@@ -92,6 +94,9 @@ QString comZero(const QString& quem) { return quem + QStringLiteral("|0,00|") + 
 struct Janelas : Programa {
     JanelaDeclaracao* janela = nullptr;
     QStringList falhas;
+    // The justifications the rates are typed with.
+    QString justificativaII = JUST_II;
+    QString justificativaIPI = JUST_IPI;
 
     Janelas() { RegistraJanelaMensal(); }
     ~Janelas() override
@@ -223,8 +228,8 @@ struct Janelas : Programa {
         teste::Digita(pe->mskPE[1], QStringLiteral("4"));
         teste::Escolhe(pe->cboLocalPE, teste::AMAZONIA);
         teste::Digita(pe->mskPE[2], QStringLiteral("4"));
-        marcaZero(pe->chk_Aliquota_tabPE, pe->mskPE[3], pe->txtJustifLegalAliqIIPE, JUST_II);
-        marcaZero(pe->chk_Aliquota_tabP, pe->mskPE[4], pe->txtJustifLegalAliqIPIPE, JUST_IPI);
+        marcaZero(pe->chk_Aliquota_tabPE, pe->mskPE[3], pe->txtJustifLegalAliqIIPE, justificativaII);
+        marcaZero(pe->chk_Aliquota_tabP, pe->mskPE[4], pe->txtJustifLegalAliqIPIPE, justificativaIPI);
         pressiona(pe->cmdIncluir_tabProdutoEstrangeiro_CCI, QStringLiteral("Incluir produto PE"));
 
         PaginaPIsemPPB* s = j->paginaPIsemPPB;
@@ -242,8 +247,9 @@ struct Janelas : Programa {
         teste::Digita(s->txtCodInsPIsemPPB, QStringLiteral("I1"));
         teste::Escolhe(s->cboUnidadeInsumo, QStringLiteral("UNIDADE"));
         teste::Digita(s->mskPIsemPPB[4], QStringLiteral("2"));
-        marcaZero(s->chk_Aliquota_tabPIsemPPB, s->mskPIsemPPB[5], s->txtJustifLegalAliqIIPIsemPPB, JUST_II);
-        marcaZero(s->chk_Aliquota_tabPIsemPPBTIPI, s->mskPIsemPPB[6], s->txtJustifLegalAliqIPIPIsemPPB, JUST_IPI);
+        marcaZero(s->chk_Aliquota_tabPIsemPPB, s->mskPIsemPPB[5], s->txtJustifLegalAliqIIPIsemPPB, justificativaII);
+        marcaZero(s->chk_Aliquota_tabPIsemPPBTIPI, s->mskPIsemPPB[6], s->txtJustifLegalAliqIPIPIsemPPB,
+                  justificativaIPI);
         pressiona(s->cmdIncluirInsumo, QStringLiteral("Incluir insumo"));
     }
 
@@ -425,8 +431,10 @@ struct Janelas : Programa {
         teste::Digita(pe->mskProdutoEstrangeiroNFS[1], QStringLiteral("12"));
         teste::Digita(pe->mskProdutoEstrangeiroNFS[2], QStringLiteral("1234,5"));
         teste::Digita(pe->mskProdutoEstrangeiroNFS[3], QStringLiteral("8,5"));
-        marcaZero(pe->chk_AliquotaTEC_tabPE, pe->mskProdutoEstrangeiroNFS[6], pe->txtProdutoEstrangeiroNFS[4], JUST_II);
-        marcaZero(pe->chk_AliquotaTIPI_tabPE, pe->mskProdutoEstrangeiroNFS[7], pe->txtProdutoEstrangeiroNFS[5], JUST_IPI);
+        marcaZero(pe->chk_AliquotaTEC_tabPE, pe->mskProdutoEstrangeiroNFS[6], pe->txtProdutoEstrangeiroNFS[4],
+                  justificativaII);
+        marcaZero(pe->chk_AliquotaTIPI_tabPE, pe->mskProdutoEstrangeiroNFS[7], pe->txtProdutoEstrangeiroNFS[5],
+                  justificativaIPI);
         pressiona(pe->cmdIncluir_tabProdutoEstrangeiro, QStringLiteral("Incluir item PE"));
 
         PaginaPIsemPPBIndividual* s = j->paginaPIsemPPB;
@@ -445,8 +453,8 @@ struct Janelas : Programa {
         teste::Digita(s->mskPIsemPPBNFS[5], QStringLiteral("87654321"));
         teste::Escolhe(s->cboUnidadeInsumo, QStringLiteral("UNIDADE"));
         teste::Digita(s->mskPIsemPPBNFS[6], QStringLiteral("2,5"));
-        marcaZero(s->chk_AliquotaTEC_tabPIsemPPB, s->mskPIsemPPBNFS[7], s->txtPIsemPPBNFS[8], JUST_II);
-        marcaZero(s->chk_AliquotaTIPI_tabPIsemPPB, s->mskPIsemPPBNFS[8], s->txtPIsemPPBNFS[9], JUST_IPI);
+        marcaZero(s->chk_AliquotaTEC_tabPIsemPPB, s->mskPIsemPPBNFS[7], s->txtPIsemPPBNFS[8], justificativaII);
+        marcaZero(s->chk_AliquotaTIPI_tabPIsemPPB, s->mskPIsemPPBNFS[8], s->txtPIsemPPBNFS[9], justificativaIPI);
         pressiona(s->cmdIncluirInsumo, QStringLiteral("Incluir insumo"));
     }
 
@@ -569,6 +577,49 @@ private slots:
             for (const QString& l : aliquotas(id, mensal))
                 QVERIFY2(l.endsWith(comZero(QString())), qPrintable(l));
         }
+    }
+
+    // A rate's justification typed with blanks around it, on every page that has rates (the
+    // monthly PE product and PI sem PPB insumo, the individual PE item and PI sem PPB insumo, II
+    // and IPI each): the window stores it without them, as the file brings it back, so the
+    // declaration read back is written as the first file.
+    void justificativasComBrancos_data()
+    {
+        CasosPorJanelaEOperacao();
+    }
+    void justificativasComBrancos()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, backup);
+        QTemporaryDir pasta;
+        const QStringList guardadas = mensal ? QStringList{comZero(QStringLiteral("insumo I1 de AB")),
+                                                           comZero(QStringLiteral("produto P2"))}
+                                             : QStringList{comZero(QStringLiteral("insumo I1 de 2")),
+                                                           comZero(QStringLiteral("item 1"))};
+        QString primeira;
+        {
+            Janelas p;
+            p.justificativaII = QStringLiteral("  ") + JUST_II + QStringLiteral("  ");
+            p.justificativaIPI = QStringLiteral(" ") + JUST_IPI + QStringLiteral("   ");
+            const QString cnpj = CnpjDoCaso(9);
+            QVERIFY(p.novaDeclaracao(mensal));
+            if (mensal)
+                p.digitaMensal(cnpj);
+            else
+                p.digitaIndividual(cnpj);
+            const Montagem m = p.salvaEFecha(false, cnpj);
+            QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(u'\n') + p.falhas.join(u'\n')));
+            QCOMPARE(aliquotas(m.id, mensal), guardadas);
+            primeira = p.grava(m.id, backup, pasta.filePath(QStringLiteral("primeira")));
+            QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        }
+        Janelas p;
+        const QString id = p.le(primeira, backup);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QCOMPARE(aliquotas(id, mensal), guardadas);
+        const QString segunda = p.grava(id, backup, pasta.filePath(QStringLiteral("segunda")));
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        QCOMPARE(teste::ConteudoArquivo(segunda), teste::ConteudoArquivo(primeira));
     }
 
     // A value the window takes as 0 where it refuses it empty, typed, written, read back: it
