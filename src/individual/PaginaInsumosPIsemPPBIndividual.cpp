@@ -417,6 +417,8 @@ bool PaginaPIsemPPBIndividual::ValidaDadosInsPIsemPPB()
         return falha(cboUnidadeInsumo, msg::UNIDADE_INSUMO_VAZIA_PISI);
     if (mskPIsemPPBNFS[6]->texto().isEmpty())
         return falha(mskPIsemPPBNFS[6], msg::QUANTIDADE_VAZIA_PISI);
+    if (m_matrizPIsemPPB.RecusaZero(6))
+        return false;
     const struct {
         plat::CaixaMarcacao* caixa;
         plat::CampoMascarado* aliquota;

@@ -1,5 +1,6 @@
 #include "monthly/InsumosPIsemPPB.h"
 
+#include "fieldrules/CampoTextoLivre.h"
 #include "monthly/ItensPE.h"
 #include "monthly/ItensPIsemPPB.h"
 
@@ -90,16 +91,18 @@ Sql SqlInsereJustificativaInsumoPIsemPPB(const QString& idInsumo, const InsumoPI
 {
     return Sql(QStringLiteral("Insert into just_dif_aliq_ins_vut_men ( id_insumo_item, aliq_ii_dif_tec, "
                               "just_ii_dif_tec, aliq_ipi_dif_tipi, just_ipi_dif_tipi) Values ( ?, ?, ?, ?, ? )"),
-               {chave(idInsumo), AliquotaArmazenadaPE(insumo.aliquotaII), texto(insumo.justificativaII),
-                AliquotaArmazenadaPE(insumo.aliquotaIPI), texto(insumo.justificativaIPI)});
+               {chave(idInsumo), AliquotaArmazenadaPE(insumo.aliquotaII),
+                CampoTextoLivre::Guardado(insumo.justificativaII), AliquotaArmazenadaPE(insumo.aliquotaIPI),
+                CampoTextoLivre::Guardado(insumo.justificativaIPI)});
 }
 
 Sql SqlAlteraJustificativaInsumoPIsemPPB(const QString& idInsumo, const InsumoPIsemPPB& insumo)
 {
     return Sql(QStringLiteral("Update just_dif_aliq_ins_vut_men set aliq_ii_dif_tec = ?, just_ii_dif_tec = ?, "
                               "aliq_ipi_dif_tipi = ?, just_ipi_dif_tipi = ? Where id_insumo_item = ?"),
-               {AliquotaArmazenadaPE(insumo.aliquotaII), texto(insumo.justificativaII),
-                AliquotaArmazenadaPE(insumo.aliquotaIPI), texto(insumo.justificativaIPI), chave(idInsumo)});
+               {AliquotaArmazenadaPE(insumo.aliquotaII), CampoTextoLivre::Guardado(insumo.justificativaII),
+                AliquotaArmazenadaPE(insumo.aliquotaIPI), CampoTextoLivre::Guardado(insumo.justificativaIPI),
+                chave(idInsumo)});
 }
 
 Sql SqlExcluiJustificativaInsumoPIsemPPB(const QString& idInsumo)

@@ -500,7 +500,8 @@ bool PaginaPIcomPPB::ValidaDadosDCREPIcomPPB()
         return falha(cboLocalDCRE, MSG_LOCAL_DCRE);
     if (Branco(mskPIcomPPB[0]))
         return falha(mskPIcomPPB[0], MSG_QUANTIDADE_DCRE);
-    return true;
+    // A zero its field refuses is refused here too, however it came to stand in the field.
+    return !CampoDecimal::RecusaZero(mskPIcomPPB[0], m_quantidade);
 }
 
 bool PaginaPIcomPPB::ValidaDadosDCRPIcomPPB()
@@ -513,10 +514,14 @@ bool PaginaPIcomPPB::ValidaDadosDCRPIcomPPB()
         return falha(cboLocalDCR, MSG_LOCAL_DCR);
     if (Branco(mskPIcomPPB[1]))
         return falha(mskPIcomPPB[1], MSG_II_DCR);
+    if (CampoDecimal::RecusaZero(mskPIcomPPB[1], m_valorII))
+        return false;
     if (Branco(mskPIcomPPB[2]))
         return falha(mskPIcomPPB[2], MSG_COEFICIENTE_DCR);
     if (Branco(mskPIcomPPB[3]))
         return falha(mskPIcomPPB[3], MSG_QUANTIDADE_DCR);
+    if (CampoDecimal::RecusaZero(mskPIcomPPB[3], m_quantidade))
+        return false;
     if (cboUnidadeDCR->listIndex() == -1)
         return falha(cboUnidadeDCR, MSG_UNIDADE_DCR);
     return true;

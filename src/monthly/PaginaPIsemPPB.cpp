@@ -348,6 +348,9 @@ bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
         return falha(cboLocalPIsemPPB, msg::DESTINO_VAZIO_PE);
     if (mskPIsemPPB[3]->texto().trimmed().isEmpty())
         return falha(mskPIsemPPB[3], msg::QT_LOCAL_VAZIA_PISEMPPB);
+    // A zero its field refuses is refused here too, however it came to stand in the field.
+    if (m_valores.RecusaZero(3))
+        return false;
     return true;
 }
 

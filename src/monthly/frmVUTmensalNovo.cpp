@@ -454,12 +454,7 @@ bool frmVUTmensalNovo::ValidaAnoReferencia()
 
 bool frmVUTmensalNovo::ValidaProcessoRestituicao()
 {
-    const QString mensagem = ChecaProcessoRestituicao(marcado(ChkSimRest), mskDadosGerais[3]->digitos());
-    if (!mensagem.isEmpty()) {
-        falhaDadosGerais(mskDadosGerais[3], mensagem);
-        return false;
-    }
-    return true;
+    return JanelaDeclaracao::ValidaProcessoRestituicao(ChkSimRest, mskDadosGerais[3], true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -545,7 +545,10 @@ private slots:
         QTest::newRow("5 quantidade") << 5 << numero << "ab"
                                       << "O campo quantidade comercial na unid. DCR-E deve ser preenchido."
                                       << "mskPIcomPPB(0)";
-        QTest::newRow("passa") << 6 << numero << "ab" << "" << "";
+        // A zero the quantity's field refuses is refused here too, however it came there.
+        QTest::newRow("6 quantidade zero") << 6 << numero << "ab" << "Este campo não pode ser igual a zero."
+                                           << "mskPIcomPPB(0)";
+        QTest::newRow("passa") << 7 << numero << "ab" << "" << "";
     }
     void validacaoDCRE()
     {
@@ -567,7 +570,7 @@ private slots:
         if (passo > 4)
             c.escolhe(c.p->cboLocalDCRE, DEMAIS);
         if (passo > 5)
-            c.p->mskPIcomPPB[0]->defineTexto(QStringLiteral("0")); // a zero is a quantity here
+            c.p->mskPIcomPPB[0]->defineTexto(passo == 6 ? QStringLiteral("0") : QStringLiteral("1"));
         c.digita(c.p->mskVlPisDCRE, QStringLiteral("1"));
         c.p->txtDescrProdDCREPIcomPPB->defineTexto(QStringLiteral("Editada"));
         c.mensagens.limpa();
