@@ -375,7 +375,7 @@ bool PaginaPEIndividual::ValidaDadosPE()
     auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
 
     if (!ValidaCabecaItemNota({t[0], m[0], consultaNCM, t[6], txtCodProdPE, consultaProduto, txtDescrProdPE,
-                               cboUnidadePE},
+                               cboUnidadePE, m_janela.idMicro},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
     if (vazio(m[1]))
