@@ -5,10 +5,10 @@
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "database/Recordset.h"
+#include "platform/CampoTexto.h"
 #include "reference/CodigoProduto.h"
 #include "reference/SqlReferencia.h"
 #include "reference/UnidadeMedida.h"
-#include "platform/CampoTexto.h"
 
 #include <QSet>
 #include <QStringList>
