@@ -193,6 +193,7 @@ void JanelaDeclaracao::GravaSemRetificacao()
 {
     if (ValoresDiferenca* valores = areaValores())
         valores->GravaSemRetificacao();
+    gravaCodigosDaTabela();
 }
 
 bool JanelaDeclaracao::ValidaNumeroRetificado()

@@ -380,7 +380,7 @@ bool PaginaPEIndividual::ValidaDadosPE()
     auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
 
     if (!ValidaCabecaItemNota({t[0], m[0], consultaNCM, t[6], txtCodProdPE, consultaProduto, txtDescrProdPE,
-                               cboUnidadePE},
+                               cboUnidadePE, m_janela.idMicro},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
     // A zero its field refuses is refused here too, however it came to stand in the field.

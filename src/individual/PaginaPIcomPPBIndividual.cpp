@@ -382,9 +382,9 @@ bool PaginaPIcomPPBIndividual::confereProduto(plat::CampoTexto* codigo, plat::Ca
 {
     if (Branco(codigo->texto()))
         return falha(consulta, msg::PRODUTO_VAZIO_PIcomPPBI, true);
-    // Exact, letter case ignored: a code with blanks around it names no product here, so no
-    // item is stored under a padded second code of one product.
-    const QString nome = NomeProdutoExato(codigo->texto());
+    // Exact, blanks and letter case aside: the box then holds the table's spelling, so no item
+    // is stored under a second spelling of one product.
+    const QString nome = ConfereCodigoProduto(codigo, false, m_janela.idMicro);
     if (nome.isEmpty())
         return falha(consulta, msg::PRODUTO_INVALIDO_PIcomPPBI, true);
     descricao->defineTexto(nome);

@@ -340,7 +340,7 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB()
     if (!ValidaCabecaItemNota({txtPIsemPPBNFS[0], mskPIsemPPBNFS[0], cmdAssistenteNCM_tabPIsemPPB_NFS,
                                txtPIsemPPBNFS[4], txtCodProdPIsemPPB,
                                cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS, txtDescrProdPIsemPPB,
-                               cboUnidadePIsemPPB},
+                               cboUnidadePIsemPPB, m_janela.idMicro},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
     // A zero its field refuses is refused here too, however it came to stand in the field.

@@ -18,13 +18,6 @@ const QString DO_CODIGO = QStringLiteral(
 
 } // namespace
 
-
-Sql SqlNomeProdutoInsumo(const QString& codigo)
-{
-    return Sql(QStringLiteral("SELECT NM_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ? COLLATE NOCASE"),
-               {texto(codigo)});
-}
-
 Sql SqlInsumoNoProdutoPIsemPPB(const QString& idItem, const QString& codigo)
 {
     return Sql(QStringLiteral("select * from insumo_item_vut_men where id_item_vut = ? "

@@ -276,7 +276,7 @@ bool Pagina100Nacional::ValidaDados100Nacional()
         return falha(consultaNCM, msg::NCM_INVALIDO_100, true);
     if (txtCodProd100N->texto().trimmed().isEmpty())
         return falha(consultaProduto, msg::PRODUTO_VAZIO_100, true);
-    const QString nome = NomeProdutoExato(txtCodProd100N->texto());
+    const QString nome = ConfereCodigoProduto(txtCodProd100N, true, m_janela.idMicro);
     if (nome.isEmpty())
         return falha(consultaProduto, msg::PRODUTO_INVALIDO_100, true);
     // What is stored is the name of the product whose code is stored.
@@ -350,7 +350,7 @@ void Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click()
     Item100Nacional item = itemDosCampos();
     plat::Grade* g = grdConsulta100NacionalMensal;
     item.unidade = UnidadeMantida(item.unidade, g->textMatrix(g->row(), 6));
-    if (item.codigo.trimmed() != g->textMatrix(g->row(), 2).trimmed()) {
+    if (!CodigosProdutoIguais(item.codigo, g->textMatrix(g->row(), 2))) {
         vSQL = SqlExisteItem100Nacional(m_janela.idMicro, item.codigo);
         int existentes = 0;
         AbreRecordset(cn, vSQL, m_janela.recExiste, &existentes);

@@ -458,7 +458,7 @@ bool PaginaPE::ValidaDadosPE()
 {
     const CamposProdutoNCM c{mskNumNCMPE, txtDescrNCMPE, txtCodProdPE, txtDescrProdPE, cboUnidadePE,
                              cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, cmdAssistenteCCI_tabPE,
-                             msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE, false};
+                             msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE, false, m_janela.idMicro};
     if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falha(foco, mensagem); }))
         return false;
     // A zero its field refuses is refused here too, however it came to stand in the field.
@@ -643,7 +643,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     plat::Grade* g = grdConsultaCodigoControleInterno;
     const int linha = g->row();
     item.unidade = UnidadeMantida(item.unidade, g->textMatrix(linha, colunaProduto::UNIDADE));
-    if (item.codigo != g->textMatrix(linha, colunaProduto::CODIGO)) {
+    if (!CodigosProdutoIguais(item.codigo, g->textMatrix(linha, colunaProduto::CODIGO))) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }

@@ -484,9 +484,10 @@ bool PaginaPIcomPPB::confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* 
 {
     if (Branco(codigo))
         return falha(consulta, msg::PRODUTO_VAZIO_PE);
-    if (NomeProdutoExato(codigo->texto()).isEmpty())
+    const QString nome = ConfereCodigoProduto(codigo, true, m_janela.idMicro);
+    if (nome.isEmpty())
         return falha(consulta, msg::PRODUTO_INVALIDO_PE);
-    descricao->defineTexto(NomeProdutoExato(codigo->texto()));
+    descricao->defineTexto(nome);
     return true;
 }
 
@@ -800,7 +801,7 @@ void PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click()
     const int linha = g->row();
     if (dcr)
         item.unidade = UnidadeMantida(item.unidade, g->textMatrix(linha, COL_UNIDADE_DCR));
-    if (item.codigo != g->textMatrix(linha, COL_CODIGO)) {
+    if (!CodigosProdutoIguais(item.codigo, g->textMatrix(linha, COL_CODIGO))) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }

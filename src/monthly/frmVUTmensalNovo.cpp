@@ -8,6 +8,7 @@
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
 #include "declaration/DeclaracaoAusente.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
@@ -412,6 +413,8 @@ void frmVUTmensalNovo::AtualizaDadosGerais()
         principal->definePainel(1, windowTitle());
     }
 }
+
+void frmVUTmensalNovo::gravaCodigosDaTabela() { GrafiaDaTabelaNaDeclaracao(true, idMicro); }
 
 bool frmVUTmensalNovo::ValidaDadosGerais()
 {

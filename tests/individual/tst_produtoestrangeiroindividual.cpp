@@ -497,8 +497,9 @@ private slots:
         QTest::newRow("3 NCM desconhecida") << 3 << "ABC" << msg::NCM_INVALIDO_PEI << ncm;
         QTest::newRow("4 código vazio") << 4 << "ABC" << msg::PRODUTO_VAZIO_PEI << produto;
         QTest::newRow("5 código desconhecido") << 5 << "ZZ" << msg::PRODUTO_INVALIDO_PEI << produto;
-        QTest::newRow("5 código com branco ao fim") << 5 << "ABC " << msg::PRODUTO_INVALIDO_PEI << produto;
         QTest::newRow("7 unidade") << 7 << "ABC" << msg::UNIDADE_VAZIA_PEI << "cboUnidadePE";
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("7 unidade, código com branco ao fim") << 7 << "ABC " << msg::UNIDADE_VAZIA_PEI << "cboUnidadePE";
         QTest::newRow("8 quant. comercial") << 8 << "ABC" << msg::QUANTIDADE_VAZIA_PEI << "mskProdutoEstrangeiroNFS(1)";
         QTest::newRow("9 valor") << 9 << "ABC" << msg::VALOR_VAZIO_PEI << "mskProdutoEstrangeiroNFS(2)";
         QTest::newRow("10 quant. estatística") << 10 << "ABC" << msg::QUANTIDADE_VAZIA_PEI
