@@ -167,6 +167,7 @@ void Programa::nova(const char* comando)
 {
     incluidos.clear();
     registro.clear();
+    falhas.clear();
     mensagens.limpa();
     principal->item(comando)->trigger();
 }
@@ -216,7 +217,9 @@ Montagem Programa::salvaEFecha(bool fechaComSim, const QString& cnpj)
     registro << QStringLiteral("ao salvar: ") + mensagens.textos().mid(antes).join(QLatin1String(" | "));
     if (!fechada)
         QTest::qFail("the window did not close", __FILE__, __LINE__);
-    return {id, incluidos, registro, falha};
+    if (!falha.isEmpty())
+        falhas << falha;
+    return {id, incluidos, registro, falhas.join(QLatin1String("; "))};
 }
 
 bool FechaSemGuardar(frmVUTKOR& principal, Mensagens& mensagens)

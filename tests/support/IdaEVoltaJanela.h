@@ -128,6 +128,7 @@ struct Programa {
     std::unique_ptr<vut::frmVUTKOR> principal;
     QStringList incluidos; // the modalities and kinds of the current declaration's includes
     QStringList registro;  // what happened to it, for the log
+    QStringList falhas;    // what the window did that it must not, found while typing it
 
     explicit Programa(Tabelas tabelas = Tabelas::Proprias, const QStringList& unidadesAMais = {});
     virtual ~Programa();

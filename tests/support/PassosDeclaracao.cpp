@@ -478,6 +478,7 @@ Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id,
         percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos() << QStringLiteral("<não abriu>")});
         return percurso;
     }
+    percurso.aberta = true;
     percurso.ordem << QStringLiteral("abertura");
     percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos()});
     mensagens.limpa();
@@ -573,6 +574,30 @@ QStringList Compara(const Percurso& digitada, const Percurso& devolvida)
             relata(QStringLiteral("%1: only on the read-back one").arg(chave), {}, {});
     if (seguintes > 0)
         r << QStringLiteral("and %1 further differences after these").arg(seguintes);
+    return r;
+}
+
+QStringList Falhas(const Percurso& percurso, bool alteracoes)
+{
+    if (!percurso.aberta)
+        return {QStringLiteral("the window did not open it: ")
+                + percurso.passos.value(QStringLiteral("abertura")).mensagens.join(QLatin1String(" | "))};
+    QStringList r;
+    for (const QString& chave : percurso.ordem) {
+        const Passo& p = percurso.passos.value(chave);
+        // The walk's own marks: "<não listada>", "<linha 2 não escolhida>", "<não fechou>" ...
+        QStringList marcas;
+        for (const QStringList* textos : {&p.mensagens, &p.estado})
+            for (const QString& t : *textos)
+                if (t.startsWith(QLatin1Char('<')) && t.endsWith(QLatin1Char('>')))
+                    marcas << t;
+        if (!marcas.isEmpty())
+            r << QStringLiteral("%1: the walk could not take it: %2").arg(chave, marcas.join(QLatin1String(" | ")));
+        else if (chave == QLatin1String("Salvar") && !p.mensagens.isEmpty())
+            r << QStringLiteral("Salvar refused: \"%1\"").arg(p.mensagens.join(QLatin1String("\" | \"")));
+        else if (alteracoes && chave.endsWith(QLatin1String("» Alterar")) && !p.mensagens.isEmpty())
+            r << QStringLiteral("%1, unchanged, refused: \"%2\"").arg(chave, p.mensagens.join(QLatin1String("\" | \"")));
+    }
     return r;
 }
 
