@@ -4,8 +4,8 @@
 # written both ways, read back, worked on and written again, then TAKEOVERS more per window (none
 # unless asked) that come by take-over of a previous version's database. CI runs a few with a
 # fixed seed; this runs as many as asked. The files of the run stay in build-testes/idaevolta/SEED,
-# its output in build-testes/idaevolta/SEED.log; the failures are printed, and the exit code is the
-# test program's. It never builds: build the test program first
+# its output in build-testes/idaevolta/SEED.log (SEED-mensal.log, SEED-individual.log for one
+# window); the failures are printed, and the exit code is the test program's. It never builds: build the test program first
 # (cmake --build build-testes --target recordfile_testes).
 #
 #     tools/idaevolta.sh 7 300                  # seed 7, 300 declarations in each window
@@ -46,7 +46,7 @@ fi
 
 pasta=build-testes/idaevolta
 mkdir -p "$pasta"
-log="$pasta/$semente.log"
+log="$pasta/$semente${janela:+-$janela}.log" # the windows of one seed may run side by side
 funcoes=()
 [ -n "$janela" ] && funcoes=("$janela")
 

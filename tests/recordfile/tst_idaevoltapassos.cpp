@@ -1048,13 +1048,13 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             nunca << t;
     QVERIFY2(so || nunca.isEmpty(), qPrintable(QStringLiteral("never followed: ") + nunca.join(QLatin1String(", "))));
     // And, as the database held them, every edge state it names; every previous version's
-    // oddity once it takes two over.
+    // oddity once it takes one over (the first brings them all).
     QStringList exigidas = {ALIQUOTA_ZERO,      CODIGO_EM_MINUSCULAS, UNIDADE_EM_BRANCO,       UNIDADE_COM_BRANCOS,
                             SEM_RETIFICACAO,    RETIFICACAO,          RETIFICACAO_COM_VALORES, RESTITUICAO};
     if (!mensal)
         exigidas << CFOP_EM_BRANCO << QStringLiteral("zero recusado por clique")
                  << QStringLiteral("zero recusado por tecla");
-    if (retomadas >= 2)
+    if (retomadas >= 1)
         exigidas << ANTERIOR_CODIGO_COM_BRANCOS << ANTERIOR_OUTRA_CAIXA << ANTERIOR_UNIDADE_COM_BRANCOS << ANTERIOR_NULOS
                  << ANTERIOR_RESTITUICAO;
     nunca.clear();
@@ -1067,7 +1067,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
 // The declarations per window a plain run draws: what two cores get through in a minute with the
 // sanitizers on; and those that come by take-over after them.
 constexpr int DECLARACOES = 8;
-constexpr int RETOMADAS = 2;
+constexpr int RETOMADAS = 1;
 
 } // namespace
 
@@ -1126,6 +1126,54 @@ private slots:
         QCOMPARE(DiferencaArquivos(antes, depois).isEmpty(), codigo41 == QLatin1String("LATA-AL") && iguais
                                                                && insumo32 == QLatin1String("PCI-TV"));
     }
+    // A walk's own failures, which comparing two walks that fail alike would not show: each
+    // walk has the opening, one row's unchanged Alterar, Salvar and Fechar, the step named
+    // answered as given.
+    void falhasDoPercurso_data()
+    {
+        QTest::addColumn<bool>("aberta");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<bool>("alteracoes");
+        QTest::addColumn<QString>("falha"); // the start of the one failure expected; none: empty
+        const QString alterar = QStringLiteral("PE [] produto «NB-14» Alterar");
+        const QStringList recusa = {QStringLiteral("O campo código do Produto não possui um código válido.")};
+        QTest::newRow("aceita") << true << QString() << QStringList() << true << QString();
+        QTest::newRow("não abriu") << false << QString() << QStringList() << true << "the window did not open it";
+        QTest::newRow("Alterar recusado") << true << alterar << recusa << true << alterar + QStringLiteral(", unchanged");
+        QTest::newRow("Alterar recusado numa linha retomada") << true << alterar << recusa << false << QString();
+        QTest::newRow("quantidade recusada") << true << QStringLiteral("PE [] produto «NB-14» quantidade 2") << recusa
+                                             << true << QString();
+        QTest::newRow("Salvar recusado") << true << QStringLiteral("Salvar") << recusa << false << "Salvar refused";
+        QTest::newRow("linha não listada") << true << alterar << QStringList{QStringLiteral("<não listada>")} << false
+                                           << alterar + QStringLiteral(": the walk could not take it");
+        QTest::newRow("não fechou") << true << QStringLiteral("Fechar") << QStringList{QStringLiteral("<não fechou>")}
+                                    << true << "Fechar: the walk could not take it";
+    }
+    void falhasDoPercurso()
+    {
+        QFETCH(bool, aberta);
+        QFETCH(QString, passo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(bool, alteracoes);
+        QFETCH(QString, falha);
+        passos::Percurso p;
+        p.aberta = aberta;
+        for (const QString& chave : {QStringLiteral("abertura"), QStringLiteral("PE [] produto «NB-14» Alterar"),
+                                     QStringLiteral("PE [] produto «NB-14» quantidade 2"), QStringLiteral("Salvar"),
+                                     QStringLiteral("Fechar")}) {
+            if (!aberta && chave != QLatin1String("abertura"))
+                break;
+            p.ordem << chave;
+            p.passos.insert(chave, {{}, chave == passo ? mensagens : QStringList()});
+        }
+        const QStringList falhas = passos::Falhas(p, alteracoes);
+        QVERIFY2(falha.isEmpty() ? falhas.isEmpty() : falhas.size() == 1 && falhas.first().startsWith(falha),
+                 qPrintable(falhas.join(u'\n')));
+        // The same walk twice compares equal, failed or not: the comparison alone passes it.
+        QVERIFY(passos::Compara(p, p).isEmpty());
+    }
+
     void mensal() { Executa<DigitacaoMensal>(QStringLiteral("Mensal"), true, SorteiaMensal, DECLARACOES, RETOMADAS); }
     void individual()
     {

@@ -595,7 +595,7 @@ QStringList Falhas(const Percurso& percurso, bool alteracoes)
             r << QStringLiteral("%1: the walk could not take it: %2").arg(chave, marcas.join(QLatin1String(" | ")));
         else if (chave == QLatin1String("Salvar") && !p.mensagens.isEmpty())
             r << QStringLiteral("Salvar refused: \"%1\"").arg(p.mensagens.join(QLatin1String("\" | \"")));
-        else if (alteracoes && chave.endsWith(QLatin1String("» Alterar")) && !p.mensagens.isEmpty())
+        else if (alteracoes && chave.endsWith(QStringLiteral("» Alterar")) && !p.mensagens.isEmpty())
             r << QStringLiteral("%1, unchanged, refused: \"%2\"").arg(chave, p.mensagens.join(QLatin1String("\" | \"")));
     }
     return r;
