@@ -837,12 +837,14 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
                                                                                        : QString());
         Caso c = sorteia(s, rodizio, d.semUnidade);
         c.nome = d.nome;
-        // Every other take-over brings a Restituição without its process number, which needs a
-        // retificação.
+        // A take-over needs a saved declaration: no retificação the window refuses. Every other
+        // one brings a Restituição without its process number, which needs a retificação.
         const bool restituicaoSemProcesso = retomada && (n - declaracoes) % 2 == 1;
         if (restituicaoSemProcesso) {
             c.retificacao = Retificacao::Valida;
             c.restituicao = true;
+        } else if (retomada && c.retificacao != Retificacao::Valida && c.retificacao != Retificacao::ValidaComValores) {
+            c.retificacao = Retificacao::Nenhuma;
         }
         if (so && n != so)
             continue;
