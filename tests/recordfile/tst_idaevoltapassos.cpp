@@ -1039,18 +1039,12 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     for (auto i = cobertas.cbegin(); i != cobertas.cend(); ++i)
         cobertura << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
     qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
-    for (const QString& f : falhas)
-        qWarning().noquote() << f;
-    QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
-    QVERIFY2(seguidas > 0, "no declaration was saved");
-    // A whole run goes through every page and document kind.
-    QStringList nunca;
-    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
-        if (!cobertas.contains(t))
-            nunca << t;
-    QVERIFY2(so || nunca.isEmpty(), qPrintable(QStringLiteral("never followed: ") + nunca.join(QLatin1String(", "))));
-    // And, as the database held them, every edge state it names; every previous version's
-    // oddity once it takes one over (the first brings them all).
+    if (seguidas == 0)
+        falhas << QStringLiteral("%1: no declaration was saved").arg(janela);
+    // A whole run goes through every page and document kind, and holds, as the database held
+    // them, every edge state it names; every previous version's oddity once it takes one over
+    // (the first brings them all). Reported with the other failures: a state missing is often
+    // one of them.
     QStringList exigidas = {ALIQUOTA_ZERO,      CODIGO_EM_MINUSCULAS, UNIDADE_EM_BRANCO,       UNIDADE_COM_BRANCOS,
                             SEM_RETIFICACAO,    RETIFICACAO,          RETIFICACAO_COM_VALORES, RESTITUICAO};
     if (!mensal)
@@ -1059,11 +1053,20 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     if (retomadas >= 1)
         exigidas << ANTERIOR_CODIGO_COM_BRANCOS << ANTERIOR_OUTRA_CAIXA << ANTERIOR_UNIDADE_COM_BRANCOS << ANTERIOR_NULOS
                  << ANTERIOR_RESTITUICAO;
-    nunca.clear();
+    QStringList nuncaSeguidos, nuncaGuardados;
+    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
+        if (!cobertas.contains(t))
+            nuncaSeguidos << t;
     for (const QString& b : std::as_const(exigidas))
         if (!cobertas.contains(b))
-            nunca << b;
-    QVERIFY2(so || nunca.isEmpty(), qPrintable(QStringLiteral("never stored: ") + nunca.join(QLatin1String(", "))));
+            nuncaGuardados << b;
+    if (!so && !nuncaSeguidos.isEmpty())
+        falhas << QStringLiteral("%1: never followed: %2").arg(janela, nuncaSeguidos.join(QLatin1String(", ")));
+    if (!so && !nuncaGuardados.isEmpty())
+        falhas << QStringLiteral("%1: never stored: %2").arg(janela, nuncaGuardados.join(QLatin1String(", ")));
+    for (const QString& f : falhas)
+        qWarning().noquote() << f;
+    QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
 }
 
 // The declarations per window a plain run draws: what two cores get through in a minute with the
