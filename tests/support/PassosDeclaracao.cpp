@@ -123,7 +123,9 @@ const QString QUANTIDADE = QStringLiteral("2");
 // shows them blank: the IPI shown on an individual invoice item, and a DCR's or DCR-E's PIS/PASEP
 // and COFINS. No step of either window treats a zero there otherwise than a blank (no check
 // requires them or refuses a zero, they are stored as typed and written as zeros), so a zero and a
-// blank compare equal: the fields by name, and the grid columns by their heading.
+// blank compare equal: the fields by name, and the grid columns by their heading. So does a zero
+// in a closed field, which no step types into or checks: a take-over gives a DSI's values, which
+// the previous version lacked, as zeros where a typed DSI leaves its closed value fields blank.
 const QStringList ZERO_COMO_BRANCO = {QStringLiteral("mskProdutoEstrangeiroNFS(5)"), QStringLiteral("mskVlPisDCRE"),
                                       QStringLiteral("mskVlCofinsDCRE"), QStringLiteral("mskVlPisDCR"),
                                       QStringLiteral("mskVlCofinsDCR")};
@@ -285,8 +287,8 @@ private:
                 continue;
             QString v;
             if (auto* t = qobject_cast<plat::CampoTexto*>(w))
-                v = ZERO_COMO_BRANCO.contains(NomeDoControle(w)) ? zeroComoBranco(comparavel(t->texto()))
-                                                                  : comparavel(t->texto());
+                v = ZERO_COMO_BRANCO.contains(NomeDoControle(w)) || !w->isEnabled() ? zeroComoBranco(comparavel(t->texto()))
+                                                                                     : comparavel(t->texto());
             else if (auto* l = qobject_cast<plat::Lista*>(w))
                 v = codigo(l->texto().trimmed());
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
