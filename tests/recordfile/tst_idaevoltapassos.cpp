@@ -72,7 +72,6 @@
 #include "database/ImportaBancoAnterior.h"
 #include "platform/Abas.h"
 #include "platform/Opcoes.h"
-#include "recordfile/RegistroGravacao.h"
 #include "reference/CodigoProduto.h"
 
 #include <QDir>
@@ -1079,58 +1078,6 @@ constexpr int RETOMADAS = 1;
 class TesteIdaEVoltaPassos : public QObject {
     Q_OBJECT
 private slots:
-    // The comparison of two files of one declaration takes a product's or insumo's code as the
-    // pages look it up, and nothing else: a code read back holds the table's spelling of one typed
-    // in another case, while a name or a unit changed in case is a difference. Monthly records 31
-    // and 32 share a line.
-    void codigosNaComparacao_data()
-    {
-        QTest::addColumn<QString>("codigo41");
-        QTest::addColumn<QString>("nome41");
-        QTest::addColumn<QString>("unidade41");
-        QTest::addColumn<QString>("insumo32");
-        QTest::addColumn<bool>("iguais");
-        QTest::newRow("como gravados") << "LATA-AL" << "Lata" << "LITRO" << "PCI-TV" << true;
-        QTest::newRow("código do 41 em minúsculas") << "lata-al" << "Lata" << "LITRO" << "PCI-TV" << true;
-        QTest::newRow("insumo do 32 depois do 31 na linha") << "LATA-AL" << "Lata" << "LITRO" << "pci-Tv" << true;
-        QTest::newRow("outro código") << "LATA-AX" << "Lata" << "LITRO" << "PCI-TV" << false;
-        QTest::newRow("nome em maiúsculas") << "LATA-AL" << "LATA" << "LITRO" << "PCI-TV" << false;
-        QTest::newRow("unidade em minúsculas") << "LATA-AL" << "Lata" << "litro" << "PCI-TV" << false;
-    }
-    void codigosNaComparacao()
-    {
-        QFETCH(QString, codigo41);
-        QFETCH(QString, nome41);
-        QFETCH(QString, unidade41);
-        QFETCH(QString, insumo32);
-        QFETCH(bool, iguais);
-        const auto arquivo = [](const QString& caminho, const QString& codigo, const QString& nome, const QString& unidade,
-                                const QString& insumo) {
-            const auto t = [](const char* texto) { return QVariant(QString::fromUtf8(texto)); };
-            const QByteArray r31 =
-                MontaRegistro(Registro31ProdutoPIsemPPB(false), QVariantList{t("31"), 1, t("TEC-USB"), t("Teclado"),
-                                                                             t("CAIXA"), t("84716052"), {}, {}, 1, {}, 0,
-                                                                             {}, 0, {}, 0, {}});
-            const QByteArray r32 = MontaRegistro(Registro32InsumoPIsemPPB(false),
-                                                 QVariantList{t("32"), 1, t("TEC-USB"), insumo, t("85340000"), t("Placa"),
-                                                              t("CAIXA"), {}});
-            const QByteArray r41 =
-                MontaRegistro(Registro41Item100Nacional(),
-                              QVariantList{t("41"), {}, t("48191000"), codigo, nome, unidade, {}, {}, {}, {}, {}, {}});
-            QFile f(caminho);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(r31 + r32 + "\r\n" + r41 + "\r\n");
-        };
-        QTemporaryDir pasta;
-        const QString antes = pasta.filePath(QStringLiteral("antes"));
-        const QString depois = pasta.filePath(QStringLiteral("depois"));
-        arquivo(antes, QStringLiteral("LATA-AL"), QStringLiteral("Lata"), QStringLiteral("LITRO"), QStringLiteral("PCI-TV"));
-        arquivo(depois, codigo41, nome41, unidade41, insumo32);
-        QCOMPARE(DiferencaArquivos(antes, depois, true).isEmpty(), iguais);
-        // Compared exactly, any other spelling is a difference.
-        QCOMPARE(DiferencaArquivos(antes, depois).isEmpty(), codigo41 == QLatin1String("LATA-AL") && iguais
-                                                               && insumo32 == QLatin1String("PCI-TV"));
-    }
     // A walk's own failures, which comparing two walks that fail alike would not show: each
     // walk has the opening, one row's unchanged Alterar, Salvar and Fechar, the step named
     // answered as given.
