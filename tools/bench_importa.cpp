@@ -1,6 +1,9 @@
 // Benchmark of the reference-table import: a generated 20,000-line NCM file and a 20,000-line
-// product file, each imported into an empty table (inserts) and again (updates), beside the
-// sqlite3 shell running the same statements in one transaction on a fresh copy of the database.
+// product file, each imported into an empty table (inserts) and again (updates); the product file
+// then a third time with its codes in lower case (each line found under the table's spelling and
+// updated there). Beside each, the sqlite3 shell writing the same rows in one transaction on its
+// own copy of the database: one read of the table's codes, then an insert or an update per line.
+// Each pass the best of a few runs (the argument, 3 when none), by time and by CPU time.
 // Build it apart from the sanitized test build: -DVUT_BENCH=ON -DVUT_SANITIZE=OFF.
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
@@ -17,6 +20,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+// Under callgrind (--toggle-collect='vut::ImportaTabelas*'), each import's instructions are dumped
+// apart, under the file's and the pass's names; elsewhere nothing happens.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define MARCA_CALLGRIND(nome) CALLGRIND_DUMP_STATS_AT(nome)
+#else
+#define MARCA_CALLGRIND(nome)
+#endif
 
 using namespace vut;
 
@@ -63,16 +77,20 @@ void gravaArquivo(const QString& caminho, const QString& tipo, const QList<Linha
         qFatal("cannot write %s", qPrintable(caminho));
 }
 
-// The statements the import runs for these lines (the existence test and the insert or
-// update), with the values written into the text, as the shell needs them.
-void gravaSQL(const QString& caminho, bool ncm, bool atualiza, const QList<Linha>& linhas)
+enum class Passo { Insere, Atualiza, Minusculas };
+
+// The statements the import runs for these lines, with the values written into the text, as the
+// shell needs them: the one read of the table's codes, then an insert or an update per line
+// (lower-case lines update the row the table spells in capitals).
+void gravaSQL(const QString& caminho, bool ncm, Passo passo, const QList<Linha>& linhas)
 {
     QString sql = QStringLiteral("BEGIN;\n");
+    sql += ncm ? QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM;\n")
+               : QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO;\n");
     for (const Linha& l : linhas) {
         const QString cd = literal(l.codigo);
         if (ncm) {
-            sql += QStringLiteral("SELECT CD_NCM_PRODUTO FROM NCM_ITEM WHERE CD_NCM_PRODUTO = %1;\n").arg(cd);
-            if (atualiza)
+            if (passo != Passo::Insere)
                 sql += QStringLiteral("UPDATE NCM_ITEM SET DESCR_NCM_PRODUTO = %1, NM_UNID_MED_EST = %2 "
                                       "WHERE CD_NCM_PRODUTO = %3;\n")
                            .arg(literal(l.textos.at(0)), literal(l.textos.at(1)), cd);
@@ -81,8 +99,7 @@ void gravaSQL(const QString& caminho, bool ncm, bool atualiza, const QList<Linha
                                       "VALUES (%1, %2, %3);\n")
                            .arg(cd, literal(l.textos.at(0)), literal(l.textos.at(1)));
         } else {
-            sql += QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = %1;\n").arg(cd);
-            if (atualiza)
+            if (passo != Passo::Insere)
                 sql += QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = %1 WHERE CD_INT_PRODUTO = %2;\n")
                            .arg(literal(l.textos.at(0)), cd);
             else
@@ -97,17 +114,50 @@ void gravaSQL(const QString& caminho, bool ncm, bool atualiza, const QList<Linha
         qFatal("cannot write %s", qPrintable(caminho));
 }
 
-double rodaShell(const QString& sqlite3, const QString& banco, const QString& arquivoSQL)
+struct Tempo {
+    double wall = 1e9;
+    double cpu = 1e9;
+    void melhor(const Tempo& t)
+    {
+        wall = std::min(wall, t.wall);
+        cpu = std::min(cpu, t.cpu);
+    }
+};
+
+double cpuProprio()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// User and system time of the children waited for so far.
+double cpuFilhos()
+{
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+Tempo rodaShell(const QString& sqlite3, const QString& banco, const QString& arquivoSQL)
 {
     QProcess p;
     p.setStandardInputFile(arquivoSQL);
     p.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuAntes = cpuFilhos();
     QElapsedTimer t;
     t.start();
     p.start(sqlite3, {banco});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
-    return double(t.nsecsElapsed()) / 1e9;
+    return {double(t.nsecsElapsed()) / 1e9, cpuFilhos() - cpuAntes};
+}
+
+int contaLinhas(const char* tabela)
+{
+    Recordset rs;
+    AbreRecordset(cn, QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabela)), rs);
+    return rs.campo(QStringLiteral("N")).toInt();
 }
 
 } // namespace
@@ -115,6 +165,7 @@ double rodaShell(const QString& sqlite3, const QString& banco, const QString& ar
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const int vezes = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (sqlite3.isEmpty()) {
         std::fprintf(stderr, "bench_importa: sqlite3 not found on the search path\n");
@@ -137,19 +188,6 @@ int main(int argc, char** argv)
     const QString banco = dir.filePath(ARQUIVO_BANCO);
     const QString bancoShell = dir.filePath(QStringLiteral("shell.mdb"));
 
-    struct Caso {
-        const char* nome;
-        QString tipo;
-        int largura;
-        bool ncm;
-        QList<Linha> linhas;
-    };
-    const QList<Caso> casos = {{"NCM", QStringLiteral("02"), 8, true, geraNCM()},
-                               {"produto", QStringLiteral("03"), 15, false, geraProdutos()}};
-
-    std::printf("%d lines per file; rows per second (higher is better)\n", LINHAS);
-    std::printf("%-8s %-9s %12s %12s %12s %7s\n", "file", "pass", "import", "sqlite3", "sqlite3-net", "ratio");
-
     // The shell's own start-up and schema load, measured on an empty transaction.
     const QString vazio = dir.filePath(QStringLiteral("vazio.sql"));
     {
@@ -158,43 +196,78 @@ int main(int argc, char** argv)
             qFatal("cannot write %s", qPrintable(vazio));
     }
     QFile::copy(modelo, bancoShell);
-    double partida = 1e9;
+    Tempo partida;
     for (int i = 0; i < 5; ++i)
-        partida = std::min(partida, rodaShell(sqlite3, bancoShell, vazio));
+        partida.melhor(rodaShell(sqlite3, bancoShell, vazio));
     QFile::remove(bancoShell);
 
-    for (const Caso& caso : casos) {
-        const QString arquivo = QStringLiteral("%1.txt").arg(QLatin1String(caso.nome));
-        gravaArquivo(dir.filePath(arquivo), caso.tipo, caso.linhas, caso.largura);
-        QFile::remove(banco);
-        QFile::remove(bancoShell);
-        QFile::copy(modelo, banco);
-        QFile::copy(modelo, bancoShell);
-        AbreConexao(banco, cn);
-        for (bool atualiza : {false, true}) {
-            mensagens.clear();
-            QElapsedTimer t;
-            t.start();
-            ImportaTabelas(dir.path(), arquivo);
-            const double segImporta = double(t.nsecsElapsed()) / 1e9;
-            if (mensagens.size() != 1 || !mensagens.first().startsWith(QStringLiteral("Tabela de ")))
-                qFatal("import failed: %s", qPrintable(mensagens.join(QStringLiteral(" / "))));
-            Recordset rs;
-            AbreRecordset(cn, QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(caso.ncm ? "NCM_ITEM" : "PRODUTO"), rs);
-            if (rs.campo(QStringLiteral("N")).toInt() != LINHAS)
-                qFatal("import stored %d rows", rs.campo(QStringLiteral("N")).toInt());
+    struct Caso {
+        const char* nome;
+        const char* tabela;
+        QString tipo;
+        int largura;
+        bool ncm;
+        QList<Passo> passos;
+        QList<Linha> linhas;
+    };
+    const QList<Caso> casos = {
+        {"NCM", "NCM_ITEM", QStringLiteral("02"), 8, true, {Passo::Insere, Passo::Atualiza}, geraNCM()},
+        {"produto", "PRODUTO", QStringLiteral("03"), 15, false, {Passo::Insere, Passo::Atualiza, Passo::Minusculas},
+         geraProdutos()}};
 
-            const QString sql = dir.filePath(QStringLiteral("%1-%2.sql").arg(QLatin1String(caso.nome)).arg(atualiza));
-            gravaSQL(sql, caso.ncm, atualiza, caso.linhas);
-            const double segShell = rodaShell(sqlite3, bancoShell, sql);
-            const double segShellLiquido = std::max(segShell - partida, 1e-6);
-            std::printf("%-8s %-9s %12.0f %12.0f %12.0f %7.2f\n", caso.nome, atualiza ? "update" : "insert",
-                        LINHAS / segImporta, LINHAS / segShell, LINHAS / segShellLiquido,
-                        segImporta / segShellLiquido);
+    std::printf("%d lines per file, best of %d runs; seconds (the shell's start-up taken off), ratio import/shell\n",
+                LINHAS, vezes);
+    std::printf("%-8s %-10s %9s %9s | %9s %9s | %6s %6s | %s\n", "file", "pass", "import", "cpu", "sqlite3", "cpu",
+                "ratio", "cpu", "rows");
+
+    for (const Caso& caso : casos) {
+        QList<Linha> minusculas = caso.linhas;
+        for (Linha& l : minusculas)
+            l.codigo = l.codigo.toLower();
+        QList<Tempo> importa(caso.passos.size()), shell(caso.passos.size());
+        QList<int> linhasTabela(caso.passos.size());
+        for (int vez = 0; vez < vezes; ++vez) {
+            QFile::remove(banco);
+            QFile::remove(bancoShell);
+            QFile::copy(modelo, banco);
+            QFile::copy(modelo, bancoShell);
+            AbreConexao(banco, cn);
+            for (int i = 0; i < caso.passos.size(); ++i) {
+                const Passo passo = caso.passos.at(i);
+                const QList<Linha>& linhas = passo == Passo::Minusculas ? minusculas : caso.linhas;
+                const QString arquivo = QStringLiteral("%1-%2.txt").arg(QLatin1String(caso.nome)).arg(i);
+                gravaArquivo(dir.filePath(arquivo), caso.tipo, linhas, caso.largura);
+                mensagens.clear();
+                QElapsedTimer t;
+                t.start();
+                const double cpuAntes = cpuProprio();
+                ImportaTabelas(dir.path(), arquivo);
+                importa[i].melhor({double(t.nsecsElapsed()) / 1e9, cpuProprio() - cpuAntes});
+                MARCA_CALLGRIND(qPrintable(arquivo));
+                if (mensagens.size() != 1 || !mensagens.first().startsWith(QStringLiteral("Tabela de ")))
+                    qFatal("import failed: %s", qPrintable(mensagens.join(QStringLiteral(" / "))));
+                linhasTabela[i] = contaLinhas(caso.tabela);
+                // Lines in another case of a stored code are that code: a table that grows there
+                // holds twins (the figure shows how many).
+                if (passo != Passo::Minusculas && linhasTabela[i] != LINHAS)
+                    qFatal("import stored %d rows", linhasTabela[i]);
+
+                const QString sql = dir.filePath(QStringLiteral("%1-%2.sql").arg(QLatin1String(caso.nome)).arg(i));
+                gravaSQL(sql, caso.ncm, passo, caso.linhas);
+                shell[i].melhor(rodaShell(sqlite3, bancoShell, sql));
+            }
+            FechaConexao(cn);
         }
-        FechaConexao(cn);
+        for (int i = 0; i < caso.passos.size(); ++i) {
+            static const char* const nomes[] = {"insert", "update", "lower-case"};
+            const double wall = std::max(shell[i].wall - partida.wall, 1e-6);
+            const double cpu = std::max(shell[i].cpu - partida.cpu, 1e-6);
+            std::printf("%-8s %-10s %9.3f %9.3f | %9.3f %9.3f | %6.2f %6.2f | %d\n", caso.nome,
+                        nomes[int(caso.passos.at(i))], importa[i].wall, importa[i].cpu, wall, cpu,
+                        importa[i].wall / wall, importa[i].cpu / cpu, linhasTabela[i]);
+        }
     }
-    std::printf("ratio: import time over the shell's time without its start-up (%.1f ms)\n", partida * 1000);
+    std::printf("shell's start-up: %.1f ms, %.1f ms of CPU\n", partida.wall * 1000, partida.cpu * 1000);
     plat::DefineRespondedor({});
     return 0;
 }

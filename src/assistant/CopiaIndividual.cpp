@@ -7,6 +7,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
 
 namespace vut {
 namespace {
@@ -165,6 +166,9 @@ void frmAssistenteVUT::ExecutaCopiaVUTIndividual()
         }
     });
     copia.avanca(true);
+    // The copy's codes as the product table spells them: its file is then the one its
+    // read-back writes.
+    GrafiaDaTabelaNaDeclaracao(false, idMicro);
     copia.avanca(false);
 
     copia.conclui(QStringLiteral("VUT Individual copiada com sucesso!"));

@@ -6,6 +6,7 @@
 
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
 
 namespace vut {
 namespace {
@@ -163,6 +164,9 @@ void frmAssistenteVUT::ExecutaCopiaVUTMensal()
                        "VL_TOT_PROD_INT", "VL_INSUMO_UNID_EST", "VL_INSUMO_UNID_INS", "QT_INSUMO_UNID_INS",
                        "QT_INSUMO_UNID_EST"},
                       idMicro, origem);
+    // The copy's codes as the product table spells them: its file is then the one its
+    // read-back writes.
+    GrafiaDaTabelaNaDeclaracao(true, idMicro);
     copia.avanca(false);
 
     copia.conclui(QStringLiteral("VUT Mensal copiada com sucesso!"));

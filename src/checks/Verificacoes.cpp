@@ -253,42 +253,101 @@ bool ValidaData(const QString& data)
     return dia >= QLatin1String("01") && dia <= ultimoDia;
 }
 
+namespace {
+
+// Of the stored rows that are one product, the one a code typed names: the row whose code is
+// the one typed once both are trimmed (an earlier restore registered "ab" beside the table's
+// "AB", and a declaration held under either spelling keeps it), else the first in code order.
+// None when a row is another product (in prefix mode, a longer code beginning with the one
+// typed so far).
+std::optional<ProdutoGuardado> escolheProduto(const QList<ProdutoGuardado>& guardados, const QString& cod)
+{
+    std::optional<ProdutoGuardado> escolhido;
+    for (const ProdutoGuardado& g : guardados) {
+        if (!MesmoProduto(g.codigo, cod))
+            return std::nullopt;
+        const QString aparado = tiraBrancos(g.codigo);
+        if (!escolhido || (escolhido->codigo != cod && aparado == cod))
+            escolhido = ProdutoGuardado{aparado, g.nome};
+    }
+    return escolhido;
+}
+
+std::optional<ProdutoGuardado> escolheProduto(Recordset& rs, const QString& cod)
+{
+    QList<ProdutoGuardado> guardados;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        guardados.append({rs.texto(0), rs.texto(1)});
+    return escolheProduto(guardados, cod);
+}
+
+// The code as the table spells it, by the key's own index: what every code the program
+// stores is, as it stores the table's spelling.
+std::optional<ProdutoGuardado> comoGuardado(const QString& cod)
+{
+    Recordset rs;
+    AbreRecordset(cn, Sql(QStringLiteral("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ?"),
+                          {cod}),
+                  rs);
+    return escolheProduto(rs, cod);
+}
+
+} // namespace
+
+std::optional<ProdutoGuardado> BuscaProduto(const QString& codigo, bool exato)
+{
+    const QString cod = tiraBrancos(codigo);
+    if (cod.isEmpty())
+        return std::nullopt;
+    Recordset rs;
+    if (exato) {
+        if (std::optional<ProdutoGuardado> produto = comoGuardado(cod))
+            return produto;
+        // Only a code typed in another case, or a row stored with blanks around its code (an
+        // older database, a take-over), comes this far: the one pass over the table. The
+        // leading blanks are looked for only on the rows that begin with one, which costs the
+        // pass next to nothing.
+        AbreRecordset(cn, Sql(QStringLiteral("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO "
+                                             "WHERE rtrim(CD_INT_PRODUTO) = ? COLLATE NOCASE "
+                                             "OR (CD_INT_PRODUTO < '!' AND trim(CD_INT_PRODUTO) = ? COLLATE NOCASE) "
+                                             "ORDER BY CD_INT_PRODUTO"),
+                              {cod, cod}),
+                      rs);
+    } else {
+        AbreRecordset(cn, Sql(QStringLiteral("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO "
+                                             "WHERE substr(CD_INT_PRODUTO, 1, ?) = ? COLLATE NOCASE "
+                                             "OR (CD_INT_PRODUTO < '!' AND substr(ltrim(CD_INT_PRODUTO), 1, ?) = ? "
+                                             "COLLATE NOCASE) ORDER BY CD_INT_PRODUTO"),
+                              {int(cod.size()), cod, int(cod.size()), cod}),
+                      rs);
+    }
+    return escolheProduto(rs, cod);
+}
+
+std::optional<ProdutoGuardado> ProdutosDaTabela::busca(const QString& codigo)
+{
+    const QString cod = tiraBrancos(codigo);
+    if (cod.isEmpty())
+        return std::nullopt;
+    if (std::optional<ProdutoGuardado> produto = comoGuardado(cod))
+        return produto;
+    if (!m_lidos) {
+        m_lidos = true;
+        Recordset rs;
+        AbreRecordset(cn, Sql(QStringLiteral("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO ORDER BY CD_INT_PRODUTO")),
+                      rs);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString guardado = rs.texto(0);
+            m_porChave[ChaveProduto(guardado)].append({guardado, rs.texto(1)});
+        }
+    }
+    return escolheProduto(m_porChave.value(ChaveProduto(cod)), cod);
+}
+
 QString BuscaNomeProduto(const QString& codigo, bool exato)
 {
-    // One trimmed code throughout: the prefix length, the comparison and the final check
-    // agree, so a code with padding blanks finds its product.
-    const QString cod = tiraBrancos(codigo);
-    Sql sql;
-    sql.texto = QStringLiteral("SELECT PRODUTO.CD_INT_PRODUTO, PRODUTO.NM_INT_PRODUTO FROM PRODUTO ");
-    if (exato) {
-        sql.texto += QStringLiteral("WHERE PRODUTO.CD_INT_PRODUTO = ? COLLATE NOCASE");
-        sql.valores = {cod};
-    } else {
-        sql.texto += QStringLiteral("WHERE substr(PRODUTO.CD_INT_PRODUTO, 1, ?) = ? COLLATE NOCASE");
-        sql.valores = {int(cod.size()), cod};
-    }
-    sql.texto += QStringLiteral(" ORDER BY PRODUTO.CD_INT_PRODUTO");
-
-    Recordset rs;
-    AbreRecordset(cn, sql, rs);
-    // Earlier restores registered a code typed in another case as a product of its own beside
-    // the table's ("ab" beside "AB"): such rows are one product, and the item whose code is one
-    // of them must not be refused for finding more than one. The row spelled as typed names it,
-    // else the first. A row stored with blanks around the code is found by neither lookup.
-    QString nome;
-    bool primeira = true;
-    bool comoDigitado = false;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString guardado = rs.texto(QStringLiteral("CD_INT_PRODUTO"));
-        if (guardado.size() != cod.size() || !MesmoProduto(guardado, cod))
-            return QString(); // a longer code begins with the one typed so far
-        if (primeira || (!comoDigitado && guardado == cod)) {
-            nome = rs.texto(QStringLiteral("NM_INT_PRODUTO"));
-            comoDigitado = guardado == cod;
-        }
-        primeira = false;
-    }
-    return nome;
+    const std::optional<ProdutoGuardado> produto = BuscaProduto(codigo, exato);
+    return produto ? produto->nome : QString();
 }
 
 } // namespace vut

@@ -1,7 +1,11 @@
 #pragma once
 // The shared checks of the entry fields. The CPF, CNPJ and DCR-E checks show their own
 // message; the others only answer and leave the message to the field's rule.
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace vut {
 
@@ -40,10 +44,30 @@ bool ComparaDatas(const QString& primeira, const QString& segunda);
 // 29 February only in leap years (2000 and 2024, not 2100).
 bool ValidaData(const QString& data);
 
-// The name of the product whose code is `codigo` (see CodigoProduto.h), read through the
-// shared connection; where the table holds the code in more than one case, the row spelled as
-// typed, else the first in code order. Not `exato`: the code typed so far must already single
-// out one product and be its whole code. Empty text when there is no such product.
+// A product as the table stores it: its code without the blanks an older database kept around
+// it, in the table's own letter case, and its name.
+struct ProdutoGuardado {
+    QString codigo;
+    QString nome;
+};
+// The product whose code is `codigo`, whatever blanks or case either side has (see
+// CodigoProduto.h), read through the shared connection; where the table holds the code in more
+// than one spelling, the row spelled as typed, else the first in code order. Not `exato`: the
+// code typed so far must already single out one product and be its whole code. None when there
+// is no such product.
+std::optional<ProdutoGuardado> BuscaProduto(const QString& codigo, bool exato);
+// The exact lookup for many codes in one run (every code of a declaration copied): a code
+// stored as typed costs the one indexed lookup; the first that is not has the table read once,
+// by key, and every further one is found there. For a run that adds no product.
+class ProdutosDaTabela {
+public:
+    std::optional<ProdutoGuardado> busca(const QString& codigo);
+
+private:
+    bool m_lidos = false;
+    QHash<QString, QList<ProdutoGuardado>> m_porChave;
+};
+// That product's name, or empty text.
 QString BuscaNomeProduto(const QString& codigo, bool exato);
 
 } // namespace vut

@@ -6,6 +6,7 @@
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "declaration/EventosGrade.h"
+#include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
 #include "fieldrules/CampoNumeroVUT.h"
 #include "fieldrules/Convencoes.h"
@@ -192,6 +193,7 @@ void JanelaDeclaracao::GravaSemRetificacao()
 {
     if (ValoresDiferenca* valores = areaValores())
         valores->GravaSemRetificacao();
+    gravaCodigosDaTabela();
 }
 
 bool JanelaDeclaracao::ValidaNumeroRetificado()
@@ -204,6 +206,19 @@ bool JanelaDeclaracao::ValidaNumeroRetificado()
     const bool aceito = CampoNumeroVUT::Verifica(numero, {{tabDeclaracao, 0}, {tabValores, 1}});
     --m_voltaPeloPrograma;
     return aceito;
+}
+
+bool JanelaDeclaracao::ValidaProcessoRestituicao(const plat::CaixaMarcacao* restituicao,
+                                                 plat::CampoMascarado* processo, bool recusaZero)
+{
+    const QString mensagem =
+        ChecaProcessoRestituicao(restituicao->value() == plat::MARCADO, processo->digitos(), recusaZero);
+    if (mensagem.isEmpty())
+        return true;
+    ++m_voltaPeloPrograma;
+    FalhaCampo(processo, mensagem, {{tabDeclaracao, 0}, {tabValores, 1}});
+    --m_voltaPeloPrograma;
+    return false;
 }
 
 void JanelaDeclaracao::falhaDadosGerais(QWidget* campo, const QString& mensagem)

@@ -75,7 +75,9 @@ public:
     bool RetificacaoAceita() const;
     // A save's last step before its commit (the save command's after written general data, the
     // closing's Yes): a declaration whose retificação box is unticked is stored as no retificação,
-    // whole, whatever a previous version kept under the box (ValoresDiferenca::GravaSemRetificacao).
+    // whole, whatever a previous version kept under the box (ValoresDiferenca::GravaSemRetificacao);
+    // and its product and insumo codes as the product table spells them, the rows no page step
+    // touched (an older database's) included, so that its file is the one its read-back writes.
     void GravaSemRetificacao();
 
     // The closing of both declaration windows, whatever asked for it. First the entry in the
@@ -143,6 +145,12 @@ protected:
     // judge: a previous version's database may keep one under the unticked box.
     bool ValidaNumeroRetificado();
 
+    // The restitution's process number, only while `restituicao` is ticked
+    // (ChecaProcessoRestituicao): refused with its message, page 0 and the retificação values in
+    // front, the focus on the number. Both windows check it before their general data are stored.
+    bool ValidaProcessoRestituicao(const plat::CaixaMarcacao* restituicao, plat::CampoMascarado* processo,
+                                   bool recusaZero);
+
     // A failed check of the general data: message, page 0, focus on the field. The page change
     // it makes is the program's own, so it writes nothing.
     void falhaDadosGerais(QWidget* campo, const QString& mensagem);
@@ -160,6 +168,8 @@ protected:
     virtual RetificacaoGravada retificacaoGravada() const { return {}; }
     // The mandado judicial and retificação values area on page 0 (none: no values to keep).
     virtual ValoresDiferenca* areaValores() const { return nullptr; }
+    // The declaration's codes as the product table spells them (GrafiaDaTabelaNaDeclaracao).
+    virtual void gravaCodigosDaTabela() {}
 
 private:
     // The closing's steps from the end of the entry to the answer; true when the window closes.

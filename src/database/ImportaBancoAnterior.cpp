@@ -25,6 +25,13 @@ const QString ZERO = QStringLiteral("0,0000000");
 const QString NAO = QStringLiteral("N");
 const QString VAZIO = QStringLiteral("");
 
+// The program's table of product codes by key while the copy runs: a connection's own, gone with
+// the import's connection.
+const QString CHAVES_PRODUTO = QStringLiteral("temp.CHAVE_PRODUTO");
+// The columns of the declarations' rows that name a product or an insumo.
+const QStringList COLUNAS_CODIGO = {QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("CD_INT_INSUMO"),
+                                    QStringLiteral("CD_INT_PROD")};
+
 LinhaPlanoCopia esvazia(const char* tabela)
 {
     return {Tipo::Esvazia, QString::fromLatin1(tabela), {}, {}};
@@ -39,6 +46,12 @@ LinhaPlanoCopia copia(const char* tabela, const char* colunas, QList<Constante> 
 LinhaPlanoCopia copiaTudo(const char* tabela)
 {
     return {Tipo::Copia, QString::fromLatin1(tabela), {}, {}};
+}
+
+LinhaPlanoCopia copiaProdutos()
+{
+    return {Tipo::CopiaProdutos, QStringLiteral("PRODUTO"),
+            {QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("NM_INT_PRODUTO")}, {}};
 }
 
 LinhaPlanoCopia comAndamento(LinhaPlanoCopia linha, int valor)
@@ -83,7 +96,7 @@ std::vector<LinhaPlanoCopia> montaPlano()
         esvazia("NCM_ITEM"),
         copiaTudo("NCM_ITEM"),
         esvazia("PRODUTO"),
-        comAndamento(copiaTudo("PRODUTO"), 25),
+        comAndamento(copiaProdutos(), 25),
         copia("VUT", "ID_VUT_MICRO, NR_VUT, IND_RETIFICACAO, NR_SEQ_RETIF_VUT, NR_CNPJ_INTERNADOR, NR_INSCRICAO_EST, "
                      "NR_CPF_REPR_LEGAL, DT_REGISTRO_VUT_MICRO, DT_REGISTRO_VUT, HO_REGISTRO_VUT, IND_MANDADO_JUDIC, "
                      "NR_MANDADO_JUDIC, NR_TRANSMISSAO, NR_BANCO_ARREC, NR_AG_BCO_ARREC, NR_CC_AG_BCO_ARREC, "
@@ -212,7 +225,7 @@ private:
     bool conta(const QString& tabela, int& quantidade);
     bool confirmaSubstituicao();
     bool copiaTabelas();
-    Sql comando(const LinhaPlanoCopia& linha) const;
+    QList<Sql> comandos(const LinhaPlanoCopia& linha) const;
 
     bool pergunta(const QString& texto);
     void mensagem(const QString& texto, plat::Icone icone, plat::Botoes botoes, const QString& titulo);
@@ -316,10 +329,10 @@ bool Importacao::procuraFalta(QString& falta, ErroBD& erro)
     std::vector<const LinhaPlanoCopia*> ordem;
     // VUT first: a file without it is no old database at all.
     for (const auto& linha : plano)
-        if (linha.tipo == Tipo::Copia && linha.tabela == QLatin1String("VUT"))
+        if (linha.tipo != Tipo::Esvazia && linha.tabela == QLatin1String("VUT"))
             ordem.push_back(&linha);
     for (const auto& linha : plano)
-        if (linha.tipo == Tipo::Copia && linha.tabela != QLatin1String("VUT"))
+        if (linha.tipo != Tipo::Esvazia && linha.tabela != QLatin1String("VUT"))
             ordem.push_back(&linha);
 
     for (const LinhaPlanoCopia* linha : ordem) {
@@ -403,25 +416,62 @@ bool Importacao::confirmaSubstituicao()
     return pergunta(linhas.join(QLatin1Char('\r')));
 }
 
-Sql Importacao::comando(const LinhaPlanoCopia& linha) const
+QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
 {
     if (linha.tipo == Tipo::Esvazia)
-        return Sql(QStringLiteral("DELETE FROM ") + linha.tabela);
+        return {Sql(QStringLiteral("DELETE FROM ") + linha.tabela)};
 
-    // Named on both sides, never "*": the two files need not order their columns alike.
+    if (linha.tipo == Tipo::CopiaProdutos) {
+        // A code is one product whatever blanks surround it and whatever the case of its letters
+        // A to Z, as the pages find it; the previous version stored a table file's codes padded
+        // to their field, and its table may hold one product under several spellings. Each
+        // product becomes one row, its code trimmed: of its spellings the one that sorts first
+        // (capitals before small letters, the bare code before the padded ones), with that
+        // row's name. Then the codes by key, for the rows naming a product to take its spelling.
+        return {
+            Sql(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) "
+                               "SELECT TRIM(CD_INT_PRODUTO), NM_INT_PRODUTO FROM ("
+                               "SELECT CD_INT_PRODUTO, NM_INT_PRODUTO, ROW_NUMBER() OVER ("
+                               "PARTITION BY TRIM(CD_INT_PRODUTO) COLLATE NOCASE "
+                               "ORDER BY TRIM(CD_INT_PRODUTO) COLLATE BINARY, LENGTH(CD_INT_PRODUTO), "
+                               "CD_INT_PRODUTO COLLATE BINARY) AS ORDEM "
+                               "FROM ")
+                + ANTIGO + QStringLiteral(".PRODUTO) WHERE ORDEM = 1")),
+            Sql(QStringLiteral("CREATE TABLE ") + CHAVES_PRODUTO
+                + QStringLiteral(" (CHAVE TEXT COLLATE NOCASE PRIMARY KEY, CD_INT_PRODUTO TEXT NOT NULL)")),
+            Sql(QStringLiteral("INSERT INTO ") + CHAVES_PRODUTO
+                + QStringLiteral(" (CHAVE, CD_INT_PRODUTO) SELECT CD_INT_PRODUTO, CD_INT_PRODUTO FROM main.PRODUTO")),
+        };
+    }
+
+    // Named on both sides, never "*": the two files need not order their columns alike. A row
+    // naming a product or an insumo takes the product table's spelling of the code, or the
+    // code trimmed when the table does not hold it.
     const QStringList lidas = m_colunasCopiadas.value(linha.tabela);
     QStringList destino = lidas;
-    QStringList origem = lidas;
+    QStringList origem;
+    for (const QString& coluna : lidas) {
+        if (!COLUNAS_CODIGO.contains(coluna, Qt::CaseInsensitive)) {
+            origem << coluna;
+            continue;
+        }
+        // Found by its key's index (the key column compares as the pages do); NULL stays NULL.
+        const QString aparado = QStringLiteral("TRIM(ANTIGA.") + coluna + QLatin1Char(')');
+        origem << QStringLiteral("COALESCE((SELECT CHAVES.CD_INT_PRODUTO FROM ") + CHAVES_PRODUTO
+                      + QStringLiteral(" AS CHAVES WHERE CHAVES.CHAVE = ") + aparado + QStringLiteral("), ") + aparado
+                      + QLatin1Char(')');
+    }
     QVariantList valores;
     for (const auto& constante : linha.constantes) {
         destino << constante.coluna;
         origem << QStringLiteral("?");
         valores << constante.valor;
     }
-    return Sql(QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (") + destino.join(QStringLiteral(", "))
-                   + QStringLiteral(") SELECT ") + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                   + ANTIGO + QLatin1Char('.') + linha.tabela,
-               valores);
+    return {Sql(QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (")
+                    + destino.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+                    + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO + QLatin1Char('.')
+                    + linha.tabela + QStringLiteral(" AS ANTIGA"),
+                valores)};
 }
 
 bool Importacao::copiaTabelas()
@@ -430,9 +480,11 @@ bool Importacao::copiaTabelas()
     if (!m_destino->BeginTrans())
         return falha(UltimoErro(*m_destino).descricao);
     for (const auto& linha : PlanoCopiaBancoAnterior()) {
-        ErroBD erro;
-        if (!TentaExecutaSQL(m_destino, comando(linha), erro))
-            return falha(linha.tabela + QStringLiteral(": ") + erro.descricao);
+        for (const Sql& sql : comandos(linha)) {
+            ErroBD erro;
+            if (!TentaExecutaSQL(m_destino, sql, erro))
+                return falha(linha.tabela + QStringLiteral(": ") + erro.descricao);
+        }
         if (linha.andamento >= 0)
             defineAndamento(linha.andamento);
     }

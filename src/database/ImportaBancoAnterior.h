@@ -12,7 +12,8 @@ namespace vut {
 
 // One statement of the copy, in the order they run.
 struct LinhaPlanoCopia {
-    enum class Tipo { Esvazia, Copia };
+    // CopiaProdutos: the product table, one row per product (see ImportaBancoAnterior.cpp).
+    enum class Tipo { Esvazia, Copia, CopiaProdutos };
     struct Constante {
         QString coluna;
         QString valor;

@@ -21,7 +21,7 @@ bool ValidaCabecaItemNota(const CabecaItemNota& c, const FalhaCabeca& falha)
         return falhou(3, c.botaoNCM, msg::NCM_INVALIDO_NOTA);
     if (vazio(c.codigo))
         return falhou(4, c.botaoCodigo, msg::PRODUTO_VAZIO_NOTA);
-    const QString nome = NomeProdutoExato(c.codigo->texto());
+    const QString nome = ConfereCodigoProduto(c.codigo, false, c.idMicro);
     if (nome.trimmed().isEmpty())
         return falhou(5, c.botaoCodigo, msg::PRODUTO_INVALIDO_NOTA);
     // What is stored is the name of the product whose code is stored.

@@ -30,6 +30,7 @@ struct CabecaItemNota {
     QWidget* botaoCodigo;
     plat::CampoTexto* descricao;    // receives the stored name of the code
     plat::Lista* unidade;
+    QString idMicro; // the declaration, whose rows of the product take the table's spelling
 };
 
 // The failed check's number (1 to 6), its message and the control to get the focus.

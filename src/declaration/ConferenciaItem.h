@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace plat { class CampoTexto; }
+
 namespace vut {
 
 class Recordset;
@@ -15,10 +17,20 @@ inline const QString INSUMO_VAZIO = QStringLiteral("O campo código do insumo de
 inline const QString INSUMO_JA_INCLUIDO = QStringLiteral("Insumo já incluído.");
 } // namespace msg
 
-// The product's name for a code typed, looked up exactly with letter case ignored; empty when
-// no product has it. A code with blanks around it has none either: the lookup would find it,
-// and the item would then be stored under a second, padded code of the same product.
-QString NomeProdutoExato(const QString& codigo);
+// The product whose code the box `codigo` holds, looked up exactly whatever blanks or letter
+// case the box or the product table has: its name, with the box then holding the code as the
+// table spells it, so that the item is stored under the product's one spelling. Where the
+// declaration `idMicro` (of the monthly window or not) holds that product under another
+// spelling (typed so before, or taken over), those rows take the table's too: a product is one
+// code in the declaration, its file and its read-back alike. Empty when no product has it.
+QString ConfereCodigoProduto(plat::CampoTexto* codigo, bool mensal, const QString& idMicro);
+// The rows of the declaration `idMicro` that hold the product `codigo` (as the table spells it)
+// under another spelling, given the table's; how many.
+qint64 UmaGrafiaNaDeclaracao(bool mensal, const QString& idMicro, const QString& codigo);
+// Every product and insumo code of the declaration as the table spells it (a copy, or a save,
+// of a declaration stored under other spellings). A row costs a probe of the table's key; the
+// table is read once, at the first code it does not hold as stored.
+void GrafiaDaTabelaNaDeclaracao(bool mensal, const QString& idMicro);
 // Two product codes compared as that lookup and the item queries compare them (see
 // CodigoProduto.h).
 bool CodigosProdutoIguais(const QString& a, const QString& b);

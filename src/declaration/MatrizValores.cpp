@@ -119,4 +119,10 @@ SaidaDecimal MatrizValores::LostFocus(int indice)
     return SaidaDecimal::Aceita;
 }
 
+bool MatrizValores::RecusaZero(int indice) const
+{
+    const auto it = m_elementos.constFind(indice);
+    return it != m_elementos.cend() && it->regra == Regra::Decimal && CampoDecimal::RecusaZero(it->campo, it->decimal);
+}
+
 } // namespace vut

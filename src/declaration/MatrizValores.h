@@ -45,6 +45,9 @@ public:
     // The decimal rule's leave check, and a rate's when its binding asks for it (a refusal
     // there is a Formato); the other elements accept.
     SaidaDecimal LostFocus(int indice);
+    // The decimal rule's zero check of element `indice` for an include or an alter
+    // (CampoDecimal::RecusaZero): true when it refused and reported; other elements pass.
+    bool RecusaZero(int indice) const;
 
 private:
     enum class Regra { Decimal, Aliquota, NCM, Outro };

@@ -11,6 +11,20 @@
 
 namespace vut {
 
+QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos, bool recusaZero)
+{
+    if (!restituicao)
+        return {};
+    const QString numero = digitos.trimmed();
+    if (numero.isEmpty())
+        return msg::PROCESSO_VAZIO;
+    // The field takes digits only; a stored value that is no number counts as zero.
+    bool ok = false;
+    if (recusaZero && (numero.toLongLong(&ok) == 0 || !ok))
+        return msg::PROCESSO_ZERO;
+    return {};
+}
+
 QWidget* MontaPaginaRetificacao(plat::CampoMascarado* numero, plat::CaixaMarcacao* restituicao,
                                 plat::CampoMascarado* processo, QWidget* valores, QGroupBox*& quadro)
 {

@@ -209,23 +209,45 @@ void JulgaColagem(plat::CampoTexto* campo, const ParametrosDecimal& p)
     });
 }
 
-SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p)
+namespace {
+
+// The zero check of the leave: a lone comma reads as zero, and so do blanks under the exact blank
+// test; a text that reads as no number at all is no usable value either.
+bool ZeroRecusado(const plat::CampoTexto* campo, const ParametrosDecimal& p)
 {
     const QString texto = campo->texto();
-    const QString aparado = texto.trimmed();
-    const bool vazio = p.vazioExato ? texto.isEmpty() : aparado.isEmpty();
-    if (!vazio && !p.mensagemZero.isEmpty()) {
-        // A lone comma reads as zero, and so do blanks under the exact blank test; a text that
-        // reads as no number at all is no usable value either.
-        const auto valor = Decimal::le(aparado);
-        if (!valor || valor->ehZero()) {
-            plat::ReporteFalha reporte;
-            MensagemCampo(p.mensagemZero);
-            if (p.esvaziaZero)
-                campo->defineTexto(QString());
-            plat::DevolveFoco(campo, p.paginasZero);
-            return SaidaDecimal::Zero;
-        }
+    const bool vazio = p.vazioExato ? texto.isEmpty() : texto.trimmed().isEmpty();
+    if (vazio || p.mensagemZero.isEmpty())
+        return false;
+    const auto valor = Decimal::le(texto.trimmed());
+    return !valor || valor->ehZero();
+}
+
+void RelataZero(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    plat::ReporteFalha reporte;
+    MensagemCampo(p.mensagemZero);
+    if (p.esvaziaZero)
+        campo->defineTexto(QString());
+    plat::DevolveFoco(campo, p.paginasZero);
+}
+
+} // namespace
+
+bool RecusaZero(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    if (!campo->isEnabled() || !ZeroRecusado(campo, p))
+        return false;
+    RelataZero(campo, p);
+    return true;
+}
+
+SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    const QString aparado = campo->texto().trimmed();
+    if (ZeroRecusado(campo, p)) {
+        RelataZero(campo, p);
+        return SaidaDecimal::Zero;
     }
     // A stored number without comma and longer than N + D digits gets no automatic comma; its
     // integer part is all of it, and it is refused as too long like a comma after N + 1.

@@ -82,6 +82,11 @@ void Change(plat::CampoTexto* campo, const ParametrosDecimal& p);
 bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p);
 // The same leaving step, telling which check refused.
 SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p);
+// The leaving step's zero check alone, for an include or an alter: a value the field refuses as
+// zero is never stored, however it came to stand there (a row an older database stored, a field
+// left without its step). True when `campo` holds one: reported as leaving would report it, its
+// message, its pages and the focus on it. A field without a zero message, or disabled, passes.
+bool RecusaZero(plat::CampoTexto* campo, const ParametrosDecimal& p);
 // A paste into the field (and an input method's commit of several characters) gives the value
 // it shows or nothing: a NumeroColado, without its points, goes in at the selection or the
 // caret when the field's text then is a ValorDoCampo; anything else changes nothing and shows

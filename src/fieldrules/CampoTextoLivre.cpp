@@ -16,4 +16,10 @@ void Aplica(plat::CampoTexto* campo)
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
 }
 
+QString Guardado(const QString& digitado)
+{
+    const QString t = digitado.trimmed();
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
 } // namespace vut::CampoTextoLivre

@@ -2,6 +2,7 @@
 
 #include "database/Recordset.h"
 #include "declaration/ConferenciaItem.h"
+#include "fieldrules/CampoTextoLivre.h"
 #include "individual/EntradaItemNota.h"
 #include "individual/ItensPEIndividual.h"
 
@@ -135,16 +136,17 @@ Sql SqlInsereJustificativaInsumoIndividual(qint64 idInsumo, const InsumoPIsemPPB
 {
     return Sql(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_INS_VUT_IND (ID_INSUMO, JUST_II_DIF_TEC, ALIQ_II_DIF_TEC, "
                               "JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) VALUES (?, ?, ?, ?, ?)"),
-               {idInsumo, texto(insumo.justificativaII), DecimalGuardadoPEI(insumo.aliquotaII, 2),
-                texto(insumo.justificativaIPI), DecimalGuardadoPEI(insumo.aliquotaIPI, 2)});
+               {idInsumo, CampoTextoLivre::Guardado(insumo.justificativaII), DecimalGuardadoPEI(insumo.aliquotaII, 2),
+                CampoTextoLivre::Guardado(insumo.justificativaIPI), DecimalGuardadoPEI(insumo.aliquotaIPI, 2)});
 }
 
 Sql SqlAlteraJustificativaInsumoIndividual(qint64 idInsumo, const InsumoPIsemPPBIndividual& insumo)
 {
     return Sql(QStringLiteral("UPDATE JUST_DIF_ALIQ_INS_VUT_IND SET JUST_II_DIF_TEC = ?, ALIQ_II_DIF_TEC = ?, "
                               "JUST_IPI_DIF_TIPI = ?, ALIQ_IPI_DIF_TIPI = ? WHERE ID_INSUMO = ?"),
-               {texto(insumo.justificativaII), DecimalGuardadoPEI(insumo.aliquotaII, 2),
-                texto(insumo.justificativaIPI), DecimalGuardadoPEI(insumo.aliquotaIPI, 2), idInsumo});
+               {CampoTextoLivre::Guardado(insumo.justificativaII), DecimalGuardadoPEI(insumo.aliquotaII, 2),
+                CampoTextoLivre::Guardado(insumo.justificativaIPI), DecimalGuardadoPEI(insumo.aliquotaIPI, 2),
+                idInsumo});
 }
 
 Sql SqlExcluiJustificativaInsumoIndividual(qint64 idInsumo)

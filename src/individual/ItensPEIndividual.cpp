@@ -3,6 +3,7 @@
 #include "core/Decimal.h"
 #include "database/Recordset.h"
 #include "declaration/ConferenciaItem.h"
+#include "fieldrules/CampoTextoLivre.h"
 #include "individual/EntradaItemNota.h"
 
 namespace vut {
@@ -48,8 +49,8 @@ Sql SqlInsereAliquotasNotaPE(qint64 idItem, const ItemNotaPE& item)
 {
     return Sql(QStringLiteral("INSERT INTO JUST_DIF_ALIQ_PROD_VUT_IND (ID_ITEM, JUST_II_DIF_TEC, ALIQ_II_DIF_TEC, "
                               "JUST_IPI_DIF_TIPI, ALIQ_IPI_DIF_TIPI) VALUES (?, ?, ?, ?, ?)"),
-               {idItem, texto(item.justificativaII), DecimalGuardadoPEI(item.aliquotaII, 2),
-                texto(item.justificativaIPI), DecimalGuardadoPEI(item.aliquotaIPI, 2)});
+               {idItem, CampoTextoLivre::Guardado(item.justificativaII), DecimalGuardadoPEI(item.aliquotaII, 2),
+                CampoTextoLivre::Guardado(item.justificativaIPI), DecimalGuardadoPEI(item.aliquotaIPI, 2)});
 }
 
 Sql SqlAlteraItemNotaPE(qint64 idItem, const ItemNotaPE& item)
@@ -72,7 +73,8 @@ Sql SqlAlteraAliquotasNotaPE(qint64 idItem, const ItemNotaPE& item)
 {
     return Sql(QStringLiteral("UPDATE JUST_DIF_ALIQ_PROD_VUT_IND SET JUST_II_DIF_TEC = ?, ALIQ_II_DIF_TEC = ?, "
                               "JUST_IPI_DIF_TIPI = ?, ALIQ_IPI_DIF_TIPI = ? WHERE ID_ITEM = ?"),
-               {texto(item.justificativaII), DecimalGuardadoPEI(item.aliquotaII, 2), texto(item.justificativaIPI),
+               {CampoTextoLivre::Guardado(item.justificativaII), DecimalGuardadoPEI(item.aliquotaII, 2),
+                CampoTextoLivre::Guardado(item.justificativaIPI),
                 DecimalGuardadoPEI(item.aliquotaIPI, 2), idItem});
 }
 

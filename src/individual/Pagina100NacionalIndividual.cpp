@@ -201,12 +201,8 @@ void Pagina100NacionalIndividual::liga100Nacional()
     ncm.carregando = carregando;
     CampoNCM::Aplica(msk100NacionalIndividual[0], ncm);
     CampoCodigoProduto::Aplica(txtCodProd100N, txtDescrProd100N);
-    CampoDecimal::Aplica(msk100NacionalIndividual[1],
-                         ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
-    CampoDecimal::Aplica(msk100NacionalIndividual[2],
-                         ParametrosDecimal::Conjunto13_7().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
-    CampoDecimal::Aplica(msk100NacionalIndividual[3],
-                         ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, pagina).guardaCarga(carregando));
+    for (int i : {1, 2, 3})
+        CampoDecimal::Aplica(msk100NacionalIndividual[i], decimal100Nacional(i));
 
     using P = Pagina100NacionalIndividual;
     LigaBotoesItem(this, {
@@ -311,6 +307,14 @@ void Pagina100NacionalIndividual::LimpaCampos100Nacional()
         campo->defineTexto(QString());
 }
 
+ParametrosDecimal Pagina100NacionalIndividual::decimal100Nacional(int Index) const
+{
+    ParametrosDecimal p = Index == 2 ? ParametrosDecimal::Conjunto13_7() : ParametrosDecimal::Conjunto9_5();
+    p.recusaZero(msg::MAIOR_QUE_ZERO, {{m_janela.tabDeclaracao, PAGINA}});
+    p.guardaCarga([this] { return m_janela.vAbrindoIndividual; });
+    return p;
+}
+
 bool Pagina100NacionalIndividual::ValidaDados100Nacional()
 {
     QWidget* consultaNCM = cmdAssistenteNCM_tab100Nacional_Individual;
@@ -323,7 +327,7 @@ bool Pagina100NacionalIndividual::ValidaDados100Nacional()
     // Only the unknown code brings this page forward.
     if (!ValidaCabecaItemNota({txt100NacionalIndividual[0], msk100NacionalIndividual[0], consultaNCM,
                                txt100NacionalIndividual[4], txtCodProd100N, consultaProduto, txtDescrProd100N,
-                               cboUnidade100},
+                               cboUnidade100, m_janela.idMicro},
                               [this](int passo, QWidget* foco, const QString& mensagem) {
                                   if (passo == 5)
                                       FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}});
@@ -331,12 +335,14 @@ bool Pagina100NacionalIndividual::ValidaDados100Nacional()
                                       FalhaCampo(foco, mensagem);
                               }))
         return false;
-    if (msk100NacionalIndividual[1]->texto().trimmed().isEmpty())
-        return falha(msk100NacionalIndividual[1], msg::QT_COMERCIAL_VAZIA_100I);
-    if (msk100NacionalIndividual[2]->texto().trimmed().isEmpty())
-        return falha(msk100NacionalIndividual[2], msg::VALOR_VAZIO_100I);
-    if (msk100NacionalIndividual[3]->texto().trimmed().isEmpty())
-        return falha(msk100NacionalIndividual[3], msg::QT_ESTATISTICA_VAZIA_100I);
+    // A zero its field refuses is refused here too, however it came to stand in the field.
+    const QString* vazios[] = {&msg::QT_COMERCIAL_VAZIA_100I, &msg::VALOR_VAZIO_100I, &msg::QT_ESTATISTICA_VAZIA_100I};
+    for (int i : {1, 2, 3}) {
+        if (msk100NacionalIndividual[i]->texto().trimmed().isEmpty())
+            return falha(msk100NacionalIndividual[i], *vazios[i - 1]);
+        if (CampoDecimal::RecusaZero(msk100NacionalIndividual[i], decimal100Nacional(i)))
+            return false;
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace vut {
 class EventosGrade;
 class frmVUTindividualNovo;
 struct ItemNota100Nacional;
+struct ParametrosDecimal;
 
 class Pagina100NacionalIndividual : public QWidget {
     Q_OBJECT
@@ -55,6 +56,9 @@ public:
 private:
     void montaControles(QLayout* rotulosNota);
     void liga100Nacional();
+    // The quantities (elements 1 and 3) and the unit value (element 2): zero refused with the
+    // page brought forward, silent while a declaration opens.
+    ParametrosDecimal decimal100Nacional(int Index) const;
     ItemNota100Nacional item100DosCampos() const;
     void habilita100Nacional(bool habilita);
     // After every write: the grid reloaded, the entry emptied, no item loaded.

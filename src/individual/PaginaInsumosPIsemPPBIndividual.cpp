@@ -409,7 +409,7 @@ bool PaginaPIsemPPBIndividual::ValidaDadosInsPIsemPPB()
         return falha(consultaNCM, msg::NCM_INVALIDO_NOTA);
     if (txtCodInsPIsemPPB->texto().trimmed().isEmpty())
         return falha(consultaCodigo, msg::INSUMO_VAZIO);
-    const QString nome = NomeProdutoExato(txtCodInsPIsemPPB->texto());
+    const QString nome = ConfereCodigoProduto(txtCodInsPIsemPPB, false, m_janela.idMicro);
     if (nome.isEmpty())
         return falha(consultaCodigo, msg::PRODUTO_INVALIDO_NOTA, {{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB}});
     txtDescrInsPIsemPPB->defineTexto(nome);
@@ -417,6 +417,8 @@ bool PaginaPIsemPPBIndividual::ValidaDadosInsPIsemPPB()
         return falha(cboUnidadeInsumo, msg::UNIDADE_INSUMO_VAZIA_PISI);
     if (mskPIsemPPBNFS[6]->texto().isEmpty())
         return falha(mskPIsemPPBNFS[6], msg::QUANTIDADE_VAZIA_PISI);
+    if (m_matrizPIsemPPB.RecusaZero(6))
+        return false;
     const struct {
         plat::CaixaMarcacao* caixa;
         plat::CampoMascarado* aliquota;
@@ -550,9 +552,8 @@ void PaginaPIsemPPBIndividual::cmdAlterarInsumo_Click()
     QList<qint64> semUnidade;
     if (!confereInsumoPIsemPPB(insumo, m_janela.IdInsumo, semUnidade))
         return;
-    if (!codigoMudou)
-        insumo.codigo = listado;
-    else if (insumoRepetido(itemEscolhidoInsumo(), insumo.codigo))
+    // The code as the table spells it, which the check above wrote into its box.
+    if (codigoMudou && insumoRepetido(itemEscolhidoInsumo(), insumo.codigo))
         return;
 
     AlteraItemNota({SqlAlteraInsumoPIsemPPBIndividual(m_janela.IdInsumo, insumo)});

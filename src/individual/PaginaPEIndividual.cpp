@@ -253,12 +253,8 @@ void PaginaPEIndividual::ligaProdutoPE()
 
     CampoCodigoProduto::Aplica(txtCodProdPE, txtDescrProdPE);
 
-    // Zero is refused with the item page brought forward; the format message brings no page.
-    for (int i : {1, 3})
-        CampoDecimal::Aplica(m[i], ParametrosDecimal::Conjunto9_5().recusaZero(msg::MAIOR_QUE_ZERO, paginas)
-                                       .guardaCarga(carregando));
-    CampoDecimal::Aplica(m[2], ParametrosDecimal::Conjunto13_7().recusaZero(msg::MAIOR_QUE_ZERO, paginas)
-                                   .guardaCarga(carregando));
+    for (int i : {1, 2, 3})
+        CampoDecimal::Aplica(m[i], decimalItemPE(i));
     CampoDecimal::Aplica(m[5], ParametrosDecimal::Conjunto13_2().guardaCarga(carregando));
 
     for (const auto& [aliquota, justificativa] : {std::pair{m[6], t[4]}, std::pair{m[7], t[5]}}) {
@@ -287,6 +283,15 @@ void PaginaPEIndividual::ligaProdutoPE()
 
     eventosGradePE = LigaGradeItem(grdConsultaNotaFiscalSaida, m_janela.vControleFocoGrid,
                                    [this] { grdConsultaNotaFiscalSaida_Click(); });
+}
+
+ParametrosDecimal PaginaPEIndividual::decimalItemPE(int Index) const
+{
+    // Zero is refused with the item page brought forward; the format message brings no page.
+    ParametrosDecimal p = Index == 2 ? ParametrosDecimal::Conjunto13_7() : ParametrosDecimal::Conjunto9_5();
+    p.recusaZero(msg::MAIOR_QUE_ZERO, {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}});
+    p.guardaCarga([this] { return m_janela.vAbrindoIndividual; });
+    return p;
 }
 
 void PaginaPEIndividual::habilitaEdicaoPE(bool habilita)
@@ -375,15 +380,17 @@ bool PaginaPEIndividual::ValidaDadosPE()
     auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
 
     if (!ValidaCabecaItemNota({t[0], m[0], consultaNCM, t[6], txtCodProdPE, consultaProduto, txtDescrProdPE,
-                               cboUnidadePE},
+                               cboUnidadePE, m_janela.idMicro},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
-    if (vazio(m[1]))
-        return falha(m[1], msg::QUANTIDADE_VAZIA_PEI);
-    if (vazio(m[2]))
-        return falha(m[2], msg::VALOR_VAZIO_PEI);
-    if (vazio(m[3]))
-        return falha(m[3], msg::QUANTIDADE_VAZIA_PEI);
+    // A zero its field refuses is refused here too, however it came to stand in the field.
+    const QString vazios[] = {msg::QUANTIDADE_VAZIA_PEI, msg::VALOR_VAZIO_PEI, msg::QUANTIDADE_VAZIA_PEI};
+    for (int i : {1, 2, 3}) {
+        if (vazio(m[i]))
+            return falha(m[i], vazios[i - 1]);
+        if (CampoDecimal::RecusaZero(m[i], decimalItemPE(i)))
+            return false;
+    }
     if (marcado(chk_AliquotaTEC_tabPE)) {
         if (vazio(m[6]))
             return falha(m[6], msg::ALIQUOTA_II_VAZIA_PEI);

@@ -299,6 +299,9 @@ private:
     // A document's quantity, DI and DSI alike: 9,5, zero refused with the sub-page brought
     // forward, silent while a declaration opens.
     ParametrosDecimal quantidadeDocumentoPE() const;
+    // The item's quantities (elements 1 and 3) and unit value (element 2): zero refused with the
+    // item page brought forward, silent while a declaration opens.
+    ParametrosDecimal decimalItemPE(int Index) const;
     // A document grid's row load begins alike: false without a data row or the grid's focus;
     // else the item's and the document's keys read, the three buttons opened and the row's
     // item chosen in the list, the keys kept.

@@ -382,9 +382,9 @@ bool PaginaPIcomPPBIndividual::confereProduto(plat::CampoTexto* codigo, plat::Ca
 {
     if (Branco(codigo->texto()))
         return falha(consulta, msg::PRODUTO_VAZIO_PIcomPPBI, true);
-    // Exact, letter case ignored: a code with blanks around it names no product here, so no
-    // item is stored under a padded second code of one product.
-    const QString nome = NomeProdutoExato(codigo->texto());
+    // Exact, blanks and letter case aside: the box then holds the table's spelling, so no item
+    // is stored under a second spelling of one product.
+    const QString nome = ConfereCodigoProduto(codigo, false, m_janela.idMicro);
     if (nome.isEmpty())
         return falha(consulta, msg::PRODUTO_INVALIDO_PIcomPPBI, true);
     descricao->defineTexto(nome);
@@ -411,7 +411,8 @@ bool PaginaPIcomPPBIndividual::ValidaDadosPIcomPPB()
             return false;
         if (Branco(m[QT_DCRE]->texto()))
             return falha(m[QT_DCRE], msg::QT_DCRE_VAZIA_PIcomPPBI, true);
-        return true;
+        // A zero its field refuses is refused here too, however it came to stand in the field.
+        return !CampoDecimal::RecusaZero(m[QT_DCRE], m_quantidade);
     }
 
     if (optDCR_tabPIcomPPB_Individual->value()) {
@@ -428,8 +429,12 @@ bool PaginaPIcomPPBIndividual::ValidaDadosPIcomPPB()
             return false;
         if (Branco(m[QT_DCR]->texto()))
             return falha(m[QT_DCR], msg::QT_DCR_VAZIA_PIcomPPBI, true);
+        if (CampoDecimal::RecusaZero(m[QT_DCR], m_quantidade))
+            return false;
         if (Branco(m[II_DCR]->texto()))
             return falha(m[II_DCR], msg::II_VAZIO_PIcomPPBI, true);
+        if (CampoDecimal::RecusaZero(m[II_DCR], m_valorII))
+            return false;
         if (Branco(m[COEFICIENTE]->texto()))
             return falha(m[COEFICIENTE], msg::COEFICIENTE_VAZIO_PIcomPPBI, true);
         if (cboUnidadeDCR->listIndex() < 0)

@@ -340,14 +340,17 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB()
     if (!ValidaCabecaItemNota({txtPIsemPPBNFS[0], mskPIsemPPBNFS[0], cmdAssistenteNCM_tabPIsemPPB_NFS,
                                txtPIsemPPBNFS[4], txtCodProdPIsemPPB,
                                cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS, txtDescrProdPIsemPPB,
-                               cboUnidadePIsemPPB},
+                               cboUnidadePIsemPPB, m_janela.idMicro},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
+    // A zero its field refuses is refused here too, however it came to stand in the field.
     if (mskPIsemPPBNFS[1]->texto().trimmed().isEmpty())
         return falha(mskPIsemPPBNFS[1], msg::QUANTIDADE_VAZIA_PISI);
+    if (m_matrizPIsemPPB.RecusaZero(1))
+        return false;
     if (mskPIsemPPBNFS[2]->texto().trimmed().isEmpty())
         return falha(mskPIsemPPBNFS[2], msg::VALOR_VAZIO_PISI);
-    return true;
+    return !m_matrizPIsemPPB.RecusaZero(2);
 }
 
 bool PaginaPIsemPPBIndividual::confereProdutoPIsemPPB(const ItemNotaPIsemPPB& item, qint64 exceto,

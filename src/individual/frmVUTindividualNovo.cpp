@@ -7,6 +7,7 @@
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
 #include "declaration/DeclaracaoAusente.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
@@ -512,6 +513,8 @@ void FechaTipoEscolhido(std::initializer_list<TipoAberto> tipos)
 }
 
 } // namespace
+
+void frmVUTindividualNovo::gravaCodigosDaTabela() { GrafiaDaTabelaNaDeclaracao(false, idMicro); }
 
 void frmVUTindividualNovo::RepopulaGrids()
 {

@@ -156,6 +156,7 @@ protected:
     plat::CampoMascarado* numeroRetificado() const override { return mskDadosGerais[0]; }
     RetificacaoGravada retificacaoGravada() const override { return {vIndRetificacao, vNrVut}; }
     ValoresDiferenca* areaValores() const override { return valores; }
+    void gravaCodigosDaTabela() override;
 
 private:
     QWidget* montaDadosGerais();

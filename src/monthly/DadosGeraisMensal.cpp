@@ -67,17 +67,6 @@ QString ChecaAnoReferencia(const QString& ano, int anoAtual)
     return {};
 }
 
-QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos)
-{
-    if (!restituicao)
-        return {};
-    if (digitos.trimmed().isEmpty())
-        return msg::PROCESSO_VAZIO;
-    if (valorNumerico(digitos) == 0)
-        return msg::PROCESSO_ZERO;
-    return {};
-}
-
 QString CompletaMesReferencia(const QString& mes)
 {
     return mes.size() < 2 ? QStringLiteral("0") + mes : mes;

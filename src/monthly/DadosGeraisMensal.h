@@ -1,10 +1,11 @@
 #pragma once
 // The general data of a monthly declaration, apart from any window: the values the fields
-// hold, the copy of them as they stand in the database, the checks of the four fields the
-// validation looks at, the change test, the writing (numbering a new declaration first) and
-// the reading of a stored declaration.
+// hold, the copy of them as they stand in the database, the checks of the fields the
+// validation looks at (the process number's is both windows' own), the change test, the
+// writing (numbering a new declaration first) and the reading of a stored declaration.
 #include "database/Conexao.h"
 #include "declaration/LinhaVUT.h" // GravacaoDadosGerais, LinhaVUTArmazenada
+#include "declaration/PaginaRetificacao.h" // ChecaProcessoRestituicao and its messages
 
 #include <QString>
 
@@ -53,10 +54,6 @@ inline const QString CNPJ_VAZIO = QStringLiteral("O campo CNPJ do internador dev
 inline const QString MES_VAZIO = QStringLiteral("O campo mês de referência deve ser preenchido.");
 inline const QString MES_INVALIDO = QStringLiteral("Mês de referência invalido!");
 inline const QString ANO_VAZIO = QStringLiteral("O campo ano de referência deve ser preenchido.");
-inline const QString PROCESSO_VAZIO = QStringLiteral(
-    "O indicador de restituição encontra-se marcado, portanto o número do "
-    "processo o número do processo deve ser informado!");
-inline const QString PROCESSO_ZERO = QStringLiteral("O número de processo não pode ser zero!");
 } // namespace msg
 
 // The year message names the first year refused: the current one plus 10.
@@ -66,7 +63,6 @@ QString MensagemAnoInvalido(int anoAtual);
 // The CNPJ's own digit check is the shared ValidaCNPJ, which reports by itself.
 QString ChecaMesReferencia(const QString& mes);
 QString ChecaAnoReferencia(const QString& ano, int anoAtual);
-QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos);
 // An accepted month of one character gets its leading zero.
 QString CompletaMesReferencia(const QString& mes);
 

@@ -155,7 +155,7 @@ bool ConfereProdutoNCM(const CamposProdutoNCM& c, const std::function<bool(QWidg
         return falha(c.consultaNCM, msg::NCM_INVALIDO_PE);
     if (c.codigo->texto().trimmed().isEmpty())
         return falha(c.consultaProduto, c.codigoVazio);
-    const QString nome = NomeProdutoExato(c.codigo->texto());
+    const QString nome = ConfereCodigoProduto(c.codigo, true, c.idMicro);
     if (c.nomeEmBrancoRecusado ? nome.trimmed().isEmpty() : nome.isEmpty())
         return falha(c.consultaProduto, c.codigoInvalido);
     c.nome->defineTexto(nome);

@@ -120,6 +120,8 @@ struct CamposProdutoNCM {
     QString codigoInvalido;
     // Whether a stored name of blanks counts as no product; the foreign products take it.
     bool nomeEmBrancoRecusado = true;
+    // The declaration, whose rows of the product take the table's spelling of its code.
+    QString idMicro;
 };
 bool ConfereProdutoNCM(const CamposProdutoNCM& c, const std::function<bool(QWidget*, const QString&)>& falha);
 

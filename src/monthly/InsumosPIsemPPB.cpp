@@ -1,5 +1,6 @@
 #include "monthly/InsumosPIsemPPB.h"
 
+#include "fieldrules/CampoTextoLivre.h"
 #include "monthly/ItensPE.h"
 #include "monthly/ItensPIsemPPB.h"
 
@@ -16,13 +17,6 @@ const QString DO_CODIGO = QStringLiteral(
     "FROM ITEM_VUT_MEN INNER JOIN INSUMO_ITEM_VUT_MEN ON ITEM_VUT_MEN.ID_ITEM_VUT = INSUMO_ITEM_VUT_MEN.ID_ITEM_VUT ");
 
 } // namespace
-
-
-Sql SqlNomeProdutoInsumo(const QString& codigo)
-{
-    return Sql(QStringLiteral("SELECT NM_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO = ? COLLATE NOCASE"),
-               {texto(codigo)});
-}
 
 Sql SqlInsumoNoProdutoPIsemPPB(const QString& idItem, const QString& codigo)
 {
@@ -90,16 +84,18 @@ Sql SqlInsereJustificativaInsumoPIsemPPB(const QString& idInsumo, const InsumoPI
 {
     return Sql(QStringLiteral("Insert into just_dif_aliq_ins_vut_men ( id_insumo_item, aliq_ii_dif_tec, "
                               "just_ii_dif_tec, aliq_ipi_dif_tipi, just_ipi_dif_tipi) Values ( ?, ?, ?, ?, ? )"),
-               {chave(idInsumo), AliquotaArmazenadaPE(insumo.aliquotaII), texto(insumo.justificativaII),
-                AliquotaArmazenadaPE(insumo.aliquotaIPI), texto(insumo.justificativaIPI)});
+               {chave(idInsumo), AliquotaArmazenadaPE(insumo.aliquotaII),
+                CampoTextoLivre::Guardado(insumo.justificativaII), AliquotaArmazenadaPE(insumo.aliquotaIPI),
+                CampoTextoLivre::Guardado(insumo.justificativaIPI)});
 }
 
 Sql SqlAlteraJustificativaInsumoPIsemPPB(const QString& idInsumo, const InsumoPIsemPPB& insumo)
 {
     return Sql(QStringLiteral("Update just_dif_aliq_ins_vut_men set aliq_ii_dif_tec = ?, just_ii_dif_tec = ?, "
                               "aliq_ipi_dif_tipi = ?, just_ipi_dif_tipi = ? Where id_insumo_item = ?"),
-               {AliquotaArmazenadaPE(insumo.aliquotaII), texto(insumo.justificativaII),
-                AliquotaArmazenadaPE(insumo.aliquotaIPI), texto(insumo.justificativaIPI), chave(idInsumo)});
+               {AliquotaArmazenadaPE(insumo.aliquotaII), CampoTextoLivre::Guardado(insumo.justificativaII),
+                AliquotaArmazenadaPE(insumo.aliquotaIPI), CampoTextoLivre::Guardado(insumo.justificativaIPI),
+                chave(idInsumo)});
 }
 
 Sql SqlExcluiJustificativaInsumoPIsemPPB(const QString& idInsumo)

@@ -44,8 +44,6 @@ struct InsumoPIsemPPB {
 };
 
 // The grid's rows are those of SqlInsumosDoItemPIsemPPB (product key 0 lists nothing).
-// The name of the product whose code is `codigo`.
-Sql SqlNomeProdutoInsumo(const QString& codigo);
 // The product's insumo rows of this code.
 Sql SqlInsumoNoProdutoPIsemPPB(const QString& idItem, const QString& codigo);
 // Every insumo row of this code in the declaration, oldest first, with its NCM and unit.

@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "database/Recordset.h"
+#include "fieldrules/CampoTextoLivre.h"
 #include "reference/SqlReferencia.h"
 
 #include <QStringList>
@@ -81,8 +82,8 @@ Sql SqlInsereAliquotasPE(const QString& idItem, const ItemPE& item)
 {
     return Sql(QStringLiteral("Insert into just_dif_aliq_prod_vut_men ( id_item_vut, aliq_ii_dif_tec, just_ii_dif_tec, "
                               "aliq_ipi_dif_tipi, just_ipi_dif_tipi) Values ( ?, ?, ?, ?, ? )"),
-               {chave(idItem), AliquotaArmazenadaPE(item.aliquotaII), texto(item.justificativaII),
-                AliquotaArmazenadaPE(item.aliquotaIPI), texto(item.justificativaIPI)});
+               {chave(idItem), AliquotaArmazenadaPE(item.aliquotaII), CampoTextoLivre::Guardado(item.justificativaII),
+                AliquotaArmazenadaPE(item.aliquotaIPI), CampoTextoLivre::Guardado(item.justificativaIPI)});
 }
 
 Sql SqlInsereDestinoPE(const QString& idItem, const ItemPE& item)
@@ -109,8 +110,9 @@ Sql SqlAlteraAliquotasPE(const QString& idItem, const ItemPE& item)
 {
     return Sql(QStringLiteral("Update just_dif_aliq_prod_vut_men set aliq_ii_dif_tec = ?, just_ii_dif_tec = ?, "
                               "aliq_ipi_dif_tipi = ?, just_ipi_dif_tipi = ? Where id_item_vut = ?"),
-               {AliquotaArmazenadaPE(item.aliquotaII), texto(item.justificativaII), AliquotaArmazenadaPE(item.aliquotaIPI),
-                texto(item.justificativaIPI), chave(idItem)});
+               {AliquotaArmazenadaPE(item.aliquotaII), CampoTextoLivre::Guardado(item.justificativaII),
+                AliquotaArmazenadaPE(item.aliquotaIPI),
+                CampoTextoLivre::Guardado(item.justificativaIPI), chave(idItem)});
 }
 
 Sql SqlExcluiAliquotasPE(const QString& idItem)

@@ -152,12 +152,8 @@ void Pagina100Nacional::ligaEventos()
 {
     CampoNCM::Aplica(mskNumNCM100, {txtDescrNCM100, txtUnidMedEstatistica});
     CampoCodigoProduto::Aplica(txtCodProd100N, txtDescrProd100N);
-    // Element 1 is the value, 0 and 2 the quantities; all refuse zero with the page's own
-    // message and bring this page forward.
-    const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PAGINA}};
-    CampoDecimal::Aplica(msk100N[0], ParametrosDecimal::Conjunto9_5().recusaZero(msg::ZERO_100, pagina));
-    CampoDecimal::Aplica(msk100N[1], ParametrosDecimal::Conjunto13_2().recusaZero(msg::ZERO_100, pagina));
-    CampoDecimal::Aplica(msk100N[2], ParametrosDecimal::Conjunto9_5().recusaZero(msg::ZERO_100, pagina));
+    for (int i : {0, 1, 2})
+        CampoDecimal::Aplica(msk100N[i], decimal100(i));
 
     LigaCliques(this, {{cmdIncluir_tab100Nacional_Mensal, &Pagina100Nacional::cmdIncluir_tab100Nacional_Mensal_Click},
                        {cmdAlterar_tab100Nacional_Mensal, &Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click},
@@ -280,20 +276,34 @@ bool Pagina100Nacional::ValidaDados100Nacional()
         return falha(consultaNCM, msg::NCM_INVALIDO_100, true);
     if (txtCodProd100N->texto().trimmed().isEmpty())
         return falha(consultaProduto, msg::PRODUTO_VAZIO_100, true);
-    const QString nome = NomeProdutoExato(txtCodProd100N->texto());
+    const QString nome = ConfereCodigoProduto(txtCodProd100N, true, m_janela.idMicro);
     if (nome.isEmpty())
         return falha(consultaProduto, msg::PRODUTO_INVALIDO_100, true);
     // What is stored is the name of the product whose code is stored.
     txtDescrProd100N->defineTexto(nome);
+    // A zero its field refuses is refused here too, however it came to stand in the field.
     if (msk100N[2]->texto().trimmed().isEmpty())
         return falha(msk100N[2], msg::QT_COMERCIAL_VAZIA_100, false);
+    if (CampoDecimal::RecusaZero(msk100N[2], decimal100(2)))
+        return false;
     if (cboUnidade100->listIndex() < 0)
         return falha(cboUnidade100, msg::UNIDADE_VAZIA_100, true);
     if (msk100N[0]->texto().trimmed().isEmpty())
         return falha(msk100N[0], msg::QT_ESTATISTICA_VAZIA_100, false);
+    if (CampoDecimal::RecusaZero(msk100N[0], decimal100(0)))
+        return false;
     if (msk100N[1]->texto().trimmed().isEmpty())
         return falha(msk100N[1], msg::VALOR_VAZIO_100, false);
-    return true;
+    return !CampoDecimal::RecusaZero(msk100N[1], decimal100(1));
+}
+
+ParametrosDecimal Pagina100Nacional::decimal100(int Index) const
+{
+    // Element 1 is the value, 0 and 2 the quantities; all refuse zero with the page's own
+    // message and bring this page forward.
+    ParametrosDecimal p = Index == 1 ? ParametrosDecimal::Conjunto13_2() : ParametrosDecimal::Conjunto9_5();
+    p.recusaZero(msg::ZERO_100, {{m_janela.tabDeclaracao, PAGINA}});
+    return p;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -340,7 +350,7 @@ void Pagina100Nacional::cmdAlterar_tab100Nacional_Mensal_Click()
     Item100Nacional item = itemDosCampos();
     plat::Grade* g = grdConsulta100NacionalMensal;
     item.unidade = UnidadeMantida(item.unidade, g->textMatrix(g->row(), 6));
-    if (item.codigo.trimmed() != g->textMatrix(g->row(), 2).trimmed()) {
+    if (!CodigosProdutoIguais(item.codigo, g->textMatrix(g->row(), 2))) {
         vSQL = SqlExisteItem100Nacional(m_janela.idMicro, item.codigo);
         int existentes = 0;
         AbreRecordset(cn, vSQL, m_janela.recExiste, &existentes);

@@ -10,6 +10,8 @@ namespace plat { class BotaoComando; class CampoMascarado; class CampoTexto; cla
 
 namespace vut {
 
+struct ParametrosDecimal;
+
 class EventosGrade;
 class frmVUTmensalNovo;
 struct Item100Nacional;
@@ -56,6 +58,8 @@ public:
     EventosGrade* eventosGrade100N = nullptr;
 
 private:
+    // Element `Index` of msk100N as its rule binds it.
+    ParametrosDecimal decimal100(int Index) const;
     void montaControles();
     void ligaEventos();
     Item100Nacional itemDosCampos() const;

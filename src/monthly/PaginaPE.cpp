@@ -313,13 +313,8 @@ void PaginaPE::ligaProduto()
 {
     const QList<plat::Pagina> paginas = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}};
     auto carregando = [this] { return m_janela.vAbrindoMensal; };
-    for (int i : {1, 2}) {
-        ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
-        p.recusaZero(msg::ZERO_PE, paginas).guardaCarga(carregando);
-        p.virgulaDoFim = 9;
-        p.comprimentoCheio = 16;
-        CampoDecimal::Aplica(mskPE[i], p);
-    }
+    for (int i : {1, 2})
+        CampoDecimal::Aplica(mskPE[i], quantidadeProduto());
     CampoAliquota::Aplica(mskPE[3], {txtJustifLegalAliqIIPE, carregando});
     CampoAliquota::Aplica(mskPE[4], {txtJustifLegalAliqIPIPE, carregando});
     CampoTextoLivre::Aplica(txtJustifLegalAliqIIPE);
@@ -449,19 +444,34 @@ bool PaginaPE::falha(QWidget* foco, const QString& mensagem)
     return false;
 }
 
+ParametrosDecimal PaginaPE::quantidadeProduto() const
+{
+    ParametrosDecimal p = ParametrosDecimal::Conjunto9_5();
+    p.recusaZero(msg::ZERO_PE, {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}});
+    p.guardaCarga([this] { return m_janela.vAbrindoMensal; });
+    p.virgulaDoFim = 9;
+    p.comprimentoCheio = 16;
+    return p;
+}
+
 bool PaginaPE::ValidaDadosPE()
 {
     const CamposProdutoNCM c{mskNumNCMPE, txtDescrNCMPE, txtCodProdPE, txtDescrProdPE, cboUnidadePE,
                              cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, cmdAssistenteCCI_tabPE,
-                             msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE, false};
+                             msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE, false, m_janela.idMicro};
     if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falha(foco, mensagem); }))
         return false;
+    // A zero its field refuses is refused here too, however it came to stand in the field.
     if (mskPE[1]->texto().trimmed().isEmpty())
         return falha(mskPE[1], msg::QT_ESTATISTICA_VAZIA_PE);
+    if (CampoDecimal::RecusaZero(mskPE[1], quantidadeProduto()))
+        return false;
     if (cboLocalPE->listIndex() < 0)
         return falha(cboLocalPE, msg::DESTINO_VAZIO_PE);
     if (mskPE[2]->texto().trimmed().isEmpty())
         return falha(mskPE[2], msg::QT_DESTINO_VAZIA_PE);
+    if (CampoDecimal::RecusaZero(mskPE[2], quantidadeProduto()))
+        return false;
     if (marcado(chk_Aliquota_tabPE)) {
         if (mskPE[3]->texto().trimmed().isEmpty())
             return falha(mskPE[3], msg::ALIQUOTA_II_VAZIA);
@@ -633,7 +643,7 @@ void PaginaPE::cmdAlterar_tabProdutoEstrangeiro_CCI_Click()
     plat::Grade* g = grdConsultaCodigoControleInterno;
     const int linha = g->row();
     item.unidade = UnidadeMantida(item.unidade, g->textMatrix(linha, colunaProduto::UNIDADE));
-    if (item.codigo != g->textMatrix(linha, colunaProduto::CODIGO)) {
+    if (!CodigosProdutoIguais(item.codigo, g->textMatrix(linha, colunaProduto::CODIGO))) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }

@@ -230,6 +230,9 @@ public:
 
 private:
     QWidget* montaProduto();
+    // The product's statistical quantity (element 1) and the destination's quantity (element 2):
+    // zero refused with the product sub-page brought forward, silent while a declaration opens.
+    ParametrosDecimal quantidadeProduto() const;
     QWidget* montaDocumento();
     void ligaDocumento();
     // The DI frame's fields, placed in its layout; then their rules and handlers.

@@ -484,9 +484,10 @@ bool PaginaPIcomPPB::confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* 
 {
     if (Branco(codigo))
         return falha(consulta, msg::PRODUTO_VAZIO_PE);
-    if (NomeProdutoExato(codigo->texto()).isEmpty())
+    const QString nome = ConfereCodigoProduto(codigo, true, m_janela.idMicro);
+    if (nome.isEmpty())
         return falha(consulta, msg::PRODUTO_INVALIDO_PE);
-    descricao->defineTexto(NomeProdutoExato(codigo->texto()));
+    descricao->defineTexto(nome);
     return true;
 }
 
@@ -500,7 +501,8 @@ bool PaginaPIcomPPB::ValidaDadosDCREPIcomPPB()
         return falha(cboLocalDCRE, MSG_LOCAL_DCRE);
     if (Branco(mskPIcomPPB[0]))
         return falha(mskPIcomPPB[0], MSG_QUANTIDADE_DCRE);
-    return true;
+    // A zero its field refuses is refused here too, however it came to stand in the field.
+    return !CampoDecimal::RecusaZero(mskPIcomPPB[0], m_quantidade);
 }
 
 bool PaginaPIcomPPB::ValidaDadosDCRPIcomPPB()
@@ -513,10 +515,14 @@ bool PaginaPIcomPPB::ValidaDadosDCRPIcomPPB()
         return falha(cboLocalDCR, MSG_LOCAL_DCR);
     if (Branco(mskPIcomPPB[1]))
         return falha(mskPIcomPPB[1], MSG_II_DCR);
+    if (CampoDecimal::RecusaZero(mskPIcomPPB[1], m_valorII))
+        return false;
     if (Branco(mskPIcomPPB[2]))
         return falha(mskPIcomPPB[2], MSG_COEFICIENTE_DCR);
     if (Branco(mskPIcomPPB[3]))
         return falha(mskPIcomPPB[3], MSG_QUANTIDADE_DCR);
+    if (CampoDecimal::RecusaZero(mskPIcomPPB[3], m_quantidade))
+        return false;
     if (cboUnidadeDCR->listIndex() == -1)
         return falha(cboUnidadeDCR, MSG_UNIDADE_DCR);
     return true;
@@ -795,7 +801,7 @@ void PaginaPIcomPPB::cmdAlterar_tabPIcomPPB_Click()
     const int linha = g->row();
     if (dcr)
         item.unidade = UnidadeMantida(item.unidade, g->textMatrix(linha, COL_UNIDADE_DCR));
-    if (item.codigo != g->textMatrix(linha, COL_CODIGO)) {
+    if (!CodigosProdutoIguais(item.codigo, g->textMatrix(linha, COL_CODIGO))) {
         MensagemCampo(msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }

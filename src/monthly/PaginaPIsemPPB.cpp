@@ -341,13 +341,17 @@ bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
 {
     const CamposProdutoNCM c{mskNumNCM_TabPIsemPPB, txtDescrNCM_tabPIsemPPB, txtCodProdPIsemPPB, txtDescrProdPIsemPPB,
                              cboUnidadePIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI,
-                             cmdAssistenteCClProduto_tabPIsemPPB_CCI, msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE};
+                             cmdAssistenteCClProduto_tabPIsemPPB_CCI, msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE,
+                             true, m_janela.idMicro};
     if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falha(foco, mensagem); }))
         return false;
     if (cboLocalPIsemPPB->listIndex() < 0)
         return falha(cboLocalPIsemPPB, msg::DESTINO_VAZIO_PE);
     if (mskPIsemPPB[3]->texto().trimmed().isEmpty())
         return falha(mskPIsemPPB[3], msg::QT_LOCAL_VAZIA_PISEMPPB);
+    // A zero its field refuses is refused here too, however it came to stand in the field.
+    if (m_valores.RecusaZero(3))
+        return false;
     return true;
 }
 
@@ -507,7 +511,7 @@ void PaginaPIsemPPB::cmdAlterar_tabPIsemPPB_CCI_Click()
     ItemPIsemPPB item = itemDosCampos();
     const int linha = grdConsultaProduto_fraPIsemPPB->row();
     item.unidade = UnidadeMantida(item.unidade, grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::UNIDADE));
-    if (item.codigo != grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::CODIGO)) {
+    if (!CodigosProdutoIguais(item.codigo, grdConsultaProduto_fraPIsemPPB->textMatrix(linha, colunaProduto::CODIGO))) {
         FalhaCampo(cmdAlterar_tabPIsemPPB_CCI, msg::PRODUTO_NAO_ALTERAVEL);
         return;
     }

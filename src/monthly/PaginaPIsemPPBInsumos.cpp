@@ -4,6 +4,7 @@
 // of differing rates in the whole declaration.
 #include "monthly/PaginaPIsemPPB.h"
 
+#include "checks/Verificacoes.h"
 #include "declaration/GradeColunas.h"
 #include "core/Decimal.h"
 #include "core/Estado.h"
@@ -290,10 +291,7 @@ void PaginaPIsemPPB::cboDocProdutoPIsemPPB_Click()
     m_janela.idItemPIsemPPB = QString::number(cboDocProdutoPIsemPPB->itemData(escolhido));
     LimpaCamposInsumoPIsemPPB();
     txtDescrProdInsPIsemPPB->defineTexto(QString());
-    vSQL = SqlNomeProdutoInsumo(cboDocProdutoPIsemPPB->texto().trimmed());
-    recConsulta = Recordset();
-    if (AbreRecordset(cn, vSQL, recConsulta) && !recConsulta.eof())
-        txtDescrProdInsPIsemPPB->defineTexto(recConsulta.texto(QStringLiteral("NM_INT_PRODUTO")));
+    txtDescrProdInsPIsemPPB->defineTexto(BuscaNomeProduto(cboDocProdutoPIsemPPB->texto(), true));
     CarregaGridPIsemPPBInsumo(false);
     if (grdConsultaInsumo_fraCCI->rows() != 1)
         grdConsultaInsumo_fraCCI->setRow(1);
@@ -332,7 +330,8 @@ bool PaginaPIsemPPB::ValidaDadosInsPIsemPPB()
         return falhaInsumo(cboDocProdutoPIsemPPB, msg::PRODUTO_DO_INSUMO_VAZIO);
     const CamposProdutoNCM c{mskNumNCMInsumo, txtDescrNCMInsumo_tabPIsemPPB, txtCodInsPIsemPPB, txtDescrInsPIsemPPB,
                              cboUnidadeInsumo, cmdAssistenteNCMInsumo_tabPIsemPPB_CCI,
-                             cmdAssistenteCCIInsumo_tabPIsemPPB_CCI, msg::INSUMO_VAZIO, msg::INSUMO_INVALIDO};
+                             cmdAssistenteCCIInsumo_tabPIsemPPB_CCI, msg::INSUMO_VAZIO, msg::INSUMO_INVALIDO,
+                             true, m_janela.idMicro};
     if (!ConfereProdutoNCM(c, [this](QWidget* foco, const QString& mensagem) { return falhaInsumo(foco, mensagem); }))
         return false;
     const QString quantidade = mskPIsemPPB[4]->texto().trimmed();

@@ -8,6 +8,7 @@
 #include "core/Transacao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "declaration/ConferenciaItem.h"
 #include "declaration/DeclaracaoAusente.h"
 #include "declaration/ListasReferencia.h"
 #include "declaration/PaginaRetificacao.h"
@@ -413,6 +414,8 @@ void frmVUTmensalNovo::AtualizaDadosGerais()
     }
 }
 
+void frmVUTmensalNovo::gravaCodigosDaTabela() { GrafiaDaTabelaNaDeclaracao(true, idMicro); }
+
 bool frmVUTmensalNovo::ValidaDadosGerais()
 {
     return ValidaCNPJInternador() && ValidaMesReferencia() && ValidaAnoReferencia() && ValidaProcessoRestituicao()
@@ -454,12 +457,7 @@ bool frmVUTmensalNovo::ValidaAnoReferencia()
 
 bool frmVUTmensalNovo::ValidaProcessoRestituicao()
 {
-    const QString mensagem = ChecaProcessoRestituicao(marcado(ChkSimRest), mskDadosGerais[3]->digitos());
-    if (!mensagem.isEmpty()) {
-        falhaDadosGerais(mskDadosGerais[3], mensagem);
-        return false;
-    }
-    return true;
+    return JanelaDeclaracao::ValidaProcessoRestituicao(ChkSimRest, mskDadosGerais[3], true);
 }
 
 // ---------------------------------------------------------------------------------------------

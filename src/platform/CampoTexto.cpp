@@ -313,6 +313,8 @@ void CampoTexto::focusInEvent(QFocusEvent* e)
         m_entrado = true;
         m_referencia = valor();
     }
+    if (m_entrado)
+        AbreEntrada(this);
     emit GotFocus();
 }
 
@@ -334,8 +336,27 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
     // focus to come); otherwise the field is left.
     const QWidget* janela = window();
     m_entrado = hasFocus() || (janela && janela->focusWidget() == this);
-    if (!m_entrado)
+    if (!m_entrado) {
         aceitaValor();
+        FechaEntrada(this);
+    }
+}
+
+// A field going while its entry is open is no field to judge any more, whatever the focus does
+// as the widgets go.
+CampoTexto::~CampoTexto() { FechaEntrada(this); }
+
+bool CampoTexto::saiSemEvento()
+{
+    if (valorEditado())
+        emit LostFocus();
+    const QWidget* janela = window();
+    m_entrado = hasFocus() || (janela && janela->focusWidget() == this);
+    if (m_entrado)
+        return false;
+    aceitaValor();
+    FechaEntrada(this);
+    return true;
 }
 
 void CampoTexto::keyPressEvent(QKeyEvent* e)

@@ -19,6 +19,7 @@ class CampoTexto : public QLineEdit {
     Q_OBJECT
 public:
     explicit CampoTexto(QWidget* parent = nullptr);
+    ~CampoTexto() override;
 
     // The field's value. For a plain box this is text(); a masked field overrides it.
     // Setting it runs Change at once, inside the call, as typing does.
@@ -72,6 +73,10 @@ public:
     bool valorEditado() const { return valor() != m_valorAceito; }
     // The leave step accepted the value the field holds: it is judged again only once changed.
     void aceitaValor() { m_valorAceito = valor(); }
+    // The focus has left the field with its window in the background, without a focus event
+    // (see AbreEntrada): the leave step runs as leaving it would run it, on a value the clerk
+    // edited; an unchanged value only ends the entry. False when the step refused.
+    bool saiSemEvento();
 
     // Removes the character before the caret, as a Backspace typed into this field would;
     // Change runs again for the new text. False when there was nothing to remove.

@@ -6,12 +6,48 @@
 #include <QPointer>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace plat {
 namespace {
 int g_reportes = 0;
 // Focus given back to a field by a failure report: what tells a refused leave step.
 int g_devolucoes = 0;
+// The field whose entry is open, and the leave steps run for it without a focus event.
+QPointer<CampoTexto> g_emEntrada;
+int g_saidasSemEvento = 0;
+
+// The window's focus has moved to `novo`. Only a move with the window in the background concerns
+// the field in entry: with the window active its focus-out event runs the leave step.
+void FocoMudou(QWindow* janela, QObject* novo)
+{
+    CampoTexto* campo = g_emEntrada;
+    if (!campo || novo == campo || ReportandoFalha())
+        return;
+    QWidget* topo = campo->window();
+    if (!topo || topo->windowHandle() != janela || topo->isActiveWindow() || topo->focusWidget() == campo)
+        return;
+    ++g_saidasSemEvento;
+    campo->saiSemEvento();
+}
+
+} // namespace
+
+void AbreEntrada(CampoTexto* campo)
+{
+    g_emEntrada = campo;
+    QWindow* janela = campo->window() ? campo->window()->windowHandle() : nullptr;
+    if (!janela || janela->property("vut_vigiaEntrada").toBool())
+        return;
+    janela->setProperty("vut_vigiaEntrada", true);
+    QObject::connect(janela, &QWindow::focusObjectChanged, janela,
+                     [janela](QObject* novo) { FocoMudou(janela, novo); });
+}
+
+void FechaEntrada(const CampoTexto* campo)
+{
+    if (g_emEntrada == campo)
+        g_emEntrada = nullptr;
 }
 
 bool ReportandoFalha() { return g_reportes > 0; }
@@ -75,8 +111,11 @@ bool EncerraEntrada(QWidget* janela, QWidget** deixado)
     // With the window active the focus moving away raises the control's own leave event; with
     // it in the background no focus event comes, so the control's leave step is raised here.
     const bool comEvento = campo->hasFocus();
+    // The move runs the step itself when the field's entry is open (see AbreEntrada).
+    const int semEvento = g_saidasSemEvento;
     janela->setFocus(Qt::OtherFocusReason);
-    if (!comEvento && !ReportandoFalha() && campo->metaObject()->indexOfSignal("LostFocus()") >= 0)
+    if (!comEvento && g_saidasSemEvento == semEvento && !ReportandoFalha()
+        && campo->metaObject()->indexOfSignal("LostFocus()") >= 0)
         QMetaObject::invokeMethod(campo, "LostFocus", Qt::DirectConnection);
     const bool aceita = g_devolucoes == devolucoes && janela->focusWidget() != campo;
     if (aceita && texto)

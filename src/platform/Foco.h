@@ -11,6 +11,7 @@ class QWidget;
 namespace plat {
 
 class Abas;
+class CampoTexto;
 
 // A page to bring forward: the tab control and the page's index. Outer control first.
 struct Pagina {
@@ -49,6 +50,17 @@ void LevaFoco(QWidget* controle);
 // accepted it (CampoTexto::valorEditado) is not left: its leave step does not run and the entry
 // ends accepted, however the focus reached the field.
 bool EncerraEntrada(QWidget* janela, QWidget** deixado = nullptr);
+
+// The field whose entry is open: it took the focus from another control (CampoTexto) and its
+// leave step has not run since. With its window in the background (a message box just answered,
+// the activation not yet given back to the window), a click on the window or a step of the
+// program moves the window's focus without any focus event, and the field would be left without
+// its step: the click would then act on a value its step refuses. So a move of that window's
+// focus off the field while the window is not active runs the field's leave step at once, on a
+// value the clerk edited, as a move with the window active would; a refusal gives the field the
+// focus back, and the click that moved it acts on nothing (PressaoRecusada).
+void AbreEntrada(CampoTexto* campo);
+void FechaEntrada(const CampoTexto* campo);
 
 // A mouse press on a control that acts on a click (command button, grid, check box, option,
 // list): true when the press must act on nothing, because a field failure is being reported

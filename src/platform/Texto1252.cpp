@@ -157,9 +157,30 @@ bool CaractereImprimivelWindows1252(char32_t c)
 
 QString DecodificaWindows1252(const QByteArray& bytes)
 {
-    QStringDecoder decodificador("windows-1252");
-    Q_ASSERT(decodificador.isValid());
-    return decodificador.decode(bytes);
+    // Each byte's character as the platform's converter gives it, asked once: opening the
+    // converter cost more than decoding a line, and the readers decode a file line by line.
+    // Empty should a byte not come out as one character; every text then goes to the converter.
+    static const QString tabela = [] {
+        QString t;
+        for (int b = 0; b < 256; ++b) {
+            QStringDecoder decodificador("windows-1252");
+            const QString c = decodificador.decode(QByteArray(1, char(b)));
+            if (!decodificador.isValid() || decodificador.hasError() || c.size() != 1)
+                return QString();
+            t += c;
+        }
+        return t;
+    }();
+    if (tabela.isEmpty() || bytes.isEmpty()) { // an empty text null or not, as the converter gives it
+        QStringDecoder decodificador("windows-1252");
+        Q_ASSERT(decodificador.isValid());
+        return decodificador.decode(bytes);
+    }
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (const char b : bytes)
+        *destino++ = tabela.at(uchar(b));
+    return texto;
 }
 
 QByteArray CodificaWindows1252(const QString& texto)

@@ -7,6 +7,7 @@
 #include "platform/InicioPasso.h"
 #include "platform/MessageBox.h"
 #include "platform/LeitorLinhas.h"
+#include "reference/CodigoProduto.h"
 
 #include <QDir>
 
@@ -77,6 +78,30 @@ bool branca(const QString& linha)
     return std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
+// When two codes of a kind are one row: a product code whatever its blanks and its case of A
+// to Z, as the pages find it; an NCM code, digits, whatever its blanks; the codes of the
+// replaced tables as the file spells them, the padding aside.
+QString chaveCodigo(const QString& tipo, const QString& cd)
+{
+    return tipo == QLatin1String("03") ? ChaveProduto(cd) : AparaBrancos(cd);
+}
+
+// A merged table (NCM, products): its stored codes by key, read once per run at its first
+// record and kept up with the rows the run adds, and its two statements, each prepared once.
+struct TabelaMesclada {
+    TabelaMesclada(const QString& tipo, const QString& tabela, const QString& coluna, const QString& insere,
+                   const QString& atualiza)
+        : tipo(tipo), tabela(tabela), coluna(coluna), insere(cn, insere), atualiza(cn, atualiza)
+    {
+    }
+    QString tipo;
+    QString tabela;
+    QString coluna;
+    std::optional<QHash<QString, QStringList>> guardados;
+    ComandoPreparado insere;   // the code, then the texts
+    ComandoPreparado atualiza; // the texts, then the stored code
+};
+
 class Importacao {
 public:
     explicit Importacao(const AndamentoImportacao& andamento) : m_andamento(andamento) {}
@@ -94,17 +119,18 @@ private:
     void paraFalhaLeitura();
     void desfaz();
     void executaSQL(const Sql& sql);
-    bool existe(const Sql& sql);
-    bool recusaRepetido(const QString& tipo, const QString& cd);
-    QStringList chavesGuardadas(const QString& tabela, const QString& coluna, const QString& cd,
-                                std::optional<QHash<QString, QStringList>>& comBrancos);
+    void executa(ComandoPreparado& comando, const QVariantList& valores);
+    bool recusaRepetido(const QString& tipo, const QString& chave, const QString& cd);
+    QHash<QString, QStringList>& guardados(TabelaMesclada& t);
+    void mescla(TabelaMesclada& t, const QString& cd, const QString& chave, const QVariantList& textos);
 
     void ExcluiTabelaMoeda() { executaSQL(" DELETE FROM MOEDA "); }
     void ExcluiTabelaUF() { executaSQL(" DELETE FROM UNIDADE_FEDERATIVA "); }
     void ExcluiTabelaUnidadeMedida() { executaSQL(" DELETE FROM UNIDADE_MEDIDA "); }
     void GravaRegistroMoeda(const QString& linha);
-    void GravaRegistroNCM(const QString& linha);
-    void GravaRegistroProduto(const QString& linha);
+    // `cd` and `chave`: the line's code, trimmed, and its key.
+    void GravaRegistroNCM(const QString& linha, const QString& cd, const QString& chave);
+    void GravaRegistroProduto(const QString& linha, const QString& cd, const QString& chave);
     void GravaRegistroUF(const QString& linha);
     void GravaRegistroUnidadeMedida(const QString& linha);
 
@@ -117,12 +143,21 @@ private:
     bool m_unidadeExcluida = false;
     // Lines read so far, the header included: the number of the line just read.
     int m_linhasLidas = 0;
-    // The codes each record kind has brought in this run, with the line that brought each.
+    // The codes each record kind has brought in this run by key, with the line that brought each.
     QHash<QString, QHash<QString, int>> m_codigosLidos;
-    // Stored codes that carry blanks around them (an older database, a take-over), under the
-    // code without them; read once per run, at the first record of the merged table.
-    std::optional<QHash<QString, QStringList>> m_ncmComBrancos;
-    std::optional<QHash<QString, QStringList>> m_produtoComBrancos;
+    TabelaMesclada m_ncm{QStringLiteral("02"), QStringLiteral("NCM_ITEM"), QStringLiteral("CD_NCM_PRODUTO"),
+                         QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO,NM_UNID_MED_EST) "
+                                        "VALUES (?, ?, ?)"),
+                         QStringLiteral("UPDATE NCM_ITEM SET DESCR_NCM_PRODUTO = ?, NM_UNID_MED_EST = ? "
+                                        "WHERE CD_NCM_PRODUTO = ?")};
+    TabelaMesclada m_produto{QStringLiteral("03"), QStringLiteral("PRODUTO"), QStringLiteral("CD_INT_PRODUTO"),
+                             QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
+                             QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?")};
+    ComandoPreparado m_insereMoeda{cn, QStringLiteral("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES (?, ?)")};
+    ComandoPreparado m_insereUF{cn, QStringLiteral("INSERT INTO UNIDADE_FEDERATIVA (CD_UF_DESTINO, NM_UF) "
+                                                   "VALUES (?, ?)")};
+    ComandoPreparado m_insereUnidade{cn, QStringLiteral("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA,NM_MEDIDA) "
+                                                        "VALUES (?, ?)")};
 };
 
 // The same lines the record files give, so both kinds of file read alike. A read error is never
@@ -180,27 +215,24 @@ void Importacao::executaSQL(const Sql& sql)
     }
 }
 
-bool Importacao::existe(const Sql& sql)
+void Importacao::executa(ComandoPreparado& comando, const QVariantList& valores)
 {
     ErroBD erro;
-    int qtd = 0;
-    if (!TentaAbreRecordset(cn, sql, recVerifica, erro, &qtd)) {
+    if (!comando.TentaExecuta(valores, erro)) {
         desfaz();
         BDTrataErro(erro, cn.get());
     }
-    recVerifica.fecha();
-    return qtd > 0;
 }
 
 // A code twice in one file leaves the clerk unable to tell which line the table should keep, and
 // in a replaced table the second would meet the key of the first: the whole file is refused,
-// naming the code and both lines, with the tables as they were.
-bool Importacao::recusaRepetido(const QString& tipo, const QString& cd)
+// naming the code as the second line spells it and both lines, with the tables as they were.
+bool Importacao::recusaRepetido(const QString& tipo, const QString& chave, const QString& cd)
 {
     QHash<QString, int>& lidos = m_codigosLidos[tipo];
-    const auto anterior = lidos.constFind(cd);
+    const auto anterior = lidos.constFind(chave);
     if (anterior == lidos.constEnd()) {
-        lidos.insert(cd, m_linhasLidas);
+        lidos.insert(chave, m_linhasLidas);
         return false;
     }
     desfaz();
@@ -216,84 +248,66 @@ bool Importacao::recusaRepetido(const QString& tipo, const QString& cd)
     return true;
 }
 
-// The stored keys that are the code `cd` whatever blanks surround them (blanks only, as the
-// database's TRIM sees them). The trimmed code is looked up through the key's index; the few
-// stored with blanks come from one read per run, so a large file costs no pass over the table
-// per line.
-QStringList Importacao::chavesGuardadas(const QString& tabela, const QString& coluna, const QString& cd,
-                                        std::optional<QHash<QString, QStringList>>& comBrancos)
+// The stored codes of a merged table by key. One read of the table per run: a file line then
+// costs a lookup here instead of a query, and a code stored in another case or with blanks
+// around it (an older database, a take-over, an earlier import) is found as cheaply as any.
+QHash<QString, QStringList>& Importacao::guardados(TabelaMesclada& t)
 {
-    if (!comBrancos) {
-        comBrancos.emplace();
+    if (!t.guardados) {
+        t.guardados.emplace();
         ErroBD erro;
         Recordset rs;
-        if (!TentaAbreRecordset(cn,
-                                Sql(QStringLiteral("SELECT %2 FROM %1 WHERE %2 <> TRIM(%2)").arg(tabela, coluna)),
-                                rs, erro)) {
+        if (!TentaAbreRecordset(cn, Sql(QStringLiteral("SELECT %2 FROM %1").arg(t.tabela, t.coluna)), rs, erro)) {
             desfaz();
             BDTrataErro(erro, cn.get());
         }
+        t.guardados->reserve(rs.recordCount());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const QString guardado = rs.texto(0);
-            (*comBrancos)[AparaBrancos(guardado)].append(guardado);
+            (*t.guardados)[chaveCodigo(t.tipo, guardado)].append(guardado);
         }
     }
-    const QString aparado = AparaBrancos(cd);
-    QStringList chaves;
-    if (existe({QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(tabela, coluna), {aparado}}))
-        chaves << aparado;
-    chaves << comBrancos->value(aparado);
-    return chaves;
+    return *t.guardados;
+}
+
+// A code the table holds, under any of its spellings, takes the file's texts in every row that
+// spells it (a database holding one product twice shows the new name whichever row a page
+// finds) and keeps the table's spelling; a new code is added as the file gives it, trimmed.
+void Importacao::mescla(TabelaMesclada& t, const QString& cd, const QString& chave, const QVariantList& textos)
+{
+    QStringList& linhas = guardados(t)[chave];
+    if (linhas.isEmpty()) {
+        executa(t.insere, QVariantList{cd} + textos);
+        linhas.append(cd);
+        return;
+    }
+    for (const QString& guardado : std::as_const(linhas))
+        executa(t.atualiza, textos + QVariantList{guardado});
 }
 
 void Importacao::GravaRegistroMoeda(const QString& linha)
 {
-    executaSQL({QStringLiteral("INSERT INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES (?, ?)"),
-                {codigo(linha, 3, 3), nome(linha, 6, 35)}});
+    executa(m_insereMoeda, {codigo(linha, 3, 3), nome(linha, 6, 35)});
 }
 
-void Importacao::GravaRegistroNCM(const QString& linha)
+void Importacao::GravaRegistroNCM(const QString& linha, const QString& cd, const QString& chave)
 {
-    const QString cd = codigo(linha, 3, 8);
-    const QString descricao = nome(linha, 11, 80);
-    const QString unidade = nomeOpcional(linha, 91, 50);
-    const QStringList chaves =
-        chavesGuardadas(QStringLiteral("NCM_ITEM"), QStringLiteral("CD_NCM_PRODUTO"), cd, m_ncmComBrancos);
-    if (chaves.isEmpty())
-        executaSQL({QStringLiteral("INSERT INTO NCM_ITEM (CD_NCM_PRODUTO, DESCR_NCM_PRODUTO,NM_UNID_MED_EST) "
-                                   "VALUES (?, ?, ?)"),
-                    {cd, descricao, unidade}});
-    for (const QString& chave : chaves)
-        executaSQL({QStringLiteral("UPDATE NCM_ITEM SET DESCR_NCM_PRODUTO = ?, NM_UNID_MED_EST = ? "
-                                   "WHERE CD_NCM_PRODUTO = ?"),
-                    {descricao, unidade, chave}});
+    mescla(m_ncm, cd, chave, {nome(linha, 11, 80), nomeOpcional(linha, 91, 50)});
 }
 
-void Importacao::GravaRegistroProduto(const QString& linha)
+void Importacao::GravaRegistroProduto(const QString& linha, const QString& cd, const QString& chave)
 {
-    const QString cd = codigo(linha, 3, 15);
-    // Every stored row of the code takes the name: a product stored as "P1 " is not added again
-    // as "P1".
-    const QStringList chaves =
-        chavesGuardadas(QStringLiteral("PRODUTO"), QStringLiteral("CD_INT_PRODUTO"), cd, m_produtoComBrancos);
-    if (chaves.isEmpty())
-        executaSQL({QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
-                    {cd, nome(linha, 18, 80)}});
-    for (const QString& chave : chaves)
-        executaSQL({QStringLiteral("UPDATE PRODUTO SET NM_INT_PRODUTO = ? WHERE CD_INT_PRODUTO = ?"),
-                    {nome(linha, 18, 80), chave}});
+    mescla(m_produto, cd, chave, {nome(linha, 18, 80)});
 }
 
 void Importacao::GravaRegistroUF(const QString& linha)
 {
-    executaSQL({QStringLiteral("INSERT INTO UNIDADE_FEDERATIVA (CD_UF_DESTINO, NM_UF) VALUES (?, ?)"),
-                {codigo(linha, 3, 2), nome(linha, 5, 25)}});
+    executa(m_insereUF, {codigo(linha, 3, 2), nome(linha, 5, 25)});
 }
 
 void Importacao::GravaRegistroUnidadeMedida(const QString& linha)
 {
-    executaSQL({QStringLiteral("INSERT INTO UNIDADE_MEDIDA (CD_UNID_MEDIDA,NM_MEDIDA) VALUES (?, ?)"),
-                {codigo(linha, 3, 2), nome(linha, 5, 50)}});
+    executa(m_insereUnidade, {codigo(linha, 3, 2), nome(linha, 5, 50)});
 }
 
 void Importacao::executa(const QString& caminho)
@@ -364,9 +378,14 @@ void Importacao::executa(const QString& caminho)
         if (r == Leitura::Fim)
             break;
         const QString tipo = vArqLinha.left(2);
-        if (const int largura = larguraCodigo(tipo);
-            largura > 0 && recusaRepetido(tipo, AparaBrancos(codigo(vArqLinha, 3, largura))))
-            return;
+        QString cd;
+        QString chave;
+        if (const int largura = larguraCodigo(tipo); largura > 0) {
+            cd = AparaBrancos(campo(vArqLinha, 3, largura));
+            chave = chaveCodigo(tipo, cd);
+            if (recusaRepetido(tipo, chave, cd))
+                return;
+        }
         if (tipo == QLatin1String("01")) {
             nomeTabela = QStringLiteral("moeda");
             if (!m_moedaExcluida) {
@@ -376,10 +395,10 @@ void Importacao::executa(const QString& caminho)
             GravaRegistroMoeda(vArqLinha);
         } else if (tipo == QLatin1String("02")) {
             nomeTabela = QStringLiteral("NCM");
-            GravaRegistroNCM(vArqLinha);
+            GravaRegistroNCM(vArqLinha, cd, chave);
         } else if (tipo == QLatin1String("03")) {
             nomeTabela = QStringLiteral("produto");
-            GravaRegistroProduto(vArqLinha);
+            GravaRegistroProduto(vArqLinha, cd, chave);
         } else if (tipo == QLatin1String("04")) {
             nomeTabela = QStringLiteral("unidade da federação");
             if (!m_ufExcluida) {

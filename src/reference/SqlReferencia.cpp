@@ -16,9 +16,9 @@ Sql comFiltro(const QString& inicio, const QString& coluna, const QString& filtr
 }
 
 Sql verificaCodigo(const QString& tabela, const QString& coluna, const QString& codigo,
-                   const std::optional<QString>& exceto)
+                   const std::optional<QString>& exceto, const QString& colacao = {})
 {
-    const QString base = QStringLiteral("SELECT * from %1 where trim(%2) = ?").arg(tabela, coluna);
+    const QString base = QStringLiteral("SELECT * from %1 where trim(%2) = ?%3").arg(tabela, coluna, colacao);
     if (!exceto)
         return Sql(base, {codigo});
     return Sql(base + QStringLiteral(" and %1 <> ?").arg(coluna), {codigo, *exceto});
@@ -28,14 +28,25 @@ Sql verificaCodigo(const QString& tabela, const QString& coluna, const QString& 
 
 Sql SqlGridProduto(const QString& filtro, bool manutencao)
 {
-    return comFiltro(QStringLiteral("SELECT PRODUTO.CD_INT_PRODUTO, PRODUTO.NM_INT_PRODUTO FROM PRODUTO "),
-                     QStringLiteral("PRODUTO.CD_INT_PRODUTO"), manutencao ? QString() : filtro,
-                     QStringLiteral("ORDER BY PRODUTO.CD_INT_PRODUTO"));
+    const QString inicio = QStringLiteral("SELECT PRODUTO.CD_INT_PRODUTO, PRODUTO.NM_INT_PRODUTO FROM PRODUTO ");
+    const QString ordem = QStringLiteral("ORDER BY PRODUTO.CD_INT_PRODUTO");
+    const QString f = filtro.trimmed();
+    if (manutencao || f.isEmpty())
+        return Sql(inicio + ordem);
+    // A product's code is one code whatever its blanks or letter case (see CodigoProduto.h);
+    // the leading blanks are looked for only on the rows that begin with one.
+    return Sql(inicio
+                   + QStringLiteral("WHERE substr(PRODUTO.CD_INT_PRODUTO, 1, ?) = ? COLLATE NOCASE "
+                                    "OR (PRODUTO.CD_INT_PRODUTO < '!' "
+                                    "AND substr(ltrim(PRODUTO.CD_INT_PRODUTO), 1, ?) = ? COLLATE NOCASE) ")
+                   + ordem,
+               {QVariant(int(f.size())), QVariant(f), QVariant(int(f.size())), QVariant(f)});
 }
 
 Sql SqlVerificaProduto(const QString& codigo, const std::optional<QString>& exceto)
 {
-    return verificaCodigo(QStringLiteral("produto"), QStringLiteral("cd_int_produto"), codigo, exceto);
+    return verificaCodigo(QStringLiteral("produto"), QStringLiteral("cd_int_produto"), codigo, exceto,
+                          QStringLiteral(" COLLATE NOCASE"));
 }
 
 Sql SqlIncluiProduto(const QString& codigo, const QString& nome)

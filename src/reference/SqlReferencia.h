@@ -8,10 +8,12 @@
 namespace vut {
 
 // Product grid: every product, or with a non-blank filter those whose code begins with the
-// filter (without surrounding blanks); in code order. Maintenance lists the whole table.
+// filter, blanks around either and letter case aside; in code order. Maintenance lists the
+// whole table.
 Sql SqlGridProduto(const QString& filtro, bool manutencao);
 // The duplicate checks find a stored code whatever blanks surround it (an older database can
-// hold "ZZ8 " beside a typed "ZZ8": the record file carries both alike). `exceto` is the
+// hold "ZZ8 " beside a typed "ZZ8": the record file carries both alike), and a product's
+// whatever its letter case ("ab" is the product "AB", see CodigoProduto.h). `exceto` is the
 // stored key of the row being altered, which is no duplicate of itself.
 Sql SqlVerificaProduto(const QString& codigo, const std::optional<QString>& exceto = std::nullopt);
 Sql SqlIncluiProduto(const QString& codigo, const QString& nome);

@@ -320,9 +320,22 @@ private slots:
         QTest::newRow("cedilha na caixa da tabela") << cedilha << "\u00C7a" << true << "Cal\u00E7o";
         QTest::newRow("cedilha noutra caixa") << cedilha << "\u00E7a" << true << "";
         QTest::newRow("cedilha noutra caixa, prefixo") << cedilha << "\u00E7A" << false << "";
-        // A code stored with blanks around it is found by neither lookup.
-        QTest::newRow("guardado com brancos, prefixo") << QStringList{"P10 ", "Porca grande"} << "P10" << false << "";
-        QTest::newRow("guardado com brancos, exato") << QStringList{"P10 ", "Porca grande"} << "P10" << true << "";
+        // A code stored with blanks around it (an older database, a take-over) is the code.
+        const QStringList comBrancos = {"P10   ", "Porca grande"};
+        QTest::newRow("guardado com brancos, prefixo") << comBrancos << "P10" << false << "Porca grande";
+        QTest::newRow("guardado com brancos, exato") << comBrancos << "P10" << true << "Porca grande";
+        QTest::newRow("guardado com brancos, exato noutra caixa") << comBrancos << "p10 " << true << "Porca grande";
+        QTest::newRow("guardado com brancos, prefixo incompleto") << comBrancos << "P1" << false << "";
+        const QStringList aEsquerda = {"  P10", "Porca grande"};
+        QTest::newRow("brancos a esquerda, exato") << aEsquerda << "P10" << true << "Porca grande";
+        QTest::newRow("brancos a esquerda, prefixo") << aEsquerda << "p10" << false << "Porca grande";
+        const QStringList comecoComBrancos = {"P1   ", "Porca", "P10", "Porca grande"};
+        QTest::newRow("com brancos e comeco de outro, prefixo") << comecoComBrancos << "P1" << false << "";
+        QTest::newRow("com brancos e comeco de outro, exato") << comecoComBrancos << "p1" << true << "Porca";
+        const QStringList gemeoComBrancos = {"AB   ", "Parafuso curto", "ab", "Parafuso curto (gêmeo)"};
+        QTest::newRow("gemeo e brancos, como a tabela") << gemeoComBrancos << "AB" << true << "Parafuso curto";
+        QTest::newRow("gemeo e brancos, como o gemeo") << gemeoComBrancos << "ab" << true << "Parafuso curto (gêmeo)";
+        QTest::newRow("gemeo e brancos, noutra caixa") << gemeoComBrancos << "aB" << true << "Parafuso curto";
     }
     void buscaNomeProduto()
     {
@@ -336,6 +349,15 @@ private slots:
                                {produtos.at(i), produtos.at(i + 1)}));
         teste::Mensagens m;
         QCOMPARE(BuscaNomeProduto(codigo, exato), nome);
+        // The product found is given with its code as the table spells it, blanks aside: what
+        // an item stores.
+        const std::optional<ProdutoGuardado> produto = BuscaProduto(codigo, exato);
+        QCOMPARE(produto.has_value(), !nome.isEmpty());
+        if (produto) {
+            QCOMPARE(produto->nome, nome);
+            const qsizetype i = produtos.indexOf(nome) - 1;
+            QCOMPARE(produto->codigo, produtos.at(i).trimmed());
+        }
         QCOMPARE(m.quantidade(), 0);
     }
 

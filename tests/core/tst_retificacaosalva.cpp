@@ -6,12 +6,14 @@
 // under its unticked box. Driven as a clerk drives them.
 #include "AmbienteIndividual.h"
 #include "ApoioTeste.h"
+#include "MensalTeste.h"
 
 #include "assistant/frmAssistenteVUT.h"
 #include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "database/AcessoDados.h"
+#include "declaration/PaginaRetificacao.h"
 #include "declaration/ValoresDiferenca.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -306,6 +308,71 @@ private slots:
         QVERIFY(Formulario(vFormularioAtual) == a.janela);
         QCOMPARE(a.gravado(QStringLiteral("SELECT COUNT(*) FROM VUT")), QStringList{"0"});
         QCOMPARE(a.gravado(QStringLiteral("SELECT COUNT(*) FROM VALORES_DIVER_RETIF")), QStringList{"0"});
+    }
+
+    // A ticked Restituição without its process number: Salvar and Fechar + Sim refuse it in both
+    // windows with the same message, page 0 with the retificação values in front and the focus on
+    // the process number, and no restituição reaches the database (a declaration stored before
+    // keeps what it had; a new one is not stored). Once the number is typed, Salvar stores both.
+    void restituicaoSemProcesso_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("guardadaAntes");
+        QTest::addColumn<bool>("fechando");
+        for (const bool mensal : {true, false})
+            for (const bool guardadaAntes : {false, true})
+                for (const bool fechando : {false, true})
+                    QTest::addRow("%s, %s, %s", mensal ? "mensal" : "individual",
+                                  guardadaAntes ? "retificação já gravada" : "nova",
+                                  fechando ? "Fechar + Sim" : "Salvar")
+                        << mensal << guardadaAntes << fechando;
+    }
+    void restituicaoSemProcesso()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, guardadaAntes);
+        QFETCH(bool, fechando);
+        Ambiente a(mensal);
+        auto* restituicao = qobject_cast<plat::CaixaMarcacao*>(teste::Controle(a.janela, QStringLiteral("ChkSimRest")));
+        auto* processo =
+            qobject_cast<plat::CampoMascarado*>(teste::Controle(a.janela, QStringLiteral("mskDadosGerais(3)")));
+        QVERIFY(restituicao && processo);
+        Digita(a.numero, NumeroVUT(QStringLiteral("090000001")));
+        const QString sql = QStringLiteral("SELECT IND_RESTITUICAO, NR_PROC_ADM_FISCAL FROM VUT");
+        QStringList antes;
+        if (guardadaAntes) {
+            a.salva();
+            antes = a.gravado(sql);
+            QCOMPARE(antes, (QStringList{"N", ""}));
+            a.janela->tabValores->setTab(1);
+        }
+        QTest::mouseClick(restituicao, Qt::LeftButton);
+        QCOMPARE(restituicao->value(), plat::MARCADO);
+        QCOMPARE(QApplication::focusWidget(), processo);
+        // The clerk goes back to the declaration's number first.
+        QTest::mouseClick(a.numero, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), a.numero);
+        a.mensagens.limpa();
+
+        if (fechando)
+            a.fecha(); // Sim, the first button, answers the question
+        else
+            a.salva();
+        QCOMPARE(a.mensagens.textos(), fechando ? (QStringList{PERGUNTA, msg::PROCESSO_VAZIO})
+                                                : QStringList{msg::PROCESSO_VAZIO});
+        QCOMPARE(a.mensagens.ultima().icone, plat::Icone::Critico);
+        QCOMPARE(a.janela->tabDeclaracao->tab(), 0);
+        QCOMPARE(a.janela->tabValores->tab(), 1);
+        QCOMPARE(QApplication::focusWidget(), processo);
+        QVERIFY(Formulario(vFormularioAtual) == a.janela);
+        QCOMPARE(a.gravado(sql), antes);
+
+        const QString numero = QStringLiteral("12345123456123412");
+        QTest::keyClicks(processo, numero);
+        a.mensagens.limpa();
+        a.salva();
+        QCOMPARE(a.mensagens.textos(), QStringList());
+        QCOMPARE(a.gravado(sql), (QStringList{"S", numero}));
     }
 
     // With a valid number the same ways save it, and both file operations write it.

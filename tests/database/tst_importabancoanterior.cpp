@@ -262,6 +262,83 @@ private slots:
         QVERIFY(cn && cn->estaAberta() && !cn->emTransacao());
     }
 
+    // A code is one product whatever blanks surround it and whatever the case of A to Z, as the
+    // pages find it: the old product table comes over with one row per product, its code
+    // trimmed, and every row naming a product or an insumo takes the table's spelling (its own,
+    // trimmed, when the table lacks it). Everything else comes over as it was.
+    void codigosDeProduto_data()
+    {
+        QTest::addColumn<QStringList>("produtos");  // the old table, code|name
+        QTest::addColumn<QString>("codigo");        // in every old row naming a product or insumo
+        QTest::addColumn<QStringList>("esperados"); // the program's table after the take-over
+        QTest::addColumn<QString>("guardado");      // in every row naming one after it
+
+        // The previous version's table import stored a code as its fixed-width field holds it.
+        const QString p2 = QStringLiteral("P2").leftJustified(15);
+        QTest::newRow("tabela preenchida") << QStringList{p2 + "|Dois", "P1|Um"} << "P2"
+                                           << QStringList{"P1|Um", "P2|Dois"} << "P2";
+        QTest::newRow("itens preenchidos") << QStringList{"P2|Dois"} << p2 << QStringList{"P2|Dois"} << "P2";
+        QTest::newRow("itens em minúsculas") << QStringList{"AB|Maiúsculas"} << "ab" << QStringList{"AB|Maiúsculas"}
+                                             << "AB";
+        QTest::newRow("tabela em minúsculas")
+            << QStringList{"ab|Minúsculas"} << "AB " << QStringList{"ab|Minúsculas"} << "ab";
+        // Twins become the spelling that sorts first, capitals before small letters and the bare
+        // code before the padded one, with that row's name.
+        QTest::newRow("gêmeos de caixa") << QStringList{"ab|Minúsculas", "AB|Maiúsculas", "Ab|Mista"} << "ab"
+                                         << QStringList{"AB|Maiúsculas"} << "AB";
+        QTest::newRow("gêmeos de brancos") << QStringList{p2 + "|Preenchido", "P2|Aparado", " P2|Antes"} << "P2 "
+                                           << QStringList{"P2|Aparado"} << "P2";
+        QTest::newRow("gêmeos de caixa e de brancos")
+            << QStringList{"ab             |Minúsculas", "AB     |Maiúsculas", "P1|Um"} << " aB"
+            << QStringList{"AB|Maiúsculas", "P1|Um"} << "AB";
+        QTest::newRow("fora da tabela") << QStringList{"AB|Maiúsculas"} << " zz  " << QStringList{"AB|Maiúsculas"}
+                                        << "zz";
+        QTest::newRow("branco dentro do código")
+            << QStringList{"A B|Com branco"} << "a b " << QStringList{"A B|Com branco"} << "A B";
+        QTest::newRow("Ç não é ç") << QStringList{"Ç1|Maiúscula"} << "ç1" << QStringList{"Ç1|Maiúscula"} << "ç1";
+    }
+    void codigosDeProduto()
+    {
+        QFETCH(QStringList, produtos);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, esperados);
+        QFETCH(QString, guardado);
+
+        // Every column of the program that names a product or an insumo, from its own schema.
+        const QStringList colunas = teste::Consulta(
+            "SELECT m.name || '.' || c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+            "WHERE m.type = 'table' AND m.name <> 'PRODUTO' "
+            "AND c.name IN ('CD_INT_PRODUTO', 'CD_INT_PROD', 'CD_INT_INSUMO') ORDER BY 1");
+        QCOMPARE(colunas.size(), 9);
+        m_antigo->executa(QStringLiteral("DELETE FROM PRODUTO"));
+        for (const QString& p : produtos)
+            m_antigo->executa(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES (?, ?)"),
+                              {p.section(u'|', 0, 0), p.section(u'|', 1)});
+        for (const QString& c : colunas)
+            m_antigo->executa(QStringLiteral("UPDATE %1 SET %2 = ?").arg(c.section(u'.', 0, 0), c.section(u'.', 1)),
+                              {codigo});
+
+        QVERIFY(importa());
+        QCOMPARE(textos(), QStringList{CONFIRMA});
+        QCOMPARE(teste::Consulta("SELECT * FROM PRODUTO ORDER BY 1"), esperados);
+        for (const QString& nome : teste::BancoAntigo::TabelasCopiadas()) {
+            if (nome == QLatin1String("PRODUTO"))
+                continue;
+            // The old rows, each code column as it is to be stored.
+            QStringList esperado = m_antigo->esperado(nome);
+            const QStringList ordem =
+                teste::Consulta("SELECT name FROM pragma_table_info(?) ORDER BY cid", {nome});
+            for (QString& linha : esperado) {
+                QStringList valores = linha.split(u'|');
+                for (const QString& c : colunas)
+                    if (c.section(u'.', 0, 0) == nome)
+                        valores[ordem.indexOf(c.section(u'.', 1))] = guardado;
+                linha = valores.join(u'|');
+            }
+            QCOMPARE(comTabela(nome, tabela(nome)), comTabela(nome, esperado));
+        }
+    }
+
     // Each question in turn: a No anywhere ends the import with nothing changed.
     void perguntas_data()
     {

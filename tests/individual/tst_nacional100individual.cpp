@@ -184,8 +184,9 @@ private slots:
         QTest::newRow("3 NCM desconhecida") << 3 << "ABC" << msg::NCM_INVALIDO_100I << ncm << false;
         QTest::newRow("4 código vazio") << 4 << "ABC" << msg::PRODUTO_VAZIO_100I << produto << false;
         QTest::newRow("5 código desconhecido") << 5 << "ZZ" << msg::PRODUTO_INVALIDO_100I << produto << true;
-        QTest::newRow("5 código com branco") << 5 << " AB" << msg::PRODUTO_INVALIDO_100I << produto << true;
         QTest::newRow("6 unidade") << 6 << "AB" << msg::UNIDADE_VAZIA_100I << "cboUnidade100" << false;
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("6 unidade, código com branco") << 6 << " AB" << msg::UNIDADE_VAZIA_100I << "cboUnidade100" << false;
         QTest::newRow("7 quant. comercial") << 7 << "AB" << msg::QT_COMERCIAL_VAZIA_100I << "msk100NacionalIndividual(1)"
                                             << false;
         QTest::newRow("8 valor") << 8 << "AB" << msg::VALOR_VAZIO_100I << "msk100NacionalIndividual(2)" << false;

@@ -6,6 +6,7 @@
 #include "EntradaInteira.h"
 #include "MensalTeste.h"
 
+#include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
@@ -38,6 +39,15 @@ constexpr qint64 NFS = 40000;
 using teste::NOME_AB;
 using teste::NOME_ABC;
 const QString NOME_AGUA = QStringLiteral("Água destilada");
+
+// An entry (Cenario::entrada) as a refusal after the code's check leaves it: a code the product
+// table has shows the table's spelling.
+QStringList comCodigoDaTabela(QStringList entrada)
+{
+    if (const std::optional<ProdutoGuardado> p = BuscaProduto(entrada.value(2), true))
+        entrada[2] = p->codigo;
+    return entrada;
+}
 const QString MAIOR_QUE_ZERO = QStringLiteral("Campo deve ser maior que zero.");
 const QString DV_DCRE = QStringLiteral("Número de Registro DCR-E com DV Inválido");
 
@@ -556,8 +566,8 @@ private slots:
                                             << consultaDcre;
         QTest::newRow("DCR-E código desconhecido") << false << codDcre << "ZZ" << msg::PRODUTO_INVALIDO_PIcomPPBI
                                                    << true << consultaDcre;
-        QTest::newRow("DCR-E código com branco") << false << codDcre << "AB " << msg::PRODUTO_INVALIDO_PIcomPPBI
-                                                 << true << consultaDcre;
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("DCR-E código com branco") << false << codDcre << " ABC " << "" << false << "";
         QTest::newRow("DCR-E código noutra caixa") << false << codDcre << "abc" << "" << false << "";
         QTest::newRow("DCR-E quantidade vazia") << false << "mskPIcomPPBIndividual(1)" << ""
                                                 << msg::QT_DCRE_VAZIA_PIcomPPBI << true << "mskPIcomPPBIndividual(1)";
@@ -572,8 +582,7 @@ private slots:
         QTest::newRow("DCR número zero") << true << nDcr << "000001995" << invDcr << false << nDcr;
         QTest::newRow("DCR de quatro dígitos") << true << nDcr << "1234" << invDcr << false << nDcr;
         QTest::newRow("DCR código noutra caixa") << true << codDcr << "abc" << "" << false << "";
-        QTest::newRow("DCR código com branco") << true << codDcr << "AB " << msg::PRODUTO_INVALIDO_PIcomPPBI << true
-                                               << consultaDcr;
+        QTest::newRow("DCR código com branco") << true << codDcr << "ABC " << "" << false << "";
         QTest::newRow("DCR quantidade vazia") << true << "mskPIcomPPBIndividual(3)" << ""
                                               << msg::QT_DCR_VAZIA_PIcomPPBI << true << "mskPIcomPPBIndividual(3)";
         QTest::newRow("DCR II vazio") << true << "mskPIcomPPBIndividual(4)" << "" << msg::II_VAZIO_PIcomPPBI << true
@@ -776,8 +785,8 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList());
         // A DCR-E item has no unit: what the hidden DCR entry still holds is not its own.
         const QString unidade = dcr ? QStringLiteral("METRO") : QString();
-        // The code as typed, the product table's name.
-        QCOMPARE(Itens(), QStringList({"40000|007|abc|" + NOME_ABC + "|2|" + unidade}));
+        // The code and the name as the product table has them.
+        QCOMPARE(Itens(), QStringList({"40000|007|ABC|" + NOME_ABC + "|2|" + unidade}));
         QCOMPARE(Valores(), QStringList{valores});
         QCOMPARE(dcr ? DCRs() : DCREs(), QStringList{documento});
         QCOMPARE(dcr ? DCREs() : DCRs(), QStringList());
@@ -790,9 +799,9 @@ private slots:
         QCOMPARE(c.grade(dcr)->rows(), 2);
         if (dcr)
             QCOMPARE(c.linha(true, 1), QStringList({"", id, "007", NOME_ABC, exibido, d[1], d[2], d[3], "METRO",
-                                                     "40000", "abc", v[1], v[2]}));
+                                                     "40000", "ABC", v[1], v[2]}));
         else
-            QCOMPARE(c.linha(false, 1), QStringList({"", id, "007", "abc", exibido, d[1], "40000", NOME_ABC, v[1], v[2]}));
+            QCOMPARE(c.linha(false, 1), QStringList({"", id, "007", "ABC", exibido, d[1], "40000", NOME_ABC, v[1], v[2]}));
         QCOMPARE(c.botoes(), QStringLiteral("000"));
     }
 
@@ -816,9 +825,9 @@ private slots:
                                                   << "O produto P10 já foi relacionado no DCR-E 2005/12345-0."
                                                   << lupaE;
         QTest::newRow("DCR de produto com DCR-E") << true << "8" << "543211998" << "p9"
-                                                  << "O produto p9 já foi relacionado no DCR-E 2001/12345." << lupa;
+                                                  << "O produto P9 já foi relacionado no DCR-E 2001/12345." << lupa;
         QTest::newRow("DCR-E de produto com DCR, noutra caixa")
-            << false << "8" << "200512345" << "pd" << "O produto pd já foi relacionado no DCR 12345/1995." << lupaE;
+            << false << "8" << "200512345" << "pd" << "O produto PD já foi relacionado no DCR 12345/1995." << lupaE;
         QTest::newRow("DCR de outra declaração") << true << "8" << "543211999" << "PN"
                                                  << "DCR já incluído para o produto AB." << "mskPIcomPPBIndividual(2)";
         QTest::newRow("número de item de outra modalidade")
@@ -872,7 +881,7 @@ private slots:
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
         QCOMPARE(c.foco(), teste::Controle(c.j, foco));
         QCOMPARE(Tudo(), antes);
-        QCOMPARE(c.entrada(dcr), entrada);
+        QCOMPARE(c.entrada(dcr), comCodigoDaTabela(entrada));
         QVERIFY(!vHouveAlteracao);
     }
 
@@ -928,7 +937,7 @@ private slots:
             << false << 3 << "txtCodProdDCREPIcomPPB" << "P9" << ""
             << QStringList({"40000|006|P9|Nome de P9|2|", "200112345|2,50000"});
         QTest::newRow("DCR-E para produto com outro número")
-            << false << 2 << "txtCodProdDCREPIcomPPB" << "p9" << "O produto p9 já foi relacionado no DCR-E 2001/12345."
+            << false << 2 << "txtCodProdDCREPIcomPPB" << "p9" << "O produto P9 já foi relacionado no DCR-E 2001/12345."
             << QStringList();
         QTest::newRow("DCR-E para produto com DCR") << false << 2 << "txtCodProdDCREPIcomPPB" << "PD"
                                                     << "O produto PD já foi relacionado no DCR 12345/1995."
@@ -977,7 +986,7 @@ private slots:
         if (!mensagem.isEmpty()) {
             QCOMPARE(c.mensagens.textos(), QStringList{mensagem});
             QCOMPARE(Tudo(), antes);
-            QCOMPARE(c.entrada(dcr), entrada);
+            QCOMPARE(c.entrada(dcr), comCodigoDaTabela(entrada));
             QCOMPARE(c.j->idItemPIcomPPB, id);
             QVERIFY(!vHouveAlteracao);
             return;
@@ -1036,7 +1045,7 @@ private slots:
         QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
         if (!sim) {
             QCOMPARE(Tudo(), antes);
-            QCOMPARE(c.entrada(dcr), entrada);
+            QCOMPARE(c.entrada(dcr), comCodigoDaTabela(entrada));
             QCOMPARE(c.j->idItemPIcomPPB, id);
             QCOMPARE(c.grade(dcr)->row(), 2);
             QCOMPARE(c.botoes(), QStringLiteral("111"));
@@ -1207,7 +1216,7 @@ private slots:
 
         c.preenche(false, QStringLiteral("8"), QStringLiteral("200512345"), QStringLiteral("d'agua"));
         c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);
-        QCOMPARE(c.mensagens.textos(), QStringList{"O produto d'agua já foi relacionado no DCR-E 2001/12345."});
+        QCOMPARE(c.mensagens.textos(), QStringList{"O produto D'AGUA já foi relacionado no DCR-E 2001/12345."});
         c.mensagens.limpa();
         c.digitaESai(c.p->txtCodProdDCREPIcomPPB, QStringLiteral("AB"));
         c.clica(c.p->cmdIncluir_tabPIcomPPB_Individual);

@@ -409,8 +409,9 @@ private slots:
         QTest::newRow("4 código vazio") << 4 << "ABC" << msg::PRODUTO_VAZIO_NOTA << produto;
         QTest::newRow("5 código desconhecido") << 5 << "ZZ" << msg::PRODUTO_INVALIDO_NOTA << produto;
         QTest::newRow("5 só começo de códigos") << 5 << "A" << msg::PRODUTO_INVALIDO_NOTA << produto;
-        QTest::newRow("5 código com branco") << 5 << "AB " << msg::PRODUTO_INVALIDO_NOTA << produto;
         QTest::newRow("6 unidade") << 6 << "AB" << msg::UNIDADE_VAZIA_NOTA << "cboUnidadePIsemPPB";
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("6 unidade, código com branco") << 6 << "AB " << msg::UNIDADE_VAZIA_NOTA << "cboUnidadePIsemPPB";
         QTest::newRow("7 quantidade") << 7 << "AB" << msg::QUANTIDADE_VAZIA_PISI << "mskPIsemPPBNFS(1)";
         QTest::newRow("8 valor") << 8 << "AB" << msg::VALOR_VAZIO_PISI << "mskPIsemPPBNFS(2)";
         QTest::newRow("outra caixa aceita") << 0 << "abc" << "" << "";

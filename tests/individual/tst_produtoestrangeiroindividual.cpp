@@ -1,6 +1,7 @@
 // The "Produto" sub-page of the individual declaration's foreign-products page, driven as a
 // user drives it: a stored declaration opened in its window, the page chosen by its tab,
 // fields typed and left; the item check run as the page's buttons will run it.
+#include "CaixasReais.h"
 #include "CenarioPEIndividual.h"
 #include "EntradaInteira.h"
 
@@ -496,8 +497,9 @@ private slots:
         QTest::newRow("3 NCM desconhecida") << 3 << "ABC" << msg::NCM_INVALIDO_PEI << ncm;
         QTest::newRow("4 código vazio") << 4 << "ABC" << msg::PRODUTO_VAZIO_PEI << produto;
         QTest::newRow("5 código desconhecido") << 5 << "ZZ" << msg::PRODUTO_INVALIDO_PEI << produto;
-        QTest::newRow("5 código com branco ao fim") << 5 << "ABC " << msg::PRODUTO_INVALIDO_PEI << produto;
         QTest::newRow("7 unidade") << 7 << "ABC" << msg::UNIDADE_VAZIA_PEI << "cboUnidadePE";
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("7 unidade, código com branco ao fim") << 7 << "ABC " << msg::UNIDADE_VAZIA_PEI << "cboUnidadePE";
         QTest::newRow("8 quant. comercial") << 8 << "ABC" << msg::QUANTIDADE_VAZIA_PEI << "mskProdutoEstrangeiroNFS(1)";
         QTest::newRow("9 valor") << 9 << "ABC" << msg::VALOR_VAZIO_PEI << "mskProdutoEstrangeiroNFS(2)";
         QTest::newRow("10 quant. estatística") << 10 << "ABC" << msg::QUANTIDADE_VAZIA_PEI
@@ -703,6 +705,126 @@ private slots:
         QTest::keyClick(c.j->paginaPE->txtCodProdPE, Qt::Key_Tab);
         QCOMPARE(c.mensagens.quantidade(), 0);
         QVERIFY(c.j->isVisible());
+    }
+
+    // A quantity or unit value its field refuses as zero (typed as 0, or so that the field rounds
+    // it to 0), the field left with Tab and its box answered, then Incluir or Alterar pressed: by
+    // a click, which may come before the window has the activation back from the box (the three
+    // points at which a desktop gives it back), or by the button's key. Nothing is stored; the
+    // field's message, the item page in front and the focus on the field. Mended, the same press
+    // stores it.
+    void zeroRecusado_data()
+    {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("alterar");
+        QTest::addColumn<bool>("porTecla");
+        QTest::addColumn<teste::Devolucao>("devolucao");
+        const struct {
+            int campo;
+            const char* digitado;
+            const char* nome;
+        } zeros[] = {{1, "0,000001", "quantidade arredondada a zero"},
+                     {2, "0", "valor unitário zero"},
+                     {3, "0,000004", "quant. estatística arredondada a zero"}};
+        // Every way on the quantity; on the others the click before the activation and the key.
+        for (const auto& z : zeros) {
+            const auto linha = [&](bool alterar, bool porTecla, const char* devolucao, teste::Devolucao d) {
+                QTest::addRow("%s, %s, %s%s", z.nome, alterar ? "Alterar" : "Incluir", porTecla ? "tecla" : "clique, ",
+                              porTecla ? "" : devolucao)
+                    << z.campo << QString::fromLatin1(z.digitado) << alterar << porTecla << d;
+            };
+            for (const auto& [nome, devolucao] : teste::DEVOLUCOES)
+                if (z.campo == 1 || devolucao == teste::Devolucao::AposOPasso)
+                    linha(false, false, nome, devolucao);
+            linha(false, true, "", teste::Devolucao::AposOPasso);
+            if (z.campo == 3)
+                continue;
+            linha(true, false, teste::DEVOLUCOES[2].first, teste::DEVOLUCOES[2].second);
+            linha(true, true, "", teste::Devolucao::AposOPasso);
+        }
+    }
+    void zeroRecusado()
+    {
+        QFETCH(int, campo);
+        QFETCH(QString, digitado);
+        QFETCH(bool, alterar);
+        QFETCH(bool, porTecla);
+        QFETCH(teste::Devolucao, devolucao);
+        Cenario c([alterar] {
+            if (alterar)
+                Cenario::itemPE(300, QStringLiteral("001"), QStringLiteral("12345678"), false);
+        });
+        if (alterar)
+            teste::ClicaLinha(c.grade(), 1);
+        else
+            c.preencheValido();
+        const char* colunas[] = {nullptr, "QT_INT_UNID_NFS", "VL_INT_UNID_NFS", "QT_INT_UNID_EST"};
+        const QString guardados = QStringLiteral("SELECT i.NR_ITEM_NF_SAIDA, p.%1 FROM ITEM_NFS i JOIN ITEM_NFS_PE p "
+                                                 "ON p.ID_ITEM = i.ID_ITEM ORDER BY i.ID_ITEM")
+                                      .arg(QLatin1String(colunas[campo]));
+        const QStringList antes = teste::Consulta(guardados);
+        plat::CampoMascarado* f = c.m(campo);
+        plat::BotaoComando* botao =
+            alterar ? c.j->paginaPE->cmdAlterar_tabProdutoEstrangeiro : c.j->paginaPE->cmdIncluir_tabProdutoEstrangeiro;
+        {
+            teste::CaixasReais caixas(devolucao);
+            c.digita(f, digitado);
+            QTest::keyClick(f, Qt::Key_Tab);
+            if (porTecla)
+                QTest::keyClick(botao, Qt::Key_Space);
+            else
+                QTest::mouseClick(botao, Qt::LeftButton);
+            QVERIFY(caixas.aguarda());
+            QCOMPARE(caixas.problemas(), QStringList());
+            QCOMPARE(caixas.textos(), QStringList(2, msg::MAIOR_QUE_ZERO));
+        }
+        QCOMPARE(c.paginas(), QStringLiteral("1/0"));
+        // The field the window gives the focus to (a box answered with no window active leaves
+        // the activation to the desktop).
+        QCOMPARE(c.j->window()->focusWidget(), f);
+        QCOMPARE(teste::Consulta(guardados), antes);
+
+        if (!c.j->isActiveWindow()) {
+            c.j->window()->activateWindow();
+            QApplication::setActiveWindow(c.j->window());
+        }
+        QCOMPARE(c.foco(), f);
+        c.mensagens.limpa();
+        c.digita(f, QStringLiteral("2"));
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        const QString dois = campo == 2 ? QStringLiteral("2,0000000") : QStringLiteral("2,00000");
+        QCOMPARE(teste::Consulta(guardados).constLast(), (alterar ? QStringLiteral("001|") : QStringLiteral("007|")) + dois);
+    }
+
+    // An item an older database stored with a zero quantity and unit value opens as stored; its
+    // unchanged Alterar is refused on the quantity, then on the unit value, each with its field's
+    // message, until both are mended: then it is stored.
+    void zeroGuardado()
+    {
+        Cenario c([] {
+            Cenario::itemPE(300, QStringLiteral("001"), QStringLiteral("12345678"), false);
+            Executa(QStringLiteral("UPDATE ITEM_NFS_PE SET QT_INT_UNID_NFS = '0,00000', VL_INT_UNID_NFS = '0,0000000'"));
+        });
+        const QString guardados = QStringLiteral("SELECT QT_INT_UNID_NFS, VL_INT_UNID_NFS FROM ITEM_NFS_PE");
+        teste::ClicaLinha(c.grade(), 1);
+        QCOMPARE(c.m(1)->texto(), QStringLiteral("0,00000"));
+        plat::BotaoComando* alterar = c.j->paginaPE->cmdAlterar_tabProdutoEstrangeiro;
+        QTest::mouseClick(alterar, Qt::LeftButton);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::MAIOR_QUE_ZERO});
+        QCOMPARE(c.foco(), c.m(1));
+        c.digita(c.m(1), QStringLiteral("2"));
+        c.mensagens.limpa();
+        QTest::mouseClick(alterar, Qt::LeftButton);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::MAIOR_QUE_ZERO});
+        QCOMPARE(c.foco(), c.m(2));
+        QCOMPARE(teste::Consulta(guardados), QStringList{"0,00000|0,0000000"});
+        c.digita(c.m(2), QStringLiteral("0,25"));
+        c.mensagens.limpa();
+        QTest::mouseClick(alterar, Qt::LeftButton);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(teste::Consulta(guardados), QStringList{"2,00000|0,2500000"});
     }
 
     void aparencia()

@@ -417,31 +417,34 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
     }
 
-    // A code with blanks around it is no product's code: the lookup would find it, and it would
-    // be stored padded, a second item of the same product. Refused on include and on alter.
-    void codigoComBrancosRecusado_data()
+    // A code typed with blanks around it, or in another case, is the product's code: include
+    // and alter store it as the product table spells it, never a second, padded spelling of one
+    // product; an include of it beside the product's item is the same product already included.
+    void codigoComBrancosGuardadoComoNaTabela_data()
     {
         QTest::addColumn<QString>("codigo");
         QTest::newRow("branco no fim") << "AB ";
-        QTest::newRow("branco no começo") << " AB";
+        QTest::newRow("branco no começo") << " ab";
     }
-    void codigoComBrancosRecusado()
+    void codigoComBrancosGuardadoComoNaTabela()
     {
         QFETCH(QString, codigo);
         Cenario c({{"P2", "87654321", "UNIDADE"}});
         c.preencheValido(codigo);
         c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_INVALIDO_100});
-        QCOMPARE(c.foco(), c.p->cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal);
-        QCOMPARE(Itens(c.id).size(), 1);
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(Itens(c.id).size(), 2);
+        QCOMPARE(Itens(c.id).value(1).section(QLatin1Char('|'), 1, 1), QStringLiteral("AB"));
+        c.preencheValido(codigo);
+        c.clica(c.p->cmdIncluir_tab100Nacional_Mensal);
+        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_JA_INCLUIDO});
 
         c.mensagens.limpa();
         c.clicaLinha(1);
-        c.digita(c.p->txtCodProd100N, QStringLiteral("P2 "));
+        c.digita(c.p->txtCodProd100N, QStringLiteral(" p2 "));
         c.clica(c.p->cmdAlterar_tab100Nacional_Mensal);
-        QCOMPARE(c.mensagens.textos(), QStringList{msg::PRODUTO_INVALIDO_100});
+        QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(Itens(c.id).value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("P2"));
-        QVERIFY(!vHouveAlteracao);
     }
 
     void excluiPelaGrade()

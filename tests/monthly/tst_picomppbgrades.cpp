@@ -538,14 +538,18 @@ private slots:
         QTest::newRow("3 só o começo de um código") << 3 << numero << "P"
                                                     << "O campo código do Produto não possui um código válido."
                                                     << consulta;
-        QTest::newRow("3 branco antes") << 3 << numero << " AB"
-                                        << "O campo código do Produto não possui um código válido." << consulta;
         QTest::newRow("4 local") << 4 << numero << "ab" << "O campo local de destino deve ser selecionado "
                                  << "cboLocalDCRE";
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("4 local, branco antes do código")
+            << 4 << numero << " AB" << "O campo local de destino deve ser selecionado " << "cboLocalDCRE";
         QTest::newRow("5 quantidade") << 5 << numero << "ab"
                                       << "O campo quantidade comercial na unid. DCR-E deve ser preenchido."
                                       << "mskPIcomPPB(0)";
-        QTest::newRow("passa") << 6 << numero << "ab" << "" << "";
+        // A zero the quantity's field refuses is refused here too, however it came there.
+        QTest::newRow("6 quantidade zero") << 6 << numero << "ab" << "Este campo não pode ser igual a zero."
+                                           << "mskPIcomPPB(0)";
+        QTest::newRow("passa") << 7 << numero << "ab" << "" << "";
     }
     void validacaoDCRE()
     {
@@ -567,7 +571,7 @@ private slots:
         if (passo > 4)
             c.escolhe(c.p->cboLocalDCRE, DEMAIS);
         if (passo > 5)
-            c.p->mskPIcomPPB[0]->defineTexto(QStringLiteral("0")); // a zero is a quantity here
+            c.p->mskPIcomPPB[0]->defineTexto(passo == 6 ? QStringLiteral("0") : QStringLiteral("1"));
         c.digita(c.p->mskVlPisDCRE, QStringLiteral("1"));
         c.p->txtDescrProdDCREPIcomPPB->defineTexto(QStringLiteral("Editada"));
         c.mensagens.limpa();
@@ -588,8 +592,11 @@ private slots:
             QCOMPARE(c.janela->tabDeclaracao->tab(), PaginaPIcomPPB::PAGINA);
             QCOMPARE(c.foco(), c.controle(foco));
         }
-        if (passo > 3)
+        // A code found is written back as the product table spells it.
+        if (passo > 3) {
+            antes[1] = QStringLiteral("AB");
             antes[2] = NOME_AB;
+        }
         QCOMPARE(c.entradaDCRE(), antes);
         QCOMPARE(c.chaves(), chaves);
     }
@@ -605,9 +612,10 @@ private slots:
         QTest::newRow("2 código") << 2 << "" << "O campo código do produto deve ser selecionado." << consulta;
         QTest::newRow("3 código desconhecido") << 3 << "P"
                                                << "O campo código do Produto não possui um código válido." << consulta;
-        QTest::newRow("3 branco depois") << 3 << "P2 " << "O campo código do Produto não possui um código válido."
-                                         << consulta;
         QTest::newRow("4 local") << 4 << "p2" << "O campo local de destino deve ser selecionado" << "cboLocalDCR";
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("4 local, branco depois do código") << 4 << "P2 " << "O campo local de destino deve ser selecionado"
+                                                          << "cboLocalDCR";
         QTest::newRow("5 II unitário") << 5 << "p2" << "O campo II unitário sem redução em US$ deve ser preenchido."
                                        << "mskPIcomPPB(1)";
         QTest::newRow("6 coeficiente") << 6 << "p2" << "O coeficiente de redução deve ser um valor entre 0 e 100%"
@@ -656,8 +664,11 @@ private slots:
             QCOMPARE(c.foco(), c.controle(foco));
         }
         QCOMPARE(c.janela->tabDeclaracao->tab(), PaginaPIcomPPB::PAGINA);
-        if (passo > 3)
+        // A code found is written back as the product table spells it.
+        if (passo > 3) {
+            antes[1] = QStringLiteral("P2");
             antes[2] = NOME_P2;
+        }
         QCOMPARE(c.entradaDCR(), antes);
         QCOMPARE(c.p->cboLocalDCR->listIndex(), local);
     }

@@ -377,7 +377,8 @@ private slots:
         QVERIFY(!vHouveAlteracao);
         // No focus moved: it stays where the click left it.
         QCOMPARE(c.foco(), c.p->cmdIncluir_tabPIcomPPB);
-        QCOMPARE((dcr ? c.p->txtCodProdDCRPIcomPPB : c.p->txtCodProdDCREPIcomPPB)->texto(), codigo);
+        // The code as the product table spells it (the fixture's are in upper case).
+        QCOMPARE((dcr ? c.p->txtCodProdDCRPIcomPPB : c.p->txtCodProdDCREPIcomPPB)->texto(), codigo.toUpper());
     }
 
     void outroNumeroDoProdutoDCR()

@@ -442,7 +442,6 @@ private slots:
         QTest::newRow("3 NCM desconhecida") << "ncm desconhecida" << msg::NCM_INVALIDO_PE << consultaNCM;
         QTest::newRow("4 código vazio") << "codigo vazio" << msg::INSUMO_VAZIO << consultaInsumo;
         QTest::newRow("5 código desconhecido") << "codigo desconhecido" << msg::INSUMO_INVALIDO << consultaInsumo;
-        QTest::newRow("5 branco antes do código") << "branco antes" << msg::INSUMO_INVALIDO << consultaInsumo;
         QTest::newRow("6 unidade") << "unidade" << msg::UNIDADE_VAZIA_PE << "cboUnidadeInsumo";
         QTest::newRow("7 quantidade vazia") << "quantidade vazia" << msg::QT_INSUMO_VAZIA << "mskPIsemPPB(4)";
         QTest::newRow("8 quantidade zero") << "quantidade zero" << msg::QT_INSUMO_ZERO << "mskPIsemPPB(4)";
@@ -471,8 +470,6 @@ private slots:
             c.digita(c.p->txtCodInsPIsemPPB, QString());
         else if (caso == QLatin1String("codigo desconhecido"))
             c.digita(c.p->txtCodInsPIsemPPB, QStringLiteral("ZZ"));
-        else if (caso == QLatin1String("branco antes"))
-            c.digita(c.p->txtCodInsPIsemPPB, QStringLiteral(" I1"));
         else if (caso == QLatin1String("unidade"))
             c.p->cboUnidadeInsumo->setListIndex(-1);
         else if (caso == QLatin1String("quantidade vazia")) {
@@ -502,7 +499,7 @@ private slots:
         if (caso == QLatin1String("quantidade zero"))
             esperada[5] = QStringLiteral("0");
         if (!caso.startsWith(QLatin1String("produto")) && !caso.startsWith(QLatin1String("ncm"))
-            && !caso.startsWith(QLatin1String("codigo")) && caso != QLatin1String("branco antes"))
+            && !caso.startsWith(QLatin1String("codigo")))
             esperada[3] = NOME_I1;
         QCOMPARE(c.entrada(), esperada);
 

@@ -221,7 +221,6 @@ private slots:
         QTest::newRow("2 NCM incompleta") << "ncm" << "1234567" << msg::NCM_INVALIDO_PE << consultaNCM;
         QTest::newRow("3 código vazio") << "codigo" << "" << msg::PRODUTO_VAZIO_PE << consultaProduto;
         QTest::newRow("4 código desconhecido") << "codigo" << "ZZ" << msg::PRODUTO_INVALIDO_PE << consultaProduto;
-        QTest::newRow("4 branco antes do código") << "codigo" << " AB" << msg::PRODUTO_INVALIDO_PE << consultaProduto;
         QTest::newRow("5 unidade") << "unidade" << "" << msg::UNIDADE_VAZIA_PE << "cboUnidadePIsemPPB";
         QTest::newRow("6 local") << "local" << "" << msg::DESTINO_VAZIO_PE << "cboLocalPIsemPPB";
         QTest::newRow("7 quantidade") << "quantidade" << "" << msg::QT_LOCAL_VAZIA_PISEMPPB << "mskPIsemPPB(3)";
@@ -604,8 +603,6 @@ private slots:
         QTest::addColumn<bool>("alterou");
         QTest::newRow("outro produto existente")
             << 1 << "P2" << "CAIXA" << AMAZONIA << msg::PRODUTO_NAO_ALTERAVEL << "cmdAlterar_tabPIsemPPB_CCI" << false;
-        QTest::newRow("código em minúsculas")
-            << 1 << "ab" << "CAIXA" << AMAZONIA << msg::PRODUTO_NAO_ALTERAVEL << "cmdAlterar_tabPIsemPPB_CCI" << false;
         QTest::newRow("unidade de produto com dois destinos")
             << 1 << "AB" << "UNIDADE" << AMAZONIA
             << "A unidade de medida informada deve ser CAIXA, que foi informada em outro(s) registro(s) deste produto."

@@ -401,10 +401,11 @@ private slots:
         QTest::newRow("2 NCM desconhecida") << 2 << "" << false << msg::NCM_INVALIDO_PE << ncm;
         QTest::newRow("3 código vazio") << 3 << "" << false << msg::PRODUTO_VAZIO_PE << produto;
         QTest::newRow("4 código desconhecido") << 4 << "ZZZ" << false << msg::PRODUTO_INVALIDO_PE << produto;
-        QTest::newRow("4 branco no fim") << 4 << "P2 " << false << msg::PRODUTO_INVALIDO_PE << produto;
-        QTest::newRow("4 branco no começo") << 4 << " P2" << false << msg::PRODUTO_INVALIDO_PE << produto;
         QTest::newRow("4 só o começo de um código") << 4 << "P" << false << msg::PRODUTO_INVALIDO_PE << produto;
         QTest::newRow("5 unidade") << 5 << "p2" << false << msg::UNIDADE_VAZIA_PE << "cboUnidadePE";
+        // Blanks around a code typed are no part of it.
+        QTest::newRow("5 unidade, branco no fim") << 5 << "P2 " << false << msg::UNIDADE_VAZIA_PE << "cboUnidadePE";
+        QTest::newRow("5 unidade, branco no começo") << 5 << " P2" << false << msg::UNIDADE_VAZIA_PE << "cboUnidadePE";
         QTest::newRow("6 quantidade total") << 6 << "p2" << false << msg::QT_ESTATISTICA_VAZIA_PE << "mskPE(1)";
         QTest::newRow("7 destino") << 7 << "p2" << false << msg::DESTINO_VAZIO_PE << "cboLocalPE";
         QTest::newRow("8 quantidade do destino") << 8 << "p2" << false << msg::QT_DESTINO_VAZIA_PE << "mskPE(2)";

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
 
@@ -249,6 +250,20 @@ private slots:
         QFETCH(QString, texto);
         QCOMPARE(plat::DecodificaWindows1252(bytes), texto);
         QCOMPARE(plat::CodificaWindows1252(texto), bytes);
+    }
+
+    // Every byte, each at every place of a line: read as the platform's converter reads it, and
+    // written back as the same byte.
+    void windows1252TodosOsBytes()
+    {
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes += char(b);
+        for (const QByteArray& linha : {bytes, QByteArray(bytes).append(bytes.left(7)), bytes.right(1)}) {
+            QStringDecoder conversor("windows-1252");
+            QCOMPARE(plat::DecodificaWindows1252(linha), QString(conversor.decode(linha)));
+            QCOMPARE(plat::CodificaWindows1252(plat::DecodificaWindows1252(linha)), linha);
+        }
     }
 
     // One byte per character, whatever the text holds: the record file's columns count bytes.

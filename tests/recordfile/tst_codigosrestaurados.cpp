@@ -4,8 +4,17 @@
 // click, its Alterar unchanged and with another quantity, an include at another destination (or
 // as another item) where the page has one. A database where an earlier restore already added such
 // a twin must keep working too, whichever spelling the declaration holds.
+//
+// A previous version's database holds codes padded with blanks in its product table ("P2" and
+// 13 blanks beside items of "P2") or items in another case than the table's: every page takes
+// their rows, and the work stores each code as the table spells it, so the file written equals
+// the one its read-back writes. So do a declaration typed in another case or against a padded
+// table, and the assistant's copy of one stored under other spellings.
+#include "DeclaracoesDigitadas.h"
 #include "IdaEVoltaJanela.h"
 #include "PaginasRestauradas.h"
+
+#include "assistant/frmAssistenteVUT.h"
 
 #include "core/Estado.h"
 #include "core/JanelaDeclaracao.h"
@@ -17,6 +26,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 
 using namespace vut;
 
@@ -60,6 +71,21 @@ void emMinusculas(bool mensal)
 
 int produtos() { return teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")).value(0).toInt(); }
 
+// Every product code of the table padded to its field with blanks, as the table import of a
+// previous version stored it.
+void tabelaComBrancos() { teste::Executa(QStringLiteral("UPDATE PRODUTO SET CD_INT_PRODUTO = printf('%-15s', CD_INT_PRODUTO)")); }
+
+// The codes of codigosGuardados not spelled as the table spells them: with blanks around, or in
+// lower case where the tables hold upper case only.
+QStringList foraDaTabela(const QStringList& guardados)
+{
+    QStringList r;
+    for (const QString& g : guardados)
+        if (const QString c = g.section(u' ', 1); c != c.trimmed().toUpper())
+            r << g;
+    return r;
+}
+
 namespace paginas = teste::idavolta::paginas;
 
 // A page and the field of a row's quantity on it.
@@ -100,12 +126,14 @@ const QList<Linha> LINHAS_MENSAL{{&mensal::PE, QStringLiteral("PE-1"), {}, teste
                                  {&mensal::DCRE, QStringLiteral("CELULAR-X")},
                                  {&mensal::PRODUTO, QStringLiteral("CHASSI-01"), {}, teste::AMAZONIA_ALC},
                                  {&mensal::INSUMO, QStringLiteral("ACO-01"), QStringLiteral("CHASSI-01")},
+                                 {&mensal::INSUMO, QStringLiteral("TINTA-7"), QStringLiteral("CHASSI-01")},
                                  {&mensal::NACIONAL, QStringLiteral("PROD-A")}};
 const QList<Linha> LINHAS_INDIVIDUAL{{&individual::PE, QStringLiteral("IMP-7"), {}, QStringLiteral("99")},
                                      {&individual::DCR, QStringLiteral("TV-32")},
                                      {&individual::DCRE, QStringLiteral("NOTE-1")},
                                      {&individual::PRODUTO, QStringLiteral("KIT-01"), {}, QStringLiteral("98")},
                                      {&individual::INSUMO, QStringLiteral("PARAF-01"), QStringLiteral("009")},
+                                     {&individual::INSUMO, QStringLiteral("CHIP-9"), QStringLiteral("009")},
                                      {&individual::NACIONAL, QStringLiteral("CAFE01")}};
 
 // The program over the sample tables and a golden declaration read back from its file, which
@@ -203,7 +231,67 @@ struct Programa : teste::idavolta::ProgramaExemplos {
         for (const Linha& l : mensal ? LINHAS_MENSAL : LINHAS_INDIVIDUAL)
             passos(l);
     }
+
+    // Closed by Fechar answered Sim: what the test did is kept.
+    void guardaEFecha()
+    {
+        mensagens.limpa();
+        mensagens.responde(plat::Resposta::Sim);
+        principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+        mensagens.esqueceRespostas();
+        if (mensagens.quantidade() > 1)
+            falhas << QStringLiteral("closed with Sim: ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+        janela = nullptr;
+    }
+
+    // The declaration written both ways, each file read back and written again: what differs
+    // between the two files, one a line.
+    QStringList idaEVolta(const QString& id)
+    {
+        QStringList r;
+        for (const bool backup : {true, false}) {
+            const QString op = backup ? QStringLiteral("backup") : QStringLiteral("transmissao");
+            const QString ida = grava(id, backup, op);
+            if (ida.isEmpty())
+                continue;
+            const QString lido = teste::idavolta::LeArquivo(principal, mensagens, ida, backup);
+            if (lido.isEmpty()) {
+                r << op + QStringLiteral(" not read back: ") + mensagens.textos().join(u'|');
+                continue;
+            }
+            const QString volta = grava(lido, backup, op + QStringLiteral("_volta"));
+            if (const QString dif = teste::idavolta::DiferencaArquivos(ida, volta); !volta.isEmpty() && !dif.isEmpty())
+                r << op + QStringLiteral(": ") + dif;
+        }
+        return r + falhas;
+    }
 };
+
+// Each page that takes a code, with an item; the codes typed as `codigo` spells them.
+template <typename Caso>
+Caso TodasAsPaginas(int picom, QString (*codigo)(const char*))
+{
+    Caso c;
+    c.nome = QStringLiteral("todas as páginas");
+    c.documentoPE = 0;
+    c.picom = picom;
+    c.documentoSemPPB = 0;
+    c.nacional = true;
+    c.produtoPE = codigo("P2");
+    c.produtoPIcom = codigo("ABC");
+    c.produtosSemPPB = {codigo("AB"), codigo("Q1")};
+    c.insumo = codigo("I1");
+    c.produtoNacional = codigo("Q2");
+    if constexpr (std::is_same_v<Caso, teste::idavolta::CasoMensal>)
+        c.semPPB = {{QStringLiteral("3"), QStringLiteral("1,5")}, {QStringLiteral("4"), QStringLiteral("0,5")}};
+    else
+        c.insumosSemPPB = 2;
+    return c;
+}
+QString comoNaTabela(const char* c) { return QString::fromLatin1(c); }
+QString minusculo(const char* c) { return QString::fromLatin1(c).toLower(); }
+QString minusculoComBrancos(const char* c) { return QLatin1Char(' ') + minusculo(c) + QLatin1Char(' '); }
 
 } // namespace
 
@@ -282,6 +370,130 @@ private slots:
         QVERIFY2(!lido.isEmpty(), qPrintable(p.falhas.join(u'\n')));
         QCOMPARE(produtos(), naTabela);
         QCOMPARE(codigosGuardados(mensal), guardados);
+    }
+
+    // A previous version's database as its take-over left it: the product table padded to its
+    // field ("P2" and 13 blanks, the items holding "P2"), or the items in lower case beside the
+    // table's upper case. Each page lists its rows and takes every step on them; what the pages
+    // stored is spelled as the table spells it, so both files come back from their read-back as
+    // they went, and no product is added.
+    void bancoAnterior_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("comBrancos"); // else the items in lower case
+        QTest::newRow("mensal, tabela com brancos") << true << true;
+        QTest::newRow("mensal, itens em minúsculas") << true << false;
+        QTest::newRow("individual, tabela com brancos") << false << true;
+        QTest::newRow("individual, itens em minúsculas") << false << false;
+    }
+    void bancoAnterior()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, comBrancos);
+        Programa p;
+        const QString id = p.leDourada(mensal);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        const QStringList daTabela = codigosGuardados(mensal);
+        if (comBrancos)
+            tabelaComBrancos();
+        else
+            emMinusculas(mensal);
+        const int naTabela = produtos();
+
+        QVERIFY2(p.abre(id, mensal), qPrintable(p.mensagens.textos().join(u'\n')));
+        p.todosOsPassos(mensal);
+        p.guardaEFecha();
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        QCOMPARE(codigosGuardados(mensal), daTabela);
+
+        QCOMPARE(p.idaEVolta(id).join(u'\n'), QString());
+        QCOMPARE(produtos(), naTabela);
+    }
+
+    // A declaration typed on every page that takes a code, the codes in another case than the
+    // table's or against a table padded by a previous version: stored as the table spells them,
+    // blanks aside, no product added; written both ways, read back into a fresh database and
+    // written again, the same bytes.
+    void digitadaNoutraGrafia_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("comBrancos");
+        QTest::addColumn<int>("grafia"); // 0 as the table, 1 lower case, 2 lower case with blanks around
+        QTest::addColumn<int>("picom");  // 0 DCR-E, 1 DCR
+        for (const bool mensal : {true, false}) {
+            const char* janela = mensal ? "mensal" : "individual";
+            QTest::addRow("%s, em minúsculas, DCR", janela) << mensal << false << 1 << 1;
+            QTest::addRow("%s, em minúsculas entre brancos, DCR-E", janela) << mensal << false << 2 << 0;
+            QTest::addRow("%s, tabela com brancos, DCR-E", janela) << mensal << true << 0 << 0;
+            QTest::addRow("%s, em minúsculas sobre a tabela com brancos, DCR", janela) << mensal << true << 1 << 1;
+        }
+    }
+    void digitadaNoutraGrafia()
+    {
+        using namespace teste::idavolta;
+        QFETCH(bool, mensal);
+        QFETCH(bool, comBrancos);
+        QFETCH(int, grafia);
+        QFETCH(int, picom);
+        QTemporaryDir pasta;
+        Arquivos arquivos;
+        QStringList falhas;
+        {
+            std::unique_ptr<teste::idavolta::Programa> programa;
+            Montagem m;
+            QString (*const grafias[])(const char*) = {comoNaTabela, minusculo, minusculoComBrancos};
+            QString (*codigo)(const char*) = grafias[grafia];
+            if (mensal) {
+                auto d = std::make_unique<DigitacaoMensal>();
+                if (comBrancos)
+                    tabelaComBrancos();
+                m = d->monta(TodasAsPaginas<CasoMensal>(picom, codigo), 1);
+                programa = std::move(d);
+            } else {
+                auto d = std::make_unique<DigitacaoIndividual>();
+                if (comBrancos)
+                    tabelaComBrancos();
+                m = d->monta(TodasAsPaginas<CasoIndividual>(picom, codigo), 1);
+                programa = std::move(d);
+            }
+            QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(u'\n')));
+            for (const QString& modalidade : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL})
+                QVERIFY2(m.incluidos.contains(modalidade), qPrintable(modalidade + u'\n' + m.registro.join(u'\n')));
+            QCOMPARE(produtos(), 7);
+            QCOMPARE(foraDaTabela(codigosGuardados(mensal)), QStringList());
+            falhas = GravaTodas(*programa, {m.id}, pasta.path(), arquivos);
+        }
+        falhas += LeEGravaDeNovo(arquivos, pasta.path());
+        QCOMPARE(falhas.join(u'\n'), QString());
+    }
+
+    // The assistant's copy of a declaration whose items hold their codes in another case than
+    // the table's (typed so by an earlier version): the copy holds the table's spelling, so its
+    // files come back from their read-back as they went.
+    void copiaDoAssistente_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void copiaDoAssistente()
+    {
+        QFETCH(bool, mensal);
+        Programa p;
+        const QString id = p.leDourada(mensal);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        emMinusculas(mensal);
+        const int naTabela = produtos();
+        frmAssistenteVUT* a = teste::copiaPrimeira(p, true, QStringLiteral("2600000128"));
+        QVERIFY(a);
+        QVERIFY2(p.mensagens.textos().value(p.mensagens.quantidade() - 1).endsWith(QLatin1String("copiada com sucesso!")),
+                 qPrintable(p.mensagens.textos().join(u'|')));
+        const QString copia = a->idMicro;
+        a->close();
+        p.mensagens.limpa();
+        QVERIFY(copia != id);
+        QCOMPARE(p.idaEVolta(copia).join(u'\n'), QString());
+        QCOMPARE(produtos(), naTabela);
     }
 };
 

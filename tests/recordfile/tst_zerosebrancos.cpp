@@ -8,6 +8,8 @@
 //   unchanged Alterar, a quantity change and an include at another destination (another item of
 //   the invoice) are accepted and keep the rates, and the declaration, saved, is written again
 //   the same way after its own read-back;
+// - a justification typed with blanks around it: stored without them, as the file brings it back,
+//   so the declaration read back is written as the first file;
 // - a DCR's reduction coefficient of 0 (both windows) and a monthly obsolete DI's total of 0:
 //   they read back as 0, and the row's unchanged Alterar is accepted;
 // - an individual declaration whose CFOP or exit date was left blank: it reads back blank, the
@@ -24,11 +26,14 @@
 #include "core/JanelaDeclaracao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
+#include "individual/Itens100NacionalIndividual.h"
+#include "individual/ItensPEIndividual.h"
 #include "individual/Pagina100NacionalIndividual.h"
 #include "individual/PaginaPEIndividual.h"
 #include "individual/PaginaPIcomPPBIndividual.h"
 #include "individual/PaginaPIsemPPBIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
+#include "monthly/ItensPE.h"
 #include "monthly/PaginaPE.h"
 #include "monthly/PaginaPIcomPPB.h"
 #include "monthly/PaginaPIsemPPB.h"
@@ -42,6 +47,7 @@
 #include "platform/Opcoes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +98,9 @@ QString comZero(const QString& quem) { return quem + QStringLiteral("|0,00|") + 
 struct Janelas : Programa {
     JanelaDeclaracao* janela = nullptr;
     QStringList falhas;
+    // The justifications the rates are typed with.
+    QString justificativaII = JUST_II;
+    QString justificativaIPI = JUST_IPI;
 
     Janelas() { RegistraJanelaMensal(); }
     ~Janelas() override
@@ -142,6 +151,18 @@ struct Janelas : Programa {
         principal->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
         if (mensagens.quantidade() > 0)
             falhas << QStringLiteral("Fechar after Salvar: ") + mensagens.textos().join(u'|');
+        mensagens.limpa();
+        if (FormularioAtual())
+            falhas << QStringLiteral("the window did not close");
+        janela = nullptr;
+    }
+
+    // Closed without keeping anything a step left pending.
+    void fecha()
+    {
+        mensagens.responde(plat::Resposta::Nao);
+        principal->item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+        mensagens.esqueceRespostas();
         mensagens.limpa();
         if (FormularioAtual())
             falhas << QStringLiteral("the window did not close");
@@ -223,8 +244,8 @@ struct Janelas : Programa {
         teste::Digita(pe->mskPE[1], QStringLiteral("4"));
         teste::Escolhe(pe->cboLocalPE, teste::AMAZONIA);
         teste::Digita(pe->mskPE[2], QStringLiteral("4"));
-        marcaZero(pe->chk_Aliquota_tabPE, pe->mskPE[3], pe->txtJustifLegalAliqIIPE, JUST_II);
-        marcaZero(pe->chk_Aliquota_tabP, pe->mskPE[4], pe->txtJustifLegalAliqIPIPE, JUST_IPI);
+        marcaZero(pe->chk_Aliquota_tabPE, pe->mskPE[3], pe->txtJustifLegalAliqIIPE, justificativaII);
+        marcaZero(pe->chk_Aliquota_tabP, pe->mskPE[4], pe->txtJustifLegalAliqIPIPE, justificativaIPI);
         pressiona(pe->cmdIncluir_tabProdutoEstrangeiro_CCI, QStringLiteral("Incluir produto PE"));
 
         PaginaPIsemPPB* s = j->paginaPIsemPPB;
@@ -242,8 +263,9 @@ struct Janelas : Programa {
         teste::Digita(s->txtCodInsPIsemPPB, QStringLiteral("I1"));
         teste::Escolhe(s->cboUnidadeInsumo, QStringLiteral("UNIDADE"));
         teste::Digita(s->mskPIsemPPB[4], QStringLiteral("2"));
-        marcaZero(s->chk_Aliquota_tabPIsemPPB, s->mskPIsemPPB[5], s->txtJustifLegalAliqIIPIsemPPB, JUST_II);
-        marcaZero(s->chk_Aliquota_tabPIsemPPBTIPI, s->mskPIsemPPB[6], s->txtJustifLegalAliqIPIPIsemPPB, JUST_IPI);
+        marcaZero(s->chk_Aliquota_tabPIsemPPB, s->mskPIsemPPB[5], s->txtJustifLegalAliqIIPIsemPPB, justificativaII);
+        marcaZero(s->chk_Aliquota_tabPIsemPPBTIPI, s->mskPIsemPPB[6], s->txtJustifLegalAliqIPIPIsemPPB,
+                  justificativaIPI);
         pressiona(s->cmdIncluirInsumo, QStringLiteral("Incluir insumo"));
     }
 
@@ -425,8 +447,10 @@ struct Janelas : Programa {
         teste::Digita(pe->mskProdutoEstrangeiroNFS[1], QStringLiteral("12"));
         teste::Digita(pe->mskProdutoEstrangeiroNFS[2], QStringLiteral("1234,5"));
         teste::Digita(pe->mskProdutoEstrangeiroNFS[3], QStringLiteral("8,5"));
-        marcaZero(pe->chk_AliquotaTEC_tabPE, pe->mskProdutoEstrangeiroNFS[6], pe->txtProdutoEstrangeiroNFS[4], JUST_II);
-        marcaZero(pe->chk_AliquotaTIPI_tabPE, pe->mskProdutoEstrangeiroNFS[7], pe->txtProdutoEstrangeiroNFS[5], JUST_IPI);
+        marcaZero(pe->chk_AliquotaTEC_tabPE, pe->mskProdutoEstrangeiroNFS[6], pe->txtProdutoEstrangeiroNFS[4],
+                  justificativaII);
+        marcaZero(pe->chk_AliquotaTIPI_tabPE, pe->mskProdutoEstrangeiroNFS[7], pe->txtProdutoEstrangeiroNFS[5],
+                  justificativaIPI);
         pressiona(pe->cmdIncluir_tabProdutoEstrangeiro, QStringLiteral("Incluir item PE"));
 
         PaginaPIsemPPBIndividual* s = j->paginaPIsemPPB;
@@ -445,8 +469,8 @@ struct Janelas : Programa {
         teste::Digita(s->mskPIsemPPBNFS[5], QStringLiteral("87654321"));
         teste::Escolhe(s->cboUnidadeInsumo, QStringLiteral("UNIDADE"));
         teste::Digita(s->mskPIsemPPBNFS[6], QStringLiteral("2,5"));
-        marcaZero(s->chk_AliquotaTEC_tabPIsemPPB, s->mskPIsemPPBNFS[7], s->txtPIsemPPBNFS[8], JUST_II);
-        marcaZero(s->chk_AliquotaTIPI_tabPIsemPPB, s->mskPIsemPPBNFS[8], s->txtPIsemPPBNFS[9], JUST_IPI);
+        marcaZero(s->chk_AliquotaTEC_tabPIsemPPB, s->mskPIsemPPBNFS[7], s->txtPIsemPPBNFS[8], justificativaII);
+        marcaZero(s->chk_AliquotaTIPI_tabPIsemPPB, s->mskPIsemPPBNFS[8], s->txtPIsemPPBNFS[9], justificativaIPI);
         pressiona(s->cmdIncluirInsumo, QStringLiteral("Incluir insumo"));
     }
 
@@ -569,6 +593,157 @@ private slots:
             for (const QString& l : aliquotas(id, mensal))
                 QVERIFY2(l.endsWith(comZero(QString())), qPrintable(l));
         }
+    }
+
+    // A rate's justification typed with blanks around it, on every page that has rates (the
+    // monthly PE product and PI sem PPB insumo, the individual PE item and PI sem PPB insumo, II
+    // and IPI each): the window stores it without them, as the file brings it back, so the
+    // declaration read back is written as the first file.
+    void justificativasComBrancos_data()
+    {
+        CasosPorJanelaEOperacao();
+    }
+    void justificativasComBrancos()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, backup);
+        QTemporaryDir pasta;
+        const QStringList guardadas = mensal ? QStringList{comZero(QStringLiteral("insumo I1 de AB")),
+                                                           comZero(QStringLiteral("produto P2"))}
+                                             : QStringList{comZero(QStringLiteral("insumo I1 de 2")),
+                                                           comZero(QStringLiteral("item 1"))};
+        QString primeira;
+        {
+            Janelas p;
+            p.justificativaII = QStringLiteral("  ") + JUST_II + QStringLiteral("  ");
+            p.justificativaIPI = QStringLiteral(" ") + JUST_IPI + QStringLiteral("   ");
+            const QString cnpj = CnpjDoCaso(9);
+            QVERIFY(p.novaDeclaracao(mensal));
+            if (mensal)
+                p.digitaMensal(cnpj);
+            else
+                p.digitaIndividual(cnpj);
+            const Montagem m = p.salvaEFecha(false, cnpj);
+            QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(u'\n') + p.falhas.join(u'\n')));
+            QCOMPARE(aliquotas(m.id, mensal), guardadas);
+            primeira = p.grava(m.id, backup, pasta.filePath(QStringLiteral("primeira")));
+            QVERIFY2(!primeira.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        }
+        Janelas p;
+        const QString id = p.le(primeira, backup);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QCOMPARE(aliquotas(id, mensal), guardadas);
+        const QString segunda = p.grava(id, backup, pasta.filePath(QStringLiteral("segunda")));
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        QCOMPARE(teste::ConteudoArquivo(segunda), teste::ConteudoArquivo(primeira));
+    }
+
+    // A quantity or unit value an older database stored as 0 where the field refuses 0: the
+    // row's unchanged Alterar is refused with the field's message and the focus on it, on each
+    // item page the declaration has (the monthly PE product's and PI sem PPB product's
+    // destination quantity, the individual PE item's quantity and unit value and PI sem PPB
+    // item's quantity), and nothing changes. Written and read back, such a row comes back
+    // without the zeros (the file's zero reads as none): the Alterar then asks for the quantity,
+    // then for the unit value, and takes the row once both are typed.
+    void zeroGuardadoRecusado_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void zeroGuardadoRecusado()
+    {
+        QFETCH(bool, mensal);
+        const QString valores = mensal ? QStringLiteral("SELECT QT_PROD_LOC_DEST FROM DESTINO_ITEM_VUT_MEN ORDER BY 1")
+                                       : QStringLiteral("SELECT QT_INT_UNID_NFS || '|' || VL_INT_UNID_NFS FROM ITEM_NFS_PE "
+                                                        "UNION ALL SELECT QT_INT_UNID_NFS FROM ITEM_NFS_PI_SEM_PPB");
+        // A row's Alterar pressed until it is taken: each refusal's message and field, where the
+        // value then typed goes; the page's values unchanged until the last one.
+        struct Passo {
+            QString mensagem;
+            plat::CampoTexto* campo;
+            QString digitado;
+        };
+        const auto altera = [&valores](Janelas& p, plat::Abas* subpaginas, int pagina, plat::Grade* grade,
+                                       QAbstractButton* alterar, const QList<Passo>& passos) {
+            teste::ClicaAba(p.janela->tabDeclaracao, pagina);
+            teste::ClicaAba(subpaginas, 0);
+            teste::ClicaLinha(grade, 1);
+            const QStringList antes = teste::Consulta(valores);
+            for (const Passo& passo : passos) {
+                p.mensagens.limpa();
+                QTest::mouseClick(alterar, Qt::LeftButton, {}, QPoint(6, alterar->height() / 2));
+                if (p.mensagens.textos() != QStringList{passo.mensagem} || QApplication::focusWidget() != passo.campo
+                    || p.janela->tabDeclaracao->currentIndex() != pagina || subpaginas->currentIndex() != 0)
+                    p.falhas << QStringLiteral("page %1: \"%2\", the focus on %3")
+                                    .arg(pagina)
+                                    .arg(p.mensagens.textos().join(u'|'), teste::NomeDoControle(QApplication::focusWidget()));
+                if (teste::Consulta(valores) != antes)
+                    p.falhas << QStringLiteral("page %1 stored %2").arg(pagina).arg(teste::Consulta(valores).join(u' '));
+                teste::Digita(passo.campo, passo.digitado);
+            }
+            p.pressiona(alterar, QStringLiteral("page %1 Alterar once typed").arg(pagina));
+        };
+        QTemporaryDir pasta;
+        QString arquivo;
+        {
+            Janelas p;
+            const QString cnpj = CnpjDoCaso(11);
+            QVERIFY(p.novaDeclaracao(mensal));
+            if (mensal)
+                p.digitaMensal(cnpj);
+            else
+                p.digitaIndividual(cnpj);
+            const Montagem m = p.salvaEFecha(false, cnpj);
+            QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(u'\n') + p.falhas.join(u'\n')));
+            if (mensal) {
+                teste::Executa(QStringLiteral("UPDATE DESTINO_ITEM_VUT_MEN SET QT_PROD_LOC_DEST = '0,00000'"));
+            } else {
+                teste::Executa(QStringLiteral("UPDATE ITEM_NFS_PE SET QT_INT_UNID_NFS = '0,00000', "
+                                              "VL_INT_UNID_NFS = '0,0000000'"));
+                teste::Executa(QStringLiteral("UPDATE ITEM_NFS_PI_SEM_PPB SET QT_INT_UNID_NFS = '0,00000'"));
+                arquivo = p.grava(m.id, true, pasta.filePath(QStringLiteral("zeros")));
+            }
+            QVERIFY2(p.abre(m.id, mensal), qPrintable(p.mensagens.textos().join(u'\n')));
+            if (mensal) {
+                PaginaPE* pe = p.mensal()->paginaPE;
+                altera(p, pe->tabProdutoEstrangeiro, PaginaPE::PAGINA, pe->grdConsultaCodigoControleInterno,
+                       pe->cmdAlterar_tabProdutoEstrangeiro_CCI, {{msg::ZERO_PE, pe->mskPE[2], QStringLiteral("4")}});
+                PaginaPIsemPPB* s = p.mensal()->paginaPIsemPPB;
+                altera(p, s->tabPIsemPPB, PaginaPIsemPPB::PAGINA, s->grdConsultaProduto_fraPIsemPPB,
+                       s->cmdAlterar_tabPIsemPPB_CCI,
+                       {{QStringLiteral("Este campo não pode ser zero."), s->mskPIsemPPB[3], QStringLiteral("5")}});
+                QCOMPARE(p.falhas.join(u'\n'), QString());
+                QCOMPARE(teste::Consulta(valores), (QStringList{"4,00000", "5,00000"}));
+                p.fecha();
+                return;
+            }
+            PaginaPEIndividual* pe = p.individual()->paginaPE;
+            altera(p, pe->tabProdutoEstrangeiro, PaginaPEIndividual::PAGINA, pe->grdConsultaNotaFiscalSaida,
+                   pe->cmdAlterar_tabProdutoEstrangeiro,
+                   {{msg::MAIOR_QUE_ZERO, pe->mskProdutoEstrangeiroNFS[1], QStringLiteral("12")},
+                    {msg::MAIOR_QUE_ZERO, pe->mskProdutoEstrangeiroNFS[2], QStringLiteral("1234,5")}});
+            PaginaPIsemPPBIndividual* s = p.individual()->paginaPIsemPPB;
+            altera(p, s->tabPIsemPPB, PaginaPIsemPPBIndividual::PAGINA, s->grdConsultaProduto,
+                   s->cmdAlterar_tabPIsemPPB_NFS, {{msg::MAIOR_QUE_ZERO, s->mskPIsemPPBNFS[1], QStringLiteral("12")}});
+            QCOMPARE(p.falhas.join(u'\n'), QString());
+            QCOMPARE(teste::Consulta(valores), (QStringList{"12,00000|1234,5000000", "12,00000"}));
+            p.fecha();
+        }
+        // Read back, the zeros come as none; the alter asks for each value by its own message.
+        Janelas p;
+        const QString id = p.le(arquivo, true);
+        QVERIFY2(!id.isEmpty(), qPrintable(p.falhas.join(u'\n')));
+        QCOMPARE(teste::Consulta(valores), (QStringList{"|", ""}));
+        QVERIFY2(p.abre(id, false), qPrintable(p.mensagens.textos().join(u'\n')));
+        PaginaPEIndividual* pe = p.individual()->paginaPE;
+        altera(p, pe->tabProdutoEstrangeiro, PaginaPEIndividual::PAGINA, pe->grdConsultaNotaFiscalSaida,
+               pe->cmdAlterar_tabProdutoEstrangeiro,
+               {{msg::QUANTIDADE_VAZIA_PEI, pe->mskProdutoEstrangeiroNFS[1], QStringLiteral("12")},
+                {msg::VALOR_VAZIO_PEI, pe->mskProdutoEstrangeiroNFS[2], QStringLiteral("1234,5")}});
+        QCOMPARE(p.falhas.join(u'\n'), QString());
+        QCOMPARE(teste::Consulta(valores), (QStringList{"12,00000|1234,5000000", ""}));
+        p.fecha();
     }
 
     // A value the window takes as 0 where it refuses it empty, typed, written, read back: it

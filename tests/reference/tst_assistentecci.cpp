@@ -199,6 +199,9 @@ private slots:
                                                << QStringList({"A'B"});
         QTest::newRow("Aplicar sem resultado") << QStringLiteral("1") << QStringLiteral("x'y")
                                                << QStringList();
+        // A code is one code whatever its letter case.
+        QTest::newRow("Aplicar noutra caixa") << QStringLiteral("1") << QStringLiteral("a'")
+                                              << QStringList({"A'B"});
     }
 
     void filtro()
@@ -554,6 +557,15 @@ private slots:
             << false << QStringList{"ZZ8 |Antigo", "ZZ8|Novo"}
             << QStringList{"I|ZZ7|Pendente", "A|ZZ8 |ZZ8 |Antigo renomeado", "A|ZZ8 |ZZ8|"} << ".RR"
             << com(produtos, {"\"ZZ7\"|Pendente", "\"ZZ8\"|Novo", "\"ZZ8 \"|Antigo"});
+        // Nor is it another code in another case of A to Z: no second product beside the table's.
+        QTest::newRow("produto: incluir código existente noutra caixa")
+            << false << QStringList{"ZZ8|Antigo"} << QStringList{"I|zz8|Novo", "I| Zz8 |Novo"} << "RR"
+            << com(produtos, {"\"ZZ8\"|Antigo"});
+        QTest::newRow("produto: incluir noutra caixa o guardado com branco")
+            << false << QStringList{"ZZ8 |Antigo"} << QStringList{"I|zz8|Novo"} << "R"
+            << com(produtos, {"\"ZZ8 \"|Antigo"});
+        QTest::newRow("produto: alterar para código existente noutra caixa")
+            << false << QStringList() << QStringList{"A|12002|a'b|"} << "R" << produtos;
         QTest::newRow("produto: ZZ8 guardado com branco, alterado só na descrição")
             << false << QStringList{"ZZ8 |Antigo"} << QStringList{"A|ZZ8 |ZZ8 |Renomeado", "I|ZZ8|Outro"} << ".R"
             << com(produtos, {"\"ZZ8\"|Renomeado"});

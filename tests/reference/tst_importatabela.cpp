@@ -571,6 +571,10 @@ private slots:
         QTest::newRow("produto") << arquivo({CABECALHO, produto("P1", "NOVO"), produto("P2", "OUTRO"),
                                              produto("P1", "DE NOVO")})
                                  << "Erro - Código \"P1\" repetido na linha 4 (já informado na linha 2)!" + fim;
+        // One product in two cases: the table could keep only one of the two names.
+        QTest::newRow("produto em outra caixa")
+            << arquivo({CABECALHO, produto("AB-1", "NOVO"), produto("ab-1 ", "OUTRO")})
+            << "Erro - Código \"ab-1\" repetido na linha 3 (já informado na linha 2)!" + fim;
         // The same code in two kinds is two codes; the second currency section repeats the first.
         QTest::newRow("moeda em duas partes do arquivo")
             << arquivo({CABECALHO, moeda("220", "DOLAR"), uf("22", "VINTE E DOIS"), produto("220", "PRODUTO"),
@@ -603,9 +607,10 @@ private slots:
         QCOMPARE(linhas("MOEDA"), QStringList{"978|" + pad("EURO", 35)});
     }
 
-    // A code an older database holds with blanks around it is the file's code: its row takes the
-    // file's texts and no second row is added, in both merged tables.
-    void codigoGuardadoComBrancos_data()
+    // A code stored with blanks around it (an older database) or in another case of A to Z (a
+    // product typed so) is the file's code: the stored row takes the file's texts and keeps its
+    // spelling, and no second row is added, in both merged tables. A new code is added trimmed.
+    void mesmoCodigoGuardado_data()
     {
         QTest::addColumn<QString>("guardado");
         QTest::addColumn<QByteArray>("linha");
@@ -623,11 +628,38 @@ private slots:
         QTest::newRow("arquivo com branco antes")
             << "INSERT INTO PRODUTO VALUES ('P1','ANTIGO')" << produto(" P1", "NOVO") << "PRODUTO"
             << QStringList{"P1|" + pad("NOVO", 80)};
+        QTest::newRow("produto preenchido ao campo")
+            << "INSERT INTO PRODUTO VALUES ('P2             ','ANTIGO'), ('P3','FICA')" << produto("P2", "NOVO")
+            << "PRODUTO" << QStringList{"P2             |" + pad("NOVO", 80), "P3|FICA"};
+        QTest::newRow("arquivo com branco antes, código novo")
+            << "INSERT INTO PRODUTO VALUES ('P2','FICA')" << produto(" P1", "NOVO") << "PRODUTO"
+            << QStringList{"P1|" + pad("NOVO", 80), "P2|FICA"};
+        QTest::newRow("produto em minúsculas no arquivo")
+            << "INSERT INTO PRODUTO VALUES ('AB','ANTIGO'), ('P2','FICA')" << produto("ab", "NOVO") << "PRODUTO"
+            << QStringList{"AB|" + pad("NOVO", 80), "P2|FICA"};
+        QTest::newRow("produto em minúsculas na tabela")
+            << "INSERT INTO PRODUTO VALUES ('x-1a','ANTIGO')" << produto("X-1A", "NOVO") << "PRODUTO"
+            << QStringList{"x-1a|" + pad("NOVO", 80)};
+        QTest::newRow("outra caixa e preenchido")
+            << "INSERT INTO PRODUTO VALUES ('ab             ','ANTIGO')" << produto("aB", "NOVO") << "PRODUTO"
+            << QStringList{"ab             |" + pad("NOVO", 80)};
+        // Twins an earlier import left: every one shows the new name, whichever a page finds.
+        QTest::newRow("produto guardado em duas caixas")
+            << "INSERT INTO PRODUTO VALUES ('AB','UM'), ('ab','OUTRO'), ('AC','FICA')" << produto("Ab", "NOVO")
+            << "PRODUTO" << QStringList{"AB|" + pad("NOVO", 80), "AC|FICA", "ab|" + pad("NOVO", 80)};
+        // Only A to Z have a case here, as the pages compare codes.
+        QTest::newRow("Ç não é ç")
+            << QString::fromUtf8("INSERT INTO PRODUTO VALUES ('Ç1','ANTIGO')") << produto("\xe7" "1", "NOVO")
+            << "PRODUTO" << QStringList{QString::fromUtf8("Ç1|ANTIGO"), QString::fromUtf8("ç1|") + pad("NOVO", 80)};
         QTest::newRow("ncm com branco depois")
             << "INSERT INTO NCM_ITEM VALUES ('8517123 ','ANTIGA','UN')" << ncm("8517123", "NOVA", "PAR") << "NCM_ITEM"
             << QStringList{"8517123 |" + pad("NOVA", 80) + "|" + pad("PAR", 50)};
+        QTest::newRow("ncm com branco antes no arquivo")
+            << "INSERT INTO NCM_ITEM VALUES ('85171231','ANTIGA','UN')" << ncm(" 8517123", "NOVA", "PAR")
+            << "NCM_ITEM"
+            << QStringList{"8517123|" + pad("NOVA", 80) + "|" + pad("PAR", 50), "85171231|ANTIGA|UN"};
     }
-    void codigoGuardadoComBrancos()
+    void mesmoCodigoGuardado()
     {
         QFETCH(QString, guardado);
         QFETCH(QByteArray, linha);

@@ -18,6 +18,7 @@
 #include "platform/Lista.h"
 #include "platform/Grade.h"
 #include "platform/Opcoes.h"
+#include "reference/CodigoProduto.h"
 
 #include <QTest>
 
@@ -33,6 +34,20 @@ void EscolheNome(plat::Lista* lista, const QString& nome)
         QTest::keyClick(lista, Qt::Key_Down);
     QCOMPARE(lista->texto().trimmed(), nome);
 }
+
+namespace {
+
+// The entry of `lista` that is the product or insumo `codigo`: the window lists a code as the
+// product table spells it, whatever case it was typed in.
+void EscolheCodigo(plat::Lista* lista, const QString& codigo)
+{
+    for (int i = 0; i < lista->listCount(); ++i)
+        if (MesmoProduto(lista->list(i), codigo))
+            return teste::Escolhe(lista, lista->list(i));
+    teste::Escolhe(lista, codigo);
+}
+
+} // namespace
 
 void ClicaCaixa(plat::CaixaMarcacao* caixa)
 {
@@ -103,7 +118,7 @@ void DigitacaoMensal::produtoEstrangeiro(const CasoMensal& c)
     if (c.documentoPE > 2)
         return;
     teste::ClicaAba(p->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
-    teste::Escolhe(p->cboDocProdutoPE, c.produtoPE);
+    EscolheCodigo(p->cboDocProdutoPE, c.produtoPE);
     teste::Escolhe(p->cboLocalDestinoProduto, c.destino);
     if (c.documentoPE == 0) {
         QTest::mouseClick(p->optDI_tabProdutoEstrangeiro, Qt::LeftButton);
@@ -178,7 +193,7 @@ void DigitacaoMensal::semPPB(const CasoMensal& c)
             continue;
         incluidos << PI_SEM_PPB;
         teste::ClicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_INSUMOS);
-        teste::Escolhe(p->cboDocProdutoPIsemPPB, codigo);
+        EscolheCodigo(p->cboDocProdutoPIsemPPB, codigo);
         teste::Digita(p->mskNumNCMInsumo, c.ncmInsumo);
         teste::Digita(p->txtCodInsPIsemPPB, c.insumo);
         EscolheNome(p->cboUnidadeInsumo, c.unidadeInsumo);
@@ -192,7 +207,7 @@ void DigitacaoMensal::semPPB(const CasoMensal& c)
         return;
     PaginaPIsemPPBDocumentos* d = p->documentos;
     teste::ClicaAba(p->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS);
-    teste::Escolhe(d->cboCCIInsumoPIsemPPB, c.insumo);
+    EscolheCodigo(d->cboCCIInsumoPIsemPPB, c.insumo);
     teste::Escolhe(d->cboLocalDestinoInsumo, c.destino);
     if (c.documentoSemPPB == 0) {
         ClicaOpcao(d->optDI_tabPIsemPPB);
@@ -427,7 +442,7 @@ void DigitacaoIndividual::semPPB(const CasoIndividual& c)
         return;
     teste::ClicaAba(p->tabPIsemPPB, 2);
     EscolheUltimo(p->cmdItem_TabPIsemPPB_Documento);
-    teste::Escolhe(p->cmbCodigoControleInternoInsumo, c.insumo);
+    EscolheCodigo(p->cmbCodigoControleInternoInsumo, c.insumo);
     if (c.documentoSemPPB == 0) {
         ClicaOpcao(p->optDI_tabPIsemPPB, 6);
         p->optPosterior1997_tabPIsemPPB_DI->click();
