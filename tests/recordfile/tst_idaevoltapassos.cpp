@@ -845,6 +845,10 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
         } else if (retomada && c.retificacao != Retificacao::Valida && c.retificacao != Retificacao::ValidaComValores) {
             c.retificacao = Retificacao::Nenhuma;
         }
+        // Nor what the previous version could not store: an insumo's DI under the suspension alone
+        // (that version had no suspension, and the take-over unticks it, its values left behind).
+        if (retomada)
+            c.diInsumoSoSuspensao = false;
         if (so && n != so)
             continue;
 
