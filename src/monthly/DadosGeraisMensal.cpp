@@ -86,7 +86,10 @@ bool TestaDadosGerais(const DadosGeraisMensal& c, const InstantaneoDadosGerais& 
         return true;
     if (c.numProcesso != s.vNumProcesso)
         return true;
-    return c.restituicao && s.vIdRest != QLatin1String("S");
+    // The copy holds "S" for a ticked box and "N" (as stored) or "" (after a save) for an
+    // unticked one. Unticking is a change too: a Restituição an older database stored without its
+    // process number is unticked with the number still blank, and Salvar must keep that.
+    return c.restituicao != (s.vIdRest == QLatin1String("S"));
 }
 
 GravacaoDadosGerais GravaDadosGerais(ConexaoRef& conexao, const DadosGeraisMensal& c, InstantaneoDadosGerais& s)

@@ -163,17 +163,31 @@ private slots:
         QCOMPARE(TestaDadosGerais(d, s), mudou);
     }
 
-    // A restitution box unticked after a save leaves "" in the copy; unticking alone is no change,
-    // ticking it again is.
-    void restituicaoSoContaMarcada()
+    // The copy holds "S" for a ticked restitution box, "N" as stored or "" after a save for an
+    // unticked one: ticking is a change and so is unticking (a Restituição stored without its
+    // process number is unticked with the number still blank); "N" and "" are the same.
+    void restituicaoMarcadaOuDesmarcada_data()
     {
+        QTest::addColumn<QString>("copia");
+        QTest::addColumn<bool>("marcada");
+        QTest::addColumn<bool>("mudou");
+        QTest::newRow("desmarcada depois de salva") << "" << false << false;
+        QTest::newRow("desmarcada como guardada") << "N" << false << false;
+        QTest::newRow("marcada") << "S" << true << false;
+        QTest::newRow("marcada de novo") << "" << true << true;
+        QTest::newRow("marcada sobre N") << "N" << true << true;
+        QTest::newRow("desmarcada sem processo") << "S" << false << true;
+    }
+    void restituicaoMarcadaOuDesmarcada()
+    {
+        QFETCH(QString, copia);
+        QFETCH(bool, marcada);
+        QFETCH(bool, mudou);
         DadosGeraisMensal d = dadosValidos();
+        d.restituicao = marcada;
         InstantaneoDadosGerais s = copiaDe(d);
-        s.vIdRest = QStringLiteral("S");
-        QVERIFY(!TestaDadosGerais(d, s));
-        s.vIdRest.clear();
-        d.restituicao = true;
-        QVERIFY(TestaDadosGerais(d, s));
+        s.vIdRest = copia;
+        QCOMPARE(TestaDadosGerais(d, s), mudou);
     }
 
     void novaVaziaNaoEGravada()

@@ -3,20 +3,39 @@
 // zero with their justification, codes typed in another case than the product table's, units whose
 // names the table import padded, one with an inner blank, one the reading database lacks, bank data
 // and the individual CFOP left blank, zero quantities, the mandado, retificação and restituição
-// boxes. Each declaration is written by Gravar Backup and by Gravar para Transmissão, as the file
-// window's OK does; opened and worked on (every grid's rows clicked and altered unchanged, a
-// quantity changed, a row included at another destination or item), saved and written again.
+// boxes, and in the individual window a zero typed where a field refuses it, Incluir reached past
+// the field's box by a click or a key (refused with the field's message, nothing stored, then the
+// valid value typed). Each declaration is written by Gravar Backup and by Gravar para Transmissão,
+// as the file window's OK does; opened and worked on (every grid's rows clicked and altered
+// unchanged, a quantity changed, a row included at another destination or item), saved and
+// written again.
 //
 // Each file is then read back into a database holding only the sample tables of exemplos/, read by
 // the program's own table import, and the read-back declaration is worked on the same way. Every
 // step must do there what it did on the typed one: the same messages (none where the typed one
 // accepted it), the same entry shown on a row's click; the read-back declaration written before the
 // work equals its file, written after it equals the typed one's file after the same work, and that
-// file read back and written once more is the same again.
+// file read back and written once more is the same again. The files compare byte for byte: a code
+// is stored as the product table spells it however it was typed, so the typed declaration's file
+// already carries the spelling a read-back stores.
 //
-// A product's or insumo's code compares as the pages look it up, without its case: the reader
-// stores the product table's spelling of a code typed in another case. A value a file carries as
-// zeros whether typed 0 or left blank, where no step treats the two otherwise, compares as blank.
+// A walk fails on its own, whatever the other did: a declaration its window does not open, an
+// unchanged Alterar refused on a row the window itself accepted, Salvar refused, a row or entry the
+// walk cannot find. A draw with nothing the window should refuse must be saved.
+//
+// The declarations after the drawn count come by take-over: typed and saved as the others, then
+// copied into a previous version's database as that version stored such a declaration (product
+// codes padded in the product table, the items' codes in small letters, units with blanks before
+// them, NULL for empty texts, every other one a Restituição without its process number, which
+// Salvar must refuse until the clerk unticks it), taken over by the program's own take-over, and
+// followed from there as a typed one is: its walk against its read-back's, its files against theirs.
+//
+// What a run went through is counted as the database holds it after the save (the blank unit on
+// the read-back that its file brought), and a whole run must have held each edge state it names;
+// a code stored otherwise than the product table spells it fails the declaration.
+//
+// A value a file carries as zeros whether typed 0 or left blank, where no step treats the two
+// otherwise, compares as blank.
 //
 // Where the window cannot make an edge state, the path that can makes it: a unit the reading
 // database lacks is one the typing database's unit file had more; a blank unit is a record file
@@ -29,27 +48,38 @@
 //
 // One seed draws the declarations; each failure line names the window, the declaration (its seed
 // and number: the same seed and number draw it again), the file operation, the step (page, the
-// entries chosen, the row, the step) and what differed. VUT_IDA_VOLTA_SEMENTE and
-// VUT_IDA_VOLTA_DECLARACOES (per window) set the seed and the count, VUT_IDA_VOLTA_NUMERO=<n> runs
-// declaration n of the seed alone, VUT_IDA_VOLTA_PASTA keeps the files there; a long run:
+// entries chosen, the row, the step) and what differed. VUT_IDA_VOLTA_SEMENTE,
+// VUT_IDA_VOLTA_DECLARACOES and VUT_IDA_VOLTA_RETOMADAS (per window) set the seed, the count and
+// the take-overs, VUT_IDA_VOLTA_NUMERO=<n> runs declaration n of the seed alone,
+// VUT_IDA_VOLTA_PASTA keeps the files there; a long run:
 //
-//     tools/idaevolta.sh 7 300
+//     tools/idaevolta.sh 7 300 100
 #include "ApoioTeste.h"
+#include "BancoAntigo.h"
 #include "DeclaracoesDigitadas.h"
 #include "IdaEVoltaJanela.h"
 #include "MensalTeste.h"
 #include "PassosDeclaracao.h"
+#include "ProgramaDourado.h"
+
+#include "assistant/frmAssistenteVUT.h"
 
 #include "core/Estado.h"
+#include "core/FormularioAtual.h"
+#include "core/JanelaDeclaracao.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
-#include "recordfile/RegistroGravacao.h"
+#include "database/ImportaBancoAnterior.h"
+#include "platform/Abas.h"
+#include "platform/Opcoes.h"
+#include "reference/CodigoProduto.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace vut;
@@ -102,38 +132,50 @@ struct Sorteio {
     }
 };
 
-// The edge states a case holds on the pages it types, by name, for the tally of what the run
-// covered; `semPPB` the PI sem PPB products it types.
+// The codes a case types on its pages in small letters; `semPPB` the PI sem PPB products it types.
 template <typename Caso>
-QStringList BordasComuns(const Caso& c, int semPPB)
+QStringList MinusculasComuns(const Caso& c, int semPPB)
 {
-    QStringList codigos, unidades;
-    QList<Aliquota> aliquotas;
-    if (c.documentoPE >= 0) {
+    QStringList codigos;
+    if (c.documentoPE >= 0)
         codigos << c.produtoPE;
-        unidades << c.unidadePE;
-        aliquotas << c.iiPE << c.ipiPE;
-    }
     if (c.picom >= 0)
         codigos << c.produtoPIcom;
-    if (c.picom == 1)
-        unidades << c.unidadeDCR;
-    if (semPPB > 0) {
+    if (semPPB > 0)
         codigos << c.produtosSemPPB.mid(0, semPPB) << c.insumo;
-        unidades << c.unidadeSemPPB << c.unidadeInsumo;
-        aliquotas << c.iiInsumo << c.ipiInsumo;
-    }
-    if (c.nacional) {
+    if (c.nacional)
         codigos << c.produtoNacional;
-        unidades << c.unidadeNacional;
-    }
     QStringList r;
     for (const QString& codigo : std::as_const(codigos))
         if (codigo != codigo.toUpper())
-            r << QStringLiteral("código em minúsculas");
-    for (const Aliquota& a : std::as_const(aliquotas))
-        if (a.taxa == QLatin1String("0"))
-            r << QStringLiteral("alíquota zero");
+            r << codigo;
+    return r;
+}
+QStringList Minusculas(const CasoMensal& c)
+{
+    return MinusculasComuns(c, int(c.semPPB.size()));
+}
+QStringList Minusculas(const CasoIndividual& c)
+{
+    return MinusculasComuns(c, c.insumosSemPPB);
+}
+
+// The edge states a case draws on the pages it types that only the drawing tells, by name, for
+// the tally of what the run covered (the rest is counted as the database holds it); `semPPB` the
+// PI sem PPB products it types.
+template <typename Caso>
+QStringList BordasComuns(const Caso& c, int semPPB)
+{
+    QStringList unidades;
+    if (c.documentoPE >= 0)
+        unidades << c.unidadePE;
+    if (c.picom == 1)
+        unidades << c.unidadeDCR;
+    if (semPPB > 0)
+        unidades << c.unidadeSemPPB << c.unidadeInsumo;
+    if (c.nacional)
+        unidades << c.unidadeNacional;
+    QStringList r;
     for (const QString& u : std::as_const(unidades)) {
         if (SO_NA_DIGITACAO.contains(u))
             r << QStringLiteral("unidade ausente da leitura");
@@ -146,10 +188,9 @@ QStringList BordasComuns(const Caso& c, int semPPB)
         r << QStringLiteral("banco em branco");
     if (c.mandado)
         r << QStringLiteral("mandado");
-    if (c.retificacao != Retificacao::Nenhuma)
-        r << QStringLiteral("retificação");
-    if (c.restituicao)
-        r << QStringLiteral("restituição");
+    for (const auto& [nome, retificacao] : RETIFICACOES)
+        if (c.retificacao == retificacao)
+            r << QStringLiteral("sorteada: ") + QString::fromUtf8(nome);
     if (semPPB > 0 && c.documentoSemPPB == 0 && c.diInsumoSoSuspensao)
         r << QStringLiteral("DI do insumo só com suspensão");
     return r;
@@ -161,8 +202,6 @@ QStringList Bordas(const CasoMensal& c)
 QStringList Bordas(const CasoIndividual& c)
 {
     QStringList r = BordasComuns(c, c.insumosSemPPB);
-    if (c.cfop.isEmpty())
-        r << QStringLiteral("CFOP em branco");
     if (c.documentoPE >= 0 && c.ipiDestacadoPE == QLatin1String("0"))
         r << QStringLiteral("valor zero");
     return r;
@@ -221,6 +260,7 @@ void SorteiaComuns(Sorteio& s, Caso& c)
 // declarations already hold each; whether a page has an item at all is drawn.
 struct Rodizio {
     int pe = 0, picom = 0, semPPB = 0;
+    int zero = 0; // a click past the field's box, then a key
 };
 int Documento(Sorteio& s, int& vez)
 {
@@ -280,6 +320,23 @@ CasoIndividual SorteiaIndividual(Sorteio& s, Rodizio& r, SemUnidade& semUnidade)
     SorteiaComuns(s, c);
     semUnidade = SorteiaSemUnidade(s, c.documentoPE >= 0, c.insumosSemPPB > 0, c.nacional);
     c.diInsumoSoSuspensao = c.documentoSemPPB == 0 && s.vez(2);
+    // Drawn after the rest, so that a seed's other draws stay what they were. The fields that
+    // refuse zero: the quantities (five places) and the unit value (seven) of a PE, PI sem PPB
+    // or 100% nacional item; a number below the last place reads as zero there.
+    QList<ZeroRecusado::Pagina> paginas;
+    if (c.documentoPE >= 0)
+        paginas << ZeroRecusado::PE;
+    if (c.insumosSemPPB > 0)
+        paginas << ZeroRecusado::SemPPB;
+    if (c.nacional)
+        paginas << ZeroRecusado::Nacional;
+    if (s.vez(2) && !paginas.isEmpty()) {
+        c.zero.pagina = paginas.at(s.moeda(int(paginas.size())));
+        c.zero.campo = s.moeda(c.zero.pagina == ZeroRecusado::SemPPB ? 2 : 3);
+        const bool valor = c.zero.campo == 1;
+        c.zero.texto = s.de({QStringLiteral("0"), valor ? QStringLiteral("0,00000001") : QStringLiteral("0,000001")});
+        c.zero.porTecla = r.zero++ % 2 == 1;
+    }
     return c;
 }
 
@@ -461,6 +518,250 @@ void SemPintura(Programa& p)
     p.principal->setUpdatesEnabled(false);
 }
 
+// The rows of `sql` for declaration `id` (bound to every placeholder).
+QList<QVariantList> Linhas(const QString& sql, const QString& id)
+{
+    QSqlQuery q(cn->db());
+    q.prepare(sql);
+    for (int i = 0; i < sql.count(QLatin1Char('?')); ++i)
+        q.addBindValue(id);
+    if (!q.exec())
+        qFatal("query failed: %s", qPrintable(sql));
+    QList<QVariantList> r;
+    while (q.next()) {
+        QVariantList linha;
+        for (int i = 0; i < q.record().count(); ++i)
+            linha << q.value(i);
+        r << linha;
+    }
+    return r;
+}
+
+bool Vazio(const QVariant& v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+bool Zero(const QVariant& v)
+{
+    if (Vazio(v))
+        return false;
+    for (const QChar c : v.toString().trimmed())
+        if (c != QLatin1Char('0') && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return false;
+    return true;
+}
+
+// The edge states the round trip must go through, as a database holds them.
+const QString ALIQUOTA_ZERO = QStringLiteral("alíquota zero com justificativa");
+const QString CFOP_EM_BRANCO = QStringLiteral("CFOP em branco");
+const QString CODIGO_EM_MINUSCULAS = QStringLiteral("código digitado em minúsculas");
+const QString UNIDADE_EM_BRANCO = QStringLiteral("unidade em branco");
+const QString UNIDADE_COM_BRANCOS = QStringLiteral("unidade com brancos em volta");
+const QString SEM_RETIFICACAO = QStringLiteral("sem retificação");
+const QString RETIFICACAO = QStringLiteral("retificação");
+const QString RETIFICACAO_COM_VALORES = QStringLiteral("retificação com valores");
+const QString RESTITUICAO = QStringLiteral("restituição com processo");
+// What a take-over brings from the previous version's database.
+const QString ANTERIOR_CODIGO_COM_BRANCOS = QStringLiteral("banco anterior: códigos da tabela com brancos");
+const QString ANTERIOR_OUTRA_CAIXA = QStringLiteral("banco anterior: código noutra caixa que a da tabela");
+const QString ANTERIOR_UNIDADE_COM_BRANCOS = QStringLiteral("banco anterior: unidade com brancos");
+const QString ANTERIOR_NULOS = QStringLiteral("banco anterior: colunas nulas");
+const QString ANTERIOR_RESTITUICAO = QStringLiteral("banco anterior: restituição sem processo");
+
+// What declaration `id` holds as stored: its edge states by name in `bordas`, and in `falhas`
+// each product or insumo code stored otherwise than the product table spells it (a code is one
+// code whatever its blanks or case, and stored as its table spells it). `minusculas` the codes the
+// clerk typed in small letters, counted once a row holds them.
+void Guardado(const QString& id, bool mensal, const QStringList& minusculas, QStringList& bordas, QStringList& falhas)
+{
+    // The items and insumos of the pages that take a unit (PE, PI sem PPB, 100% nacional).
+    const QString itens =
+        mensal ? QStringLiteral("SELECT CD_INT_PRODUTO, NM_UNID_MED_PROD FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? "
+                                "AND IND_MOD_INTERNACAO IN ('1', '3', '4')")
+               : QStringLiteral("SELECT i.CD_INT_PROD, i.NM_UNID_MED_PROD FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON "
+                                "n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = ? AND i.IND_MOD_INTERNACAO IN ('1', '3', '4')");
+    const QString insumos =
+        mensal ? QStringLiteral("SELECT s.CD_INT_INSUMO, s.NM_UNID_MED_INSUMO FROM INSUMO_ITEM_VUT_MEN s JOIN ITEM_VUT_MEN "
+                                "i ON i.ID_ITEM_VUT = s.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ?")
+               : QStringLiteral("SELECT s.CD_INT_INSUMO, s.NM_UNID_MED_INSUMO FROM INSUMO_ITEM_NFS s JOIN ITEM_NFS i ON "
+                                "i.ID_ITEM = s.ID_ITEM JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = ?");
+    // Every code a row holds, a PI com PPB item's too.
+    const QString codigos =
+        mensal ? QStringLiteral("SELECT CD_INT_PRODUTO FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ?")
+               : QStringLiteral("SELECT i.CD_INT_PROD FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS "
+                                "WHERE n.ID_VUT_MICRO = ?");
+    const QString aliquotas =
+        mensal ? QStringLiteral("SELECT j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM "
+                                "JUST_DIF_ALIQ_PROD_VUT_MEN j JOIN ITEM_VUT_MEN i ON i.ID_ITEM_VUT = j.ID_ITEM_VUT WHERE "
+                                "i.ID_VUT_MICRO = ? UNION ALL SELECT j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, "
+                                "j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM JUST_DIF_ALIQ_INS_VUT_MEN j JOIN "
+                                "INSUMO_ITEM_VUT_MEN s ON s.ID_INSUMO_ITEM = j.ID_INSUMO_ITEM JOIN ITEM_VUT_MEN i ON "
+                                "i.ID_ITEM_VUT = s.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ?")
+               : QStringLiteral("SELECT j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM "
+                                "JUST_DIF_ALIQ_PROD_VUT_IND j JOIN ITEM_NFS i ON i.ID_ITEM = j.ID_ITEM JOIN "
+                                "NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = ? UNION ALL SELECT "
+                                "j.ALIQ_II_DIF_TEC, j.JUST_II_DIF_TEC, j.ALIQ_IPI_DIF_TIPI, j.JUST_IPI_DIF_TIPI FROM "
+                                "JUST_DIF_ALIQ_INS_VUT_IND j JOIN INSUMO_ITEM_NFS s ON s.ID_INSUMO = j.ID_INSUMO JOIN "
+                                "ITEM_NFS i ON i.ID_ITEM = s.ID_ITEM JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS "
+                                "WHERE n.ID_VUT_MICRO = ?");
+
+    QMap<QString, QString> tabela; // the product table's codes by key
+    for (const QVariantList& l : Linhas(QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO"), {}))
+        tabela.insert(ChaveProduto(l.at(0).toString()), l.at(0).toString());
+    QStringList chavesMinusculas;
+    for (const QString& m : minusculas)
+        chavesMinusculas << ChaveProduto(m);
+
+    QList<QVariantList> linhas = Linhas(itens, id) + Linhas(insumos, id);
+    for (const QVariantList& l : std::as_const(linhas)) {
+        const QVariant unidade = l.at(1);
+        if (Vazio(unidade))
+            bordas << UNIDADE_EM_BRANCO;
+        else if (unidade.toString() != unidade.toString().trimmed())
+            bordas << UNIDADE_COM_BRANCOS;
+    }
+    linhas = Linhas(codigos, id) + Linhas(insumos, id);
+    for (const QVariantList& l : std::as_const(linhas)) {
+        const QString codigo = l.at(0).toString();
+        const QString chave = ChaveProduto(codigo);
+        if (chavesMinusculas.contains(chave))
+            bordas << CODIGO_EM_MINUSCULAS;
+        const QString naTabela = tabela.value(chave);
+        if (!naTabela.isNull() && (codigo != naTabela || naTabela != naTabela.trimmed()))
+            falhas << QStringLiteral("code stored \"%1\" where the product table holds \"%2\"").arg(codigo, naTabela);
+    }
+    for (const QVariantList& l : Linhas(aliquotas, id))
+        for (int i : {0, 2})
+            if (Zero(l.at(i)) && !Vazio(l.at(i + 1)))
+                bordas << ALIQUOTA_ZERO;
+    if (!mensal)
+        for (const QVariantList& l : Linhas(QStringLiteral("SELECT CD_OP_FISCAL FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?"), id))
+            if (Vazio(l.at(0)))
+                bordas << CFOP_EM_BRANCO;
+    for (const QVariantList& l :
+         Linhas(QStringLiteral("SELECT IND_RETIFICACAO, IND_RESTITUICAO, NR_PROC_ADM_FISCAL, (SELECT COUNT(*) FROM "
+                               "VALORES_DIVER_RETIF v WHERE v.ID_VUT_MICRO = VUT.ID_VUT_MICRO) FROM VUT WHERE ID_VUT_MICRO = ?"),
+                id)) {
+        if (l.at(0).toString() != QLatin1String("S"))
+            bordas << SEM_RETIFICACAO;
+        else if (l.at(1).toString() == QLatin1String("S") && !Vazio(l.at(2)))
+            bordas << RESTITUICAO;
+        else
+            bordas << (l.at(3).toInt() > 0 ? RETIFICACAO_COM_VALORES : RETIFICACAO);
+    }
+    bordas.removeDuplicates();
+}
+
+// The declaration `id`, typed and saved in `p`, as a previous version's database holds it, taken
+// over: the database copied into the old version's tables, changed as that version stored what
+// this one stores otherwise (the product table's codes padded to their fifteen places as its
+// fixed-width import left them, the items' codes in small letters beside the table's capitals,
+// the units with blanks before them, NULL where this version stores an empty text and, with
+// `restituicao`, a Restituição ticked without its process number), then taken over as the menu's
+// command does, every question answered Sim. What the old database held, by name, in `bordas`;
+// false, the reason in `falha`, when the take-over refused it.
+bool Retoma(Programa& p, const QString& pasta, bool mensal, bool restituicao, QStringList& bordas, QString& falha)
+{
+    QDir().mkpath(pasta);
+    {
+        teste::BancoAntigo antigo(QDir(pasta).filePath(QStringLiteral("anterior.sqlite")));
+        // Added to the program's own rows by each take-over: it stays as it is.
+        antigo.copiaDoPrograma(p.banco.caminhoBanco(), {QStringLiteral("OPERACAO_FISCAL")});
+        if (antigo.executa(QStringLiteral("UPDATE PRODUTO SET CD_INT_PRODUTO = substr(CD_INT_PRODUTO || '               ', "
+                                          "1, 15) WHERE length(CD_INT_PRODUTO) < 15"))
+            > 0)
+            bordas << ANTERIOR_CODIGO_COM_BRANCOS;
+        int minusculas = antigo.executa(mensal ? QStringLiteral("UPDATE ITEM_VUT_MEN SET CD_INT_PRODUTO = lower(CD_INT_PRODUTO) "
+                                                                "WHERE CD_INT_PRODUTO <> lower(CD_INT_PRODUTO)")
+                                               : QStringLiteral("UPDATE ITEM_NFS SET CD_INT_PROD = lower(CD_INT_PROD) "
+                                                                "WHERE CD_INT_PROD <> lower(CD_INT_PROD)"));
+        // An insumo's code in every table that names it.
+        for (const char* tabela : {"INSUMO_ITEM_VUT_MEN", "INSUMO_VUT", "ITEM_NFA_INS_MEN", "ITEM_DSI_INS_MEN",
+                                   "ITEM_DI_INS_MEN", "INSUMO_ITEM_NFS", "INSUMO_VUT_IND"})
+            minusculas += antigo.executa(QStringLiteral("UPDATE %1 SET CD_INT_INSUMO = lower(CD_INT_INSUMO) WHERE "
+                                                        "CD_INT_INSUMO <> lower(CD_INT_INSUMO)")
+                                             .arg(QLatin1String(tabela)));
+        if (minusculas > 0)
+            bordas << ANTERIOR_OUTRA_CAIXA;
+        int unidades = 0;
+        for (const auto& [tabela, coluna] : {std::pair{"ITEM_VUT_MEN", "NM_UNID_MED_PROD"},
+                                             std::pair{"INSUMO_ITEM_VUT_MEN", "NM_UNID_MED_INSUMO"},
+                                             std::pair{"ITEM_NFS", "NM_UNID_MED_PROD"},
+                                             std::pair{"INSUMO_ITEM_NFS", "NM_UNID_MED_INSUMO"}})
+            unidades += antigo.executa(QStringLiteral("UPDATE %1 SET %2 = '  ' || trim(%2) WHERE trim(%2) <> ''")
+                                           .arg(QLatin1String(tabela), QLatin1String(coluna)));
+        if (unidades > 0)
+            bordas << ANTERIOR_UNIDADE_COM_BRANCOS;
+        int nulos = 0;
+        for (const QString& tabela : teste::BancoAntigo::TabelasCopiadas())
+            for (const QString& coluna : antigo.colunas(tabela))
+                nulos += antigo.executa(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE trim(%2) = ''").arg(tabela, coluna));
+        if (nulos > 0)
+            bordas << ANTERIOR_NULOS;
+        if (restituicao
+            && antigo.executa(QStringLiteral("UPDATE VUT SET IND_RESTITUICAO = 'S', NR_PROC_ADM_FISCAL = NULL WHERE "
+                                             "IND_RETIFICACAO = 'S'"))
+                   > 0)
+            bordas << ANTERIOR_RESTITUICAO;
+    }
+    teste::LeitorAccessTeste leitor(QDir(pasta).filePath(QStringLiteral("anterior.sqlite")));
+    p.mensagens.limpa();
+    const bool tomada = ImportaBancoVersaoAnterior(pasta, QStringLiteral("kor_vut.mdb"));
+    if (!tomada)
+        falha = QStringLiteral("the take-over refused it: ") + p.mensagens.textos().join(QLatin1String(" | "));
+    p.mensagens.limpa();
+    return tomada;
+}
+
+// A taken-over declaration whose Restituição is ticked without a process number, opened: Salvar
+// refused with the message the windows give, then the box unticked and the declaration saved, as
+// a clerk who cannot give the number does (the file carries no restituição without one either).
+// What went otherwise, one a line.
+QStringList DesmarcaRestituicao(Programa& p, const QString& id, bool mensal)
+{
+    const QString mensagem = QStringLiteral("O indicador de restituição encontra-se marcado, portanto o número do processo o "
+                                            "número do processo deve ser informado!");
+    QStringList r;
+    p.mensagens.limpa();
+    JanelaDeclaracao* janela = teste::AbreComoAssistente(*p.principal, mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo,
+                                                  id, mensal ? enmAbrirMensal : enmAbrirIndividual, true);
+    if (!janela)
+        return {QStringLiteral("the window did not open it: ") + p.mensagens.textos().join(QLatin1String(" | "))};
+    p.mensagens.limpa();
+    p.principal->item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+    if (p.mensagens.textos() != QStringList{mensagem})
+        r << QStringLiteral("Salvar with the Restituição ticked and no process number: %1")
+                 .arg(p.mensagens.textos().isEmpty() ? QStringLiteral("accepted")
+                                                      : QStringLiteral("\"%1\"").arg(p.mensagens.textos().join(
+                                                            QLatin1String("\" | \""))));
+    p.mensagens.limpa();
+    auto* caixa = qobject_cast<plat::CaixaMarcacao*>(teste::Controle(janela, QStringLiteral("ChkSimRest")));
+    auto* abas = qobject_cast<plat::Abas*>(teste::Controle(janela, QStringLiteral("tabDeclaracao")));
+    auto* valores = qobject_cast<plat::Abas*>(teste::Controle(janela, QStringLiteral("tabValores")));
+    if (!caixa || !abas || !valores)
+        qFatal("no Restituição box");
+    teste::ClicaAba(abas, 0);
+    teste::ClicaAba(valores, 1);
+    if (caixa->value() == plat::MARCADO)
+        ClicaCaixa(caixa);
+    p.principal->item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
+    const QList<QVariantList> guardada =
+        Linhas(QStringLiteral("SELECT IND_RESTITUICAO FROM VUT WHERE ID_VUT_MICRO = ?"), id);
+    if (caixa->value() == plat::MARCADO || !p.mensagens.textos().isEmpty() || guardada.isEmpty()
+        || guardada.first().first().toString() == QLatin1String("S"))
+        r << QStringLiteral("the Restituição unticked, Salvar: %1; stored %2")
+                 .arg(p.mensagens.textos().isEmpty() ? QStringLiteral("accepted") : p.mensagens.textos().join(QLatin1String(" | ")),
+                      guardada.isEmpty() ? QStringLiteral("nothing") : QStringLiteral("IND_RESTITUICAO ") + guardada.first().first().toString());
+    p.mensagens.limpa();
+    if (!FechaSemGuardar(*p.principal, p.mensagens))
+        r << QStringLiteral("the window did not close");
+    p.mensagens.limpa();
+    vHouveAlteracao = false;
+    frmAssistenteVUT::idVutMicro.clear();
+    return r;
+}
+
 int Ambiente(const char* nome, int padrao)
 {
     bool ok = false;
@@ -475,10 +776,15 @@ int Ambiente(const char* nome, int padrao)
 // while its files are read back, the typed declaration deleted first so that each file is read
 // as into a database that never held it.
 template <typename Digitacao, typename Caso>
-void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodizio&, SemUnidade&), int quantas)
+void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodizio&, SemUnidade&), int quantas,
+             int retomadasPadrao)
 {
     const quint32 semente = quint32(Ambiente("VUT_IDA_VOLTA_SEMENTE", 122));
     const int declaracoes = Ambiente("VUT_IDA_VOLTA_DECLARACOES", quantas);
+    // The declarations after those come by take-over; none when asked for 0.
+    const int retomadas = qEnvironmentVariableIsSet("VUT_IDA_VOLTA_RETOMADAS")
+                              ? std::max(0, qEnvironmentVariableIntValue("VUT_IDA_VOLTA_RETOMADAS"))
+                              : retomadasPadrao;
     const int so = Ambiente("VUT_IDA_VOLTA_NUMERO", 0);
     // The files go to a folder of their own, kept where VUT_IDA_VOLTA_PASTA names one.
     QTemporaryDir temporaria;
@@ -519,14 +825,30 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     };
     QRandomGenerator g(semente);
     Rodizio rodizio;
-    for (int n = 1; n <= declaracoes; ++n) {
+    int tomadas = 0;
+    for (int n = 1; n <= declaracoes + retomadas; ++n) {
         // Drawn also when skipped: declaration n of a seed is the same alone or in the run.
         QRandomGenerator propria(g.generate());
         Sorteio s{propria};
         Declaracao d;
-        d.nome = QStringLiteral("semente %1, nº %2").arg(semente).arg(n);
+        const bool retomada = n > declaracoes;
+        d.nome = QStringLiteral("semente %1, nº %2%3").arg(semente).arg(n).arg(retomada ? QStringLiteral(" (retomada)")
+                                                                                       : QString());
         Caso c = sorteia(s, rodizio, d.semUnidade);
         c.nome = d.nome;
+        // A take-over needs a saved declaration: no retificação the window refuses. Every other
+        // one brings a Restituição without its process number, which needs a retificação.
+        const bool restituicaoSemProcesso = retomada && (n - declaracoes) % 2 == 1;
+        if (restituicaoSemProcesso) {
+            c.retificacao = Retificacao::Valida;
+            c.restituicao = true;
+        } else if (retomada && c.retificacao != Retificacao::Valida && c.retificacao != Retificacao::ValidaComValores) {
+            c.retificacao = Retificacao::Nenhuma;
+        }
+        // Nor what the previous version could not store: an insumo's DI under the suspension alone
+        // (that version had no suspension, and the take-over unticks it, its values left behind).
+        if (retomada)
+            c.diInsumoSoSuspensao = false;
         if (so && n != so)
             continue;
 
@@ -540,9 +862,42 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
         if (!m.falha.isEmpty())
             falha(d, QString(), m.falha);
         tempos[0] += relogio.restart();
-        if (m.id.isEmpty())
+        const bool valida = c.retificacao == Retificacao::Nenhuma || c.retificacao == Retificacao::Valida
+                            || c.retificacao == Retificacao::ValidaComValores;
+        if (m.id.isEmpty()) {
+            if (valida)
+                falha(d, QString(), QStringLiteral("refused at saving, with nothing the window should refuse: ")
+                                        + m.registro.join(QLatin1String("; ")));
             continue;
+        }
         d.id = m.id;
+        QStringList bordas = m.incluidos + Bordas(c);
+        {
+            QStringList guardadas, erradas;
+            Guardado(d.id, mensal, Minusculas(c), guardadas, erradas);
+            bordas << guardadas;
+            for (const QString& e : std::as_const(erradas))
+                falha(d, QString(), QStringLiteral("typed and saved, ") + e);
+        }
+        if (retomada) {
+            // Taken over instead of read back from its files: no unit blanked in them.
+            d.semUnidade = SemUnidade::Nenhum;
+            QString recusa;
+            QStringList anteriores;
+            const bool tomada = Retoma(p, pasta.filePath(QString::number(n)), mensal, restituicaoSemProcesso, anteriores, recusa);
+            p.mensagens.limpa();
+            if (!tomada) {
+                falha(d, QString(), recusa);
+                continue;
+            }
+            ++tomadas;
+            bordas << anteriores;
+            QStringList guardadas, erradas;
+            Guardado(d.id, mensal, {}, guardadas, erradas);
+            for (const QString& e : std::as_const(erradas))
+                falha(d, QString(), QStringLiteral("taken over, ") + e);
+            qInfo().noquote() << d.nome << "taken over |" << anteriores.join(QLatin1String(", "));
+        }
         if (d.semUnidade != SemUnidade::Nenhum && !m.incluidos.isEmpty()) {
             DefineSemUnidade(d, c);
             // That product's include refused, or a unit the reading database's lists do not
@@ -571,18 +926,21 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             falha(d, QString(), QStringLiteral("no file with a blank unit: ") + semUnidade);
             escritas = false;
         }
+        if (escritas && restituicaoSemProcesso && bordas.contains(ANTERIOR_RESTITUICAO))
+            for (const QString& f : DesmarcaRestituicao(p, d.id, mensal))
+                falha(d, QStringLiteral(" [restituição sem processo]"), f);
         tempos[2] += relogio.restart();
         if (!escritas)
             continue;
         ++seguidas;
-        QStringList bordas = m.incluidos + Bordas(c);
         if (d.semUnidade != SemUnidade::Nenhum)
             bordas << QStringLiteral("unidade em branco no arquivo");
-        bordas.removeDuplicates();
-        for (const QString& b : bordas)
-            ++cobertas[b];
         d.digitada = passos::Percorre(*p.principal, p.mensagens, d.id, mensal, d.unidades);
         conta(d.digitada);
+        // An unchanged Alterar on a row the window itself accepted; a taken-over row came from
+        // elsewhere, and its walk is held to its read-back's.
+        for (const QString& f : passos::Falhas(d.digitada, !retomada))
+            falha(d, retomada ? QStringLiteral(" [taken over, worked on]") : QStringLiteral(" [typed, worked on]"), f);
         tempos[1] += relogio.restart();
         for (int op = 0; op < 2; ++op) {
             d.passos[op] = GravaArquivo(*p.principal, p.mensagens, d.id, op == 0, pasta.filePath(QStringLiteral("passos-%1").arg(op)));
@@ -614,13 +972,23 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             const QString volta = GravaArquivo(*p.principal, p.mensagens, lido, backup, destino("volta"));
             if (volta.isEmpty())
                 falha(d, onde, QStringLiteral("read back, refused: ") + textos());
-            else if (const QString dif = DiferencaArquivos(d.ida[op], volta, true); !dif.isEmpty())
+            else if (const QString dif = DiferencaArquivos(d.ida[op], volta); !dif.isEmpty())
                 falha(d, onde, QStringLiteral("read back and written again, ") + dif);
             p.mensagens.limpa();
             tempos[2] += relogio.restart();
 
+            {
+                // The read-back one as stored: the blank unit its file brought, and so on.
+                QStringList guardadas, erradas;
+                Guardado(lido, mensal, {}, guardadas, erradas);
+                bordas << guardadas;
+                for (const QString& e : std::as_const(erradas))
+                    falha(d, onde, QStringLiteral("read back, ") + e);
+            }
             const passos::Percurso devolvida = passos::Percorre(*p.principal, p.mensagens, lido, mensal, d.unidades);
             conta(devolvida);
+            for (const QString& f : passos::Falhas(devolvida, true))
+                falha(d, onde + QStringLiteral(" [read back, worked on]"), f);
             for (const QString& diferenca : passos::Compara(d.digitada, devolvida))
                 falha(d, onde, diferenca);
             tempos[1] += relogio.restart();
@@ -632,7 +1000,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
                 p.mensagens.limpa();
                 // Without the typed one's file its refusal is the failure.
                 if (!d.passos[op].isEmpty())
-                    if (const QString dif = DiferencaArquivos(d.passos[op], trabalhada, true); !dif.isEmpty())
+                    if (const QString dif = DiferencaArquivos(d.passos[op], trabalhada); !dif.isEmpty())
                         falha(d, onde, QStringLiteral("worked on, its file is not the typed one's after the same work: ") + dif);
                 const QString deNovo = LeArquivo(*p.principal, p.mensagens, trabalhada, backup);
                 p.mensagens.limpa();
@@ -649,14 +1017,19 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             p.mensagens.limpa();
             tempos[2] += relogio.restart();
         }
+        bordas.removeDuplicates();
+        for (const QString& b : std::as_const(bordas))
+            ++cobertas[b];
     }
 
-    qInfo().noquote() << QStringLiteral("%1: seed %2, %3 declarations drawn, %4 saved and followed, %5 steps (%6 "
-                                        "alters, %7 quantity changes, %8 includes elsewhere); typing %9 s, work %10 s, "
-                                        "files %11 s")
+    qInfo().noquote() << QStringLiteral("%1: seed %2, %3 declarations drawn (%4 by take-over, %5 taken over), %6 "
+                                        "saved and followed, %7 steps (%8 alters, %9 quantity changes, %10 includes "
+                                        "elsewhere); typing %11 s, work %12 s, files %13 s")
                              .arg(janela)
                              .arg(semente)
-                             .arg(so ? 1 : declaracoes)
+                             .arg(so ? 1 : declaracoes + retomadas)
+                             .arg(so ? int(so > declaracoes) : retomadas)
+                             .arg(tomadas)
                              .arg(seguidas)
                              .arg(passosDados)
                              .arg(passosPorTipo[0])
@@ -669,81 +1042,99 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     for (auto i = cobertas.cbegin(); i != cobertas.cend(); ++i)
         cobertura << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
     qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
+    if (seguidas == 0)
+        falhas << QStringLiteral("%1: no declaration was saved").arg(janela);
+    // A whole run goes through every page and document kind, and holds, as the database held
+    // them, every edge state it names; every previous version's oddity once it takes one over
+    // (the first brings them all). Reported with the other failures: a state missing is often
+    // one of them.
+    QStringList exigidas = {ALIQUOTA_ZERO,      CODIGO_EM_MINUSCULAS, UNIDADE_EM_BRANCO,       UNIDADE_COM_BRANCOS,
+                            SEM_RETIFICACAO,    RETIFICACAO,          RETIFICACAO_COM_VALORES, RESTITUICAO};
+    if (!mensal)
+        exigidas << CFOP_EM_BRANCO << QStringLiteral("zero recusado por clique")
+                 << QStringLiteral("zero recusado por tecla");
+    if (retomadas >= 1)
+        exigidas << ANTERIOR_CODIGO_COM_BRANCOS << ANTERIOR_OUTRA_CAIXA << ANTERIOR_UNIDADE_COM_BRANCOS << ANTERIOR_NULOS
+                 << ANTERIOR_RESTITUICAO;
+    QStringList nuncaSeguidos, nuncaGuardados;
+    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
+        if (!cobertas.contains(t))
+            nuncaSeguidos << t;
+    for (const QString& b : std::as_const(exigidas))
+        if (!cobertas.contains(b))
+            nuncaGuardados << b;
+    if (!so && !nuncaSeguidos.isEmpty())
+        falhas << QStringLiteral("%1: never followed: %2").arg(janela, nuncaSeguidos.join(QLatin1String(", ")));
+    if (!so && !nuncaGuardados.isEmpty())
+        falhas << QStringLiteral("%1: never stored: %2").arg(janela, nuncaGuardados.join(QLatin1String(", ")));
     for (const QString& f : falhas)
         qWarning().noquote() << f;
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
-    QVERIFY2(seguidas > 0, "no declaration was saved");
-    // A whole run goes through every page and document kind.
-    QStringList nunca;
-    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
-        if (!cobertas.contains(t))
-            nunca << t;
-    QVERIFY2(so || nunca.isEmpty(), qPrintable(QStringLiteral("never followed: ") + nunca.join(QLatin1String(", "))));
 }
 
 // The declarations per window a plain run draws: what two cores get through in a minute with the
-// sanitizers on.
+// sanitizers on; and those that come by take-over after them.
 constexpr int DECLARACOES = 8;
+constexpr int RETOMADAS = 1;
 
 } // namespace
 
 class TesteIdaEVoltaPassos : public QObject {
     Q_OBJECT
 private slots:
-    // The comparison of two files of one declaration takes a product's or insumo's code as the
-    // pages look it up, and nothing else: a code read back holds the table's spelling of one typed
-    // in another case, while a name or a unit changed in case is a difference. Monthly records 31
-    // and 32 share a line.
-    void codigosNaComparacao_data()
+    // A walk's own failures, which comparing two walks that fail alike would not show: each
+    // walk has the opening, one row's unchanged Alterar, Salvar and Fechar, the step named
+    // answered as given.
+    void falhasDoPercurso_data()
     {
-        QTest::addColumn<QString>("codigo41");
-        QTest::addColumn<QString>("nome41");
-        QTest::addColumn<QString>("unidade41");
-        QTest::addColumn<QString>("insumo32");
-        QTest::addColumn<bool>("iguais");
-        QTest::newRow("como gravados") << "LATA-AL" << "Lata" << "LITRO" << "PCI-TV" << true;
-        QTest::newRow("código do 41 em minúsculas") << "lata-al" << "Lata" << "LITRO" << "PCI-TV" << true;
-        QTest::newRow("insumo do 32 depois do 31 na linha") << "LATA-AL" << "Lata" << "LITRO" << "pci-Tv" << true;
-        QTest::newRow("outro código") << "LATA-AX" << "Lata" << "LITRO" << "PCI-TV" << false;
-        QTest::newRow("nome em maiúsculas") << "LATA-AL" << "LATA" << "LITRO" << "PCI-TV" << false;
-        QTest::newRow("unidade em minúsculas") << "LATA-AL" << "Lata" << "litro" << "PCI-TV" << false;
+        QTest::addColumn<bool>("aberta");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<bool>("alteracoes");
+        QTest::addColumn<QString>("falha"); // the start of the one failure expected; none: empty
+        const QString alterar = QStringLiteral("PE [] produto «NB-14» Alterar");
+        const QStringList recusa = {QStringLiteral("O campo código do Produto não possui um código válido.")};
+        QTest::newRow("aceita") << true << QString() << QStringList() << true << QString();
+        QTest::newRow("não abriu") << false << QString() << QStringList() << true << "the window did not open it";
+        QTest::newRow("Alterar recusado") << true << alterar << recusa << true << alterar + QStringLiteral(", unchanged");
+        QTest::newRow("Alterar recusado numa linha retomada") << true << alterar << recusa << false << QString();
+        QTest::newRow("quantidade recusada") << true << QStringLiteral("PE [] produto «NB-14» quantidade 2") << recusa
+                                             << true << QString();
+        QTest::newRow("Salvar recusado") << true << QStringLiteral("Salvar") << recusa << false << "Salvar refused";
+        QTest::newRow("linha não listada") << true << alterar << QStringList{QStringLiteral("<não listada>")} << false
+                                           << alterar + QStringLiteral(": the walk could not take it");
+        QTest::newRow("não fechou") << true << QStringLiteral("Fechar") << QStringList{QStringLiteral("<não fechou>")}
+                                    << true << "Fechar: the walk could not take it";
     }
-    void codigosNaComparacao()
+    void falhasDoPercurso()
     {
-        QFETCH(QString, codigo41);
-        QFETCH(QString, nome41);
-        QFETCH(QString, unidade41);
-        QFETCH(QString, insumo32);
-        QFETCH(bool, iguais);
-        const auto arquivo = [](const QString& caminho, const QString& codigo, const QString& nome, const QString& unidade,
-                                const QString& insumo) {
-            const auto t = [](const char* texto) { return QVariant(QString::fromUtf8(texto)); };
-            const QByteArray r31 =
-                MontaRegistro(Registro31ProdutoPIsemPPB(false), QVariantList{t("31"), 1, t("TEC-USB"), t("Teclado"),
-                                                                             t("CAIXA"), t("84716052"), {}, {}, 1, {}, 0,
-                                                                             {}, 0, {}, 0, {}});
-            const QByteArray r32 = MontaRegistro(Registro32InsumoPIsemPPB(false),
-                                                 QVariantList{t("32"), 1, t("TEC-USB"), insumo, t("85340000"), t("Placa"),
-                                                              t("CAIXA"), {}});
-            const QByteArray r41 =
-                MontaRegistro(Registro41Item100Nacional(),
-                              QVariantList{t("41"), {}, t("48191000"), codigo, nome, unidade, {}, {}, {}, {}, {}, {}});
-            QFile f(caminho);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(r31 + r32 + "\r\n" + r41 + "\r\n");
-        };
-        QTemporaryDir pasta;
-        const QString antes = pasta.filePath(QStringLiteral("antes"));
-        const QString depois = pasta.filePath(QStringLiteral("depois"));
-        arquivo(antes, QStringLiteral("LATA-AL"), QStringLiteral("Lata"), QStringLiteral("LITRO"), QStringLiteral("PCI-TV"));
-        arquivo(depois, codigo41, nome41, unidade41, insumo32);
-        QCOMPARE(DiferencaArquivos(antes, depois, true).isEmpty(), iguais);
-        // Compared exactly, any other spelling is a difference.
-        QCOMPARE(DiferencaArquivos(antes, depois).isEmpty(), codigo41 == QLatin1String("LATA-AL") && iguais
-                                                               && insumo32 == QLatin1String("PCI-TV"));
+        QFETCH(bool, aberta);
+        QFETCH(QString, passo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(bool, alteracoes);
+        QFETCH(QString, falha);
+        passos::Percurso p;
+        p.aberta = aberta;
+        for (const QString& chave : {QStringLiteral("abertura"), QStringLiteral("PE [] produto «NB-14» Alterar"),
+                                     QStringLiteral("PE [] produto «NB-14» quantidade 2"), QStringLiteral("Salvar"),
+                                     QStringLiteral("Fechar")}) {
+            if (!aberta && chave != QLatin1String("abertura"))
+                break;
+            p.ordem << chave;
+            p.passos.insert(chave, {{}, chave == passo ? mensagens : QStringList()});
+        }
+        const QStringList falhas = passos::Falhas(p, alteracoes);
+        QVERIFY2(falha.isEmpty() ? falhas.isEmpty() : falhas.size() == 1 && falhas.first().startsWith(falha),
+                 qPrintable(falhas.join(u'\n')));
+        // The same walk twice compares equal, failed or not: the comparison alone passes it.
+        QVERIFY(passos::Compara(p, p).isEmpty());
     }
-    void mensal() { Executa<DigitacaoMensal>(QStringLiteral("Mensal"), true, SorteiaMensal, DECLARACOES); }
-    void individual() { Executa<DigitacaoIndividual>(QStringLiteral("Individual"), false, SorteiaIndividual, DECLARACOES); }
+
+    void mensal() { Executa<DigitacaoMensal>(QStringLiteral("Mensal"), true, SorteiaMensal, DECLARACOES, RETOMADAS); }
+    void individual()
+    {
+        Executa<DigitacaoIndividual>(QStringLiteral("Individual"), false, SorteiaIndividual, DECLARACOES, RETOMADAS);
+    }
 };
 
 QTEST_MAIN(TesteIdaEVoltaPassos)

@@ -181,7 +181,7 @@ BancoAntigo::~BancoAntigo()
     QSqlDatabase::removeDatabase(m_conexao);
 }
 
-void BancoAntigo::executa(const QString& sql, const QVariantList& valores)
+int BancoAntigo::executa(const QString& sql, const QVariantList& valores)
 {
     QSqlQuery q(QSqlDatabase::database(m_conexao));
     if (!q.prepare(sql))
@@ -190,6 +190,38 @@ void BancoAntigo::executa(const QString& sql, const QVariantList& valores)
         q.addBindValue(v);
     if (!q.exec())
         qFatal("old database statement failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return q.numRowsAffected();
+}
+
+void BancoAntigo::copiaDoPrograma(const QString& caminhoPrograma, const QStringList& semLinhas)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_conexao);
+    executa(QStringLiteral("ATTACH DATABASE ? AS programa"), {caminhoPrograma});
+    db.transaction();
+    for (const QString& tabela : TabelasCopiadas()) {
+        const QString antiga = nomeAntigo(tabela, tabela);
+        executa(QStringLiteral("DELETE FROM main.%1").arg(antiga));
+        if (semLinhas.contains(tabela))
+            continue;
+        const QString lista = colunas(tabela).join(QLatin1String(", "));
+        executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM programa.%3").arg(antiga, lista, tabela));
+    }
+    if (!db.commit())
+        qFatal("cannot write the old database %s", qPrintable(m_caminho));
+    executa(QStringLiteral("DETACH DATABASE programa"));
+}
+
+QStringList BancoAntigo::colunas(const QString& tabela) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_conexao));
+    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"));
+    q.addBindValue(nomeAntigo(tabela, tabela));
+    if (!q.exec())
+        qFatal("columns of the old %s", qPrintable(tabela));
+    QStringList r;
+    while (q.next())
+        r << q.value(0).toString();
+    return r;
 }
 
 QStringList BancoAntigo::esperado(const QString& tabela)

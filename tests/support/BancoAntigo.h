@@ -44,8 +44,16 @@ public:
     QString caminho() const { return m_caminho; }
 
     // Changes the file (a fixture of a refusal, or rows of its own), `valores` bound to the
-    // statement's placeholders; a refused statement ends the test program.
-    void executa(const QString& sql, const QVariantList& valores = {});
+    // statement's placeholders: the rows it changed; a refused statement ends the test program.
+    int executa(const QString& sql, const QVariantList& valores = {});
+
+    // Every table emptied, then given the rows of the program's database at `caminhoPrograma`
+    // (the columns the old file has), but the tables `semLinhas`, left empty: a previous
+    // version's database holding what the program holds, to be changed by hand.
+    void copiaDoPrograma(const QString& caminhoPrograma, const QStringList& semLinhas = {});
+    // The columns of the old file's table for the program's table `tabela`, as the old file
+    // names them.
+    QStringList colunas(const QString& tabela) const;
 
     // The rows the program's table `tabela` must hold after the take-over, as teste::Consulta
     // shows them (all columns, in the old file's order): the old values and the constants.

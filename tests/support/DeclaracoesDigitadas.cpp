@@ -16,6 +16,7 @@
 #include "platform/BotaoComando.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Lista.h"
+#include "platform/Grade.h"
 #include "platform/Opcoes.h"
 #include "reference/CodigoProduto.h"
 
@@ -333,6 +334,10 @@ void DigitacaoIndividual::produtoEstrangeiro(const CasoIndividual& c)
     teste::Digita(p->mskProdutoEstrangeiroNFS[5], c.ipiDestacadoPE);
     DigitaAliquota(p->chk_AliquotaTEC_tabPE, p->mskProdutoEstrangeiroNFS[6], p->txtProdutoEstrangeiroNFS[4], c.iiPE);
     DigitaAliquota(p->chk_AliquotaTIPI_tabPE, p->mskProdutoEstrangeiroNFS[7], p->txtProdutoEstrangeiroNFS[5], c.ipiPE);
+    tentaZero(c, ZeroRecusado::PE,
+              {{p->mskProdutoEstrangeiroNFS[1], c.quantidadePE}, {p->mskProdutoEstrangeiroNFS[2], c.valorPE},
+               {p->mskProdutoEstrangeiroNFS[3], QStringLiteral("8,5")}},
+              p->grdConsultaNotaFiscalSaida, p->cmdIncluir_tabProdutoEstrangeiro);
     if (!inclui(p->cmdIncluir_tabProdutoEstrangeiro, QStringLiteral("item PE")))
         return;
     incluidos << PE;
@@ -416,6 +421,10 @@ void DigitacaoIndividual::semPPB(const CasoIndividual& c)
         EscolheNome(p->cboUnidadePIsemPPB, c.unidadeSemPPB);
         teste::Digita(p->mskPIsemPPBNFS[1], QStringLiteral("12"));
         teste::Digita(p->mskPIsemPPBNFS[2], QStringLiteral("1234,5"));
+        if (i == 0)
+            tentaZero(c, ZeroRecusado::SemPPB,
+                      {{p->mskPIsemPPBNFS[1], QStringLiteral("12")}, {p->mskPIsemPPBNFS[2], QStringLiteral("1234,5")}},
+                      p->grdConsultaProduto, p->cmdIncluir_tabPIsemPPB_NFS);
         if (!inclui(p->cmdIncluir_tabPIsemPPB_NFS, QStringLiteral("item PI sem PPB ") + codigo))
             continue;
         incluidos << PI_SEM_PPB;
@@ -479,8 +488,53 @@ void DigitacaoIndividual::nacional(const CasoIndividual& c)
     teste::Digita(p->msk100NacionalIndividual[1], QStringLiteral("12"));
     teste::Digita(p->msk100NacionalIndividual[2], QStringLiteral("1234,5"));
     teste::Digita(p->msk100NacionalIndividual[3], QStringLiteral("8,5"));
+    tentaZero(c, ZeroRecusado::Nacional,
+              {{p->msk100NacionalIndividual[1], QStringLiteral("12")}, {p->msk100NacionalIndividual[2], QStringLiteral("1234,5")},
+               {p->msk100NacionalIndividual[3], QStringLiteral("8,5")}},
+              p->grdConsultaNotaFiscalSaida_tab100NacionalIndividual, p->cmdIncluir_tab100NacionalIndividual);
     if (inclui(p->cmdIncluir_tab100NacionalIndividual, QStringLiteral("item 100% nacional")))
         incluidos << NACIONAL;
+}
+
+void DigitacaoIndividual::tentaZero(const CasoIndividual& c, ZeroRecusado::Pagina pagina,
+                                    const QList<std::pair<plat::CampoTexto*, QString>>& campos, plat::Grade* grade,
+                                    QAbstractButton* incluir)
+{
+    if (c.zero.pagina != pagina)
+        return;
+    const QString maiorQueZero = QStringLiteral("Campo deve ser maior que zero.");
+    const auto& [campo, valido] = campos.at(c.zero.campo % campos.size());
+    const QString nome = teste::NomeDoControle(campo);
+    const QString como = c.zero.porTecla ? QStringLiteral("tecla") : QStringLiteral("clique");
+    const auto linhas = [grade] {
+        QStringList r;
+        for (int l = 1; l < grade->rows(); ++l)
+            r << teste::LinhaDaGrade(grade, l).join(QLatin1Char('|'));
+        return r;
+    };
+    const QStringList antesDoZero = linhas();
+    teste::Digita(campo, c.zero.texto);
+    const int antes = mensagens.quantidade();
+    if (c.zero.porTecla) {
+        // The Tab that leaves the field, and the key that presses Incluir already typed behind it.
+        incluir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(incluir, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(incluir, Qt::LeftButton);
+    }
+    const QStringList vistas = mensagens.textos().mid(antes);
+    registro << QStringLiteral("%1 \"%2\" e Incluir por %3: %4").arg(nome, c.zero.texto, como, vistas.join(QLatin1String(" | ")));
+    const QStringList depois = linhas();
+    if (!vistas.contains(maiorQueZero) || depois != antesDoZero)
+        falhas << QStringLiteral("%1 typed \"%2\", Incluir by %3: %4; the grid %5")
+                      .arg(nome, c.zero.texto, como,
+                           vistas.isEmpty() ? QStringLiteral("no message")
+                                            : QStringLiteral("\"%1\"").arg(vistas.join(QLatin1String("\" | \""))),
+                           depois == antesDoZero ? QStringLiteral("unchanged")
+                                                 : QStringLiteral("became %1").arg(depois.join(QLatin1String(" / "))));
+    else
+        incluidos << QStringLiteral("zero recusado por ") + como;
+    teste::Digita(campo, valido);
 }
 
 Montagem DigitacaoIndividual::monta(const CasoIndividual& c, int n)

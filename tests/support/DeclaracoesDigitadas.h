@@ -9,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace plat { class CaixaMarcacao; class Lista; }
+namespace plat { class CaixaMarcacao; class CampoTexto; class Grade; class Lista; }
+class QAbstractButton;
 namespace vut { class frmVUTindividualNovo; class frmVUTmensalNovo; }
 
 namespace teste::idavolta {
@@ -73,6 +74,18 @@ struct CasoMensal {
     QString unidadeNacional = QStringLiteral("KILOGRAMA");
 };
 
+// A zero, or a number that is zero at the field's scale, typed into a field that refuses zero
+// before its valid value: Incluir then reached past the field's box by a click, or by a key
+// already on its way, must be refused with the field's message and store nothing; the valid value
+// is then typed and the row included.
+struct ZeroRecusado {
+    enum Pagina { Nenhuma, PE, SemPPB, Nacional };
+    Pagina pagina = Nenhuma;
+    int campo = 0; // which of the page's fields that refuse zero, in the order they are typed
+    QString texto = QStringLiteral("0");
+    bool porTecla = false;
+};
+
 struct CasoIndividual {
     QString nome;
     int documentoPE = -1;  // -1 no PE item; else 0 DI, 1 DSI, 2 NFA (3: the item alone)
@@ -111,6 +124,7 @@ struct CasoIndividual {
     QString ncmNacional = QStringLiteral("12345678");
     QString produtoNacional = QStringLiteral("Q2");
     QString unidadeNacional = QStringLiteral("UNIDADE");
+    ZeroRecusado zero;
 };
 
 // The monthly window's typist: monta(caso, n) types the case into a new declaration with the
@@ -142,6 +156,11 @@ private:
     void comPPB(const CasoIndividual& c, int n);
     void semPPB(const CasoIndividual& c);
     void nacional(const CasoIndividual& c);
+    // The case's zero tried on page `pagina` before its include, when the case has one there:
+    // `campos` the page's fields that refuse zero with the valid texts typed in them.
+    void tentaZero(const CasoIndividual& c, ZeroRecusado::Pagina pagina,
+                   const QList<std::pair<plat::CampoTexto*, QString>>& campos, plat::Grade* grade,
+                   QAbstractButton* incluir);
 };
 
 } // namespace teste::idavolta

@@ -9,8 +9,6 @@
 #include "filepicker/DespachoArquivo.h"
 #include "filepicker/frmManipulaArquivo.h"
 #include "platform/CampoTexto.h"
-#include "recordfile/RegistroGravacao.h"
-#include "reference/CodigoProduto.h"
 #include "reference/ImportaTabela.h"
 
 #include <QAbstractButton>
@@ -167,6 +165,7 @@ void Programa::nova(const char* comando)
 {
     incluidos.clear();
     registro.clear();
+    falhas.clear();
     mensagens.limpa();
     principal->item(comando)->trigger();
 }
@@ -216,7 +215,9 @@ Montagem Programa::salvaEFecha(bool fechaComSim, const QString& cnpj)
     registro << QStringLiteral("ao salvar: ") + mensagens.textos().mid(antes).join(QLatin1String(" | "));
     if (!fechada)
         QTest::qFail("the window did not close", __FILE__, __LINE__);
-    return {id, incluidos, registro, falha};
+    if (!falha.isEmpty())
+        falhas << falha;
+    return {id, incluidos, registro, falhas.join(QLatin1String("; "))};
 }
 
 bool FechaSemGuardar(frmVUTKOR& principal, Mensagens& mensagens)
@@ -316,70 +317,14 @@ QStringList Registros(const QByteArray& conteudo, bool agrupaDestinos)
 
 } // namespace
 
-namespace {
-
-// The layout of a record by its type, the variant that leaves its line open where there is one:
-// only its length and its code fields are asked for, and both variants share them.
-const LayoutRegistro* LayoutDoTipo(QStringView tipo)
-{
-    static const LayoutRegistro* const todos[] = {
-        &Registro00Cabecalho(),        &Registro01DadosGerais(),         &Registro02ValoresMandado(),
-        &Registro03ValoresRetificacao(), &Registro11ItemPE(),             &Registro12NFAItemPE(true),
-        &Registro13DIItemPE(),         &Registro14DSIItemPE(),           &Registro21ItemPIcomPPB(),
-        &Registro31ProdutoPIsemPPB(false), &Registro32InsumoPIsemPPB(false), &Registro33InsumoPorDestino(),
-        &Registro34NFAInsumo(),        &Registro35DIInsumo(),            &Registro36DSIInsumo(),
-        &Registro41Item100Nacional()};
-    for (const LayoutRegistro* l : todos)
-        if (QLatin1String(l->tipo) == tipo)
-            return l;
-    return nullptr;
-}
-
-// The line with every product and insumo code field as its key (blanks around dropped, a to z
-// as A to Z), padded back to its field: a code read back takes the product table's spelling.
-// A line may hold several records where a record leaves its line open; such a record has its
-// layout's length.
-QString CodigosComoChave(const QString& linha)
-{
-    QString r = linha;
-    qsizetype inicio = 0;
-    while (inicio + 2 <= r.size()) {
-        const LayoutRegistro* l = LayoutDoTipo(QStringView(r).mid(inicio, 2));
-        if (!l)
-            break;
-        const bool aberto = !l->terminaLinha && r.size() - inicio > l->comprimento;
-        const qsizetype fim = aberto ? inicio + l->comprimento : r.size();
-        for (const CampoLayout& c : l->campos) {
-            const qsizetype de = inicio + c.inicio - 1;
-            if (c.tipo != TipoCampo::CodigoItem || de + c.largura > fim)
-                continue;
-            r.replace(de, c.largura, ChaveProduto(QStringView(r).mid(de, c.largura)).leftJustified(c.largura, QLatin1Char(' ')));
-        }
-        if (!aberto)
-            break;
-        inicio = fim;
-    }
-    return r;
-}
-
-} // namespace
-
-QString DiferencaArquivos(const QString& antes, const QString& depois, bool codigosSemCaixa)
+QString DiferencaArquivos(const QString& antes, const QString& depois)
 {
     const QByteArray a = ConteudoArquivo(antes);
     const QByteArray b = ConteudoArquivo(depois);
     if (a.isEmpty() || b.isEmpty())
         return QStringLiteral("%1 not read").arg(a.isEmpty() ? antes : depois);
-    const auto comoComparados = [codigosSemCaixa](const QByteArray& conteudo) {
-        if (!codigosSemCaixa)
-            return conteudo;
-        QList<QByteArray> linhas = conteudo.split('\n');
-        for (QByteArray& linha : linhas)
-            linha = CodigosComoChave(QString::fromLatin1(linha)).toLatin1();
-        return linhas.join('\n');
-    };
-    const QStringList ra = Registros(comoComparados(a), true);
-    const QStringList rb = Registros(comoComparados(b), true);
+    const QStringList ra = Registros(a, true);
+    const QStringList rb = Registros(b, true);
     for (qsizetype i = 0; i < std::max(ra.size(), rb.size()); ++i) {
         const QString x = ra.value(i);
         const QString y = rb.value(i);

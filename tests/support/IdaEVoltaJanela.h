@@ -128,6 +128,7 @@ struct Programa {
     std::unique_ptr<vut::frmVUTKOR> principal;
     QStringList incluidos; // the modalities and kinds of the current declaration's includes
     QStringList registro;  // what happened to it, for the log
+    QStringList falhas;    // what the window did that it must not, found while typing it
 
     explicit Programa(Tabelas tabelas = Tabelas::Proprias, const QStringList& unidadesAMais = {});
     virtual ~Programa();
@@ -158,11 +159,8 @@ QString LeArquivo(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString
 // What differs between two record files of one declaration, an insumo's destinations (a record
 // 33 with the records 34 to 36 under it) compared as groups in any order, as a read-back writes
 // them in the order of the slots the reader stores them in: empty when they agree, else the first
-// record that differs, by number, type and first column, with both records. With
-// `codigosSemCaixa`, a product's or insumo's code is compared as the pages look it up (its blanks
-// around and the case of a to z aside): a file read back holds the product table's spelling of a
-// code the clerk typed in another case.
-QString DiferencaArquivos(const QString& antes, const QString& depois, bool codigosSemCaixa = false);
+// record that differs, by number, type and first column, with both records.
+QString DiferencaArquivos(const QString& antes, const QString& depois);
 
 // The files of each operation ("backup", "transmissao"), in the order of the declarations.
 using Arquivos = QMap<QString, QStringList>;

@@ -123,7 +123,9 @@ const QString QUANTIDADE = QStringLiteral("2");
 // shows them blank: the IPI shown on an individual invoice item, and a DCR's or DCR-E's PIS/PASEP
 // and COFINS. No step of either window treats a zero there otherwise than a blank (no check
 // requires them or refuses a zero, they are stored as typed and written as zeros), so a zero and a
-// blank compare equal: the fields by name, and the grid columns by their heading.
+// blank compare equal: the fields by name, and the grid columns by their heading. So does a zero
+// in a closed field, which no step types into or checks: a take-over gives a DSI's values, which
+// the previous version lacked, as zeros where a typed DSI leaves its closed value fields blank.
 const QStringList ZERO_COMO_BRANCO = {QStringLiteral("mskProdutoEstrangeiroNFS(5)"), QStringLiteral("mskVlPisDCRE"),
                                       QStringLiteral("mskVlCofinsDCRE"), QStringLiteral("mskVlPisDCR"),
                                       QStringLiteral("mskVlCofinsDCR")};
@@ -285,8 +287,8 @@ private:
                 continue;
             QString v;
             if (auto* t = qobject_cast<plat::CampoTexto*>(w))
-                v = ZERO_COMO_BRANCO.contains(NomeDoControle(w)) ? zeroComoBranco(comparavel(t->texto()))
-                                                                  : comparavel(t->texto());
+                v = ZERO_COMO_BRANCO.contains(NomeDoControle(w)) || !w->isEnabled() ? zeroComoBranco(comparavel(t->texto()))
+                                                                                     : comparavel(t->texto());
             else if (auto* l = qobject_cast<plat::Lista*>(w))
                 v = codigo(l->texto().trimmed());
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -478,6 +480,7 @@ Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id,
         percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos() << QStringLiteral("<não abriu>")});
         return percurso;
     }
+    percurso.aberta = true;
     percurso.ordem << QStringLiteral("abertura");
     percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos()});
     mensagens.limpa();
@@ -573,6 +576,30 @@ QStringList Compara(const Percurso& digitada, const Percurso& devolvida)
             relata(QStringLiteral("%1: only on the read-back one").arg(chave), {}, {});
     if (seguintes > 0)
         r << QStringLiteral("and %1 further differences after these").arg(seguintes);
+    return r;
+}
+
+QStringList Falhas(const Percurso& percurso, bool alteracoes)
+{
+    if (!percurso.aberta)
+        return {QStringLiteral("the window did not open it: ")
+                + percurso.passos.value(QStringLiteral("abertura")).mensagens.join(QLatin1String(" | "))};
+    QStringList r;
+    for (const QString& chave : percurso.ordem) {
+        const Passo& p = percurso.passos.value(chave);
+        // The walk's own marks: "<não listada>", "<linha 2 não escolhida>", "<não fechou>" ...
+        QStringList marcas;
+        for (const QStringList* textos : {&p.mensagens, &p.estado})
+            for (const QString& t : *textos)
+                if (t.startsWith(QLatin1Char('<')) && t.endsWith(QLatin1Char('>')))
+                    marcas << t;
+        if (!marcas.isEmpty())
+            r << QStringLiteral("%1: the walk could not take it: %2").arg(chave, marcas.join(QLatin1String(" | ")));
+        else if (chave == QLatin1String("Salvar") && !p.mensagens.isEmpty())
+            r << QStringLiteral("Salvar refused: \"%1\"").arg(p.mensagens.join(QLatin1String("\" | \"")));
+        else if (alteracoes && chave.endsWith(QStringLiteral("» Alterar")) && !p.mensagens.isEmpty())
+            r << QStringLiteral("%1, unchanged, refused: \"%2\"").arg(chave, p.mensagens.join(QLatin1String("\" | \"")));
+    }
     return r;
 }
 

@@ -62,10 +62,12 @@ struct Passo {
     QStringList mensagens;
 };
 
-// The steps of a walk by key, in the order they ran.
+// The steps of a walk by key, in the order they ran; `aberta` whether the window opened the
+// declaration at all (a walk that never began has nothing to compare).
 struct Percurso {
     QStringList ordem;
     QMap<QString, Passo> passos;
+    bool aberta = false;
     int quantidade() const { return int(ordem.size()); }
 };
 
@@ -79,6 +81,12 @@ Percurso Percorre(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString
 // one line a step: a step missing from either, messages that differ (a step the typed one accepted
 // and the read-back refused, or the other way), an entry shown otherwise.
 QStringList Compara(const Percurso& digitada, const Percurso& devolvida);
+
+// What went wrong in one walk whatever the other did, one line each: the declaration not opened,
+// a step the walk could not take (a row or entry not found, a window not closed), Salvar refused
+// and, with `alteracoes`, an unchanged Alterar refused on a row the window itself had accepted.
+// Two walks that fail alike compare equal; this is what fails them.
+QStringList Falhas(const Percurso& percurso, bool alteracoes);
 
 } // namespace passos
 } // namespace teste
