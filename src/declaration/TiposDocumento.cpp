@@ -6,9 +6,15 @@
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace vut {
 
@@ -125,17 +131,49 @@ void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares,
     MostraInicioDaEntrada(entrada);
 }
 
+namespace {
+
+// The bottom of the entry's topmost row of fields, options and boxes, in its own coordinates
+// (its height where it shows none): what the clerk types first after choosing the kind.
+int FimDaPrimeiraLinha(const QWidget* entrada)
+{
+    QList<QRect> campos;
+    for (const QWidget* w : entrada->findChildren<QWidget*>())
+        if (w->isVisibleTo(entrada) && w->focusPolicy() != Qt::NoFocus
+            && (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w)
+                || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)))
+            campos << QRect(w->mapTo(entrada, QPoint(0, 0)), w->size());
+    if (campos.isEmpty())
+        return entrada->height();
+    const QRect primeiro =
+        *std::min_element(campos.cbegin(), campos.cend(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    int fim = primeiro.bottom();
+    for (const QRect& r : std::as_const(campos))
+        if (r.top() <= primeiro.bottom())
+            fim = std::max(fim, r.bottom());
+    return fim + 1;
+}
+
+} // namespace
+
 void MostraInicioDaEntrada(const QWidget* entrada)
 {
-    // The entry shown is the first thing in the part of the sub-page that scrolls beneath the
-    // kinds: that part goes back to its start, or the new entry would open where the clerk
-    // left the last kind's list (at its end, at a larger text), its title and first fields
-    // above the view.
+    // The new entry would open where the clerk left the last kind's list (at its end, at a
+    // larger text), its title and first fields out of view. The page goes back as far towards
+    // its start as still shows the entry down to its first row: where the kinds stay in view
+    // above the page, that is the entry's start; where they scroll with it, the kinds and what
+    // they belong to stay in view above the entry as far as the view holds them.
     const QList<QScrollArea*> rolagens = entrada ? plat::RolagensEmVolta(entrada) : QList<QScrollArea*>{};
     if (rolagens.isEmpty())
         return;
     QScrollArea* corpo = rolagens.constFirst();
-    corpo->verticalScrollBar()->setValue(corpo->verticalScrollBar()->minimum());
+    // The entry just shown has its place among the others' only once its parent's layout has
+    // run; the rest of the page settles in its own time.
+    if (QWidget* pai = entrada->parentWidget(); pai && pai->layout())
+        pai->layout()->activate();
+    const int fim = entrada->mapTo(corpo->widget(), QPoint(0, FimDaPrimeiraLinha(entrada))).y();
+    QScrollBar* barra = corpo->verticalScrollBar();
+    barra->setValue(std::max(barra->minimum(), fim - corpo->viewport()->height()));
     corpo->horizontalScrollBar()->setValue(corpo->horizontalScrollBar()->minimum());
 }
 

@@ -81,8 +81,10 @@ bool ConfereEscolhasPrevias(plat::BotaoOpcao* opcao, std::initializer_list<Escol
 void MostraFramesTipo(const std::array<std::pair<QWidget*, QWidget*>, 3>& pares, const QWidget* entrada,
                       bool naOrdem = false);
 
-// The part of a documents sub-page that scrolls beneath the kinds back at its start, where the
-// chosen kind's entry `entrada` begins.
+// The scroll area around the chosen kind's entry `entrada` as near its start as still shows the
+// entry down to its first row: beneath kinds that stay in view, the entry from its title; on a
+// page that scrolls as a whole, the kinds and what they belong to above it where the view
+// holds them.
 void MostraInicioDaEntrada(const QWidget* entrada);
 
 } // namespace vut

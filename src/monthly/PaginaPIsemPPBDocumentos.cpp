@@ -142,16 +142,20 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
     linhaTipo->addWidget(fraDocumentoEntrada_tabPIsemPPB);
     linhaTipo->addStretch();
 
-    // What the clerk chose stays in view above the kind's entry and list, however far he goes
-    // down or across them.
+    // The insumo's two rows and the kinds, above the kind's entry and list, in the page's one
+    // scroll area: held in view above them, they would leave the entry a strip at a larger
+    // text, one row of fields between two scroll bars. Choosing a kind brings the kinds and the
+    // entry's first row into view together (MostraFramesTipo).
     auto* escolhas = new QWidget;
     auto* le = new QVBoxLayout(escolhas);
+    le->setContentsMargins(0, 0, 0, 0);
     le->addLayout(topo);
     le->addLayout(linhaTipo);
 
     // Only the chosen kind's entry and grid are shown, so the three pairs share one place.
     auto* corpo = new QWidget;
     auto* l = new QVBoxLayout(corpo);
+    l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(montaDI(mskPIsemPPB));
     l->addWidget(montaDSI(mskPIsemPPB));
     l->addWidget(montaNFA(mskPIsemPPB));
@@ -191,9 +195,13 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
         botoes->addWidget(b);
     l->addLayout(botoes);
     l->addStretch();
+    auto* tudo = new QWidget;
+    auto* partes = new QVBoxLayout(tudo);
+    partes->addWidget(escolhas);
+    partes->addWidget(corpo, 1);
     auto* pagina = new QVBoxLayout(this);
     pagina->setContentsMargins(0, 0, 0, 0);
-    pagina->addWidget(plat::paginaRolavelSobTopo(escolhas, corpo));
+    pagina->addWidget(plat::paginaRolavel(tudo));
 
     auto tipo = [this](plat::BotaoOpcao* opcao, void (PaginaPIsemPPBDocumentos::*limpa)(),
                        int (PaginaPIsemPPBDocumentos::*carrega)(), void (PaginaPIsemPPBDocumentos::*inclui)(),

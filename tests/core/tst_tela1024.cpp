@@ -70,8 +70,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -838,6 +841,44 @@ QStringList EscolhasForaDaVista(QWidget* janela, const QList<plat::BotaoOpcao*>&
 // The room the focus watcher leaves, where the view has it, beyond a control it brings into view.
 constexpr int MARGEM_DO_FOCO = 50;
 
+// Of a documents sub-page's kinds `opcoes` and `listas`, those owed in view with `alvo` (in the
+// coordinates of `rolagem`'s contents), what the clerk works on next: all of them where they stay
+// in view above the part `rolagem` scrolls; where they scroll with it (the page scrolls as a
+// whole), those the view holds together with `alvo`. A list after the first is owed from its
+// start, as EscolhasForaDaVista judges it.
+std::pair<QList<plat::BotaoOpcao*>, QList<plat::Lista*>> EscolhasDevidas(const QList<plat::BotaoOpcao*>& opcoes,
+                                                                         const QList<plat::Lista*>& listas,
+                                                                         const QScrollArea* rolagem, const QRect& alvo)
+{
+    const QWidget* conteudo = rolagem->widget();
+    const auto cabe = [&](const QWidget* w) {
+        if (!conteudo->isAncestorOf(w))
+            return true;
+        QRect r(w->mapTo(conteudo, QPoint(0, 0)), w->size());
+        if (!listas.isEmpty() && w != listas.constFirst() && listas.contains(w))
+            r.setWidth(1);
+        const QRect juntos = alvo | r;
+        return juntos.width() <= rolagem->viewport()->width() && juntos.height() <= rolagem->viewport()->height();
+    };
+    std::pair<QList<plat::BotaoOpcao*>, QList<plat::Lista*>> devidas;
+    std::copy_if(opcoes.cbegin(), opcoes.cend(), std::back_inserter(devidas.first), cabe);
+    // The lists in their order up to the first the view cannot hold: EscolhasForaDaVista owes
+    // the first whole.
+    for (plat::Lista* lista : listas) {
+        if (!cabe(lista))
+            break;
+        devidas.second << lista;
+    }
+    return devidas;
+}
+
+// A field that took the focus with the room the watcher leaves right of and below it, in the
+// coordinates of `rolagem`'s contents.
+QRect FocoComMargem(const QWidget* foco, const QScrollArea* rolagem)
+{
+    return QRect(foco->mapTo(rolagem->widget(), QPoint(0, 0)), foco->size()).adjusted(0, 0, MARGEM_DO_FOCO, MARGEM_DO_FOCO);
+}
+
 // The part of a kind's entry frame that says which entry it is and what the clerk types first:
 // from the frame's top (its title) down to the bottom of its topmost row of fields, options and
 // boxes, and across to the right of that row's last control or caption, in the frame's
@@ -1161,13 +1202,22 @@ class TesteTela1024 : public QObject {
             const QString onde =
                 QStringLiteral("%1, %2: foco em %3").arg(caso, passo, teste::NomeDoControle(QApplication::focusWidget()));
             teste::Captura(janela->subJanela(), caso + QStringLiteral(" ") + passo);
-            falhas << EscolhasForaDaVista(janela, comOpcoes ? opcoes : QList<plat::BotaoOpcao*>{}, listas, onde);
             // The focus whole in view, or from its start where it is larger than the view.
             QWidget* foco = QApplication::focusWidget();
             if (!foco || !janela->isAncestorOf(foco) || !foco->isVisible()) {
+                falhas << EscolhasForaDaVista(janela, comOpcoes ? opcoes : QList<plat::BotaoOpcao*>{}, listas, onde);
                 falhas << onde + QStringLiteral(": fora da janela");
                 return;
             }
+            // A field of an entry that took the focus (one the loaded row's check refused) comes
+            // first where the kinds scroll with the entry and the view cannot hold them both.
+            QList<plat::BotaoOpcao*> devidas = comOpcoes ? opcoes : QList<plat::BotaoOpcao*>{};
+            QList<plat::Lista*> listasDevidas = listas;
+            if (std::any_of(entradas.cbegin(), entradas.cend(), [&](const QWidget* e) { return e->isAncestorOf(foco); })) {
+                const QScrollArea* rolagem = plat::RolagensEmVolta(foco).constFirst();
+                std::tie(devidas, listasDevidas) = EscolhasDevidas(devidas, listas, rolagem, FocoComMargem(foco, rolagem));
+            }
+            falhas << EscolhasForaDaVista(janela, devidas, listasDevidas, onde);
             for (const QScrollArea* a : plat::RolagensEmVolta(foco)) {
                 const QRect r(foco->mapTo(a->viewport(), QPoint(0, 0)), foco->size());
                 const QRect vista = a->viewport()->rect();
@@ -1792,16 +1842,28 @@ private slots:
             QWidget* entrada = sub.entradas.at(tipo);
             QVERIFY2(sub.opcoes.at(tipo)->value(), qPrintable(passo));
             teste::Captura(subJanela, passo);
-            falhas << EscolhasForaDaVista(janela, sub.opcoes, sub.listas, passo);
             const QRect linha = PrimeiraLinhaDaEntrada(entrada);
             const QRect vista = Visivel(entrada, janela);
             QRect devida = linha.translated(entrada->mapTo(janela, QPoint(0, 0)));
             QScrollArea* corpo = plat::RolagensEmVolta(entrada).value(0);
             QVERIFY2(corpo, qPrintable(passo));
+            QWidget* conteudo = corpo->widget();
+            QWidget* foco = QApplication::focusWidget();
+            // Where the kinds scroll with the entry, they and the lists above them are owed in
+            // view as far as the view holds them together with the entry's first row, or with a
+            // field of the entry that took the focus: what the clerk works on next comes first.
+            QRect alvo(entrada->mapTo(conteudo, QPoint(0, 0)), linha.size());
+            if (entrada->isAncestorOf(foco))
+                alvo |= FocoComMargem(foco, corpo);
+            const auto [opcoes, listas] = EscolhasDevidas(sub.opcoes, sub.listas, corpo, alvo);
+            falhas << EscolhasForaDaVista(janela, opcoes, listas, passo);
+            // A row wider than the view is owed from its start, the rest a sideways scroll away.
+            if (linha.width() > corpo->viewport()->width() - entrada->mapTo(conteudo, QPoint(0, 0)).x())
+                devida.setRight(std::max(devida.left(), vista.right()));
             // A field of the entry that took the focus (one the loaded row's check refused)
             // decides how far the page goes sideways: the row is judged from top to bottom,
             // where the view holds it with the field and the room the watcher leaves below.
-            if (QWidget* foco = QApplication::focusWidget(); entrada->isAncestorOf(foco)) {
+            if (entrada->isAncestorOf(foco)) {
                 devida = QRect(vista.left(), devida.top(), vista.width(), devida.height());
                 if (foco->mapTo(entrada, QPoint(0, foco->height())).y() + MARGEM_DO_FOCO > corpo->viewport()->height())
                     devida = {};
