@@ -358,6 +358,9 @@ void frmVUTmensalNovo::abreDeclaracao()
     // would find a change the clerk never made and write it.
     vNumVUTRetificacao = mskDadosGerais[0]->digitos();
     vNumProcesso = mskDadosGerais[3]->digitos();
+    // Likewise the Restituição: one stored beside an unticked retificação shows unticked, and the
+    // box as shown is what an unchanged close must find.
+    vIdRest = marcado(ChkSimRest) ? QStringLiteral("S") : QStringLiteral("N");
 
     valores->CarregaGridValoresMandado();
     valores->CarregaGridValoresRetificacao();
