@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/instala-dependencias.sh
-cmake -S . -B build-programa -G Ninja -DCMAKE_BUILD_TYPE=Release -DVUT_TESTS=OFF
-cmake --build build-programa
+tools/constroi-programa.sh
 exec build-programa/bin/vut
