@@ -427,19 +427,22 @@ private slots:
                                                    << itensMensal << QStringList{"AB", "AB"};
         QTest::newRow("PI com PPB noutro destino") << itens("2", "ab", "2") + QStringList{naTabela} << QStringList()
                                                    << itensMensal << QStringList{"AB", "AB"};
-        QTest::newRow("PE e 100% nacional") << itens("1", "ab", "") + QStringList{naTabela, "UPDATE ITEM_VUT_MEN SET "
-                                                                                           "IND_MOD_INTERNACAO = '4' WHERE ID_ITEM_VUT = 7002"}
-                                            << QStringList() << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("PE e 100% nacional")
+            << itens("1", "ab", "")
+                   + QStringList{naTabela, "UPDATE ITEM_VUT_MEN SET IND_MOD_INTERNACAO = '4' WHERE ID_ITEM_VUT = 7002"}
+            << QStringList() << itensMensal << QStringList{"AB", "AB"};
         QTest::newRow("insumo em dois itens")
             << itens("3", "Q1", "") + QStringList{naTabela, "UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
                                                   "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, "
                                                   "CD_INT_INSUMO) VALUES (7002, 7002, 'i1 ')",
                                                   totalMensal}
-            << QStringList() << "SELECT CD_INT_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT CD_INT_INSUMO FROM INSUMO_VUT"
+            << QStringList()
+            << "SELECT CD_INT_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT CD_INT_INSUMO FROM INSUMO_VUT"
             << QStringList{"I1", "I1", "I1"};
         QTest::newRow("itens de um produto, individual")
             << QStringList{naTabela, "UPDATE ITEM_NFS SET CD_INT_PROD = 'AB'",
-                           "INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD) VALUES (7002, 7001, '2', ' ab')"}
+                           "INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD) "
+                           "VALUES (7002, 7001, '2', ' ab')"}
             << QStringList() << "SELECT CD_INT_PROD FROM ITEM_NFS ORDER BY ID_ITEM" << QStringList{"AB", "AB"};
     }
     void declaracoesDeixadas()
