@@ -4,11 +4,15 @@
 #include "database/AcessoDados.h"
 #include "platform/LeitorAccess.h"
 #include "platform/MessageBox.h"
+#include "reference/CodigoProduto.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
+#include <QMap>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryFile>
 
 namespace vut {
@@ -31,6 +35,76 @@ const QString CHAVES_PRODUTO = QStringLiteral("temp.CHAVE_PRODUTO");
 // The columns of the declarations' rows that name a product or an insumo.
 const QStringList COLUNAS_CODIGO = {QStringLiteral("CD_INT_PRODUTO"), QStringLiteral("CD_INT_INSUMO"),
                                     QStringLiteral("CD_INT_PROD")};
+// The declarations left out of the take-over, while the copy runs.
+const QString DEIXADAS = QStringLiteral("temp.VUT_DEIXADA");
+
+// Where this version holds a product or an insumo once, and a declaration of the old file may
+// hold it more than once: as the program compares codes (blanks around them aside, A to Z in
+// either case one letter), those rows would be one key twice. Each query gives the declaration,
+// the code as stored, up to three more parts of the key, and the row the key counts (the rows
+// of one such unit, an item's destinations at one place, count once).
+// - an insumo's declared total: the key of INSUMO_VUT and INSUMO_VUT_IND;
+// - a monthly PE item: the reader files every record 11 of a code under one item, so a second
+//   item of the product would come back as a mere destination of the first, its own values gone;
+// - a monthly 100% nacional item: "Produto já incluído.";
+// - a monthly PI com PPB item at a destination, per DCR or DCR-E, and a PI sem PPB item at a
+//   destination: "Produto já incluído para este local de destino.";
+// - an insumo of an item, in either window: "Insumo já incluído.".
+// An individual declaration may hold a product in several items, each under its own number, and
+// a monthly insumo's documents belong to its code and destination whatever product they came
+// with: neither is a key.
+const char* const CHAVES_REPETIDAS[][2] = {
+    {"insumo", "SELECT ID_VUT_MICRO, CD_INT_INSUMO, NULL, NULL, NULL, rowid FROM %1.INSUMO_VUT"},
+    {"insumo", "SELECT ID_VUT_MICRO, CD_INT_INSUMO, NULL, NULL, NULL, rowid FROM %1.INSUMO_VUT_IND"},
+    {"produto", "SELECT ID_VUT_MICRO, CD_INT_PRODUTO, IND_MOD_INTERNACAO, NULL, NULL, ID_ITEM_VUT "
+                "FROM %1.ITEM_VUT_MEN WHERE IND_MOD_INTERNACAO IN ('1', '4')"},
+    {"produto", "SELECT i.ID_VUT_MICRO, i.CD_INT_PRODUTO, d.CD_LOCAL_DESTINO, p.CD_TIPO_COEF_REDUCAO, "
+                "p.NR_DCRE_DCR, i.ID_ITEM_VUT FROM %1.ITEM_VUT_MEN AS i "
+                "JOIN %1.DESTINO_ITEM_VUT_MEN AS d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                "LEFT JOIN %1.ITEM_VUT_MEN_PI_COM_PPB AS p ON p.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                "WHERE i.IND_MOD_INTERNACAO = '2'"},
+    {"produto", "SELECT i.ID_VUT_MICRO, i.CD_INT_PRODUTO, d.CD_LOCAL_DESTINO, NULL, NULL, i.ID_ITEM_VUT "
+                "FROM %1.ITEM_VUT_MEN AS i JOIN %1.DESTINO_ITEM_VUT_MEN AS d ON d.ID_ITEM_VUT = i.ID_ITEM_VUT "
+                "WHERE i.IND_MOD_INTERNACAO = '3'"},
+    {"insumo", "SELECT i.ID_VUT_MICRO, s.CD_INT_INSUMO, s.ID_ITEM_VUT, NULL, NULL, s.ID_INSUMO_ITEM "
+               "FROM %1.INSUMO_ITEM_VUT_MEN AS s JOIN %1.ITEM_VUT_MEN AS i ON i.ID_ITEM_VUT = s.ID_ITEM_VUT"},
+    {"insumo", "SELECT n.ID_VUT_MICRO, s.CD_INT_INSUMO, s.ID_ITEM, NULL, NULL, s.ID_INSUMO "
+               "FROM %1.INSUMO_ITEM_NFS AS s JOIN %1.ITEM_NFS AS i ON i.ID_ITEM = s.ID_ITEM "
+               "JOIN %1.NOTA_FISCAL_SAIDA AS n ON n.ID_NFS = i.ID_NFS"},
+};
+
+// Every row of the old file in a key held twice: its declaration, product or insumo, the key
+// and the code as stored, in the order the box lists them.
+Sql SqlChavesRepetidas(const QString& esquema)
+{
+    QStringList linhas;
+    QStringList partes;
+    QVariantList tipos;
+    int n = 0;
+    for (const auto& [tipo, consulta] : CHAVES_REPETIDAS) {
+        const QString nome = QStringLiteral("L%1").arg(++n);
+        linhas << nome + QStringLiteral(" (VUT, CODIGO, K1, K2, K3, UNIDADE) AS (")
+                      + QString::fromLatin1(consulta).arg(esquema) + QLatin1Char(')');
+        partes << QStringLiteral("SELECT VUT, ? AS TIPO, CHAVE, CODIGO FROM (SELECT VUT, CODIGO, CHAVE, "
+                                 "COUNT(*) OVER (PARTITION BY VUT, CHAVE COLLATE NOCASE, K1, K2, K3) AS VEZES FROM (SELECT "
+                                 "DISTINCT VUT, CODIGO, TRIM(CODIGO) AS CHAVE, K1, K2, K3, UNIDADE FROM ")
+                      + nome + QStringLiteral(" WHERE CODIGO IS NOT NULL)) WHERE VEZES > 1");
+        tipos << QString::fromLatin1(tipo);
+    }
+    return Sql(QStringLiteral("WITH ") + linhas.join(QStringLiteral(", ")) + QLatin1Char(' ')
+                   + partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2 DESC, 3 COLLATE NOCASE, 4"),
+               tipos);
+}
+
+// The codes of one key as the box lists them: "A", "A" e "B", "A", "B" e "C".
+QString listaCodigos(const QStringList& codigos)
+{
+    QStringList entre;
+    for (const QString& c : codigos)
+        entre << QLatin1Char('"') + c + QLatin1Char('"');
+    const QString ultimo = entre.takeLast();
+    return entre.isEmpty() ? ultimo : entre.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+}
 
 LinhaPlanoCopia esvazia(const char* tabela)
 {
@@ -57,6 +131,12 @@ LinhaPlanoCopia copiaProdutos()
 LinhaPlanoCopia comAndamento(LinhaPlanoCopia linha, int valor)
 {
     linha.andamento = valor;
+    return linha;
+}
+
+LinhaPlanoCopia soDeclaracoesTomadas(LinhaPlanoCopia linha)
+{
+    linha.soDeclaracoesTomadas = true;
     return linha;
 }
 
@@ -109,8 +189,9 @@ std::vector<LinhaPlanoCopia> montaPlano()
                                        "NM_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO"),
         copia("VALORES_DIVER_RETIF", "ID_VUT_MICRO, CD_MOD_RETIF, NM_MOD_INT_RETIF, CD_TIPO_DIVER_RETIF, "
                                      "NM_TIPO_DIVER_RETIF, VL_TOTAL_DIVER_RETIF"),
-        copia("INSUMO_VUT", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST"),
-        comAndamento(copia("INSUMO_VUT_IND", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS"), 50),
+        // Of a declaration left out, a total held twice would break their key.
+        soDeclaracoesTomadas(copia("INSUMO_VUT", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST")),
+        comAndamento(soDeclaracoesTomadas(copia("INSUMO_VUT_IND", "ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS")), 50),
         copia("ITEM_VUT_MEN", "ID_ITEM_VUT, ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, CD_NCM_PRODUTO, "
                               "NM_UNID_MED_PROD, NM_UNID_MED_EST, IND_MOD_INTERNACAO, QT_PROD_UNID_PROD, "
                               "QT_PROD_UNID_EST, VL_PROD_UNID_PROD"),
@@ -225,6 +306,9 @@ private:
     bool conta(const QString& tabela, int& quantidade);
     bool confirmaSubstituicao();
     bool copiaTabelas();
+    // Notes in DEIXADAS the declarations of the old file that hold a key twice (see
+    // CHAVES_REPETIDAS), and gives the box that names them, empty when there are none.
+    bool procuraDeixadas(QString& aviso);
     QList<Sql> comandos(const LinhaPlanoCopia& linha) const;
 
     bool pergunta(const QString& texto);
@@ -467,11 +551,73 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
         origem << QStringLiteral("?");
         valores << constante.valor;
     }
-    return {Sql(QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (")
-                    + destino.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
-                    + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO + QLatin1Char('.')
-                    + linha.tabela + QStringLiteral(" AS ANTIGA"),
-                valores)};
+    QString sql = QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (") + destino.join(QStringLiteral(", "))
+                  + QStringLiteral(") SELECT ") + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO
+                  + QLatin1Char('.') + linha.tabela + QStringLiteral(" AS ANTIGA");
+    if (linha.soDeclaracoesTomadas)
+        sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + DEIXADAS
+               + QStringLiteral(" AS D WHERE D.ID_VUT_MICRO = ANTIGA.ID_VUT_MICRO)");
+    return {Sql(sql, valores)};
+}
+
+bool Importacao::procuraDeixadas(QString& aviso)
+{
+    aviso.clear();
+    ErroBD erro;
+    if (!TentaExecutaSQL(m_destino, Sql(QStringLiteral("CREATE TABLE ") + DEIXADAS
+                                            + QStringLiteral(" (ID_VUT_MICRO TEXT NOT NULL PRIMARY KEY)")),
+                         erro))
+        return falha(erro.descricao);
+    Recordset rs;
+    if (!TentaAbreRecordset(m_destino, SqlChavesRepetidas(ANTIGO), rs, erro))
+        return falha(erro.descricao);
+
+    // By declaration, each key with its spellings in the order the query gives them.
+    QMap<QString, QStringList> porDeclaracao;
+    QString vut, tipo, chave;
+    QStringList codigos;
+    const auto fechaChave = [&] {
+        if (!codigos.isEmpty())
+            porDeclaracao[vut] << tipo + QLatin1Char(' ') + listaCodigos(codigos);
+        codigos.clear();
+    };
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString esta = rs.texto(0);
+        const QString esteTipo = rs.texto(1);
+        const QString estaChave = ChaveProduto(rs.texto(2));
+        if (esta != vut || esteTipo != tipo || estaChave != chave) {
+            fechaChave();
+            vut = esta;
+            tipo = esteTipo;
+            chave = estaChave;
+        }
+        const QString codigo = rs.texto(3);
+        if (!codigos.contains(codigo))
+            codigos << codigo;
+    }
+    fechaChave();
+    if (porDeclaracao.isEmpty())
+        return true;
+
+    QStringList linhas{QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto "
+                                      "ou insumo mais de uma vez, com códigos iguais ou que diferem apenas em letras "
+                                      "maiúsculas e minúsculas ou em espaços em branco, que esta versão do sistema "
+                                      "considera um só código:"),
+                       QString()};
+    for (auto d = porDeclaracao.cbegin(); d != porDeclaracao.cend(); ++d) {
+        if (!TentaExecutaSQL(m_destino,
+                             Sql(QStringLiteral("INSERT INTO ") + DEIXADAS + QStringLiteral(" (ID_VUT_MICRO) VALUES (?)"),
+                                 {d.key()}),
+                             erro))
+            return falha(erro.descricao);
+        linhas << QStringLiteral("- VUT ") + d.key() + QStringLiteral(": ") + d.value().join(QStringLiteral("; "))
+                      + QLatin1Char('.');
+    }
+    linhas << QString()
+           << QStringLiteral("Elas continuam no banco de dados da versão 1.0 e podem ser digitadas nesta versão com "
+                             "um só código para cada produto ou insumo.");
+    aviso = linhas.join(QLatin1Char('\r'));
+    return true;
 }
 
 bool Importacao::copiaTabelas()
@@ -479,6 +625,11 @@ bool Importacao::copiaTabelas()
     defineAndamento(0);
     if (!m_destino->BeginTrans())
         return falha(UltimoErro(*m_destino).descricao);
+    // Found before anything is copied, so that no key of theirs is ever broken: every other
+    // declaration comes over, these stay only in the old file, and the box names them.
+    QString aviso;
+    if (!procuraDeixadas(aviso))
+        return false;
     for (const auto& linha : PlanoCopiaBancoAnterior()) {
         for (const Sql& sql : comandos(linha)) {
             ErroBD erro;
@@ -488,9 +639,21 @@ bool Importacao::copiaTabelas()
         if (linha.andamento >= 0)
             defineAndamento(linha.andamento);
     }
+    // Their rows (copied whole, so every key of the others held as each row arrived) go with
+    // their declaration through the cascades.
+    if (!aviso.isEmpty()) {
+        ErroBD erro;
+        if (!TentaExecutaSQL(m_destino,
+                             Sql(QStringLiteral("DELETE FROM VUT WHERE ID_VUT_MICRO IN (SELECT ID_VUT_MICRO FROM ")
+                                 + DEIXADAS + QLatin1Char(')')),
+                             erro))
+            return falha(QStringLiteral("VUT: ") + erro.descricao);
+    }
     if (!m_destino->CommitTrans())
         return falha(UltimoErro(*m_destino).descricao);
     defineAndamento(100);
+    if (!aviso.isEmpty())
+        mensagem(aviso, plat::Icone::Exclamacao, plat::Botoes::OK, TITULO_SISTEMA);
     return true;
 }
 

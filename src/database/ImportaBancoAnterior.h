@@ -28,6 +28,9 @@ struct LinhaPlanoCopia {
     QList<Constante> constantes;
     // The progress bar's value once this statement has run; negative: left as it is.
     int andamento = -1;
+    // Copia: the table keys a product or insumo code per declaration, so the rows of the
+    // declarations left out of the take-over (see ImportaBancoAnterior.cpp) are not copied.
+    bool soDeclaracoesTomadas = false;
 };
 
 const std::vector<LinhaPlanoCopia>& PlanoCopiaBancoAnterior();
@@ -43,8 +46,10 @@ void RemoveRestosImportacaoAnterior();
 
 // Takes over the file `nomeArquivo` of the folder `pasta`. True when the copy was committed;
 // false when the user declined, the file was refused or the copy failed (each told by its own
-// message), the program's database then as it was. The window running it has set the hourglass
-// and shown its progress bar at 0.
+// message), the program's database then as it was. A declaration that holds one product or
+// insumo more than once where this version keeps it once is left out, the others taken over,
+// and one box at the end names each such declaration with its codes. The window running it has
+// set the hourglass and shown its progress bar at 0.
 bool ImportaBancoVersaoAnterior(const QString& pasta, const QString& nomeArquivo,
                                 const AndamentoImportacao& andamento = {});
 

@@ -339,6 +339,172 @@ private slots:
         }
     }
 
+    // A declaration holding a product or an insumo more than once where the program holds it
+    // once (its code spelled alike or as the pages take it for one, blanks and letter case
+    // aside) is left out alone: every other one comes over as it would without it, and one box
+    // at the end names each one left out with its codes as stored. Where a product may stand in
+    // more than one row, the rows come over, each under the table's spelling.
+    void declaracoesDeixadas_data()
+    {
+        QTest::addColumn<QStringList>("antigo"); // statements on the old file
+        QTest::addColumn<QStringList>("linhas"); // the box's lines naming the ones left out; none: all come over
+        QTest::addColumn<QString>("consulta");   // where all come over: the rows that hold the codes
+        QTest::addColumn<QStringList>("guardados");
+
+        const QString m = teste::VUT_ANTIGA_MENSAL;
+        const QString i = teste::VUT_ANTIGA_INDIVIDUAL;
+        const QString totalMensal = "UPDATE INSUMO_VUT SET CD_INT_INSUMO = 'I1'";
+        const QString totalIndividual = "UPDATE INSUMO_VUT_IND SET CD_INT_INSUMO = 'I1'";
+        const auto outroTotal = [](const char* tabela, const QString& vut, const char* codigo) {
+            return QStringLiteral("INSERT INTO %1 (ID_VUT_MICRO, CD_INT_INSUMO, %2) VALUES ('%3', '%4', '2,00000')")
+                .arg(QLatin1String(tabela),
+                     QLatin1String(qstrcmp(tabela, "INSUMO_VUT") == 0 ? "QT_TOT_INS_EST" : "QT_TOT_INS"), vut,
+                     QLatin1String(codigo));
+        };
+        // The monthly item 7001 as product AB of the modality, and a second item 7002 of `codigo`
+        // beside it at the destination `local` (the first's when empty).
+        const auto itens = [m](const char* modalidade, const char* codigo, const char* local) {
+            QStringList r{QStringLiteral("UPDATE ITEM_VUT_MEN SET CD_INT_PRODUTO = 'AB', IND_MOD_INTERNACAO = '%1'")
+                              .arg(QLatin1String(modalidade)),
+                          QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_ITEM_VUT, ID_VUT_MICRO, CD_INT_PRODUTO, "
+                                         "IND_MOD_INTERNACAO) VALUES (7002, '%1', '%2', '%3')")
+                              .arg(m, QLatin1String(codigo), QLatin1String(modalidade)),
+                          QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_DEST_PRODUTO, ID_ITEM_VUT, "
+                                         "CD_LOCAL_DESTINO) SELECT 7002, 7002, %1 FROM DESTINO_ITEM_VUT_MEN")
+                              .arg(*local ? QStringLiteral("'%1'").arg(QLatin1String(local))
+                                          : QStringLiteral("CD_LOCAL_DESTINO"))};
+            if (qstrcmp(modalidade, "2") == 0)
+                r << QStringLiteral("INSERT INTO ITEM_VUT_MEN_PI_COM_PPB (ID_ITEM_VUT, NR_DCRE_DCR, "
+                                    "CD_TIPO_COEF_REDUCAO) SELECT 7002, NR_DCRE_DCR, CD_TIPO_COEF_REDUCAO "
+                                    "FROM ITEM_VUT_MEN_PI_COM_PPB");
+            return r;
+        };
+        const QString naTabela = "INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES ('AB', 'Ab'), ('I1', 'Um')";
+        const QString itensMensal = "SELECT CD_INT_PRODUTO FROM ITEM_VUT_MEN ORDER BY ID_ITEM_VUT";
+
+        QTest::newRow("total de insumo noutra caixa, mensal")
+            << QStringList{totalMensal, outroTotal("INSUMO_VUT", m, "i1")}
+            << QStringList{"- VUT " + m + ": insumo \"I1\" e \"i1\"."} << QString() << QStringList();
+        QTest::newRow("total de insumo com brancos, individual")
+            << QStringList{totalIndividual, outroTotal("INSUMO_VUT_IND", i, "I1   ")}
+            << QStringList{"- VUT " + i + ": insumo \"I1\" e \"I1   \"."} << QString() << QStringList();
+        // The previous version's file need not hold its keys.
+        QTest::newRow("total de insumo repetido")
+            << QStringList{totalMensal, outroTotal("INSUMO_VUT", m, "I1")}
+            << QStringList{"- VUT " + m + ": insumo \"I1\"."} << QString() << QStringList();
+        QTest::newRow("PE num destino") << itens("1", "ab ", "") << QStringList{"- VUT " + m + ": produto \"AB\" e \"ab \"."}
+                                        << QString() << QStringList();
+        QTest::newRow("PE noutro destino") << itens("1", "ab", "2") << QStringList{"- VUT " + m + ": produto \"AB\" e \"ab\"."}
+                                           << QString() << QStringList();
+        QTest::newRow("PI com PPB num destino, mesmo documento")
+            << itens("2", "Ab", "") << QStringList{"- VUT " + m + ": produto \"AB\" e \"Ab\"."} << QString()
+            << QStringList();
+        QTest::newRow("PI sem PPB num destino") << itens("3", " ab", "")
+                                                << QStringList{"- VUT " + m + ": produto \" ab\" e \"AB\"."} << QString()
+                                                << QStringList();
+        QTest::newRow("100% nacional") << itens("4", "AB", "") << QStringList{"- VUT " + m + ": produto \"AB\"."}
+                                       << QString() << QStringList();
+        QTest::newRow("insumo num item, mensal")
+            << QStringList{"UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
+                           "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, CD_INT_INSUMO) VALUES (7002, 7001, 'i1 ')"}
+            << QStringList{"- VUT " + m + ": insumo \"I1\" e \"i1 \"."} << QString() << QStringList();
+        QTest::newRow("insumo num item, individual")
+            << QStringList{"UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = 'I1'",
+                           "INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (7002, 7001, 'i1')"}
+            << QStringList{"- VUT " + i + ": insumo \"I1\" e \"i1\"."} << QString() << QStringList();
+        QTest::newRow("as duas")
+            << QStringList{totalMensal, outroTotal("INSUMO_VUT", m, "i1"), totalIndividual,
+                           outroTotal("INSUMO_VUT_IND", i, "I1 ")}
+            << QStringList{"- VUT " + m + ": insumo \"I1\" e \"i1\".", "- VUT " + i + ": insumo \"I1\" e \"I1 \"."}
+            << QString() << QStringList();
+        QTest::newRow("duas chaves numa VUT")
+            << itens("1", "ab", "") + QStringList{totalMensal, outroTotal("INSUMO_VUT", m, "i1")}
+            << QStringList{"- VUT " + m + ": produto \"AB\" e \"ab\"; insumo \"I1\" e \"i1\"."} << QString()
+            << QStringList();
+
+        // Rows a product or insumo may hold more than once.
+        QTest::newRow("PI sem PPB noutro destino") << itens("3", "ab ", "2") + QStringList{naTabela} << QStringList()
+                                                   << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("PI com PPB noutro destino") << itens("2", "ab", "2") + QStringList{naTabela} << QStringList()
+                                                   << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("PE e 100% nacional")
+            << itens("1", "ab", "")
+                   + QStringList{naTabela, "UPDATE ITEM_VUT_MEN SET IND_MOD_INTERNACAO = '4' WHERE ID_ITEM_VUT = 7002"}
+            << QStringList() << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("insumo em dois itens")
+            << itens("3", "Q1", "") + QStringList{naTabela, "UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
+                                                  "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, "
+                                                  "CD_INT_INSUMO) VALUES (7002, 7002, 'i1 ')",
+                                                  totalMensal}
+            << QStringList()
+            << "SELECT CD_INT_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL SELECT CD_INT_INSUMO FROM INSUMO_VUT"
+            << QStringList{"I1", "I1", "I1"};
+        QTest::newRow("itens de um produto, individual")
+            << QStringList{naTabela, "UPDATE ITEM_NFS SET CD_INT_PROD = 'AB'",
+                           "INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD) "
+                           "VALUES (7002, 7001, '2', ' ab')"}
+            << QStringList() << "SELECT CD_INT_PROD FROM ITEM_NFS ORDER BY ID_ITEM" << QStringList{"AB", "AB"};
+    }
+    void declaracoesDeixadas()
+    {
+        QFETCH(QStringList, antigo);
+        QFETCH(QStringList, linhas);
+        QFETCH(QString, consulta);
+        QFETCH(QStringList, guardados);
+        const auto semContadores = [](QStringList linhas) {
+            linhas.removeIf([](const QString& l) { return l.startsWith(QLatin1String("sqlite_sequence: ")); });
+            return linhas;
+        };
+        QStringList deixadas;
+        for (const QString& l : linhas)
+            deixadas << l.section(u' ', 2, 2).chopped(1);
+
+        // What the take-over stores without them: the old file as it was, those declarations
+        // deleted afterwards.
+        QStringList esperado;
+        if (!deixadas.isEmpty()) {
+            QVERIFY(importa());
+            for (const QString& vut : deixadas)
+                teste::Executa(QStringLiteral("DELETE FROM VUT WHERE ID_VUT_MICRO = '%1'").arg(vut));
+            esperado = semContadores(teste::InstantaneoBanco());
+            m_banco.reset();
+            m_banco = std::make_unique<teste::BancoTeste>();
+            m_mensagens.clear();
+            m_eventos.clear();
+            m_barra = 0;
+        }
+
+        for (const QString& sql : antigo)
+            m_antigo->executa(sql);
+        QVERIFY(importa());
+        QVERIFY(!m_encerrado);
+
+        QStringList vuts{teste::VUT_ANTIGA_MENSAL, teste::VUT_ANTIGA_INDIVIDUAL};
+        for (const QString& vut : deixadas)
+            vuts.removeOne(vut);
+        QCOMPARE(teste::Consulta("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1"), vuts);
+        if (deixadas.isEmpty()) {
+            QCOMPARE(textos(), QStringList{CONFIRMA});
+            QCOMPARE(teste::Consulta(consulta), guardados);
+            return;
+        }
+        const QString aviso =
+            QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto ou insumo mais "
+                           "de uma vez, com códigos iguais ou que diferem apenas em letras maiúsculas e minúsculas ou em "
+                           "espaços em branco, que esta versão do sistema considera um só código:\r\r")
+            + linhas.join(u'\r')
+            + QStringLiteral("\r\rElas continuam no banco de dados da versão 1.0 e podem ser digitadas nesta versão "
+                             "com um só código para cada produto ou insumo.");
+        QCOMPARE(textos(), (QStringList{CONFIRMA, aviso}));
+        const plat::PedidoMensagem caixa = m_mensagens.constLast().pedido;
+        QCOMPARE(caixa.icone, plat::Icone::Exclamacao);
+        QCOMPARE(caixa.botoes, plat::Botoes::OK);
+        QCOMPARE(caixa.titulo, TITULO_SISTEMA);
+        // At the end, once the copy is in, the pointer normal while it shows.
+        QCOMPARE(m_eventos.mid(m_eventos.size() - 3), (QStringList{"barra 100", "normal", "mensagem"}));
+        QCOMPARE(semContadores(teste::InstantaneoBanco()), esperado);
+    }
+
     // Each question in turn: a No anywhere ends the import with nothing changed.
     void perguntas_data()
     {

@@ -10,19 +10,28 @@
 // their rows, and the work stores each code as the table spells it, so the file written equals
 // the one its read-back writes. So do a declaration typed in another case or against a padded
 // table, and the assistant's copy of one stored under other spellings.
+//
+// Taken over, a previous version's declaration that holds a product or insumo twice where this
+// version holds it once (an insumo's total, a monthly PE item) stays out, named in one box; the
+// others come over and go through their windows and files without losing a row, two individual
+// items of one product under two spellings among them.
+#include "BancoAntigo.h"
 #include "DeclaracoesDigitadas.h"
 #include "IdaEVoltaJanela.h"
 #include "PaginasRestauradas.h"
+#include "PassosDeclaracao.h"
 
 #include "assistant/frmAssistenteVUT.h"
 
 #include "core/Estado.h"
 #include "core/JanelaDeclaracao.h"
 #include "database/AcessoDados.h"
+#include "database/ImportaBancoAnterior.h"
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -70,6 +79,20 @@ void emMinusculas(bool mensal)
 }
 
 int produtos() { return teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")).value(0).toInt(); }
+
+// The rows of every table of the declarations a record file carries, "TABLE count": the
+// reference tables aside, and the rate justifications (a reader gives every record of a monthly
+// insumo its row, rates or none) and the NCM totals (no record holds them) too.
+QStringList linhasDasDeclaracoes()
+{
+    QStringList r;
+    for (const QString& tabela : teste::Consulta(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN ('sqlite_sequence', 'MOEDA', "
+             "'NCM_ITEM', 'PRODUTO', 'UNIDADE_MEDIDA', 'UNIDADE_FEDERATIVA', 'LOCAL_DESTINO', 'OPERACAO_FISCAL', "
+             "'ARQUIVO_NUMERADOR', 'NCM_VUT') AND name NOT LIKE 'JUST_DIF_ALIQ_%' ORDER BY name")))
+        r << tabela + u' ' + teste::Consulta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).value(0);
+    return r;
+}
 
 // Every product code of the table padded to its field with blanks, as the table import of a
 // previous version stored it.
@@ -408,6 +431,165 @@ private slots:
 
         QCOMPARE(p.idaEVolta(id).join(u'\n'), QString());
         QCOMPARE(produtos(), naTabela);
+    }
+
+    // A previous version's database of declarations typed in each window, taken over: one holds
+    // the total of its insumo "I1" also as "i1" and as "I1   "; a monthly one holds its PE item
+    // "P2" also as "p2 " at the same destination, with a statistical quantity of its own, the
+    // old table holding "P2" and "p2"; an individual one holds a further PE item of its product,
+    // numbered apart, as "p2 "; a monthly one holds its insumo as "I1" under one product and as
+    // "i1 " under the other, its DI filed under "i1 ". The previous version refused none of them. A total twice, and the
+    // monthly PE item twice, would be one key twice here: those declarations stay out and one
+    // box names them with their codes, once the copy is in. Every other comes over whole and
+    // works through its windows and files: every page listed, every row's Alterar unchanged,
+    // Salvar, both files, each read back with the same count of rows and written again the same.
+    void bancoAnteriorComGemeos_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::newRow("mensal") << true;
+        QTest::newRow("individual") << false;
+    }
+    void bancoAnteriorComGemeos()
+    {
+        using namespace teste::idavolta;
+        QFETCH(bool, mensal);
+        std::unique_ptr<teste::idavolta::Programa> p;
+        QStringList ids; // the total twice, the PE item twice, the one insumo in two spellings
+        if (mensal) {
+            auto d = std::make_unique<DigitacaoMensal>();
+            CasoMensal total;
+            total.semPPB = {{QStringLiteral("3"), QStringLiteral("1,5")}};
+            total.produtosSemPPB = {QStringLiteral("AB")};
+            CasoMensal pe;
+            pe.documentoPE = 0;
+            CasoMensal insumo;
+            insumo.semPPB = {{QStringLiteral("3"), QStringLiteral("1,5")}, {QStringLiteral("4"), QStringLiteral("0,5")}};
+            insumo.documentoSemPPB = 0;
+            int n = 0;
+            for (const CasoMensal& c : {total, pe, insumo})
+                ids << d->monta(c, ++n).id;
+            p = std::move(d);
+        } else {
+            auto d = std::make_unique<DigitacaoIndividual>();
+            CasoIndividual total;
+            total.insumosSemPPB = 1;
+            CasoIndividual pe;
+            pe.documentoPE = 0;
+            int n = 0;
+            for (const CasoIndividual& c : {total, pe})
+                ids << d->monta(c, ++n).id;
+            p = std::move(d);
+        }
+        QVERIFY2(!ids.contains(QString()), qPrintable(ids.join(u'|') + u'\n' + p->registro.join(u'\n')));
+        p->mensagens.limpa();
+
+        QTemporaryDir pasta;
+        {
+            teste::BancoAntigo antigo(pasta.filePath(QStringLiteral("anterior.sqlite")));
+            antigo.copiaDoPrograma(p->banco.caminhoBanco(), {QStringLiteral("OPERACAO_FISCAL")});
+            const auto executa = [&antigo](const QString& sql, const QVariantList& valores) {
+                if (antigo.executa(sql, valores) != 1)
+                    QTest::qFail(qPrintable(sql), __FILE__, __LINE__);
+            };
+            for (const char* codigo : {"I1", "i1", "I1   "})
+                executa(mensal ? QStringLiteral("INSERT INTO INSUMO_VUT (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST) "
+                                                "VALUES (?, ?, '2,00000')")
+                               : QStringLiteral("INSERT INTO INSUMO_VUT_IND (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS) "
+                                                "VALUES (?, ?, '2,00000')"),
+                        {ids.at(0), QString::fromLatin1(codigo)});
+            if (mensal) {
+                executa(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES ('p2', 'Outro')"), {});
+                const QString item = QStringLiteral("(SELECT MAX(ID_ITEM_VUT) FROM ITEM_VUT_MEN)");
+                executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_ITEM_VUT, ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
+                                       "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_EST) SELECT %1 + 1, "
+                                       "ID_VUT_MICRO, 'p2 ', NM_INT_PRODUTO, CD_NCM_PRODUTO, NM_UNID_MED_PROD, '1', '8,50000' "
+                                       "FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? AND IND_MOD_INTERNACAO = '1'")
+                            .arg(item),
+                        {ids.at(1)});
+                executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_DEST_PRODUTO, ID_ITEM_VUT, CD_LOCAL_DESTINO, "
+                                       "QT_PROD_LOC_DEST) SELECT (SELECT MAX(ID_DEST_PRODUTO) + 1 FROM DESTINO_ITEM_VUT_MEN), "
+                                       "%1, d.CD_LOCAL_DESTINO, '3,00000' FROM DESTINO_ITEM_VUT_MEN d JOIN ITEM_VUT_MEN i ON "
+                                       "i.ID_ITEM_VUT = d.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ? AND i.CD_INT_PRODUTO = 'P2'")
+                            .arg(item),
+                        {ids.at(1)});
+                executa(QStringLiteral("UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'i1 ' WHERE ID_INSUMO_ITEM = (SELECT "
+                                       "MAX(s.ID_INSUMO_ITEM) FROM INSUMO_ITEM_VUT_MEN s JOIN ITEM_VUT_MEN i ON "
+                                       "i.ID_ITEM_VUT = s.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ?)"),
+                        {ids.at(2)});
+                // Its DI as the previous version kept it, under the spelling of the product it was typed for.
+                executa(QStringLiteral("UPDATE ITEM_DI_INS_MEN SET CD_INT_INSUMO = 'i1 ' WHERE ID_VUT_MICRO = ?"), {ids.at(2)});
+            } else {
+                const QString item = QStringLiteral("(SELECT MAX(ID_ITEM) FROM ITEM_NFS)");
+                const QString doProduto = QStringLiteral("(SELECT i.ID_ITEM FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON "
+                                                         "n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = '%1' AND "
+                                                         "i.CD_INT_PROD = 'P2')")
+                                              .arg(ids.at(1));
+                executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, NR_ITEM_NF_SAIDA, "
+                                       "CD_INT_PROD, NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO) SELECT "
+                                       "%1 + 1, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, '009', 'p2 ', NM_INT_PROD, "
+                                       "NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO FROM ITEM_NFS WHERE ID_ITEM = %2")
+                            .arg(item, doProduto),
+                        {});
+                QStringList colunas = antigo.colunas(QStringLiteral("ITEM_NFS_PE"));
+                colunas.removeAll(QStringLiteral("ID_ITEM"));
+                executa(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, %1) SELECT %2, %1 FROM ITEM_NFS_PE WHERE ID_ITEM = %3")
+                            .arg(colunas.join(QStringLiteral(", ")), item, doProduto),
+                        {});
+            }
+        }
+        QVERIFY(!QTest::currentTestFailed());
+
+        QStringList linhas; // of the box: each declaration left out
+        linhas << QStringLiteral("- VUT %1: insumo \"I1\", \"I1   \" e \"i1\".").arg(ids.at(0));
+        if (mensal)
+            linhas << QStringLiteral("- VUT %1: produto \"P2\" e \"p2 \".").arg(ids.at(1));
+        const QString aviso =
+            QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto ou insumo mais "
+                           "de uma vez, com códigos iguais ou que diferem apenas em letras maiúsculas e minúsculas ou em "
+                           "espaços em branco, que esta versão do sistema considera um só código:\r\r")
+            + linhas.join(u'\r')
+            + QStringLiteral("\r\rElas continuam no banco de dados da versão 1.0 e podem ser digitadas nesta versão "
+                             "com um só código para cada produto ou insumo.");
+        {
+            teste::LeitorAccessTeste leitor(pasta.filePath(QStringLiteral("anterior.sqlite")));
+            QVERIFY2(ImportaBancoVersaoAnterior(pasta.path(), QStringLiteral("kor_vut.mdb")),
+                     qPrintable(p->mensagens.textos().join(u'\n')));
+        }
+        QCOMPARE(p->mensagens.ultima().texto, aviso);
+        QCOMPARE(p->mensagens.ultima().icone, plat::Icone::Exclamacao);
+        p->mensagens.limpa();
+
+        const QStringList tomadas = ids.mid(int(linhas.size()));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT ID_VUT_MICRO FROM VUT ORDER BY 1")), tomadas);
+        QCOMPARE(teste::Consulta(mensal ? QStringLiteral("SELECT CD_INT_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL "
+                                                         "SELECT CD_INT_INSUMO FROM ITEM_DI_INS_MEN")
+                                        : QStringLiteral("SELECT CD_INT_PROD FROM ITEM_NFS WHERE IND_MOD_INTERNACAO = '1'")),
+                 (mensal ? QStringList{"I1", "I1", "I1"} : QStringList{"P2", "P2"}));
+        for (const QString& id : tomadas) {
+            const teste::passos::Percurso percurso = teste::passos::Percorre(*p->principal, p->mensagens, id, mensal);
+            QCOMPARE(teste::passos::Falhas(percurso, true).join(u'\n'), QString());
+            QStringList falhas;
+            const QStringList linhasAntes = linhasDasDeclaracoes();
+            for (const bool backup : {true, false}) {
+                const QString op = backup ? QStringLiteral("backup") : QStringLiteral("transmissao");
+                const QString ida = GravaArquivo(*p->principal, p->mensagens, id, backup, pasta.filePath(op));
+                const QString lido = ida.isEmpty() ? QString() : LeArquivo(*p->principal, p->mensagens, ida, backup);
+                if (lido != id) {
+                    falhas << op + QStringLiteral(": ") + p->mensagens.textos().join(u'|');
+                    continue;
+                }
+                for (const QString& t : linhasDasDeclaracoes())
+                    if (!linhasAntes.contains(t))
+                        falhas << QStringLiteral("%1 read back: %2 rows, were %3")
+                                      .arg(op, t, linhasAntes.filter(QRegularExpression(
+                                                      u'^' + t.section(u' ', 0, 0) + QStringLiteral(" "))).join(u','));
+                const QString volta = GravaArquivo(*p->principal, p->mensagens, lido, backup, pasta.filePath(op + "-volta"));
+                if (const QString dif = DiferencaArquivos(ida, volta); volta.isEmpty() || !dif.isEmpty())
+                    falhas << op + QStringLiteral(" written again: ") + dif + p->mensagens.textos().join(u'|');
+                p->mensagens.limpa();
+            }
+            QCOMPARE(falhas.join(u'\n'), QString());
+        }
     }
 
     // A declaration typed on every page that takes a code, the codes in another case than the
