@@ -3,9 +3,13 @@
 #include "platform/Foco.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+
+#include <cstdlib>
+#include <tuple>
 
 namespace plat {
 namespace {
@@ -109,6 +113,63 @@ void BotaoOpcao::mousePressEvent(QMouseEvent* e)
         return;
     }
     QRadioButton::mousePressEvent(e);
+}
+
+BotaoOpcao* BotaoOpcao::vizinha(int tecla) const
+{
+    // The nearest option that way, one in the same row (across) or column (up and down) before
+    // any other, as Qt's own step finds it.
+    const bool deLado = tecla == Qt::Key_Left || tecla == Qt::Key_Right;
+    const bool adiante = tecla == Qt::Key_Right || tecla == Qt::Key_Down;
+    const QRect daqui(mapToGlobal(QPoint(0, 0)), size());
+    BotaoOpcao* melhor = nullptr;
+    std::tuple<bool, int, int> menor;
+    for (BotaoOpcao* o : grupo()) {
+        if (o == this || o->parentWidget() != parentWidget() || o->isHidden() || !o->isEnabled() || !o->autoExclusive())
+            continue;
+        const QRect ali(o->mapToGlobal(QPoint(0, 0)), o->size());
+        const QPoint d = ali.center() - daqui.center();
+        const int frente = deLado ? d.x() : d.y();
+        if (adiante ? frente <= 0 : frente >= 0)
+            continue;
+        const bool alinhada = deLado ? ali.top() <= daqui.bottom() && daqui.top() <= ali.bottom()
+                                     : ali.left() <= daqui.right() && daqui.left() <= ali.right();
+        const std::tuple<bool, int, int> distancia{!alinhada, std::abs(frente), std::abs(deLado ? d.y() : d.x())};
+        if (!melhor || distancia < menor) {
+            melhor = o;
+            menor = distancia;
+        }
+    }
+    return melhor;
+}
+
+void BotaoOpcao::keyPressEvent(QKeyEvent* e)
+{
+    // Qt's own step chooses the option it reaches before giving it the focus: its Click would
+    // run with the focus still on the option left, and a page that keeps the focus on the kind
+    // the clerk chose, and his entry in view, would not know he chose it there.
+    BotaoOpcao* proxima = nullptr;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (autoExclusive() && hasFocus())
+            proxima = vizinha(e->key());
+        break;
+    default:
+        break;
+    }
+    if (!proxima) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    const bool levaAEscolha = isChecked();
+    proxima->setFocus(e->key() == Qt::Key_Left || e->key() == Qt::Key_Up ? Qt::BacktabFocusReason
+                                                                          : Qt::TabFocusReason);
+    // The focus refused to move (a check of the control being left took it back): nothing chosen.
+    if (levaAEscolha && proxima->hasFocus())
+        proxima->click();
 }
 
 void LimpaOpcoes(std::initializer_list<BotaoOpcao*> opcoes)

@@ -7,6 +7,8 @@
 // shown). Tab and Shift+Tab from any of them leave the group; the arrow keys move between them,
 // taking the choice along from a chosen one. Qt gives the stop to the option that last had the
 // focus, so a stored CPF would leave Tab on an unchosen CNPJ whose Space empties the number.
+// An arrow that takes the choice along gives the focus to the option it reaches first and
+// chooses it after, as a press and release of the mouse do: its Click finds the focus on it.
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -34,11 +36,14 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     // A press refused by the field being left (see Foco.h) changes nothing.
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     QList<BotaoOpcao*> grupo() const;
+    // The option of the group an arrow key reaches from this one, or none.
+    BotaoOpcao* vizinha(int tecla) const;
     void defineParadaDoGrupo();
 };
 

@@ -1784,12 +1784,15 @@ private slots:
     // windows, at 12, 16 and 22 px, at the size the window opens with and maximized. Entered
     // afresh, the clerk chooses DI, DSI and NF in turn: by clicks, each after the last kind's
     // list was read to its end, and DI again after NF's; or by keys, Tab to the options, Space
-    // on DI, then Tab back to the chosen kind and the arrow on to the next. After each choice
-    // the kinds, the product, item or insumo and the destination are in view as
-    // escolhaDoTipoMantemAsEscolhas wants them, and so is the chosen kind's entry from its
-    // title through its first row of fields, the row the clerk types next; the part beneath
-    // the kinds is high enough for that row, and for the list's titles and first row. The
-    // rows share one program, and a window while their size and window stay the same.
+    // on DI, then Tab back to the chosen kind and the arrow on to the next; or by the arrows
+    // alone from DI, or from NF, each kind chosen from its neighbour as the arrow reaches it
+    // (the clerk clicks the kind last chosen where a row's check took the focus into its
+    // entry). After each choice the kinds, the product, item or insumo and the destination
+    // are in view as escolhaDoTipoMantemAsEscolhas wants them, and so is the chosen kind's
+    // entry from its title through its first row of fields, the row the clerk types next, and
+    // the focus wherever the choice left it; the part beneath the kinds is high enough for
+    // that row, and for the list's titles and first row. The rows share one program, and a
+    // window while their size and window stay the same.
     void entradaDoTipoAVista_data()
     {
         QTest::addColumn<int>("tamanho");
@@ -1797,16 +1800,28 @@ private slots:
         QTest::addColumn<bool>("maximizada");
         QTest::addColumn<bool>("insumo");
         QTest::addColumn<bool>("tecla");
+        QTest::addColumn<int>("de"); // the kind the arrows start from, or -1
+        const struct {
+            bool tecla;
+            int de;
+            const char* nome;
+        } modos[] = {{false, -1, "cliques"}, {true, -1, "teclas"}, {true, 0, "setas de DI"}, {true, 2, "setas de NF"}};
         for (int tamanho : {12, 16, 22})
             for (bool mensal : {true, false})
                 for (bool maximizada : {false, true})
                     for (bool insumo : {false, true})
-                        for (bool tecla : {false, true})
-                            QTest::addRow("%d px %s%s %s %s", tamanho, mensal ? "mensal" : "individual",
-                                          maximizada ? " maximizada" : "", insumo ? "PI sem PPB" : "PE",
-                                          tecla ? "teclas" : "cliques")
-                                << tamanho << mensal << maximizada << insumo << tecla;
-        m_linhas.ultima = QByteArrayLiteral("22 px individual maximizada PI sem PPB teclas");
+                        for (const auto& modo : modos) {
+                            const QByteArray nome = QStringLiteral("%1 px %2%3 %4 %5")
+                                                        .arg(tamanho)
+                                                        .arg(QLatin1String(mensal ? "mensal" : "individual"),
+                                                             QLatin1String(maximizada ? " maximizada" : ""),
+                                                             QLatin1String(insumo ? "PI sem PPB" : "PE"),
+                                                             QLatin1String(modo.nome))
+                                                        .toUtf8();
+                            QTest::newRow(nome.constData())
+                                << tamanho << mensal << maximizada << insumo << modo.tecla << modo.de;
+                            m_linhas.ultima = nome;
+                        }
     }
 
     void entradaDoTipoAVista()
@@ -1816,6 +1831,7 @@ private slots:
         QFETCH(bool, maximizada);
         QFETCH(bool, insumo);
         QFETCH(bool, tecla);
+        QFETCH(int, de);
         // The program goes with the table's last row, whatever its end, before any other test
         // starts one of its own.
         const auto solta = qScopeGuard([this] {
@@ -1868,6 +1884,14 @@ private slots:
                 if (foco->mapTo(entrada, QPoint(0, foco->height())).y() + MARGEM_DO_FOCO > corpo->viewport()->height())
                     devida = {};
             }
+            // The focus whole in view, or from its start where it is larger than the view.
+            for (const QScrollArea* a : plat::RolagensEmVolta(foco)) {
+                const QRect r(foco->mapTo(a->viewport(), QPoint(0, 0)), foco->size());
+                const QRect v = a->viewport()->rect();
+                if (!(r.width() > v.width() ? r.left() == 0 : r.left() >= 0 && r.right() <= v.right())
+                    || !(r.height() > v.height() ? r.top() == 0 : r.top() >= 0 && r.bottom() <= v.bottom()))
+                    falhas << QStringLiteral("%1: foco em %2 fora da vista").arg(passo, teste::NomeDoControle(foco));
+            }
             if (!entrada->isVisible() || linha.isEmpty() || (!devida.isNull() && !vista.contains(devida)))
                 falhas << QStringLiteral("%1: de %2 à vista %3 de %4x%5 px a %6,%7 no quadro")
                               .arg(passo, entrada->objectName())
@@ -1889,7 +1913,25 @@ private slots:
         const char* const nomes[] = {"DI", "DSI", "NF"};
 
         QVERIFY(sub.entra());
-        if (tecla) {
+        const auto clica = [](plat::BotaoOpcao* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(4, o->height() / 2)); };
+        if (de >= 0) {
+            const int passo = de == 0 ? 1 : -1;
+            const Qt::Key seta = de == 0 ? Qt::Key_Right : Qt::Key_Left;
+            clica(sub.opcoes.at(de));
+            Processa();
+            for (int tipo = de; tipo + passo >= 0 && tipo + passo < 3; tipo += passo) {
+                plat::BotaoOpcao* o = sub.opcoes.at(tipo);
+                // A chosen kind's click only gives it the focus.
+                if (QApplication::focusWidget() != o) {
+                    clica(o);
+                    Processa();
+                }
+                QVERIFY2(QApplication::focusWidget() == o && o->value(), nomes[tipo]);
+                QTest::keyClick(QApplication::focusWidget(), seta);
+                confere(tipo + passo,
+                        QStringLiteral("%1 por seta de %2").arg(QLatin1String(nomes[tipo + passo]), QLatin1String(nomes[tipo])));
+            }
+        } else if (tecla) {
             for (int tipo = 0; tipo < 3; ++tipo) {
                 QVERIFY(sub.tabParaOsTipos([](bool) {}));
                 QCOMPARE(QApplication::focusWidget(), sub.opcoes.at(std::max(0, tipo - 1)));

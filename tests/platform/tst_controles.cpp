@@ -24,6 +24,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -1022,22 +1023,35 @@ private slots:
     }
 
     // The arrows move between the options of a group; from the chosen one they take the choice
-    // along, each step a Click. Tab from an option the arrows reached leaves the group.
+    // along, each step a Click, run with the focus already on the option reached, as after a
+    // press of the mouse; where the Click hands the focus on (a loaded row's check refusing a
+    // field), it stays there. Tab from an option the arrows reached leaves the group.
     void setasNoGrupoDeOpcoes()
     {
         GrupoDeOpcoes g;
         g.opcoes[0]->setValue(true);
         QSignalSpy clique1(g.opcoes[1], &plat::BotaoOpcao::Click);
+        QWidget* focoNoClique = nullptr;
+        connect(g.opcoes[1], &plat::BotaoOpcao::Click, this, [&] { focoNoClique = QApplication::focusWidget(); });
         g.antes->setFocus(Qt::TabFocusReason);
         QTest::keyClick(g.antes, Qt::Key_Tab);
         QTest::keyClick(g.opcoes[0], Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), g.opcoes[1]);
         QVERIFY(g.opcoes[1]->value() && !g.opcoes[0]->value());
         QCOMPARE(clique1.count(), 1);
+        QCOMPARE(focoNoClique, g.opcoes[1]);
         QTest::keyClick(g.opcoes[1], Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), g.depois);
         QTest::keyClick(g.depois, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), g.opcoes[1]);
+        {
+            const QMetaObject::Connection passa = connect(g.opcoes[0], &plat::BotaoOpcao::Click, this,
+                                                          [&] { g.depois->setFocus(Qt::OtherFocusReason); });
+            const auto solta = qScopeGuard([&] { disconnect(passa); });
+            QTest::keyClick(g.opcoes[1], Qt::Key_Left);
+            QVERIFY(g.opcoes[0]->value() && !g.opcoes[1]->value());
+            QCOMPARE(QApplication::focusWidget(), g.depois);
+        }
 
         // With none chosen they only move the focus; Tab and Shift+Tab leave the group.
         plat::LimpaOpcoes({g.opcoes[0], g.opcoes[1], g.opcoes[2]});
