@@ -102,6 +102,10 @@ bool Abas::eventFilter(QObject* objeto, QEvent* evento)
             && !saiDoCampo(focoJaMovido))
             return true;
     }
+    // The wheel over the bar turns the pages too, where the style lets it, and takes no focus
+    // on its way: the field in the page is left first, as for Ctrl+Tab.
+    if (objeto == tabBar() && evento->type() == QEvent::Wheel && !ReportandoFalha() && !saiDoCampoDaPagina())
+        return true;
     return QTabWidget::eventFilter(objeto, evento);
 }
 
@@ -151,14 +155,20 @@ void Abas::setTab(int pagina)
     // Left to the page's hiding, the field would run its check in the middle of the change,
     // and the focus its failure gives back would be taken away again by the same change: a
     // second run of the check, a second message, the tabs and the pages out of step.
+    if (pagina != currentIndex() && !ReportandoFalha() && !saiDoCampoDaPagina())
+        return;
+    setCurrentIndex(pagina);
+}
+
+bool Abas::saiDoCampoDaPagina()
+{
     // Only an entry field has such a check; any other control keeps the focus the change gives.
     // The window's focus, whether or not the window is active: with it in the background (a box
     // just answered) the change would still take the focus from the field.
     QWidget* foco = window()->focusWidget();
-    if (pagina != currentIndex() && !ReportandoFalha() && qobject_cast<CampoTexto*>(foco) && currentWidget()
-        && currentWidget()->isAncestorOf(foco) && !saiDoCampo(false))
-        return;
-    setCurrentIndex(pagina);
+    if (!qobject_cast<CampoTexto*>(foco) || !currentWidget() || !currentWidget()->isAncestorOf(foco))
+        return true;
+    return saiDoCampo(false);
 }
 
 bool Abas::trocaPorTeclado(int passo)

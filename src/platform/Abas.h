@@ -8,7 +8,8 @@
 // also in a window of the main window's area, whose frame would otherwise take the focus before
 // the tab bar hears of the click. Ctrl+Tab and Ctrl+Shift+Tab change to the next and previous
 // page of the innermost tab control around the focus, after the same leave check (the main
-// window's area would take these keys to cycle its windows).
+// window's area would take these keys to cycle its windows). The wheel over the tabs, which
+// turns the pages where the style lets it, runs the same leave check first.
 #include <QTabWidget>
 
 namespace plat {
@@ -45,6 +46,9 @@ protected:
 private:
     // Before a click changes the page: false when the field being left refused it.
     bool saiDoCampo(bool focoJaMovido);
+    // Before a change of page that moves no focus by itself: the entry field holding the window's
+    // focus in the page shown is left first; false when it refused.
+    bool saiDoCampoDaPagina();
     // Only the current page counts for the height (the others' vertical policy is Ignored).
     void ajustaPoliticasPaginas();
 

@@ -2,8 +2,9 @@
 // declaration windows, as a desktop runs the program: the field's real box answered by a click,
 // the activation given back at each point a window manager may give it back. Each of the clerk's
 // ways out of the field (a click on another field, on a sub-page's tab, on a page's tab, Ctrl+Tab,
-// another window made active and this one again) shows the box once at most, and leaves the focus
-// on the field, its page in front, the value as typed and nothing of it stored.
+// the wheel over the tabs, another window made active and this one again) shows the box once at
+// most, and leaves the focus on the field, its page in front, the value as typed and nothing of
+// it stored.
 #include "CaixasReais.h"
 #include "MensalTeste.h"
 #include "ProgramaDourado.h"
@@ -19,7 +20,9 @@
 #include "platform/Opcoes.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -69,11 +72,12 @@ const Caso CASOS[] = {
 };
 
 // The clerk's ways out of a field.
-enum class Saida { OutroCampo, SubAba, Aba, CtrlTab, OutraJanela };
+enum class Saida { OutroCampo, SubAba, Aba, CtrlTab, Roda, OutraJanela };
 const std::pair<const char*, Saida> SAIDAS[] = {{"clique noutro campo", Saida::OutroCampo},
                                                 {"clique numa subaba", Saida::SubAba},
                                                 {"clique numa aba", Saida::Aba},
                                                 {"Ctrl+Tab", Saida::CtrlTab},
+                                                {"roda do mouse sobre as abas", Saida::Roda},
                                                 {"outra janela ativa e esta de novo", Saida::OutraJanela}};
 
 // The tab control of a sub-page: the innermost one around `campo` other than the window's; on
@@ -93,6 +97,18 @@ int OutraPagina(const plat::Abas* abas)
         if (i != abas->tab() && abas->tabEnabled(i))
             return i;
     return -1;
+}
+
+// One notch of the mouse wheel over the tab of `pagina`, towards it from the page shown, as the
+// window system delivers it.
+void Roda(plat::Abas* abas, int pagina)
+{
+    QTabBar* barra = abas->tabBar();
+    const QPoint ponto = barra->tabRect(pagina).center();
+    QWheelEvent roda(ponto, barra->mapToGlobal(ponto), QPoint(), QPoint(0, pagina > abas->tab() ? -120 : 120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&roda);
+    QApplication::sendEvent(barra, &roda);
 }
 
 // The list's first entry, chosen by key.
@@ -178,6 +194,7 @@ private slots:
             case Saida::SubAba: teste::ClicaAba(sub, OutraPagina(sub)); break;
             case Saida::Aba: teste::ClicaAba(j->tabDeclaracao, c.pagina == 0 ? 1 : 0); break;
             case Saida::CtrlTab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); break;
+            case Saida::Roda: Roda(j->tabDeclaracao, c.pagina == 0 ? 1 : 0); break;
             case Saida::OutraJanela:
                 // No field is left: the window's focus stays in the field while another has it.
                 outraJanela->show();
