@@ -80,19 +80,12 @@ Abas::Abas(QWidget* parent) : QTabWidget(parent)
     for (QToolButton* seta : tabBar()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         seta->setFocusPolicy(Qt::NoFocus);
     OuveTeclasDeAbas();
-    // Changes of focus nest (a check run by the focus leaving a field may move it back): the
-    // outer change is then announced last, from and to the same widget, and tells nothing.
-    m_acompanhaFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        if (antes != agora)
-            m_focoDevolvido = ReportandoFalha();
-    });
 }
 
 Abas::~Abas()
 {
-    // The pages and the focus still move while the base parts are destroyed: nothing of this
-    // object may hear of it then.
-    disconnect(m_acompanhaFoco);
+    // The pages still change while the base parts are destroyed: nothing of this object may
+    // hear of it then.
     disconnect(this, &QTabWidget::currentChanged, this, nullptr);
 }
 
@@ -109,6 +102,10 @@ bool Abas::eventFilter(QObject* objeto, QEvent* evento)
             && !saiDoCampo(focoJaMovido))
             return true;
     }
+    // The wheel over the bar turns the pages too, where the style lets it, and takes no focus
+    // on its way: the field in the page is left first, as for Ctrl+Tab.
+    if (objeto == tabBar() && evento->type() == QEvent::Wheel && !ReportandoFalha() && !saiDoCampoDaPagina())
+        return true;
     return QTabWidget::eventFilter(objeto, evento);
 }
 
@@ -158,12 +155,20 @@ void Abas::setTab(int pagina)
     // Left to the page's hiding, the field would run its check in the middle of the change,
     // and the focus its failure gives back would be taken away again by the same change: a
     // second run of the check, a second message, the tabs and the pages out of step.
-    // Only an entry field has such a check; any other control keeps the focus the change gives.
-    QWidget* foco = QApplication::focusWidget();
-    if (pagina != currentIndex() && !ReportandoFalha() && qobject_cast<CampoTexto*>(foco) && currentWidget()
-        && currentWidget()->isAncestorOf(foco) && !saiDoCampo(false))
+    if (pagina != currentIndex() && !ReportandoFalha() && !saiDoCampoDaPagina())
         return;
     setCurrentIndex(pagina);
+}
+
+bool Abas::saiDoCampoDaPagina()
+{
+    // Only an entry field has such a check; any other control keeps the focus the change gives.
+    // The window's focus, whether or not the window is active: with it in the background (a box
+    // just answered) the change would still take the focus from the field.
+    QWidget* foco = window()->focusWidget();
+    if (!qobject_cast<CampoTexto*>(foco) || !currentWidget() || !currentWidget()->isAncestorOf(foco))
+        return true;
+    return saiDoCampo(false);
 }
 
 bool Abas::trocaPorTeclado(int passo)
@@ -189,26 +194,28 @@ bool Abas::trocaPorTeclado(int passo)
 // A check that failed gave the focus back: the page stays, with its one message. A check that
 // completed its field may have sent the focus on within the page (the month to the year): that
 // field is left in its turn before the page changes, so its check does not run in the middle
-// of the change.
+// of the change. The focus looked at is the window's, which a window in the background keeps
+// too (a box answered, the activation not yet given back): the change of page would move it all
+// the same, and run the refused field's step a second time, with a second box.
 bool Abas::saiDoCampo(bool focoJaMovido)
 {
     if (ReportandoFalha())
         return false;
-    if (!focoJaMovido)
-        m_focoDevolvido = false; // a press made by code moved no focus: nothing was checked yet
-    QWidget* foco = QApplication::focusWidget();
+    QWidget* janela = window();
+    QWidget* foco = janela->focusWidget();
     if (!foco || foco == tabBar())
         return true;
-    if (focoJaMovido && m_focoDevolvido)
+    // The press gave the tab bar the focus before it came here: the field left has run its step.
+    if (focoJaMovido && UltimaSaidaRecusada())
         return false;
     QWidget* pagina = currentWidget();
     for (int rodada = 0; rodada < 4; ++rodada) {
-        foco = QApplication::focusWidget();
+        foco = janela->focusWidget();
         if (!foco || foco == tabBar() || !pagina || !pagina->isAncestorOf(foco))
             return true;
-        m_focoDevolvido = false;
+        const int marca = MarcaDevolucoes();
         tabBar()->setFocus(Qt::MouseFocusReason);
-        if (m_focoDevolvido)
+        if (MarcaDevolucoes() != marca)
             return false;
     }
     return true;

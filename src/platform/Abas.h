@@ -3,11 +3,13 @@
 // change of page, by the user or by code, also for a change made inside a Click handler
 // (that one runs nested, with the page the outer handler had just entered as the one left).
 // Clicking another tab first runs the leave check of the field that has the focus; when the
-// check fails (one message, the focus back on the field) the page stays. This holds wherever
-// the control sits, also in a window of the main window's area, whose frame would otherwise
-// take the focus before the tab bar hears of the click. Ctrl+Tab and Ctrl+Shift+Tab change
-// to the next and previous page of the innermost tab control around the focus, after the same
-// leave check (the main window's area would take these keys to cycle its windows).
+// check fails (one message, the focus back on the field) the page stays, also when the message's
+// answer leaves the window in the background for a while. This holds wherever the control sits,
+// also in a window of the main window's area, whose frame would otherwise take the focus before
+// the tab bar hears of the click. Ctrl+Tab and Ctrl+Shift+Tab change to the next and previous
+// page of the innermost tab control around the focus, after the same leave check (the main
+// window's area would take these keys to cycle its windows). The wheel over the tabs, which
+// turns the pages where the style lets it, runs the same leave check first.
 #include <QTabWidget>
 
 namespace plat {
@@ -44,12 +46,13 @@ protected:
 private:
     // Before a click changes the page: false when the field being left refused it.
     bool saiDoCampo(bool focoJaMovido);
+    // Before a change of page that moves no focus by itself: the entry field holding the window's
+    // focus in the page shown is left first; false when it refused.
+    bool saiDoCampoDaPagina();
     // Only the current page counts for the height (the others' vertical policy is Ignored).
     void ajustaPoliticasPaginas();
 
     int m_atual = -1;
-    bool m_focoDevolvido = false; // the last change of focus was a failed check's return
-    QMetaObject::Connection m_acompanhaFoco;
 };
 
 } // namespace plat

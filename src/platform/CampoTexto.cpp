@@ -331,6 +331,7 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
     // was typed in it has not been judged, so its entry goes on.
     if (ReportandoFalha())
         return;
+    const SaidaDeCampo saida;
     emit LostFocus();
     // A leave step that refused has given the focus back (to a window not active, as its
     // focus to come); otherwise the field is left.
@@ -348,6 +349,7 @@ CampoTexto::~CampoTexto() { FechaEntrada(this); }
 
 bool CampoTexto::saiSemEvento()
 {
+    const SaidaDeCampo saida;
     if (valorEditado())
         emit LostFocus();
     const QWidget* janela = window();

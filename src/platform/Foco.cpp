@@ -16,6 +16,7 @@ int g_devolucoes = 0;
 // The field whose entry is open, and the leave steps run for it without a focus event.
 QPointer<CampoTexto> g_emEntrada;
 int g_saidasSemEvento = 0;
+bool g_ultimaSaidaRecusada = false;
 
 // The window's focus has moved to `novo`. Only a move with the window in the background concerns
 // the field in entry: with the window active its focus-out event runs the leave step.
@@ -51,6 +52,13 @@ void FechaEntrada(const CampoTexto* campo)
 }
 
 bool ReportandoFalha() { return g_reportes > 0; }
+
+int MarcaDevolucoes() { return g_devolucoes; }
+
+SaidaDeCampo::SaidaDeCampo() : m_marca(g_devolucoes) {}
+SaidaDeCampo::~SaidaDeCampo() { g_ultimaSaidaRecusada = g_devolucoes != m_marca; }
+
+bool UltimaSaidaRecusada() { return g_ultimaSaidaRecusada; }
 
 ReporteFalha::ReporteFalha() { ++g_reportes; }
 ReporteFalha::~ReporteFalha() { --g_reportes; }

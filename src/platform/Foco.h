@@ -31,6 +31,28 @@ public:
     ReporteFalha& operator=(const ReporteFalha&) = delete;
 };
 
+// A mark of the failure reports that gave a field the focus back: marks taken before and after a
+// move of the focus differ when a leave step the move ran refused, whether the window was active
+// (the field's focus-out event) or in the background (its step run without one, see AbreEntrada).
+int MarcaDevolucoes();
+
+// The span of an entry field's leave step (CampoTexto's); nests, the outer span the last to end.
+class SaidaDeCampo {
+public:
+    SaidaDeCampo();
+    ~SaidaDeCampo();
+    SaidaDeCampo(const SaidaDeCampo&) = delete;
+    SaidaDeCampo& operator=(const SaidaDeCampo&) = delete;
+
+private:
+    int m_marca;
+};
+
+// Whether the leave step that ended last refused (a failure report gave a field the focus back
+// while it ran): for a control a press has given the focus before the press reaches it, whose
+// own handling can no longer take a mark before the move (the tab bar's).
+bool UltimaSaidaRecusada();
+
 // Shows the pages in order, then gives the focus to the field; what cannot be done (a
 // disabled page or field) is skipped, as the field rules ignore such failures.
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas = {});

@@ -830,6 +830,20 @@ private slots:
                            QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
             << QString() << QString();
 
+        // A CNPJ the clerk typed wrong into a new monthly declaration, where the opening leaves the
+        // focus: refused as its fourteenth digit comes, and once more, once only, at Ctrl+Tab, which
+        // the refusal holds on the general data. Typed right, Não stores nothing.
+        QTest::newRow("mensal nova, CNPJ digitado errado, Ctrl+Tab")
+            << false << QStringList()
+            << QStringList{QStringLiteral("teclas ctrl+m"), QStringLiteral("sem caixa"),
+                           QStringLiteral("digita 11222333000100"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("teclas ctrl+Tab"), QStringLiteral("caixa CNPJ inválido.|Return|OK"),
+                           QStringLiteral("sem caixa"), QStringLiteral("teclas ctrl+a"),
+                           QStringLiteral("digita 11222333000181"), QStringLiteral("teclas ctrl+F4"),
+                           QStringLiteral("caixa Deseja salvar a VUT?|alt+n|Não"), QStringLiteral("sem caixa"),
+                           QStringLiteral("teclas alt+F4"), QStringLiteral("fim")}
+            << QString() << QString();
+
         // A new monthly declaration (the opening leaves the focus on the CNPJ; a month typed whole
         // goes on to the year) closed: Sim stores it, Não stores nothing.
         const std::tuple<const char*, const char*, const char*, bool> respostas[] = {
