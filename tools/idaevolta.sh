@@ -6,8 +6,9 @@
 # fixed seed; this runs as many as asked. The files of the run stay in build-testes/idaevolta/SEED,
 # its output in build-testes/idaevolta/SEED.log (SEED-mensal.log, SEED-individual.log for one
 # window); the failures are printed, and what the run did not draw of the pages, kinds and edge
-# states it names, which fails only a run of 100 declarations a window or more, or of seed 122 at
-# least as long as the test command's; the exit code is the test program's. It never builds: build the test program first
+# states it names, which fails only the test command's run (seed 122, 8 declarations and 1
+# take-over a window) and a run of 100 declarations or 3 take-overs a window or more; the exit code
+# is the test program's. It never builds: build the test program first
 # (tools/configura-testes.sh once, then cmake --build build-testes -j3 --target recordfile_testes).
 #
 #     tools/idaevolta.sh 7 300                  # seed 7, 300 declarations in each window

@@ -771,49 +771,58 @@ QStringList DesmarcaRestituicao(Programa& p, const QString& id, bool mensal)
 constexpr quint32 SEMENTE = 122;
 constexpr int DECLARACOES = 8;
 constexpr int RETOMADAS = 1;
-// From this many declarations a window a run draws them all but in fewer than one run in ten
-// thousand: the rarest, a retificação stored without values or restituição and one stored with
-// values, come about once in nine declarations, and the seeds tried drew the last state by
-// declaration 5 to 53 (DEVELOPING.md gives the figures).
+// From this many declarations a window a run draws every page, kind and edge state of a typed
+// declaration but in fewer than one run in ten thousand: the rarest, a retificação stored without
+// values or restituição and one stored with values, come about once in nine declarations, and the
+// seeds tried drew the last of them by declaration 5 to 53. From this many take-overs a run holds
+// each previous version's oddity but in fewer than one in ten thousand: every take-over brings
+// them all, but one whose declaration holds PI com PPB items alone has no unit to pad (about one
+// in thirty). DEVELOPING.md gives the figures.
 constexpr int SORTEIO_COMPLETO = 100;
+constexpr int RETOMADAS_COMPLETAS = 3;
 
-// What a run of one window did not draw of what it names, and whether it had to.
+// What a run of one window did not draw of what it names: what it had to draw, which fails it,
+// and the rest, which it only tells. A line each for the pages and kinds never followed, the
+// edge states and the take-over oddities never stored.
 struct Balanco {
-    QStringList faltas; // "never followed: NFA", "never stored: unidade em branco" ...
-    bool exigido = false;
+    QStringList faltas;
+    QStringList naoSorteadas;
 };
 
 // The pages and kinds a run followed and the edge states it stored are `cobertas`, `seguidas`
-// declarations followed. Each named one must be there on the plain run and on any longer one of
-// its seed (its declarations are the plain run's and more, and a take-over brings what the first
-// one does), and on any run of SORTEIO_COMPLETO declarations a window; on a shorter run of another
-// seed what it did not draw is told, and the draw alone fails nothing. What a previous version
-// stored otherwise is named where the run takes one over: the first take-over brings it all.
+// declarations followed. The plain run must hold every one it names; so must a run of
+// SORTEIO_COMPLETO declarations a window the pages, kinds and typed edge states, and one of
+// RETOMADAS_COMPLETAS take-overs what a previous version stored otherwise (named only where the
+// run takes one over). A shorter run of another seed fails nothing by the draw alone.
 Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int seguidas, const QMap<QString, int>& cobertas)
 {
-    Balanco b;
-    b.exigido = (semente == SEMENTE && declaracoes >= DECLARACOES && retomadas >= RETOMADAS)
-                || declaracoes >= SORTEIO_COMPLETO;
-    if (seguidas == 0)
-        b.faltas << QStringLiteral("no declaration was saved and followed");
-    QStringList exigidas = {ALIQUOTA_ZERO,      CODIGO_EM_MINUSCULAS, UNIDADE_EM_BRANCO,       UNIDADE_COM_BRANCOS,
-                            SEM_RETIFICACAO,    RETIFICACAO,          RETIFICACAO_COM_VALORES, RESTITUICAO};
+    const bool doTeste = semente == SEMENTE && declaracoes == DECLARACOES && retomadas >= RETOMADAS;
+    QStringList digitadas = {ALIQUOTA_ZERO,      CODIGO_EM_MINUSCULAS, UNIDADE_EM_BRANCO,       UNIDADE_COM_BRANCOS,
+                             SEM_RETIFICACAO,    RETIFICACAO,          RETIFICACAO_COM_VALORES, RESTITUICAO};
     if (!mensal)
-        exigidas << CFOP_EM_BRANCO << QStringLiteral("zero recusado por clique") << QStringLiteral("zero recusado por tecla");
+        digitadas << CFOP_EM_BRANCO << QStringLiteral("zero recusado por clique") << QStringLiteral("zero recusado por tecla");
+    QStringList anteriores;
     if (retomadas >= 1)
-        exigidas << ANTERIOR_CODIGO_COM_BRANCOS << ANTERIOR_OUTRA_CAIXA << ANTERIOR_UNIDADE_COM_BRANCOS << ANTERIOR_NULOS
-                 << ANTERIOR_RESTITUICAO;
-    QStringList nuncaSeguidos, nuncaGuardados;
-    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
-        if (!cobertas.contains(t))
-            nuncaSeguidos << t;
-    for (const QString& e : std::as_const(exigidas))
-        if (!cobertas.contains(e))
-            nuncaGuardados << e;
-    if (!nuncaSeguidos.isEmpty())
-        b.faltas << QStringLiteral("never followed: ") + nuncaSeguidos.join(QLatin1String(", "));
-    if (!nuncaGuardados.isEmpty())
-        b.faltas << QStringLiteral("never stored: ") + nuncaGuardados.join(QLatin1String(", "));
+        anteriores = {ANTERIOR_CODIGO_COM_BRANCOS, ANTERIOR_OUTRA_CAIXA, ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS,
+                      ANTERIOR_RESTITUICAO};
+    const auto ausentes = [&cobertas](const QStringList& nomes) {
+        QStringList r;
+        for (const QString& n : nomes)
+            if (!cobertas.contains(n))
+                r << n;
+        return r;
+    };
+    Balanco b;
+    const auto conta = [&b](bool exigido, const QString& linha) { (exigido ? b.faltas : b.naoSorteadas) << linha; };
+    const bool digitadasExigidas = doTeste || declaracoes >= SORTEIO_COMPLETO;
+    if (seguidas == 0)
+        conta(digitadasExigidas, QStringLiteral("no declaration was saved and followed"));
+    if (const QStringList n = ausentes({PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA}); !n.isEmpty())
+        conta(digitadasExigidas, QStringLiteral("never followed: ") + n.join(QLatin1String(", ")));
+    if (const QStringList n = ausentes(digitadas); !n.isEmpty())
+        conta(digitadasExigidas, QStringLiteral("never stored: ") + n.join(QLatin1String(", ")));
+    if (const QStringList n = ausentes(anteriores); !n.isEmpty())
+        conta(doTeste || retomadas >= RETOMADAS_COMPLETAS, QStringLiteral("never stored: ") + n.join(QLatin1String(", ")));
     return b;
 }
 
@@ -1096,24 +1105,24 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     for (auto i = cobertas.cbegin(); i != cobertas.cend(); ++i)
         cobertura << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
     qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
-    // A whole run goes through every page and document kind, and holds, as the database held
-    // them, every edge state it names. Reported with the other failures: a state missing is often
-    // one of them.
+    // The plain run and a long enough one go through every page and document kind, and hold, as
+    // the database held them, every edge state they name; reported with the other failures, as a
+    // state missing is often one of them. A shorter run tells what it did not draw.
     if (!so) {
         const Balanco b = Falta(mensal, semente, declaracoes, retomadas, seguidas, cobertas);
-        if (b.exigido)
-            for (const QString& f : b.faltas)
-                falhas << QStringLiteral("%1: %2").arg(janela, f);
-        else if (!b.faltas.isEmpty())
+        for (const QString& f : b.faltas)
+            falhas << QStringLiteral("%1: %2").arg(janela, f);
+        if (!b.naoSorteadas.isEmpty())
             qInfo().noquote() << QStringLiteral("%1: not drawn by this run, no failure (only seed %2 with %3 declarations and "
-                                                "%4 take-over a window or more, and any seed with %5 declarations a window or "
-                                                "more, must draw them all): %6")
+                                                "%4 take-over a window, %5 declarations or %6 take-overs a window must draw "
+                                                "them all): %7")
                                      .arg(janela)
                                      .arg(SEMENTE)
                                      .arg(DECLARACOES)
                                      .arg(RETOMADAS)
                                      .arg(SORTEIO_COMPLETO)
-                                     .arg(b.faltas.join(QLatin1String("; ")));
+                                     .arg(RETOMADAS_COMPLETAS)
+                                     .arg(b.naoSorteadas.join(QLatin1String("; ")));
     }
     for (const QString& f : falhas)
         qWarning().noquote() << f;
@@ -1231,8 +1240,8 @@ private slots:
     }
 
     // What a run did not draw fails it where the run must draw it all, and is only told otherwise:
-    // each row a run's seed, declarations and take-overs a window, and what it followed (all but
-    // the states named).
+    // each row a run's seed, declarations and take-overs a window, what it did not draw of all a
+    // window's run names, and the lines that fail it and those only told.
     void naoSorteadas_data()
     {
         QTest::addColumn<bool>("mensal");
@@ -1240,24 +1249,29 @@ private slots:
         QTest::addColumn<int>("declaracoes");
         QTest::addColumn<int>("retomadas");
         QTest::addColumn<QStringList>("ausentes");
-        QTest::addColumn<bool>("exigido");
         QTest::addColumn<QStringList>("faltas");
-        const QStringList nfa = {NFA};
-        const QStringList branco = {UNIDADE_EM_BRANCO};
-        const QString seguida = QStringLiteral("never followed: NFA");
-        const QString guardada = QStringLiteral("never stored: unidade em branco");
-        QTest::newRow("a do teste") << true << 122 << 8 << 1 << nfa << true << QStringList{seguida};
-        QTest::newRow("a do teste, mais longa") << false << 122 << 20 << 3 << branco << true << QStringList{guardada};
-        QTest::newRow("a do teste sem retomada") << true << 122 << 8 << 0 << nfa << false << QStringList{seguida};
-        QTest::newRow("a do teste, mais curta") << false << 122 << 7 << 1 << branco << false << QStringList{guardada};
-        QTest::newRow("curta") << true << 7 << 2 << 0 << nfa + branco << false << QStringList{seguida, guardada};
-        QTest::newRow("curta com retomadas") << true << 7 << 2 << 10 << nfa << false << QStringList{seguida};
-        QTest::newRow("longa") << false << 7 << SORTEIO_COMPLETO << 0 << branco << true << QStringList{guardada};
-        QTest::newRow("longa, tudo sorteado") << true << 7 << SORTEIO_COMPLETO << 0 << QStringList() << true
-                                              << QStringList();
-        // What a previous version stored otherwise is named once the run takes one over.
-        QTest::newRow("longa com retomada") << true << 7 << SORTEIO_COMPLETO << 1 << QStringList{ANTERIOR_NULOS} << true
-                                            << QStringList{QStringLiteral("never stored: ") + ANTERIOR_NULOS};
+        QTest::addColumn<QStringList>("naoSorteadas");
+        const QStringList nada;
+        const QString nfa = QStringLiteral("never followed: NFA");
+        const QString branco = QStringLiteral("never stored: ") + UNIDADE_EM_BRANCO;
+        const QString nulos = QStringLiteral("never stored: ") + ANTERIOR_NULOS;
+        const QStringList ausentes = {NFA, UNIDADE_EM_BRANCO, ANTERIOR_NULOS};
+        QTest::newRow("a do teste") << true << 122 << 8 << 1 << ausentes << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("a do teste, tudo sorteado") << false << 122 << 8 << 1 << nada << nada << nada;
+        QTest::newRow("a do teste com mais retomadas") << false << 122 << 8 << 2 << ausentes
+                                                       << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("a da semente do teste sem retomada") << true << 122 << 8 << 0 << ausentes << nada
+                                                            << QStringList{nfa, branco};
+        QTest::newRow("a da semente do teste, mais longa") << true << 122 << 20 << 1 << ausentes << nada
+                                                           << QStringList{nfa, branco, nulos};
+        QTest::newRow("curta") << true << 7 << 2 << 0 << ausentes << nada << QStringList{nfa, branco};
+        QTest::newRow("curta com retomadas") << false << 7 << 2 << 3 << ausentes << QStringList{nulos}
+                                             << QStringList{nfa, branco};
+        QTest::newRow("longa") << true << 7 << SORTEIO_COMPLETO << 1 << ausentes << QStringList{nfa, branco}
+                               << QStringList{nulos};
+        QTest::newRow("longa com retomadas") << false << 7 << SORTEIO_COMPLETO << 10 << ausentes
+                                             << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("longa, tudo sorteado") << false << 7 << SORTEIO_COMPLETO << 10 << nada << nada << nada;
     }
     void naoSorteadas()
     {
@@ -1266,9 +1280,8 @@ private slots:
         QFETCH(int, declaracoes);
         QFETCH(int, retomadas);
         QFETCH(QStringList, ausentes);
-        QFETCH(bool, exigido);
         QFETCH(QStringList, faltas);
-        // Everything a window's run names, less what the row takes out.
+        QFETCH(QStringList, naoSorteadas);
         QMap<QString, int> cobertas;
         for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA, ALIQUOTA_ZERO, CODIGO_EM_MINUSCULAS,
                                  UNIDADE_EM_BRANCO, UNIDADE_COM_BRANCOS, SEM_RETIFICACAO, RETIFICACAO,
@@ -1278,8 +1291,8 @@ private slots:
             if (!ausentes.contains(t))
                 cobertas.insert(t, 1);
         const Balanco b = Falta(mensal, quint32(semente), declaracoes, retomadas, declaracoes, cobertas);
-        QCOMPARE(b.exigido, exigido);
         QCOMPARE(b.faltas, faltas);
+        QCOMPARE(b.naoSorteadas, naoSorteadas);
     }
 
     void mensal() { Executa<DigitacaoMensal>(QStringLiteral("Mensal"), true, SorteiaMensal, DECLARACOES, RETOMADAS); }
