@@ -5,8 +5,11 @@
 # unless asked) that come by take-over of a previous version's database. CI runs a few with a
 # fixed seed; this runs as many as asked. The files of the run stay in build-testes/idaevolta/SEED,
 # its output in build-testes/idaevolta/SEED.log (SEED-mensal.log, SEED-individual.log for one
-# window); the failures are printed, and the exit code is the test program's. It never builds: build the test program first
-# (cmake --build build-testes --target recordfile_testes).
+# window); the failures are printed, and what the run did not draw of the pages, kinds and edge
+# states it names, which fails only the test command's run (seed 122, 8 declarations and 1
+# take-over a window) and a run of 100 declarations or 3 take-overs a window or more; the exit code
+# is the test program's. It never builds: build the test program first
+# (tools/configura-testes.sh once, then cmake --build build-testes -j3 --target recordfile_testes).
 #
 #     tools/idaevolta.sh 7 300                  # seed 7, 300 declarations in each window
 #     tools/idaevolta.sh 7 300 100              # and 100 take-overs in each window
@@ -40,7 +43,11 @@ if ! [[ "$semente" =~ ^[0-9]+$ && "$quantas" =~ ^[1-9][0-9]*$ ]] \
 fi
 programa=build-testes/tests/recordfile_testes
 if [ ! -x "$programa" ]; then
-  echo "$programa is not built: run tools/testa.sh first" >&2
+  {
+    echo "$programa is not built. It alone is needed; build it with"
+    [ -f build-testes/build.ninja ] || echo "  tools/configura-testes.sh"
+    echo "  cmake --build build-testes -j3 --target recordfile_testes"
+  } >&2
   exit 2
 fi
 
@@ -63,7 +70,7 @@ set +e
 "$programa" recordfile_tst_idaevoltapassos "${funcoes[@]}" >"$log" 2>&1
 codigo=$?
 set -e
-grep -E 'seed [0-9]+, [0-9]+ declarations' "$log" | sed 's/^QINFO *: [^ ]* //' || true
+grep -E 'seed [0-9]+, [0-9]+ declarations|not drawn by this run' "$log" | sed 's/^QINFO *: [^ ]* //' || true
 grep -E '^QWARN' "$log" | grep -v 'propagateSizeHints' | sed 's/^QWARN *: [^ ]* //' || true
 echo "idaevolta: seed $semente, $quantas declarations and $retomadas take-overs per window, $((SECONDS - inicio)) s," \
   "exit code $codigo; output in $log"

@@ -19,9 +19,10 @@
 // is stored as the product table spells it however it was typed, so the typed declaration's file
 // already carries the spelling a read-back stores.
 //
-// A walk fails on its own, whatever the other did: a declaration its window does not open, an
-// unchanged Alterar refused on a row the window itself accepted, Salvar refused, a row or entry the
-// walk cannot find. A draw with nothing the window should refuse must be saved.
+// A walk fails on its own, whatever the other did: a declaration its window does not open, a row
+// or entry the walk cannot find, and any step refused (an unchanged Alterar, the quantity change,
+// an include elsewhere, a unit chosen, Salvar): the walk takes only steps the window must take on
+// a declaration it accepted. A draw with nothing the window should refuse must be saved.
 //
 // The declarations after the drawn count come by take-over: typed and saved as the others, then
 // copied into a previous version's database as that version stored such a declaration (product
@@ -31,8 +32,9 @@
 // followed from there as a typed one is: its walk against its read-back's, its files against theirs.
 //
 // What a run went through is counted as the database holds it after the save (the blank unit on
-// the read-back that its file brought), and a whole run must have held each edge state it names;
-// a code stored otherwise than the product table spells it fails the declaration.
+// the read-back that its file brought); a code stored otherwise than the product table spells it
+// fails the declaration. The plain run, and any run long enough to draw them all, must have held
+// each page, kind and edge state it names; a shorter run tells what it did not draw.
 //
 // A value a file carries as zeros whether typed 0 or left blank, where no step treats the two
 // otherwise, compares as blank.
@@ -71,6 +73,7 @@
 #include "database/AcessoDados.h"
 #include "database/ImportaBancoAnterior.h"
 #include "platform/Abas.h"
+#include "platform/CampoTexto.h"
 #include "platform/Opcoes.h"
 #include "reference/CodigoProduto.h"
 
@@ -762,6 +765,67 @@ QStringList DesmarcaRestituicao(Programa& p, const QString& id, bool mensal)
     return r;
 }
 
+// The seed of a plain run, the declarations a window it draws (what two cores get through in a
+// minute with the sanitizers on) and those that come by take-over after them. The seed draws
+// every page, kind and edge state the run names within them.
+constexpr quint32 SEMENTE = 122;
+constexpr int DECLARACOES = 8;
+constexpr int RETOMADAS = 1;
+// From this many declarations a window a run draws every page, kind and edge state of a typed
+// declaration but in fewer than one run in ten thousand: the rarest, a retificação stored without
+// values or restituição and one stored with values, come about once in nine declarations, and the
+// seeds tried drew the last of them by declaration 5 to 53. From this many take-overs a run holds
+// each previous version's oddity but in fewer than one in ten thousand: every take-over brings
+// them all, but one whose declaration holds PI com PPB items alone has no unit to pad (about one
+// in thirty). DEVELOPING.md gives the figures.
+constexpr int SORTEIO_COMPLETO = 100;
+constexpr int RETOMADAS_COMPLETAS = 3;
+
+// What a run of one window did not draw of what it names: what it had to draw, which fails it,
+// and the rest, which it only tells. A line each for the pages and kinds never followed, the
+// edge states and the take-over oddities never stored.
+struct Balanco {
+    QStringList faltas;
+    QStringList naoSorteadas;
+};
+
+// The pages and kinds a run followed and the edge states it stored are `cobertas`, `seguidas`
+// declarations followed. The plain run must hold every one it names; so must a run of
+// SORTEIO_COMPLETO declarations a window the pages, kinds and typed edge states, and one of
+// RETOMADAS_COMPLETAS take-overs what a previous version stored otherwise (named only where the
+// run takes one over). A shorter run of another seed fails nothing by the draw alone.
+Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int seguidas, const QMap<QString, int>& cobertas)
+{
+    const bool doTeste = semente == SEMENTE && declaracoes == DECLARACOES && retomadas >= RETOMADAS;
+    QStringList digitadas = {ALIQUOTA_ZERO,      CODIGO_EM_MINUSCULAS, UNIDADE_EM_BRANCO,       UNIDADE_COM_BRANCOS,
+                             SEM_RETIFICACAO,    RETIFICACAO,          RETIFICACAO_COM_VALORES, RESTITUICAO};
+    if (!mensal)
+        digitadas << CFOP_EM_BRANCO << QStringLiteral("zero recusado por clique") << QStringLiteral("zero recusado por tecla");
+    QStringList anteriores;
+    if (retomadas >= 1)
+        anteriores = {ANTERIOR_CODIGO_COM_BRANCOS, ANTERIOR_OUTRA_CAIXA, ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS,
+                      ANTERIOR_RESTITUICAO};
+    const auto ausentes = [&cobertas](const QStringList& nomes) {
+        QStringList r;
+        for (const QString& n : nomes)
+            if (!cobertas.contains(n))
+                r << n;
+        return r;
+    };
+    Balanco b;
+    const auto conta = [&b](bool exigido, const QString& linha) { (exigido ? b.faltas : b.naoSorteadas) << linha; };
+    const bool digitadasExigidas = doTeste || declaracoes >= SORTEIO_COMPLETO;
+    if (seguidas == 0)
+        conta(digitadasExigidas, QStringLiteral("no declaration was saved and followed"));
+    if (const QStringList n = ausentes({PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA}); !n.isEmpty())
+        conta(digitadasExigidas, QStringLiteral("never followed: ") + n.join(QLatin1String(", ")));
+    if (const QStringList n = ausentes(digitadas); !n.isEmpty())
+        conta(digitadasExigidas, QStringLiteral("never stored: ") + n.join(QLatin1String(", ")));
+    if (const QStringList n = ausentes(anteriores); !n.isEmpty())
+        conta(doTeste || retomadas >= RETOMADAS_COMPLETAS, QStringLiteral("never stored: ") + n.join(QLatin1String(", ")));
+    return b;
+}
+
 int Ambiente(const char* nome, int padrao)
 {
     bool ok = false;
@@ -779,7 +843,7 @@ template <typename Digitacao, typename Caso>
 void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodizio&, SemUnidade&), int quantas,
              int retomadasPadrao)
 {
-    const quint32 semente = quint32(Ambiente("VUT_IDA_VOLTA_SEMENTE", 122));
+    const quint32 semente = quint32(Ambiente("VUT_IDA_VOLTA_SEMENTE", int(SEMENTE)));
     const int declaracoes = Ambiente("VUT_IDA_VOLTA_DECLARACOES", quantas);
     // The declarations after those come by take-over; none when asked for 0.
     const int retomadas = qEnvironmentVariableIsSet("VUT_IDA_VOLTA_RETOMADAS")
@@ -937,9 +1001,8 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             bordas << QStringLiteral("unidade em branco no arquivo");
         d.digitada = passos::Percorre(*p.principal, p.mensagens, d.id, mensal, d.unidades);
         conta(d.digitada);
-        // An unchanged Alterar on a row the window itself accepted; a taken-over row came from
-        // elsewhere, and its walk is held to its read-back's.
-        for (const QString& f : passos::Falhas(d.digitada, !retomada))
+        // Every step on a declaration the window saved, or the take-over brought whole.
+        for (const QString& f : passos::Falhas(d.digitada))
             falha(d, retomada ? QStringLiteral(" [taken over, worked on]") : QStringLiteral(" [typed, worked on]"), f);
         tempos[1] += relogio.restart();
         for (int op = 0; op < 2; ++op) {
@@ -987,7 +1050,7 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             }
             const passos::Percurso devolvida = passos::Percorre(*p.principal, p.mensagens, lido, mensal, d.unidades);
             conta(devolvida);
-            for (const QString& f : passos::Falhas(devolvida, true))
+            for (const QString& f : passos::Falhas(devolvida))
                 falha(d, onde + QStringLiteral(" [read back, worked on]"), f);
             for (const QString& diferenca : passos::Compara(d.digitada, devolvida))
                 falha(d, onde, diferenca);
@@ -1042,40 +1105,39 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     for (auto i = cobertas.cbegin(); i != cobertas.cend(); ++i)
         cobertura << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
     qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
-    if (seguidas == 0)
-        falhas << QStringLiteral("%1: no declaration was saved").arg(janela);
-    // A whole run goes through every page and document kind, and holds, as the database held
-    // them, every edge state it names; every previous version's oddity once it takes one over
-    // (the first brings them all). Reported with the other failures: a state missing is often
-    // one of them.
-    QStringList exigidas = {ALIQUOTA_ZERO,      CODIGO_EM_MINUSCULAS, UNIDADE_EM_BRANCO,       UNIDADE_COM_BRANCOS,
-                            SEM_RETIFICACAO,    RETIFICACAO,          RETIFICACAO_COM_VALORES, RESTITUICAO};
-    if (!mensal)
-        exigidas << CFOP_EM_BRANCO << QStringLiteral("zero recusado por clique")
-                 << QStringLiteral("zero recusado por tecla");
-    if (retomadas >= 1)
-        exigidas << ANTERIOR_CODIGO_COM_BRANCOS << ANTERIOR_OUTRA_CAIXA << ANTERIOR_UNIDADE_COM_BRANCOS << ANTERIOR_NULOS
-                 << ANTERIOR_RESTITUICAO;
-    QStringList nuncaSeguidos, nuncaGuardados;
-    for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA})
-        if (!cobertas.contains(t))
-            nuncaSeguidos << t;
-    for (const QString& b : std::as_const(exigidas))
-        if (!cobertas.contains(b))
-            nuncaGuardados << b;
-    if (!so && !nuncaSeguidos.isEmpty())
-        falhas << QStringLiteral("%1: never followed: %2").arg(janela, nuncaSeguidos.join(QLatin1String(", ")));
-    if (!so && !nuncaGuardados.isEmpty())
-        falhas << QStringLiteral("%1: never stored: %2").arg(janela, nuncaGuardados.join(QLatin1String(", ")));
+    // The plain run and a long enough one go through every page and document kind, and hold, as
+    // the database held them, every edge state they name; reported with the other failures, as a
+    // state missing is often one of them. A shorter run tells what it did not draw.
+    if (!so) {
+        const Balanco b = Falta(mensal, semente, declaracoes, retomadas, seguidas, cobertas);
+        for (const QString& f : b.faltas)
+            falhas << QStringLiteral("%1: %2").arg(janela, f);
+        if (!b.naoSorteadas.isEmpty())
+            qInfo().noquote() << QStringLiteral("%1: not drawn by this run, no failure (only seed %2 with %3 declarations and "
+                                                "%4 take-over a window, %5 declarations or %6 take-overs a window must draw "
+                                                "them all): %7")
+                                     .arg(janela)
+                                     .arg(SEMENTE)
+                                     .arg(DECLARACOES)
+                                     .arg(RETOMADAS)
+                                     .arg(SORTEIO_COMPLETO)
+                                     .arg(RETOMADAS_COMPLETAS)
+                                     .arg(b.naoSorteadas.join(QLatin1String("; ")));
+    }
     for (const QString& f : falhas)
         qWarning().noquote() << f;
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
 }
 
-// The declarations per window a plain run draws: what two cores get through in a minute with the
-// sanitizers on; and those that come by take-over after them.
-constexpr int DECLARACOES = 8;
-constexpr int RETOMADAS = 1;
+// The steps of the walk falhasDoPercurso builds, in their order.
+const QStringList PASSOS_DE_TESTE = {QStringLiteral("abertura"),
+                                     QStringLiteral("PE produto NB-14: unidade PAR escolhida"),
+                                     QStringLiteral("PE documentos: páginas"),
+                                     QStringLiteral("PE [] produto «NB-14» Alterar"),
+                                     QStringLiteral("PE [] produto «NB-14» quantidade 2"),
+                                     QStringLiteral("PE [] produto «NB-14» incluída em outro destino Demais localidades do País"),
+                                     QStringLiteral("Salvar"),
+                                     QStringLiteral("Fechar")};
 
 } // namespace
 
@@ -1083,51 +1145,154 @@ class TesteIdaEVoltaPassos : public QObject {
     Q_OBJECT
 private slots:
     // A walk's own failures, which comparing two walks that fail alike would not show: each
-    // walk has the opening, one row's unchanged Alterar, Salvar and Fechar, the step named
+    // walk has the opening, a page's entry, the unit chosen on a blank-unit row, one row's
+    // unchanged Alterar, quantity change and include elsewhere, Salvar and Fechar, the step named
     // answered as given.
     void falhasDoPercurso_data()
     {
         QTest::addColumn<bool>("aberta");
         QTest::addColumn<QString>("passo");
         QTest::addColumn<QStringList>("mensagens");
-        QTest::addColumn<bool>("alteracoes");
         QTest::addColumn<QString>("falha"); // the start of the one failure expected; none: empty
-        const QString alterar = QStringLiteral("PE [] produto «NB-14» Alterar");
-        const QStringList recusa = {QStringLiteral("O campo código do Produto não possui um código válido.")};
-        QTest::newRow("aceita") << true << QString() << QStringList() << true << QString();
-        QTest::newRow("não abriu") << false << QString() << QStringList() << true << "the window did not open it";
-        QTest::newRow("Alterar recusado") << true << alterar << recusa << true << alterar + QStringLiteral(", unchanged");
-        QTest::newRow("Alterar recusado numa linha retomada") << true << alterar << recusa << false << QString();
-        QTest::newRow("quantidade recusada") << true << QStringLiteral("PE [] produto «NB-14» quantidade 2") << recusa
-                                             << true << QString();
-        QTest::newRow("Salvar recusado") << true << QStringLiteral("Salvar") << recusa << false << "Salvar refused";
-        QTest::newRow("linha não listada") << true << alterar << QStringList{QStringLiteral("<não listada>")} << false
-                                           << alterar + QStringLiteral(": the walk could not take it");
+        const QString recusa = QStringLiteral("O campo código do Produto não possui um código válido.");
+        const QString vazia = QStringLiteral("Não existem produtos cadastrados.");
+        QTest::newRow("aceita") << true << QString() << QStringList() << QString();
+        QTest::newRow("não abriu") << false << QString() << QStringList() << "the window did not open it";
+        for (const QString& passo : PASSOS_DE_TESTE) {
+            if (passo == QLatin1String("abertura") || passo == QLatin1String("Salvar"))
+                continue;
+            const bool alterar = passo.endsWith(QStringLiteral("» Alterar"));
+            QTest::newRow(qPrintable(QStringLiteral("recusado: ") + passo))
+                << true << passo << QStringList{recusa}
+                << passo + (alterar ? QStringLiteral(", unchanged, refused: \"") : QStringLiteral(", refused: \"")) + recusa;
+        }
+        QTest::newRow("mensagem na abertura") << true << QStringLiteral("abertura") << QStringList{recusa}
+                                              << QStringLiteral("abertura, refused");
+        QTest::newRow("Salvar recusado") << true << QStringLiteral("Salvar") << QStringList{recusa} << "Salvar refused";
+        // A documents page entered on a declaration without a product tells so, and refuses nothing.
+        QTest::newRow("página sem produto") << true << QStringLiteral("PE documentos: páginas") << QStringList{vazia}
+                                            << QString();
+        QTest::newRow("página sem insumo") << true << QStringLiteral("PE documentos: páginas")
+                                           << QStringList{QStringLiteral("Não existem insumos cadastrados!"),
+                                                          QStringLiteral("Não existem produtos cadastrados!")}
+                                           << QString();
+        QTest::newRow("aviso e recusa na página") << true << QStringLiteral("PE documentos: páginas")
+                                                  << QStringList{vazia, recusa}
+                                                  << QStringLiteral("PE documentos: páginas, refused: \"") + recusa + u'"';
+        QTest::newRow("aviso de página vazia num passo") << true << QStringLiteral("Salvar") << QStringList{vazia}
+                                                         << "Salvar refused";
+        QTest::newRow("linha não listada") << true << PASSOS_DE_TESTE.at(3) << QStringList{QStringLiteral("<não listada>")}
+                                           << PASSOS_DE_TESTE.at(3) + QStringLiteral(": the walk could not take it");
         QTest::newRow("não fechou") << true << QStringLiteral("Fechar") << QStringList{QStringLiteral("<não fechou>")}
-                                    << true << "Fechar: the walk could not take it";
+                                    << "Fechar: the walk could not take it";
     }
     void falhasDoPercurso()
     {
         QFETCH(bool, aberta);
         QFETCH(QString, passo);
         QFETCH(QStringList, mensagens);
-        QFETCH(bool, alteracoes);
         QFETCH(QString, falha);
         passos::Percurso p;
         p.aberta = aberta;
-        for (const QString& chave : {QStringLiteral("abertura"), QStringLiteral("PE [] produto «NB-14» Alterar"),
-                                     QStringLiteral("PE [] produto «NB-14» quantidade 2"), QStringLiteral("Salvar"),
-                                     QStringLiteral("Fechar")}) {
+        for (const QString& chave : PASSOS_DE_TESTE) {
             if (!aberta && chave != QLatin1String("abertura"))
                 break;
             p.ordem << chave;
             p.passos.insert(chave, {{}, chave == passo ? mensagens : QStringList()});
         }
-        const QStringList falhas = passos::Falhas(p, alteracoes);
+        const QStringList falhas = passos::Falhas(p);
         QVERIFY2(falha.isEmpty() ? falhas.isEmpty() : falhas.size() == 1 && falhas.first().startsWith(falha),
                  qPrintable(falhas.join(u'\n')));
         // The same walk twice compares equal, failed or not: the comparison alone passes it.
         QVERIFY(passos::Compara(p, p).isEmpty());
+    }
+
+    // The same through the windows: a declaration typed and saved, walked twice, each time the
+    // window made to refuse the change of an item's quantity to 2 as a fault of the window would
+    // (its value emptied behind the walk's back). The two walks agree; the walk fails on its own.
+    void quantidadeRecusadaNosDoisPercursos()
+    {
+        DigitacaoMensal p;
+        SemPintura(p);
+        CasoMensal c;
+        c.nome = QStringLiteral("um item 100% nacional");
+        c.nacional = true;
+        const Montagem m = p.monta(c, 1);
+        QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(QLatin1String("; "))));
+        QStringList recusados;
+        const passos::AntesDoPasso recusa = [&recusados](JanelaDeclaracao* janela, const QString& chave) {
+            if (!chave.contains(QStringLiteral("» quantidade ")))
+                return;
+            recusados << chave;
+            auto* valor = qobject_cast<plat::CampoTexto*>(teste::Controle(janela, QStringLiteral("msk100N(1)")));
+            QVERIFY(valor);
+            teste::Digita(valor, QString());
+        };
+        const passos::Percurso digitada = passos::Percorre(*p.principal, p.mensagens, m.id, true, {}, recusa);
+        const passos::Percurso devolvida = passos::Percorre(*p.principal, p.mensagens, m.id, true, {}, recusa);
+        QCOMPARE(recusados.size(), 2);
+        QCOMPARE(passos::Compara(digitada, devolvida), QStringList());
+        const QStringList falhas = passos::Falhas(digitada);
+        QVERIFY2(falhas.size() == 1 && falhas.first().startsWith(recusados.first() + QStringLiteral(", refused: \"")),
+                 qPrintable(falhas.join(u'\n')));
+        // Not refused, the same walk fails nothing.
+        QCOMPARE(passos::Falhas(passos::Percorre(*p.principal, p.mensagens, m.id, true)), QStringList());
+    }
+
+    // What a run did not draw fails it where the run must draw it all, and is only told otherwise:
+    // each row a run's seed, declarations and take-overs a window, what it did not draw of all a
+    // window's run names, and the lines that fail it and those only told.
+    void naoSorteadas_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<int>("semente");
+        QTest::addColumn<int>("declaracoes");
+        QTest::addColumn<int>("retomadas");
+        QTest::addColumn<QStringList>("ausentes");
+        QTest::addColumn<QStringList>("faltas");
+        QTest::addColumn<QStringList>("naoSorteadas");
+        const QStringList nada;
+        const QString nfa = QStringLiteral("never followed: NFA");
+        const QString branco = QStringLiteral("never stored: ") + UNIDADE_EM_BRANCO;
+        const QString nulos = QStringLiteral("never stored: ") + ANTERIOR_NULOS;
+        const QStringList ausentes = {NFA, UNIDADE_EM_BRANCO, ANTERIOR_NULOS};
+        QTest::newRow("a do teste") << true << 122 << 8 << 1 << ausentes << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("a do teste, tudo sorteado") << false << 122 << 8 << 1 << nada << nada << nada;
+        QTest::newRow("a do teste com mais retomadas") << false << 122 << 8 << 2 << ausentes
+                                                       << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("a da semente do teste sem retomada") << true << 122 << 8 << 0 << ausentes << nada
+                                                            << QStringList{nfa, branco};
+        QTest::newRow("a da semente do teste, mais longa") << true << 122 << 20 << 1 << ausentes << nada
+                                                           << QStringList{nfa, branco, nulos};
+        QTest::newRow("curta") << true << 7 << 2 << 0 << ausentes << nada << QStringList{nfa, branco};
+        QTest::newRow("curta com retomadas") << false << 7 << 2 << 3 << ausentes << QStringList{nulos}
+                                             << QStringList{nfa, branco};
+        QTest::newRow("longa") << true << 7 << SORTEIO_COMPLETO << 1 << ausentes << QStringList{nfa, branco}
+                               << QStringList{nulos};
+        QTest::newRow("longa com retomadas") << false << 7 << SORTEIO_COMPLETO << 10 << ausentes
+                                             << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("longa, tudo sorteado") << false << 7 << SORTEIO_COMPLETO << 10 << nada << nada << nada;
+    }
+    void naoSorteadas()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(int, semente);
+        QFETCH(int, declaracoes);
+        QFETCH(int, retomadas);
+        QFETCH(QStringList, ausentes);
+        QFETCH(QStringList, faltas);
+        QFETCH(QStringList, naoSorteadas);
+        QMap<QString, int> cobertas;
+        for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA, ALIQUOTA_ZERO, CODIGO_EM_MINUSCULAS,
+                                 UNIDADE_EM_BRANCO, UNIDADE_COM_BRANCOS, SEM_RETIFICACAO, RETIFICACAO,
+                                 RETIFICACAO_COM_VALORES, RESTITUICAO, CFOP_EM_BRANCO, ANTERIOR_CODIGO_COM_BRANCOS,
+                                 ANTERIOR_OUTRA_CAIXA, ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS, ANTERIOR_RESTITUICAO,
+                                 QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")})
+            if (!ausentes.contains(t))
+                cobertas.insert(t, 1);
+        const Balanco b = Falta(mensal, quint32(semente), declaracoes, retomadas, declaracoes, cobertas);
+        QCOMPARE(b.faltas, faltas);
+        QCOMPARE(b.naoSorteadas, naoSorteadas);
     }
 
     void mensal() { Executa<DigitacaoMensal>(QStringLiteral("Mensal"), true, SorteiaMensal, DECLARACOES, RETOMADAS); }

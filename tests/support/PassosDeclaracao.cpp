@@ -70,6 +70,10 @@ const QList<Pagina>& PaginasMensal()
     return paginas;
 }
 
+// The individual window takes no include elsewhere on two pages: choosing another item of the
+// invoice empties the documents entry the row's click filled (a clerk types the document again
+// there), and an invoice holds a product in one PI com PPB item alone, so the same product at
+// another item is refused by rule.
 const QList<Pagina>& PaginasIndividual()
 {
     static const QList<Pagina> paginas = {
@@ -83,16 +87,15 @@ const QList<Pagina>& PaginasIndividual()
            "cboUnidadePE"}},
          "cmdAlterar_tabProdutoEstrangeiro", "cmdIncluir_tabProdutoEstrangeiro"},
         {"PE documentos", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}}, {"cboItem"},
-         {{"DI", "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDI(0)", "cboItem"},
+         {{"DI", "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDI(0)", nullptr},
           {"DSI", "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDSI(1)",
-           "cboItem"},
+           nullptr},
           {"NFA", "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro", "mskProdutoEstrangeiroNFA(2)",
-           "cboItem"}},
+           nullptr}},
          "cmdAlterar_TabPE", "cmdIncluir_TabPE"},
         {"PI com PPB", {{"tabDeclaracao", 2}}, {},
-         {{"DCR-E", "optDCRE_tabPIcomPPB_Individual", "grdConsultaDCRE", "mskPIcomPPBIndividual(1)", "txtPIcomPPBIndividual(0)"},
-          {"DCR", "optDCR_tabPIcomPPB_Individual", "grdConsultaDCR", "mskPIcomPPBIndividual(3)", "txtPIcomPPBIndividual(0)",
-           "cboUnidadeDCR"}},
+         {{"DCR-E", "optDCRE_tabPIcomPPB_Individual", "grdConsultaDCRE", "mskPIcomPPBIndividual(1)", nullptr},
+          {"DCR", "optDCR_tabPIcomPPB_Individual", "grdConsultaDCR", "mskPIcomPPBIndividual(3)", nullptr, "cboUnidadeDCR"}},
          "cmdAlterar_tabPIcomPPB_Individual", "cmdIncluir_tabPIcomPPB_Individual"},
         {"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, {},
          {{"item", nullptr, "grdConsultaProduto", "mskPIsemPPBNFS(1)", "txtPIsemPPBNFS(0)", "cboUnidadePIsemPPB"}},
@@ -142,8 +145,8 @@ QString zeroComoBranco(const QString& texto)
 
 class Caminhante {
 public:
-    Caminhante(JanelaDeclaracao* janela, Mensagens& mensagens, Percurso& percurso)
-        : m_janela(janela), m_mensagens(mensagens), m_percurso(percurso)
+    Caminhante(JanelaDeclaracao* janela, Mensagens& mensagens, Percurso& percurso, const AntesDoPasso& antesDoPasso)
+        : m_janela(janela), m_mensagens(mensagens), m_percurso(percurso), m_antesDoPasso(antesDoPasso)
     {
         QSqlQuery q(cn->db());
         q.exec(QStringLiteral("SELECT * FROM PRODUTO"));
@@ -200,7 +203,7 @@ public:
                         return;
                     }
                     escolheEntrada(lista, i);
-                    clica(p.alterar);
+                    pede(p.alterar, chave);
                     registra(chave, {});
                     return;
                 }
@@ -333,6 +336,13 @@ private:
     }
 
     void clica(const char* botao) { QTest::mouseClick(controle<plat::BotaoComando>(botao), Qt::LeftButton); }
+    // The button of the step `chave`, which asks the window for something.
+    void pede(const char* botao, const QString& chave)
+    {
+        if (m_antesDoPasso)
+            m_antesDoPasso(m_janela, chave);
+        clica(botao);
+    }
 
     void escolheOpcao(const char* nome)
     {
@@ -347,6 +357,34 @@ private:
         QTest::keyClick(lista, Qt::Key_Home);
         while (lista->listIndex() < indice && lista->listIndex() < lista->listCount() - 1)
             QTest::keyClick(lista, Qt::Key_Down);
+    }
+
+    // Where grid `g`'s first row is included elsewhere, under the owner entries `escolhidos`: an
+    // item number no item has, or a destination the row is not at yet; empty where none is. An
+    // owner list (the document's destinations) gives the entry after the one chosen in the walk's
+    // order, none after the last: the entries before it already got this row from their own
+    // include, and the window refuses a document twice at one destination. Another list (an
+    // item's destination) gives the entry after the row's own, round the end, none when it has
+    // one entry only. Asked once the row's click has chosen the row's own.
+    QString outroDestino(const Grade& g, const QStringList& escolhidos) const
+    {
+        auto* lista = qobject_cast<plat::Lista*>(Controle(m_janela, QString::fromLatin1(g.outro)));
+        if (!lista)
+            return m_itemNovo;
+        QStringList nomes;
+        for (int i = 0; i < lista->listCount(); ++i)
+            nomes << codigo(lista->list(i).trimmed());
+        int nivel = 0;
+        while (nivel < m_pagina->donos.size() && qstrcmp(m_pagina->donos.at(nivel), g.outro) != 0)
+            ++nivel;
+        if (nivel < m_pagina->donos.size()) {
+            nomes.sort();
+            const qsizetype proxima = nomes.indexOf(escolhidos.value(nivel)) + 1;
+            return proxima > 0 && proxima < nomes.size() ? nomes.at(proxima) : QString();
+        }
+        if (nomes.size() < 2)
+            return QString();
+        return nomes.at((lista->listIndex() + 1) % nomes.size());
     }
 
     // Every entry of the owner lists from `nivel` on, in turn, and the grids under each choice.
@@ -418,7 +456,7 @@ private:
             if (!clicaTexto(texto, chave))
                 continue;
             const QStringList mostrado = estado();
-            clica(m_pagina->alterar);
+            pede(m_pagina->alterar, chave);
             registra(chave, mostrado);
         }
         QStringList agora = linhas(grade);
@@ -427,7 +465,7 @@ private:
             const QString chave = QStringLiteral("%1 «%2» quantidade %3").arg(onde, agora.first(), QUANTIDADE);
             if (clicaTexto(agora.first(), chave)) {
                 Digita(controle<plat::CampoTexto>(g.quantidade), QUANTIDADE);
-                clica(m_pagina->alterar);
+                pede(m_pagina->alterar, chave);
                 registra(chave, {});
             }
         }
@@ -436,19 +474,18 @@ private:
         if (m_pagina->incluir && g.outro && !agora.isEmpty()) {
             const QString chave = QStringLiteral("%1 «%2» incluída em outro destino").arg(onde, agora.first());
             if (clicaTexto(agora.first(), chave)) {
-                QString destino;
-                QWidget* outro = Controle(m_janela, QString::fromLatin1(g.outro));
-                if (auto* lista = qobject_cast<plat::Lista*>(outro)) {
-                    // The next entry after the row's own, round the end.
-                    if (lista->listCount() > 1)
-                        escolheEntrada(lista, (lista->listIndex() + 1) % lista->listCount());
-                    destino = codigo(lista->texto().trimmed());
-                } else {
-                    Digita(controle<plat::CampoTexto>(g.outro), m_itemNovo);
-                    destino = m_itemNovo;
+                if (const QString destino = outroDestino(g, escolhidos); !destino.isEmpty()) {
+                    if (auto* lista = qobject_cast<plat::Lista*>(Controle(m_janela, QString::fromLatin1(g.outro)))) {
+                        int i = 0;
+                        while (i < lista->listCount() && codigo(lista->list(i).trimmed()) != destino)
+                            ++i;
+                        escolheEntrada(lista, i);
+                    } else {
+                        Digita(controle<plat::CampoTexto>(g.outro), destino);
+                    }
+                    pede(m_pagina->incluir, chave + QStringLiteral(" ") + destino);
+                    registra(chave + QStringLiteral(" ") + destino, {});
                 }
-                clica(m_pagina->incluir);
-                registra(chave + QStringLiteral(" ") + destino, {});
             }
         }
         agora = linhas(grade);
@@ -463,12 +500,13 @@ private:
     QString m_itemNovo;
     QStringList m_extras; // what went wrong beside the messages, for the next step's record
     QSet<QString> m_codigos; // the keys of the product table's codes
+    const AntesDoPasso& m_antesDoPasso;
 };
 
 } // namespace
 
 Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id, bool mensal,
-                  const QList<Unidade>& unidades)
+                  const QList<Unidade>& unidades, const AntesDoPasso& antesDoPasso)
 {
     Percurso percurso;
     mensagens.limpa();
@@ -485,13 +523,15 @@ Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id,
     percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos()});
     mensagens.limpa();
 
-    Caminhante c(janela, mensagens, percurso);
+    Caminhante c(janela, mensagens, percurso, antesDoPasso);
     const QList<Pagina>& paginas = mensal ? PaginasMensal() : PaginasIndividual();
     for (const Unidade& u : unidades)
         c.unidade(u, paginas);
     for (int i = 0; i < paginas.size(); ++i)
         c.pagina(paginas.at(i), i);
 
+    if (antesDoPasso)
+        antesDoPasso(janela, QStringLiteral("Salvar"));
     principal.item(QStringLiteral("mnuDeclaracaoSalvar"))->trigger();
     percurso.ordem << QStringLiteral("Salvar");
     percurso.passos.insert(QStringLiteral("Salvar"), {{}, mensagens.textos()});
@@ -579,7 +619,22 @@ QStringList Compara(const Percurso& digitada, const Percurso& devolvida)
     return r;
 }
 
-QStringList Falhas(const Percurso& percurso, bool alteracoes)
+namespace {
+
+// The notice a page gives on its entry when the declaration holds nothing it works on (a
+// documents page with no product, an insumos page with no insumo): the page tells, it refuses
+// nothing. The windows end it with a full stop, an exclamation mark or nothing.
+bool AvisoDePaginaVazia(const QString& mensagem)
+{
+    QString m = mensagem;
+    if (m.endsWith(QLatin1Char('.')) || m.endsWith(QLatin1Char('!')))
+        m.chop(1);
+    return m == QStringLiteral("Não existem produtos cadastrados") || m == QStringLiteral("Não existem insumos cadastrados");
+}
+
+} // namespace
+
+QStringList Falhas(const Percurso& percurso)
 {
     if (!percurso.aberta)
         return {QStringLiteral("the window did not open it: ")
@@ -588,17 +643,25 @@ QStringList Falhas(const Percurso& percurso, bool alteracoes)
     for (const QString& chave : percurso.ordem) {
         const Passo& p = percurso.passos.value(chave);
         // The walk's own marks: "<não listada>", "<linha 2 não escolhida>", "<não fechou>" ...
-        QStringList marcas;
+        QStringList marcas, mensagens;
         for (const QStringList* textos : {&p.mensagens, &p.estado})
             for (const QString& t : *textos)
                 if (t.startsWith(QLatin1Char('<')) && t.endsWith(QLatin1Char('>')))
                     marcas << t;
+        for (const QString& m : p.mensagens)
+            if (!marcas.contains(m) && !(chave.endsWith(QStringLiteral(": páginas")) && AvisoDePaginaVazia(m)))
+                mensagens << m;
+        const QString textos = QStringLiteral("\"%1\"").arg(mensagens.join(QLatin1String("\" | \"")));
         if (!marcas.isEmpty())
             r << QStringLiteral("%1: the walk could not take it: %2").arg(chave, marcas.join(QLatin1String(" | ")));
-        else if (chave == QLatin1String("Salvar") && !p.mensagens.isEmpty())
-            r << QStringLiteral("Salvar refused: \"%1\"").arg(p.mensagens.join(QLatin1String("\" | \"")));
-        else if (alteracoes && chave.endsWith(QStringLiteral("» Alterar")) && !p.mensagens.isEmpty())
-            r << QStringLiteral("%1, unchanged, refused: \"%2\"").arg(chave, p.mensagens.join(QLatin1String("\" | \"")));
+        else if (mensagens.isEmpty())
+            continue;
+        else if (chave == QLatin1String("Salvar"))
+            r << QStringLiteral("Salvar refused: ") + textos;
+        else if (chave.endsWith(QStringLiteral("» Alterar")))
+            r << QStringLiteral("%1, unchanged, refused: %2").arg(chave, textos);
+        else
+            r << QStringLiteral("%1, refused: %2").arg(chave, textos);
     }
     return r;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A clerk's work on an opened declaration, page by page, as the round trip compares it: on every
 // grid of every page each row clicked and altered unchanged, then one row's quantity changed, then
-// one row included at another destination (another item of the invoice) where the page has one;
-// then Salvar and Fechar. Each step is recorded under a key made of what the clerk sees (the page,
+// one row included at another destination (another item of the invoice) where the window takes
+// one; then Salvar and Fechar. Every step is one the window must take on a declaration it has
+// accepted: the walk takes no step the rules refuse. Each step is recorded under a key made of what the clerk sees (the page,
 // the entries chosen in the lists the grid hangs on, the row's texts), with the messages it
 // brought and, for a row's click, what the page's entry then shows; two walks of the same
 // declaration, typed and read back, are compared step by step.
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 class QWidget;
@@ -28,7 +30,9 @@ struct Grade {
     const char* opcao;             // the option that shows it (a document kind, DCR or DCR-E), or none
     const char* grade;
     const char* quantidade;        // the field of the quantity change, or none
-    const char* outro;             // the destination list, or the item number field, of the include; or none
+    // The destination list, or the item number field, of the include elsewhere; none where no
+    // include elsewhere is one the window takes.
+    const char* outro;
     const char* unidade = nullptr; // the unit list the entry shows the row's unit in, or none
 };
 
@@ -71,11 +75,16 @@ struct Percurso {
     int quantidade() const { return int(ordem.size()); }
 };
 
+// For a test of the walk itself: called with the window and the step's key just before the
+// button of a step that asks the window for something (an Alterar, a quantity change, an include
+// elsewhere, a unit chosen, Salvar), so that the test can make the window refuse it.
+using AntesDoPasso = std::function<void(vut::JanelaDeclaracao*, const QString& chave)>;
+
 // The stored declaration `id` opened in its window as the assistant opens it, the units chosen,
 // every page walked, saved by Salvar and closed by Fechar (a question answered Não); the window
 // closed in any case.
 Percurso Percorre(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString& id, bool mensal,
-                  const QList<Unidade>& unidades = {});
+                  const QList<Unidade>& unidades = {}, const AntesDoPasso& antesDoPasso = {});
 
 // What differs between the walk of the typed declaration and the walk of the same one read back,
 // one line a step: a step missing from either, messages that differ (a step the typed one accepted
@@ -83,10 +92,12 @@ Percurso Percorre(vut::frmVUTKOR& principal, Mensagens& mensagens, const QString
 QStringList Compara(const Percurso& digitada, const Percurso& devolvida);
 
 // What went wrong in one walk whatever the other did, one line each: the declaration not opened,
-// a step the walk could not take (a row or entry not found, a window not closed), Salvar refused
-// and, with `alteracoes`, an unchanged Alterar refused on a row the window itself had accepted.
-// Two walks that fail alike compare equal; this is what fails them.
-QStringList Falhas(const Percurso& percurso, bool alteracoes);
+// a step the walk could not take (a row or entry not found, a window not closed), and any step
+// that brought a message (an unchanged Alterar, the quantity change, an include elsewhere, a unit
+// chosen, Salvar, Fechar after it): each is one the window must take on a declaration it
+// accepted. Only a page's notice on its entry that the declaration holds nothing for it is no
+// failure. Two walks that fail alike compare equal; this is what fails them.
+QStringList Falhas(const Percurso& percurso);
 
 } // namespace passos
 } // namespace teste
