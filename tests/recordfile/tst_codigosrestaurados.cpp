@@ -567,7 +567,7 @@ private slots:
                  (mensal ? QStringList{"I1", "I1", "I1"} : QStringList{"P2", "P2"}));
         for (const QString& id : tomadas) {
             const teste::passos::Percurso percurso = teste::passos::Percorre(*p->principal, p->mensagens, id, mensal);
-            QCOMPARE(teste::passos::Falhas(percurso, true).join(u'\n'), QString());
+            QCOMPARE(teste::passos::Falhas(percurso).join(u'\n'), QString());
             QStringList falhas;
             const QStringList linhasAntes = linhasDasDeclaracoes();
             for (const bool backup : {true, false}) {
