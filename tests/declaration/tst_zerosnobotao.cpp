@@ -9,7 +9,6 @@
 // press is a second action), the focus on the field on the page shown, nothing stored.
 #include "ApoioTeste.h"
 #include "CaixasReais.h"
-#include "DeclaracaoDourada.h"
 #include "MensalTeste.h"
 #include "ProgramaDourado.h"
 
@@ -23,10 +22,8 @@
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 
-#include <QApplication>
 #include <QTest>
 
-#include <functional>
 #include <utility>
 
 using namespace vut;
@@ -118,7 +115,7 @@ const QList<Caso>& Casos()
          {QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'S' WHERE ID_VUT_MICRO = '00345/11'"),
           QStringLiteral("INSERT INTO VALORES_DIVER_MANDADO (ID_VUT_MICRO, CD_MOD_MANDADO, CD_TIPO_DIVER_MANDADO, "
                          "VL_TOTAL_DIVER_MANDADO) VALUES ('00345/11', '1', '5', '12,34')")}},
-        {"individual, retificação, valor", false, {{"tabDeclaracao", 0}, {"tabValores", 1}}, {}, nullptr,
+        {"individual, retificação, valor, Incluir", false, {{"tabDeclaracao", 0}, {"tabValores", 1}}, {}, nullptr,
          "grdValoresRetificacao", "mskValor(1)", "cmdIncluirValores(1)", IGUAL_A_ZERO,
          QStringLiteral("SELECT CD_TIPO_DIVER_RETIF, VL_TOTAL_DIVER_RETIF FROM VALORES_DIVER_RETIF ORDER BY 1"),
          QStringLiteral("0"),
@@ -131,7 +128,7 @@ const QList<Caso>& Casos()
         {"mensal, PE, DI, quantidade", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro",
          "grdConsultaDI_tabProdutoEstrangeiro", "mskPE(5)", "cmdAlterar_tabProdutoEstrangeiro", PODER_SER_IGUAL_A_ZERO,
          QStringLiteral("SELECT NR_ADICAO_DI, QT_PROD_UNID_PROD FROM ITEM_DI_PE_MEN ORDER BY 1, 2")},
-        {"mensal, PE, DSI, quantidade", true, pe, produtoMen, "optDSI_tabProdutoEstrangeiro",
+        {"mensal, PE, DSI, quantidade, Incluir", true, pe, produtoMen, "optDSI_tabProdutoEstrangeiro",
          "grdConsultaDSI_tabProdutoEstrangeiro", "mskQtUnidMedComDSI_PE", "cmdIncluir_tabProdutoEstrangeiro",
          IGUAL_A_ZERO, QStringLiteral("SELECT NR_BEM, QT_PROD_UNID_PROD FROM ITEM_DSI_PE_MEN ORDER BY 1, 2"),
          QStringLiteral("0"), {}, {"txtNumBemDSI_PE", "009"}},
@@ -181,7 +178,8 @@ void NumerosComDigito()
                                          {"ITEM_DSI_PE_MEN", "NR_DSI"}, {"ITEM_DSI_INS_MEN", "NR_DSI"}};
     for (const auto& [tabela, coluna] : documentos) {
         const QString tipo = QString::fromLatin1(coluna).mid(3);
-        const QString selecao = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE length(%1) = 10").arg(QLatin1String(coluna), QLatin1String(tabela));
+        const QString selecao = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE length(%1) = 10")
+                                    .arg(QLatin1String(coluna), QLatin1String(tabela));
         for (const QString& numero : teste::Consulta(selecao)) {
             QString certo = numero;
             for (int d = 0; d <= 9 && !ValidaDigitoVerificador(certo, tipo); ++d)
