@@ -6,7 +6,8 @@
 // its key, as a desktop delivers them, the activation coming back at one of its three points
 // (real boxes); where the field's rule takes a refused zero out of the field, the zero comes as an
 // older database stored it instead. Every way ends alike: the field's own message once more (the
-// press is a second action), the focus on the field on the page shown, nothing stored.
+// press is a second action), the focus on the field on the page shown, nothing stored. A row
+// presses by a click and then by a key, the row loaded again in between.
 #include "ApoioTeste.h"
 #include "CaixasReais.h"
 #include "MensalTeste.h"
@@ -22,6 +23,7 @@
 #include "platform/Lista.h"
 #include "platform/Opcoes.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <utility>
@@ -59,6 +61,9 @@ struct Caso {
     QString digitado = QStringLiteral("0");
     QStringList antes = {};
     std::pair<const char*, const char*> chave = {nullptr, nullptr};
+    // The field is no part of the row (the insumo's total): a row's load does not set it again,
+    // so each press has a window of its own.
+    bool foraDaLinha = false;
 };
 
 const QList<Caso>& Casos()
@@ -108,7 +113,8 @@ const QList<Caso>& Casos()
         {"individual, insumo, total", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
          "mskPIsemPPB", "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT QT_TOT_INS FROM INSUMO_VUT_IND UNION ALL SELECT NR_ADICAO_DI || '|' || QT_INSUMO_UNID_NFS "
-                        "FROM ITEM_DI_INS_IND")},
+                        "FROM ITEM_DI_INS_IND"),
+         QStringLiteral("0"), {}, {nullptr, nullptr}, true},
         {"individual, mandado, valor", false, {{"tabDeclaracao", 0}, {"tabValores", 0}}, {}, nullptr,
          "grdValoresTotaisAssociadosMandadoJudicial", "mskValor(0)", "cmdAlterarValores(0)", IGUAL_A_ZERO,
          QStringLiteral("SELECT VL_TOTAL_DIVER_MANDADO FROM VALORES_DIVER_MANDADO"), QStringLiteral("0"),
@@ -155,7 +161,7 @@ const QList<Caso>& Casos()
          "grdConsultaDI_tabPIsemPPB", "mskPIsemPPB(0)", "cmdAlterar_tabPIsemPPB", SER_ZERO,
          QStringLiteral("SELECT QT_TOT_INS_EST FROM INSUMO_VUT UNION ALL SELECT NR_ADICAO_DI || '|' || "
                         "QT_INSUMO_UNID_INS FROM ITEM_DI_INS_MEN"),
-         QString(), {QStringLiteral("UPDATE INSUMO_VUT SET QT_TOT_INS_EST = '0,00000'")}},
+         QString(), {QStringLiteral("UPDATE INSUMO_VUT SET QT_TOT_INS_EST = '0,00000'")}, {nullptr, nullptr}, true},
         {"mensal, mandado, valor", true, {{"tabDeclaracao", 0}, {"tabValores", 0}}, {}, nullptr,
          "grdValoresTotaisAssociadosMandadoJudicial", "mskValor(0)", "cmdAlterarValores(0)", IGUAL_A_ZERO,
          QStringLiteral("SELECT CD_TIPO_DIVER_MANDADO, VL_TOTAL_DIVER_MANDADO FROM VALORES_DIVER_MANDADO ORDER BY 1"),
@@ -228,23 +234,30 @@ private slots:
     void recusadoNoBotao_data()
     {
         QTest::addColumn<int>("caso");
-        QTest::addColumn<Pressao>("pressao");
+        QTest::addColumn<QList<int>>("pressoes");
         QTest::addColumn<teste::Devolucao>("devolucao");
-        // Each entry by a click and by a key (Space and Return in turn), the activation's
-        // points in turn over the rows: every point meets a click and a key on both windows.
-        int volta = 0;
-        for (int i = 0; i < Casos().size(); ++i)
-            for (const Pressao p : {Pressao::Clique, i % 2 ? Pressao::Retorno : Pressao::Espaco}) {
-                const auto& [nome, devolucao] = teste::DEVOLUCOES[volta++ % 3];
-                QTest::addRow("%s, %s, %s", Casos().at(i).nome,
-                              p == Pressao::Clique ? "clique" : p == Pressao::Espaco ? "Espaço" : "Enter", nome)
-                    << i << p << devolucao;
+        // Each entry pressed by a click and then by a key (Space and Return in turn), the
+        // activation's points in turn over the entries: every point meets a click and a key on
+        // both windows.
+        const char* const nomes[] = {"clique", "Espaço", "Enter"};
+        for (int i = 0; i < Casos().size(); ++i) {
+            const auto& [devolvida, devolucao] = teste::DEVOLUCOES[i % 3];
+            const int tecla = int(i % 2 ? Pressao::Retorno : Pressao::Espaco);
+            const QList<QList<int>> linhas = Casos().at(i).foraDaLinha ? QList<QList<int>>{{int(Pressao::Clique)}, {tecla}}
+                                                                       : QList<QList<int>>{{int(Pressao::Clique), tecla}};
+            for (const QList<int>& pressoes : linhas) {
+                QStringList ditas;
+                for (const int pr : pressoes)
+                    ditas << QString::fromUtf8(nomes[pr]);
+                QTest::addRow("%s, %s, %s", Casos().at(i).nome, qPrintable(ditas.join(QLatin1String(" e "))), devolvida)
+                    << i << pressoes << devolucao;
             }
+        }
     }
     void recusadoNoBotao()
     {
         QFETCH(int, caso);
-        QFETCH(Pressao, pressao);
+        QFETCH(QList<int>, pressoes);
         QFETCH(teste::Devolucao, devolucao);
         const Caso& c = Casos().at(caso);
         teste::ProgramaDourado p;
@@ -275,36 +288,48 @@ private slots:
         int coluna = 0;
         while (coluna < grade->cols() - 1 && grade->colWidth(coluna) == 0)
             ++coluna;
-        teste::ClicaLinha(grade, 1, coluna);
-        if (c.chave.first) {
-            if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(j, QString::fromLatin1(c.chave.first))))
-                lista->setListIndex(lista->listIndex() + 1);
-            else
-                Controle<plat::CampoTexto>(j, c.chave.first)->defineTexto(QString::fromLatin1(c.chave.second));
-        }
-        QCOMPARE(p.mensagens.textos(), QStringList());
         auto* campo = Controle<plat::CampoTexto>(j, c.campo);
         auto* botao = Controle<plat::BotaoComando>(j, c.botao);
-        QVERIFY(campo->isEnabled() && campo->isVisible());
         const QStringList antes = teste::Consulta(c.consulta);
-        {
-            teste::CaixasReais caixas(devolucao);
-            if (!c.digitado.isEmpty()) {
-                teste::Digita(campo, c.digitado);
-                QTest::keyClick(campo, Qt::Key_Tab);
+        for (const int pr : pressoes) {
+            const auto pressao = Pressao(pr);
+            // The row loaded (again, after a refusal: the field emptied by the program first, so
+            // that leaving it for the grid is no second refusal).
+            if (pr != pressoes.constFirst())
+                campo->defineTexto(QString());
+            teste::ClicaLinha(grade, 1, coluna);
+            if (c.chave.first) {
+                if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(j, QString::fromLatin1(c.chave.first))))
+                    lista->setListIndex(lista->listIndex() + 1);
+                else
+                    Controle<plat::CampoTexto>(j, c.chave.first)->defineTexto(QString::fromLatin1(c.chave.second));
             }
-            if (pressao == Pressao::Clique)
-                QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2));
-            else
-                QTest::keyClick(botao, pressao == Pressao::Espaco ? Qt::Key_Space : Qt::Key_Return);
-            QVERIFY(caixas.aguarda());
-            QCOMPARE(caixas.problemas(), QStringList());
-            QCOMPARE(caixas.textos(), QStringList(c.digitado.isEmpty() ? 1 : 2, c.mensagem));
+            QCOMPARE(p.mensagens.textos(), QStringList());
+            QVERIFY(campo->isEnabled() && campo->isVisible());
+            {
+                teste::CaixasReais caixas(devolucao);
+                if (!c.digitado.isEmpty()) {
+                    teste::Digita(campo, c.digitado);
+                    QTest::keyClick(campo, Qt::Key_Tab);
+                }
+                if (pressao == Pressao::Clique)
+                    QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2));
+                else
+                    QTest::keyClick(botao, pressao == Pressao::Espaco ? Qt::Key_Space : Qt::Key_Return);
+                QVERIFY(caixas.aguarda());
+                QCOMPARE(caixas.problemas(), QStringList());
+                QCOMPARE(caixas.textos(), QStringList(c.digitado.isEmpty() ? 1 : 2, c.mensagem));
+            }
+            QCOMPARE(teste::NomeDoControle(j->window()->focusWidget()), QString::fromLatin1(c.campo));
+            QVERIFY(campo->isVisible());
+            QCOMPARE(teste::Consulta(c.consulta), antes);
+            QCOMPARE(p.mensagens.textos(), QStringList());
+            // The window active again, as the clerk finds it for the next press.
+            if (!j->window()->isActiveWindow()) {
+                j->window()->activateWindow();
+                QApplication::setActiveWindow(j->window());
+            }
         }
-        QCOMPARE(teste::NomeDoControle(j->window()->focusWidget()), QString::fromLatin1(c.campo));
-        QVERIFY(campo->isVisible());
-        QCOMPARE(teste::Consulta(c.consulta), antes);
-        QCOMPARE(p.mensagens.textos(), QStringList());
     }
 };
 
