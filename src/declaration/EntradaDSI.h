@@ -28,9 +28,8 @@ struct CamposDSI {
 
 // The checks before a DSI is stored, in their order: the number of the form shown, the bem,
 // the quantity (filled, and no zero its rule refuses), then the pairs while the product's value
-// field is enabled. One message, the
-// focus on the field and false at the first failure; an empty freight or insurance pair gets
-// the value "0" on the way.
+// field is enabled. One message, the focus on the field and false at the first failure; an
+// empty freight or insurance pair gets the value "0" on the way.
 bool ValidaDadosDSI(const CamposDSI& c);
 
 // A DSI as its columns store it: the number field's digits and the older parts joined, each as
