@@ -208,11 +208,9 @@ bool JanelaDeclaracao::ValidaNumeroRetificado()
     return aceito;
 }
 
-bool JanelaDeclaracao::ValidaProcessoRestituicao(const plat::CaixaMarcacao* restituicao,
-                                                 plat::CampoMascarado* processo, bool recusaZero)
+bool JanelaDeclaracao::ValidaProcessoRestituicao(const plat::CaixaMarcacao* restituicao, plat::CampoMascarado* processo)
 {
-    const QString mensagem =
-        ChecaProcessoRestituicao(restituicao->value() == plat::MARCADO, processo->digitos(), recusaZero);
+    const QString mensagem = ChecaProcessoRestituicao(restituicao->value() == plat::MARCADO, processo->digitos());
     if (mensagem.isEmpty())
         return true;
     ++m_voltaPeloPrograma;

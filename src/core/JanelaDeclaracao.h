@@ -148,8 +148,7 @@ protected:
     // The restitution's process number, only while `restituicao` is ticked
     // (ChecaProcessoRestituicao): refused with its message, page 0 and the retificação values in
     // front, the focus on the number. Both windows check it before their general data are stored.
-    bool ValidaProcessoRestituicao(const plat::CaixaMarcacao* restituicao, plat::CampoMascarado* processo,
-                                   bool recusaZero);
+    bool ValidaProcessoRestituicao(const plat::CaixaMarcacao* restituicao, plat::CampoMascarado* processo);
 
     // A failed check of the general data: message, page 0, focus on the field. The page change
     // it makes is the program's own, so it writes nothing.

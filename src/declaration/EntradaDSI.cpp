@@ -50,6 +50,8 @@ bool ValidaDadosDSI(const CamposDSI& c)
         return Falha(c.bem, "Este campo não pode ser nulo.", c.paginasBem);
     if (c.quantidade->texto().trimmed().isEmpty())
         return Falha(c.quantidade, "Este campo não pode ser nulo");
+    if (c.zeroQuantidade && c.zeroQuantidade())
+        return false;
     return ConfereValoresDI(c.pares);
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace vut {
 
@@ -20,12 +21,15 @@ struct CamposDSI {
     ParesValorDI pares;
     // Brought forward with the bem's message alone.
     QList<plat::Pagina> paginasBem;
+    // The quantity's zero check as its leave step makes it (CampoDecimal::RecusaZero with the
+    // field's rule): true when it refused and reported.
+    std::function<bool()> zeroQuantidade;
 };
 
 // The checks before a DSI is stored, in their order: the number of the form shown, the bem,
-// the quantity, then the pairs while the product's value field is enabled. One message, the
-// focus on the field and false at the first failure; an empty freight or insurance pair gets
-// the value "0" on the way.
+// the quantity (filled, and no zero its rule refuses), then the pairs while the product's value
+// field is enabled. One message, the focus on the field and false at the first failure; an
+// empty freight or insurance pair gets the value "0" on the way.
 bool ValidaDadosDSI(const CamposDSI& c);
 
 // A DSI as its columns store it: the number field's digits and the older parts joined, each as

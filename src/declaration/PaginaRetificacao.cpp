@@ -11,7 +11,7 @@
 
 namespace vut {
 
-QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos, bool recusaZero)
+QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos)
 {
     if (!restituicao)
         return {};
@@ -20,7 +20,7 @@ QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos, bool 
         return msg::PROCESSO_VAZIO;
     // The field takes digits only; a stored value that is no number counts as zero.
     bool ok = false;
-    if (recusaZero && (numero.toLongLong(&ok) == 0 || !ok))
+    if (numero.toLongLong(&ok) == 0 || !ok)
         return msg::PROCESSO_ZERO;
     return {};
 }

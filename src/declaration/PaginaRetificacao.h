@@ -24,7 +24,8 @@ QWidget* MontaPaginaRetificacao(plat::CampoMascarado* numero, plat::CaixaMarcaca
 
 // The process number a ticked restitution box asks for, as the general data's check judges it
 // before they are stored: empty text when acceptable, else the message. A restitution without a
-// process is refused in both windows (no file can carry it); `recusaZero`: a number of zeros too.
-QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos, bool recusaZero);
+// process, or with a number of zeros, is refused in both windows: no file can carry the one, and
+// the other reads back as no process and no restitution.
+QString ChecaProcessoRestituicao(bool restituicao, const QString& digitos);
 
 } // namespace vut

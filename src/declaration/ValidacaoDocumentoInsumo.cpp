@@ -27,9 +27,12 @@ bool ValidaDocumentoImportacaoInsumo(const DocumentoImportacaoInsumo& d)
     // the DSI's "nothing typed" as well.
     if (!ConfereNumeroDI(d.formas, d.partesAparadas, d.numero))
         return false;
-    for (const CampoExigido& e : d.exigidos)
+    for (const CampoExigido& e : d.exigidos) {
         if (Branco(e.campo))
             return Falha(e.campo, e.mensagem, e.paginas);
+        if (e.recusaZero && e.recusaZero())
+            return false;
+    }
     return ConfereValoresDI(d.areas, d.selecionaMoeda);
 }
 
@@ -54,8 +57,12 @@ bool ValidaNotaAquisicaoInsumo(const NotaAquisicaoInsumo& n)
         return Falha(n.emissao, CampoDataNotaFiscal::DATA_INVALIDA);
     if (n.quantidade->isEnabled() && Branco(n.quantidade))
         return Falha(n.quantidade, QStringLiteral("O campo quantidade comercial não pode ser nulo."));
+    if (n.zeroQuantidade && n.zeroQuantidade())
+        return false;
     if (n.valorUnitario->isEnabled() && Branco(n.valorUnitario))
         return Falha(n.valorUnitario, QStringLiteral("O campo campo valor unitário não pode ser nulo."));
+    if (n.zeroValorUnitario && n.zeroValorUnitario())
+        return false;
     const QString cfop = MensagemCFOPAquisicao(n.cfop->texto(), n.emissao->digitos());
     if (!cfop.isEmpty())
         return Falha(n.cfop, cfop);

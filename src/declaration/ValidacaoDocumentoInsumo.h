@@ -21,11 +21,14 @@ class CampoTexto;
 
 namespace vut {
 
-// A field that must not be blank (empty once trimmed).
+// A field that must not be blank (empty once trimmed), nor hold a zero its own rule refuses.
 struct CampoExigido {
     plat::CampoTexto* campo = nullptr;
     QString mensagem;
     QList<plat::Pagina> paginas;
+    // The field's zero check as its leave step makes it (CampoDecimal::RecusaZero with the
+    // field's rule): true when it refused and reported. None: a zero passes.
+    std::function<bool()> recusaZero = {};
 };
 
 // A DI or DSI of an insumo. The electronic form counts as chosen while its frame is shown
@@ -44,7 +47,8 @@ struct DocumentoImportacaoInsumo {
 bool ValidaDocumentoImportacaoInsumo(const DocumentoImportacaoInsumo& d);
 
 // A nota fiscal de aquisição of an insumo. The quantity and the unit value are asked for only
-// while enabled; a unit value of zero passes. The CFOP may be left blank.
+// while enabled, and each is refused as zero where its field's rule refuses it. The CFOP may be
+// left blank.
 struct NotaAquisicaoInsumo {
     plat::CampoTexto* numero = nullptr;
     plat::CampoTexto* item = nullptr;
@@ -52,6 +56,9 @@ struct NotaAquisicaoInsumo {
     plat::CampoTexto* quantidade = nullptr;
     plat::CampoTexto* valorUnitario = nullptr;
     plat::CampoTexto* cfop = nullptr;
+    // The zero checks of the quantity and the unit value, as CampoExigido::recusaZero.
+    std::function<bool()> zeroQuantidade = {};
+    std::function<bool()> zeroValorUnitario = {};
 };
 bool ValidaNotaAquisicaoInsumo(const NotaAquisicaoInsumo& n);
 

@@ -155,34 +155,15 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     for (size_t k = 1; k < std::size(ordem); ++k)
         QWidget::setTabOrder(ordem[k - 1], ordem[k]);
 
-    ParametrosDecimal p;
-    if (m_lig.individual) {
-        // The set's own checks; a stored value being loaded still gets its comma.
-        p = ParametrosDecimal::Conjunto13_2(25).recusaZero(MSG_ZERO);
-        const bool* abrindo = m_lig.abrindo;
-        p.guardaCarga([abrindo] { return abrindo && *abrindo; });
-        p.guardaAposVirgula = true;
-    } else {
-        // Value field: 13 integers and 2 decimals; once the integer part is full the checks
-        // look for the comma 13th from the end and a full length of 17 characters.
-        p = ParametrosDecimal::Conjunto13_2(Index == 0 ? 20 : 21).recusaZero(MSG_ZERO);
-        p.virgulaDoFim = 13;
-        p.comprimentoCheio = 17;
-        p.comprimentoVirgula = 14;
-    }
-    // The window's tab controls are built after this area: the zero failure's pages (the
-    // general data, then this element's page of tabValores) are named when it is left.
+    const ParametrosDecimal p = regraValor(Index);
     QObject::connect(mskValor[Index], &plat::CampoTexto::GotFocus, this,
                      [this, Index] { CampoDecimal::GotFocus(mskValor[Index]); });
     QObject::connect(mskValor[Index], &plat::CampoTexto::KeyPress, this,
                      [this, Index, p](int& codigo) { CampoDecimal::KeyPress(mskValor[Index], p, codigo); });
     QObject::connect(mskValor[Index], &plat::CampoTexto::Change, this,
                      [this, Index, p] { CampoDecimal::Change(mskValor[Index], p); });
-    QObject::connect(mskValor[Index], &plat::CampoTexto::LostFocus, this, [this, Index, p] {
-        ParametrosDecimal q = p;
-        q.paginasZero = {{m_lig.janela->tabDeclaracao, 0}, {m_lig.janela->tabValores, Index}};
-        CampoDecimal::LostFocus(mskValor[Index], q);
-    });
+    QObject::connect(mskValor[Index], &plat::CampoTexto::LostFocus, this,
+                     [this, Index] { CampoDecimal::LostFocus(mskValor[Index], regraValor(Index)); });
     CampoDecimal::JulgaColagem(mskValor[Index], p);
     mskValor[Index]->defineComprimentoMaximo(p.comprimentoMaximo);
     mskValor[Index]->defineFormato(p.formato);
@@ -210,6 +191,29 @@ QWidget* ValoresDiferenca::montaArea(int Index)
     // Until a row is chosen there is nothing to alter, delete or clear.
     habilitaEdicao(Index, false);
     return area;
+}
+
+ParametrosDecimal ValoresDiferenca::regraValor(int Index) const
+{
+    ParametrosDecimal p;
+    if (m_lig.individual) {
+        // The set's own checks; a stored value being loaded still gets its comma.
+        p = ParametrosDecimal::Conjunto13_2(25).recusaZero(MSG_ZERO);
+        const bool* abrindo = m_lig.abrindo;
+        p.guardaCarga([abrindo] { return abrindo && *abrindo; });
+        p.guardaAposVirgula = true;
+    } else {
+        // Value field: 13 integers and 2 decimals; once the integer part is full the checks
+        // look for the comma 13th from the end and a full length of 17 characters.
+        p = ParametrosDecimal::Conjunto13_2(Index == 0 ? 20 : 21).recusaZero(MSG_ZERO);
+        p.virgulaDoFim = 13;
+        p.comprimentoCheio = 17;
+        p.comprimentoVirgula = 14;
+    }
+    // The window's tab controls are built after this area: none yet while it is laid out.
+    if (m_lig.janela->tabDeclaracao && m_lig.janela->tabValores)
+        p.paginasZero = {{m_lig.janela->tabDeclaracao, 0}, {m_lig.janela->tabValores, Index}};
+    return p;
 }
 
 void ValoresDiferenca::habilitaEdicao(int Index, bool habilita)
@@ -558,7 +562,8 @@ bool ValoresDiferenca::ConfereEntrada(int Index, bool alteracao)
         FalhaCampo(mskValor[Index], MSG_VALOR);
         return false;
     }
-    return true;
+    // Any other zero as the field's leave step refuses it, however it came to stand there.
+    return !CampoDecimal::RecusaZero(mskValor[Index], regraValor(Index));
 }
 
 bool ValoresDiferenca::ParJaIncluido(int Index, const QStringList& exceto)

@@ -6,6 +6,7 @@
 // element, so one piece of code serves both; only the table and its columns, the value
 // field's length, the restitution box and the lists' contents differ by element.
 // Both declaration windows carry the area; what differs between them is in LigacaoValores.
+#include "fieldrules/CampoDecimal.h"
 #include "platform/BotaoComando.h"
 
 #include <QWidget>
@@ -120,6 +121,8 @@ public:
 
 private:
     QWidget* montaArea(int Index);
+    // The value field's rule: its format, and the zero its leave step and the entry's check refuse.
+    ParametrosDecimal regraValor(int Index) const;
     void habilitaEdicao(int Index, bool habilita); // Alterar, Excluir and Limpar
     bool ConfereEntrada(int Index, bool alteracao);
     // The existence check of a pair, whatever blanks an older database stored its codes with;

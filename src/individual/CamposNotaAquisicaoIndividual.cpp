@@ -11,6 +11,16 @@
 
 namespace vut {
 
+ParametrosDecimal QuantidadeNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina)
+{
+    return ParametrosDecimal::Conjunto9_5(17).recusaZero(msg::MAIOR_QUE_ZERO, pagina);
+}
+
+ParametrosDecimal ValorNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina)
+{
+    return ParametrosDecimal::Conjunto13_7(25).recusaZero(msg::MAIOR_QUE_ZERO, pagina);
+}
+
 void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,
                                        const std::function<bool()>& carregando)
 {
@@ -49,10 +59,8 @@ void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, c
 
     CampoCNPJ::Aplica(c.cnpj, p.cnpj);
 
-    CampoDecimal::Aplica(c.quantidade, ParametrosDecimal::Conjunto9_5(17).recusaZero(msg::MAIOR_QUE_ZERO, p.pagina)
-                                           .guardaCarga(carregando));
-    CampoDecimal::Aplica(c.valorUnitario, ParametrosDecimal::Conjunto13_7(25).recusaZero(msg::MAIOR_QUE_ZERO, p.pagina)
-                                              .guardaCarga(carregando));
+    CampoDecimal::Aplica(c.quantidade, QuantidadeNotaAquisicaoIndividual(p.pagina).guardaCarga(carregando));
+    CampoDecimal::Aplica(c.valorUnitario, ValorNotaAquisicaoIndividual(p.pagina).guardaCarga(carregando));
 }
 
 } // namespace vut

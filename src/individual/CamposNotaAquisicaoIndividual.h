@@ -2,6 +2,7 @@
 // The field rules of the individual window's acquisition-invoice entries (a foreign product's
 // and an insumo's): the same rules with the same messages, the pages each failure brings
 // forward the only difference between the two entries.
+#include "fieldrules/CampoDecimal.h"
 #include "platform/Foco.h"
 
 #include <QList>
@@ -32,6 +33,10 @@ struct PaginasNotaAquisicaoIndividual {
     // The insumo's CFOP refuses a three-digit code after 2002 without moving the pages.
     bool anoSuperiorSemPaginas = false;
 };
+
+// The rules of the quantity and the unit value: a zero refused, `pagina` brought forward.
+ParametrosDecimal QuantidadeNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina);
+ParametrosDecimal ValorNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina);
 
 // Série, item and CFOP bring the sub-page forward; quantity and unit value the page alone.
 void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,

@@ -3,6 +3,7 @@
 #include "database/AcessoDados.h"
 #include "database/Recordset.h"
 #include "declaration/GradeColunas.h"
+#include "fieldrules/CampoDecimal.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
@@ -89,6 +90,8 @@ bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c)
         return Falha(c.bem, QStringLiteral("O campo número do bem deve ser preenchido."));
     if (Branco(c.quantidade))
         return Falha(c.quantidade, QStringLiteral("O campo quantidade deve ser preenchido."));
+    if (CampoDecimal::RecusaZero(c.quantidade, c.regraQuantidade))
+        return false;
     return ConfereValoresDI(c.pares, c.selecionaMoeda);
 }
 

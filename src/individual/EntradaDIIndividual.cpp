@@ -5,6 +5,7 @@
 #include "database/Recordset.h"
 #include "declaration/TiposDocumento.h"
 #include "declaration/ValidacaoDocumentoInsumo.h"
+#include "fieldrules/CampoDecimal.h"
 #include "individual/DocumentosDIIndividual.h"
 #include "individual/DocumentosPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -103,9 +104,12 @@ bool ValidaDIIndividual(const CamposDIIndividual& c, const ChecagemDIIndividual&
     di.formas = c.formas;
     di.numero = checagem.numero;
     di.partesAparadas = true;
+    plat::CampoTexto* quantidade = c.quantidade;
+    const ParametrosDecimal regra = checagem.quantidade;
     di.exigidos = {{c.adicao, msg::ADICAO_VAZIA_PEI, {}},
                    {c.itemAdicao, msg::ITEM_ADICAO_VAZIO_PEI, {}},
-                   {c.quantidade, checagem.quantidadeVazia, {}}};
+                   {c.quantidade, checagem.quantidadeVazia, {},
+                    [quantidade, regra] { return CampoDecimal::RecusaZero(quantidade, regra); }}};
     di.areas = c.pares;
     di.selecionaMoeda = checagem.selecionaMoeda;
     return ValidaDocumentoImportacaoInsumo(di);

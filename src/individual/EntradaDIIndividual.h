@@ -58,11 +58,14 @@ void MarcaCaixasDI(const CamposDIIndividual& c, const Recordset& di);
 
 // The checks of include and alter in their order: the number of the form in force (an older
 // number's part of blanks counting as missing), the adição, its item and the quantity filled,
-// then the value pairs that are open. The first failure shows its message with the focus on its
-// field, no page brought forward. `selecionaMoeda` as ConfereValoresDI takes it.
+// the quantity not a zero its field refuses, then the value pairs that are open. The first
+// failure shows its message with the focus on its field, no page brought forward but the ones a
+// refused zero brings as its field does. `selecionaMoeda` as ConfereValoresDI takes it.
 struct ChecagemDIIndividual {
     MensagensNumeroDI numero;
     QString quantidadeVazia;
+    // The quantity field's own rule (its zero message and pages).
+    ParametrosDecimal quantidade;
     std::function<void(size_t)> selecionaMoeda;
 };
 bool ValidaDIIndividual(const CamposDIIndividual& c, const ChecagemDIIndividual& checagem);

@@ -179,6 +179,8 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
     const QString ano = CampoCFOP::MensagemAno(cfop.size(), CampoCFOP::AnoDaData(c.data->digitos()));
     const bool valorPedido = e.valorPelaCaixa ? marcado(e.decretoLei) : c.valorUnitario->isEnabled();
     const QList<plat::Pagina> nenhuma;
+    const ParametrosDecimal quantidade = QuantidadeNotaAquisicaoIndividual(e.pagina);
+    const ParametrosDecimal valor = ValorNotaAquisicaoIndividual(e.pagina);
     const struct {
         bool falhou;
         QWidget* campo;
@@ -186,6 +188,8 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
         const QList<plat::Pagina>& paginas;
         bool paginasAntes;
         bool chave; // the alter checks it only when the key changed, before its duplicate test
+        // Once filled, the field's zero check as its rule makes it.
+        const ParametrosDecimal* zero = nullptr;
     } verificacoes[] = {
         {branco(c.numero), c.numero, msg::NUMERO_NFA_VAZIO_IND, nenhuma, false, true},
         {branco(c.serie), c.serie, msg::SERIE_NFA_VAZIA_IND, nenhuma, false, true},
@@ -197,17 +201,22 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
         {!ano.isEmpty(), c.cfop, ano, e.subpagina, e.paginasAntesCFOP, false},
         {branco(c.cnpj), c.cnpj, msg::CNPJ_NFA_VAZIO_IND, nenhuma, false, true},
         {branco(c.quantidade), c.quantidade, alteracao ? e.quantidadeVaziaAlteracao : e.quantidadeVazia, nenhuma,
-         false, false},
-        {valorPedido && branco(c.valorUnitario), c.valorUnitario, e.valorVazio, nenhuma, false, false},
+         false, false, &quantidade},
+        {valorPedido && branco(c.valorUnitario), c.valorUnitario, e.valorVazio, nenhuma, false, false,
+         valorPedido ? &valor : nullptr},
     };
     for (const auto& v : verificacoes) {
-        if (v.falhou && (!alteracao || !v.chave)) {
+        if (alteracao && v.chave)
+            continue;
+        if (v.falhou) {
             if (v.paginasAntes)
                 FalhaCampoPaginasAntes(v.campo, v.mensagem, v.paginas);
             else
                 FalhaCampo(v.campo, v.mensagem, v.paginas);
             return false;
         }
+        if (v.zero && CampoDecimal::RecusaZero(qobject_cast<plat::CampoTexto*>(v.campo), *v.zero))
+            return false;
     }
     return true;
 }

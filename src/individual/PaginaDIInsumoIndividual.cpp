@@ -58,6 +58,16 @@ const ColunaGrade COLUNAS_DI[] = {
     {0, nullptr, 0, "ID_ITEM_DI"},
 };
 
+// The quantity's rule: a zero refused on leaving, the page alone brought forward; a stored value
+// being loaded taken as stored.
+ParametrosDecimal quantidadeDI(const PaginaPIsemPPBIndividual& p)
+{
+    const frmVUTindividualNovo& j = p.janela();
+    return ParametrosDecimal::Conjunto9_5()
+        .recusaZero(msg::MAIOR_QUE_ZERO, {{j.tabDeclaracao, PAGINA_PISI}})
+        .guardaCarga([&j] { return j.vAbrindoIndividual; });
+}
+
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 } // namespace
@@ -154,9 +164,7 @@ void PaginaPIsemPPBIndividual::ligaEntradaDIPIsemPPB()
     item.preenche = false;
     CampoInteiro::Aplica(t[5], item);
 
-    CampoDecimal::Aplica(mskPIsemPPBDI[0], ParametrosDecimal::Conjunto9_5()
-                                               .recusaZero(msg::MAIOR_QUE_ZERO, pagina)
-                                               .guardaCarga([this] { return m_janela.vAbrindoIndividual; }));
+    CampoDecimal::Aplica(mskPIsemPPBDI[0], quantidadeDI(*this));
     ParametrosDecimal valor = ParametrosValorUnitarioDI(pagina);
     // Full at 13 integers, the comma and 7 decimals.
     valor.comprimentoCheio = 0;
@@ -307,6 +315,7 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_DI()
     // A number of fewer than ten digits cannot exist, whatever its check digit says.
     checagem.numero.incompleto = QStringLiteral("Di incorreta!");
     checagem.quantidadeVazia = QStringLiteral("Quantidade deve ser preenchida.");
+    checagem.quantidade = quantidadeDI(*this);
     checagem.selecionaMoeda = [this](size_t i) { CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[i]); };
     return ValidaDIIndividual(camposDIPIsemPPB(), checagem);
 }

@@ -83,6 +83,7 @@ CamposDSI PaginaPEIndividual::camposDSI() const
     c.quantidade = mskProdutoEstrangeiroDSI[1];
     c.pares = controlesDSI.pares();
     c.paginasBem = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    c.zeroQuantidade = [this] { return CampoDecimal::RecusaZero(mskProdutoEstrangeiroDSI[1], quantidadeDocumentoPE()); };
     return c;
 }
 

@@ -430,7 +430,7 @@ void PaginaPEIndividual::LimpaCamposPE_DI()
 // The number form by its frame's own shown state: the window itself may not be on screen.
 bool PaginaPEIndividual::ValidaDadosPE_DI()
 {
-    return ValidaDIIndividual(camposDI(), {{}, msg::QUANTIDADE_NULA_DI_PEI, {}});
+    return ValidaDIIndividual(camposDI(), {{}, msg::QUANTIDADE_NULA_DI_PEI, quantidadeDocumentoPE(), {}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -375,8 +375,20 @@ void PaginaPIsemPPBIndividual::optDI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(o
 void PaginaPIsemPPBIndividual::optDSI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optDSI_tabPIsemPPB); }
 void PaginaPIsemPPBIndividual::optNFA_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optNFA_tabPIsemPPB); }
 
-void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->inclui(); }
-void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_Click() { m_tiposPIsemPPB->altera(); }
+// The insumo's total stands above every kind's entry: a zero its field refuses holds each one's
+// include and alter, however it came there.
+void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_Click()
+{
+    if (!CampoDecimal::RecusaZero(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal()))
+        m_tiposPIsemPPB->inclui();
+}
+
+void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_Click()
+{
+    if (!CampoDecimal::RecusaZero(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal()))
+        m_tiposPIsemPPB->altera();
+}
+
 void PaginaPIsemPPBIndividual::cmdExcluir_tabPIsemPPB_Click() { m_tiposPIsemPPB->exclui(); }
 void PaginaPIsemPPBIndividual::cmdLimpar_TabPIsemPPB_Click() { m_tiposPIsemPPB->limpa(); }
 

@@ -181,9 +181,10 @@ bool frmVUTindividualNovo::ValidaDadosGerais()
         if (!verifica(destinatario, [&d] { return ValidaCPF(d.destinatario); }))
             return false;
     }
-    // No file carries a restitution without its process: the save asks for it, as the monthly
-    // window's does. A zero number is left to the field's own leave step.
-    if (!ValidaProcessoRestituicao(ChkSimRest, mskDadosGerais[3], false))
+    // No file carries a restitution without its process, and a process of zeros reads back as
+    // none: the save asks for a number, as the monthly window's does, whether the number was
+    // never typed or an older database stored zeros.
+    if (!ValidaProcessoRestituicao(ChkSimRest, mskDadosGerais[3]))
         return false;
     return ValidaNumeroRetificado();
 }

@@ -41,6 +41,16 @@ namespace {
 
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
+// The quantity's rule, as its leave step and the include's check apply it.
+ParametrosDecimal QuantidadeDI(const QList<plat::Pagina>& subPagina)
+{
+    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
+    quantidade.recusaZero(msg::ZERO_PE, subPagina);
+    quantidade.virgulaDoFim = 9;
+    quantidade.comprimentoCheio = 16;
+    return quantidade;
+}
+
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 // The grid's columns that the row load and the alter read.
@@ -180,11 +190,7 @@ void PaginaPE::ligaEntradaDI()
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     auto carregando = [this] { return m_janela.vAbrindoMensal; };
 
-    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
-    quantidade.recusaZero(msg::ZERO_PE, subPagina).guardaCarga(carregando);
-    quantidade.virgulaDoFim = 9;
-    quantidade.comprimentoCheio = 16;
-    CampoDecimal::Aplica(mskPE[5], quantidade);
+    CampoDecimal::Aplica(mskPE[5], QuantidadeDI(subPagina).guardaCarga(carregando));
     ParametrosDecimal total = ParametrosDecimal::Conjunto13_2();
     total.guardaCarga(carregando);
     total.virgulaDoFim = 13;
@@ -311,6 +317,8 @@ bool PaginaPE::ValidaDadosPE_DI()
         return falha(txtItemDI_PE, "O campo Item não pode ser nulo.", subPagina);
     if (mskPE[5]->texto().trimmed().isEmpty())
         return falha(mskPE[5], "O campo quantidade comercial não pode ser nulo.");
+    if (CampoDecimal::RecusaZero(mskPE[5], QuantidadeDI(subPagina)))
+        return false;
     if (mskPE[7]->isEnabled() && mskPE[7]->texto().trimmed().isEmpty())
         return falha(mskPE[7], "O campo valor total não pode ser nulo.");
     return ConfereValoresDI(paresDI());

@@ -33,6 +33,17 @@ namespace {
 
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
+// The quantity's rule, as its leave step and the include's check apply it. Neither the
+// quantity nor the values are filled while a stored declaration loads: no loading guard.
+ParametrosDecimal QuantidadeDSI(const QList<plat::Pagina>& subPagina)
+{
+    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
+    quantidade.recusaZero(ZERO, subPagina);
+    quantidade.virgulaDoFim = 9;
+    quantidade.comprimentoCheio = 15;
+    return quantidade;
+}
+
 // The grid's columns, each the stored text of its column, unformatted.
 enum ColunaDSI {
     COL_ID_DSI = 1,
@@ -122,13 +133,7 @@ void PaginaPE::ligaEntradaDSI()
                            true);
     CampoInteiro::Aplica(txtNumBemDSI_PE, {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina});
 
-    // Neither the quantity nor the values are filled while a stored declaration loads: no
-    // loading guard.
-    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
-    quantidade.recusaZero(ZERO, subPagina);
-    quantidade.virgulaDoFim = 9;
-    quantidade.comprimentoCheio = 15;
-    CampoDecimal::Aplica(mskQtUnidMedComDSI_PE, quantidade);
+    CampoDecimal::Aplica(mskQtUnidMedComDSI_PE, QuantidadeDSI(subPagina));
     ligaParesValor(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
 
     connect(chk_Suspensao_DSI_TabPE, &plat::CaixaMarcacao::Click, this, &PaginaPE::chk_Suspensao_DSI_TabPE_Click);
@@ -154,6 +159,9 @@ CamposDSI PaginaPE::camposDSI() const
                {txtMoedaDSI_PE[0], txtMoedaDSI_PE[1], txtMoedaDSI_PE[2]},
                {mskVlUnitMedidaDSI_PE[0], mskVlUnitMedidaDSI_PE[1], mskVlUnitMedidaDSI_PE[2]}};
     c.paginasBem = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    c.zeroQuantidade = [quantidade = mskQtUnidMedComDSI_PE, paginas = c.paginasBem] {
+        return CampoDecimal::RecusaZero(quantidade, QuantidadeDSI(paginas));
+    };
     return c;
 }
 

@@ -42,6 +42,35 @@ namespace {
 
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
+// The rules of the quantity, the unit value and the obsolete goods' total, as their leave steps
+// and the include's checks apply them.
+ParametrosDecimal QuantidadeNFA(const QList<plat::Pagina>& subPagina)
+{
+    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
+    quantidade.recusaZero(ZERO, subPagina);
+    quantidade.virgulaDoFim = 9;
+    quantidade.comprimentoCheio = 15;
+    return quantidade;
+}
+
+ParametrosDecimal UnitarioNFA(const QList<plat::Pagina>& subPagina)
+{
+    ParametrosDecimal unitario = ParametrosDecimal::Conjunto13_7();
+    unitario.recusaZero(ZERO, subPagina);
+    unitario.virgulaDoFim = 9;
+    unitario.comprimentoCheio = 21;
+    unitario.vazioExato = true;
+    return unitario;
+}
+
+ParametrosDecimal TotalNFA(const QList<plat::Pagina>& subPagina)
+{
+    ParametrosDecimal total = ParametrosDecimal::Conjunto13_2();
+    total.recusaZero(ZERO, subPagina);
+    total.virgulaDoFim = 9;
+    total.comprimentoCheio = 16;
+    return total;
+}
 
 bool Branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
 
@@ -159,22 +188,9 @@ void PaginaPE::ligaEntradaNFA()
     CampoDataNotaFiscal::Aplica(mskPEDocOrigemMensal, data);
     CampoCNPJ::Aplica(mskCNPJEmissorNFA_PE, subPagina);
 
-    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
-    quantidade.recusaZero(ZERO, subPagina);
-    quantidade.virgulaDoFim = 9;
-    quantidade.comprimentoCheio = 15;
-    CampoDecimal::Aplica(mskQtUnidMedComNFA_PE, quantidade);
-    ParametrosDecimal unitario = ParametrosDecimal::Conjunto13_7();
-    unitario.recusaZero(ZERO, subPagina);
-    unitario.virgulaDoFim = 9;
-    unitario.comprimentoCheio = 21;
-    unitario.vazioExato = true;
-    CampoDecimal::Aplica(mskVlUnitMedComNFA_PE, unitario);
-    ParametrosDecimal total = ParametrosDecimal::Conjunto13_2();
-    total.recusaZero(ZERO, subPagina);
-    total.virgulaDoFim = 9;
-    total.comprimentoCheio = 16;
-    CampoDecimal::Aplica(mskVlTotalVendaProdObsNFA_PE, total);
+    CampoDecimal::Aplica(mskQtUnidMedComNFA_PE, QuantidadeNFA(subPagina));
+    CampoDecimal::Aplica(mskVlUnitMedComNFA_PE, UnitarioNFA(subPagina));
+    CampoDecimal::Aplica(mskVlTotalVendaProdObsNFA_PE, TotalNFA(subPagina));
 
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_NFA, &plat::CaixaMarcacao::Click, this,
             &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_NFA_Click);
@@ -223,12 +239,17 @@ bool PaginaPE::ConfereNFA(bool altera)
     const QString nulo = QStringLiteral("Este campo não pode ser nulo");
     const QString numero = mskPIsemPPBNFA4->texto();
     QString mensagemCFOP;
+    const ParametrosDecimal quantidade = QuantidadeNFA(subPagina);
+    const ParametrosDecimal total = TotalNFA(subPagina);
+    const ParametrosDecimal unitario = UnitarioNFA(subPagina);
     struct Verificacao {
         char nome;
         std::function<bool()> falhou;
         QWidget* foco;
         QString mensagem;
         bool comPaginas;
+        // Once filled, the field's zero check as its rule makes it.
+        const ParametrosDecimal* zero = nullptr;
     };
     // Named by the digit of their order in the include; the alter runs them in its own order.
     const Verificacao verificacoes[] = {
@@ -241,11 +262,11 @@ bool PaginaPE::ConfereNFA(bool altera)
         {'4', [&numero] { return numero.size() > 7; }, mskPIsemPPBNFA4, QStringLiteral("Número da NFA inválido"), false},
         {'5', [&numero] { return ZeroInicial(numero); }, mskPIsemPPBNFA4, QStringLiteral("Este campo não pode ser zero."),
          false},
-        {'6', [this] { return Branco(mskQtUnidMedComNFA_PE); }, mskQtUnidMedComNFA_PE, nulo, false},
+        {'6', [this] { return Branco(mskQtUnidMedComNFA_PE); }, mskQtUnidMedComNFA_PE, nulo, false, &quantidade},
         {'7', [this] { return mskVlTotalVendaProdObsNFA_PE->isEnabled() && Branco(mskVlTotalVendaProdObsNFA_PE); },
-         mskVlTotalVendaProdObsNFA_PE, nulo, false},
+         mskVlTotalVendaProdObsNFA_PE, nulo, false, &total},
         {'8', [this] { return mskVlUnitMedComNFA_PE->isEnabled() && Branco(mskVlUnitMedComNFA_PE); },
-         mskVlUnitMedComNFA_PE, nulo, false},
+         mskVlUnitMedComNFA_PE, nulo, false, &unitario},
         {'9', [this] { return mskPEDocOrigemMensal->digitos().trimmed().isEmpty(); }, mskPEDocOrigemMensal,
          QStringLiteral("Data de emissão ausente."), false},
         // A date with a gap, a digit missing or no such day: never stored, and judged before the
@@ -264,11 +285,15 @@ bool PaginaPE::ConfereNFA(bool altera)
     const char* ordem = altera ? "126A783459DB" : "123456789DAB";
     for (const char* c = ordem; *c; ++c) {
         for (const Verificacao& v : verificacoes) {
-            if (v.nome != *c || !v.falhou())
+            if (v.nome != *c)
                 continue;
-            FalhaCampo(v.foco, v.mensagem.isEmpty() ? mensagemCFOP : v.mensagem,
-                       v.comPaginas ? subPagina : QList<plat::Pagina>{});
-            return false;
+            if (v.falhou()) {
+                FalhaCampo(v.foco, v.mensagem.isEmpty() ? mensagemCFOP : v.mensagem,
+                           v.comPaginas ? subPagina : QList<plat::Pagina>{});
+                return false;
+            }
+            if (v.zero && CampoDecimal::RecusaZero(qobject_cast<plat::CampoTexto*>(v.foco), *v.zero))
+                return false;
         }
     }
     return true;

@@ -43,6 +43,9 @@ public:
     void CarregaGridPIsemPPBProdutos();
     void LimpaCamposPIsemPPB();
     bool ValidaDadosPIsemPPB();
+    // The zero check of element `Index` of mskPIsemPPB as its leave step makes it, for the
+    // include or alter of an entry holding it: true when it refused and reported.
+    bool RecusaZero(int Index) const { return m_valores.RecusaZero(Index); }
 
     void cmdIncluir_tabPIsemPPB_CCI_Click();
     void cmdAlterar_tabPIsemPPB_CCI_Click();

@@ -782,8 +782,20 @@ void PaginaPIsemPPBDocumentos::optDI_tabPIsemPPB_Click() { escolheTipo(optDI_tab
 void PaginaPIsemPPBDocumentos::optDSI_tabPIsemPPB_Click() { escolheTipo(optDSI_tabPIsemPPB); }
 void PaginaPIsemPPBDocumentos::optNFA_tabPIsemPPB_Click() { escolheTipo(optNFA_tabPIsemPPB); }
 
-void PaginaPIsemPPBDocumentos::cmdIncluir_tabPIsemPPB_Click() { m_tipos->inclui(); }
-void PaginaPIsemPPBDocumentos::cmdAlterar_tabPIsemPPB_Click() { m_tipos->altera(); }
+// The insumo's total stands above every kind's entry: a zero its field refuses holds each one's
+// include and alter, however it came there.
+void PaginaPIsemPPBDocumentos::cmdIncluir_tabPIsemPPB_Click()
+{
+    if (!m_janela.paginaPIsemPPB->RecusaZero(0))
+        m_tipos->inclui();
+}
+
+void PaginaPIsemPPBDocumentos::cmdAlterar_tabPIsemPPB_Click()
+{
+    if (!m_janela.paginaPIsemPPB->RecusaZero(0))
+        m_tipos->altera();
+}
+
 void PaginaPIsemPPBDocumentos::cmdExcluir_tabPIsemPPB_Click() { m_tipos->exclui(); }
 // Unlike the foreign products' Limpar, the reload here moves to row 1 as any reload does.
 void PaginaPIsemPPBDocumentos::cmdLimpar_TabPIsemPPB_Click() { m_tipos->limpa(); }
@@ -918,9 +930,11 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DI()
     DocumentoImportacaoInsumo di;
     di.formas = formasDI();
     di.numero.incompleto = QStringLiteral("Di incorreta!");
+    const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
     di.exigidos = {{txtPIsemPPBDI[4], QStringLiteral("O campo adição não pode ser nulo."), pagina},
                    {txtPIsemPPBDI[5], QStringLiteral("O campo item não pode ser nulo."), pagina},
-                   {m_quantidadeDI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), subPagina}};
+                   {m_quantidadeDI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), subPagina,
+                    [valores] { return valores->RecusaZero(7); }}};
     di.areas = areasDI();
     di.selecionaMoeda = [this](size_t i) { txtMoedaDI_PIsemPPB_GotFocus(int(i)); };
     return ValidaDocumentoImportacaoInsumo(di);
@@ -931,8 +945,10 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DSI()
     DocumentoImportacaoInsumo dsi;
     dsi.formas = formasDSI();
     dsi.numero = {QStringLiteral("O campo número da DSI deve ser preenchido."), QStringLiteral("DSI incorreta.")};
+    const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
     dsi.exigidos = {{txtPIsemPPBDSI[4], QStringLiteral("O campo número do bem não pode ser nulo."), {}},
-                    {m_quantidadeDSI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), {}}};
+                    {m_quantidadeDSI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), {},
+                     [valores] { return valores->RecusaZero(19); }}};
     dsi.areas = areasDSI();
     dsi.selecionaMoeda = [this](size_t i) { txtMoedaDSI_PIsemPPB_GotFocus(int(i)); };
     return ValidaDocumentoImportacaoInsumo(dsi);
@@ -940,8 +956,10 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DSI()
 
 bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_NFA()
 {
+    const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
     return ValidaNotaAquisicaoInsumo({mskPIsemPPBNFA0, txtPIsemPPBNFA[3], mskEmissaoNFA_PIsemPPB, m_quantidadeNFA,
-                                      m_valorUnitarioNFA, txtPIsemPPBNFA[4]});
+                                      m_valorUnitarioNFA, txtPIsemPPBNFA[4], [valores] { return valores->RecusaZero(15); },
+                                      [valores] { return valores->RecusaZero(17); }});
 }
 
 } // namespace vut

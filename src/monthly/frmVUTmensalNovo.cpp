@@ -460,7 +460,7 @@ bool frmVUTmensalNovo::ValidaAnoReferencia()
 
 bool frmVUTmensalNovo::ValidaProcessoRestituicao()
 {
-    return JanelaDeclaracao::ValidaProcessoRestituicao(ChkSimRest, mskDadosGerais[3], true);
+    return JanelaDeclaracao::ValidaProcessoRestituicao(ChkSimRest, mskDadosGerais[3]);
 }
 
 // ---------------------------------------------------------------------------------------------

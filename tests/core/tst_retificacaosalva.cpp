@@ -500,6 +500,58 @@ private slots:
             QCOMPARE(g.escritaELida(), (QList<QStringList>{comRetificacao, comRetificacao}));
     }
 
+    // A Restituição an older database stored with a process number of zeros, which a file reads
+    // back as no process and no Restituição: once the declaration is changed, Salvar and Fechar
+    // + Sim refuse it in both windows with the same message, page 0 with the retificação values
+    // in front and the focus on the process number, and store nothing; a number typed then is
+    // saved.
+    void restituicaoProcessoZero_data()
+    {
+        QTest::addColumn<bool>("mensal");
+        QTest::addColumn<bool>("fechando");
+        for (const bool mensal : {true, false})
+            for (const bool fechando : {false, true})
+                QTest::addRow("%s, %s", mensal ? "mensal" : "individual", fechando ? "Fechar + Sim" : "Salvar")
+                    << mensal << fechando;
+    }
+    void restituicaoProcessoZero()
+    {
+        QFETCH(bool, mensal);
+        QFETCH(bool, fechando);
+        Guardada g(mensal, QStringLiteral("S"), NumeroVUT(QStringLiteral("090000001")));
+        teste::Executa(QStringLiteral("UPDATE VUT SET IND_RESTITUICAO = 'S', NR_PROC_ADM_FISCAL = '00000000000000000'"));
+        const QString sql = QStringLiteral("SELECT IND_RESTITUICAO, NR_PROC_ADM_FISCAL, NR_BANCO_ARREC FROM VUT");
+        const QStringList antes = g.gravado(sql);
+        g.abre();
+        auto* processo =
+            qobject_cast<plat::CampoMascarado*>(teste::Controle(g.janela, QStringLiteral("mskDadosGerais(3)")));
+        QVERIFY(processo);
+        QCOMPARE(qobject_cast<plat::CaixaMarcacao*>(teste::Controle(g.janela, QStringLiteral("ChkSimRest")))->value(),
+                 plat::MARCADO);
+        g.corrigeBanco(QStringLiteral("237"));
+        g.mensagens.limpa();
+
+        if (fechando)
+            g.fecha(); // Sim, the first button, answers the question
+        else
+            g.salva();
+        QCOMPARE(g.mensagens.textos(), fechando ? (QStringList{PERGUNTA, msg::PROCESSO_ZERO})
+                                                : QStringList{msg::PROCESSO_ZERO});
+        QCOMPARE(g.janela->tabDeclaracao->tab(), 0);
+        QCOMPARE(g.janela->tabValores->tab(), 1);
+        QCOMPARE(QApplication::focusWidget(), processo);
+        QVERIFY(Formulario(vFormularioAtual) == g.janela);
+        QCOMPARE(g.gravado(sql), antes);
+
+        const QString numero = QStringLiteral("12345123456123412");
+        processo->selecionaTudo();
+        QTest::keyClicks(processo, numero);
+        g.mensagens.limpa();
+        g.salva();
+        QCOMPARE(g.mensagens.textos(), QStringList());
+        QCOMPARE(g.gravado(sql), (QStringList{"S", numero, "237"}));
+    }
+
     // A monthly retificação a previous version stored with a number of nine digits: the
     // opening keeps it as stored, and closed untouched nothing is asked or changed. Edited, it
     // is judged as any typed number: leaving empties one that is incomplete.

@@ -117,10 +117,7 @@ private slots:
         QFETCH(bool, restituicao);
         QFETCH(QString, digitos);
         QFETCH(QString, mensagem);
-        QCOMPARE(ChecaProcessoRestituicao(restituicao, digitos, true), mensagem);
-        // The individual window leaves a zero number to its field: only the empty one is refused.
-        QCOMPARE(ChecaProcessoRestituicao(restituicao, digitos, false),
-                 mensagem == msg::PROCESSO_ZERO ? QString() : mensagem);
+        QCOMPARE(ChecaProcessoRestituicao(restituicao, digitos), mensagem);
     }
 
     void mudanca_data()

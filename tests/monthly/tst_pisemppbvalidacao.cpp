@@ -245,8 +245,7 @@ private slots:
 
     // Complete entries pass without a message: each kind with its value areas open or off, the
     // number in either form, a unit value in display form, an invoice outside the Decreto-Lei
-    // without unit value and one with a unit value of 0. An empty freight or insurance of an
-    // open area reads "0" afterwards.
+    // without unit value. An empty freight or insurance of an open area reads "0" afterwards.
     void completas_data()
     {
         QTest::addColumn<int>("tipo");
@@ -272,7 +271,6 @@ private slots:
                                  << "|";
         QTest::newRow("NF") << 2 << QStringList{} << "";
         QTest::newRow("NF fora do Decreto-Lei") << 2 << QStringList{"DL"} << "";
-        QTest::newRow("NF valor unitário zero") << 2 << QStringList{"mskPIsemPPB(17)=0"} << "";
         QTest::newRow("NF sem CFOP") << 2 << QStringList{"txtPIsemPPBNFA(4)="} << "";
     }
     void completas()
@@ -288,6 +286,30 @@ private slots:
         QCOMPARE(c.mensagens.textos(), QStringList());
         if (tipo < 2)
             QCOMPARE(c.fretes(), fretes);
+        QCOMPARE(c.paginas(), QStringLiteral("3/2"));
+    }
+
+    // A quantity or the invoice's unit value typed as zero and still in its field when the check
+    // runs (the button pressed before the field was left): refused with the field's own message,
+    // the field emptied as its leave step empties it, the focus in it, this page in front.
+    void zeroRecusado_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("DI quantidade") << 0 << QStringLiteral("mskPIsemPPB(7)");
+        QTest::newRow("DSI quantidade") << 1 << QStringLiteral("mskPIsemPPB(19)");
+        QTest::newRow("NF quantidade") << 2 << QStringLiteral("mskPIsemPPB(15)");
+        QTest::newRow("NF valor unitário") << 2 << QStringLiteral("mskPIsemPPB(17)");
+    }
+    void zeroRecusado()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, campo);
+        Validacao c(tipo);
+        c.passos(COMPLETA[tipo]);
+        c.passo(campo + QStringLiteral("=0"));
+        c.confereFalha(QStringLiteral("Este campo não pode ser zero."), campo);
+        QCOMPARE(c.campo(campo)->texto(), QString());
         QCOMPARE(c.paginas(), QStringLiteral("3/2"));
     }
 
