@@ -7,6 +7,9 @@
 #include "platform/MessageBox.h"
 #include "reference/CodigoProduto.h"
 
+#include <QStringList>
+#include <QVariant>
+
 #include <limits>
 
 namespace vut {
@@ -329,9 +332,9 @@ std::optional<ProdutoGuardado> ProdutosDaTabela::busca(const QString& codigo)
     const QString cod = tiraBrancos(codigo);
     if (cod.isEmpty())
         return std::nullopt;
-    if (std::optional<ProdutoGuardado> produto = comoGuardado(cod))
-        return produto;
     if (!m_lidos) {
+        if (std::optional<ProdutoGuardado> produto = comoGuardado(cod))
+            return produto;
         m_lidos = true;
         Recordset rs;
         AbreRecordset(cn, Sql(QStringLiteral("SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM PRODUTO ORDER BY CD_INT_PRODUTO")),
@@ -341,7 +344,41 @@ std::optional<ProdutoGuardado> ProdutosDaTabela::busca(const QString& codigo)
             m_porChave[ChaveProduto(guardado)].append({guardado, rs.texto(1)});
         }
     }
-    return escolheProduto(m_porChave.value(ChaveProduto(cod)), cod);
+    const QList<ProdutoGuardado> guardados = m_porChave.value(ChaveProduto(cod));
+    // Once the table is read, the row stored as typed is found there as the key's index found it.
+    for (const ProdutoGuardado& g : guardados)
+        if (g.codigo == cod)
+            return g;
+    return escolheProduto(guardados, cod);
+}
+
+std::optional<ProdutoGuardado> GrafiasDoProduto::busca(const QString& codigo)
+{
+    const QString cod = tiraBrancos(codigo);
+    if (cod.isEmpty() || !MesmoProduto(cod, m_codigo))
+        return std::nullopt;
+    if (!m_guardados) {
+        const QList<IntervaloCodigos> intervalos = IntervalosDoProduto(m_codigo);
+        QStringList valores;
+        QVariantList limites;
+        for (const IntervaloCodigos& i : intervalos) {
+            valores << QStringLiteral("(?, ?)");
+            limites << i.de << i.ate;
+        }
+        Recordset rs;
+        AbreRecordset(cn, Sql(QStringLiteral("WITH intervalo(de, ate) AS (VALUES %1) "
+                                             "SELECT CD_INT_PRODUTO, NM_INT_PRODUTO FROM intervalo CROSS JOIN PRODUTO "
+                                             "WHERE CD_INT_PRODUTO >= intervalo.de AND CD_INT_PRODUTO < intervalo.ate "
+                                             "ORDER BY CD_INT_PRODUTO")
+                                  .arg(valores.join(QStringLiteral(", "))),
+                              limites),
+                      rs);
+        m_guardados.emplace();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (const QString guardado = rs.texto(0); MesmoProduto(guardado, m_codigo))
+                m_guardados->append({guardado, rs.texto(1)});
+    }
+    return escolheProduto(*m_guardados, cod);
 }
 
 QString BuscaNomeProduto(const QString& codigo, bool exato)

@@ -57,8 +57,8 @@ struct ProdutoGuardado {
 // is no such product.
 std::optional<ProdutoGuardado> BuscaProduto(const QString& codigo, bool exato);
 // The exact lookup for many codes in one run (every code of a declaration copied): a code
-// stored as typed costs the one indexed lookup; the first that is not has the table read once,
-// by key, and every further one is found there. For a run that adds no product.
+// stored as typed costs the one indexed lookup until the first that is not has the table read
+// once, by key; every further one is found there. For a run that adds no product.
 class ProdutosDaTabela {
 public:
     std::optional<ProdutoGuardado> busca(const QString& codigo);
@@ -66,6 +66,19 @@ public:
 private:
     bool m_lidos = false;
     QHash<QString, QList<ProdutoGuardado>> m_porChave;
+};
+// The exact lookup for the spellings of one product (a code typed, against the declaration's
+// rows under other spellings): the table's rows of that product, read once through the key's
+// index at the first lookup. The product each spelling of `codigo` names, as BuscaProduto gives
+// its code; none for a code of another product.
+class GrafiasDoProduto {
+public:
+    explicit GrafiasDoProduto(const QString& codigo) : m_codigo(codigo) {}
+    std::optional<ProdutoGuardado> busca(const QString& codigo);
+
+private:
+    QString m_codigo;
+    std::optional<QList<ProdutoGuardado>> m_guardados;
 };
 // That product's name, or empty text.
 QString BuscaNomeProduto(const QString& codigo, bool exato);

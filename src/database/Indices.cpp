@@ -16,6 +16,9 @@ QStringList IndicesDoBanco()
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_NOTA_FISCAL_SAIDA_ID_VUT_MICRO "
                        "ON NOTA_FISCAL_SAIDA (ID_VUT_MICRO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFS_ID_NFS ON ITEM_NFS (ID_NFS)"),
+        // A code typed on a page finds the rows of its product under other spellings by ranges
+        // of the code, as the monthly items' index above does.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_ITEM_NFS_PRODUTO ON ITEM_NFS (ID_NFS, CD_INT_PROD)"),
         // Destinations and documents of PE and PI com PPB items. The rowid every index carries
         // keeps the rows of one parent in key order without a sort.
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DESTINO_ITEM_VUT_MEN_ID_ITEM_VUT ON DESTINO_ITEM_VUT_MEN (ID_ITEM_VUT)"),

@@ -24,12 +24,15 @@ inline const QString INSUMO_JA_INCLUIDO = QStringLiteral("Insumo já incluído."
 // spelling (typed so before, or taken over), those rows take the table's too: a product is one
 // code in the declaration, its file and its read-back alike. Empty when no product has it.
 QString ConfereCodigoProduto(plat::CampoTexto* codigo, bool mensal, const QString& idMicro);
-// The rows of the declaration `idMicro` that hold the product `codigo` (as the table spells it)
-// under another spelling, given the table's; how many.
+// The rows of the declaration `idMicro` whose code names the product `codigo` (as the table
+// spells it) under another spelling, given the table's; how many. Where the table holds twins
+// ("AB" beside "ab"), a row names the one BuscaProduto finds for its code. The declaration's
+// rows are found by ranges of the code, not read whole.
 qint64 UmaGrafiaNaDeclaracao(bool mensal, const QString& idMicro, const QString& codigo);
-// Every product and insumo code of the declaration as the table spells it (a copy, or a save,
-// of a declaration stored under other spellings). A row costs a probe of the table's key; the
-// table is read once, at the first code it does not hold as stored.
+// Every product and insumo code of the declaration as the table spells the product it names (a
+// copy, or a save, of a declaration stored under other spellings); a code the table lacks stays.
+// A row costs a probe of the table's key; the table is read once, at the first code it does not
+// hold as stored, and only a row whose spelling changes is written.
 void GrafiaDaTabelaNaDeclaracao(bool mensal, const QString& idMicro);
 // Two product codes compared as that lookup and the item queries compare them (see
 // CodigoProduto.h).

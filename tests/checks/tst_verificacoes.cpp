@@ -358,6 +358,14 @@ private slots:
             const qsizetype i = produtos.indexOf(nome) - 1;
             QCOMPARE(produto->codigo, produtos.at(i).trimmed());
         }
+        // The lookup of one product's spellings through the ranges of the key's index names
+        // the same code.
+        if (exato) {
+            const std::optional<ProdutoGuardado> grafia = GrafiasDoProduto(codigo).busca(codigo);
+            QCOMPARE(grafia.has_value(), produto.has_value());
+            if (produto)
+                QCOMPARE(grafia->codigo, produto->codigo);
+        }
         QCOMPARE(m.quantidade(), 0);
     }
 

@@ -8,8 +8,11 @@
 #include "platform/Texto1252.h"
 #include "reference/CodigoProduto.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <memory>
 
 using namespace vut;
 
@@ -65,6 +68,81 @@ private slots:
         QCOMPARE(divergentes.join(u'\n'), QString());
         QVERIFY(iguais > 52); // the letters A to Z each way, every other character with itself
     }
+
+    // The ranges an index finds a product's spellings by hold every spelling of it, as the
+    // database orders codes: each case of its letters, blanks before and after; and leave out a
+    // code that begins otherwise.
+    void intervalosDoProduto_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("outro"); // a code none of the ranges may hold
+        QTest::newRow("uma letra") << "P1" << "Q1";
+        QTest::newRow("três letras e um traço") << "ins-007" << "INT-007";
+        QTest::newRow("quatro letras") << "AbCd" << "ABCE";
+        QTest::newRow("mais de quatro letras") << "abcdefg-12" << "ABCE";
+        QTest::newRow("dígitos antes das letras") << "12ab" << "13AB";
+        QTest::newRow("sem letras") << "0042" << "0043";
+        QTest::newRow("letras além de A a Z") << QStringLiteral("\u00C7a\u00E7") << QStringLiteral("\u00E7A\u00E7");
+        QTest::newRow("branco dentro") << "a b" << "A!B";
+        QTest::newRow("Z e z") << "zZzZz1" << "ZZZ[";
+    }
+    void intervalosDoProduto()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, outro);
+        if (!m_banco)
+            m_banco = std::make_unique<teste::BancoTeste>();
+        const QString chave = ChaveProduto(codigo);
+        QList<qsizetype> letras;
+        for (qsizetype i = 0; i < chave.size(); ++i)
+            if (chave.at(i) >= u'A' && chave.at(i) <= u'Z')
+                letras << i;
+        QStringList grafias;
+        for (int caixas = 0; caixas < (1 << letras.size()); ++caixas) {
+            QString g = chave;
+            for (qsizetype k = 0; k < letras.size(); ++k)
+                if (caixas & (1 << k))
+                    g[letras.at(k)] = g.at(letras.at(k)).toLower();
+            for (const char* antes : {"", " ", "   "})
+                for (const char* depois : {"", " ", "  "})
+                    grafias << QLatin1String(antes) + g + QLatin1String(depois);
+        }
+        const QList<IntervaloCodigos> intervalos = IntervalosDoProduto(codigo);
+        QVERIFY(intervalos.size() <= 17);
+        QSqlQuery q(cn->db());
+        QVERIFY(q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS GRAFIA (CODIGO TEXT)")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM GRAFIA")));
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO GRAFIA (CODIGO) VALUES (?)")));
+        for (const QString& g : std::as_const(grafias) + QStringList{outro}) {
+            q.addBindValue(g);
+            QVERIFY(q.exec());
+        }
+        QStringList valores;
+        for (qsizetype i = 0; i < intervalos.size(); ++i)
+            valores << QStringLiteral("(?, ?)");
+        QVERIFY(q.prepare(QStringLiteral("WITH intervalo(de, ate) AS (VALUES %1) SELECT DISTINCT CODIGO FROM intervalo "
+                                         "CROSS JOIN GRAFIA WHERE CODIGO >= intervalo.de AND CODIGO < intervalo.ate")
+                              .arg(valores.join(QStringLiteral(", ")))));
+        for (const IntervaloCodigos& i : intervalos) {
+            q.addBindValue(i.de);
+            q.addBindValue(i.ate);
+        }
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QStringList achadas;
+        while (q.next())
+            achadas << q.value(0).toString();
+        QStringList fora;
+        for (const QString& g : std::as_const(grafias))
+            if (!achadas.contains(g))
+                fora << QLatin1Char('"') + g + QLatin1Char('"');
+        QCOMPARE(fora.join(u' '), QString());
+        QVERIFY(!achadas.contains(outro));
+        QVERIFY(IntervalosDoProduto(QStringLiteral("   ")).isEmpty());
+    }
+    void cleanupTestCase() { m_banco.reset(); }
+
+private:
+    std::unique_ptr<teste::BancoTeste> m_banco;
 };
 
 QTEST_MAIN(TesteCodigoProduto)
