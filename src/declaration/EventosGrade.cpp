@@ -4,6 +4,7 @@
 #include "database/AcessoDados.h"
 
 #include "platform/CampoTexto.h"
+#include "platform/Foco.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
 #include "reference/UnidadeMedida.h"
@@ -24,6 +25,13 @@ EventosGrade::EventosGrade(plat::Grade* grade, DiferencasGrade diferencas)
     , m_grade(grade)
     , m_dif(std::move(diferencas))
 {
+    // A row load writes the row into its entry as one fill: fields refusing what it writes
+    // (codes the reference tables lack) show their message once, the first one keeping the focus.
+    if (m_dif.carregaLinha)
+        m_dif.carregaLinha = [grade, carga = std::move(m_dif.carregaLinha)] {
+            const plat::Preenchimento preenchimento(grade);
+            carga();
+        };
     connect(grade, &plat::Grade::Click, this, [this] { m_dif.carregaLinha(); });
     connect(grade, &plat::Grade::GotFocus, this, &EventosGrade::GotFocus);
     connect(grade, &plat::Grade::LostFocus, this, &EventosGrade::LostFocus);

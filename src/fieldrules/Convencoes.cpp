@@ -30,6 +30,9 @@ void FiltraDigitos(int& codigo)
 void MensagemCampo(const QString& mensagem)
 {
     plat::ReporteFalha reporte;
+    // A fill's fields that fail alike (a row's three unknown currencies) are one refusal.
+    if (!plat::MostraNaAcao(mensagem))
+        return;
     plat::MsgBox(mensagem, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
 }
 

@@ -24,6 +24,8 @@ void FiltraDigitos(int& codigo);
 
 // A failed check of `campo`: the critical message with OK and the system's title, then the
 // pages in order and the focus back on the field. The field's LostFocus stays quiet meanwhile.
+// Within a program's fill of the entry (plat::Preenchimento) a message is shown once and the
+// first field refused keeps the focus.
 void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas = {});
 
 // The same failure where the pages come first, so the message shows over the field it is about.

@@ -2,11 +2,16 @@
 #include "platform/Abas.h"
 #include "platform/CampoTexto.h"
 
+#include <QApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
+
+#include <exception>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -17,6 +22,49 @@ int g_devolucoes = 0;
 QPointer<CampoTexto> g_emEntrada;
 int g_saidasSemEvento = 0;
 bool g_ultimaSaidaRecusada = false;
+
+// The outermost fill under way (Preenchimento): its depth, the messages it has shown, the fields
+// it refused that could take the focus, in the order refused, and the control that held the
+// focus as it began.
+struct EstadoPreenchimento {
+    int nivel = 0;
+    QStringList mostradas;
+    QList<QPointer<QWidget>> recusados;
+    QPointer<QWidget> inicio;
+};
+EstadoPreenchimento g_preenchimento;
+
+// The pages `controle` lies on, outer tab control first.
+QList<Pagina> PaginasDe(QWidget* controle)
+{
+    QList<Pagina> paginas;
+    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) {
+        QWidget* pilha = w->parentWidget();
+        auto* abas = pilha ? qobject_cast<Abas*>(pilha->parentWidget()) : nullptr;
+        if (const int indice = abas ? abas->indexOf(w) : -1; indice >= 0)
+            paginas.prepend({abas, indice});
+    }
+    return paginas;
+}
+
+bool PodeTerFoco(const QWidget* w) { return w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
+
+// Of the fields a fill refused, the one the clerk meets first in its entry (the window's Tab
+// order), among those still enabled: a load writes its fields in its own order.
+QWidget* PrimeiroNaEntrada(const QList<QPointer<QWidget>>& campos)
+{
+    QList<QWidget*> vivos;
+    for (const QPointer<QWidget>& c : campos)
+        if (c && c->isEnabled())
+            vivos << c.data();
+    if (vivos.size() < 2)
+        return vivos.value(0);
+    QWidget* janela = vivos.constFirst()->window();
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (vivos.contains(w))
+            return w;
+    return vivos.constFirst();
+}
 
 // The window's focus has moved to `novo`. Only a move with the window in the background concerns
 // the field in entry: with the window active its focus-out event runs the leave step.
@@ -66,6 +114,17 @@ ReporteFalha::~ReporteFalha() { --g_reportes; }
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas)
 {
     ReporteFalha reporte;
+    if (g_preenchimento.nivel > 0) {
+        // The fill's first refusal holds the pages and the focus until the fill's end.
+        const bool primeira = g_preenchimento.recusados.isEmpty();
+        if (campo && campo->isEnabled())
+            g_preenchimento.recusados << campo;
+        if (!primeira) {
+            if (campo)
+                ++g_devolucoes;
+            return;
+        }
+    }
     for (const Pagina& p : paginas)
         if (p.abas && p.indice >= 0 && p.indice < p.abas->count())
             p.abas->setTab(p.indice);
@@ -79,14 +138,8 @@ void LevaFoco(QWidget* controle)
 {
     if (!controle)
         return;
-    QList<Pagina> paginas;
-    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) {
-        QWidget* pilha = w->parentWidget();
-        auto* abas = pilha ? qobject_cast<Abas*>(pilha->parentWidget()) : nullptr;
-        if (const int indice = abas ? abas->indexOf(w) : -1; indice >= 0)
-            paginas.prepend({abas, indice});
-    }
-    for (const Pagina& p : std::as_const(paginas)) {
+    const QList<Pagina> paginas = PaginasDe(controle);
+    for (const Pagina& p : paginas) {
         if (p.abas->tab() == p.indice)
             continue;
         if (!p.abas->tabEnabled(p.indice))
@@ -97,6 +150,43 @@ void LevaFoco(QWidget* controle)
     }
     if (controle->isEnabled())
         controle->setFocus(Qt::OtherFocusReason);
+}
+
+Preenchimento::Preenchimento(const QWidget* origem) : m_excecoes(std::uncaught_exceptions())
+{
+    if (g_preenchimento.nivel++ > 0)
+        return;
+    // The window's own focus: with the window in the background the application has none.
+    QWidget* janela = origem ? origem->window() : nullptr;
+    g_preenchimento.inicio = janela ? janela->focusWidget() : QApplication::focusWidget();
+}
+
+Preenchimento::~Preenchimento()
+{
+    if (--g_preenchimento.nivel > 0)
+        return;
+    const EstadoPreenchimento fim = std::exchange(g_preenchimento, {});
+    // A fill left by an exception (the program ending) moves nothing.
+    if (fim.recusados.isEmpty() || std::uncaught_exceptions() > m_excecoes)
+        return;
+    ReporteFalha reporte;
+    QWidget* recusado = PrimeiroNaEntrada(fim.recusados);
+    for (const Pagina& p : PaginasDe(recusado))
+        if (p.abas->tab() != p.indice && p.abas->tabEnabled(p.indice))
+            p.abas->setTab(p.indice);
+    QWidget* destino = PodeTerFoco(recusado) ? recusado : fim.inicio.data();
+    if (PodeTerFoco(destino))
+        destino->setFocus(Qt::OtherFocusReason);
+}
+
+bool MostraNaAcao(const QString& mensagem)
+{
+    if (g_preenchimento.nivel == 0)
+        return true;
+    if (g_preenchimento.mostradas.contains(mensagem))
+        return false;
+    g_preenchimento.mostradas << mensagem;
+    return true;
 }
 
 bool EncerraEntrada(QWidget* janela, QWidget** deixado)

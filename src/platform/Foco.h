@@ -54,8 +54,37 @@ private:
 bool UltimaSaidaRecusada();
 
 // Shows the pages in order, then gives the focus to the field; what cannot be done (a
-// disabled page or field) is skipped, as the field rules ignore such failures.
+// disabled page or field) is skipped, as the field rules ignore such failures. Within a fill
+// (Preenchimento) only the fill's first failure moves them.
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas = {});
+
+// The program filling an entry on one action of the clerk's: a grid row loaded into its fields,
+// an option chosen (a kind of document, a number's form). Each field's change step judges what
+// is written into it as typing would, so a row stored with three currency codes the currency
+// table lacks fails three fields; but the clerk did one thing. While the outermost fill lasts,
+// a field's message already shown in it is not shown again (MostraNaAcao), and the field first
+// refused keeps the focus: later failures move neither pages nor focus. When it ends, of the
+// fields it refused the one the clerk meets first in the entry (the window's Tab order; a load
+// writes in its own order) gets the focus, its pages forward, whatever the fill did with the
+// focus since (a row load ends on its grid); if a later step of the fill disabled or hid it,
+// the focus goes back where the fill found it. Fills nest, an inner one part of the outer;
+// outside a fill nothing of this applies, so a step run on its own reports as before.
+class Preenchimento {
+public:
+    // `origem`: the control whose event starts the fill (the grid, the option), in the window
+    // whose focus it finds.
+    explicit Preenchimento(const QWidget* origem = nullptr);
+    ~Preenchimento();
+    Preenchimento(const Preenchimento&) = delete;
+    Preenchimento& operator=(const Preenchimento&) = delete;
+
+private:
+    int m_excecoes;
+};
+
+// Whether a field's failure message is to be shown now: always outside a fill; within one only
+// the first time (recorded as shown).
+bool MostraNaAcao(const QString& mensagem);
 
 // Gives the focus to `controle` as a step of the program moves it there, with every page it lies
 // on brought forward first (outer tab control first): keys typed next go where the clerk sees

@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVarLengthArray>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -406,6 +407,8 @@ Grade::~Grade()
     // The rows go with the base parts: nothing here may hear of it then.
     disconnect(model(), nullptr, this, nullptr);
     m_modelo->aoMudarCelula = nullptr;
+    // The base parts clear the focus as they go, and the window tells of it.
+    disconnect(m_vigiaJanela);
 }
 
 int Grade::linhasVista() const { return m_modelo->rowCount(); }
@@ -1030,8 +1033,23 @@ void Grade::clear()
     }
 }
 
+void Grade::vigiaJanela()
+{
+    QWindow* janela = window()->windowHandle();
+    if (m_vigiaJanela || !janela)
+        return;
+    m_vigiaJanela = connect(janela, &QWindow::focusObjectChanged, this, [this](QObject* novo) {
+        if (!m_foco || novo == this || window()->isActiveWindow() || window()->focusWidget() == this)
+            return;
+        m_foco = false;
+        emit LostFocus();
+    });
+}
+
 void Grade::focusInEvent(QFocusEvent* e)
 {
+    m_foco = true;
+    vigiaJanela();
     // Entering the grid does not choose a row by itself; only a click, a key or code does.
     const QPersistentModelIndex atual = currentIndex();
     const bool bloqueia = !atual.isValid();
@@ -1050,8 +1068,11 @@ void Grade::focusInEvent(QFocusEvent* e)
 void Grade::focusOutEvent(QFocusEvent* e)
 {
     QTableView::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    // The window going to the background (a box, a popup) leaves the grid the window's focus.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
+        m_foco = false;
         emit LostFocus();
+    }
 }
 
 void Grade::keyPressEvent(QKeyEvent* e)

@@ -8,6 +8,7 @@
 #include "platform/TipoColuna.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QStringList>
 #include <QTableView>
 #include <QVarLengthArray>
@@ -201,6 +202,13 @@ private:
     int margemCelula() const; // the cell's text inset on both sides
     void ajustaAlturaLinhas();
 
+    // Whether the grid holds its window's focus as its focus events told it. With the window in
+    // the background (a message box just answered, the activation not yet given back) a step of
+    // the program that moves the focus off the grid raises no focus event; the window's focus
+    // watch raises LostFocus then, as a move with the window active would.
+    bool m_foco = false;
+    QMetaObject::Connection m_vigiaJanela;
+    void vigiaJanela();
     bool m_pressaoRecusada = false;
     bool m_pressaoFora = false;
     QStringList m_maisLargos; // per column

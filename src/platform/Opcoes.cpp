@@ -26,8 +26,11 @@ BotaoOpcao::BotaoOpcao(const QString& texto, QWidget* parent) : QRadioButton(tex
     connect(this, &QAbstractButton::toggled, this, [this](bool ligado) {
         // Before the Click: a step that moves the focus finds the group's stop where it belongs.
         defineParadaDoGrupo();
-        if (ligado)
+        // The choice fills what it opens (a kind's grid and its first row): one fill.
+        if (ligado) {
+            const Preenchimento preenchimento(this);
             emit Click();
+        }
     });
 }
 

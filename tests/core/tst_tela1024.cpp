@@ -15,6 +15,7 @@
 #include "ProgramaDourado.h"
 
 #include "assistant/frmAssistenteVUT.h"
+#include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "core/FormularioAtual.h"
 #include "declaration/QuadrosValorDocumento.h"
@@ -771,8 +772,31 @@ void AlargaValores()
     }
 }
 
+// The stored documents as the windows take them without a refusal: each DI and DSI number of
+// ten digits with its check digit, and the currencies they name in the currency table. A kind
+// chosen loads its first row, and a field refusing a stored value would keep the focus, away
+// from the kinds and the pages these tests move through.
+void DocumentosSemRecusa()
+{
+    for (const QString& tabela : teste::Consulta(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE 'ITEM_DI_%' OR name LIKE 'ITEM_DSI_%')"))) {
+        const QString tipo = tabela.startsWith(QLatin1String("ITEM_DSI_")) ? QStringLiteral("DSI") : QStringLiteral("DI");
+        const QString coluna = QStringLiteral("NR_") + tipo;
+        for (const QString& numero :
+             teste::Consulta(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE length(%1) = 10").arg(coluna, tabela))) {
+            QString valido = numero;
+            for (int d = 0; d <= 9 && !vut::ValidaDigitoVerificador(valido, tipo); ++d)
+                valido = numero.left(9) + QString::number(d);
+            Executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(tabela, coluna), {valido, numero});
+        }
+    }
+    for (const char* moeda : {"220", "790", "978"})
+        Executa(QStringLiteral("INSERT OR IGNORE INTO MOEDA (CD_MOEDA, NM_MOEDA) VALUES (?, ?)"),
+                {QLatin1String(moeda), QStringLiteral("Moeda ") + QLatin1String(moeda)});
+}
+
 // The main window maximized on the screen with the two stored declarations of every modality,
-// their values as wide as their fields allow.
+// their values as wide as their fields allow, their documents taken without a refusal.
 struct Programa1024 : teste::ProgramaDourado {
     // Installed before any grid is made, so it sees each scroll bar's first paint.
     PrimeiraPintura primeiraPintura;
@@ -783,6 +807,7 @@ struct Programa1024 : teste::ProgramaDourado {
         qApp->installEventFilter(&primeiraPintura);
         carrega(Espera::Exposicao);
         AlargaValores();
+        DocumentosSemRecusa();
         vut::vHouveAlteracao = false;
     }
     ~Programa1024() override { qApp->removeEventFilter(&primeiraPintura); }

@@ -1177,6 +1177,10 @@ private slots:
         // which would keep the page.
         Executa(QStringLiteral("UPDATE VUT SET NR_CNPJ_INTERNADOR = '11222333000181' WHERE ID_VUT_MICRO = ?"), {id});
         Executa(QStringLiteral("UPDATE NOTA_FISCAL_SAIDA SET CD_OP_FISCAL = '5102', NR_DESTINAT = '12345678909' WHERE ID_VUT_MICRO = ?"), {id});
+        // Its DI's number fails its check digit: loaded with the kind, it would keep the focus.
+        Executa(QStringLiteral("UPDATE ITEM_DI_PE_IND SET NR_DI = '0812345678' WHERE ID_ITEM IN (SELECT I.ID_ITEM "
+                               "FROM ITEM_NFS I JOIN NOTA_FISCAL_SAIDA N ON N.ID_NFS = I.ID_NFS WHERE N.ID_VUT_MICRO = ?)"),
+                {id});
         a.mensagens.limpa();
         frmVUTindividualNovo* j = a.abre(id);
         teste::ClicaAba(j->tabDeclaracao, 1);
