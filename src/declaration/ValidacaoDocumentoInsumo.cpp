@@ -49,6 +49,8 @@ bool ValidaNotaAquisicaoInsumo(const NotaAquisicaoInsumo& n)
         return Falha(n.numero, QStringLiteral("O campo número da NF de entrada não pode ser zero."));
     if (Branco(n.item))
         return Falha(n.item, QStringLiteral("O campo item da NF não pode ser nulo."));
+    if (n.zeroItem && n.zeroItem())
+        return false;
     if (Branco(n.emissao))
         return Falha(n.emissao, QStringLiteral("Data de emissão ausente."));
     // A date with a gap, a digit missing or no such day is never stored; the CFOP below reads

@@ -21,6 +21,11 @@ ParametrosDecimal ValorNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina
     return ParametrosDecimal::Conjunto13_7(25).recusaZero(msg::MAIOR_QUE_ZERO, pagina);
 }
 
+ParametrosInteiro ItemNotaAquisicaoIndividual(const QList<plat::Pagina>& subpagina)
+{
+    return ParametrosInteiro::NumeroItem(msg::MAIOR_QUE_ZERO, subpagina);
+}
+
 void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,
                                        const std::function<bool()>& carregando)
 {
@@ -39,12 +44,7 @@ void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, c
     data.terminaAposDataInvalida = true;
     CampoDataNotaFiscal::Aplica(c.data, data);
 
-    ParametrosInteiro item;
-    item.formato = QStringLiteral("000");
-    item.mensagem = msg::MAIOR_QUE_ZERO;
-    item.paginas = p.subpagina;
-    item.filtraDigitos = true;
-    CampoNumeroItem::Aplica(c.item, item);
+    CampoNumeroItem::Aplica(c.item, ItemNotaAquisicaoIndividual(p.subpagina));
 
     // The first digit before the length, and the length only against a typed date: the same
     // order as the outgoing invoice's CFOP, with no exit date to wait for.

@@ -88,6 +88,8 @@ bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c)
     }
     if (Branco(c.bem))
         return Falha(c.bem, QStringLiteral("O campo número do bem deve ser preenchido."));
+    if (CampoInteiro::RecusaZero(c.bem, c.regraBem))
+        return false;
     if (Branco(c.quantidade))
         return Falha(c.quantidade, QStringLiteral("O campo quantidade deve ser preenchido."));
     if (CampoDecimal::RecusaZero(c.quantidade, c.regraQuantidade))

@@ -68,6 +68,16 @@ ParametrosDecimal quantidadeDI(const PaginaPIsemPPBIndividual& p)
         .guardaCarga([&j] { return j.vAbrindoIndividual; });
 }
 
+// The adição's and its item's rules: a zero refused on leaving, no page brought forward; the item
+// kept as typed.
+ParametrosInteiro AdicaoDI() { return {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}}; }
+ParametrosInteiro ItemAdicaoDI()
+{
+    ParametrosInteiro item{QStringLiteral("00"), msg::MAIOR_QUE_ZERO, {}};
+    item.preenche = false;
+    return item;
+}
+
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 } // namespace
@@ -159,10 +169,8 @@ void PaginaPIsemPPBIndividual::ligaEntradaDIPIsemPPB()
     // length goes before the zero, so a short run of zeros is a wrong length; a pasted
     // letter or blank is taken back as in every digit field.
     m_janela.ligaPartesAnterior1997(t + 1, 96, &subPagina, true);
-    CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}});
-    ParametrosInteiro item{QStringLiteral("00"), msg::MAIOR_QUE_ZERO, {}};
-    item.preenche = false;
-    CampoInteiro::Aplica(t[5], item);
+    CampoInteiro::Aplica(t[4], AdicaoDI());
+    CampoInteiro::Aplica(t[5], ItemAdicaoDI());
 
     CampoDecimal::Aplica(mskPIsemPPBDI[0], quantidadeDI(*this));
     ParametrosDecimal valor = ParametrosValorUnitarioDI(pagina);
@@ -316,6 +324,8 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_DI()
     checagem.numero.incompleto = QStringLiteral("Di incorreta!");
     checagem.quantidadeVazia = QStringLiteral("Quantidade deve ser preenchida.");
     checagem.quantidade = quantidadeDI(*this);
+    checagem.adicao = AdicaoDI();
+    checagem.itemAdicao = ItemAdicaoDI();
     checagem.selecionaMoeda = [this](size_t i) { CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[i]); };
     return ValidaDIIndividual(camposDIPIsemPPB(), checagem);
 }

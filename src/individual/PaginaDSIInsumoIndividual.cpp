@@ -128,6 +128,7 @@ CamposDSIInsumoIndividual PaginaPIsemPPBIndividual::camposDSIPIsemPPB() const
     c.formas = controlesDSIPIsemPPB.formas();
     c.bem = txtPIsemPPBDSI[3];
     c.quantidade = mskPIsemPPBDSI[1];
+    c.regraBem = BemDSIIndividual(subPagina(*this));
     c.regraQuantidade = quantidadeDSI(*this);
     c.pares = controlesDSIPIsemPPB.pares();
     return c;

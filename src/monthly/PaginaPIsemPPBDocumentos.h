@@ -188,6 +188,8 @@ public:
     QHash<int, QLabel*> Label1;
 
 private:
+    // The page and its documents sub-page, as the entries' failures bring them forward.
+    QList<plat::Pagina> paginasDocumentos() const;
     QGroupBox* montaInsumo(plat::CampoMascarado* const* mskPIsemPPB);
     QGroupBox* montaDI(plat::CampoMascarado* const* mskPIsemPPB);
     QGroupBox* montaDSI(plat::CampoMascarado* const* mskPIsemPPB);
