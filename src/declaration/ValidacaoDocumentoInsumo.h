@@ -48,8 +48,8 @@ struct DocumentoImportacaoInsumo {
 bool ValidaDocumentoImportacaoInsumo(const DocumentoImportacaoInsumo& d);
 
 // A nota fiscal de aquisição of an insumo. The quantity and the unit value are asked for only
-// while enabled; they and the item are refused as zero where their fields' rules refuse it. The
-// CFOP may be left blank.
+// while enabled; they, the série and the item are refused as zero where their fields' rules refuse
+// it. The série and the CFOP may be left blank.
 struct NotaAquisicaoInsumo {
     plat::CampoTexto* numero = nullptr;
     plat::CampoTexto* item = nullptr;
@@ -57,10 +57,12 @@ struct NotaAquisicaoInsumo {
     plat::CampoTexto* quantidade = nullptr;
     plat::CampoTexto* valorUnitario = nullptr;
     plat::CampoTexto* cfop = nullptr;
-    // The zero checks of the quantity, the unit value and the item, as CampoExigido::recusaZero.
+    // The zero checks of the quantity, the unit value, the item and the série, as
+    // CampoExigido::recusaZero.
     std::function<bool()> zeroQuantidade = {};
     std::function<bool()> zeroValorUnitario = {};
     std::function<bool()> zeroItem = {};
+    std::function<bool()> zeroSerie = {};
 };
 bool ValidaNotaAquisicaoInsumo(const NotaAquisicaoInsumo& n);
 

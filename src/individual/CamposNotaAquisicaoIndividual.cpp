@@ -26,15 +26,25 @@ ParametrosInteiro ItemNotaAquisicaoIndividual(const QList<plat::Pagina>& subpagi
     return ParametrosInteiro::NumeroItem(msg::MAIOR_QUE_ZERO, subpagina);
 }
 
+ParametrosNumeroNotaFiscal NumeroNotaAquisicaoIndividual(const QList<plat::Pagina>& paginas)
+{
+    return {.mensagem = QStringLiteral("Número da Nota Fiscal de entrada inválido."), .paginas = paginas};
+}
+
+ParametrosSerieNotaFiscal SerieNotaAquisicaoIndividual(const QList<plat::Pagina>& subpagina)
+{
+    return {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
+            .paginas = subpagina,
+            .somenteLetrasEDigitos = true};
+}
+
 void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,
                                        const std::function<bool()>& carregando)
 {
-    CampoNumeroNotaFiscal::Aplica(c.numero, {.mensagem = QStringLiteral("Número da Nota Fiscal de entrada inválido."),
-                                             .paginas = p.numero,
-                                             .carregando = carregando});
-    CampoSerieNotaFiscal::Aplica(c.serie, {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
-                                           .paginas = p.subpagina,
-                                           .somenteLetrasEDigitos = true});
+    ParametrosNumeroNotaFiscal numero = NumeroNotaAquisicaoIndividual(p.numero);
+    numero.carregando = carregando;
+    CampoNumeroNotaFiscal::Aplica(c.numero, numero);
+    CampoSerieNotaFiscal::Aplica(c.serie, SerieNotaAquisicaoIndividual(p.subpagina));
 
     ParametrosDataNotaFiscal data;
     data.cfop = c.cfop;

@@ -4,6 +4,8 @@
 #include "database/Recordset.h"
 #include "declaration/GradeColunas.h"
 #include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
@@ -83,6 +85,8 @@ bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c)
     if (FormaPosterior1997(f)) {
         if (f.numero->digitos().trimmed().isEmpty())
             return Falha(f.numero, QStringLiteral("O campo número da DSI deve ser preenchido."));
+        if (CampoNumeroDI::RecusaZero(f.numero, f.regraNumero))
+            return false;
     } else if (Branco(f.ano) || Branco(f.orgao) || Branco(f.sequencial)) {
         return Falha(f.ano, QStringLiteral("Os campos ano, órgão e seqüencial devem ser preenchidos."));
     }

@@ -9,6 +9,10 @@
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCFOP.h"
 #include "fieldrules/CampoDataNotaFiscal.h"
+#include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroNotaFiscal.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Convencoes.h"
 #include "individual/ItensPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -193,8 +197,14 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
         // alike: true when it refused.
         std::function<bool()> zero = {};
     } verificacoes[] = {
-        {branco(c.numero), c.numero, msg::NUMERO_NFA_VAZIO_IND, nenhuma, false, true},
-        {branco(c.serie), c.serie, msg::SERIE_NFA_VAZIA_IND, nenhuma, false, true},
+        {branco(c.numero), c.numero, msg::NUMERO_NFA_VAZIO_IND, nenhuma, false, true,
+         [numero = c.numero, regra = NumeroNotaAquisicaoIndividual(e.paginasIdentidade)] {
+             return CampoNumeroNotaFiscal::RecusaZero(numero, regra);
+         }},
+        {branco(c.serie), c.serie, msg::SERIE_NFA_VAZIA_IND, nenhuma, false, true,
+         [serie = c.serie, regra = SerieNotaAquisicaoIndividual(e.subpagina)] {
+             return CampoSerieNotaFiscal::RecusaZero(serie, regra);
+         }},
         {branco(c.data), c.data, alteracao ? e.dataVaziaAlteracao : e.dataVazia, nenhuma, false, false},
         {branco(c.item), c.item, msg::ITEM_NFA_VAZIO_IND, nenhuma, false, true,
          [item = c.item, regra = ItemNotaAquisicaoIndividual(e.subpagina)] {
@@ -271,7 +281,9 @@ void AlteraNFAIndividual(const EntradaNFAIndividual& e)
                 return;
             }
         }
-        if (CampoInteiro::RecusaZero(c.item, ItemNotaAquisicaoIndividual(e.subpagina)))
+        if (CampoNumeroNotaFiscal::RecusaZero(c.numero, NumeroNotaAquisicaoIndividual(e.paginasIdentidade)) ||
+            CampoSerieNotaFiscal::RecusaZero(c.serie, SerieNotaAquisicaoIndividual(e.subpagina)) ||
+            CampoInteiro::RecusaZero(c.item, ItemNotaAquisicaoIndividual(e.subpagina)))
             return;
         if (!chaveLivre(e, nota))
             return;

@@ -325,7 +325,8 @@ bool Pagina100NacionalIndividual::ValidaDados100Nacional()
     // Only the unknown code brings this page forward.
     if (!ValidaCabecaItemNota({txt100NacionalIndividual[0], msk100NacionalIndividual[0], consultaNCM,
                                txt100NacionalIndividual[4], txtCodProd100N, consultaProduto, txtDescrProd100N,
-                               cboUnidade100, m_janela.idMicro, RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA}})},
+                               cboUnidade100, m_janela.idMicro,
+                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA}})},
                               [this](int passo, QWidget* foco, const QString& mensagem) {
                                   if (passo == 5)
                                       FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}});

@@ -68,6 +68,13 @@ ParametrosDecimal quantidadeDI(const PaginaPIsemPPBIndividual& p)
         .guardaCarga([&j] { return j.vAbrindoIndividual; });
 }
 
+// The number's rule: the sub-page brought forward.
+ParametrosNumeroDI numeroDI(const PaginaPIsemPPBIndividual& p)
+{
+    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."),
+                                  {{p.janela().tabDeclaracao, PAGINA_PISI}, {p.tabPIsemPPB, SUBPAGINA_DOCUMENTOS}});
+}
+
 // The adição's and its item's rules: a zero refused on leaving, no page brought forward; the item
 // kept as typed.
 ParametrosInteiro AdicaoDI() { return {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}}; }
@@ -162,8 +169,7 @@ void PaginaPIsemPPBIndividual::ligaEntradaDIPIsemPPB()
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PISI}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
     plat::CampoTexto* const* t = txtPIsemPPBDI;
 
-    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI,
-                          ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI, numeroDI(*this));
 
     // The older number's parts, the adição and the item keep the user on the page. The
     // length goes before the zero, so a short run of zeros is a wrong length; a pasted
@@ -327,7 +333,9 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_DI()
     checagem.adicao = AdicaoDI();
     checagem.itemAdicao = ItemAdicaoDI();
     checagem.selecionaMoeda = [this](size_t i) { CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[i]); };
-    return ValidaDIIndividual(camposDIPIsemPPB(), checagem);
+    CamposDIIndividual campos = camposDIPIsemPPB();
+    campos.formas.regraNumero = numeroDI(*this);
+    return ValidaDIIndividual(campos, checagem);
 }
 
 CamposDIIndividual PaginaPIsemPPBIndividual::camposDIPIsemPPB() const

@@ -52,6 +52,13 @@ constexpr int SUBPAGINA_DOCUMENTO = 1;
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
+// The DI number's rule, as its steps and the include's and alter's checks apply it.
+ParametrosNumeroDI numeroDI(const PaginaPEIndividual& j)
+{
+    return ParametrosNumeroDI::DI(msg::NUMERO_DI_INVALIDO_PEI,
+                                  {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+}
+
 // The adição's and its item's rules, as their leave steps and the include's and alter's checks
 // apply them.
 ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina)
@@ -442,7 +449,9 @@ void PaginaPEIndividual::LimpaCamposPE_DI()
 bool PaginaPEIndividual::ValidaDadosPE_DI()
 {
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
-    return ValidaDIIndividual(camposDI(), {.quantidadeVazia = msg::QUANTIDADE_NULA_DI_PEI,
+    CamposDIIndividual campos = camposDI();
+    campos.formas.regraNumero = numeroDI(*this);
+    return ValidaDIIndividual(campos, {.quantidadeVazia = msg::QUANTIDADE_NULA_DI_PEI,
                                            .quantidade = quantidadeDocumentoPE(),
                                            .adicao = AdicaoDI(subPagina),
                                            .itemAdicao = ItemAdicaoDI(subPagina)});
@@ -675,16 +684,6 @@ void PaginaPEIndividual::grdConsultaDI_tabProdutoEstrangeiro_Click()
 
 // ---------------------------------------------------------------------------------------------
 // The DI number, the quantity and the three boxes
-
-namespace {
-
-ParametrosNumeroDI numeroDI(const PaginaPEIndividual& j)
-{
-    return ParametrosNumeroDI::DI(msg::NUMERO_DI_INVALIDO_PEI,
-                                  {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
-}
-
-} // namespace
 
 ParametrosDecimal PaginaPEIndividual::quantidadeDocumentoPE() const
 {

@@ -376,7 +376,8 @@ bool PaginaPEIndividual::ValidaDadosPE()
 
     if (!ValidaCabecaItemNota({t[0], m[0], consultaNCM, t[6], txtCodProdPE, consultaProduto, txtDescrProdPE,
                                cboUnidadePE, m_janela.idMicro,
-                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}})},
+                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA_PE},
+                                                    {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}})},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
     // A zero its field refuses is refused here too, however it came to stand in the field.

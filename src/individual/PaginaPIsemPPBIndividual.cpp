@@ -336,7 +336,8 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB()
                                txtPIsemPPBNFS[4], txtCodProdPIsemPPB,
                                cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS, txtDescrProdPIsemPPB,
                                cboUnidadePIsemPPB, m_janela.idMicro,
-                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB}, {tabPIsemPPB, SUBPAGINA_PRODUTO}})},
+                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB},
+                                                    {tabPIsemPPB, SUBPAGINA_PRODUTO}})},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
     // A zero its field refuses is refused here too, however it came to stand in the field.

@@ -51,6 +51,12 @@ ParametrosDecimal QuantidadeDI(const QList<plat::Pagina>& subPagina)
     return quantidade;
 }
 
+// The number's rule, as its steps and the include's check apply it.
+ParametrosNumeroDI NumeroDI(const QList<plat::Pagina>& subPagina)
+{
+    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina);
+}
+
 // The adição's and its item's rules, as their leave steps and the include's check apply them.
 ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("000"), ZERO, subPagina}; }
 ParametrosInteiro ItemDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("00"), ZERO, subPagina}; }
@@ -202,7 +208,7 @@ void PaginaPE::ligaEntradaDI()
     CampoDecimal::Aplica(mskPE[7], total);
     ligaParesValor(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
-    CampoNumeroDI::Aplica(mskNumDI_PE, ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+    CampoNumeroDI::Aplica(mskNumDI_PE, NumeroDI(subPagina));
     ligaPartesAnterior1997({txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE}, {ZERO, ZERO, ZERO}, false);
     CampoInteiro::Aplica(txtAdicaoDI_PE, AdicaoDI(subPagina));
     CampoInteiro::Aplica(txtItemDI_PE, ItemDI(subPagina));
@@ -313,7 +319,9 @@ bool PaginaPE::ValidaDadosPE_DI()
         FalhaCampo(campo, QString::fromUtf8(mensagem), paginas);
         return false;
     };
-    if (!ConfereNumeroDI(formasDI(), false))
+    FormasNumeroDI formas = formasDI();
+    formas.regraNumero = NumeroDI(subPagina);
+    if (!ConfereNumeroDI(formas, false))
         return false;
     if (txtAdicaoDI_PE->texto().trimmed().isEmpty())
         return falha(txtAdicaoDI_PE, "O campo adição não pode ser nulo.", subPagina);

@@ -42,8 +42,8 @@ namespace {
 
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
-// The rules of the quantity, the unit value, the obsolete goods' total and the item number, as
-// their leave steps and the include's and alter's checks apply them.
+// The rules of the quantity, the unit value, the obsolete goods' total, the série and the item
+// number, as their leave steps and the include's and alter's checks apply them.
 ParametrosDecimal QuantidadeNFA(const QList<plat::Pagina>& subPagina)
 {
     ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
@@ -71,6 +71,8 @@ ParametrosDecimal TotalNFA(const QList<plat::Pagina>& subPagina)
     total.comprimentoCheio = 16;
     return total;
 }
+
+ParametrosSerieNotaFiscal SerieNFA(const QList<plat::Pagina>& subPagina) { return {.paginas = subPagina}; }
 
 ParametrosInteiro ItemNFA(const QList<plat::Pagina>& subPagina)
 {
@@ -177,7 +179,7 @@ void PaginaPE::ligaEntradaNFA()
 
     CampoNumeroNotaFiscal::Aplica(mskPIsemPPBNFA4,
                                   {QStringLiteral("Número da nota fiscal de entrada inválido."), subPagina, {}});
-    CampoSerieNotaFiscal::Aplica(txtSerieNFA_PE, {.paginas = subPagina});
+    CampoSerieNotaFiscal::Aplica(txtSerieNFA_PE, SerieNFA(subPagina));
     CampoNumeroItem::Aplica(txtItemNFA_PE, ItemNFA(subPagina));
     ParametrosCFOP cfop;
     cfop.data = mskPEDocOrigemMensal;
@@ -266,6 +268,11 @@ bool PaginaPE::ConfereNFA(bool altera)
         {'4', [&numero] { return numero.size() > 7; }, mskPIsemPPBNFA4, QStringLiteral("Número da NFA inválido"), false},
         {'5', [&numero] { return ZeroInicial(numero); }, mskPIsemPPBNFA4, QStringLiteral("Este campo não pode ser zero."),
          false},
+        // The série may be left blank; only its zero is refused, as its field refuses it.
+        {'S', [] { return false; }, txtSerieNFA_PE, QString(), false,
+         [serie = txtSerieNFA_PE, regra = SerieNFA(subPagina)] {
+             return CampoSerieNotaFiscal::RecusaZero(serie, regra);
+         }},
         {'6', [this] { return Branco(mskQtUnidMedComNFA_PE); }, mskQtUnidMedComNFA_PE, nulo, false,
          zeroDecimal(mskQtUnidMedComNFA_PE, QuantidadeNFA(subPagina))},
         {'7', [this] { return mskVlTotalVendaProdObsNFA_PE->isEnabled() && Branco(mskVlTotalVendaProdObsNFA_PE); },
@@ -287,7 +294,7 @@ bool PaginaPE::ConfereNFA(bool altera)
          },
          txtCFOP_NFA_PE, QString(), true},
     };
-    const char* ordem = altera ? "126A783459DB" : "123456789DAB";
+    const char* ordem = altera ? "126A78345S9DB" : "12345S6789DAB";
     for (const char* c = ordem; *c; ++c) {
         for (const Verificacao& v : verificacoes) {
             if (v.nome != *c)

@@ -51,14 +51,18 @@ const QString QUANT_COMERCIAL_EM = QStringLiteral("Quant. comercial em ");
 const QString FORMATO_TOTAL = QStringLiteral("#,##0.00000");
 const QString IGUAL_A_ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
-// The whole-number fields' rules, as their leave steps and the include's and alter's checks apply
-// them; `subPagina`: the page and its documents sub-page.
-ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("000"), IGUAL_A_ZERO, subPagina}; }
+// The rules of the whole-number fields and the NF série, as their leave steps and the include's and
+// alter's checks apply them; `subPagina`: the page and its documents sub-page.
+ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), IGUAL_A_ZERO, subPagina};
+}
 ParametrosInteiro ItemDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("00"), IGUAL_A_ZERO, subPagina}; }
 ParametrosInteiro BemDSI(const QList<plat::Pagina>& subPagina)
 {
     return {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina};
 }
+ParametrosSerieNotaFiscal SerieNFA(const QList<plat::Pagina>& subPagina) { return {.paginas = subPagina}; }
 ParametrosInteiro ItemNFA(const QList<plat::Pagina>& subPagina)
 {
     return {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina};
@@ -627,9 +631,7 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
                                   {QStringLiteral("Número da nota fiscal de entrada inválido."), subPagina, {}});
     // The six digits come from the change rule; the field itself keeps a masked field's usual limit.
     mskPIsemPPBNFA0->defineComprimentoMaximo(64);
-    ParametrosSerieNotaFiscal serie;
-    serie.paginas = subPagina;
-    CampoSerieNotaFiscal::Aplica(txtPIsemPPBNFA[1], serie);
+    CampoSerieNotaFiscal::Aplica(txtPIsemPPBNFA[1], SerieNFA(subPagina));
     CampoNumeroItem::Aplica(txtPIsemPPBNFA[3], ItemNFA(subPagina));
     CampoCFOP::Aplica(txtPIsemPPBNFA[4], {mskEmissaoNFA_PIsemPPB, QStringLiteral("12356"), subPagina});
     ligaEntradaDI(subPagina);
@@ -934,6 +936,11 @@ void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA()
 // ---------------------------------------------------------------------------------------------
 // Validation
 
+ParametrosNumeroDI PaginaPIsemPPBDocumentos::NumeroDI(const QList<plat::Pagina>& subPagina)
+{
+    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina);
+}
+
 QList<plat::Pagina> PaginaPIsemPPBDocumentos::paginasDocumentos() const
 {
     return {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA},
@@ -946,6 +953,7 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DI()
     const QList<plat::Pagina> subPagina = {pagina.last()};
     DocumentoImportacaoInsumo di;
     di.formas = formasDI();
+    di.formas.regraNumero = NumeroDI(pagina);
     di.numero.incompleto = QStringLiteral("Di incorreta!");
     const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
     plat::CampoTexto* adicao = txtPIsemPPBDI[4];
@@ -965,6 +973,7 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DSI()
 {
     DocumentoImportacaoInsumo dsi;
     dsi.formas = formasDSI();
+    dsi.formas.regraNumero = m_janela.paginaPIsemPPB->regraDSI();
     dsi.numero = {QStringLiteral("O campo número da DSI deve ser preenchido."), QStringLiteral("DSI incorreta.")};
     const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
     plat::CampoTexto* bem = txtPIsemPPBDSI[4];
@@ -986,6 +995,9 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_NFA()
                                       [valores] { return valores->RecusaZero(17); },
                                       [item, paginas = paginasDocumentos()] {
                                           return CampoInteiro::RecusaZero(item, ItemNFA(paginas));
+                                      },
+                                      [serie = txtPIsemPPBNFA[1], paginas = paginasDocumentos()] {
+                                          return CampoSerieNotaFiscal::RecusaZero(serie, SerieNFA(paginas));
                                       }});
 }
 
