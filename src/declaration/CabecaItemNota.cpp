@@ -15,6 +15,8 @@ bool ValidaCabecaItemNota(const CabecaItemNota& c, const FalhaCabeca& falha)
     };
     if (vazio(c.item))
         return falhou(1, c.item, msg::ITEM_VAZIO_NOTA);
+    if (CampoInteiro::RecusaZero(c.item, c.regraItem))
+        return false;
     if (c.ncm->digitos().trimmed().isEmpty())
         return falhou(2, c.botaoNCM, msg::NCM_VAZIO_NOTA);
     if (vazio(c.descricaoNCM))

@@ -189,7 +189,7 @@ bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const Mensage
             FalhaCampo(f.numero, mensagens.incompleto);
             return false;
         }
-        return true;
+        return !CampoNumeroDI::RecusaZero(f.numero, f.regraNumero);
     }
     auto vazia = [partesAparadas](const plat::CampoTexto* parte) {
         return (partesAparadas ? parte->texto().trimmed() : parte->texto()).isEmpty();

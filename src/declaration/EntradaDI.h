@@ -4,6 +4,7 @@
 // DI's three indicators; the switch between the number of a DI from 1997 on and the older
 // ano/órgão/seqüencial form; and the checks of the three pairs before a DI is stored.
 #include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoNumeroDI.h"
 #include "platform/Foco.h"
 
 #include <QString>
@@ -55,6 +56,9 @@ struct FormasNumeroDI {
     plat::CampoTexto* orgao = nullptr;
     plat::CampoTexto* sequencial = nullptr;
     plat::CaixaMarcacao* suspensao = nullptr;
+    // The number field's own rule, whose zero the include's and alter's checks refuse as the
+    // field does. None: those checks leave the zero alone.
+    ParametrosNumeroDI regraNumero = {};
 };
 // Only one form ever holds text: choosing one empties the other. An older DI cannot carry the
 // suspension, so its box is unticked (its rule runs) and disabled; the newer form frees it.
@@ -86,10 +90,10 @@ struct MensagensNumeroDI {
     QString incompleto = QStringLiteral("DI incorreta.");
 };
 // The number of the form shown (the newer form while its frame is not hidden): the ten digits
-// (`mensagens`, focus on the number), or the three parts of an older number, all given ("Os
-// campos ano, órgão e seqüencial devem ser preenchidos.", focus on the ano), a part of blanks
-// counting as given unless `partesAparadas`. One critical message and false at the first
-// failure; no page switched.
+// (`mensagens`, focus on the number) and not zeros (the field's own rule, `regraNumero`), or the
+// three parts of an older number, all given ("Os campos ano, órgão e seqüencial devem ser
+// preenchidos.", focus on the ano), a part of blanks counting as given unless `partesAparadas`.
+// One critical message and false at the first failure; no page switched.
 bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const MensagensNumeroDI& mensagens = {});
 
 // A stored DI number as the grids show it: "@@/@@@@@@@-@", placeholders filled from the

@@ -48,6 +48,8 @@ bool ValidaDadosDSI(const CamposDSI& c)
     }
     if (c.bem->texto().trimmed().isEmpty())
         return Falha(c.bem, "Este campo não pode ser nulo.", c.paginasBem);
+    if (CampoInteiro::RecusaZero(c.bem, c.regraBem))
+        return false;
     if (c.quantidade->texto().trimmed().isEmpty())
         return Falha(c.quantidade, "Este campo não pode ser nulo");
     if (c.zeroQuantidade && c.zeroQuantidade())

@@ -5,6 +5,7 @@
 // the DI's (MostraAnterior1997, MostraPosterior1997), the suspension opens or greys the pairs
 // emptied (HabilitaParesDI) and the pairs are checked as a DI's (ConfereValoresDI).
 #include "declaration/EntradaDI.h"
+#include "fieldrules/CampoInteiro.h"
 #include "platform/Foco.h"
 
 #include <QString>
@@ -21,14 +22,16 @@ struct CamposDSI {
     ParesValorDI pares;
     // Brought forward with the bem's message alone.
     QList<plat::Pagina> paginasBem;
+    // The bem field's own rule: a zero it refuses is refused here, with its message and pages.
+    ParametrosInteiro regraBem;
     // The quantity's zero check as its leave step makes it (CampoDecimal::RecusaZero with the
     // field's rule): true when it refused and reported.
     std::function<bool()> zeroQuantidade;
 };
 
-// The checks before a DSI is stored, in their order: the number of the form shown, the bem,
-// the quantity (filled, and no zero its rule refuses), then the pairs while the product's value
-// field is enabled. One message, the focus on the field and false at the first failure; an
+// The checks before a DSI is stored, in their order: the number of the form shown, the bem and
+// the quantity (each filled, and no zero its rule refuses), then the pairs while the product's
+// value field is enabled. One message, the focus on the field and false at the first failure; an
 // empty freight or insurance pair gets the value "0" on the way.
 bool ValidaDadosDSI(const CamposDSI& c);
 

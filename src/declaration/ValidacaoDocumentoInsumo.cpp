@@ -47,8 +47,12 @@ bool ValidaNotaAquisicaoInsumo(const NotaAquisicaoInsumo& n)
     const auto valor = Decimal::leFormatado(numero);
     if (valor && valor->ehZero())
         return Falha(n.numero, QStringLiteral("O campo número da NF de entrada não pode ser zero."));
+    if (n.zeroSerie && n.zeroSerie())
+        return false;
     if (Branco(n.item))
         return Falha(n.item, QStringLiteral("O campo item da NF não pode ser nulo."));
+    if (n.zeroItem && n.zeroItem())
+        return false;
     if (Branco(n.emissao))
         return Falha(n.emissao, QStringLiteral("Data de emissão ausente."));
     // A date with a gap, a digit missing or no such day is never stored; the CFOP below reads

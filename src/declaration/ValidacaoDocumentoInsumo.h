@@ -26,8 +26,9 @@ struct CampoExigido {
     plat::CampoTexto* campo = nullptr;
     QString mensagem;
     QList<plat::Pagina> paginas;
-    // The field's zero check as its leave step makes it (CampoDecimal::RecusaZero with the
-    // field's rule): true when it refused and reported. None: a zero passes.
+    // The field's zero check as its leave step makes it (CampoDecimal::RecusaZero or
+    // CampoInteiro::RecusaZero with the field's rule): true when it refused and reported. None:
+    // a zero passes.
     std::function<bool()> recusaZero = {};
 };
 
@@ -47,8 +48,8 @@ struct DocumentoImportacaoInsumo {
 bool ValidaDocumentoImportacaoInsumo(const DocumentoImportacaoInsumo& d);
 
 // A nota fiscal de aquisição of an insumo. The quantity and the unit value are asked for only
-// while enabled, and each is refused as zero where its field's rule refuses it. The CFOP may be
-// left blank.
+// while enabled; they, the série and the item are refused as zero where their fields' rules refuse
+// it. The série and the CFOP may be left blank.
 struct NotaAquisicaoInsumo {
     plat::CampoTexto* numero = nullptr;
     plat::CampoTexto* item = nullptr;
@@ -56,9 +57,12 @@ struct NotaAquisicaoInsumo {
     plat::CampoTexto* quantidade = nullptr;
     plat::CampoTexto* valorUnitario = nullptr;
     plat::CampoTexto* cfop = nullptr;
-    // The zero checks of the quantity and the unit value, as CampoExigido::recusaZero.
+    // The zero checks of the quantity, the unit value, the item and the série, as
+    // CampoExigido::recusaZero.
     std::function<bool()> zeroQuantidade = {};
     std::function<bool()> zeroValorUnitario = {};
+    std::function<bool()> zeroItem = {};
+    std::function<bool()> zeroSerie = {};
 };
 bool ValidaNotaAquisicaoInsumo(const NotaAquisicaoInsumo& n);
 

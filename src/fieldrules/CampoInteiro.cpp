@@ -5,6 +5,14 @@
 #include "platform/CampoTexto.h"
 
 namespace vut {
+
+ParametrosInteiro ParametrosInteiro::NumeroItem(const QString& mensagem, const QList<plat::Pagina>& paginas)
+{
+    ParametrosInteiro p{QStringLiteral("000"), mensagem, paginas};
+    p.filtraDigitos = true;
+    return p;
+}
+
 namespace {
 
 // The padded form goes back through Change, where the undo finds a number and stops.
@@ -22,6 +30,12 @@ void Liga(plat::CampoTexto* campo, const ParametrosInteiro& p)
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { DesfazAteInteiro(campo); });
 }
 
+// The zero both leaving steps and RecusaZero refuse.
+bool ZeroRecusado(const plat::CampoTexto* campo, const ParametrosInteiro& p)
+{
+    return !p.mensagem.isEmpty() && EhZeroInteiro(campo->texto());
+}
+
 } // namespace
 
 namespace CampoInteiro {
@@ -35,7 +49,7 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
         return true;
-    if (EhZeroInteiro(texto)) {
+    if (ZeroRecusado(campo, p)) {
         FalhaCampo(campo, p.mensagem, p.paginas);
         return false;
     }
@@ -55,6 +69,14 @@ void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p)
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }
 
+bool RecusaZero(plat::CampoTexto* campo, const ParametrosInteiro& p)
+{
+    if (!campo->isEnabled() || !ZeroRecusado(campo, p))
+        return false;
+    FalhaCampo(campo, p.mensagem, p.paginas);
+    return true;
+}
+
 } // namespace CampoInteiro
 
 namespace CampoNumeroItem {
@@ -64,7 +86,7 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
         return true;
-    if (!EhNumeroInteiro(texto) || EhZeroInteiro(texto)) {
+    if (!EhNumeroInteiro(texto) || ZeroRecusado(campo, p)) {
         FalhaCampo(campo, p.mensagem, p.paginas);
         return false;
     }

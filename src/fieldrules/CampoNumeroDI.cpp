@@ -25,12 +25,17 @@ namespace CampoNumeroDI {
 
 namespace {
 
+bool ZeroRecusado(const QString& digitos, const ParametrosNumeroDI& p)
+{
+    return !p.mensagem.isEmpty() && EhZeroInteiro(digitos);
+}
+
 // The first failing step's message, empty when the number passes.
 QString FalhaDSIConferida(const QString& v, const ParametrosNumeroDI& p)
 {
     if (v.size() != DIGITOS)
         return QStringLiteral("Número deve ter 10 dígitos.");
-    if (EhZeroInteiro(v))
+    if (ZeroRecusado(v, p))
         return p.mensagem;
     const int ano = v.left(2).toInt();
     if (ano >= 50 && ano <= 98)
@@ -55,7 +60,7 @@ void Change(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
     // to take back, and the tests below read the same digits in both flavours.
     if (v.size() != DIGITOS)
         return;
-    if (EhZeroInteiro(v) || !ValidaDigitoVerificador(v, p.tipo))
+    if (ZeroRecusado(v, p) || !ValidaDigitoVerificador(v, p.tipo))
         FalhaCampo(campo, p.mensagem);
 }
 
@@ -82,6 +87,16 @@ bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
         return true;
     FalhaCampoPaginasAntes(campo, p.mensagem, p.paginas);
     return false;
+}
+
+bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
+{
+    if (!campo->isEnabled() || !ZeroRecusado(campo->digitos().trimmed(), p))
+        return false;
+    // The checked DSI's leaving step brings its pages; the other flavours' change step none.
+    FalhaCampo(campo, p.mensagem,
+               p.sabor == ParametrosNumeroDI::Sabor::DSIConferida ? p.paginas : QList<plat::Pagina>{});
+    return true;
 }
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)

@@ -35,6 +35,11 @@ void KeyPress(int& codigo);
 void Change(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
+// The zero the field's rules refuse (the change step's at the tenth digit, the checked DSI's
+// leaving step), for an include or an alter: never stored, however it came to stand there. True
+// when `campo` holds a number of zeros: reported as the field reports it, the focus on it. A
+// disabled field, or a rule without a message, passes.
+bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
 // Sets the mask and wires the four steps.
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
 } // namespace CampoNumeroDI

@@ -27,11 +27,16 @@ bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
 {
     if (Carregando(p))
         return true;
+    return !RecusaZero(campo, p);
+}
+
+bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
+{
     const QString numero = campo->texto();
-    if (numero.trimmed().isEmpty() || !ZeroInicial(numero))
-        return true;
+    if (!campo->isEnabled() || numero.trimmed().isEmpty() || !ZeroInicial(numero))
+        return false;
     FalhaCampo(campo, p.mensagem, p.paginas);
-    return false;
+    return true;
 }
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)

@@ -25,6 +25,10 @@ inline constexpr const char* FORMATO = "000,000";
 void Change(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p);
+// The leaving step's check alone, for an include or an alter: a zero is never stored, however it
+// came to stand there. True when `campo` holds one: reported as leaving reports it. A disabled
+// field passes.
+bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p);
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p);
 } // namespace CampoNumeroNotaFiscal
 

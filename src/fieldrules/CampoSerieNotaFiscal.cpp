@@ -37,13 +37,13 @@ void KeyPress(int& codigo, bool somenteLetrasEDigitos)
 
 void Change(plat::CampoTexto* campo) { PoeEmMaiusculas(campo); }
 
-bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
+bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p) { return !RecusaZero(campo, p); }
+
+bool RecusaZero(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
 {
-    const QString serie = campo->texto().trimmed();
-    if (EhZeroInteiro(serie)) {
-        FalhaCampo(campo, p.mensagem, p.paginas);
+    if (!campo->isEnabled() || !EhZeroInteiro(campo->texto().trimmed()))
         return false;
-    }
+    FalhaCampo(campo, p.mensagem, p.paginas);
     return true;
 }
 

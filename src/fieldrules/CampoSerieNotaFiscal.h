@@ -29,6 +29,10 @@ void KeyPress(int& codigo, bool somenteLetrasEDigitos = false);
 void Change(plat::CampoTexto* campo);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);
+// The leaving step's check alone, for an include or an alter: a série of zeros is never stored,
+// however it came to stand there. True when `campo` holds one: reported as leaving reports it. A
+// disabled field passes.
+bool RecusaZero(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);
 } // namespace CampoSerieNotaFiscal
 

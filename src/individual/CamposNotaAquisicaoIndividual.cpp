@@ -21,15 +21,30 @@ ParametrosDecimal ValorNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina
     return ParametrosDecimal::Conjunto13_7(25).recusaZero(msg::MAIOR_QUE_ZERO, pagina);
 }
 
+ParametrosInteiro ItemNotaAquisicaoIndividual(const QList<plat::Pagina>& subpagina)
+{
+    return ParametrosInteiro::NumeroItem(msg::MAIOR_QUE_ZERO, subpagina);
+}
+
+ParametrosNumeroNotaFiscal NumeroNotaAquisicaoIndividual(const QList<plat::Pagina>& paginas)
+{
+    return {.mensagem = QStringLiteral("Número da Nota Fiscal de entrada inválido."), .paginas = paginas};
+}
+
+ParametrosSerieNotaFiscal SerieNotaAquisicaoIndividual(const QList<plat::Pagina>& subpagina)
+{
+    return {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
+            .paginas = subpagina,
+            .somenteLetrasEDigitos = true};
+}
+
 void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,
                                        const std::function<bool()>& carregando)
 {
-    CampoNumeroNotaFiscal::Aplica(c.numero, {.mensagem = QStringLiteral("Número da Nota Fiscal de entrada inválido."),
-                                             .paginas = p.numero,
-                                             .carregando = carregando});
-    CampoSerieNotaFiscal::Aplica(c.serie, {.mensagem = QStringLiteral("Série da Nota Fiscal inválida."),
-                                           .paginas = p.subpagina,
-                                           .somenteLetrasEDigitos = true});
+    ParametrosNumeroNotaFiscal numero = NumeroNotaAquisicaoIndividual(p.numero);
+    numero.carregando = carregando;
+    CampoNumeroNotaFiscal::Aplica(c.numero, numero);
+    CampoSerieNotaFiscal::Aplica(c.serie, SerieNotaAquisicaoIndividual(p.subpagina));
 
     ParametrosDataNotaFiscal data;
     data.cfop = c.cfop;
@@ -39,12 +54,7 @@ void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, c
     data.terminaAposDataInvalida = true;
     CampoDataNotaFiscal::Aplica(c.data, data);
 
-    ParametrosInteiro item;
-    item.formato = QStringLiteral("000");
-    item.mensagem = msg::MAIOR_QUE_ZERO;
-    item.paginas = p.subpagina;
-    item.filtraDigitos = true;
-    CampoNumeroItem::Aplica(c.item, item);
+    CampoNumeroItem::Aplica(c.item, ItemNotaAquisicaoIndividual(p.subpagina));
 
     // The first digit before the length, and the length only against a typed date: the same
     // order as the outgoing invoice's CFOP, with no exit date to wait for.

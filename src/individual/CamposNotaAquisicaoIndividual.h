@@ -3,6 +3,9 @@
 // and an insumo's): the same rules with the same messages, the pages each failure brings
 // forward the only difference between the two entries.
 #include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroNotaFiscal.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "platform/Foco.h"
 
 #include <QList>
@@ -37,6 +40,12 @@ struct PaginasNotaAquisicaoIndividual {
 // The rules of the quantity and the unit value: a zero refused, `pagina` brought forward.
 ParametrosDecimal QuantidadeNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina);
 ParametrosDecimal ValorNotaAquisicaoIndividual(const QList<plat::Pagina>& pagina);
+// The item number's rule: a zero (or no number) refused, `subpagina` brought forward.
+ParametrosInteiro ItemNotaAquisicaoIndividual(const QList<plat::Pagina>& subpagina);
+// The number's rule, `paginas` brought forward, and the série's, `subpagina`: each refuses a zero.
+// The number's loading guard is the binding's.
+ParametrosNumeroNotaFiscal NumeroNotaAquisicaoIndividual(const QList<plat::Pagina>& paginas);
+ParametrosSerieNotaFiscal SerieNotaAquisicaoIndividual(const QList<plat::Pagina>& subpagina);
 
 // Série, item and CFOP bring the sub-page forward; quantity and unit value the page alone.
 void LigaCamposNotaAquisicaoIndividual(const CamposNotaAquisicaoIndividual& c, const PaginasNotaAquisicaoIndividual& p,

@@ -4,6 +4,8 @@
 #include "database/Recordset.h"
 #include "declaration/GradeColunas.h"
 #include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 #include "platform/CampoTexto.h"
@@ -83,11 +85,15 @@ bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c)
     if (FormaPosterior1997(f)) {
         if (f.numero->digitos().trimmed().isEmpty())
             return Falha(f.numero, QStringLiteral("O campo número da DSI deve ser preenchido."));
+        if (CampoNumeroDI::RecusaZero(f.numero, f.regraNumero))
+            return false;
     } else if (Branco(f.ano) || Branco(f.orgao) || Branco(f.sequencial)) {
         return Falha(f.ano, QStringLiteral("Os campos ano, órgão e seqüencial devem ser preenchidos."));
     }
     if (Branco(c.bem))
         return Falha(c.bem, QStringLiteral("O campo número do bem deve ser preenchido."));
+    if (CampoInteiro::RecusaZero(c.bem, c.regraBem))
+        return false;
     if (Branco(c.quantidade))
         return Falha(c.quantidade, QStringLiteral("O campo quantidade deve ser preenchido."));
     if (CampoDecimal::RecusaZero(c.quantidade, c.regraQuantidade))

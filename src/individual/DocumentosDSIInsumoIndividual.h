@@ -6,6 +6,7 @@
 // whatever the fields hold.
 #include "database/Conexao.h"
 #include "declaration/EntradaDI.h"
+#include "fieldrules/CampoInteiro.h"
 #include "individual/DocumentosDSIIndividual.h"
 
 #include <QString>
@@ -56,17 +57,19 @@ struct CamposDSIInsumoIndividual {
     FormasNumeroDI formas;
     plat::CampoTexto* bem = nullptr;
     plat::CampoTexto* quantidade = nullptr;
-    // The quantity field's own rule: a zero it refuses is refused here with its message.
+    // The bem's and the quantity's own rules: a zero one refuses is refused here with its message.
+    ParametrosInteiro regraBem;
     ParametrosDecimal regraQuantidade;
     ParesValorDI pares;
     // The window's entry selection of currency field i, run after an unknown code.
     std::function<void(size_t)> selecionaMoeda;
 };
-// The entry complete, in its order: the number of the form in force (blank refused; the
-// fields' own rules judge its digits), the bem, the quantity (filled, and no zero its rule
-// refuses), then the value pairs while the product's value field is enabled. One critical
-// message, the focus on the field and false at the first failure; no page switched; an empty
-// freight or insurance pair gets the value "0" on the way.
+// The entry complete, in its order: the number of the form in force (blank refused, and zeros as
+// the number's own rule refuses them; the fields' own rules judge its other digits), the bem and
+// the quantity (each filled, and no zero its rule refuses), then the value pairs while the
+// product's value field is enabled. One critical message, the focus on the field and false at
+// the first failure; no page switched but the ones a refused zero brings as its field does; an
+// empty freight or insurance pair gets the value "0" on the way.
 bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c);
 
 } // namespace vut

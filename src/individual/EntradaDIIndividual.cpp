@@ -106,8 +106,11 @@ bool ValidaDIIndividual(const CamposDIIndividual& c, const ChecagemDIIndividual&
     di.partesAparadas = true;
     plat::CampoTexto* quantidade = c.quantidade;
     const ParametrosDecimal regra = checagem.quantidade;
-    di.exigidos = {{c.adicao, msg::ADICAO_VAZIA_PEI, {}},
-                   {c.itemAdicao, msg::ITEM_ADICAO_VAZIO_PEI, {}},
+    auto zeroInteiro = [](plat::CampoTexto* campo, const ParametrosInteiro& regraCampo) {
+        return [campo, regraCampo] { return CampoInteiro::RecusaZero(campo, regraCampo); };
+    };
+    di.exigidos = {{c.adicao, msg::ADICAO_VAZIA_PEI, {}, zeroInteiro(c.adicao, checagem.adicao)},
+                   {c.itemAdicao, msg::ITEM_ADICAO_VAZIO_PEI, {}, zeroInteiro(c.itemAdicao, checagem.itemAdicao)},
                    {c.quantidade, checagem.quantidadeVazia, {},
                     [quantidade, regra] { return CampoDecimal::RecusaZero(quantidade, regra); }}};
     di.areas = c.pares;

@@ -6,6 +6,7 @@
 // first, its grid's reload, its entry's clearing). The layout, the fields' rules, the clearing
 // and the row load stay each page's: they differ in order and in what they set.
 #include "declaration/EntradaDI.h"
+#include "fieldrules/CampoInteiro.h"
 
 #include <QString>
 
@@ -57,8 +58,8 @@ DocumentoDIIndividual DocumentoDIDosCampos(const CamposDIIndividual& c);
 void MarcaCaixasDI(const CamposDIIndividual& c, const Recordset& di);
 
 // The checks of include and alter in their order: the number of the form in force (an older
-// number's part of blanks counting as missing), the adição, its item and the quantity filled,
-// the quantity not a zero its field refuses, then the value pairs that are open. The first
+// number's part of blanks counting as missing), the adição, its item and the quantity, each filled
+// and not a zero its field refuses, then the value pairs that are open. The first
 // failure shows its message with the focus on its field, no page brought forward but the ones a
 // refused zero brings as its field does. `selecionaMoeda` as ConfereValoresDI takes it.
 struct ChecagemDIIndividual {
@@ -67,6 +68,9 @@ struct ChecagemDIIndividual {
     // The quantity field's own rule (its zero message and pages).
     ParametrosDecimal quantidade;
     std::function<void(size_t)> selecionaMoeda;
+    // The adição's and its item's own rules, likewise.
+    ParametrosInteiro adicao;
+    ParametrosInteiro itemAdicao;
 };
 bool ValidaDIIndividual(const CamposDIIndividual& c, const ChecagemDIIndividual& checagem);
 

@@ -108,12 +108,17 @@ void MontaEntradaDSIIndividual(const ControlesDSIIndividual& c, const MontagemDS
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
+ParametrosInteiro BemDSIIndividual(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina};
+}
+
 EventosGrade* LigaEntradaDSIIndividual(frmVUTindividualNovo& janela, QObject* pagina, const ControlesDSIIndividual& c,
                                        const LigacaoDSIIndividual& l)
 {
     // A DSI's older number may be of any year from 1950 up to 1999.
     janela.ligaPartesAnterior1997(c.partes, 99, &l.subPagina, l.desfazBranco);
-    CampoInteiro::Aplica(c.partes[3], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, l.subPagina});
+    CampoInteiro::Aplica(c.partes[3], BemDSIIndividual(l.subPagina));
     l.ligaValores();
 
     CampoDecimal::Formata(c.numeros[1], l.quantidade);

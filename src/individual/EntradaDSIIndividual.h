@@ -5,6 +5,7 @@
 // row load stay each page's own, for there their steps and messages differ.
 #include "declaration/EntradaDI.h"
 #include "declaration/QuadrosValorDocumento.h"
+#include "fieldrules/CampoInteiro.h"
 #include "individual/DocumentosDSIIndividual.h"
 
 #include <QList>
@@ -94,6 +95,10 @@ ManipuladoresDSIIndividual ManipuladoresDSI(Pagina* pagina, void (Pagina::*gotFo
             com(change), com(lostFocus), sem(posteriorClick), sem(anteriorClick), sem(suspensaoClick),
             sem(carregaLinha)};
 }
+
+// The número do bem's rule, `subPagina` brought forward: as its leave step and both entries'
+// include and alter apply it.
+ParametrosInteiro BemDSIIndividual(const QList<plat::Pagina>& subPagina);
 
 struct LigacaoDSIIndividual {
     // Brought forward by the older parts' and the bem's messages.

@@ -7,9 +7,15 @@
 #include "declaration/GradeColunas.h"
 #include "declaration/NumeroItemNota.h"
 #include "fieldrules/Convencoes.h"
+#include "individual/Itens100NacionalIndividual.h"
 #include "reference/SqlReferencia.h"
 
 namespace vut {
+
+ParametrosInteiro RegraNumeroItemNota(const QList<plat::Pagina>& paginas)
+{
+    return ParametrosInteiro::NumeroItem(msg::MAIOR_QUE_ZERO, paginas);
+}
 
 bool NumeroItemLivre(qint64 idNfs, const QString& numero, QWidget* campo, const QString* listado)
 {

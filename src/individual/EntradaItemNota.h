@@ -6,6 +6,7 @@
 // what it reloads and empties after a write.
 #include "database/Conexao.h"
 #include "declaration/ConferenciaItem.h"
+#include "fieldrules/CampoInteiro.h"
 #include "platform/BotaoComando.h"
 
 #include <QList>
@@ -26,6 +27,11 @@ class Recordset;
 
 // An item's unit, on each of the product's items of the invoice.
 inline constexpr LinhasDaUnidade UNIDADE_ITEM_NFS{"ITEM_NFS", "ID_ITEM", "NM_UNID_MED_PROD"};
+
+// The item number's rule on every item page, `paginas` brought forward: three digits, only digits
+// typed, a zero refused with "Campo deve ser maior que zero.", as the field's leave step and the
+// page's include and alter apply it.
+ParametrosInteiro RegraNumeroItemNota(const QList<plat::Pagina>& paginas);
 
 // The item number of an include, or of an alter whose number is not the one the altered row
 // shows (`listado`), may not be another item's of the invoice `idNfs`: otherwise the message,

@@ -9,6 +9,10 @@
 #include "declaration/TiposDocumento.h"
 #include "fieldrules/CampoCFOP.h"
 #include "fieldrules/CampoDataNotaFiscal.h"
+#include "fieldrules/CampoDecimal.h"
+#include "fieldrules/CampoInteiro.h"
+#include "fieldrules/CampoNumeroNotaFiscal.h"
+#include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/Convencoes.h"
 #include "individual/ItensPEIndividual.h"
 #include "individual/frmVUTindividualNovo.h"
@@ -179,8 +183,9 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
     const QString ano = CampoCFOP::MensagemAno(cfop.size(), CampoCFOP::AnoDaData(c.data->digitos()));
     const bool valorPedido = e.valorPelaCaixa ? marcado(e.decretoLei) : c.valorUnitario->isEnabled();
     const QList<plat::Pagina> nenhuma;
-    const ParametrosDecimal quantidade = QuantidadeNotaAquisicaoIndividual(e.pagina);
-    const ParametrosDecimal valor = ValorNotaAquisicaoIndividual(e.pagina);
+    auto zeroDecimal = [](plat::CampoTexto* campo, const ParametrosDecimal& regra) {
+        return [campo, regra] { return CampoDecimal::RecusaZero(campo, regra); };
+    };
     const struct {
         bool falhou;
         QWidget* campo;
@@ -188,34 +193,42 @@ bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao)
         const QList<plat::Pagina>& paginas;
         bool paginasAntes;
         bool chave; // the alter checks it only when the key changed, before its duplicate test
-        // Once filled, the field's zero check as its rule makes it.
-        const ParametrosDecimal* zero = nullptr;
+        // Once filled, the field's zero check as its rule makes it, in the include and the alter
+        // alike: true when it refused.
+        std::function<bool()> zero = {};
     } verificacoes[] = {
-        {branco(c.numero), c.numero, msg::NUMERO_NFA_VAZIO_IND, nenhuma, false, true},
-        {branco(c.serie), c.serie, msg::SERIE_NFA_VAZIA_IND, nenhuma, false, true},
+        {branco(c.numero), c.numero, msg::NUMERO_NFA_VAZIO_IND, nenhuma, false, true,
+         [numero = c.numero, regra = NumeroNotaAquisicaoIndividual(e.paginasIdentidade)] {
+             return CampoNumeroNotaFiscal::RecusaZero(numero, regra);
+         }},
+        {branco(c.serie), c.serie, msg::SERIE_NFA_VAZIA_IND, nenhuma, false, true,
+         [serie = c.serie, regra = SerieNotaAquisicaoIndividual(e.subpagina)] {
+             return CampoSerieNotaFiscal::RecusaZero(serie, regra);
+         }},
         {branco(c.data), c.data, alteracao ? e.dataVaziaAlteracao : e.dataVazia, nenhuma, false, false},
-        {branco(c.item), c.item, msg::ITEM_NFA_VAZIO_IND, nenhuma, false, true},
+        {branco(c.item), c.item, msg::ITEM_NFA_VAZIO_IND, nenhuma, false, true,
+         [item = c.item, regra = ItemNotaAquisicaoIndividual(e.subpagina)] {
+             return CampoInteiro::RecusaZero(item, regra);
+         }},
         {branco(c.cfop), c.cfop, msg::CFOP_NFA_VAZIO_IND, nenhuma, false, false},
         {dataInvalida, c.data, CampoDataNotaFiscal::DATA_INVALIDA, e.paginasIdentidade, false, false},
         {cfop.size() < 3, c.cfop, msg::CFOP_NFA_CURTO_IND, e.subpagina, e.paginasAntesCFOP, false},
         {!ano.isEmpty(), c.cfop, ano, e.subpagina, e.paginasAntesCFOP, false},
         {branco(c.cnpj), c.cnpj, msg::CNPJ_NFA_VAZIO_IND, nenhuma, false, true},
         {branco(c.quantidade), c.quantidade, alteracao ? e.quantidadeVaziaAlteracao : e.quantidadeVazia, nenhuma,
-         false, false, &quantidade},
+         false, false, zeroDecimal(c.quantidade, QuantidadeNotaAquisicaoIndividual(e.pagina))},
         {valorPedido && branco(c.valorUnitario), c.valorUnitario, e.valorVazio, nenhuma, false, false,
-         valorPedido ? &valor : nullptr},
+         valorPedido ? zeroDecimal(c.valorUnitario, ValorNotaAquisicaoIndividual(e.pagina)) : std::function<bool()>()},
     };
     for (const auto& v : verificacoes) {
-        if (alteracao && v.chave)
-            continue;
-        if (v.falhou) {
+        if (v.falhou && !(alteracao && v.chave)) {
             if (v.paginasAntes)
                 FalhaCampoPaginasAntes(v.campo, v.mensagem, v.paginas);
             else
                 FalhaCampo(v.campo, v.mensagem, v.paginas);
             return false;
         }
-        if (v.zero && CampoDecimal::RecusaZero(qobject_cast<plat::CampoTexto*>(v.campo), *v.zero))
+        if (v.zero && v.zero())
             return false;
     }
     return true;
@@ -268,6 +281,10 @@ void AlteraNFAIndividual(const EntradaNFAIndividual& e)
                 return;
             }
         }
+        if (CampoNumeroNotaFiscal::RecusaZero(c.numero, NumeroNotaAquisicaoIndividual(e.paginasIdentidade)) ||
+            CampoSerieNotaFiscal::RecusaZero(c.serie, SerieNotaAquisicaoIndividual(e.subpagina)) ||
+            CampoInteiro::RecusaZero(c.item, ItemNotaAquisicaoIndividual(e.subpagina)))
+            return;
         if (!chaveLivre(e, nota))
             return;
     }

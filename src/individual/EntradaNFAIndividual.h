@@ -155,9 +155,11 @@ void LigaEntradaNFAIndividual(const EntradaNFAIndividual& e);
 NotaAquisicaoIndividual NotaNFAIndividualDosCampos(const EntradaNFAIndividual& e);
 
 // The checks in the include's order; the first failure is shown with the focus on its field.
-// The quantity and the unit value asked for are refused as zero where their fields' rules
-// refuse it, with those rules' messages. The alter leaves out the four key fields (it checks
-// them itself, before its duplicate test) and words the date and the quantity as its own.
+// The number, the série, the item, the quantity and the unit value asked for are refused as zero
+// where their fields' rules refuse it, with those rules' messages, in the alter as well. The alter
+// leaves out the four key fields' blank checks (it makes them itself, with the zeros of the key's
+// number, série and item, before its duplicate test) and words the date and the quantity as its
+// own.
 bool ValidaNFAIndividual(const EntradaNFAIndividual& e, bool alteracao);
 
 // The three commands. Each write marks the declaration changed and ends with `encerra`.

@@ -16,7 +16,7 @@
 #include "declaration/ConferenciaItem.h"
 #include "declaration/EventosGrade.h"
 #include "declaration/QuadroNCMProduto.h"
-#include "fieldrules/Inteiros.h"
+#include "fieldrules/CampoInteiro.h"
 #include "fieldrules/Kit.h"
 #include "platform/Abas.h"
 #include "platform/BotaoComando.h"
@@ -185,14 +185,12 @@ void Pagina100NacionalIndividual::liga100Nacional()
     const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PAGINA}};
     const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
 
-    // The item number is stored as typed: no display format pads it.
+    // The item number is stored as typed: no display format pads it, and only its zero is refused.
     plat::CampoTexto* item = txt100NacionalIndividual[0];
     connect(item, &plat::CampoTexto::GotFocus, item, [item] { SelecionaTudo(item); });
     connect(item, &plat::CampoTexto::KeyPress, item, [](int& codigo) { FiltraDigitos(codigo); });
-    connect(item, &plat::CampoTexto::LostFocus, item, [item, pagina] {
-        if (!item->texto().trimmed().isEmpty() && EhZeroInteiro(item->texto()))
-            FalhaCampo(item, msg::MAIOR_QUE_ZERO, pagina);
-    });
+    connect(item, &plat::CampoTexto::LostFocus, item,
+            [item, regra = RegraNumeroItemNota(pagina)] { CampoInteiro::RecusaZero(item, regra); });
 
     ParametrosNCM ncm;
     ncm.descricao = txt100NacionalIndividual[4];
@@ -327,7 +325,8 @@ bool Pagina100NacionalIndividual::ValidaDados100Nacional()
     // Only the unknown code brings this page forward.
     if (!ValidaCabecaItemNota({txt100NacionalIndividual[0], msk100NacionalIndividual[0], consultaNCM,
                                txt100NacionalIndividual[4], txtCodProd100N, consultaProduto, txtDescrProd100N,
-                               cboUnidade100, m_janela.idMicro},
+                               cboUnidade100, m_janela.idMicro,
+                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA}})},
                               [this](int passo, QWidget* foco, const QString& mensagem) {
                                   if (passo == 5)
                                       FalhaCampo(foco, mensagem, {{m_janela.tabDeclaracao, PAGINA}});

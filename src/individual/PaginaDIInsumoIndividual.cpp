@@ -68,6 +68,23 @@ ParametrosDecimal quantidadeDI(const PaginaPIsemPPBIndividual& p)
         .guardaCarga([&j] { return j.vAbrindoIndividual; });
 }
 
+// The number's rule: the sub-page brought forward.
+ParametrosNumeroDI numeroDI(const PaginaPIsemPPBIndividual& p)
+{
+    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."),
+                                  {{p.janela().tabDeclaracao, PAGINA_PISI}, {p.tabPIsemPPB, SUBPAGINA_DOCUMENTOS}});
+}
+
+// The adição's and its item's rules: a zero refused on leaving, no page brought forward; the item
+// kept as typed.
+ParametrosInteiro AdicaoDI() { return {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}}; }
+ParametrosInteiro ItemAdicaoDI()
+{
+    ParametrosInteiro item{QStringLiteral("00"), msg::MAIOR_QUE_ZERO, {}};
+    item.preenche = false;
+    return item;
+}
+
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 } // namespace
@@ -152,17 +169,14 @@ void PaginaPIsemPPBIndividual::ligaEntradaDIPIsemPPB()
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PISI}, {tabPIsemPPB, SUBPAGINA_DOCUMENTOS}};
     plat::CampoTexto* const* t = txtPIsemPPBDI;
 
-    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI,
-                          ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI, numeroDI(*this));
 
     // The older number's parts, the adição and the item keep the user on the page. The
     // length goes before the zero, so a short run of zeros is a wrong length; a pasted
     // letter or blank is taken back as in every digit field.
     m_janela.ligaPartesAnterior1997(t + 1, 96, &subPagina, true);
-    CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, {}});
-    ParametrosInteiro item{QStringLiteral("00"), msg::MAIOR_QUE_ZERO, {}};
-    item.preenche = false;
-    CampoInteiro::Aplica(t[5], item);
+    CampoInteiro::Aplica(t[4], AdicaoDI());
+    CampoInteiro::Aplica(t[5], ItemAdicaoDI());
 
     CampoDecimal::Aplica(mskPIsemPPBDI[0], quantidadeDI(*this));
     ParametrosDecimal valor = ParametrosValorUnitarioDI(pagina);
@@ -316,8 +330,12 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB_DI()
     checagem.numero.incompleto = QStringLiteral("Di incorreta!");
     checagem.quantidadeVazia = QStringLiteral("Quantidade deve ser preenchida.");
     checagem.quantidade = quantidadeDI(*this);
+    checagem.adicao = AdicaoDI();
+    checagem.itemAdicao = ItemAdicaoDI();
     checagem.selecionaMoeda = [this](size_t i) { CampoCodigoMoeda::GotFocus(txtMoedaDI_PIsemPPB[i]); };
-    return ValidaDIIndividual(camposDIPIsemPPB(), checagem);
+    CamposDIIndividual campos = camposDIPIsemPPB();
+    campos.formas.regraNumero = numeroDI(*this);
+    return ValidaDIIndividual(campos, checagem);
 }
 
 CamposDIIndividual PaginaPIsemPPBIndividual::camposDIPIsemPPB() const

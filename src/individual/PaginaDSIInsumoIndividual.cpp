@@ -126,8 +126,10 @@ CamposDSIInsumoIndividual PaginaPIsemPPBIndividual::camposDSIPIsemPPB() const
 {
     CamposDSIInsumoIndividual c;
     c.formas = controlesDSIPIsemPPB.formas();
+    c.formas.regraNumero = numeroDSI(*this);
     c.bem = txtPIsemPPBDSI[3];
     c.quantidade = mskPIsemPPBDSI[1];
+    c.regraBem = BemDSIIndividual(subPagina(*this));
     c.regraQuantidade = quantidadeDSI(*this);
     c.pares = controlesDSIPIsemPPB.pares();
     return c;

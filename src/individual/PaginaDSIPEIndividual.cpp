@@ -18,6 +18,7 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/Kit.h"
 #include "individual/DocumentosDSIPEIndividual.h"
+#include "individual/EntradaDSIIndividual.h"
 #include "platform/Nomeado.h"
 
 #include <QGroupBox>
@@ -83,6 +84,7 @@ CamposDSI PaginaPEIndividual::camposDSI() const
     c.quantidade = mskProdutoEstrangeiroDSI[1];
     c.pares = controlesDSI.pares();
     c.paginasBem = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    c.regraBem = BemDSIIndividual(c.paginasBem);
     c.zeroQuantidade = [this] { return CampoDecimal::RecusaZero(mskProdutoEstrangeiroDSI[1], quantidadeDocumentoPE()); };
     return c;
 }

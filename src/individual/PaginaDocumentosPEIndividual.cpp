@@ -52,6 +52,24 @@ constexpr int SUBPAGINA_DOCUMENTO = 1;
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
+// The DI number's rule, as its steps and the include's and alter's checks apply it.
+ParametrosNumeroDI numeroDI(const PaginaPEIndividual& j)
+{
+    return ParametrosNumeroDI::DI(msg::NUMERO_DI_INVALIDO_PEI,
+                                  {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+}
+
+// The adição's and its item's rules, as their leave steps and the include's and alter's checks
+// apply them.
+ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina};
+}
+ParametrosInteiro ItemAdicaoDI(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("00"), msg::MAIOR_QUE_ZERO, subPagina};
+}
+
 // The sub-page's buttons.
 plat::BotaoComando* botao(const char* texto, const char* nome)
 {
@@ -241,8 +259,8 @@ void PaginaPEIndividual::ligaDocumentoPE()
 
     const QList<plat::Pagina> documento = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     m_janela.ligaPartesAnterior1997(t, 96, &documento);
-    CampoInteiro::Aplica(t[4], {QStringLiteral("000"), msg::MAIOR_QUE_ZERO, subPagina});
-    CampoInteiro::Aplica(t[5], {QStringLiteral("00"), msg::MAIOR_QUE_ZERO, subPagina});
+    CampoInteiro::Aplica(t[4], AdicaoDI(subPagina));
+    CampoInteiro::Aplica(t[5], ItemAdicaoDI(subPagina));
     ligaParesValorPE(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
     // The number's and the quantity's rules run through the window's own handlers.
@@ -430,7 +448,13 @@ void PaginaPEIndividual::LimpaCamposPE_DI()
 // The number form by its frame's own shown state: the window itself may not be on screen.
 bool PaginaPEIndividual::ValidaDadosPE_DI()
 {
-    return ValidaDIIndividual(camposDI(), {{}, msg::QUANTIDADE_NULA_DI_PEI, quantidadeDocumentoPE(), {}});
+    const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA_PE}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    CamposDIIndividual campos = camposDI();
+    campos.formas.regraNumero = numeroDI(*this);
+    return ValidaDIIndividual(campos, {.quantidadeVazia = msg::QUANTIDADE_NULA_DI_PEI,
+                                           .quantidade = quantidadeDocumentoPE(),
+                                           .adicao = AdicaoDI(subPagina),
+                                           .itemAdicao = ItemAdicaoDI(subPagina)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -660,16 +684,6 @@ void PaginaPEIndividual::grdConsultaDI_tabProdutoEstrangeiro_Click()
 
 // ---------------------------------------------------------------------------------------------
 // The DI number, the quantity and the three boxes
-
-namespace {
-
-ParametrosNumeroDI numeroDI(const PaginaPEIndividual& j)
-{
-    return ParametrosNumeroDI::DI(msg::NUMERO_DI_INVALIDO_PEI,
-                                  {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
-}
-
-} // namespace
 
 ParametrosDecimal PaginaPEIndividual::quantidadeDocumentoPE() const
 {

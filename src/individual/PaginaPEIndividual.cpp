@@ -237,12 +237,7 @@ void PaginaPEIndividual::ligaProdutoPE()
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
 
-    ParametrosInteiro item;
-    item.formato = QStringLiteral("000");
-    item.mensagem = msg::MAIOR_QUE_ZERO;
-    item.paginas = paginas;
-    item.filtraDigitos = true;
-    CampoNumeroItem::Aplica(t[0], item);
+    CampoNumeroItem::Aplica(t[0], RegraNumeroItemNota(paginas));
 
     ParametrosNCM ncm;
     ncm.descricao = t[6];
@@ -380,7 +375,9 @@ bool PaginaPEIndividual::ValidaDadosPE()
     auto vazio = [](const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); };
 
     if (!ValidaCabecaItemNota({t[0], m[0], consultaNCM, t[6], txtCodProdPE, consultaProduto, txtDescrProdPE,
-                               cboUnidadePE, m_janela.idMicro},
+                               cboUnidadePE, m_janela.idMicro,
+                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA_PE},
+                                                    {tabProdutoEstrangeiro, SUBPAGINA_PRODUTO}})},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
     // A zero its field refuses is refused here too, however it came to stand in the field.

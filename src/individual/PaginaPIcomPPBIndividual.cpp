@@ -237,7 +237,7 @@ void PaginaPIcomPPBIndividual::ligaEventos()
     const auto carregando = [this] { return m_janela.vAbrindoIndividual; };
 
     plat::CampoTexto* item = txtPIcomPPBIndividual[0];
-    CampoNumeroItem::Aplica(item, {QStringLiteral("000"), MAIOR_QUE_ZERO, pagina, true});
+    CampoNumeroItem::Aplica(item, RegraNumeroItemNota(pagina));
 
     CampoCodigoProduto::Aplica(txtCodProdDCREPIcomPPB, txtDescrProdDCREPIcomPPB);
     CampoCodigoProduto::Aplica(txtCodProdDCRPIcomPPB, txtDescrProdDCRPIcomPPB);
@@ -398,6 +398,8 @@ bool PaginaPIcomPPBIndividual::ValidaDadosPIcomPPB()
 
     if (Branco(txtPIcomPPBIndividual[0]->texto()))
         return falha(txtPIcomPPBIndividual[0], msg::ITEM_VAZIO_PIcomPPBI, false);
+    if (CampoInteiro::RecusaZero(txtPIcomPPBIndividual[0], RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA}})))
+        return false;
 
     if (optDCRE_tabPIcomPPB_Individual->value()) {
         const QString& digitos = m_janela.vNumeroDocReducao;

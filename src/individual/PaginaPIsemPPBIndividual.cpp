@@ -207,12 +207,7 @@ void PaginaPIsemPPBIndividual::ligaPIsemPPB()
     for (int i : {7, 8})
         HabilitaControle(m[i], false);
 
-    ParametrosInteiro item;
-    item.formato = QStringLiteral("000");
-    item.mensagem = msg::MAIOR_QUE_ZERO;
-    item.paginas = produto;
-    item.filtraDigitos = true;
-    CampoNumeroItem::Aplica(t[0], item);
+    CampoNumeroItem::Aplica(t[0], RegraNumeroItemNota(produto));
     for (int i : {8, 9}) {
         t[i]->defineComprimentoMaximo(253);
         HabilitaControle(t[i], false);
@@ -340,7 +335,9 @@ bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB()
     if (!ValidaCabecaItemNota({txtPIsemPPBNFS[0], mskPIsemPPBNFS[0], cmdAssistenteNCM_tabPIsemPPB_NFS,
                                txtPIsemPPBNFS[4], txtCodProdPIsemPPB,
                                cmdAssistenteCodigoControleInternoProduto_tabPIsemPPB_NFS, txtDescrProdPIsemPPB,
-                               cboUnidadePIsemPPB, m_janela.idMicro},
+                               cboUnidadePIsemPPB, m_janela.idMicro,
+                               RegraNumeroItemNota({{m_janela.tabDeclaracao, PAGINA_PI_SEM_PPB},
+                                                    {tabPIsemPPB, SUBPAGINA_PRODUTO}})},
                               [&falha](int, QWidget* foco, const QString& mensagem) { falha(foco, mensagem); }))
         return false;
     // A zero its field refuses is refused here too, however it came to stand in the field.

@@ -51,6 +51,16 @@ ParametrosDecimal QuantidadeDI(const QList<plat::Pagina>& subPagina)
     return quantidade;
 }
 
+// The number's rule, as its steps and the include's check apply it.
+ParametrosNumeroDI NumeroDI(const QList<plat::Pagina>& subPagina)
+{
+    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina);
+}
+
+// The adição's and its item's rules, as their leave steps and the include's check apply them.
+ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("000"), ZERO, subPagina}; }
+ParametrosInteiro ItemDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("00"), ZERO, subPagina}; }
+
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 
 // The grid's columns that the row load and the alter read.
@@ -198,10 +208,10 @@ void PaginaPE::ligaEntradaDI()
     CampoDecimal::Aplica(mskPE[7], total);
     ligaParesValor(txtMoedaDI_PE, mskVlUnitMedidaDI_PE, 0);
 
-    CampoNumeroDI::Aplica(mskNumDI_PE, ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+    CampoNumeroDI::Aplica(mskNumDI_PE, NumeroDI(subPagina));
     ligaPartesAnterior1997({txtAnoDI_PE, txtOrgaoDI_PE, txtSequencialDI_PE}, {ZERO, ZERO, ZERO}, false);
-    CampoInteiro::Aplica(txtAdicaoDI_PE, {QStringLiteral("000"), ZERO, subPagina});
-    CampoInteiro::Aplica(txtItemDI_PE, {QStringLiteral("00"), ZERO, subPagina});
+    CampoInteiro::Aplica(txtAdicaoDI_PE, AdicaoDI(subPagina));
+    CampoInteiro::Aplica(txtItemDI_PE, ItemDI(subPagina));
 
     connect(chkDecretoLei28867_tabProdutoEstrangeiro_DI, &plat::CaixaMarcacao::Click, this,
             &PaginaPE::chkDecretoLei28867_tabProdutoEstrangeiro_DI_Click);
@@ -309,12 +319,18 @@ bool PaginaPE::ValidaDadosPE_DI()
         FalhaCampo(campo, QString::fromUtf8(mensagem), paginas);
         return false;
     };
-    if (!ConfereNumeroDI(formasDI(), false))
+    FormasNumeroDI formas = formasDI();
+    formas.regraNumero = NumeroDI(subPagina);
+    if (!ConfereNumeroDI(formas, false))
         return false;
     if (txtAdicaoDI_PE->texto().trimmed().isEmpty())
         return falha(txtAdicaoDI_PE, "O campo adição não pode ser nulo.", subPagina);
+    if (CampoInteiro::RecusaZero(txtAdicaoDI_PE, AdicaoDI(subPagina)))
+        return false;
     if (txtItemDI_PE->texto().trimmed().isEmpty())
         return falha(txtItemDI_PE, "O campo Item não pode ser nulo.", subPagina);
+    if (CampoInteiro::RecusaZero(txtItemDI_PE, ItemDI(subPagina)))
+        return false;
     if (mskPE[5]->texto().trimmed().isEmpty())
         return falha(mskPE[5], "O campo quantidade comercial não pode ser nulo.");
     if (CampoDecimal::RecusaZero(mskPE[5], QuantidadeDI(subPagina)))

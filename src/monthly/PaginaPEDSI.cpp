@@ -44,6 +44,12 @@ ParametrosDecimal QuantidadeDSI(const QList<plat::Pagina>& subPagina)
     return quantidade;
 }
 
+// The número do bem's rule, as its leave step and the include's check apply it.
+ParametrosInteiro BemDSI(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina};
+}
+
 // The grid's columns, each the stored text of its column, unformatted.
 enum ColunaDSI {
     COL_ID_DSI = 1,
@@ -131,7 +137,7 @@ void PaginaPE::ligaEntradaDSI()
                            {QString(), QStringLiteral("O campo orgão não pode ser igual a zero."),
                             QStringLiteral("O campo seqüencial não pode ser igual a zeros.")},
                            true);
-    CampoInteiro::Aplica(txtNumBemDSI_PE, {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina});
+    CampoInteiro::Aplica(txtNumBemDSI_PE, BemDSI(subPagina));
 
     CampoDecimal::Aplica(mskQtUnidMedComDSI_PE, QuantidadeDSI(subPagina));
     ligaParesValor(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
@@ -159,6 +165,7 @@ CamposDSI PaginaPE::camposDSI() const
                {txtMoedaDSI_PE[0], txtMoedaDSI_PE[1], txtMoedaDSI_PE[2]},
                {mskVlUnitMedidaDSI_PE[0], mskVlUnitMedidaDSI_PE[1], mskVlUnitMedidaDSI_PE[2]}};
     c.paginasBem = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
+    c.regraBem = BemDSI(c.paginasBem);
     c.zeroQuantidade = [quantidade = mskQtUnidMedComDSI_PE, paginas = c.paginasBem] {
         return CampoDecimal::RecusaZero(quantidade, QuantidadeDSI(paginas));
     };

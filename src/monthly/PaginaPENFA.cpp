@@ -42,8 +42,8 @@ namespace {
 
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
-// The rules of the quantity, the unit value and the obsolete goods' total, as their leave steps
-// and the include's checks apply them.
+// The rules of the quantity, the unit value, the obsolete goods' total, the série and the item
+// number, as their leave steps and the include's and alter's checks apply them.
 ParametrosDecimal QuantidadeNFA(const QList<plat::Pagina>& subPagina)
 {
     ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
@@ -70,6 +70,13 @@ ParametrosDecimal TotalNFA(const QList<plat::Pagina>& subPagina)
     total.virgulaDoFim = 9;
     total.comprimentoCheio = 16;
     return total;
+}
+
+ParametrosSerieNotaFiscal SerieNFA(const QList<plat::Pagina>& subPagina) { return {.paginas = subPagina}; }
+
+ParametrosInteiro ItemNFA(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina};
 }
 
 bool Branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }
@@ -172,9 +179,8 @@ void PaginaPE::ligaEntradaNFA()
 
     CampoNumeroNotaFiscal::Aplica(mskPIsemPPBNFA4,
                                   {QStringLiteral("Número da nota fiscal de entrada inválido."), subPagina, {}});
-    CampoSerieNotaFiscal::Aplica(txtSerieNFA_PE, {.paginas = subPagina});
-    CampoNumeroItem::Aplica(txtItemNFA_PE,
-                            {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina});
+    CampoSerieNotaFiscal::Aplica(txtSerieNFA_PE, SerieNFA(subPagina));
+    CampoNumeroItem::Aplica(txtItemNFA_PE, ItemNFA(subPagina));
     ParametrosCFOP cfop;
     cfop.data = mskPEDocOrigemMensal;
     cfop.primeirosDigitos = QStringLiteral("12356");
@@ -239,17 +245,17 @@ bool PaginaPE::ConfereNFA(bool altera)
     const QString nulo = QStringLiteral("Este campo não pode ser nulo");
     const QString numero = mskPIsemPPBNFA4->texto();
     QString mensagemCFOP;
-    const ParametrosDecimal quantidade = QuantidadeNFA(subPagina);
-    const ParametrosDecimal total = TotalNFA(subPagina);
-    const ParametrosDecimal unitario = UnitarioNFA(subPagina);
+    auto zeroDecimal = [](plat::CampoTexto* campo, const ParametrosDecimal& regra) {
+        return [campo, regra] { return CampoDecimal::RecusaZero(campo, regra); };
+    };
     struct Verificacao {
         char nome;
         std::function<bool()> falhou;
         QWidget* foco;
         QString mensagem;
         bool comPaginas;
-        // Once filled, the field's zero check as its rule makes it.
-        const ParametrosDecimal* zero = nullptr;
+        // Once filled, the field's zero check as its rule makes it: true when it refused.
+        std::function<bool()> zero = {};
     };
     // Named by the digit of their order in the include; the alter runs them in its own order.
     const Verificacao verificacoes[] = {
@@ -262,11 +268,17 @@ bool PaginaPE::ConfereNFA(bool altera)
         {'4', [&numero] { return numero.size() > 7; }, mskPIsemPPBNFA4, QStringLiteral("Número da NFA inválido"), false},
         {'5', [&numero] { return ZeroInicial(numero); }, mskPIsemPPBNFA4, QStringLiteral("Este campo não pode ser zero."),
          false},
-        {'6', [this] { return Branco(mskQtUnidMedComNFA_PE); }, mskQtUnidMedComNFA_PE, nulo, false, &quantidade},
+        // The série may be left blank; only its zero is refused, as its field refuses it.
+        {'S', [] { return false; }, txtSerieNFA_PE, QString(), false,
+         [serie = txtSerieNFA_PE, regra = SerieNFA(subPagina)] {
+             return CampoSerieNotaFiscal::RecusaZero(serie, regra);
+         }},
+        {'6', [this] { return Branco(mskQtUnidMedComNFA_PE); }, mskQtUnidMedComNFA_PE, nulo, false,
+         zeroDecimal(mskQtUnidMedComNFA_PE, QuantidadeNFA(subPagina))},
         {'7', [this] { return mskVlTotalVendaProdObsNFA_PE->isEnabled() && Branco(mskVlTotalVendaProdObsNFA_PE); },
-         mskVlTotalVendaProdObsNFA_PE, nulo, false, &total},
+         mskVlTotalVendaProdObsNFA_PE, nulo, false, zeroDecimal(mskVlTotalVendaProdObsNFA_PE, TotalNFA(subPagina))},
         {'8', [this] { return mskVlUnitMedComNFA_PE->isEnabled() && Branco(mskVlUnitMedComNFA_PE); },
-         mskVlUnitMedComNFA_PE, nulo, false, &unitario},
+         mskVlUnitMedComNFA_PE, nulo, false, zeroDecimal(mskVlUnitMedComNFA_PE, UnitarioNFA(subPagina))},
         {'9', [this] { return mskPEDocOrigemMensal->digitos().trimmed().isEmpty(); }, mskPEDocOrigemMensal,
          QStringLiteral("Data de emissão ausente."), false},
         // A date with a gap, a digit missing or no such day: never stored, and judged before the
@@ -274,7 +286,7 @@ bool PaginaPE::ConfereNFA(bool altera)
         {'D', [this] { return !CampoDataNotaFiscal::Valida(mskPEDocOrigemMensal); }, mskPEDocOrigemMensal,
          CampoDataNotaFiscal::DATA_INVALIDA, true},
         {'A', [this] { return Branco(txtItemNFA_PE); }, txtItemNFA_PE, QStringLiteral("Este campo não pode ser nulo."),
-         true},
+         true, [item = txtItemNFA_PE, regra = ItemNFA(subPagina)] { return CampoInteiro::RecusaZero(item, regra); }},
         {'B',
          [this, &mensagemCFOP] {
              mensagemCFOP = MensagemCFOPAquisicao(txtCFOP_NFA_PE->texto(), mskPEDocOrigemMensal->digitos());
@@ -282,7 +294,7 @@ bool PaginaPE::ConfereNFA(bool altera)
          },
          txtCFOP_NFA_PE, QString(), true},
     };
-    const char* ordem = altera ? "126A783459DB" : "123456789DAB";
+    const char* ordem = altera ? "126A78345S9DB" : "12345S6789DAB";
     for (const char* c = ordem; *c; ++c) {
         for (const Verificacao& v : verificacoes) {
             if (v.nome != *c)
@@ -292,7 +304,7 @@ bool PaginaPE::ConfereNFA(bool altera)
                            v.comPaginas ? subPagina : QList<plat::Pagina>{});
                 return false;
             }
-            if (v.zero && CampoDecimal::RecusaZero(qobject_cast<plat::CampoTexto*>(v.foco), *v.zero))
+            if (v.zero && v.zero())
                 return false;
         }
     }

@@ -46,6 +46,8 @@ public:
     // The zero check of element `Index` of mskPIsemPPB as its leave step makes it, for the
     // include or alter of an entry holding it: true when it refused and reported.
     bool RecusaZero(int Index) const { return m_valores.RecusaZero(Index); }
+    // The rule of element 21, the insumo DSI's number, as its change step applies it.
+    const ParametrosNumeroDI& regraDSI() const { return m_dsi; }
 
     void cmdIncluir_tabPIsemPPB_CCI_Click();
     void cmdAlterar_tabPIsemPPB_CCI_Click();

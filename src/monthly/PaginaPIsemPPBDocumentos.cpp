@@ -49,6 +49,24 @@ namespace {
 
 const QString QUANT_COMERCIAL_EM = QStringLiteral("Quant. comercial em ");
 const QString FORMATO_TOTAL = QStringLiteral("#,##0.00000");
+const QString IGUAL_A_ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
+
+// The rules of the whole-number fields and the NF série, as their leave steps and the include's and
+// alter's checks apply them; `subPagina`: the page and its documents sub-page.
+ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), IGUAL_A_ZERO, subPagina};
+}
+ParametrosInteiro ItemDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("00"), IGUAL_A_ZERO, subPagina}; }
+ParametrosInteiro BemDSI(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina};
+}
+ParametrosSerieNotaFiscal SerieNFA(const QList<plat::Pagina>& subPagina) { return {.paginas = subPagina}; }
+ParametrosInteiro ItemNFA(const QList<plat::Pagina>& subPagina)
+{
+    return {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina};
+}
 
 plat::CampoTexto* texto(const char* nome, int indice, int comprimento)
 {
@@ -573,7 +591,7 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
 {
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA},
                                            {tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS}};
-    const QString zero = QStringLiteral("Este campo não pode ser igual a zero.");
+    const QString& zero = IGUAL_A_ZERO;
     const QString invalido = QStringLiteral("Campo inválido.");
     const QString seisDigitos = QStringLiteral("Informe número de 6 dígitos.");
 
@@ -601,10 +619,9 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
         p.paginas = subPagina;
         NumeroDocumentoAnterior1997::Aplica(parte.campo, p);
     }
-    CampoInteiro::Aplica(txtPIsemPPBDI[4], {QStringLiteral("000"), zero, subPagina});
-    CampoInteiro::Aplica(txtPIsemPPBDI[5], {QStringLiteral("00"), zero, subPagina});
-    CampoInteiro::Aplica(txtPIsemPPBDSI[4],
-                         {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina});
+    CampoInteiro::Aplica(txtPIsemPPBDI[4], AdicaoDI(subPagina));
+    CampoInteiro::Aplica(txtPIsemPPBDI[5], ItemDI(subPagina));
+    CampoInteiro::Aplica(txtPIsemPPBDSI[4], BemDSI(subPagina));
     for (int i = 0; i < 3; ++i) {
         CampoCodigoMoeda::Aplica(txtMoedaDI_PIsemPPB[i]);
         CampoCodigoMoeda::Aplica(txtMoedaDSI_PIsemPPB[i]);
@@ -614,11 +631,8 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
                                   {QStringLiteral("Número da nota fiscal de entrada inválido."), subPagina, {}});
     // The six digits come from the change rule; the field itself keeps a masked field's usual limit.
     mskPIsemPPBNFA0->defineComprimentoMaximo(64);
-    ParametrosSerieNotaFiscal serie;
-    serie.paginas = subPagina;
-    CampoSerieNotaFiscal::Aplica(txtPIsemPPBNFA[1], serie);
-    CampoNumeroItem::Aplica(txtPIsemPPBNFA[3],
-                            {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina});
+    CampoSerieNotaFiscal::Aplica(txtPIsemPPBNFA[1], SerieNFA(subPagina));
+    CampoNumeroItem::Aplica(txtPIsemPPBNFA[3], ItemNFA(subPagina));
     CampoCFOP::Aplica(txtPIsemPPBNFA[4], {mskEmissaoNFA_PIsemPPB, QStringLiteral("12356"), subPagina});
     ligaEntradaDI(subPagina);
     ligaEntradaDSI();
@@ -922,17 +936,32 @@ void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA()
 // ---------------------------------------------------------------------------------------------
 // Validation
 
+ParametrosNumeroDI PaginaPIsemPPBDocumentos::NumeroDI(const QList<plat::Pagina>& subPagina)
+{
+    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina);
+}
+
+QList<plat::Pagina> PaginaPIsemPPBDocumentos::paginasDocumentos() const
+{
+    return {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA},
+            {m_janela.paginaPIsemPPB->tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS}};
+}
+
 bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DI()
 {
-    plat::Abas* tabPIsemPPB = m_janela.paginaPIsemPPB->tabPIsemPPB;
-    const QList<plat::Pagina> subPagina = {{tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS}};
-    const QList<plat::Pagina> pagina = {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}, subPagina.first()};
+    const QList<plat::Pagina> pagina = paginasDocumentos();
+    const QList<plat::Pagina> subPagina = {pagina.last()};
     DocumentoImportacaoInsumo di;
     di.formas = formasDI();
+    di.formas.regraNumero = NumeroDI(pagina);
     di.numero.incompleto = QStringLiteral("Di incorreta!");
     const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
-    di.exigidos = {{txtPIsemPPBDI[4], QStringLiteral("O campo adição não pode ser nulo."), pagina},
-                   {txtPIsemPPBDI[5], QStringLiteral("O campo item não pode ser nulo."), pagina},
+    plat::CampoTexto* adicao = txtPIsemPPBDI[4];
+    plat::CampoTexto* item = txtPIsemPPBDI[5];
+    di.exigidos = {{adicao, QStringLiteral("O campo adição não pode ser nulo."), pagina,
+                    [adicao, pagina] { return CampoInteiro::RecusaZero(adicao, AdicaoDI(pagina)); }},
+                   {item, QStringLiteral("O campo item não pode ser nulo."), pagina,
+                    [item, pagina] { return CampoInteiro::RecusaZero(item, ItemDI(pagina)); }},
                    {m_quantidadeDI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), subPagina,
                     [valores] { return valores->RecusaZero(7); }}};
     di.areas = areasDI();
@@ -944,9 +973,12 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DSI()
 {
     DocumentoImportacaoInsumo dsi;
     dsi.formas = formasDSI();
+    dsi.formas.regraNumero = m_janela.paginaPIsemPPB->regraDSI();
     dsi.numero = {QStringLiteral("O campo número da DSI deve ser preenchido."), QStringLiteral("DSI incorreta.")};
     const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
-    dsi.exigidos = {{txtPIsemPPBDSI[4], QStringLiteral("O campo número do bem não pode ser nulo."), {}},
+    plat::CampoTexto* bem = txtPIsemPPBDSI[4];
+    dsi.exigidos = {{bem, QStringLiteral("O campo número do bem não pode ser nulo."), {},
+                     [bem, paginas = paginasDocumentos()] { return CampoInteiro::RecusaZero(bem, BemDSI(paginas)); }},
                     {m_quantidadeDSI, QStringLiteral("O campo quantidade comercial não pode ser nulo."), {},
                      [valores] { return valores->RecusaZero(19); }}};
     dsi.areas = areasDSI();
@@ -957,9 +989,16 @@ bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_DSI()
 bool PaginaPIsemPPBDocumentos::ValidaDadosPIsemPPB_NFA()
 {
     const PaginaPIsemPPB* valores = m_janela.paginaPIsemPPB;
-    return ValidaNotaAquisicaoInsumo({mskPIsemPPBNFA0, txtPIsemPPBNFA[3], mskEmissaoNFA_PIsemPPB, m_quantidadeNFA,
-                                      m_valorUnitarioNFA, txtPIsemPPBNFA[4], [valores] { return valores->RecusaZero(15); },
-                                      [valores] { return valores->RecusaZero(17); }});
+    plat::CampoTexto* item = txtPIsemPPBNFA[3];
+    return ValidaNotaAquisicaoInsumo({mskPIsemPPBNFA0, item, mskEmissaoNFA_PIsemPPB, m_quantidadeNFA, m_valorUnitarioNFA,
+                                      txtPIsemPPBNFA[4], [valores] { return valores->RecusaZero(15); },
+                                      [valores] { return valores->RecusaZero(17); },
+                                      [item, paginas = paginasDocumentos()] {
+                                          return CampoInteiro::RecusaZero(item, ItemNFA(paginas));
+                                      },
+                                      [serie = txtPIsemPPBNFA[1], paginas = paginasDocumentos()] {
+                                          return CampoSerieNotaFiscal::RecusaZero(serie, SerieNFA(paginas));
+                                      }});
 }
 
 } // namespace vut

@@ -49,7 +49,7 @@ enum ColunaDI {
 
 void PaginaPIsemPPBDocumentos::ligaEntradaDI(const QList<plat::Pagina>& subPagina)
 {
-    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI, ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina));
+    CampoNumeroDI::Aplica(mskNumDI_PIsemPPBDI, NumeroDI(subPagina));
     for (plat::CampoMascarado* valor : mskVlUnitMedidaDI_PIsemPPB)
         CampoDecimal::Aplica(valor, ParametrosValorUnitarioDI({{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA}}));
 

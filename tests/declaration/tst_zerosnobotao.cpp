@@ -1,13 +1,17 @@
 // A zero its field refuses never reaches the database through an entry's button, on the entries
 // of both declaration windows the item pages' check did not cover: the documents entries (DI, DSI
 // and NF quantities and values, of the foreign products and of the insumos), the mandado and
-// retificação values and the insumo's total. Each case types the zero and leaves the field with
-// Tab, its box shown by the field's own rule, and then presses Incluir or Alterar by a click or by
-// its key, as a desktop delivers them, the activation coming back at one of its three points
-// (real boxes); where the field's rule takes a refused zero out of the field, the zero comes as an
-// older database stored it instead. Every way ends alike: the field's own message once more (the
-// press is a second action), the focus on the field on the page shown, nothing stored. A row
-// presses by a click and then by a key, the row loaded again in between.
+// retificação values and the insumo's total; and on every whole-number field that refuses a zero:
+// the documents entries' DI and DSI numbers, adição, its item, número do bem, NF number and NF
+// item, the item number of the individual window's item pages, and the NF's série besides. Each
+// case types the zero and leaves the field with Tab, its box shown by the field's own rule, and
+// then presses Incluir or Alterar by a click or by its key, as a desktop delivers them, the
+// activation coming back at one of its three points (real boxes); where the field's rule takes a
+// refused zero out of the field, the zero comes as an older database stored it instead. Every way
+// ends alike: the field's own message once more (the press is a second action), the focus on the
+// field on the page shown, nothing stored. A row presses by a click and then by a key, the row
+// loaded again in between; the whole-number fields of one window's page are pressed in one window,
+// one after the other, the activation's point moving on with every press.
 #include "ApoioTeste.h"
 #include "CaixasReais.h"
 #include "MensalTeste.h"
@@ -64,6 +68,8 @@ struct Caso {
     // The field is no part of the row (the insumo's total): a row's load does not set it again,
     // so each press has a window of its own.
     bool foraDaLinha = false;
+    // How many boxes the typing and the Tab may show before the press (the press's one follows).
+    QList<int> caixasAntes = {1};
 };
 
 const QList<Caso>& Casos()
@@ -174,6 +180,132 @@ const QList<Caso>& Casos()
     return casos;
 }
 
+// The whole-number fields of one page of one window, pressed in one window one after the other;
+// `antes` run before the window opens.
+struct Grupo {
+    const char* nome;
+    bool mensal;
+    QList<Caso> casos;
+    QStringList antes = {};
+};
+
+const QList<Grupo>& Grupos()
+{
+    const QList<std::pair<const char*, int>> pe = {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}};
+    const QList<std::pair<const char*, int>> insumos = {{"tabDeclaracao", 3}, {"tabPIsemPPB", 2}};
+    const QList<std::pair<const char*, const char*>> itemPE = {{"cboItem", "6"}};
+    const QList<std::pair<const char*, const char*>> insumoInd = {{"cmdItem_TabPIsemPPB_Documento", ""},
+                                                                    {"cmbCodigoControleInternoInsumo", "PARAF-01"}};
+    const QList<std::pair<const char*, const char*>> produtoMen = {{"cboDocProdutoPE", "PE-1"},
+                                                                     {"cboLocalDestinoProduto", "Amazônia Ocidental"}};
+    const auto insumoMen = [](const char* destino) {
+        return QList<std::pair<const char*, const char*>>{{"cboCCIInsumoPIsemPPB", "ACO-01"}, {"cboLocalDestinoInsumo", destino}};
+    };
+    const QString bem = QStringLiteral("O número do bem não pode ser zero.");
+    const QString item = QStringLiteral("O número do item não pode ser zero.");
+    const QString serie = QStringLiteral("O número da série não pode ser zero.");
+    const QString serieInd = QStringLiteral("Série da Nota Fiscal inválida.");
+    const QString di = QStringLiteral("Número da DI inválido.");
+    const QString dsi = QStringLiteral("Número da DSI inválido.");
+    const QString nf = QStringLiteral("Número da Nota Fiscal de entrada inválido.");
+    const QString zeros = QStringLiteral("0000000000");
+    // A DI number of zeros is refused at its tenth digit and again on leaving, before the press.
+    const auto duasAntes = [](Caso c) {
+        c.caixasAntes = {2};
+        return c;
+    };
+    // Every row of the table the entry stores into.
+    const auto tudo = [](const char* tabela) { return QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela)); };
+    static const QList<Grupo> grupos = {
+        {"mensal, PE, documentos", true,
+         {{"adição", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+           "txtAdicaoDI_PE", "cmdIncluir_tabProdutoEstrangeiro", IGUAL_A_ZERO, tudo("ITEM_DI_PE_MEN")},
+          {"item da adição", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+           "txtItemDI_PE", "cmdAlterar_tabProdutoEstrangeiro", IGUAL_A_ZERO, tudo("ITEM_DI_PE_MEN")},
+          {"número do bem", true, pe, produtoMen, "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro",
+           "txtNumBemDSI_PE", "cmdIncluir_tabProdutoEstrangeiro", bem, tudo("ITEM_DSI_PE_MEN"), QStringLiteral("000")},
+          {"item da NF", true, pe, produtoMen, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+           "txtItemNFA_PE", "cmdAlterar_tabProdutoEstrangeiro", item, tudo("ITEM_NFA_PE_MEN")},
+          {"série da NF", true, pe, produtoMen, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+           "txtSerieNFA_PE", "cmdIncluir_tabProdutoEstrangeiro", serie, tudo("ITEM_NFA_PE_MEN")},
+          duasAntes({"número da DI", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+                    "mskNumDI_PE", "cmdIncluir_tabProdutoEstrangeiro", di, tudo("ITEM_DI_PE_MEN"), zeros})}},
+        {"mensal, insumo, documentos", true,
+         {{"adição", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+           "txtPIsemPPBDI(4)", "cmdAlterar_tabPIsemPPB", IGUAL_A_ZERO, tudo("ITEM_DI_INS_MEN"), QStringLiteral("000")},
+          {"item da adição", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB",
+           "grdConsultaDI_tabPIsemPPB", "txtPIsemPPBDI(5)", "cmdIncluir_tabPIsemPPB", IGUAL_A_ZERO,
+           tudo("ITEM_DI_INS_MEN")},
+          {"item da NF", true, insumos, insumoMen("Amazônia Ocidental"), "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB",
+           "txtPIsemPPBNFA(3)", "cmdIncluir_tabPIsemPPB", item, tudo("ITEM_NFA_INS_MEN"), QStringLiteral("00")},
+          {"série da NF", true, insumos, insumoMen("Amazônia Ocidental"), "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB",
+           "txtPIsemPPBNFA(1)", "cmdAlterar_tabPIsemPPB", serie, tudo("ITEM_NFA_INS_MEN")},
+          duasAntes({"número da DI", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB",
+                    "grdConsultaDI_tabPIsemPPB", "mskNumDI_PIsemPPBDI", "cmdAlterar_tabPIsemPPB", di, tudo("ITEM_DI_INS_MEN"),
+                    zeros}),
+          // The golden DSI is at the other destination: last, the destination chosen once.
+          {"número do bem", true, insumos, insumoMen("Demais localidades do País"), "optDSI_tabPIsemPPB",
+           "grdConsultaDSI_tabPIsemPPB", "txtPIsemPPBDSI(4)", "cmdAlterar_tabPIsemPPB", bem, tudo("ITEM_DSI_INS_MEN")},
+          // Its number's rule, reported at the tenth digit, is reported again by any change on the
+          // page, which the Tab makes or not as the activation comes back: one box an action.
+          [&] {
+              Caso c{"número da DSI", true, insumos, insumoMen("Demais localidades do País"), "optDSI_tabPIsemPPB",
+                     "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPB(21)", "cmdIncluir_tabPIsemPPB", dsi, tudo("ITEM_DSI_INS_MEN"),
+                     zeros};
+              c.caixasAntes = {1, 2};
+              return c;
+          }()}},
+        {"individual, PE, documentos", false,
+         {{"adição", false, pe, itemPE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+           "txtProdutoEstrangeiroDI(4)", "cmdIncluir_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_DI_PE_IND")},
+          {"item da adição", false, pe, itemPE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+           "txtProdutoEstrangeiroDI(5)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_DI_PE_IND"), QStringLiteral("00")},
+          {"número do bem", false, pe, itemPE, "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro",
+           "txtProdutoEstrangeiroDSI(3)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_DSI_PE_IND")},
+          {"item da NF", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+           "txtProdutoEstrangeiroNFA(2)", "cmdIncluir_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_NFA_PE_IND")},
+          {"número da NF", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+           "mskProdutoEstrangeiroNFA(7)", "cmdAlterar_TabPE", nf, tudo("ITEM_NFA_PE_IND")},
+          {"série da NF", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+           "txtProdutoEstrangeiroNFA(1)", "cmdIncluir_TabPE", serieInd, tudo("ITEM_NFA_PE_IND")},
+          duasAntes({"número da DI", false, pe, itemPE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+                    "mskNumDI_PE", "cmdAlterar_TabPE", di, tudo("ITEM_DI_PE_IND"), zeros})}},
+        {"individual, insumo, documentos", false,
+         {{"adição", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB", "txtPIsemPPBDI(4)",
+           "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_DI_INS_IND")},
+          {"item da adição", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+           "txtPIsemPPBDI(5)", "cmdIncluir_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_DI_INS_IND")},
+          {"número do bem", false, insumos, insumoInd, "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB",
+           "txtPIsemPPBDSI(3)", "cmdIncluir_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_DSI_INS_IND"), QStringLiteral("000")},
+          {"item da NF", false, insumos, insumoInd, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "txtPIsemPPBNFA(2)",
+           "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_NFA_INS_IND")},
+          {"número da NF", false, insumos, insumoInd, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPBNFA(4)",
+           "cmdIncluir_tabPIsemPPB", nf, tudo("ITEM_NFA_INS_IND")},
+          {"série da NF", false, insumos, insumoInd, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "txtPIsemPPBNFA(1)",
+           "cmdAlterar_tabPIsemPPB", serieInd, tudo("ITEM_NFA_INS_IND")},
+          duasAntes({"número da DI", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+                    "mskNumDI_PIsemPPBDI", "cmdIncluir_tabPIsemPPB", di, tudo("ITEM_DI_INS_IND"), zeros}),
+          {"número da DSI", false, insumos, insumoInd, "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPBDSI(0)",
+           "cmdAlterar_tabPIsemPPB", dsi, tudo("ITEM_DSI_INS_IND"), zeros}}},
+        // The items' products known to the product table and the DCR-E of a year that exists: each
+        // row passes every other check.
+        {"individual, páginas de itens", false,
+         {{"PE", false, {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 0}}, {}, nullptr, "grdConsultaNotaFiscalSaida",
+           "txtProdutoEstrangeiroNFS(0)", "cmdAlterar_tabProdutoEstrangeiro", MAIOR_QUE_ZERO, tudo("ITEM_NFS")},
+          {"PI sem PPB", false, {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, {}, nullptr, "grdConsultaProduto",
+           "txtPIsemPPBNFS(0)", "cmdIncluir_tabPIsemPPB_NFS", MAIOR_QUE_ZERO, tudo("ITEM_NFS")},
+          {"PI com PPB", false, {{"tabDeclaracao", 2}}, {}, "optDCRE_tabPIcomPPB_Individual", "grdConsultaDCRE",
+           "txtPIcomPPBIndividual(0)", "cmdAlterar_tabPIcomPPB_Individual", MAIOR_QUE_ZERO, tudo("ITEM_NFS"),
+           QStringLiteral("000")},
+          {"100% nacional", false, {{"tabDeclaracao", 4}}, {}, nullptr, "grdConsultaNotaFiscalSaida_tab100NacionalIndividual",
+           "txt100NacionalIndividual(0)", "cmdIncluir_tab100NacionalIndividual", MAIOR_QUE_ZERO, tudo("ITEM_NFS")}},
+         {QStringLiteral("INSERT INTO PRODUTO SELECT DISTINCT CD_INT_PROD, NM_INT_PROD FROM ITEM_NFS WHERE CD_INT_PROD "
+                         "NOT IN (SELECT CD_INT_PRODUTO FROM PRODUTO)"),
+          QStringLiteral("UPDATE DCRE SET NR_DCRE = '2011000001' WHERE NR_DCRE = '1111111111'")}},
+    };
+    return grupos;
+}
+
 // The golden declarations' DI and DSI numbers given their right check digit: a row loaded with a
 // wrong one is refused by the number's own rule before any zero is typed.
 void NumerosComDigito()
@@ -221,6 +353,91 @@ bool Escolhe(plat::Lista* lista, const QString& texto)
     return true;
 }
 
+// The window of `mensal` opened on the golden program, after what its documents need to pass every
+// other check (their currencies known, the monthly invoice's CFOP of its year's length, the DI and
+// DSI numbers' right check digits) and `antes`.
+JanelaDeclaracao* Abre(teste::ProgramaDourado& p, bool mensal, const QStringList& antes)
+{
+    for (const char* sql : {"INSERT OR IGNORE INTO MOEDA VALUES ('220', 'DOLAR DOS EUA')",
+                            "INSERT OR IGNORE INTO MOEDA VALUES ('978', 'EURO')",
+                            "INSERT OR IGNORE INTO MOEDA VALUES ('790', 'REAL')",
+                            "UPDATE ITEM_NFA_PE_MEN SET CD_CFOP_NF_AQUIS = '6102'"})
+        teste::Executa(QString::fromLatin1(sql));
+    NumerosComDigito();
+    for (const QString& sql : antes)
+        teste::Executa(sql);
+    return mensal ? p.abre(int(frmCodVUTmensalNovo), MENSAL, int(enmAbrirMensal))
+                  : p.abre(int(frmCodVUTindividualNovo), INDIVIDUAL, int(enmAbrirIndividual));
+}
+
+// Case `c` in the open window `j`: its page, owners (unless `donosEscolhidos`: the case before
+// chose the same) and kind chosen, then for each press the row loaded, the zero typed and the field
+// left, the button pressed, the activation given back at its point of `devolucoes` (one a press).
+// The field is left empty.
+void Pressiona(teste::ProgramaDourado& p, JanelaDeclaracao* j, const Caso& c, const QList<int>& pressoes,
+               const QList<teste::Devolucao>& devolucoes, bool donosEscolhidos = false)
+{
+    for (const auto& [abas, pagina] : c.abas)
+        teste::ClicaAba(Controle<plat::Abas>(j, abas), pagina);
+    for (const auto& [lista, texto] : c.donos)
+        QVERIFY2(donosEscolhidos || Escolhe(Controle<plat::Lista>(j, lista), QString::fromUtf8(texto)), lista);
+    if (c.opcao) {
+        auto* o = Controle<plat::BotaoOpcao>(j, c.opcao);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+    }
+    auto* grade = Controle<plat::Grade>(j, c.grade);
+    QVERIFY2(grade->rows() > 1, c.grade);
+    int coluna = 0;
+    while (coluna < grade->cols() - 1 && grade->colWidth(coluna) == 0)
+        ++coluna;
+    auto* campo = Controle<plat::CampoTexto>(j, c.campo);
+    auto* botao = Controle<plat::BotaoComando>(j, c.botao);
+    const QStringList antes = teste::Consulta(c.consulta);
+    for (qsizetype k = 0; k < pressoes.size(); ++k) {
+        const auto pressao = Pressao(pressoes.at(k));
+        // The row loaded (again, after a refusal: the field emptied by the program first, so
+        // that leaving it for the grid is no second refusal).
+        if (k > 0)
+            campo->defineTexto(QString());
+        teste::ClicaLinha(grade, 1, coluna);
+        if (c.chave.first) {
+            if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(j, QString::fromLatin1(c.chave.first))))
+                lista->setListIndex(lista->listIndex() + 1);
+            else
+                Controle<plat::CampoTexto>(j, c.chave.first)->defineTexto(QString::fromLatin1(c.chave.second));
+        }
+        QCOMPARE(p.mensagens.textos(), QStringList());
+        QVERIFY(campo->isEnabled() && campo->isVisible());
+        {
+            teste::CaixasReais caixas(devolucoes.at(k));
+            if (!c.digitado.isEmpty()) {
+                teste::Digita(campo, c.digitado);
+                QTest::keyClick(campo, Qt::Key_Tab);
+            }
+            const qsizetype antesDaPressao = caixas.textos().size();
+            QVERIFY2(c.digitado.isEmpty() ? antesDaPressao == 0 : c.caixasAntes.contains(int(antesDaPressao)),
+                     qPrintable(caixas.textos().join(QLatin1String(" | "))));
+            if (pressao == Pressao::Clique)
+                QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2));
+            else
+                QTest::keyClick(botao, pressao == Pressao::Espaco ? Qt::Key_Space : Qt::Key_Return);
+            QVERIFY(caixas.aguarda());
+            QCOMPARE(caixas.problemas(), QStringList());
+            QCOMPARE(caixas.textos(), QStringList(antesDaPressao + 1, c.mensagem));
+        }
+        QCOMPARE(teste::NomeDoControle(j->window()->focusWidget()), QString::fromLatin1(c.campo));
+        QVERIFY(campo->isVisible());
+        QCOMPARE(teste::Consulta(c.consulta), antes);
+        QCOMPARE(p.mensagens.textos(), QStringList());
+        // The window active again, as the clerk finds it for the next press.
+        if (!j->window()->isActiveWindow()) {
+            j->window()->activateWindow();
+            QApplication::setActiveWindow(j->window());
+        }
+    }
+    campo->defineTexto(QString());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pressao)
@@ -261,73 +478,39 @@ private slots:
         QFETCH(teste::Devolucao, devolucao);
         const Caso& c = Casos().at(caso);
         teste::ProgramaDourado p;
-        // What the golden declarations' documents need to pass every other check: their currencies
-        // known, the monthly invoice's CFOP of its year's length.
-        for (const char* sql : {"INSERT OR IGNORE INTO MOEDA VALUES ('220', 'DOLAR DOS EUA')",
-                                "INSERT OR IGNORE INTO MOEDA VALUES ('978', 'EURO')",
-                                "INSERT OR IGNORE INTO MOEDA VALUES ('790', 'REAL')",
-                                "UPDATE ITEM_NFA_PE_MEN SET CD_CFOP_NF_AQUIS = '6102'"})
-            teste::Executa(QString::fromLatin1(sql));
-        NumerosComDigito();
-        for (const QString& sql : c.antes)
-            teste::Executa(sql);
-        JanelaDeclaracao* j =
-            c.mensal ? p.abre(int(frmCodVUTmensalNovo), MENSAL, int(enmAbrirMensal))
-                     : p.abre(int(frmCodVUTindividualNovo), INDIVIDUAL, int(enmAbrirIndividual));
+        JanelaDeclaracao* j = Abre(p, c.mensal, c.antes);
         QVERIFY(j);
-        for (const auto& [abas, pagina] : c.abas)
-            teste::ClicaAba(Controle<plat::Abas>(j, abas), pagina);
-        for (const auto& [lista, texto] : c.donos)
-            QVERIFY2(Escolhe(Controle<plat::Lista>(j, lista), QString::fromUtf8(texto)), lista);
-        if (c.opcao) {
-            auto* o = Controle<plat::BotaoOpcao>(j, c.opcao);
-            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
-        }
-        auto* grade = Controle<plat::Grade>(j, c.grade);
-        QVERIFY2(grade->rows() > 1, c.grade);
-        int coluna = 0;
-        while (coluna < grade->cols() - 1 && grade->colWidth(coluna) == 0)
-            ++coluna;
-        auto* campo = Controle<plat::CampoTexto>(j, c.campo);
-        auto* botao = Controle<plat::BotaoComando>(j, c.botao);
-        const QStringList antes = teste::Consulta(c.consulta);
-        for (const int pr : pressoes) {
-            const auto pressao = Pressao(pr);
-            // The row loaded (again, after a refusal: the field emptied by the program first, so
-            // that leaving it for the grid is no second refusal).
-            if (pr != pressoes.constFirst())
-                campo->defineTexto(QString());
-            teste::ClicaLinha(grade, 1, coluna);
-            if (c.chave.first) {
-                if (auto* lista = qobject_cast<plat::Lista*>(teste::Controle(j, QString::fromLatin1(c.chave.first))))
-                    lista->setListIndex(lista->listIndex() + 1);
-                else
-                    Controle<plat::CampoTexto>(j, c.chave.first)->defineTexto(QString::fromLatin1(c.chave.second));
-            }
-            QCOMPARE(p.mensagens.textos(), QStringList());
-            QVERIFY(campo->isEnabled() && campo->isVisible());
-            {
-                teste::CaixasReais caixas(devolucao);
-                if (!c.digitado.isEmpty()) {
-                    teste::Digita(campo, c.digitado);
-                    QTest::keyClick(campo, Qt::Key_Tab);
-                }
-                if (pressao == Pressao::Clique)
-                    QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2));
-                else
-                    QTest::keyClick(botao, pressao == Pressao::Espaco ? Qt::Key_Space : Qt::Key_Return);
-                QVERIFY(caixas.aguarda());
-                QCOMPARE(caixas.problemas(), QStringList());
-                QCOMPARE(caixas.textos(), QStringList(c.digitado.isEmpty() ? 1 : 2, c.mensagem));
-            }
-            QCOMPARE(teste::NomeDoControle(j->window()->focusWidget()), QString::fromLatin1(c.campo));
-            QVERIFY(campo->isVisible());
-            QCOMPARE(teste::Consulta(c.consulta), antes);
-            QCOMPARE(p.mensagens.textos(), QStringList());
-            // The window active again, as the clerk finds it for the next press.
-            if (!j->window()->isActiveWindow()) {
-                j->window()->activateWindow();
-                QApplication::setActiveWindow(j->window());
+        Pressiona(p, j, c, pressoes, QList<teste::Devolucao>(pressoes.size(), devolucao));
+    }
+
+    // The whole-number fields: each pressed by a click and then by a key, Space and Return in turn
+    // over the fields, the activation's point moving on with every press from the row's own, so
+    // that every point meets a click and a key in every row.
+    void inteiroRecusadoNoBotao_data()
+    {
+        QTest::addColumn<int>("grupo");
+        QTest::addColumn<int>("ponto");
+        for (int i = 0; i < Grupos().size(); ++i)
+            QTest::addRow("%s, a partir da %s", Grupos().at(i).nome, teste::DEVOLUCOES[i % 3].first) << i << i % 3;
+    }
+    void inteiroRecusadoNoBotao()
+    {
+        QFETCH(int, grupo);
+        QFETCH(int, ponto);
+        const Grupo& g = Grupos().at(grupo);
+        teste::ProgramaDourado p;
+        JanelaDeclaracao* j = Abre(p, g.mensal, g.antes);
+        QVERIFY(j);
+        for (qsizetype k = 0; k < g.casos.size(); ++k) {
+            const Caso& c = g.casos.at(k);
+            const int tecla = int(k % 2 ? Pressao::Retorno : Pressao::Espaco);
+            const qsizetype primeiro = ponto + 2 * k;
+            Pressiona(p, j, c, {int(Pressao::Clique), tecla},
+                      {teste::DEVOLUCOES[primeiro % 3].second, teste::DEVOLUCOES[(primeiro + 1) % 3].second},
+                      k > 0 && g.casos.at(k - 1).donos == c.donos);
+            if (QTest::currentTestFailed()) {
+                qWarning("the field that failed: %s", c.nome);
+                return;
             }
         }
     }
