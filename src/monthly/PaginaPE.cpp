@@ -454,6 +454,15 @@ ParametrosDecimal PaginaPE::quantidadeProduto() const
     return p;
 }
 
+ParametrosDecimal QuantidadeDSIouNFA(const QList<plat::Pagina>& subPagina)
+{
+    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
+    quantidade.recusaZero(QStringLiteral("Este campo não pode ser igual a zero."), subPagina);
+    quantidade.virgulaDoFim = 9;
+    quantidade.comprimentoCheio = 15;
+    return quantidade;
+}
+
 bool PaginaPE::ValidaDadosPE()
 {
     const CamposProdutoNCM c{mskNumNCMPE, txtDescrNCMPE, txtCodProdPE, txtDescrProdPE, cboUnidadePE,

@@ -323,4 +323,9 @@ private:
     std::unique_ptr<TiposDocumento> m_tipos;
 };
 
+// The quantity's rule of the documents sub-page's DSI and NF, as its leave step and the include's
+// and alter's checks apply it. No quantity is filled while a stored declaration loads: no
+// loading guard.
+ParametrosDecimal QuantidadeDSIouNFA(const QList<plat::Pagina>& subPagina);
+
 } // namespace vut

@@ -31,19 +31,6 @@ using plat::rotulo;
 
 namespace {
 
-const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
-
-// The quantity's rule, as its leave step and the include's check apply it. Neither the
-// quantity nor the values are filled while a stored declaration loads: no loading guard.
-ParametrosDecimal QuantidadeDSI(const QList<plat::Pagina>& subPagina)
-{
-    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
-    quantidade.recusaZero(ZERO, subPagina);
-    quantidade.virgulaDoFim = 9;
-    quantidade.comprimentoCheio = 15;
-    return quantidade;
-}
-
 // The número do bem's rule, as its leave step and the include's check apply it.
 ParametrosInteiro BemDSI(const QList<plat::Pagina>& subPagina)
 {
@@ -139,7 +126,7 @@ void PaginaPE::ligaEntradaDSI()
                            true);
     CampoInteiro::Aplica(txtNumBemDSI_PE, BemDSI(subPagina));
 
-    CampoDecimal::Aplica(mskQtUnidMedComDSI_PE, QuantidadeDSI(subPagina));
+    CampoDecimal::Aplica(mskQtUnidMedComDSI_PE, QuantidadeDSIouNFA(subPagina));
     ligaParesValor(txtMoedaDSI_PE, mskVlUnitMedidaDSI_PE, 3);
 
     connect(chk_Suspensao_DSI_TabPE, &plat::CaixaMarcacao::Click, this, &PaginaPE::chk_Suspensao_DSI_TabPE_Click);
@@ -167,7 +154,7 @@ CamposDSI PaginaPE::camposDSI() const
     c.paginasBem = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
     c.regraBem = BemDSI(c.paginasBem);
     c.zeroQuantidade = [quantidade = mskQtUnidMedComDSI_PE, paginas = c.paginasBem] {
-        return CampoDecimal::RecusaZero(quantidade, QuantidadeDSI(paginas));
+        return CampoDecimal::RecusaZero(quantidade, QuantidadeDSIouNFA(paginas));
     };
     return c;
 }

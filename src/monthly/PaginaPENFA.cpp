@@ -42,17 +42,8 @@ namespace {
 
 const QString ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
 
-// The rules of the quantity, the unit value, the obsolete goods' total, the série and the item
+// The rules of the unit value, the obsolete goods' total, the série and the item
 // number, as their leave steps and the include's and alter's checks apply them.
-ParametrosDecimal QuantidadeNFA(const QList<plat::Pagina>& subPagina)
-{
-    ParametrosDecimal quantidade = ParametrosDecimal::Conjunto9_5();
-    quantidade.recusaZero(ZERO, subPagina);
-    quantidade.virgulaDoFim = 9;
-    quantidade.comprimentoCheio = 15;
-    return quantidade;
-}
-
 ParametrosDecimal UnitarioNFA(const QList<plat::Pagina>& subPagina)
 {
     ParametrosDecimal unitario = ParametrosDecimal::Conjunto13_7();
@@ -194,7 +185,7 @@ void PaginaPE::ligaEntradaNFA()
     CampoDataNotaFiscal::Aplica(mskPEDocOrigemMensal, data);
     CampoCNPJ::Aplica(mskCNPJEmissorNFA_PE, subPagina);
 
-    CampoDecimal::Aplica(mskQtUnidMedComNFA_PE, QuantidadeNFA(subPagina));
+    CampoDecimal::Aplica(mskQtUnidMedComNFA_PE, QuantidadeDSIouNFA(subPagina));
     CampoDecimal::Aplica(mskVlUnitMedComNFA_PE, UnitarioNFA(subPagina));
     CampoDecimal::Aplica(mskVlTotalVendaProdObsNFA_PE, TotalNFA(subPagina));
 
@@ -274,7 +265,7 @@ bool PaginaPE::ConfereNFA(bool altera)
              return CampoSerieNotaFiscal::RecusaZero(serie, regra);
          }},
         {'6', [this] { return Branco(mskQtUnidMedComNFA_PE); }, mskQtUnidMedComNFA_PE, nulo, false,
-         zeroDecimal(mskQtUnidMedComNFA_PE, QuantidadeNFA(subPagina))},
+         zeroDecimal(mskQtUnidMedComNFA_PE, QuantidadeDSIouNFA(subPagina))},
         {'7', [this] { return mskVlTotalVendaProdObsNFA_PE->isEnabled() && Branco(mskVlTotalVendaProdObsNFA_PE); },
          mskVlTotalVendaProdObsNFA_PE, nulo, false, zeroDecimal(mskVlTotalVendaProdObsNFA_PE, TotalNFA(subPagina))},
         {'8', [this] { return mskVlUnitMedComNFA_PE->isEnabled() && Branco(mskVlUnitMedComNFA_PE); },
