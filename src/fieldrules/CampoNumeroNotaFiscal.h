@@ -16,7 +16,7 @@ struct ParametrosNumeroNotaFiscal {
     QString mensagem;            // the zero message
     QList<plat::Pagina> paginas; // brought forward with it
     // While it answers true (a stored declaration being loaded) the field's rules stay still.
-    std::function<bool()> carregando;
+    std::function<bool()> carregando = {};
 };
 
 namespace CampoNumeroNotaFiscal {

@@ -63,11 +63,11 @@ void MarcaCaixasDI(const CamposDIIndividual& c, const Recordset& di);
 // failure shows its message with the focus on its field, no page brought forward but the ones a
 // refused zero brings as its field does. `selecionaMoeda` as ConfereValoresDI takes it.
 struct ChecagemDIIndividual {
-    MensagensNumeroDI numero;
+    MensagensNumeroDI numero = {};
     QString quantidadeVazia;
     // The quantity field's own rule (its zero message and pages).
     ParametrosDecimal quantidade;
-    std::function<void(size_t)> selecionaMoeda;
+    std::function<void(size_t)> selecionaMoeda = {};
     // The adição's and its item's own rules, likewise.
     ParametrosInteiro adicao;
     ParametrosInteiro itemAdicao;
