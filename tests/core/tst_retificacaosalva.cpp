@@ -240,6 +240,17 @@ const QString DIGITO = QStringLiteral("Dígito verificador inválido.");
 const QString INVALIDO = QStringLiteral("Número da VUT inválido.");
 const QString PERGUNTA = QStringLiteral("Deseja salvar a VUT?");
 
+// A table of both windows, each by Salvar and by Fechar + Sim.
+void JanelasESaidas()
+{
+    QTest::addColumn<bool>("mensal");
+    QTest::addColumn<bool>("fechando");
+    for (const bool mensal : {true, false})
+        for (const bool fechando : {false, true})
+            QTest::addRow("%s, %s", mensal ? "mensal" : "individual", fechando ? "Fechar + Sim" : "Salvar")
+                << mensal << fechando;
+}
+
 } // namespace
 
 class TesteRetificacaoSalva : public QObject {
@@ -378,12 +389,7 @@ private slots:
     // With a valid number the same ways save it, and both file operations write it.
     void numeroValidoGravadoEEscrito_data()
     {
-        QTest::addColumn<bool>("mensal");
-        QTest::addColumn<bool>("fechando");
-        for (const bool mensal : {true, false})
-            for (const bool fechando : {false, true})
-                QTest::addRow("%s, %s", mensal ? "mensal" : "individual", fechando ? "Fechar + Sim" : "Salvar")
-                    << mensal << fechando;
+        JanelasESaidas();
     }
     void numeroValidoGravadoEEscrito()
     {
@@ -507,12 +513,7 @@ private slots:
     // saved.
     void restituicaoProcessoZero_data()
     {
-        QTest::addColumn<bool>("mensal");
-        QTest::addColumn<bool>("fechando");
-        for (const bool mensal : {true, false})
-            for (const bool fechando : {false, true})
-                QTest::addRow("%s, %s", mensal ? "mensal" : "individual", fechando ? "Fechar + Sim" : "Salvar")
-                    << mensal << fechando;
+        JanelasESaidas();
     }
     void restituicaoProcessoZero()
     {

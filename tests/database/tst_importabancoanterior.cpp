@@ -488,13 +488,7 @@ private slots:
             QCOMPARE(teste::Consulta(consulta), guardados);
             return;
         }
-        const QString aviso =
-            QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto ou insumo mais "
-                           "de uma vez, com códigos iguais ou que diferem apenas em letras maiúsculas e minúsculas ou em "
-                           "espaços em branco, que esta versão do sistema considera um só código:\r\r")
-            + linhas.join(u'\r')
-            + QStringLiteral("\r\rElas continuam no banco de dados da versão 1.0 e podem ser digitadas nesta versão "
-                             "com um só código para cada produto ou insumo.");
+        const QString aviso = teste::AvisoDeclaracoesDeixadas(linhas);
         QCOMPARE(textos(), (QStringList{CONFIRMA, aviso}));
         const plat::PedidoMensagem caixa = m_mensagens.constLast().pedido;
         QCOMPARE(caixa.icone, plat::Icone::Exclamacao);

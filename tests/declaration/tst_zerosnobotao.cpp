@@ -47,6 +47,19 @@ const QString MENSAL = QStringLiteral("00012/09");
 // How the button is pressed.
 enum class Pressao { Clique, Espaco, Retorno };
 
+// The pages the cases open and the choices that reach their entries.
+using Abas = QList<std::pair<const char*, int>>;
+using Escolhas = QList<std::pair<const char*, const char*>>;
+const Abas PE = {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}};
+const Abas INSUMOS = {{"tabDeclaracao", 3}, {"tabPIsemPPB", 2}};
+const Escolhas ITEM_PE = {{"cboItem", "6"}};
+const Escolhas INSUMO_IND = {{"cmdItem_TabPIsemPPB_Documento", ""}, {"cmbCodigoControleInternoInsumo", "PARAF-01"}};
+const Escolhas PRODUTO_MEN = {{"cboDocProdutoPE", "PE-1"}, {"cboLocalDestinoProduto", "Amazônia Ocidental"}};
+Escolhas InsumoMensal(const char* destino)
+{
+    return {{"cboCCIInsumoPIsemPPB", "ACO-01"}, {"cboLocalDestinoInsumo", destino}};
+}
+
 // One entry's field. The page is reached by its tabs, the owners chosen by their entries' texts,
 // the kind by its option; row 1 of the grid is loaded into the entry. `digitado` is typed into
 // the field and the field left with Tab; empty: the zero stands there as `antes` stored it.
@@ -54,8 +67,8 @@ enum class Pressao { Clique, Espaco, Retorno };
 struct Caso {
     const char* nome;
     bool mensal;
-    QList<std::pair<const char*, int>> abas;
-    QList<std::pair<const char*, const char*>> donos;
+    Abas abas;
+    Escolhas donos;
     const char* opcao;
     const char* grade;
     const char* campo;
@@ -74,49 +87,39 @@ struct Caso {
 
 const QList<Caso>& Casos()
 {
-    const QList<std::pair<const char*, int>> pe = {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}};
-    const QList<std::pair<const char*, int>> insumos = {{"tabDeclaracao", 3}, {"tabPIsemPPB", 2}};
-    const QList<std::pair<const char*, const char*>> itemPE = {{"cboItem", "6"}};
-    const QList<std::pair<const char*, const char*>> insumoInd = {{"cmdItem_TabPIsemPPB_Documento", ""},
-                                                                    {"cmbCodigoControleInternoInsumo", "PARAF-01"}};
-    const QList<std::pair<const char*, const char*>> produtoMen = {{"cboDocProdutoPE", "PE-1"},
-                                                                     {"cboLocalDestinoProduto", "Amazônia Ocidental"}};
-    const auto insumoMen = [](const char* destino) {
-        return QList<std::pair<const char*, const char*>>{{"cboCCIInsumoPIsemPPB", "ACO-01"}, {"cboLocalDestinoInsumo", destino}};
-    };
     static const QList<Caso> casos = {
         // The individual window.
-        {"individual, PE, DI, quantidade, Incluir", false, pe, itemPE, "optDI_tabProdutoEstrangeiro",
+        {"individual, PE, DI, quantidade, Incluir", false, PE, ITEM_PE, "optDI_tabProdutoEstrangeiro",
          "grdConsultaDI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDI(0)", "cmdIncluir_TabPE", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT NR_ADICAO_DI, QT_PROD_UNID_NFS FROM ITEM_DI_PE_IND ORDER BY 1"), QStringLiteral("0"), {},
          {"txtProdutoEstrangeiroDI(4)", "011"}},
-        {"individual, PE, DI, quantidade, Alterar", false, pe, itemPE, "optDI_tabProdutoEstrangeiro",
+        {"individual, PE, DI, quantidade, Alterar", false, PE, ITEM_PE, "optDI_tabProdutoEstrangeiro",
          "grdConsultaDI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDI(0)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT NR_ADICAO_DI, QT_PROD_UNID_NFS FROM ITEM_DI_PE_IND ORDER BY 1")},
-        {"individual, PE, DSI, quantidade", false, pe, itemPE, "optDSI_tabProdutoEstrangeiro",
+        {"individual, PE, DSI, quantidade", false, PE, ITEM_PE, "optDSI_tabProdutoEstrangeiro",
          "grdConsultaDSI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDSI(1)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT NR_BEM, QT_PROD_UNID_NFS FROM ITEM_DSI_PE_IND")},
-        {"individual, PE, NF, quantidade", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro",
+        {"individual, PE, NF, quantidade", false, PE, ITEM_PE, "optNFA_tabProdutoEstrangeiro",
          "grdConsultaNFA_tabProdutoEstrangeiro", "mskProdutoEstrangeiroNFA(2)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT QT_PROD_UNID_NFS, VL_INS_PROD_UNID_NFS FROM ITEM_NFA_PE_IND")},
-        {"individual, PE, NF, valor unitário", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro",
+        {"individual, PE, NF, valor unitário", false, PE, ITEM_PE, "optNFA_tabProdutoEstrangeiro",
          "grdConsultaNFA_tabProdutoEstrangeiro", "mskProdutoEstrangeiroNFA(3)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT QT_PROD_UNID_NFS, VL_INS_PROD_UNID_NFS FROM ITEM_NFA_PE_IND"), QStringLiteral("0"),
          {QStringLiteral("UPDATE ITEM_NFA_PE_IND SET IND_DL_288_67 = 'S'")}},
-        {"individual, insumo, DI, quantidade", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+        {"individual, insumo, DI, quantidade", false, INSUMOS, INSUMO_IND, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
          "mskPIsemPPBDI(0)", "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT NR_ADICAO_DI, QT_INSUMO_UNID_NFS FROM ITEM_DI_INS_IND ORDER BY 1")},
-        {"individual, insumo, DSI, quantidade", false, insumos, insumoInd, "optDSI_tabPIsemPPB",
+        {"individual, insumo, DSI, quantidade", false, INSUMOS, INSUMO_IND, "optDSI_tabPIsemPPB",
          "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPBDSI(1)", "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT NR_BEM, QT_INSUMO_UNID_NFS FROM ITEM_DSI_INS_IND")},
-        {"individual, insumo, NF, quantidade", false, insumos, insumoInd, "optNFA_tabPIsemPPB",
+        {"individual, insumo, NF, quantidade", false, INSUMOS, INSUMO_IND, "optNFA_tabPIsemPPB",
          "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPBNFA(2)", "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT QT_INSUMO_UNID_NFS, VL_INS_PROD_UNID_NFS FROM ITEM_NFA_INS_IND")},
-        {"individual, insumo, NF, valor unitário", false, insumos, insumoInd, "optNFA_tabPIsemPPB",
+        {"individual, insumo, NF, valor unitário", false, INSUMOS, INSUMO_IND, "optNFA_tabPIsemPPB",
          "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPBNFA(3)", "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT QT_INSUMO_UNID_NFS, VL_INS_PROD_UNID_NFS FROM ITEM_NFA_INS_IND"), QStringLiteral("0"),
          {QStringLiteral("UPDATE ITEM_NFA_INS_IND SET IND_DL_288_67 = 'S'")}},
-        {"individual, insumo, total", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+        {"individual, insumo, total", false, INSUMOS, INSUMO_IND, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
          "mskPIsemPPB", "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO,
          QStringLiteral("SELECT QT_TOT_INS FROM INSUMO_VUT_IND UNION ALL SELECT NR_ADICAO_DI || '|' || QT_INSUMO_UNID_NFS "
                         "FROM ITEM_DI_INS_IND"),
@@ -137,33 +140,33 @@ const QList<Caso>& Casos()
          {"cboDescricao(1)", nullptr}},
         // The monthly window. Its values refuse the text "0" as empty at the button: a zero in
         // another form is what passed.
-        {"mensal, PE, DI, quantidade", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro",
+        {"mensal, PE, DI, quantidade", true, PE, PRODUTO_MEN, "optDI_tabProdutoEstrangeiro",
          "grdConsultaDI_tabProdutoEstrangeiro", "mskPE(5)", "cmdAlterar_tabProdutoEstrangeiro", PODER_SER_IGUAL_A_ZERO,
          QStringLiteral("SELECT NR_ADICAO_DI, QT_PROD_UNID_PROD FROM ITEM_DI_PE_MEN ORDER BY 1, 2")},
-        {"mensal, PE, DSI, quantidade, Incluir", true, pe, produtoMen, "optDSI_tabProdutoEstrangeiro",
+        {"mensal, PE, DSI, quantidade, Incluir", true, PE, PRODUTO_MEN, "optDSI_tabProdutoEstrangeiro",
          "grdConsultaDSI_tabProdutoEstrangeiro", "mskQtUnidMedComDSI_PE", "cmdIncluir_tabProdutoEstrangeiro",
          IGUAL_A_ZERO, QStringLiteral("SELECT NR_BEM, QT_PROD_UNID_PROD FROM ITEM_DSI_PE_MEN ORDER BY 1, 2"),
          QStringLiteral("0"), {}, {"txtNumBemDSI_PE", "009"}},
-        {"mensal, PE, NF, quantidade", true, pe, produtoMen, "optNFA_tabProdutoEstrangeiro",
+        {"mensal, PE, NF, quantidade", true, PE, PRODUTO_MEN, "optNFA_tabProdutoEstrangeiro",
          "grdConsultaNFA_tabProdutoEstrangeiro", "mskQtUnidMedComNFA_PE", "cmdAlterar_tabProdutoEstrangeiro",
          IGUAL_A_ZERO, QStringLiteral("SELECT QT_PROD_UNID_PROD, VL_PROD_UNID_PROD FROM ITEM_NFA_PE_MEN ORDER BY 1")},
-        {"mensal, PE, NF, valor unitário", true, pe, produtoMen, "optNFA_tabProdutoEstrangeiro",
+        {"mensal, PE, NF, valor unitário", true, PE, PRODUTO_MEN, "optNFA_tabProdutoEstrangeiro",
          "grdConsultaNFA_tabProdutoEstrangeiro", "mskVlUnitMedComNFA_PE", "cmdAlterar_tabProdutoEstrangeiro",
          IGUAL_A_ZERO, QStringLiteral("SELECT QT_PROD_UNID_PROD, VL_PROD_UNID_PROD FROM ITEM_NFA_PE_MEN ORDER BY 1"),
          QStringLiteral("0,0")},
-        {"mensal, insumo, DI, quantidade guardada", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB",
+        {"mensal, insumo, DI, quantidade guardada", true, INSUMOS, InsumoMensal("Amazônia Ocidental"), "optDI_tabPIsemPPB",
          "grdConsultaDI_tabPIsemPPB", "mskPIsemPPB(7)", "cmdAlterar_tabPIsemPPB", SER_ZERO,
          QStringLiteral("SELECT NR_ADICAO_DI, QT_INSUMO_UNID_INS FROM ITEM_DI_INS_MEN ORDER BY 1"), QString(),
          {QStringLiteral("UPDATE ITEM_DI_INS_MEN SET QT_INSUMO_UNID_INS = '0,00000'")}},
-        {"mensal, insumo, DSI, quantidade guardada", true, insumos, insumoMen("Demais localidades do País"),
+        {"mensal, insumo, DSI, quantidade guardada", true, INSUMOS, InsumoMensal("Demais localidades do País"),
          "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPB(19)", "cmdAlterar_tabPIsemPPB", SER_ZERO,
          QStringLiteral("SELECT NR_BEM, QT_INSUMO_UNID_INS FROM ITEM_DSI_INS_MEN ORDER BY 1"), QString(),
          {QStringLiteral("UPDATE ITEM_DSI_INS_MEN SET QT_INSUMO_UNID_INS = '0,00000'")}},
-        {"mensal, insumo, NF, valor unitário guardado", true, insumos, insumoMen("Amazônia Ocidental"),
+        {"mensal, insumo, NF, valor unitário guardado", true, INSUMOS, InsumoMensal("Amazônia Ocidental"),
          "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPB(17)", "cmdAlterar_tabPIsemPPB", SER_ZERO,
          QStringLiteral("SELECT QT_INSUMO_UNID_INS, VL_INSUMO_UNID_INS FROM ITEM_NFA_INS_MEN ORDER BY 1"), QString(),
          {QStringLiteral("UPDATE ITEM_NFA_INS_MEN SET VL_INSUMO_UNID_INS = '0,0000000'")}},
-        {"mensal, insumo, total guardado", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB",
+        {"mensal, insumo, total guardado", true, INSUMOS, InsumoMensal("Amazônia Ocidental"), "optDI_tabPIsemPPB",
          "grdConsultaDI_tabPIsemPPB", "mskPIsemPPB(0)", "cmdAlterar_tabPIsemPPB", SER_ZERO,
          QStringLiteral("SELECT QT_TOT_INS_EST FROM INSUMO_VUT UNION ALL SELECT NR_ADICAO_DI || '|' || "
                         "QT_INSUMO_UNID_INS FROM ITEM_DI_INS_MEN"),
@@ -191,16 +194,6 @@ struct Grupo {
 
 const QList<Grupo>& Grupos()
 {
-    const QList<std::pair<const char*, int>> pe = {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}};
-    const QList<std::pair<const char*, int>> insumos = {{"tabDeclaracao", 3}, {"tabPIsemPPB", 2}};
-    const QList<std::pair<const char*, const char*>> itemPE = {{"cboItem", "6"}};
-    const QList<std::pair<const char*, const char*>> insumoInd = {{"cmdItem_TabPIsemPPB_Documento", ""},
-                                                                    {"cmbCodigoControleInternoInsumo", "PARAF-01"}};
-    const QList<std::pair<const char*, const char*>> produtoMen = {{"cboDocProdutoPE", "PE-1"},
-                                                                     {"cboLocalDestinoProduto", "Amazônia Ocidental"}};
-    const auto insumoMen = [](const char* destino) {
-        return QList<std::pair<const char*, const char*>>{{"cboCCIInsumoPIsemPPB", "ACO-01"}, {"cboLocalDestinoInsumo", destino}};
-    };
     const QString bem = QStringLiteral("O número do bem não pode ser zero.");
     const QString item = QStringLiteral("O número do item não pode ser zero.");
     const QString serie = QStringLiteral("O número da série não pode ser zero.");
@@ -218,74 +211,74 @@ const QList<Grupo>& Grupos()
     const auto tudo = [](const char* tabela) { return QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela)); };
     static const QList<Grupo> grupos = {
         {"mensal, PE, documentos", true,
-         {{"adição", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+         {{"adição", true, PE, PRODUTO_MEN, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
            "txtAdicaoDI_PE", "cmdIncluir_tabProdutoEstrangeiro", IGUAL_A_ZERO, tudo("ITEM_DI_PE_MEN")},
-          {"item da adição", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+          {"item da adição", true, PE, PRODUTO_MEN, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
            "txtItemDI_PE", "cmdAlterar_tabProdutoEstrangeiro", IGUAL_A_ZERO, tudo("ITEM_DI_PE_MEN")},
-          {"número do bem", true, pe, produtoMen, "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro",
+          {"número do bem", true, PE, PRODUTO_MEN, "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro",
            "txtNumBemDSI_PE", "cmdIncluir_tabProdutoEstrangeiro", bem, tudo("ITEM_DSI_PE_MEN"), QStringLiteral("000")},
-          {"item da NF", true, pe, produtoMen, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+          {"item da NF", true, PE, PRODUTO_MEN, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
            "txtItemNFA_PE", "cmdAlterar_tabProdutoEstrangeiro", item, tudo("ITEM_NFA_PE_MEN")},
-          {"série da NF", true, pe, produtoMen, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+          {"série da NF", true, PE, PRODUTO_MEN, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
            "txtSerieNFA_PE", "cmdIncluir_tabProdutoEstrangeiro", serie, tudo("ITEM_NFA_PE_MEN")},
-          duasAntes({"número da DI", true, pe, produtoMen, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+          duasAntes({"número da DI", true, PE, PRODUTO_MEN, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
                     "mskNumDI_PE", "cmdIncluir_tabProdutoEstrangeiro", di, tudo("ITEM_DI_PE_MEN"), zeros})}},
         {"mensal, insumo, documentos", true,
-         {{"adição", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+         {{"adição", true, INSUMOS, InsumoMensal("Amazônia Ocidental"), "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
            "txtPIsemPPBDI(4)", "cmdAlterar_tabPIsemPPB", IGUAL_A_ZERO, tudo("ITEM_DI_INS_MEN"), QStringLiteral("000")},
-          {"item da adição", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB",
+          {"item da adição", true, INSUMOS, InsumoMensal("Amazônia Ocidental"), "optDI_tabPIsemPPB",
            "grdConsultaDI_tabPIsemPPB", "txtPIsemPPBDI(5)", "cmdIncluir_tabPIsemPPB", IGUAL_A_ZERO,
            tudo("ITEM_DI_INS_MEN")},
-          {"item da NF", true, insumos, insumoMen("Amazônia Ocidental"), "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB",
+          {"item da NF", true, INSUMOS, InsumoMensal("Amazônia Ocidental"), "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB",
            "txtPIsemPPBNFA(3)", "cmdIncluir_tabPIsemPPB", item, tudo("ITEM_NFA_INS_MEN"), QStringLiteral("00")},
-          {"série da NF", true, insumos, insumoMen("Amazônia Ocidental"), "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB",
+          {"série da NF", true, INSUMOS, InsumoMensal("Amazônia Ocidental"), "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB",
            "txtPIsemPPBNFA(1)", "cmdAlterar_tabPIsemPPB", serie, tudo("ITEM_NFA_INS_MEN")},
-          duasAntes({"número da DI", true, insumos, insumoMen("Amazônia Ocidental"), "optDI_tabPIsemPPB",
+          duasAntes({"número da DI", true, INSUMOS, InsumoMensal("Amazônia Ocidental"), "optDI_tabPIsemPPB",
                     "grdConsultaDI_tabPIsemPPB", "mskNumDI_PIsemPPBDI", "cmdAlterar_tabPIsemPPB", di, tudo("ITEM_DI_INS_MEN"),
                     zeros}),
           // The golden DSI is at the other destination: last, the destination chosen once.
-          {"número do bem", true, insumos, insumoMen("Demais localidades do País"), "optDSI_tabPIsemPPB",
+          {"número do bem", true, INSUMOS, InsumoMensal("Demais localidades do País"), "optDSI_tabPIsemPPB",
            "grdConsultaDSI_tabPIsemPPB", "txtPIsemPPBDSI(4)", "cmdAlterar_tabPIsemPPB", bem, tudo("ITEM_DSI_INS_MEN")},
           // Its number's rule, reported at the tenth digit, is reported again by any change on the
           // page, which the Tab makes or not as the activation comes back: one box an action.
           [&] {
-              Caso c{"número da DSI", true, insumos, insumoMen("Demais localidades do País"), "optDSI_tabPIsemPPB",
+              Caso c{"número da DSI", true, INSUMOS, InsumoMensal("Demais localidades do País"), "optDSI_tabPIsemPPB",
                      "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPB(21)", "cmdIncluir_tabPIsemPPB", dsi, tudo("ITEM_DSI_INS_MEN"),
                      zeros};
               c.caixasAntes = {1, 2};
               return c;
           }()}},
         {"individual, PE, documentos", false,
-         {{"adição", false, pe, itemPE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+         {{"adição", false, PE, ITEM_PE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
            "txtProdutoEstrangeiroDI(4)", "cmdIncluir_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_DI_PE_IND")},
-          {"item da adição", false, pe, itemPE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+          {"item da adição", false, PE, ITEM_PE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
            "txtProdutoEstrangeiroDI(5)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_DI_PE_IND"), QStringLiteral("00")},
-          {"número do bem", false, pe, itemPE, "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro",
+          {"número do bem", false, PE, ITEM_PE, "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro",
            "txtProdutoEstrangeiroDSI(3)", "cmdAlterar_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_DSI_PE_IND")},
-          {"item da NF", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+          {"item da NF", false, PE, ITEM_PE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
            "txtProdutoEstrangeiroNFA(2)", "cmdIncluir_TabPE", MAIOR_QUE_ZERO, tudo("ITEM_NFA_PE_IND")},
-          {"número da NF", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+          {"número da NF", false, PE, ITEM_PE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
            "mskProdutoEstrangeiroNFA(7)", "cmdAlterar_TabPE", nf, tudo("ITEM_NFA_PE_IND")},
-          {"série da NF", false, pe, itemPE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
+          {"série da NF", false, PE, ITEM_PE, "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro",
            "txtProdutoEstrangeiroNFA(1)", "cmdIncluir_TabPE", serieInd, tudo("ITEM_NFA_PE_IND")},
-          duasAntes({"número da DI", false, pe, itemPE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
+          duasAntes({"número da DI", false, PE, ITEM_PE, "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro",
                     "mskNumDI_PE", "cmdAlterar_TabPE", di, tudo("ITEM_DI_PE_IND"), zeros})}},
         {"individual, insumo, documentos", false,
-         {{"adição", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB", "txtPIsemPPBDI(4)",
+         {{"adição", false, INSUMOS, INSUMO_IND, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB", "txtPIsemPPBDI(4)",
            "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_DI_INS_IND")},
-          {"item da adição", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+          {"item da adição", false, INSUMOS, INSUMO_IND, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
            "txtPIsemPPBDI(5)", "cmdIncluir_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_DI_INS_IND")},
-          {"número do bem", false, insumos, insumoInd, "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB",
+          {"número do bem", false, INSUMOS, INSUMO_IND, "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB",
            "txtPIsemPPBDSI(3)", "cmdIncluir_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_DSI_INS_IND"), QStringLiteral("000")},
-          {"item da NF", false, insumos, insumoInd, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "txtPIsemPPBNFA(2)",
+          {"item da NF", false, INSUMOS, INSUMO_IND, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "txtPIsemPPBNFA(2)",
            "cmdAlterar_tabPIsemPPB", MAIOR_QUE_ZERO, tudo("ITEM_NFA_INS_IND")},
-          {"número da NF", false, insumos, insumoInd, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPBNFA(4)",
+          {"número da NF", false, INSUMOS, INSUMO_IND, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "mskPIsemPPBNFA(4)",
            "cmdIncluir_tabPIsemPPB", nf, tudo("ITEM_NFA_INS_IND")},
-          {"série da NF", false, insumos, insumoInd, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "txtPIsemPPBNFA(1)",
+          {"série da NF", false, INSUMOS, INSUMO_IND, "optNFA_tabPIsemPPB", "grdConsultaNFA_tabPIsemPPB", "txtPIsemPPBNFA(1)",
            "cmdAlterar_tabPIsemPPB", serieInd, tudo("ITEM_NFA_INS_IND")},
-          duasAntes({"número da DI", false, insumos, insumoInd, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
+          duasAntes({"número da DI", false, INSUMOS, INSUMO_IND, "optDI_tabPIsemPPB", "grdConsultaDI_tabPIsemPPB",
                     "mskNumDI_PIsemPPBDI", "cmdIncluir_tabPIsemPPB", di, tudo("ITEM_DI_INS_IND"), zeros}),
-          {"número da DSI", false, insumos, insumoInd, "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPBDSI(0)",
+          {"número da DSI", false, INSUMOS, INSUMO_IND, "optDSI_tabPIsemPPB", "grdConsultaDSI_tabPIsemPPB", "mskPIsemPPBDSI(0)",
            "cmdAlterar_tabPIsemPPB", dsi, tudo("ITEM_DSI_INS_IND"), zeros}}},
         // The items' products known to the product table and the DCR-E of a year that exists: each
         // row passes every other check.

@@ -543,13 +543,7 @@ private slots:
         linhas << QStringLiteral("- VUT %1: insumo \"I1\", \"I1   \" e \"i1\".").arg(ids.at(0));
         if (mensal)
             linhas << QStringLiteral("- VUT %1: produto \"P2\" e \"p2 \".").arg(ids.at(1));
-        const QString aviso =
-            QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto ou insumo mais "
-                           "de uma vez, com códigos iguais ou que diferem apenas em letras maiúsculas e minúsculas ou em "
-                           "espaços em branco, que esta versão do sistema considera um só código:\r\r")
-            + linhas.join(u'\r')
-            + QStringLiteral("\r\rElas continuam no banco de dados da versão 1.0 e podem ser digitadas nesta versão "
-                             "com um só código para cada produto ou insumo.");
+        const QString aviso = teste::AvisoDeclaracoesDeixadas(linhas);
         {
             teste::LeitorAccessTeste leitor(pasta.filePath(QStringLiteral("anterior.sqlite")));
             QVERIFY2(ImportaBancoVersaoAnterior(pasta.path(), QStringLiteral("kor_vut.mdb")),

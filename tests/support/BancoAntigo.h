@@ -27,6 +27,16 @@ inline const QString MENSAGEM_NAO_PERTENCE =
     QStringLiteral("O banco de dados apontado não pertence a versão 1.0 do sistema!");
 inline const QString MENSAGEM_ERRO_IMPORTACAO =
     QStringLiteral("Ocorreu um erro durente a importação do banco de dados da versão 1.0!");
+// The box naming the declarations left out, one line of `linhas` each.
+inline QString AvisoDeclaracoesDeixadas(const QStringList& linhas)
+{
+    return QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto ou insumo mais "
+                          "de uma vez, com códigos iguais ou que diferem apenas em letras maiúsculas e minúsculas ou em "
+                          "espaços em branco, que esta versão do sistema considera um só código:\r\r")
+           + linhas.join(u'\r')
+           + QStringLiteral("\r\rElas continuam no banco de dados da versão 1.0 e podem ser digitadas nesta versão "
+                            "com um só código para cada produto ou insumo.");
+}
 
 // The program's own Access reader as the build lays it out: the helper beside the program's
 // executable, bounded by limits short enough for a test and far above what a whole file needs.
