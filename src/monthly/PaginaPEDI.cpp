@@ -18,6 +18,7 @@
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/ItensPE.h"
+#include "monthly/RegrasDocumentoMensal.h"
 #include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
@@ -33,6 +34,9 @@
 
 namespace vut {
 
+using RegrasDocumentoMensal::AdicaoDI;
+using RegrasDocumentoMensal::ItemDI;
+using RegrasDocumentoMensal::NumeroDI;
 using plat::larguraEmCaracteres;
 using plat::nomeado;
 using plat::rotulo;
@@ -50,16 +54,6 @@ ParametrosDecimal QuantidadeDI(const QList<plat::Pagina>& subPagina)
     quantidade.comprimentoCheio = 16;
     return quantidade;
 }
-
-// The number's rule, as its steps and the include's check apply it.
-ParametrosNumeroDI NumeroDI(const QList<plat::Pagina>& subPagina)
-{
-    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina);
-}
-
-// The adição's and its item's rules, as their leave steps and the include's check apply them.
-ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("000"), ZERO, subPagina}; }
-ParametrosInteiro ItemDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("00"), ZERO, subPagina}; }
 
 bool marcado(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::MARCADO; }
 

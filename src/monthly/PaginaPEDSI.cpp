@@ -14,6 +14,7 @@
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/EntradaItemMensal.h"
 #include "monthly/ItensPE.h"
+#include "monthly/RegrasDocumentoMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/Nomeado.h"
 
@@ -25,17 +26,12 @@
 
 namespace vut {
 
+using RegrasDocumentoMensal::BemDSI;
 using plat::larguraEmCaracteres;
 using plat::nomeado;
 using plat::rotulo;
 
 namespace {
-
-// The número do bem's rule, as its leave step and the include's check apply it.
-ParametrosInteiro BemDSI(const QList<plat::Pagina>& subPagina)
-{
-    return {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina};
-}
 
 // The grid's columns, each the stored text of its column, unformatted.
 enum ColunaDSI {

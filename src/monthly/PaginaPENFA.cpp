@@ -22,6 +22,7 @@
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/EntradaItemMensal.h"
 #include "monthly/ItensPE.h"
+#include "monthly/RegrasDocumentoMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/MessageBox.h"
 #include "platform/Nomeado.h"
@@ -34,6 +35,8 @@
 
 namespace vut {
 
+using RegrasDocumentoMensal::ItemNFA;
+using RegrasDocumentoMensal::SerieNFA;
 using plat::larguraEmCaracteres;
 using plat::nomeado;
 using plat::rotulo;
@@ -61,13 +64,6 @@ ParametrosDecimal TotalNFA(const QList<plat::Pagina>& subPagina)
     total.virgulaDoFim = 9;
     total.comprimentoCheio = 16;
     return total;
-}
-
-ParametrosSerieNotaFiscal SerieNFA(const QList<plat::Pagina>& subPagina) { return {.paginas = subPagina}; }
-
-ParametrosInteiro ItemNFA(const QList<plat::Pagina>& subPagina)
-{
-    return {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina};
 }
 
 bool Branco(const plat::CampoTexto* campo) { return campo->texto().trimmed().isEmpty(); }

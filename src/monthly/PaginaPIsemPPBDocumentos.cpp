@@ -20,6 +20,7 @@
 #include "fieldrules/CampoSerieNotaFiscal.h"
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "monthly/PaginaPIsemPPB.h"
+#include "monthly/RegrasDocumentoMensal.h"
 #include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
@@ -42,6 +43,12 @@
 
 namespace vut {
 
+using RegrasDocumentoMensal::AdicaoDI;
+using RegrasDocumentoMensal::BemDSI;
+using RegrasDocumentoMensal::ItemDI;
+using RegrasDocumentoMensal::ItemNFA;
+using RegrasDocumentoMensal::NumeroDI;
+using RegrasDocumentoMensal::SerieNFA;
 using plat::nomeado;
 using plat::rotulo;
 
@@ -49,24 +56,6 @@ namespace {
 
 const QString QUANT_COMERCIAL_EM = QStringLiteral("Quant. comercial em ");
 const QString FORMATO_TOTAL = QStringLiteral("#,##0.00000");
-const QString IGUAL_A_ZERO = QStringLiteral("Este campo não pode ser igual a zero.");
-
-// The rules of the whole-number fields and the NF série, as their leave steps and the include's and
-// alter's checks apply them; `subPagina`: the page and its documents sub-page.
-ParametrosInteiro AdicaoDI(const QList<plat::Pagina>& subPagina)
-{
-    return {QStringLiteral("000"), IGUAL_A_ZERO, subPagina};
-}
-ParametrosInteiro ItemDI(const QList<plat::Pagina>& subPagina) { return {QStringLiteral("00"), IGUAL_A_ZERO, subPagina}; }
-ParametrosInteiro BemDSI(const QList<plat::Pagina>& subPagina)
-{
-    return {QStringLiteral("000"), QStringLiteral("O número do bem não pode ser zero."), subPagina};
-}
-ParametrosSerieNotaFiscal SerieNFA(const QList<plat::Pagina>& subPagina) { return {.paginas = subPagina}; }
-ParametrosInteiro ItemNFA(const QList<plat::Pagina>& subPagina)
-{
-    return {QStringLiteral("000"), QStringLiteral("O número do item não pode ser zero."), subPagina};
-}
 
 plat::CampoTexto* texto(const char* nome, int indice, int comprimento)
 {
@@ -591,7 +580,7 @@ void PaginaPIsemPPBDocumentos::ligaCampos(plat::Abas* tabPIsemPPB)
 {
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PaginaPIsemPPB::PAGINA},
                                            {tabPIsemPPB, PaginaPIsemPPB::SUBPAGINA_DOCUMENTOS}};
-    const QString& zero = IGUAL_A_ZERO;
+    const QString zero = QStringLiteral("Este campo não pode ser igual a zero.");
     const QString invalido = QStringLiteral("Campo inválido.");
     const QString seisDigitos = QStringLiteral("Informe número de 6 dígitos.");
 
@@ -935,11 +924,6 @@ void PaginaPIsemPPBDocumentos::LimpaCamposPIsemPPB_NFA()
 
 // ---------------------------------------------------------------------------------------------
 // Validation
-
-ParametrosNumeroDI PaginaPIsemPPBDocumentos::NumeroDI(const QList<plat::Pagina>& subPagina)
-{
-    return ParametrosNumeroDI::DI(QStringLiteral("Número da DI inválido."), subPagina);
-}
 
 QList<plat::Pagina> PaginaPIsemPPBDocumentos::paginasDocumentos() const
 {

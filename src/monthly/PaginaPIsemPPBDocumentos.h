@@ -190,8 +190,6 @@ public:
 private:
     // The page and its documents sub-page, as the entries' failures bring them forward.
     QList<plat::Pagina> paginasDocumentos() const;
-    // The DI number's rule, as its steps and the entry's checks apply it.
-    static ParametrosNumeroDI NumeroDI(const QList<plat::Pagina>& subPagina);
     QGroupBox* montaInsumo(plat::CampoMascarado* const* mskPIsemPPB);
     QGroupBox* montaDI(plat::CampoMascarado* const* mskPIsemPPB);
     QGroupBox* montaDSI(plat::CampoMascarado* const* mskPIsemPPB);

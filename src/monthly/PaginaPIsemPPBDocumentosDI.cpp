@@ -13,6 +13,7 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "monthly/GravacaoDocumentoMensal.h"
 #include "monthly/PaginaPIsemPPB.h"
+#include "monthly/RegrasDocumentoMensal.h"
 #include "monthly/EntradaItemMensal.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/BotaoComando.h"
@@ -28,6 +29,7 @@
 
 namespace vut {
 
+using RegrasDocumentoMensal::NumeroDI;
 namespace {
 
 // The grid's columns that the row load and the alter read.
