@@ -189,7 +189,7 @@ bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const Mensage
             FalhaCampo(f.numero, mensagens.incompleto);
             return false;
         }
-        return !CampoNumeroDI::RecusaZero(f.numero, f.regraNumero);
+        return !CampoNumeroDI::RecusaZero(f.numero, f.regraNumero) && !RecusaNumeroGuardado(f);
     }
     auto vazia = [partesAparadas](const plat::CampoTexto* parte) {
         return (partesAparadas ? parte->texto().trimmed() : parte->texto()).isEmpty();
@@ -198,7 +198,17 @@ bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const Mensage
         FalhaCampo(f.ano, QStringLiteral("Os campos ano, órgão e seqüencial devem ser preenchidos."));
         return false;
     }
-    return true;
+    return !RecusaNumeroGuardado(f);
+}
+
+bool RecusaNumeroGuardado(const FormasNumeroDI& f)
+{
+    if (f.posterior->isHidden())
+        return plat::JulgaAoGuardar({f.ano, f.orgao, f.sequencial});
+    // The number's rule itself, as its leave step runs it: one field has a change step alone.
+    if (!f.numero->isEnabled() || f.regraNumero.mensagem.isEmpty())
+        return false;
+    return !CampoNumeroDI::LostFocus(f.numero, f.regraNumero);
 }
 
 QString FormataNumeroDI(const QString& numero)

@@ -96,6 +96,12 @@ struct MensagensNumeroDI {
 // One critical message and false at the first failure; no page switched.
 bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const MensagensNumeroDI& mensagens = {});
 
+// The number of the form shown judged by its fields' leave steps, as leaving them judges a typed
+// one (a check digit, a part's length): a stored number they refuse, which the clerk may pass by
+// without a word, is refused before it is stored again, with the field's message and focus.
+// True when refused.
+bool RecusaNumeroGuardado(const FormasNumeroDI& f);
+
 // A stored DI number as the grids show it: "@@/@@@@@@@-@", placeholders filled from the
 // right, so ten digits read dd/ddddddd-d and a short or empty number leaves blanks in front.
 QString FormataNumeroDI(const QString& numero);

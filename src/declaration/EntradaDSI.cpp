@@ -40,12 +40,14 @@ bool ValidaDadosDSI(const CamposDSI& c)
             return Falha(f.numero, "O campo número da DSI deve ser preenchido.");
         if (EhZeroInteiro(numero))
             return Falha(f.numero, "DSI não pode ser igual a zeros.");
-        // The check digit is the field's own rule's business.
+        // The check digit is the field's own rule's business (RecusaNumeroGuardado below).
         if (numero.size() < CampoNumeroDI::DIGITOS)
             return Falha(f.numero, "DSI incorreta");
     } else if (f.ano->texto().isEmpty() || f.orgao->texto().isEmpty() || f.sequencial->texto().isEmpty()) {
         return Falha(f.ano, "Os campos ano, órgão e seqüencial devem ser preenchidos.");
     }
+    if (RecusaNumeroGuardado(f))
+        return false;
     if (c.bem->texto().trimmed().isEmpty())
         return Falha(c.bem, "Este campo não pode ser nulo.", c.paginasBem);
     if (CampoInteiro::RecusaZero(c.bem, c.regraBem))

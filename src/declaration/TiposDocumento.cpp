@@ -2,6 +2,7 @@
 
 #include "core/frmVUTKOR.h"
 #include "fieldrules/Convencoes.h"
+#include "platform/Foco.h"
 #include "platform/FocoVisivel.h"
 #include "platform/MessageBox.h"
 #include "platform/Opcoes.h"
@@ -32,15 +33,23 @@ const ProcedimentosTipo* TiposDocumento::escolhido() const
     return nullptr;
 }
 
+void TiposDocumento::defineEntradas(std::array<QWidget*, 3> entradas) { m_entradas = entradas; }
+
+bool TiposDocumento::guardadosAceitos(const ProcedimentosTipo* t) const
+{
+    const auto i = t - m_tipos.data();
+    return !plat::RecusaGuardado(m_entradas.at(size_t(i)));
+}
+
 void TiposDocumento::inclui() const
 {
-    if (const ProcedimentosTipo* t = escolhido(); t && t->inclui)
+    if (const ProcedimentosTipo* t = escolhido(); t && t->inclui && guardadosAceitos(t))
         t->inclui();
 }
 
 void TiposDocumento::altera() const
 {
-    if (const ProcedimentosTipo* t = escolhido(); t && t->altera)
+    if (const ProcedimentosTipo* t = escolhido(); t && t->altera && guardadosAceitos(t))
         t->altera();
 }
 

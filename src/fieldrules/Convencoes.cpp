@@ -29,6 +29,8 @@ void FiltraDigitos(int& codigo)
 
 void MensagemCampo(const QString& mensagem)
 {
+    if (plat::JulgandoCalado())
+        return;
     plat::ReporteFalha reporte;
     // A fill's fields that fail alike (a row's three unknown currencies) are one refusal.
     if (!plat::MostraNaAcao(mensagem))

@@ -90,6 +90,8 @@ bool ValidaDSIInsumoIndividual(const CamposDSIInsumoIndividual& c)
     } else if (Branco(f.ano) || Branco(f.orgao) || Branco(f.sequencial)) {
         return Falha(f.ano, QStringLiteral("Os campos ano, órgão e seqüencial devem ser preenchidos."));
     }
+    if (RecusaNumeroGuardado(f))
+        return false;
     if (Branco(c.bem))
         return Falha(c.bem, QStringLiteral("O campo número do bem deve ser preenchido."));
     if (CampoInteiro::RecusaZero(c.bem, c.regraBem))

@@ -76,10 +76,21 @@ void PaginaPEIndividual::ligaEntradaDSI()
     eventosGradeDSI = LigaEntradaDSIIndividual(m_janela, this, controlesDSI, l);
 }
 
+namespace {
+
+ParametrosNumeroDI numeroDSI(const PaginaPEIndividual& j)
+{
+    return ParametrosNumeroDI::DSIConferida(QStringLiteral("Número da DSI inválido."),
+                                            {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
+}
+
+} // namespace
+
 CamposDSI PaginaPEIndividual::camposDSI() const
 {
     CamposDSI c;
     c.formas = controlesDSI.formas();
+    c.formas.regraNumero = numeroDSI(*this);
     c.bem = txtProdutoEstrangeiroDSI[3];
     c.quantidade = mskProdutoEstrangeiroDSI[1];
     c.pares = controlesDSI.pares();
@@ -212,16 +223,6 @@ void PaginaPEIndividual::chk_Suspensao_DSI_TabPE_Click()
 {
     HabilitaSuspensaoDSI_PE(chk_Suspensao_DSI_TabPE->value() == plat::MARCADO);
 }
-
-namespace {
-
-ParametrosNumeroDI numeroDSI(const PaginaPEIndividual& j)
-{
-    return ParametrosNumeroDI::DSIConferida(QStringLiteral("Número da DSI inválido."),
-                                            {{j.janela().tabDeclaracao, PAGINA_PE}, {j.tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}});
-}
-
-} // namespace
 
 void PaginaPEIndividual::mskProdutoEstrangeiroDSI_GotFocus(int Index)
 {

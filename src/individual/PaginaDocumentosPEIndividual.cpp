@@ -517,7 +517,7 @@ void PaginaPEIndividual::carregaGradeDocumentoPE(plat::Grade* grade, const Sql& 
 
 TiposDocumento PaginaPEIndividual::tiposPE()
 {
-    return TiposDocumento({{{optDI_tabProdutoEstrangeiro, [this] { LimpaCamposPE_DI(); },
+    TiposDocumento tipos({{{optDI_tabProdutoEstrangeiro, [this] { LimpaCamposPE_DI(); },
                              [this] { CarregaGridPE_DI(); }, [this] { IncluiPE_DI(); }, [this] { AlteraPE_DI(); },
                              [this] { ExcluiPE_DI(); }},
                             {optDSI_tabProdutoEstrangeiro, [this] { LimpaCamposPE_DSI(); },
@@ -526,6 +526,8 @@ TiposDocumento PaginaPEIndividual::tiposPE()
                             {optNFA_tabProdutoEstrangeiro, [this] { LimpaCamposPE_NFA(); },
                              [this] { CarregaGridPE_NFA(); }, [this] { IncluiPE_NFA(); }, [this] { AlteraPE_NFA(); },
                              [this] { ExcluiPE_NFA(); }}}});
+    tipos.defineEntradas({fraDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro});
+    return tipos;
 }
 
 void PaginaPEIndividual::cboItem_Click()

@@ -171,6 +171,7 @@ void PaginaPIsemPPBIndividual::ligaDocumentosPIsemPPB()
         ProcedimentosTipo{optNFA_tabPIsemPPB, [this] { LimpaCamposPIsemPPB_NFA(); },
                           [this] { CarregaGridPIsemPPB_NFA(); }, [this] { IncluiPIsemPPB_NFA(); },
                           [this] { AlteraPIsemPPB_NFA(); }, [this] { ExcluiPIsemPPB_NFA(); }}});
+    m_tiposPIsemPPB->defineEntradas({fraDI_tabPIsemPPB, fraDSI_tabPIsemPPB, fraNFA_tabPIsemPPB});
 
     ligaEntradaDSIPIsemPPB();
 

@@ -776,6 +776,7 @@ void PaginaPE::ligaDocumento()
              &PaginaPE::IncluiPE_DSI, &PaginaPE::AlteraPE_DSI, &PaginaPE::ExcluiPE_DSI),
         tipo(optNFA_tabProdutoEstrangeiro, &PaginaPE::LimpaCamposPE_NFA, &PaginaPE::CarregaGridPENFA,
              &PaginaPE::IncluiPE_NFA, &PaginaPE::AlteraPE_NFA, &PaginaPE::ExcluiPE_NFA)});
+    m_tipos->defineEntradas({fraDI_tabProdutoEstrangeiro, fraDSI_tabProdutoEstrangeiro, fraNFA_tabProdutoEstrangeiro});
 
     connect(tabProdutoEstrangeiro, &plat::Abas::Click, this, &PaginaPE::tabProdutoEstrangeiro_Click);
     connect(cboDocProdutoPE, &plat::Lista::Click, this, &PaginaPE::cboDocProdutoPE_Click);

@@ -272,6 +272,8 @@ private:
     void montaEntradaDSI(QGridLayout* campos);
     void ligaEntradaDSI();
     CamposDSI camposDSI() const;
+    // The DSI number's rule, for its field and for the checks before a DSI is stored.
+    static ParametrosNumeroDI regraNumeroDSI();
     // The duplicate query of the form shown, into recExiste; true when it opened.
     bool abreDSIRepetida();
     // The kind's Excluir: the question, the row deleted, then the kind's clear and grid reload

@@ -114,7 +114,7 @@ void PaginaPE::ligaEntradaDSI()
 {
     const QList<plat::Pagina> subPagina = {{m_janela.tabDeclaracao, PAGINA}, {tabProdutoEstrangeiro, SUBPAGINA_DOCUMENTO}};
 
-    CampoNumeroDI::Aplica(txtNumDSI_PE, ParametrosNumeroDI::DSI(QStringLiteral("Número da DSI inválido.")));
+    CampoNumeroDI::Aplica(txtNumDSI_PE, regraNumeroDSI());
     // A zero ano passes.
     ligaPartesAnterior1997({txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE},
                            {QString(), QStringLiteral("O campo orgão não pode ser igual a zero."),
@@ -136,11 +136,13 @@ void PaginaPE::ligaEntradaDSI()
     eventosGradeDSI = EventosGradeMensal(m_janela, grdConsultaDSI_tabProdutoEstrangeiro, [this] { grdConsultaDSI_tabProdutoEstrangeiro_Click(); });
 }
 
+ParametrosNumeroDI PaginaPE::regraNumeroDSI() { return ParametrosNumeroDI::DSI(QStringLiteral("Número da DSI inválido.")); }
+
 CamposDSI PaginaPE::camposDSI() const
 {
     CamposDSI c;
     c.formas = {fraAnterior1997_tabProdutoEstrangeiro_DSI, fraPosterior1997_tabProdutoEstrangeiro_DSI, txtNumDSI_PE,
-                txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE, chk_Suspensao_DSI_TabPE};
+                txtAnoDSI_PE, txtOrgaoDSI_PE, txtSequencialDSI_PE, chk_Suspensao_DSI_TabPE, regraNumeroDSI()};
     c.bem = txtNumBemDSI_PE;
     c.quantidade = mskQtUnidMedComDSI_PE;
     c.pares = {{fraProduto_tabProdutoEstrangeiro_DSI, fraFreteInternacional_tabProdutoEstrangeiro_DSI,

@@ -228,6 +228,7 @@ PaginaPIsemPPBDocumentos::PaginaPIsemPPBDocumentos(frmVUTmensalNovo& janela, pla
              &P::AlteraPIsemPPB_DSI, &P::ExcluiPIsemPPB_DSI),
         tipo(optNFA_tabPIsemPPB, &P::LimpaCamposPIsemPPB_NFA, &P::CarregaGridPIsemPPBNFA, &P::IncluiPIsemPPB_NFA,
              &P::AlteraPIsemPPB_NFA, &P::ExcluiPIsemPPB_NFA)});
+    m_tipos->defineEntradas({fraDI_tabPIsemPPB, fraDSI_tabPIsemPPB, fraNFA_tabPIsemPPB});
 
     // The window opens with no kind: every kind frame and the buttons hidden, each number in
     // its electronic form.

@@ -297,8 +297,10 @@ void CampoTexto::aoTrocarTexto()
 
 void CampoTexto::registraValorDoPrograma()
 {
-    if (!m_digitando)
-        m_valorAceito = valor();
+    if (m_digitando)
+        return;
+    m_valorAceito = valor();
+    m_valorDaCarga = Preenchendo() ? std::optional<QString>(m_valorAceito) : std::nullopt;
 }
 
 void CampoTexto::focusInEvent(QFocusEvent* e)
@@ -332,7 +334,12 @@ void CampoTexto::focusOutEvent(QFocusEvent* e)
     if (ReportandoFalha())
         return;
     const SaidaDeCampo saida;
-    emit LostFocus();
+    {
+        // A stored row's value the clerk has not changed is not his to answer for as he goes by:
+        // one its field refuses was told as the row loaded, and waits for the include or alter.
+        const JulgamentoCalado calado(valorDaCarga());
+        emit LostFocus();
+    }
     // A leave step that refused has given the focus back (to a window not active, as its
     // focus to come); otherwise the field is left.
     const QWidget* janela = window();

@@ -73,6 +73,15 @@ public:
     bool valorEditado() const { return valor() != m_valorAceito; }
     // The leave step accepted the value the field holds: it is judged again only once changed.
     void aceitaValor() { m_valorAceito = valor(); }
+    // True while the field holds, as a value, what a fill (Preenchimento: a stored row loaded
+    // into its entry, a kind chosen) last put in: a stored value the clerk passes by. Its leave
+    // step then judges quietly (JulgamentoCalado). A value the program sets outside a fill ends
+    // it.
+    bool valorDaCarga() const { return m_valorDaCarga && *m_valorDaCarga == valor(); }
+    // True while the field holds, as a value, what its leave step last refused quietly
+    // (JulgamentoCalado): a stored value its rule refuses, which the clerk has passed by.
+    bool recusadoCalado() const { return m_recusadoCalado && *m_recusadoCalado == valor(); }
+    void marcaRecusaCalada() { m_recusadoCalado = valor(); }
     // The focus has left the field with its window in the background, without a focus event
     // (see AbreEntrada): the leave step runs as leaving it would run it, on a value the clerk
     // edited; an unchanged value only ends the entry. False when the step refused.
@@ -173,6 +182,8 @@ private:
     bool m_editado = false;
     // The value the program last set or a leave step last accepted (see valorEditado).
     QString m_valorAceito;
+    std::optional<QString> m_valorDaCarga; // see valorDaCarga
+    std::optional<QString> m_recusadoCalado; // see recusadoCalado
     void aoTrocarTexto();
 };
 

@@ -16,6 +16,7 @@
 namespace plat {
 namespace {
 int g_reportes = 0;
+int g_calados = 0;
 // Focus given back to a field by a failure report: what tells a refused leave step.
 int g_devolucoes = 0;
 // The field whose entry is open, and the leave steps run for it without a focus event.
@@ -101,6 +102,20 @@ void FechaEntrada(const CampoTexto* campo)
 
 bool ReportandoFalha() { return g_reportes > 0; }
 
+bool JulgandoCalado() { return g_calados > 0; }
+
+JulgamentoCalado::JulgamentoCalado(bool calado) : m_calado(calado)
+{
+    if (m_calado)
+        ++g_calados;
+}
+
+JulgamentoCalado::~JulgamentoCalado()
+{
+    if (m_calado)
+        --g_calados;
+}
+
 int MarcaDevolucoes() { return g_devolucoes; }
 
 SaidaDeCampo::SaidaDeCampo() : m_marca(g_devolucoes) {}
@@ -111,8 +126,54 @@ bool UltimaSaidaRecusada() { return g_ultimaSaidaRecusada; }
 ReporteFalha::ReporteFalha() { ++g_reportes; }
 ReporteFalha::~ReporteFalha() { --g_reportes; }
 
+namespace {
+// The field's leave step aloud, whatever a quiet one found before: the press is the clerk's, to
+// store the value. True when it refused.
+bool JulgaEmVoz(CampoTexto* campo)
+{
+    const int marca = g_devolucoes;
+    const int calados = std::exchange(g_calados, 0);
+    emit campo->LostFocus();
+    g_calados = calados;
+    return g_devolucoes != marca;
+}
+
+bool Julgavel(const QWidget* campo)
+{
+    return campo && campo->isEnabled() && campo->isVisibleTo(campo->window());
+}
+} // namespace
+
+bool RecusaGuardado(const QWidget* entrada)
+{
+    if (!entrada)
+        return false;
+    QWidget* janela = entrada->window();
+    QList<QPointer<CampoTexto>> campos;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (auto* c = qobject_cast<CampoTexto*>(w); c && entrada->isAncestorOf(c) && c->recusadoCalado())
+            campos << c;
+    for (const QPointer<CampoTexto>& campo : campos)
+        if (Julgavel(campo) && campo->recusadoCalado() && JulgaEmVoz(campo))
+            return true;
+    return false;
+}
+
+bool JulgaAoGuardar(const QList<CampoTexto*>& campos)
+{
+    for (CampoTexto* campo : campos)
+        if (Julgavel(campo) && JulgaEmVoz(campo))
+            return true;
+    return false;
+}
+
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas)
 {
+    if (JulgandoCalado()) {
+        if (auto* texto = qobject_cast<CampoTexto*>(campo))
+            texto->marcaRecusaCalada();
+        return;
+    }
     ReporteFalha reporte;
     if (g_preenchimento.nivel > 0) {
         // The fill's first refusal holds the pages and the focus until the fill's end.
@@ -178,6 +239,8 @@ Preenchimento::~Preenchimento()
     if (PodeTerFoco(destino))
         destino->setFocus(Qt::OtherFocusReason);
 }
+
+bool Preenchendo() { return g_preenchimento.nivel > 0; }
 
 bool MostraNaAcao(const QString& mensagem)
 {

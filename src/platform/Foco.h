@@ -31,6 +31,25 @@ public:
     ReporteFalha& operator=(const ReporteFalha&) = delete;
 };
 
+// A leave step run on a stored value the clerk passes by (CampoTexto::valorDaCarga): the step's
+// other work runs, but a failure it finds shows nothing and gives no field the focus back; the
+// field remembers the value refused (CampoTexto::recusadoCalado). Such a value its field refuses
+// is told once, by the field's change step as the row loads where that step judges it, and
+// refused by the include or alter that would store it again (RecusaGuardado, JulgaAoGuardar);
+// leaving the field, the row, the kind, the page or the entry stays free.
+bool JulgandoCalado();
+
+class JulgamentoCalado {
+public:
+    explicit JulgamentoCalado(bool calado = true);
+    ~JulgamentoCalado();
+    JulgamentoCalado(const JulgamentoCalado&) = delete;
+    JulgamentoCalado& operator=(const JulgamentoCalado&) = delete;
+
+private:
+    bool m_calado;
+};
+
 // A mark of the failure reports that gave a field the focus back: marks taken before and after a
 // move of the focus differ when a leave step the move ran refused, whether the window was active
 // (the field's focus-out event) or in the background (its step run without one, see AbreEntrada).
@@ -82,9 +101,23 @@ private:
     int m_excecoes;
 };
 
+// True while a fill is under way.
+bool Preenchendo();
+
 // Whether a field's failure message is to be shown now: always outside a fill; within one only
 // the first time (recorded as shown).
 bool MostraNaAcao(const QString& mensagem);
+
+// For an include or an alter, which must never store a value its field refuses. The fields of
+// `entrada` (in the window's Tab order) that are enabled, shown and hold a stored value a quiet
+// leave step refused (CampoTexto::recusadoCalado) have their leave step run aloud, as leaving a
+// typed value runs it: its message, pages and focus. True when one refused (the first ends the
+// round). A value the clerk typed was judged as he left it.
+bool RecusaGuardado(const QWidget* entrada);
+// The same for each of `campos` that is enabled and shown, whatever it holds: for a field whose
+// leave step only judges (a document's number), so that a stored value its rule refuses is
+// refused whether or not the clerk went through the field.
+bool JulgaAoGuardar(const QList<CampoTexto*>& campos);
 
 // Gives the focus to `controle` as a step of the program moves it there, with every page it lies
 // on brought forward first (outer tab control first): keys typed next go where the clerk sees

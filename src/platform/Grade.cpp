@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -381,7 +382,12 @@ Grade::Grade(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrade(thi
     // The horizontal bar follows the pixels in view: its thumb is as long as the part of the
     // columns shown and stands where they are, however different the columns' widths.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit RowColChange(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (m_adiaMudanca)
+            m_mudancaAdiada = true;
+        else
+            emit RowColChange();
+    });
     // Rows loaded, changed or removed may widen or narrow a number or code column or give a
     // name column its first value or take its last; only the cells that come, change or go are
     // measured, and the widths are spread again once the load or change is over.
@@ -436,10 +442,22 @@ int Grade::rows() const { return linhasVista() + 1; }
 void Grade::setRows(int n)
 {
     const int linhas = std::max(0, LinhaVista(std::max(1, n)));
-    // A current row that goes away leaves no row current (row 0), in one change.
-    if (linhaAtualVista() >= linhas)
+    if (linhaAtualVista() < linhas) {
+        m_modelo->defineLinhas(linhas);
+        return;
+    }
+    // A current row that goes away leaves no row current (row 0), in one change, raised once
+    // the rows are gone: a handler that makes a row current and loads it (a grid being emptied
+    // for its reload) must not find the rows on their way out, whose stored values would fill
+    // the entry, and tell what they refuse, for nothing.
+    {
+        const QScopedValueRollback<bool> adia(m_adiaMudanca, true);
+        m_mudancaAdiada = false;
         defineCelulaAtual(-1, -1);
-    m_modelo->defineLinhas(linhas);
+        m_modelo->defineLinhas(linhas);
+    }
+    if (std::exchange(m_mudancaAdiada, false))
+        emit RowColChange();
 }
 
 int Grade::cols() const { return m_modelo->columnCount(); }

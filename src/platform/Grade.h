@@ -207,6 +207,9 @@ private:
     // the program that moves the focus off the grid raises no focus event; the window's focus
     // watch raises LostFocus then, as a move with the window active would.
     bool m_foco = false;
+    // While setRows takes the current row away: the change is raised once the rows are gone.
+    bool m_adiaMudanca = false;
+    bool m_mudancaAdiada = false;
     QMetaObject::Connection m_vigiaJanela;
     void vigiaJanela();
     bool m_pressaoRecusada = false;

@@ -262,7 +262,7 @@ QList<CasoGrade> Casos()
         c.abre = [] {
             return DocumentoPE(
                 [] {
-                    DSIPE(20, 300, QStringLiteral("0712345678"), QStringLiteral("22"));
+                    DSIPE(20, 300, QStringLiteral("0712345670"), QStringLiteral("22"));
                     DSIPE(21, 300, QStringLiteral("0812345678"), QStringLiteral("002"));
                     DSIPE(22, 301, QStringLiteral("0912345678"), QStringLiteral("001"));
                 },
@@ -549,7 +549,7 @@ QList<CasoGrade> Casos()
         c.abre = [] {
             return DocumentoInsumoIndividual(1, [] {
                 for (const auto& [id, insumo, numero, bem] :
-                     {std::tuple{20, 100, "0712345678", "022"}, std::tuple{21, 100, "0812345678", "002"},
+                     {std::tuple{20, 100, "0712345670", "022"}, std::tuple{21, 100, "0812345678", "002"},
                       std::tuple{22, 101, "0912345678", "001"}})
                     Executa(QStringLiteral("INSERT INTO ITEM_DSI_INS_IND (ID_ITEM_DSI, ID_INSUMO, NR_DSI, NR_BEM, "
                                            "IND_SUSP_PIS_COFINS, QT_INSUMO_UNID_NFS) VALUES (?, ?, ?, ?, 'N', '1,00000')"),

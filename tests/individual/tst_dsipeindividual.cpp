@@ -44,7 +44,7 @@ struct CenarioDSI : Cenario {
     void preencheValido()
     {
         suspende();
-        numero()->defineTexto(QStringLiteral("0712345678"));
+        numero()->defineTexto(QStringLiteral("0712345670"));
         teste::Digita(parte(3), QStringLiteral("1"));
         qtd()->defineTexto(QStringLiteral("3"));
         teste::Digita(moedaDSI(0), QStringLiteral("220"));

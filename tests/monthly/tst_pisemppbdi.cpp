@@ -525,8 +525,8 @@ private slots:
     }
 
     // A stored DI whose check digit is wrong, loaded as row 1 when the kind is chosen, is
-    // reported once and keeps the focus; a click on another kind then reports it once more
-    // (one message for the click) and chooses nothing.
+    // reported once and keeps the focus; the clerk, who typed nothing, is free: a click on
+    // another kind chooses it without a word.
     void numeroErradoCarregado_data()
     {
         QTest::addColumn<bool>("caixaTomaFoco");
@@ -571,9 +571,8 @@ private slots:
         QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
         textos.clear();
         c.poeTipo(1);
-        QCOMPARE(textos, QStringList{"Número da DI inválido."});
-        QCOMPARE(c.tipos(), QStringLiteral("100"));
-        QCOMPARE(c.foco(), c.d->mskNumDI_PIsemPPBDI);
+        QCOMPARE(textos, QStringList());
+        QCOMPARE(c.tipos(), QStringLiteral("010"));
         QCOMPARE(problemas, QStringList());
     }
 
