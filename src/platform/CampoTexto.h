@@ -173,6 +173,8 @@ private:
     bool m_editado = false;
     // The value the program last set or a leave step last accepted (see valorEditado).
     QString m_valorAceito;
+    // The text and the text shown as the last change announced left them.
+    std::pair<QString, QString> m_conteudo;
     void aoTrocarTexto();
 };
 

@@ -4,8 +4,8 @@
 // ways out of the field (a click on another field, on a sub-page's tab, on a page's tab, Ctrl+Tab,
 // the wheel over the tabs, another window made active and this one again) shows the box once at
 // most, and leaves the focus on the field, its page in front, the value as typed and nothing of
-// it stored. The wheel towards no page changes nothing: it shows no box and leaves the field alone,
-// whatever its value.
+// it stored. A gesture that changes nothing (the wheel towards no page, a key a full masked field
+// takes nothing of) shows no box and leaves the field alone, whatever its value.
 #include "CaixasReais.h"
 #include "MensalTeste.h"
 #include "ProgramaDourado.h"
@@ -116,8 +116,8 @@ void Dente(plat::Abas* abas, int pagina, bool paraCima)
 void Roda(plat::Abas* abas, int pagina) { Dente(abas, pagina, pagina < abas->tab()); }
 
 // Gestures that change nothing: a notch over the tabs towards no page, from the page shown (the
-// window's tabs, or the sub-tabs around the field).
-enum class Gesto { RodaParaCima, RodaParaBaixo, RodaParaBaixoNaSubaba };
+// window's tabs, or the sub-tabs around the field), or a digit typed at the end of the full field.
+enum class Gesto { RodaParaCima, RodaParaBaixo, RodaParaBaixoNaSubaba, DigitoNoFim };
 
 // A field on a page of the window's tabs, what is typed into it and the box that refuses it
 // (none for a value its rules accept), and the gesture.
@@ -153,6 +153,12 @@ const CasoGesto GESTOS[] = {
     {"mensal, valor unitário da DI zero, roda para baixo na última subpágina", MENSAL, Entrada::DocumentoDI,
      PaginaPE::PAGINA, "mskVlUnitMedidaDI_PE(0)", "0", "Este campo não pode ser igual a zero.", false,
      Gesto::RodaParaBaixoNaSubaba},
+    {"mensal, CNPJ inválido, dígito a mais no campo cheio", MENSAL, Entrada::Aberta, 0, "mskDadosGerais(1)",
+     "11222333000100", "CNPJ inválido.", true, Gesto::DigitoNoFim},
+    {"individual, CNPJ inválido, dígito a mais no campo cheio", INDIVIDUAL, Entrada::Aberta, 0, "mskDadosGerais(1)",
+     "11222333000100", "CNPJ inválido.", true, Gesto::DigitoNoFim},
+    {"mensal, número da DI zero, dígito a mais no campo cheio", MENSAL, Entrada::DocumentoDI, PaginaPE::PAGINA,
+     "mskNumDI_PE", "0000000000", "Número da DI inválido.", true, Gesto::DigitoNoFim},
 };
 
 // The list's first entry, chosen by key.
@@ -176,7 +182,7 @@ private slots:
 
     // A gesture that changes nothing leaves the field as it was: no box, the focus in the field
     // (not on the tab bar, where the next keys would turn pages), its page and sub-page in front,
-    // the value as typed.
+    // the value as typed. A key that does change a full field's value is still judged.
     void gestoSemEfeitoDeixaOCampo_data()
     {
         QTest::addColumn<int>("caso");
@@ -210,7 +216,8 @@ private slots:
         // The bar the wheel turns over, with no enabled page that way from the page shown.
         plat::Abas* abas = c.gesto == Gesto::RodaParaBaixoNaSubaba ? sub : j->tabDeclaracao;
         const bool paraCima = c.gesto == Gesto::RodaParaCima;
-        for (int i = abas->tab() + (paraCima ? -1 : 1); i >= 0 && i < abas->count(); i += paraCima ? -1 : 1)
+        const bool roda = c.gesto != Gesto::DigitoNoFim;
+        for (int i = abas->tab() + (paraCima ? -1 : 1); roda && i >= 0 && i < abas->count(); i += paraCima ? -1 : 1)
             QVERIFY2(!abas->tabEnabled(i), "a page that way");
 
         teste::CaixasReais caixas;
@@ -225,7 +232,12 @@ private slots:
         const int paginaSub = sub->tab();
         caixas.limpa();
 
-        Dente(abas, abas->tab(), paraCima);
+        if (roda) {
+            Dente(abas, abas->tab(), paraCima);
+        } else {
+            QTest::keyClick(campo, Qt::Key_End);
+            QTest::keyClick(campo, Qt::Key_0);
+        }
         QVERIFY(caixas.aguarda());
         QCOMPARE(caixas.problemas(), QStringList());
         QCOMPARE(caixas.textos(), QStringList());
@@ -234,6 +246,16 @@ private slots:
         QCOMPARE(j->tabDeclaracao->tab(), c.pagina);
         QCOMPARE(sub->tab(), paginaSub);
         QCOMPARE(campo->texto(), digitado);
+
+        if (!roda) {
+            // The last digit taken away and typed again is a change: judged again, one box.
+            QTest::keyClick(campo, Qt::Key_Backspace);
+            QTest::keyClick(campo, Qt::Key_0);
+            QVERIFY(caixas.aguarda());
+            QCOMPARE(caixas.textos(), QStringList{mensagem});
+            QCOMPARE(QApplication::focusWidget(), campo);
+            QCOMPARE(campo->texto(), digitado);
+        }
     }
 
     void umaCaixaPorSaida_data()

@@ -1103,6 +1103,53 @@ private slots:
         QCOMPARE(cnpj->digitos(), fica);
     }
 
+    // A key a full masked field takes nothing of (a digit or a letter past its end, a digit over
+    // the same digit, a paste past its end) raises no Change: the field's rules would judge the
+    // value again, a refused one's box shown for every such key. The keys that then change the
+    // value (the digit taken away, typed back) raise it as ever.
+    void mascaraCheiaTeclaSemEfeito_data()
+    {
+        QTest::addColumn<int>("lugar"); // Qt::Key_End or Qt::Key_Home: where the caret goes first
+        QTest::addColumn<QString>("tecla"); // typed; empty: Ctrl+V with "5" on the clipboard
+        QTest::addColumn<QChar>("devolvido"); // the digit Backspace then takes away, typed back
+        QTest::newRow("dígito no fim") << int(Qt::Key_End) << "5" << QChar(u'1');
+        QTest::newRow("letra no fim") << int(Qt::Key_End) << "a" << QChar(u'1');
+        QTest::newRow("colagem no fim") << int(Qt::Key_End) << "" << QChar(u'1');
+        QTest::newRow("o mesmo dígito sobre ele") << int(Qt::Key_Home) << "1" << QChar(u'1');
+    }
+    void mascaraCheiaTeclaSemEfeito()
+    {
+        QFETCH(int, lugar);
+        QFETCH(QString, tecla);
+        QFETCH(QChar, devolvido);
+        Janela j;
+        auto* cnpj = j.poe(new plat::CampoMascarado);
+        cnpj->defineMascara(QStringLiteral("##.###.###/####-##"));
+        j.mostra();
+        const QString cheio = QStringLiteral("11.222.333/0001-81");
+        cnpj->defineTexto(cheio);
+        cnpj->setFocus();
+        QCOMPARE(QApplication::focusWidget(), cnpj);
+        QTest::keyClick(cnpj, Qt::Key(lugar));
+        QSignalSpy change(cnpj, &plat::CampoTexto::Change);
+        if (tecla.isEmpty()) {
+            QApplication::clipboard()->setText(QStringLiteral("5"));
+            QTest::keyClick(cnpj, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(cnpj, tecla);
+        }
+        QCOMPARE(cnpj->texto(), cheio);
+        QCOMPARE(change.count(), 0);
+        QVERIFY(!cnpj->valorEditado());
+        QTest::keyClick(cnpj, Qt::Key_Backspace);
+        QCOMPARE(change.count(), 1);
+        QVERIFY(cnpj->valorEditado());
+        QVERIFY(cnpj->texto() != cheio);
+        QTest::keyClicks(cnpj, QString(devolvido));
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(cnpj->texto(), cheio);
+    }
+
     // Shortcut keys are no typed characters: the key filter never sees them and a field does
     // not type the letter of an Alt key; Ctrl+letter keeps its control code for the filters.
     void teclasDeAtalhoNaoChegamAoFiltro()
