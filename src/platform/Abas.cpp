@@ -6,8 +6,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPointingDevice>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -102,9 +105,7 @@ bool Abas::eventFilter(QObject* objeto, QEvent* evento)
             && !saiDoCampo(focoJaMovido))
             return true;
     }
-    // The wheel over the bar turns the pages too, where the style lets it, and takes no focus
-    // on its way: the field in the page is left first, as for Ctrl+Tab.
-    if (objeto == tabBar() && evento->type() == QEvent::Wheel && !ReportandoFalha() && !saiDoCampoDaPagina())
+    if (objeto == tabBar() && evento->type() == QEvent::Wheel && rodaNaBarra(static_cast<QWheelEvent*>(evento)))
         return true;
     return QTabWidget::eventFilter(objeto, evento);
 }
@@ -169,6 +170,53 @@ bool Abas::saiDoCampoDaPagina()
     if (!qobject_cast<CampoTexto*>(foco) || !currentWidget() || !currentWidget()->isAncestorOf(foco))
         return true;
     return saiDoCampo(false);
+}
+
+bool Abas::rodaNaBarra(QWheelEvent* e)
+{
+    // A wheel that scrolls by pixels (a touch pad) only scrolls a bar too narrow for its tabs,
+    // and a style that turns no page by the wheel leaves it to the page's parents: the bar keeps
+    // these, and no page changes.
+    QTabBar* barra = tabBar();
+    const QPointingDevice* dispositivo = e->pointingDevice();
+    if (!barra->isEnabled() || !barra->style()->styleHint(QStyle::SH_TabBar_AllowWheelScrolling, nullptr, barra)
+        || (dispositivo && dispositivo->capabilities().testFlag(QInputDevice::Capability::PixelScroll)))
+        return false;
+    // The bar would turn one page a notch, counting the parts of a notch until one is whole, to
+    // the nearest enabled page that way, never round the end. Judged here before the field is
+    // left: a notch towards no page (the first page and the wheel up, the last and the wheel
+    // down, only disabled pages beyond) leaves the field alone, as Ctrl+Tab does with no page to
+    // go to; the bar is left no part of the wheel, so its count never runs apart from this one.
+    m_rodaAcumulada += e->angleDelta();
+    const int passosX = m_rodaAcumulada.x() / QWheelEvent::DefaultDeltasPerStep;
+    const int passosY = m_rodaAcumulada.y() / QWheelEvent::DefaultDeltasPerStep;
+    int passo = 0;
+    if (passosX > 0 || passosY > 0)
+        passo = -1;
+    else if (passosX < 0 || passosY < 0)
+        passo = 1;
+    if (passo != 0)
+        m_rodaAcumulada = QPoint();
+    int alvo = -1;
+    if (passo != 0) {
+        for (int i = currentIndex() + passo; i >= 0 && i < count(); i += passo) {
+            if (isTabEnabled(i) && isTabVisible(i)) {
+                alvo = i;
+                break;
+            }
+        }
+    }
+    if (alvo < 0) {
+        // Not the bar's: the page's parents may scroll by it, as with the bar's own handling.
+        e->ignore();
+        return true;
+    }
+    e->accept();
+    // Giving the bar no focus on its way, the wheel would leave the field only by the page's
+    // hiding, in the middle of the change: the field is left first, and a refusal keeps the page.
+    if (ReportandoFalha() || saiDoCampoDaPagina())
+        setCurrentIndex(alvo);
+    return true;
 }
 
 bool Abas::trocaPorTeclado(int passo)

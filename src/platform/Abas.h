@@ -9,8 +9,12 @@
 // the tab bar hears of the click. Ctrl+Tab and Ctrl+Shift+Tab change to the next and previous
 // page of the innermost tab control around the focus, after the same leave check (the main
 // window's area would take these keys to cycle its windows). The wheel over the tabs, which
-// turns the pages where the style lets it, runs the same leave check first.
+// turns the pages where the style lets it, runs the same leave check first, only when it turns
+// a page: a notch towards no page leaves the field alone.
+#include <QPoint>
 #include <QTabWidget>
+
+class QWheelEvent;
 
 namespace plat {
 
@@ -51,8 +55,12 @@ private:
     bool saiDoCampoDaPagina();
     // Only the current page counts for the height (the others' vertical policy is Ignored).
     void ajustaPoliticasPaginas();
+    // The wheel over the bar: true when it was handled here (a page turned after the field was
+    // left, or the page kept), false to leave it to the bar.
+    bool rodaNaBarra(QWheelEvent* e);
 
     int m_atual = -1;
+    QPoint m_rodaAcumulada; // the parts of a notch the wheel has turned so far
 };
 
 } // namespace plat

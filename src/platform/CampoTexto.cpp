@@ -122,6 +122,16 @@ CampoTexto::CampoTexto(QWidget* parent) : QLineEdit(parent)
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this] { m_editado = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // A masked line edit announces a change for a key that puts nothing in (a digit typed at
+        // the end of a full mask, one typed over the same digit): the text as it was is no change,
+        // and the field's rules would judge it again, a refused value's box shown for each key.
+        // The text shown is compared too: a mask's blanks moved leave text() as it was.
+        std::pair<QString, QString> conteudo{text(), displayText()};
+        if (conteudo == m_conteudo) {
+            m_editado = false;
+            return;
+        }
+        m_conteudo = std::move(conteudo);
         aoTrocarTexto();
         aoMudarTexto();
     });

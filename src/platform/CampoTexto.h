@@ -184,6 +184,8 @@ private:
     QString m_valorAceito;
     std::optional<QString> m_valorDaCarga; // see valorDaCarga
     std::optional<QString> m_recusadoCalado; // see recusadoCalado
+    // The text and the text shown as the last change announced left them.
+    std::pair<QString, QString> m_conteudo;
     void aoTrocarTexto();
 };
 

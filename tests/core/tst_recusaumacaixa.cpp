@@ -4,7 +4,8 @@
 // ways out of the field (a click on another field, on a sub-page's tab, on a page's tab, Ctrl+Tab,
 // the wheel over the tabs, another window made active and this one again) shows the box once at
 // most, and leaves the focus on the field, its page in front, the value as typed and nothing of
-// it stored.
+// it stored. A gesture that changes nothing (the wheel towards no page, a key a full masked field
+// takes nothing of) shows no box and leaves the field alone, whatever its value.
 #include "CaixasReais.h"
 #include "MensalTeste.h"
 #include "ProgramaDourado.h"
@@ -99,17 +100,66 @@ int OutraPagina(const plat::Abas* abas)
     return -1;
 }
 
-// One notch of the mouse wheel over the tab of `pagina`, towards it from the page shown, as the
-// window system delivers it.
-void Roda(plat::Abas* abas, int pagina)
+// One notch of the mouse wheel over the tab of `pagina`, up (away from the clerk: towards the
+// pages before) or down, as the window system delivers it.
+void Dente(plat::Abas* abas, int pagina, bool paraCima)
 {
     QTabBar* barra = abas->tabBar();
     const QPoint ponto = barra->tabRect(pagina).center();
-    QWheelEvent roda(ponto, barra->mapToGlobal(ponto), QPoint(), QPoint(0, pagina > abas->tab() ? -120 : 120),
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent roda(ponto, barra->mapToGlobal(ponto), QPoint(), QPoint(0, paraCima ? 120 : -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&roda);
     QApplication::sendEvent(barra, &roda);
 }
+
+// One notch of the mouse wheel over the tab of `pagina`, towards it from the page shown.
+void Roda(plat::Abas* abas, int pagina) { Dente(abas, pagina, pagina < abas->tab()); }
+
+// Gestures that change nothing: a notch over the tabs towards no page, from the page shown (the
+// window's tabs, or the sub-tabs around the field), or a digit typed at the end of the full field.
+enum class Gesto { RodaParaCima, RodaParaBaixo, RodaParaBaixoNaSubaba, DigitoNoFim };
+
+// A field on a page of the window's tabs, what is typed into it and the box that refuses it
+// (none for a value its rules accept), and the gesture.
+struct CasoGesto {
+    const char* nome;
+    const QString& id;
+    Entrada entrada;
+    int pagina;
+    const char* campo;
+    const char* digitado;
+    const char* mensagem; // empty: the value is accepted
+    bool julgaAoCompletar; // the box shows as the last digit is typed too
+    Gesto gesto;
+};
+
+const CasoGesto GESTOS[] = {
+    {"mensal, CNPJ válido, roda para cima na primeira página", MENSAL, Entrada::Aberta, 0, "mskDadosGerais(1)",
+     "11222333000181", "", false, Gesto::RodaParaCima},
+    {"mensal, CNPJ inválido, roda para cima na primeira página", MENSAL, Entrada::Aberta, 0, "mskDadosGerais(1)",
+     "11222333000100", "CNPJ inválido.", true, Gesto::RodaParaCima},
+    {"individual, CNPJ válido, roda para cima na primeira página", INDIVIDUAL, Entrada::Aberta, 0,
+     "mskDadosGerais(1)", "11222333000181", "", false, Gesto::RodaParaCima},
+    {"individual, CNPJ inválido, roda para cima na primeira página", INDIVIDUAL, Entrada::Aberta, 0,
+     "mskDadosGerais(1)", "11222333000100", "CNPJ inválido.", true, Gesto::RodaParaCima},
+    {"mensal, valor válido, roda para baixo na última página", MENSAL, Entrada::Aberta, 4, "msk100N(1)", "5", "",
+     false, Gesto::RodaParaBaixo},
+    {"mensal, valor zero, roda para baixo na última página", MENSAL, Entrada::Aberta, 4, "msk100N(1)", "0",
+     "Este campo  não pode ser igual a zero.", false, Gesto::RodaParaBaixo},
+    {"individual, valor válido, roda para baixo na última página", INDIVIDUAL, Entrada::Aberta, 4,
+     "msk100NacionalIndividual(1)", "5", "", false, Gesto::RodaParaBaixo},
+    {"individual, valor zero, roda para baixo na última página", INDIVIDUAL, Entrada::Aberta, 4,
+     "msk100NacionalIndividual(1)", "0", "Campo deve ser maior que zero.", false, Gesto::RodaParaBaixo},
+    {"mensal, valor unitário da DI zero, roda para baixo na última subpágina", MENSAL, Entrada::DocumentoDI,
+     PaginaPE::PAGINA, "mskVlUnitMedidaDI_PE(0)", "0", "Este campo não pode ser igual a zero.", false,
+     Gesto::RodaParaBaixoNaSubaba},
+    {"mensal, CNPJ inválido, dígito a mais no campo cheio", MENSAL, Entrada::Aberta, 0, "mskDadosGerais(1)",
+     "11222333000100", "CNPJ inválido.", true, Gesto::DigitoNoFim},
+    {"individual, CNPJ inválido, dígito a mais no campo cheio", INDIVIDUAL, Entrada::Aberta, 0, "mskDadosGerais(1)",
+     "11222333000100", "CNPJ inválido.", true, Gesto::DigitoNoFim},
+    {"mensal, número da DI zero, dígito a mais no campo cheio", MENSAL, Entrada::DocumentoDI, PaginaPE::PAGINA,
+     "mskNumDI_PE", "0000000000", "Número da DI inválido.", true, Gesto::DigitoNoFim},
+};
 
 // The list's first entry, chosen by key.
 void EscolhePrimeira(plat::Lista* lista)
@@ -129,6 +179,84 @@ private slots:
         teste::LimpaSaida();
     }
     void cleanup() { teste::LimpaSaida(); }
+
+    // A gesture that changes nothing leaves the field as it was: no box, the focus in the field
+    // (not on the tab bar, where the next keys would turn pages), its page and sub-page in front,
+    // the value as typed. A key that does change a full field's value is still judged.
+    void gestoSemEfeitoDeixaOCampo_data()
+    {
+        QTest::addColumn<int>("caso");
+        for (int c = 0; c < int(std::size(GESTOS)); ++c)
+            QTest::addRow("%s", GESTOS[c].nome) << c;
+    }
+    void gestoSemEfeitoDeixaOCampo()
+    {
+        QFETCH(int, caso);
+        const CasoGesto& c = GESTOS[caso];
+        const bool mensal = c.id == MENSAL;
+        teste::ProgramaDourado p;
+        JanelaDeclaracao* j = p.abre(mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, c.id,
+                                     mensal ? enmAbrirMensal : enmAbrirIndividual);
+        QVERIFY(j);
+        teste::ClicaAba(j->tabDeclaracao, c.pagina);
+        if (c.entrada != Entrada::Aberta) {
+            PaginaPE* pe = static_cast<frmVUTmensalNovo*>(j)->paginaPE;
+            teste::ClicaAba(pe->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
+            EscolhePrimeira(pe->cboDocProdutoPE);
+            EscolhePrimeira(pe->cboLocalDestinoProduto);
+            QTest::mouseClick(pe->optDI_tabProdutoEstrangeiro, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        teste::Processa();
+        QCOMPARE(j->tabDeclaracao->tab(), c.pagina);
+        auto* campo = qobject_cast<plat::CampoTexto*>(teste::Controle(j, QString::fromLatin1(c.campo)));
+        QVERIFY(campo && campo->isVisible() && campo->isEnabled());
+        plat::Abas* sub = SubAbas(j, campo);
+        QVERIFY(sub);
+        const QString mensagem = QString::fromUtf8(c.mensagem);
+        // The bar the wheel turns over, with no enabled page that way from the page shown.
+        plat::Abas* abas = c.gesto == Gesto::RodaParaBaixoNaSubaba ? sub : j->tabDeclaracao;
+        const bool paraCima = c.gesto == Gesto::RodaParaCima;
+        const bool roda = c.gesto != Gesto::DigitoNoFim;
+        for (int i = abas->tab() + (paraCima ? -1 : 1); roda && i >= 0 && i < abas->count(); i += paraCima ? -1 : 1)
+            QVERIFY2(!abas->tabEnabled(i), "a page that way");
+
+        teste::CaixasReais caixas;
+        QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(4, campo->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), campo);
+        campo->selecionaTudo();
+        QTest::keyClicks(campo, QString::fromLatin1(c.digitado));
+        QVERIFY(caixas.aguarda());
+        QCOMPARE(caixas.textos(), c.julgaAoCompletar ? QStringList{mensagem} : QStringList());
+        QCOMPARE(QApplication::focusWidget(), campo);
+        const QString digitado = campo->texto();
+        const int paginaSub = sub->tab();
+        caixas.limpa();
+
+        if (roda) {
+            Dente(abas, abas->tab(), paraCima);
+        } else {
+            QTest::keyClick(campo, Qt::Key_End);
+            QTest::keyClick(campo, Qt::Key_0);
+        }
+        QVERIFY(caixas.aguarda());
+        QCOMPARE(caixas.problemas(), QStringList());
+        QCOMPARE(caixas.textos(), QStringList());
+        QVERIFY(p.principal.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QCOMPARE(j->tabDeclaracao->tab(), c.pagina);
+        QCOMPARE(sub->tab(), paginaSub);
+        QCOMPARE(campo->texto(), digitado);
+
+        if (!roda) {
+            // The last digit taken away and typed again is a change: judged again, one box.
+            QTest::keyClick(campo, Qt::Key_Backspace);
+            QTest::keyClick(campo, Qt::Key_0);
+            QVERIFY(caixas.aguarda());
+            QCOMPARE(caixas.textos(), QStringList{mensagem});
+            QCOMPARE(QApplication::focusWidget(), campo);
+            QCOMPARE(campo->texto(), digitado);
+        }
+    }
 
     void umaCaixaPorSaida_data()
     {

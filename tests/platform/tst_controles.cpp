@@ -1103,6 +1103,53 @@ private slots:
         QCOMPARE(cnpj->digitos(), fica);
     }
 
+    // A key a full masked field takes nothing of (a digit or a letter past its end, a digit over
+    // the same digit, a paste past its end) raises no Change: the field's rules would judge the
+    // value again, a refused one's box shown for every such key. The keys that then change the
+    // value (the digit taken away, typed back) raise it as ever.
+    void mascaraCheiaTeclaSemEfeito_data()
+    {
+        QTest::addColumn<int>("lugar"); // Qt::Key_End or Qt::Key_Home: where the caret goes first
+        QTest::addColumn<QString>("tecla"); // typed; empty: Ctrl+V with "5" on the clipboard
+        QTest::addColumn<QChar>("devolvido"); // the digit Backspace then takes away, typed back
+        QTest::newRow("dígito no fim") << int(Qt::Key_End) << "5" << QChar(u'1');
+        QTest::newRow("letra no fim") << int(Qt::Key_End) << "a" << QChar(u'1');
+        QTest::newRow("colagem no fim") << int(Qt::Key_End) << "" << QChar(u'1');
+        QTest::newRow("o mesmo dígito sobre ele") << int(Qt::Key_Home) << "1" << QChar(u'1');
+    }
+    void mascaraCheiaTeclaSemEfeito()
+    {
+        QFETCH(int, lugar);
+        QFETCH(QString, tecla);
+        QFETCH(QChar, devolvido);
+        Janela j;
+        auto* cnpj = j.poe(new plat::CampoMascarado);
+        cnpj->defineMascara(QStringLiteral("##.###.###/####-##"));
+        j.mostra();
+        const QString cheio = QStringLiteral("11.222.333/0001-81");
+        cnpj->defineTexto(cheio);
+        cnpj->setFocus();
+        QCOMPARE(QApplication::focusWidget(), cnpj);
+        QTest::keyClick(cnpj, Qt::Key(lugar));
+        QSignalSpy change(cnpj, &plat::CampoTexto::Change);
+        if (tecla.isEmpty()) {
+            QApplication::clipboard()->setText(QStringLiteral("5"));
+            QTest::keyClick(cnpj, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(cnpj, tecla);
+        }
+        QCOMPARE(cnpj->texto(), cheio);
+        QCOMPARE(change.count(), 0);
+        QVERIFY(!cnpj->valorEditado());
+        QTest::keyClick(cnpj, Qt::Key_Backspace);
+        QCOMPARE(change.count(), 1);
+        QVERIFY(cnpj->valorEditado());
+        QVERIFY(cnpj->texto() != cheio);
+        QTest::keyClicks(cnpj, QString(devolvido));
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(cnpj->texto(), cheio);
+    }
+
     // Shortcut keys are no typed characters: the key filter never sees them and a field does
     // not type the letter of an Alt key; Ctrl+letter keeps its control code for the filters.
     void teclasDeAtalhoNaoChegamAoFiltro()
@@ -1487,6 +1534,85 @@ private slots:
 
         abas->setTabEnabled(1, false);
         QVERIFY(!abas->tabEnabled(1));
+    }
+
+    // The wheel over a tab bar leaves the field in the page shown only for the notch that turns
+    // the page, before it turns: a notch towards no page (the first page and the wheel up, the last
+    // and the wheel down, only disabled pages that way, at either end of sub-tabs) and a part of a
+    // notch leave the field alone, the focus in it.
+    void rodaSemPaginaNaoDeixaOCampo_data()
+    {
+        QTest::addColumn<QList<bool>>("habilitadas");
+        QTest::addColumn<int>("inicial");
+        QTest::addColumn<bool>("subAbas"); // the tabs sit on the first page of outer tabs
+        QTest::addColumn<QList<int>>("roda"); // each turn's angle: 120 a notch up, -120 down
+        QTest::addColumn<int>("final");
+        const QList<bool> tres{true, true, true};
+        QTest::newRow("primeira página, para cima") << tres << 0 << false << QList<int>{120} << 0;
+        QTest::newRow("última página, para baixo") << tres << 2 << false << QList<int>{-120} << 2;
+        QTest::newRow("só desabilitadas adiante") << QList<bool>{true, false, false} << 0 << false << QList<int>{-120} << 0;
+        QTest::newRow("só desabilitadas atrás") << QList<bool>{false, false, true} << 2 << false << QList<int>{120} << 2;
+        QTest::newRow("meio dente, e outro meio") << tres << 0 << false << QList<int>{-60, -60} << 1;
+        QTest::newRow("subabas, primeira, para cima") << QList<bool>{true, true} << 0 << true << QList<int>{120} << 0;
+        QTest::newRow("subabas, última, para baixo") << QList<bool>{true, true} << 1 << true << QList<int>{-120} << 1;
+    }
+    void rodaSemPaginaNaoDeixaOCampo()
+    {
+        QFETCH(QList<bool>, habilitadas);
+        QFETCH(int, inicial);
+        QFETCH(bool, subAbas);
+        QFETCH(QList<int>, roda);
+        QFETCH(int, final);
+        Janela j;
+        auto* fora = subAbas ? j.poe(new plat::Abas) : nullptr;
+        auto* abas = new plat::Abas;
+        if (fora) {
+            auto* pagina = new QWidget;
+            (new QVBoxLayout(pagina))->addWidget(abas);
+            fora->addTab(pagina, QStringLiteral("Dados Gerais"));
+            fora->addTab(new QWidget, QStringLiteral("Produto Estrangeiro"));
+        } else {
+            j.poe(abas);
+        }
+        QList<plat::CampoTexto*> campos;
+        for (int i = 0; i < habilitadas.size(); ++i) {
+            auto* pagina = new QWidget;
+            campos << new plat::CampoTexto;
+            (new QVBoxLayout(pagina))->addWidget(campos.last());
+            abas->addTab(pagina, QStringLiteral("Página %1").arg(i));
+        }
+        abas->setTab(inicial);
+        for (int i = 0; i < habilitadas.size(); ++i)
+            abas->setTabEnabled(i, habilitadas.at(i));
+        j.mostra();
+        plat::CampoTexto* campo = campos.at(inicial);
+        int saidas = 0;
+        connect(campo, &plat::CampoTexto::LostFocus, campo, [&] { ++saidas; });
+        int saidasAoTrocar = -1;
+        connect(abas, &plat::Abas::Click, abas, [&] { saidasAoTrocar = saidas; });
+        campo->setFocus();
+        QCOMPARE(QApplication::focusWidget(), campo);
+        campo->setText(QStringLiteral("123"));
+
+        QTabBar* barra = abas->tabBar();
+        for (int angulo : roda) {
+            const int antes = abas->tab();
+            const QPoint ponto = barra->tabRect(antes).center();
+            QWheelEvent e(ponto, barra->mapToGlobal(ponto), QPoint(), QPoint(0, angulo), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&e);
+            QApplication::sendEvent(barra, &e);
+            if (abas->tab() == antes) {
+                QCOMPARE(saidas, 0);
+                QCOMPARE(QApplication::focusWidget(), campo);
+            }
+        }
+        QCOMPARE(abas->tab(), final);
+        if (final != inicial)
+            QCOMPARE(saidasAoTrocar, 1); // left before the page turned
+        if (fora)
+            QCOMPARE(fora->tab(), 0);
+        QCOMPARE(campo->texto(), QStringLiteral("123"));
     }
 };
 
