@@ -46,7 +46,8 @@ void RemoveRestosImportacaoAnterior();
 
 // Takes over the file `nomeArquivo` of the folder `pasta`. True when the copy was committed;
 // false when the user declined, the file was refused or the copy failed (each told by its own
-// message), the program's database then as it was. A declaration that holds one product or
+// message), the program's database then as it was. Every product and insumo code is stored as a
+// record file carries it (see CodigoComoNoArquivo). A declaration that holds one product or
 // insumo more than once where this version keeps it once is left out, the others taken over,
 // and one box at the end names each such declaration with its codes. The window running it has
 // set the hourglass and shown its progress bar at 0.

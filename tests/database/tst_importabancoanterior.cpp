@@ -296,6 +296,27 @@ private slots:
         QTest::newRow("branco dentro do código")
             << QStringList{"A B|Com branco"} << "a b " << QStringList{"A B|Com branco"} << "A B";
         QTest::newRow("Ç não é ç") << QStringList{"Ç1|Maiúscula"} << "ç1" << QStringList{"Ç1|Maiúscula"} << "ç1";
+        // A code is stored as a record file writes it: what it writes as a blank is one, a letter
+        // and its combining mark one letter, a character its code page lacks '?'.
+        QTest::newRow("tabela com tabulação") << QStringList{"P2\t|Dois", "P1|Um"} << "P2"
+                                              << QStringList{"P1|Um", "P2|Dois"} << "P2";
+        QTest::newRow("itens com tabulação") << QStringList{"P2|Dois"} << "\tp2\r\n" << QStringList{"P2|Dois"}
+                                             << "P2";
+        QTest::newRow("gêmeos de tabulação e de brancos")
+            << QStringList{"P2\t|Tabulação", "P2 |Preenchido", "P2|Aparado"} << "p2\t"
+            << QStringList{"P2|Aparado"} << "P2";
+        QTest::newRow("tabulação dentro do código")
+            << QStringList{"A\tB|Com tabulação"} << "a b" << QStringList{"A B|Com tabulação"} << "A B";
+        QTest::newRow("controles fora da tabela")
+            << QStringList{"AB|Maiúsculas"} << QStringLiteral("\u007Fz\t9\u2028") << QStringList{"AB|Maiúsculas"}
+            << "z 9";
+        QTest::newRow("só controles") << QStringList{"AB|Maiúsculas"} << "\t\r\n" << QStringList{"AB|Maiúsculas"} << "";
+        QTest::newRow("acento combinante")
+            << QStringList{QStringLiteral("CAFE\u0301|Decomposto")} << QStringLiteral(" cafE\u0301")
+            << QStringList{QStringLiteral("CAF\u00C9|Decomposto")} << QStringLiteral("CAF\u00C9");
+        QTest::newRow("fora da página de código")
+            << QStringList{QStringLiteral("\u0100B|Fora")} << QStringLiteral("\u0101b")
+            << QStringList{QStringLiteral("?B|Fora")} << QStringLiteral("?B");
     }
     void codigosDeProduto()
     {
@@ -417,6 +438,21 @@ private slots:
                            outroTotal("INSUMO_VUT_IND", i, "I1 ")}
             << QStringList{"- VUT " + m + ": insumo \"I1\" e \"i1\".", "- VUT " + i + ": insumo \"I1\" e \"I1 \"."}
             << QString() << QStringList();
+        // A tab is a blank in the file: "AB" and "AB" and a tab are one code there.
+        QTest::newRow("PE com tabulação") << itens("1", "AB\t", "")
+                                          << QStringList{"- VUT " + m + ": produto \"AB\" e \"AB\t\"."} << QString()
+                                          << QStringList();
+        QTest::newRow("total de insumo com tabulação, individual")
+            << QStringList{totalIndividual, outroTotal("INSUMO_VUT_IND", i, "\tI1")}
+            << QStringList{"- VUT " + i + ": insumo \"\tI1\" e \"I1\"."} << QString() << QStringList();
+        QTest::newRow("insumo num item com tabulação, mensal")
+            << QStringList{"UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
+                           "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
+            << QStringList{"- VUT " + m + ": insumo \"I1\" e \"I1\t\"."} << QString() << QStringList();
+        QTest::newRow("insumo num item com tabulação, individual")
+            << QStringList{"UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = 'I1'",
+                           "INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
+            << QStringList{"- VUT " + i + ": insumo \"I1\" e \"I1\t\"."} << QString() << QStringList();
         QTest::newRow("duas chaves numa VUT")
             << itens("1", "ab", "") + QStringList{totalMensal, outroTotal("INSUMO_VUT", m, "i1")}
             << QStringList{"- VUT " + m + ": produto \"AB\" e \"ab\"; insumo \"I1\" e \"i1\"."} << QString()
@@ -443,6 +479,11 @@ private slots:
             << QStringList{naTabela, "UPDATE ITEM_NFS SET CD_INT_PROD = 'AB'",
                            "INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD) "
                            "VALUES (7002, 7001, '2', ' ab')"}
+            << QStringList() << "SELECT CD_INT_PROD FROM ITEM_NFS ORDER BY ID_ITEM" << QStringList{"AB", "AB"};
+        QTest::newRow("itens de um produto com tabulação, individual")
+            << QStringList{naTabela, "UPDATE ITEM_NFS SET CD_INT_PROD = 'AB'",
+                           "INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD) "
+                           "VALUES (7002, 7001, '2', 'ab\t')"}
             << QStringList() << "SELECT CD_INT_PROD FROM ITEM_NFS ORDER BY ID_ITEM" << QStringList{"AB", "AB"};
     }
     void declaracoesDeixadas()
