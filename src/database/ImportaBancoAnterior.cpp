@@ -149,6 +149,12 @@ LinhaPlanoCopia soDeclaracoesTomadas(LinhaPlanoCopia linha)
     return linha;
 }
 
+LinhaPlanoCopia soLinhasNovas(LinhaPlanoCopia linha)
+{
+    linha.soLinhasNovas = true;
+    return linha;
+}
+
 // The old DSI documents carried no currencies, values nor suspension indicator.
 QList<Constante> constantesDSI(const char* colunaValor)
 {
@@ -245,8 +251,10 @@ std::vector<LinhaPlanoCopia> montaPlano()
                      75),
         copia("NOTA_FISCAL_SAIDA", "ID_NFS, ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, DT_EMISS_NF_SAIDA, "
                                    "DT_SAIDA_NF_SAIDA, CD_OP_FISCAL, CD_TIPO_DESTINAT, NR_DESTINAT, CD_UF_DESTINO"),
-        // Added to the program's own rows: the table has no key, so a code both hold shows twice.
-        copia("OPERACAO_FISCAL", "CD_OP_FISCAL, IN_ENTRADA_SAIDA, DESCR_OP_FISCAL"),
+        // Added to the program's own rows. The table has no key: a code both hold with another
+        // description shows twice, but a row it already holds whole (an earlier take-over of the
+        // same file) is not added again.
+        soLinhasNovas(copia("OPERACAO_FISCAL", "CD_OP_FISCAL, IN_ENTRADA_SAIDA, DESCR_OP_FISCAL")),
         copia("ITEM_NFS", "ID_ITEM, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, NR_ITEM_NF_SAIDA, CD_INT_PROD, "
                           "NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO"),
         copia("ITEM_NFS_PI_SEM_PPB", "ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS, QT_INT_UNID_EST, VL_INT_UNID_EST"),
@@ -553,7 +561,7 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
     QStringList origem;
     for (const QString& coluna : lidas) {
         if (!COLUNAS_CODIGO.contains(coluna, Qt::CaseInsensitive)) {
-            origem << coluna;
+            origem << QStringLiteral("ANTIGA.") + coluna;
             continue;
         }
         // Found by its key's index (the key column compares as the pages do); NULL stays NULL.
@@ -569,11 +577,21 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
         valores << constante.valor;
     }
     QString sql = QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (") + destino.join(QStringLiteral(", "))
-                  + QStringLiteral(") SELECT ") + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO
-                  + QLatin1Char('.') + linha.tabela + QStringLiteral(" AS ANTIGA");
+                  + QStringLiteral(") SELECT ") + (linha.soLinhasNovas ? QStringLiteral("DISTINCT ") : QString())
+                  + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO + QLatin1Char('.')
+                  + linha.tabela + QStringLiteral(" AS ANTIGA");
     if (linha.soDeclaracoesTomadas)
         sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + DEIXADAS
                + QStringLiteral(" AS D WHERE D.ID_VUT_MICRO = ANTIGA.ID_VUT_MICRO)");
+    if (linha.soLinhasNovas) {
+        // A row is held when each column read holds the same value, NULL as NULL: rows that
+        // differ in anything, a code held with another description among them, all stay.
+        QStringList iguais;
+        for (qsizetype i = 0; i < lidas.size(); ++i)
+            iguais << QStringLiteral("ATUAL.") + lidas.at(i) + QStringLiteral(" IS ") + origem.at(i);
+        sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM main.") + linha.tabela
+               + QStringLiteral(" AS ATUAL WHERE ") + iguais.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
     return {Sql(sql, valores)};
 }
 

@@ -31,6 +31,9 @@ struct LinhaPlanoCopia {
     // Copia: the table keys a product or insumo code per declaration, so the rows of the
     // declarations left out of the take-over (see ImportaBancoAnterior.cpp) are not copied.
     bool soDeclaracoesTomadas = false;
+    // Copia: only the old rows the table does not hold yet, each once (a table the take-over
+    // adds to without emptying it, taken over again from the same file).
+    bool soLinhasNovas = false;
 };
 
 const std::vector<LinhaPlanoCopia>& PlanoCopiaBancoAnterior();

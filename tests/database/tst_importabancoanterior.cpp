@@ -262,6 +262,49 @@ private slots:
         QVERIFY(cn && cn->estaAberta() && !cn->emTransacao());
     }
 
+    // The same file taken over again leaves the program's database as the first take-over did.
+    // The fiscal operations, which a take-over adds to the program's own without emptying them,
+    // hold each old row once: not a second time, nor a row of the program's they hold whole; a
+    // code held with another description, or none, comes over beside it.
+    void tomadaRepetida()
+    {
+        teste::PreencheBancoPrograma();
+        const QStringList operacoesAntes = tabela(QStringLiteral("OPERACAO_FISCAL"));
+        const QStringList antigas = m_antigo->esperado(QStringLiteral("OPERACAO_FISCAL"));
+        QCOMPARE(antigas.size(), 2);
+        const QString insere =
+            QStringLiteral("INSERT INTO OPERACAO_FISCAL (CD_OP_FISCAL, IN_ENTRADA_SAIDA, DESCR_OP_FISCAL) VALUES (?, ?, ?)");
+        const QVariantList linhas[] = {
+            {QStringLiteral("CD_OP_FISCAL'1"), QStringLiteral("S"), QStringLiteral("Do programa")},
+            {QStringLiteral("CD_OP_FISCAL'1"), QStringLiteral("S"), QStringLiteral("Outra")},
+            {QStringLiteral("5102"), QStringLiteral("S"), QVariant()},
+            {QStringLiteral("5102"), QStringLiteral("S"), QVariant()},
+        };
+        for (const QVariantList& valores : linhas)
+            m_antigo->executa(insere, valores);
+        m_antigo->executa(QStringLiteral("INSERT INTO OPERACAO_FISCAL SELECT * FROM OPERACAO_FISCAL WHERE rowid <= 2"));
+
+        QVERIFY(importa());
+        QStringList esperadas = operacoesAntes + antigas
+                                + QStringList{QStringLiteral("CD_OP_FISCAL'1|S|Outra"), QStringLiteral("5102|S|<NULL>")};
+        QStringList operacoes = tabela(QStringLiteral("OPERACAO_FISCAL"));
+        esperadas.sort();
+        operacoes.sort();
+        QCOMPARE(operacoes, esperadas);
+        const QStringList primeira = teste::InstantaneoBanco();
+
+        m_mensagens.clear();
+        QVERIFY(importa());
+        QVERIFY(!m_encerrado);
+        QCOMPARE(textos(), (QStringList{CONFIRMA, exclusao(2),
+                                        substituicao(QStringLiteral("- 2 registros de Unidade Federativa.\r"
+                                                                    "- 2 registros de Unidade Medida.\r"
+                                                                    "- 2 registros de Moeda.\r"
+                                                                    "- 2 registros de NCM.\r"
+                                                                    "- 2 registros de Produtos."))}));
+        QCOMPARE(teste::InstantaneoBanco(), primeira);
+    }
+
     // A code is one product whatever blanks surround it and whatever the case of A to Z, as the
     // pages find it: the old product table comes over with one row per product, its code
     // trimmed, and every row naming a product or an insumo takes the table's spelling (its own,
