@@ -1,11 +1,14 @@
 #include "database/ImportaBancoAnterior.h"
 
+#include "checks/CamposArquivo.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
 #include "platform/LeitorAccess.h"
 #include "platform/MessageBox.h"
+#include "platform/Texto1252.h"
 #include "reference/CodigoProduto.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -37,12 +40,16 @@ const QStringList COLUNAS_CODIGO = {QStringLiteral("CD_INT_PRODUTO"), QStringLit
                                     QStringLiteral("CD_INT_PROD")};
 // The declarations left out of the take-over, while the copy runs.
 const QString DEIXADAS = QStringLiteral("temp.VUT_DEIXADA");
+// The old file's product and insumo codes a record file would carry otherwise than they are
+// stored (see codigoGuardado), each beside the code it is to be, while the copy runs.
+const QString CODIGOS_LIMPOS = QStringLiteral("temp.CODIGO_LIMPO");
 
 // Where this version holds a product or an insumo once, and a declaration of the old file may
-// hold it more than once: as the program compares codes (blanks around them aside, A to Z in
-// either case one letter), those rows would be one key twice. Each query gives the declaration,
-// the code as stored, up to three more parts of the key, and the row the key counts (the rows
-// of one such unit, an item's destinations at one place, count once).
+// hold it more than once: as the program compares codes (as a record file carries them, blanks
+// around them aside, A to Z in either case one letter), those rows would be one key twice. Each
+// query gives the declaration, the code as stored, up to three more parts of the key, and the
+// row the key counts (the rows of one such unit, an item's destinations at one place, count
+// once).
 // - an insumo's declared total: the key of INSUMO_VUT and INSUMO_VUT_IND;
 // - a monthly PE item: the reader files every record 11 of a code under one item, so a second
 //   item of the product would come back as a mere destination of the first, its own values gone;
@@ -74,8 +81,9 @@ const char* const CHAVES_REPETIDAS[][2] = {
 };
 
 // Every row of the old file in a key held twice: its declaration, product or insumo, the key
-// and the code as stored, in the order the box lists them.
-Sql SqlChavesRepetidas(const QString& esquema)
+// and the code as stored, in the order the box lists them. `chave` is the code as the program is
+// to store it, of the column CODIGO.
+Sql SqlChavesRepetidas(const QString& esquema, const QString& chave)
 {
     QStringList linhas;
     QStringList partes;
@@ -87,8 +95,9 @@ Sql SqlChavesRepetidas(const QString& esquema)
                       + QString::fromLatin1(consulta).arg(esquema) + QLatin1Char(')');
         partes << QStringLiteral("SELECT VUT, ? AS TIPO, CHAVE, CODIGO FROM (SELECT VUT, CODIGO, CHAVE, "
                                  "COUNT(*) OVER (PARTITION BY VUT, CHAVE COLLATE NOCASE, K1, K2, K3) AS VEZES FROM (SELECT "
-                                 "DISTINCT VUT, CODIGO, TRIM(CODIGO) AS CHAVE, K1, K2, K3, UNIDADE FROM ")
-                      + nome + QStringLiteral(" WHERE CODIGO IS NOT NULL)) WHERE VEZES > 1");
+                                 "DISTINCT VUT, CODIGO, ")
+                      + chave + QStringLiteral(" AS CHAVE, K1, K2, K3, UNIDADE FROM ") + nome
+                      + QStringLiteral(" WHERE CODIGO IS NOT NULL)) WHERE VEZES > 1");
         tipos << QString::fromLatin1(tipo);
     }
     return Sql(QStringLiteral("WITH ") + linhas.join(QStringLiteral(", ")) + QLatin1Char(' ')
@@ -137,6 +146,12 @@ LinhaPlanoCopia comAndamento(LinhaPlanoCopia linha, int valor)
 LinhaPlanoCopia soDeclaracoesTomadas(LinhaPlanoCopia linha)
 {
     linha.soDeclaracoesTomadas = true;
+    return linha;
+}
+
+LinhaPlanoCopia soLinhasNovas(LinhaPlanoCopia linha)
+{
+    linha.soLinhasNovas = true;
     return linha;
 }
 
@@ -236,8 +251,10 @@ std::vector<LinhaPlanoCopia> montaPlano()
                      75),
         copia("NOTA_FISCAL_SAIDA", "ID_NFS, ID_VUT_MICRO, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, DT_EMISS_NF_SAIDA, "
                                    "DT_SAIDA_NF_SAIDA, CD_OP_FISCAL, CD_TIPO_DESTINAT, NR_DESTINAT, CD_UF_DESTINO"),
-        // Added to the program's own rows: the table has no key, so a code both hold shows twice.
-        copia("OPERACAO_FISCAL", "CD_OP_FISCAL, IN_ENTRADA_SAIDA, DESCR_OP_FISCAL"),
+        // Added to the program's own rows. The table has no key: a code both hold with another
+        // description shows twice, but a row it already holds whole (an earlier take-over of the
+        // same file) is not added again.
+        soLinhasNovas(copia("OPERACAO_FISCAL", "CD_OP_FISCAL, IN_ENTRADA_SAIDA, DESCR_OP_FISCAL")),
         copia("ITEM_NFS", "ID_ITEM, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, NR_ITEM_NF_SAIDA, CD_INT_PROD, "
                           "NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO"),
         copia("ITEM_NFS_PI_SEM_PPB", "ID_ITEM, QT_INT_UNID_NFS, VL_INT_UNID_NFS, QT_INT_UNID_EST, VL_INT_UNID_EST"),
@@ -306,6 +323,11 @@ private:
     bool conta(const QString& tabela, int& quantidade);
     bool confirmaSubstituicao();
     bool copiaTabelas();
+    // Notes in CODIGOS_LIMPOS each code of the old file a record file would carry otherwise.
+    bool limpaCodigos();
+    // The code of the column `coluna` as the program stores it (SQL): as a record file carries
+    // it, which TRIM gives for every code but those limpaCodigos noted.
+    QString codigoGuardado(const QString& coluna) const;
     // Notes in DEIXADAS the declarations of the old file that hold a key twice (see
     // CHAVES_REPETIDAS), and gives the box that names them, empty when there are none.
     bool procuraDeixadas(QString& aviso);
@@ -323,6 +345,7 @@ private:
     ConexaoRef m_destino;
     bool m_anexado = false;
     QHash<QString, QStringList> m_colunasCopiadas; // by table, once the old file is checked
+    bool m_codigosLimpos = false; // limpaCodigos noted some
     int m_valorAndamento = 0; // the window has set its bar to 0
 };
 
@@ -509,18 +532,20 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
         // A code is one product whatever blanks surround it and whatever the case of its letters
         // A to Z, as the pages find it; the previous version stored a table file's codes padded
         // to their field, and its table may hold one product under several spellings. Each
-        // product becomes one row, its code trimmed: of its spellings the one that sorts first
-        // (capitals before small letters, the bare code before the padded ones), with that
-        // row's name. Then the codes by key, for the rows naming a product to take its spelling.
+        // product becomes one row, its code as the program stores it (trimmed, and as a record
+        // file carries it): of its spellings the one that sorts first (capitals before small
+        // letters, the bare code before the padded ones), with that row's name. Then the codes by
+        // key, for the rows naming a product to take its spelling.
         return {
             Sql(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) "
-                               "SELECT TRIM(CD_INT_PRODUTO), NM_INT_PRODUTO FROM ("
-                               "SELECT CD_INT_PRODUTO, NM_INT_PRODUTO, ROW_NUMBER() OVER ("
-                               "PARTITION BY TRIM(CD_INT_PRODUTO) COLLATE NOCASE "
-                               "ORDER BY TRIM(CD_INT_PRODUTO) COLLATE BINARY, LENGTH(CD_INT_PRODUTO), "
-                               "CD_INT_PRODUTO COLLATE BINARY) AS ORDEM "
-                               "FROM ")
-                + ANTIGO + QStringLiteral(".PRODUTO) WHERE ORDEM = 1")),
+                               "SELECT CODIGO, NM_INT_PRODUTO FROM ("
+                               "SELECT CODIGO, NM_INT_PRODUTO, ROW_NUMBER() OVER ("
+                               "PARTITION BY CODIGO COLLATE NOCASE "
+                               "ORDER BY CODIGO COLLATE BINARY, LENGTH(CD_INT_PRODUTO), "
+                               "CD_INT_PRODUTO COLLATE BINARY) AS ORDEM FROM (SELECT ")
+                + codigoGuardado(QStringLiteral("CD_INT_PRODUTO"))
+                + QStringLiteral(" AS CODIGO, CD_INT_PRODUTO, NM_INT_PRODUTO FROM ") + ANTIGO
+                + QStringLiteral(".PRODUTO)) WHERE ORDEM = 1")),
             Sql(QStringLiteral("CREATE TABLE ") + CHAVES_PRODUTO
                 + QStringLiteral(" (CHAVE TEXT COLLATE NOCASE PRIMARY KEY, CD_INT_PRODUTO TEXT NOT NULL)")),
             Sql(QStringLiteral("INSERT INTO ") + CHAVES_PRODUTO
@@ -530,20 +555,20 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
 
     // Named on both sides, never "*": the two files need not order their columns alike. A row
     // naming a product or an insumo takes the product table's spelling of the code, or the
-    // code trimmed when the table does not hold it.
+    // code as the program stores it when the table does not hold it.
     const QStringList lidas = m_colunasCopiadas.value(linha.tabela);
     QStringList destino = lidas;
     QStringList origem;
     for (const QString& coluna : lidas) {
         if (!COLUNAS_CODIGO.contains(coluna, Qt::CaseInsensitive)) {
-            origem << coluna;
+            origem << QStringLiteral("ANTIGA.") + coluna;
             continue;
         }
         // Found by its key's index (the key column compares as the pages do); NULL stays NULL.
-        const QString aparado = QStringLiteral("TRIM(ANTIGA.") + coluna + QLatin1Char(')');
+        const QString guardado = codigoGuardado(QStringLiteral("ANTIGA.") + coluna);
         origem << QStringLiteral("COALESCE((SELECT CHAVES.CD_INT_PRODUTO FROM ") + CHAVES_PRODUTO
-                      + QStringLiteral(" AS CHAVES WHERE CHAVES.CHAVE = ") + aparado + QStringLiteral("), ") + aparado
-                      + QLatin1Char(')');
+                      + QStringLiteral(" AS CHAVES WHERE CHAVES.CHAVE = ") + guardado + QStringLiteral("), ")
+                      + guardado + QLatin1Char(')');
     }
     QVariantList valores;
     for (const auto& constante : linha.constantes) {
@@ -552,12 +577,78 @@ QList<Sql> Importacao::comandos(const LinhaPlanoCopia& linha) const
         valores << constante.valor;
     }
     QString sql = QStringLiteral("INSERT INTO ") + linha.tabela + QStringLiteral(" (") + destino.join(QStringLiteral(", "))
-                  + QStringLiteral(") SELECT ") + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO
-                  + QLatin1Char('.') + linha.tabela + QStringLiteral(" AS ANTIGA");
+                  + QStringLiteral(") SELECT ") + (linha.soLinhasNovas ? QStringLiteral("DISTINCT ") : QString())
+                  + origem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ANTIGO + QLatin1Char('.')
+                  + linha.tabela + QStringLiteral(" AS ANTIGA");
     if (linha.soDeclaracoesTomadas)
         sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + DEIXADAS
                + QStringLiteral(" AS D WHERE D.ID_VUT_MICRO = ANTIGA.ID_VUT_MICRO)");
+    if (linha.soLinhasNovas) {
+        // A row is held when each column read holds the same value, NULL as NULL: rows that
+        // differ in anything, a code held with another description among them, all stay.
+        QStringList iguais;
+        for (qsizetype i = 0; i < lidas.size(); ++i)
+            iguais << QStringLiteral("ATUAL.") + lidas.at(i) + QStringLiteral(" IS ") + origem.at(i);
+        sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM main.") + linha.tabela
+               + QStringLiteral(" AS ATUAL WHERE ") + iguais.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
     return {Sql(sql, valores)};
+}
+
+bool Importacao::limpaCodigos()
+{
+    ErroBD erro;
+    if (!TentaExecutaSQL(m_destino, Sql(QStringLiteral("CREATE TABLE ") + CODIGOS_LIMPOS
+                                            + QStringLiteral(" (ORIGINAL TEXT NOT NULL PRIMARY KEY, LIMPO TEXT NOT NULL)")),
+                         erro))
+        return falha(erro.descricao);
+    // Only a code holding a character other than those the writer writes as they are and the
+    // reader gives back so (the character of each byte of the code page but those below 0x20
+    // and DEL) can differ from its file's: the codes of every column the copy reads that hold
+    // one, each once. Seldom any: the statements then trim, as they always did.
+    QString fora = QStringLiteral("*[^ -~\u00A0-\u00FF");
+    for (int b = 0x80; b <= 0x9F; ++b)
+        fora += plat::DecodificaWindows1252(QByteArray(1, char(b)));
+    fora += QStringLiteral("]*");
+    QStringList partes;
+    QVariantList padroes;
+    for (const auto& linha : PlanoCopiaBancoAnterior()) {
+        if (linha.tipo == Tipo::Esvazia)
+            continue;
+        for (const QString& coluna : m_colunasCopiadas.value(linha.tabela)) {
+            if (!COLUNAS_CODIGO.contains(coluna, Qt::CaseInsensitive))
+                continue;
+            partes << QStringLiteral("SELECT %1 FROM %2.%3 WHERE %1 GLOB ?").arg(coluna, ANTIGO, linha.tabela);
+            padroes << fora;
+        }
+    }
+    Recordset rs;
+    if (!TentaAbreRecordset(m_destino, Sql(partes.join(QStringLiteral(" UNION ")), padroes), rs, erro))
+        return falha(erro.descricao);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString original = rs.texto(0);
+        const QString limpo = CodigoComoNoArquivo(original);
+        if (limpo == AparaBrancos(original))
+            continue;
+        // Two stored texts the driver gives as one (bytes no valid text) are noted once.
+        if (!TentaExecutaSQL(m_destino,
+                             Sql(QStringLiteral("INSERT OR IGNORE INTO ") + CODIGOS_LIMPOS
+                                     + QStringLiteral(" (ORIGINAL, LIMPO) VALUES (?, ?)"),
+                                 {original, limpo}),
+                             erro))
+            return falha(erro.descricao);
+        m_codigosLimpos = true;
+    }
+    return true;
+}
+
+QString Importacao::codigoGuardado(const QString& coluna) const
+{
+    const QString aparado = QStringLiteral("TRIM(") + coluna + QLatin1Char(')');
+    if (!m_codigosLimpos)
+        return aparado;
+    return QStringLiteral("COALESCE((SELECT L.LIMPO FROM ") + CODIGOS_LIMPOS + QStringLiteral(" AS L WHERE L.ORIGINAL = ")
+           + coluna + QStringLiteral("), ") + aparado + QLatin1Char(')');
 }
 
 bool Importacao::procuraDeixadas(QString& aviso)
@@ -569,7 +660,7 @@ bool Importacao::procuraDeixadas(QString& aviso)
                          erro))
         return falha(erro.descricao);
     Recordset rs;
-    if (!TentaAbreRecordset(m_destino, SqlChavesRepetidas(ANTIGO), rs, erro))
+    if (!TentaAbreRecordset(m_destino, SqlChavesRepetidas(ANTIGO, codigoGuardado(QStringLiteral("CODIGO"))), rs, erro))
         return falha(erro.descricao);
 
     // By declaration, each key with its spellings in the order the query gives them.
@@ -628,7 +719,7 @@ bool Importacao::copiaTabelas()
     // Found before anything is copied, so that no key of theirs is ever broken: every other
     // declaration comes over, these stay only in the old file, and the box names them.
     QString aviso;
-    if (!procuraDeixadas(aviso))
+    if (!limpaCodigos() || !procuraDeixadas(aviso))
         return false;
     for (const auto& linha : PlanoCopiaBancoAnterior()) {
         for (const Sql& sql : comandos(linha)) {

@@ -31,6 +31,9 @@ struct LinhaPlanoCopia {
     // Copia: the table keys a product or insumo code per declaration, so the rows of the
     // declarations left out of the take-over (see ImportaBancoAnterior.cpp) are not copied.
     bool soDeclaracoesTomadas = false;
+    // Copia: only the old rows the table does not hold yet, each once (a table the take-over
+    // adds to without emptying it, taken over again from the same file).
+    bool soLinhasNovas = false;
 };
 
 const std::vector<LinhaPlanoCopia>& PlanoCopiaBancoAnterior();
@@ -46,7 +49,8 @@ void RemoveRestosImportacaoAnterior();
 
 // Takes over the file `nomeArquivo` of the folder `pasta`. True when the copy was committed;
 // false when the user declined, the file was refused or the copy failed (each told by its own
-// message), the program's database then as it was. A declaration that holds one product or
+// message), the program's database then as it was. Every product and insumo code is stored as a
+// record file carries it (see CodigoComoNoArquivo). A declaration that holds one product or
 // insumo more than once where this version keeps it once is left out, the others taken over,
 // and one box at the end names each such declaration with its codes. The window running it has
 // set the hourglass and shown its progress bar at 0.

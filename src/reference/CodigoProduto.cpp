@@ -1,21 +1,56 @@
 #include "reference/CodigoProduto.h"
 
+#include "platform/Texto1252.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
 namespace vut {
+namespace {
+
+// A character the writer writes as its own byte and the reader gives back as it was, whatever
+// stands beside it: nearly every code holds these alone.
+bool vaiComoEsta(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
+}
+
+QStringView semBrancosEmVolta(QStringView texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == u' ')
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1) == u' ')
+        --fim;
+    return texto.sliced(inicio, fim - inicio);
+}
+
+} // namespace
+
+QString CodigoComoNoArquivo(QStringView codigo)
+{
+    QString r;
+    if (std::all_of(codigo.begin(), codigo.end(), vaiComoEsta)) {
+        r = semBrancosEmVolta(codigo).toString();
+    } else {
+        // The writer's own encoding of a field, read back as the reader decodes a line.
+        QByteArray bytes;
+        plat::AcrescentaCampoWindows1252(bytes, codigo);
+        r = semBrancosEmVolta(plat::DecodificaWindows1252(bytes)).toString();
+    }
+    // Never null, so an empty code binds as empty text.
+    return r.isNull() ? QStringLiteral("") : r;
+}
 
 QString ChaveProduto(QStringView codigo)
 {
-    qsizetype inicio = 0;
-    qsizetype fim = codigo.size();
-    while (inicio < fim && codigo.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && codigo.at(fim - 1) == u' ')
-        --fim;
-    QString chave;
-    chave.reserve(fim - inicio);
-    for (qsizetype i = inicio; i < fim; ++i) {
-        const QChar c = codigo.at(i);
-        chave.append(c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c);
-    }
+    QString chave = CodigoComoNoArquivo(codigo);
+    for (QChar& c : chave)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
     return chave;
 }
 

@@ -79,8 +79,9 @@ bool branca(const QString& linha)
 }
 
 // When two codes of a kind are one row: a product code whatever its blanks and its case of A
-// to Z, as the pages find it; an NCM code, digits, whatever its blanks; the codes of the
-// replaced tables as the file spells them, the padding aside.
+// to Z, as the pages find it, and whatever a record file writes alike (a tab as a blank); an NCM
+// code, digits, whatever its blanks; the codes of the replaced tables as the file spells them,
+// the padding aside.
 QString chaveCodigo(const QString& tipo, const QString& cd)
 {
     return tipo == QLatin1String("03") ? ChaveProduto(cd) : AparaBrancos(cd);

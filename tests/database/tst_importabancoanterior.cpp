@@ -262,6 +262,49 @@ private slots:
         QVERIFY(cn && cn->estaAberta() && !cn->emTransacao());
     }
 
+    // The same file taken over again leaves the program's database as the first take-over did.
+    // The fiscal operations, which a take-over adds to the program's own without emptying them,
+    // hold each old row once: not a second time, nor a row of the program's they hold whole; a
+    // code held with another description, or none, comes over beside it.
+    void tomadaRepetida()
+    {
+        teste::PreencheBancoPrograma();
+        const QStringList operacoesAntes = tabela(QStringLiteral("OPERACAO_FISCAL"));
+        const QStringList antigas = m_antigo->esperado(QStringLiteral("OPERACAO_FISCAL"));
+        QCOMPARE(antigas.size(), 2);
+        const QString insere =
+            QStringLiteral("INSERT INTO OPERACAO_FISCAL (CD_OP_FISCAL, IN_ENTRADA_SAIDA, DESCR_OP_FISCAL) VALUES (?, ?, ?)");
+        const QVariantList linhas[] = {
+            {QStringLiteral("CD_OP_FISCAL'1"), QStringLiteral("S"), QStringLiteral("Do programa")},
+            {QStringLiteral("CD_OP_FISCAL'1"), QStringLiteral("S"), QStringLiteral("Outra")},
+            {QStringLiteral("5102"), QStringLiteral("S"), QVariant()},
+            {QStringLiteral("5102"), QStringLiteral("S"), QVariant()},
+        };
+        for (const QVariantList& valores : linhas)
+            m_antigo->executa(insere, valores);
+        m_antigo->executa(QStringLiteral("INSERT INTO OPERACAO_FISCAL SELECT * FROM OPERACAO_FISCAL WHERE rowid <= 2"));
+
+        QVERIFY(importa());
+        QStringList esperadas = operacoesAntes + antigas
+                                + QStringList{QStringLiteral("CD_OP_FISCAL'1|S|Outra"), QStringLiteral("5102|S|<NULL>")};
+        QStringList operacoes = tabela(QStringLiteral("OPERACAO_FISCAL"));
+        esperadas.sort();
+        operacoes.sort();
+        QCOMPARE(operacoes, esperadas);
+        const QStringList primeira = teste::InstantaneoBanco();
+
+        m_mensagens.clear();
+        QVERIFY(importa());
+        QVERIFY(!m_encerrado);
+        QCOMPARE(textos(), (QStringList{CONFIRMA, exclusao(2),
+                                        substituicao(QStringLiteral("- 2 registros de Unidade Federativa.\r"
+                                                                    "- 2 registros de Unidade Medida.\r"
+                                                                    "- 2 registros de Moeda.\r"
+                                                                    "- 2 registros de NCM.\r"
+                                                                    "- 2 registros de Produtos."))}));
+        QCOMPARE(teste::InstantaneoBanco(), primeira);
+    }
+
     // A code is one product whatever blanks surround it and whatever the case of A to Z, as the
     // pages find it: the old product table comes over with one row per product, its code
     // trimmed, and every row naming a product or an insumo takes the table's spelling (its own,
@@ -296,6 +339,27 @@ private slots:
         QTest::newRow("branco dentro do código")
             << QStringList{"A B|Com branco"} << "a b " << QStringList{"A B|Com branco"} << "A B";
         QTest::newRow("Ç não é ç") << QStringList{"Ç1|Maiúscula"} << "ç1" << QStringList{"Ç1|Maiúscula"} << "ç1";
+        // A code is stored as a record file writes it: what it writes as a blank is one, a letter
+        // and its combining mark one letter, a character its code page lacks '?'.
+        QTest::newRow("tabela com tabulação") << QStringList{"P2\t|Dois", "P1|Um"} << "P2"
+                                              << QStringList{"P1|Um", "P2|Dois"} << "P2";
+        QTest::newRow("itens com tabulação") << QStringList{"P2|Dois"} << "\tp2\r\n" << QStringList{"P2|Dois"}
+                                             << "P2";
+        QTest::newRow("gêmeos de tabulação e de brancos")
+            << QStringList{"P2\t|Tabulação", "P2 |Preenchido", "P2|Aparado"} << "p2\t"
+            << QStringList{"P2|Aparado"} << "P2";
+        QTest::newRow("tabulação dentro do código")
+            << QStringList{"A\tB|Com tabulação"} << "a b" << QStringList{"A B|Com tabulação"} << "A B";
+        QTest::newRow("controles fora da tabela")
+            << QStringList{"AB|Maiúsculas"} << QStringLiteral("\u007Fz\t9\u2028") << QStringList{"AB|Maiúsculas"}
+            << "z 9";
+        QTest::newRow("só controles") << QStringList{"AB|Maiúsculas"} << "\t\r\n" << QStringList{"AB|Maiúsculas"} << "";
+        QTest::newRow("acento combinante")
+            << QStringList{QStringLiteral("CAFE\u0301|Decomposto")} << QStringLiteral(" cafE\u0301")
+            << QStringList{QStringLiteral("CAF\u00C9|Decomposto")} << QStringLiteral("CAF\u00C9");
+        QTest::newRow("fora da página de código")
+            << QStringList{QStringLiteral("\u0100B|Fora")} << QStringLiteral("\u0101b")
+            << QStringList{QStringLiteral("?B|Fora")} << QStringLiteral("?B");
     }
     void codigosDeProduto()
     {
@@ -417,6 +481,21 @@ private slots:
                            outroTotal("INSUMO_VUT_IND", i, "I1 ")}
             << QStringList{"- VUT " + m + ": insumo \"I1\" e \"i1\".", "- VUT " + i + ": insumo \"I1\" e \"I1 \"."}
             << QString() << QStringList();
+        // A tab is a blank in the file: "AB" and "AB" and a tab are one code there.
+        QTest::newRow("PE com tabulação") << itens("1", "AB\t", "")
+                                          << QStringList{"- VUT " + m + ": produto \"AB\" e \"AB\t\"."} << QString()
+                                          << QStringList();
+        QTest::newRow("total de insumo com tabulação, individual")
+            << QStringList{totalIndividual, outroTotal("INSUMO_VUT_IND", i, "\tI1")}
+            << QStringList{"- VUT " + i + ": insumo \"\tI1\" e \"I1\"."} << QString() << QStringList();
+        QTest::newRow("insumo num item com tabulação, mensal")
+            << QStringList{"UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
+                           "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
+            << QStringList{"- VUT " + m + ": insumo \"I1\" e \"I1\t\"."} << QString() << QStringList();
+        QTest::newRow("insumo num item com tabulação, individual")
+            << QStringList{"UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = 'I1'",
+                           "INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
+            << QStringList{"- VUT " + i + ": insumo \"I1\" e \"I1\t\"."} << QString() << QStringList();
         QTest::newRow("duas chaves numa VUT")
             << itens("1", "ab", "") + QStringList{totalMensal, outroTotal("INSUMO_VUT", m, "i1")}
             << QStringList{"- VUT " + m + ": produto \"AB\" e \"ab\"; insumo \"I1\" e \"i1\"."} << QString()
@@ -443,6 +522,11 @@ private slots:
             << QStringList{naTabela, "UPDATE ITEM_NFS SET CD_INT_PROD = 'AB'",
                            "INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD) "
                            "VALUES (7002, 7001, '2', ' ab')"}
+            << QStringList() << "SELECT CD_INT_PROD FROM ITEM_NFS ORDER BY ID_ITEM" << QStringList{"AB", "AB"};
+        QTest::newRow("itens de um produto com tabulação, individual")
+            << QStringList{naTabela, "UPDATE ITEM_NFS SET CD_INT_PROD = 'AB'",
+                           "INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_ITEM_NF_SAIDA, CD_INT_PROD) "
+                           "VALUES (7002, 7001, '2', 'ab\t')"}
             << QStringList() << "SELECT CD_INT_PROD FROM ITEM_NFS ORDER BY ID_ITEM" << QStringList{"AB", "AB"};
     }
     void declaracoesDeixadas()

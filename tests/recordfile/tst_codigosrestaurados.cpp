@@ -12,9 +12,10 @@
 // table, and the assistant's copy of one stored under other spellings.
 //
 // Taken over, a previous version's declaration that holds a product or insumo twice where this
-// version holds it once (an insumo's total, a monthly PE item) stays out, named in one box; the
-// others come over and go through their windows and files without losing a row, two individual
-// items of one product under two spellings among them.
+// version holds it once (an insumo's total, a monthly PE item, an insumo of one item), its codes
+// alike as the pages or a record file take them (a tab is a blank there), stays out, named in one
+// box; the others come over and go through their windows and files without losing a row,
+// individual items of one product under several spellings among them.
 #include "BancoAntigo.h"
 #include "DeclaracoesDigitadas.h"
 #include "IdaEVoltaJanela.h"
@@ -436,13 +437,16 @@ private slots:
     // A previous version's database of declarations typed in each window, taken over: one holds
     // the total of its insumo "I1" also as "i1" and as "I1   "; a monthly one holds its PE item
     // "P2" also as "p2 " at the same destination, with a statistical quantity of its own, the
-    // old table holding "P2" and "p2"; an individual one holds a further PE item of its product,
-    // numbered apart, as "p2 "; a monthly one holds its insumo as "I1" under one product and as
-    // "i1 " under the other, its DI filed under "i1 ". The previous version refused none of them. A total twice, and the
-    // monthly PE item twice, would be one key twice here: those declarations stay out and one
-    // box names them with their codes, once the copy is in. Every other comes over whole and
-    // works through its windows and files: every page listed, every row's Alterar unchanged,
-    // Salvar, both files, each read back with the same count of rows and written again the same.
+    // old table holding "P2" and "p2", and another as "P2" followed by a tab; one of each window
+    // holds its insumo in one item also as "I1" followed by a tab; an individual one holds two
+    // further PE items of its product, numbered apart, as "p2 " and as a tab and "P2"; a monthly
+    // one holds its insumo as a tab and "I1" under one product and as "i1 " under the other, its
+    // DI filed under "i1 ". The previous version refused none of them. A record file writes a tab
+    // as a blank. A total twice, the monthly PE item twice and an insumo twice in one item would
+    // be one key twice here: those declarations stay out and one box names them with their
+    // codes, once the copy is in. Every other comes over whole and works through its windows and
+    // files: every page listed, every row's Alterar unchanged, Salvar, both files, each read back
+    // with the same count of rows and written again the same.
     void bancoAnteriorComGemeos_data()
     {
         QTest::addColumn<bool>("mensal");
@@ -454,7 +458,9 @@ private slots:
         using namespace teste::idavolta;
         QFETCH(bool, mensal);
         std::unique_ptr<teste::idavolta::Programa> p;
-        QStringList ids; // the total twice, the PE item twice, the one insumo in two spellings
+        // Those left out first: the total twice, the PE item twice (twice over, monthly), the
+        // insumo twice in one item; then the one insumo, or the one product, in two spellings.
+        QStringList ids;
         if (mensal) {
             auto d = std::make_unique<DigitacaoMensal>();
             CasoMensal total;
@@ -466,7 +472,7 @@ private slots:
             insumo.semPPB = {{QStringLiteral("3"), QStringLiteral("1,5")}, {QStringLiteral("4"), QStringLiteral("0,5")}};
             insumo.documentoSemPPB = 0;
             int n = 0;
-            for (const CasoMensal& c : {total, pe, insumo})
+            for (const CasoMensal& c : {total, pe, pe, total, insumo})
                 ids << d->monta(c, ++n).id;
             p = std::move(d);
         } else {
@@ -476,7 +482,7 @@ private slots:
             CasoIndividual pe;
             pe.documentoPE = 0;
             int n = 0;
-            for (const CasoIndividual& c : {total, pe})
+            for (const CasoIndividual& c : {total, total, pe})
                 ids << d->monta(c, ++n).id;
             p = std::move(d);
         }
@@ -491,6 +497,13 @@ private slots:
                 if (antigo.executa(sql, valores) != 1)
                     QTest::qFail(qPrintable(sql), __FILE__, __LINE__);
             };
+            // The columns of the old table but those given apart.
+            const auto outras = [&antigo](const char* tabela, const QStringList& apart) {
+                QStringList colunas = antigo.colunas(QString::fromLatin1(tabela));
+                for (const QString& c : apart)
+                    colunas.removeAll(c);
+                return colunas.join(QStringLiteral(", "));
+            };
             for (const char* codigo : {"I1", "i1", "I1   "})
                 executa(mensal ? QStringLiteral("INSERT INTO INSUMO_VUT (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST) "
                                                 "VALUES (?, ?, '2,00000')")
@@ -500,41 +513,67 @@ private slots:
             if (mensal) {
                 executa(QStringLiteral("INSERT INTO PRODUTO (CD_INT_PRODUTO, NM_INT_PRODUTO) VALUES ('p2', 'Outro')"), {});
                 const QString item = QStringLiteral("(SELECT MAX(ID_ITEM_VUT) FROM ITEM_VUT_MEN)");
-                executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_ITEM_VUT, ID_VUT_MICRO, CD_INT_PRODUTO, NM_INT_PRODUTO, "
-                                       "CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, QT_PROD_UNID_EST) SELECT %1 + 1, "
-                                       "ID_VUT_MICRO, 'p2 ', NM_INT_PRODUTO, CD_NCM_PRODUTO, NM_UNID_MED_PROD, '1', '8,50000' "
-                                       "FROM ITEM_VUT_MEN WHERE ID_VUT_MICRO = ? AND IND_MOD_INTERNACAO = '1'")
-                            .arg(item),
-                        {ids.at(1)});
-                executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_DEST_PRODUTO, ID_ITEM_VUT, CD_LOCAL_DESTINO, "
-                                       "QT_PROD_LOC_DEST) SELECT (SELECT MAX(ID_DEST_PRODUTO) + 1 FROM DESTINO_ITEM_VUT_MEN), "
-                                       "%1, d.CD_LOCAL_DESTINO, '3,00000' FROM DESTINO_ITEM_VUT_MEN d JOIN ITEM_VUT_MEN i ON "
-                                       "i.ID_ITEM_VUT = d.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ? AND i.CD_INT_PRODUTO = 'P2'")
-                            .arg(item),
-                        {ids.at(1)});
-                executa(QStringLiteral("UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'i1 ' WHERE ID_INSUMO_ITEM = (SELECT "
-                                       "MAX(s.ID_INSUMO_ITEM) FROM INSUMO_ITEM_VUT_MEN s JOIN ITEM_VUT_MEN i ON "
-                                       "i.ID_ITEM_VUT = s.ID_ITEM_VUT WHERE i.ID_VUT_MICRO = ?)"),
-                        {ids.at(2)});
+                for (const auto& [vut, codigo] : {std::pair{ids.at(1), QStringLiteral("p2 ")},
+                                                  std::pair{ids.at(2), QStringLiteral("P2\t")}}) {
+                    executa(QStringLiteral("INSERT INTO ITEM_VUT_MEN (ID_ITEM_VUT, ID_VUT_MICRO, CD_INT_PRODUTO, "
+                                           "NM_INT_PRODUTO, CD_NCM_PRODUTO, NM_UNID_MED_PROD, IND_MOD_INTERNACAO, "
+                                           "QT_PROD_UNID_EST) SELECT %1 + 1, ID_VUT_MICRO, ?, NM_INT_PRODUTO, "
+                                           "CD_NCM_PRODUTO, NM_UNID_MED_PROD, '1', '8,50000' FROM ITEM_VUT_MEN WHERE "
+                                           "ID_VUT_MICRO = ? AND IND_MOD_INTERNACAO = '1'")
+                                .arg(item),
+                            {codigo, vut});
+                    executa(QStringLiteral("INSERT INTO DESTINO_ITEM_VUT_MEN (ID_DEST_PRODUTO, ID_ITEM_VUT, "
+                                           "CD_LOCAL_DESTINO, QT_PROD_LOC_DEST) SELECT (SELECT MAX(ID_DEST_PRODUTO) + 1 "
+                                           "FROM DESTINO_ITEM_VUT_MEN), %1, d.CD_LOCAL_DESTINO, '3,00000' FROM "
+                                           "DESTINO_ITEM_VUT_MEN d JOIN ITEM_VUT_MEN i ON i.ID_ITEM_VUT = d.ID_ITEM_VUT "
+                                           "WHERE i.ID_VUT_MICRO = ? AND i.CD_INT_PRODUTO = 'P2'")
+                                .arg(item),
+                            {vut});
+                }
+                executa(QStringLiteral("INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, CD_INT_INSUMO, %1) SELECT "
+                                       "(SELECT MAX(ID_INSUMO_ITEM) + 1 FROM INSUMO_ITEM_VUT_MEN), 'I1\t', %1 FROM "
+                                       "INSUMO_ITEM_VUT_MEN WHERE ID_ITEM_VUT IN (SELECT ID_ITEM_VUT FROM ITEM_VUT_MEN "
+                                       "WHERE ID_VUT_MICRO = ?)")
+                            .arg(outras("INSUMO_ITEM_VUT_MEN", {"ID_INSUMO_ITEM", "CD_INT_INSUMO"})),
+                        {ids.at(3)});
+                const QString insumosDaUltima = QStringLiteral("(SELECT s.ID_INSUMO_ITEM FROM INSUMO_ITEM_VUT_MEN s JOIN "
+                                                               "ITEM_VUT_MEN i ON i.ID_ITEM_VUT = s.ID_ITEM_VUT WHERE "
+                                                               "i.ID_VUT_MICRO = ?)");
+                executa(QStringLiteral("UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'i1 ' WHERE ID_INSUMO_ITEM = "
+                                       "(SELECT MAX(ID_INSUMO_ITEM) FROM %1)")
+                            .arg(insumosDaUltima),
+                        {ids.at(4)});
+                executa(QStringLiteral("UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = '\tI1' WHERE ID_INSUMO_ITEM = "
+                                       "(SELECT MIN(ID_INSUMO_ITEM) FROM %1)")
+                            .arg(insumosDaUltima),
+                        {ids.at(4)});
                 // Its DI as the previous version kept it, under the spelling of the product it was typed for.
-                executa(QStringLiteral("UPDATE ITEM_DI_INS_MEN SET CD_INT_INSUMO = 'i1 ' WHERE ID_VUT_MICRO = ?"), {ids.at(2)});
+                executa(QStringLiteral("UPDATE ITEM_DI_INS_MEN SET CD_INT_INSUMO = 'i1 ' WHERE ID_VUT_MICRO = ?"), {ids.at(4)});
             } else {
+                executa(QStringLiteral("INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, CD_INT_INSUMO, %1) SELECT "
+                                       "(SELECT MAX(ID_INSUMO) + 1 FROM INSUMO_ITEM_NFS), 'I1\t', %1 FROM "
+                                       "INSUMO_ITEM_NFS WHERE ID_ITEM IN (SELECT i.ID_ITEM FROM ITEM_NFS i JOIN "
+                                       "NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = ?)")
+                            .arg(outras("INSUMO_ITEM_NFS", {"ID_INSUMO", "CD_INT_INSUMO"})),
+                        {ids.at(1)});
                 const QString item = QStringLiteral("(SELECT MAX(ID_ITEM) FROM ITEM_NFS)");
                 const QString doProduto = QStringLiteral("(SELECT i.ID_ITEM FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON "
                                                          "n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = '%1' AND "
                                                          "i.CD_INT_PROD = 'P2')")
-                                              .arg(ids.at(1));
-                executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, NR_ITEM_NF_SAIDA, "
-                                       "CD_INT_PROD, NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO) SELECT "
-                                       "%1 + 1, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, '009', 'p2 ', NM_INT_PROD, "
-                                       "NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO FROM ITEM_NFS WHERE ID_ITEM = %2")
-                            .arg(item, doProduto),
-                        {});
-                QStringList colunas = antigo.colunas(QStringLiteral("ITEM_NFS_PE"));
-                colunas.removeAll(QStringLiteral("ID_ITEM"));
-                executa(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, %1) SELECT %2, %1 FROM ITEM_NFS_PE WHERE ID_ITEM = %3")
-                            .arg(colunas.join(QStringLiteral(", ")), item, doProduto),
-                        {});
+                                              .arg(ids.at(2));
+                for (const auto& [numero, codigo] : {std::pair{"009", "p2 "}, std::pair{"010", "\tP2"}}) {
+                    executa(QStringLiteral("INSERT INTO ITEM_NFS (ID_ITEM, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, "
+                                           "NR_ITEM_NF_SAIDA, CD_INT_PROD, NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, "
+                                           "IND_MOD_INTERNACAO) SELECT %1 + 1, ID_NFS, NR_NF_SAIDA, NR_SERIE_NF_SAIDA, ?, ?, "
+                                           "NM_INT_PROD, NM_UNID_MED_PROD, CD_NCM_PROD, IND_MOD_INTERNACAO FROM ITEM_NFS "
+                                           "WHERE ID_ITEM = %2")
+                                .arg(item, doProduto),
+                            {QString::fromLatin1(numero), QString::fromLatin1(codigo)});
+                    executa(QStringLiteral("INSERT INTO ITEM_NFS_PE (ID_ITEM, %1) SELECT %2, %1 FROM ITEM_NFS_PE WHERE "
+                                           "ID_ITEM = %3")
+                                .arg(outras("ITEM_NFS_PE", {"ID_ITEM"}), item, doProduto),
+                            {});
+                }
             }
         }
         QVERIFY(!QTest::currentTestFailed());
@@ -542,7 +581,9 @@ private slots:
         QStringList linhas; // of the box: each declaration left out
         linhas << QStringLiteral("- VUT %1: insumo \"I1\", \"I1   \" e \"i1\".").arg(ids.at(0));
         if (mensal)
-            linhas << QStringLiteral("- VUT %1: produto \"P2\" e \"p2 \".").arg(ids.at(1));
+            linhas << QStringLiteral("- VUT %1: produto \"P2\" e \"p2 \".").arg(ids.at(1))
+                   << QStringLiteral("- VUT %1: produto \"P2\" e \"P2\t\".").arg(ids.at(2));
+        linhas << QStringLiteral("- VUT %1: insumo \"I1\" e \"I1\t\".").arg(ids.at(mensal ? 3 : 1));
         const QString aviso = teste::AvisoDeclaracoesDeixadas(linhas);
         {
             teste::LeitorAccessTeste leitor(pasta.filePath(QStringLiteral("anterior.sqlite")));
@@ -558,7 +599,7 @@ private slots:
         QCOMPARE(teste::Consulta(mensal ? QStringLiteral("SELECT CD_INT_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL "
                                                          "SELECT CD_INT_INSUMO FROM ITEM_DI_INS_MEN")
                                         : QStringLiteral("SELECT CD_INT_PROD FROM ITEM_NFS WHERE IND_MOD_INTERNACAO = '1'")),
-                 (mensal ? QStringList{"I1", "I1", "I1"} : QStringList{"P2", "P2"}));
+                 (mensal ? QStringList{"I1", "I1", "I1"} : QStringList{"P2", "P2", "P2"}));
         for (const QString& id : tomadas) {
             const teste::passos::Percurso percurso = teste::passos::Percorre(*p->principal, p->mensagens, id, mensal);
             QCOMPARE(teste::passos::Falhas(percurso).join(u'\n'), QString());

@@ -1,18 +1,24 @@
 // When two codes are one product. The pages find a product with the database's NOCASE, so the
 // key the restore and the item checks compare must agree with it on every character a code can
-// hold, the blanks a file or an older database puts around it aside.
+// hold, the blanks a file or an older database puts around it aside; and two codes a record file
+// writes alike, read back as one, must be one key.
 #include "ApoioTeste.h"
 
+#include "checks/CamposArquivo.h"
 #include "core/Estado.h"
 #include "database/AcessoDados.h"
 #include "platform/Texto1252.h"
+#include "recordfile/RegistroGravacao.h"
 #include "reference/CodigoProduto.h"
 
+#include <QByteArray>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace vut;
 
@@ -31,6 +37,17 @@ private slots:
         QTest::newRow("espaço rígido fica") << "PE-1\u00A0" << "PE-1\u00A0";
         QTest::newRow("letras além de A a Z ficam") << "\u00E7\u00E1\u00FF\u0153" << "\u00E7\u00E1\u00FF\u0153";
         QTest::newRow("só brancos") << "   " << "";
+        // What the file writes as a blank is one; as '?', a '?'; a letter and its mark, the letter.
+        QTest::newRow("tabulação em volta") << "\tpe-1 \t" << "PE-1";
+        QTest::newRow("tabulação dentro é um branco") << "PE\t1" << "PE 1";
+        QTest::newRow("quebras, DEL, NEL e separadores")
+            << QStringLiteral("\r\nPE\u007F1\u0085\u2028\u2029") << "PE 1";
+        QTest::newRow("fora da página de código") << QStringLiteral("pe-\u0101\u4E2D") << "PE-??";
+        QTest::newRow("fora dos 16 bits") << QString::fromUcs4(U"pe-\U0001F600") << "PE-?";
+        QTest::newRow("C1 fora da página") << QStringLiteral("PE\u0080") << "PE?";
+        QTest::newRow("os cinco indefinidos ficam") << QStringLiteral("pe\u0081\u008D\u008F\u0090\u009D")
+                                                    << QStringLiteral("PE\u0081\u008D\u008F\u0090\u009D");
+        QTest::newRow("acento combinante") << QStringLiteral("cafe\u0301") << QStringLiteral("CAF\u00E9");
     }
     void chave()
     {
@@ -67,6 +84,37 @@ private slots:
         }
         QCOMPARE(divergentes.join(u'\n'), QString());
         QVERIFY(iguais > 52); // the letters A to Z each way, every other character with itself
+    }
+
+    // Every character of the 16-bit range, and some beyond it or joined to a mark, inside a code
+    // padded with blanks: its key is the key of what the writer puts in a code's field, read
+    // back as the reader decodes and trims it.
+    void chaveComoOArquivo()
+    {
+        const LayoutRegistro& registro = Registro11ItemPE();
+        const auto campoCodigo = std::find_if(registro.campos.cbegin(), registro.campos.cend(),
+                                              [](const CampoLayout& c) { return c.tipo == TipoCampo::CodigoItem; });
+        QVERIFY(campoCodigo != registro.campos.cend());
+        const std::size_t indice = std::size_t(campoCodigo - registro.campos.cbegin());
+        QStringList meios;
+        for (char32_t c = 0; c <= 0xFFFF; ++c)
+            meios << QString(QChar(char16_t(c)));
+        meios << QString::fromUcs4(U"\U0001F600") << QStringLiteral("e\u0301") << QStringLiteral("E\u0301")
+              << QStringLiteral("q\u0301") << QStringLiteral("\u0958");
+        QStringList divergentes;
+        for (const QString& meio : std::as_const(meios)) {
+            const QString codigo = QStringLiteral(" x") + meio + QStringLiteral("1 ");
+            const std::optional<QByteArray> bytes = BytesDoCampo(registro, indice, codigo);
+            QVERIFY2(bytes, qPrintable(codigo));
+            QString lida = AparaBrancos(plat::DecodificaWindows1252(*bytes));
+            for (QChar& c : lida)
+                if (c >= u'a' && c <= u'z')
+                    c = QChar(c.unicode() - (u'a' - u'A'));
+            if (ChaveProduto(codigo) != lida)
+                divergentes << QStringLiteral("U+%1: the file reads back \"%2\", the key is \"%3\"")
+                                   .arg(QString::number(meio.at(0).unicode(), 16), lida, ChaveProduto(codigo));
+        }
+        QCOMPARE(divergentes.mid(0, 10).join(u'\n'), QString());
     }
 
     // The ranges an index finds a product's spellings by hold every spelling of it, as the
