@@ -34,7 +34,8 @@
 // What a run went through is counted as the database holds it after the save (the blank unit on
 // the read-back that its file brought); a code stored otherwise than the product table spells it
 // fails the declaration. The plain run, and any run long enough to draw them all, must have held
-// each page, kind and edge state it names; a shorter run tells what it did not draw.
+// each page, kind and edge state it names; a shorter run tells what it did not draw. A run that
+// followed no declaration fails, whatever its seed and length.
 //
 // A value a file carries as zeros whether typed 0 or left blank, where no step treats the two
 // otherwise, compares as blank.
@@ -790,10 +791,11 @@ struct Balanco {
 };
 
 // The pages and kinds a run followed and the edge states it stored are `cobertas`, `seguidas`
-// declarations followed. The plain run must hold every one it names; so must a run of
+// declarations followed. A run that followed none fails, whatever its seed and length: it
+// compared nothing. The plain run must hold every one it names; so must a run of
 // SORTEIO_COMPLETO declarations a window the pages, kinds and typed edge states, and one of
 // RETOMADAS_COMPLETAS take-overs what a previous version stored otherwise (named only where the
-// run takes one over). A shorter run of another seed fails nothing by the draw alone.
+// run takes one over). A shorter run of another seed fails nothing else by the draw alone.
 Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int seguidas, const QMap<QString, int>& cobertas)
 {
     const bool doTeste = semente == SEMENTE && declaracoes == DECLARACOES && retomadas >= RETOMADAS;
@@ -816,7 +818,7 @@ Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int 
     const auto conta = [&b](bool exigido, const QString& linha) { (exigido ? b.faltas : b.naoSorteadas) << linha; };
     const bool digitadasExigidas = doTeste || declaracoes >= SORTEIO_COMPLETO;
     if (seguidas == 0)
-        conta(digitadasExigidas, QStringLiteral("no declaration was saved and followed"));
+        b.faltas << QStringLiteral("no declaration was saved and followed");
     if (const QStringList n = ausentes({PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA}); !n.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never followed: ") + n.join(QLatin1String(", ")));
     if (const QStringList n = ausentes(digitadas); !n.isEmpty())
@@ -1107,23 +1109,24 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
     // The plain run and a long enough one go through every page and document kind, and hold, as
     // the database held them, every edge state they name; reported with the other failures, as a
-    // state missing is often one of them. A shorter run tells what it did not draw.
-    if (!so) {
-        const Balanco b = Falta(mensal, semente, declaracoes, retomadas, seguidas, cobertas);
-        for (const QString& f : b.faltas)
-            falhas << QStringLiteral("%1: %2").arg(janela, f);
-        if (!b.naoSorteadas.isEmpty())
-            qInfo().noquote() << QStringLiteral("%1: not drawn by this run, no failure (only seed %2 with %3 declarations and "
-                                                "%4 take-over a window, %5 declarations or %6 take-overs a window must draw "
-                                                "them all): %7")
-                                     .arg(janela)
-                                     .arg(SEMENTE)
-                                     .arg(DECLARACOES)
-                                     .arg(RETOMADAS)
-                                     .arg(SORTEIO_COMPLETO)
-                                     .arg(RETOMADAS_COMPLETAS)
-                                     .arg(b.naoSorteadas.join(QLatin1String("; ")));
-    }
+    // state missing is often one of them. A shorter run tells what it did not draw. Any run fails
+    // that followed nothing, one declaration run alone too (a number the seed's run does not
+    // reach, one the window rightly refused).
+    const Balanco b = so ? Falta(mensal, semente, 1, int(so > declaracoes), seguidas, cobertas)
+                         : Falta(mensal, semente, declaracoes, retomadas, seguidas, cobertas);
+    for (const QString& f : b.faltas)
+        falhas << QStringLiteral("%1: %2").arg(janela, f);
+    if (!so && !b.naoSorteadas.isEmpty())
+        qInfo().noquote() << QStringLiteral("%1: not drawn by this run, no failure (only seed %2 with %3 declarations and "
+                                            "%4 take-over a window, %5 declarations or %6 take-overs a window must draw "
+                                            "them all): %7")
+                                 .arg(janela)
+                                 .arg(SEMENTE)
+                                 .arg(DECLARACOES)
+                                 .arg(RETOMADAS)
+                                 .arg(SORTEIO_COMPLETO)
+                                 .arg(RETOMADAS_COMPLETAS)
+                                 .arg(b.naoSorteadas.join(QLatin1String("; ")));
     for (const QString& f : falhas)
         qWarning().noquote() << f;
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
@@ -1239,15 +1242,17 @@ private slots:
         QCOMPARE(passos::Falhas(passos::Percorre(*p.principal, p.mensagens, m.id, true)), QStringList());
     }
 
-    // What a run did not draw fails it where the run must draw it all, and is only told otherwise:
-    // each row a run's seed, declarations and take-overs a window, what it did not draw of all a
-    // window's run names, and the lines that fail it and those only told.
+    // What a run did not draw fails it where the run must draw it all, and is only told otherwise;
+    // a run that followed no declaration fails whatever it is. Each row a run's seed,
+    // declarations and take-overs a window, the declarations it followed, what it did not draw of
+    // all a window's run names, and the lines that fail it and those only told.
     void naoSorteadas_data()
     {
         QTest::addColumn<bool>("mensal");
         QTest::addColumn<int>("semente");
         QTest::addColumn<int>("declaracoes");
         QTest::addColumn<int>("retomadas");
+        QTest::addColumn<int>("seguidas");
         QTest::addColumn<QStringList>("ausentes");
         QTest::addColumn<QStringList>("faltas");
         QTest::addColumn<QStringList>("naoSorteadas");
@@ -1256,22 +1261,30 @@ private slots:
         const QString branco = QStringLiteral("never stored: ") + UNIDADE_EM_BRANCO;
         const QString nulos = QStringLiteral("never stored: ") + ANTERIOR_NULOS;
         const QStringList ausentes = {NFA, UNIDADE_EM_BRANCO, ANTERIOR_NULOS};
-        QTest::newRow("a do teste") << true << 122 << 8 << 1 << ausentes << QStringList{nfa, branco, nulos} << nada;
-        QTest::newRow("a do teste, tudo sorteado") << false << 122 << 8 << 1 << nada << nada << nada;
-        QTest::newRow("a do teste com mais retomadas") << false << 122 << 8 << 2 << ausentes
+        QTest::newRow("a do teste") << true << 122 << 8 << 1 << 8 << ausentes << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("a do teste, tudo sorteado") << false << 122 << 8 << 1 << 8 << nada << nada << nada;
+        QTest::newRow("a do teste com mais retomadas") << false << 122 << 8 << 2 << 8 << ausentes
                                                        << QStringList{nfa, branco, nulos} << nada;
-        QTest::newRow("a da semente do teste sem retomada") << true << 122 << 8 << 0 << ausentes << nada
+        QTest::newRow("a da semente do teste sem retomada") << true << 122 << 8 << 0 << 8 << ausentes << nada
                                                             << QStringList{nfa, branco};
-        QTest::newRow("a da semente do teste, mais longa") << true << 122 << 20 << 1 << ausentes << nada
+        QTest::newRow("a da semente do teste, mais longa") << true << 122 << 20 << 1 << 20 << ausentes << nada
                                                            << QStringList{nfa, branco, nulos};
-        QTest::newRow("curta") << true << 7 << 2 << 0 << ausentes << nada << QStringList{nfa, branco};
-        QTest::newRow("curta com retomadas") << false << 7 << 2 << 3 << ausentes << QStringList{nulos}
+        QTest::newRow("curta") << true << 7 << 2 << 0 << 2 << ausentes << nada << QStringList{nfa, branco};
+        QTest::newRow("curta com retomadas") << false << 7 << 2 << 3 << 2 << ausentes << QStringList{nulos}
                                              << QStringList{nfa, branco};
-        QTest::newRow("longa") << true << 7 << SORTEIO_COMPLETO << 1 << ausentes << QStringList{nfa, branco}
-                               << QStringList{nulos};
-        QTest::newRow("longa com retomadas") << false << 7 << SORTEIO_COMPLETO << 10 << ausentes
+        QTest::newRow("longa") << true << 7 << SORTEIO_COMPLETO << 1 << SORTEIO_COMPLETO << ausentes
+                               << QStringList{nfa, branco} << QStringList{nulos};
+        QTest::newRow("longa com retomadas") << false << 7 << SORTEIO_COMPLETO << 10 << SORTEIO_COMPLETO << ausentes
                                              << QStringList{nfa, branco, nulos} << nada;
-        QTest::newRow("longa, tudo sorteado") << false << 7 << SORTEIO_COMPLETO << 10 << nada << nada << nada;
+        QTest::newRow("longa, tudo sorteado") << false << 7 << SORTEIO_COMPLETO << 10 << SORTEIO_COMPLETO << nada << nada
+                                              << nada;
+
+        // Nothing followed fails a run that need draw nothing too, as it already failed the plain
+        // and the long run.
+        const QString nenhuma = QStringLiteral("no declaration was saved and followed");
+        QTest::newRow("curta, nada seguido") << true << 7 << 2 << 0 << 0 << ausentes << QStringList{nenhuma}
+                                             << QStringList{nfa, branco};
+        QTest::newRow("uma, nada seguido") << false << 3 << 1 << 0 << 0 << nada << QStringList{nenhuma} << nada;
     }
     void naoSorteadas()
     {
@@ -1279,6 +1292,7 @@ private slots:
         QFETCH(int, semente);
         QFETCH(int, declaracoes);
         QFETCH(int, retomadas);
+        QFETCH(int, seguidas);
         QFETCH(QStringList, ausentes);
         QFETCH(QStringList, faltas);
         QFETCH(QStringList, naoSorteadas);
@@ -1290,7 +1304,7 @@ private slots:
                                  QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")})
             if (!ausentes.contains(t))
                 cobertas.insert(t, 1);
-        const Balanco b = Falta(mensal, quint32(semente), declaracoes, retomadas, declaracoes, cobertas);
+        const Balanco b = Falta(mensal, quint32(semente), declaracoes, retomadas, seguidas, cobertas);
         QCOMPARE(b.faltas, faltas);
         QCOMPARE(b.naoSorteadas, naoSorteadas);
     }
