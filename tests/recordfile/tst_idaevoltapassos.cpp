@@ -32,7 +32,8 @@
 // followed from there as a typed one is: its walk against its read-back's, its files against theirs.
 //
 // What a run went through is counted as the database holds it after the save (the blank unit on
-// the read-back that its file brought); a code stored otherwise than the product table spells it
+// the read-back that its file brought), and as the walks took it (a document of the individual
+// window included at another item); a code stored otherwise than the product table spells it
 // fails the declaration. The plain run, and any run long enough to draw them all, must have held
 // each page, kind and edge state it names; a shorter run tells what it did not draw. A run that
 // followed no declaration fails, whatever its seed and length.
@@ -572,6 +573,9 @@ const QString ANTERIOR_OUTRA_CAIXA = QStringLiteral("banco anterior: código nou
 const QString ANTERIOR_UNIDADE_COM_BRANCOS = QStringLiteral("banco anterior: unidade com brancos");
 const QString ANTERIOR_NULOS = QStringLiteral("banco anterior: colunas nulas");
 const QString ANTERIOR_RESTITUICAO = QStringLiteral("banco anterior: restituição sem processo");
+// A document of the individual window included at another item of the invoice, by kind.
+const QString EM_OUTRO_ITEM = QStringLiteral("incluído em outro item: ");
+const QStringList TIPOS_EM_OUTRO_ITEM = {DI, DSI, NFA, QStringLiteral("DCR-E"), QStringLiteral("DCR")};
 
 // What declaration `id` holds as stored: its edge states by name in `bordas`, and in `falhas`
 // each product or insumo code stored otherwise than the product table spells it (a code is one
@@ -793,9 +797,10 @@ struct Balanco {
 // The pages and kinds a run followed and the edge states it stored are `cobertas`, `seguidas`
 // declarations followed. A run that followed none fails, whatever its seed and length: it
 // compared nothing. The plain run must hold every one it names; so must a run of
-// SORTEIO_COMPLETO declarations a window the pages, kinds and typed edge states, and one of
-// RETOMADAS_COMPLETAS take-overs what a previous version stored otherwise (named only where the
-// run takes one over). A shorter run of another seed fails nothing else by the draw alone.
+// SORTEIO_COMPLETO declarations a window the pages, kinds, typed edge states and (individual
+// window) documents included at another item, and one of RETOMADAS_COMPLETAS take-overs what a
+// previous version stored otherwise (named only where the run takes one over). A shorter run of
+// another seed fails nothing else by the draw alone.
 Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int seguidas, const QMap<QString, int>& cobertas)
 {
     const bool doTeste = semente == SEMENTE && declaracoes == DECLARACOES && retomadas >= RETOMADAS;
@@ -821,6 +826,12 @@ Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int 
         b.faltas << QStringLiteral("no declaration was saved and followed");
     if (const QStringList n = ausentes({PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA}); !n.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never followed: ") + n.join(QLatin1String(", ")));
+    QStringList emOutroItem;
+    for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
+        if (!mensal && !cobertas.contains(EM_OUTRO_ITEM + tipo))
+            emOutroItem << tipo;
+    if (!emOutroItem.isEmpty())
+        conta(digitadasExigidas, QStringLiteral("never included at another item: ") + emOutroItem.join(QLatin1String(", ")));
     if (const QStringList n = ausentes(digitadas); !n.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never stored: ") + n.join(QLatin1String(", ")));
     if (const QStringList n = ausentes(anteriores); !n.isEmpty())
@@ -1003,6 +1014,8 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             bordas << QStringLiteral("unidade em branco no arquivo");
         d.digitada = passos::Percorre(*p.principal, p.mensagens, d.id, mensal, d.unidades);
         conta(d.digitada);
+        for (const QString& tipo : std::as_const(d.digitada.emOutroItem))
+            bordas << EM_OUTRO_ITEM + tipo;
         // Every step on a declaration the window saved, or the take-over brought whole.
         for (const QString& f : passos::Falhas(d.digitada))
             falha(d, retomada ? QStringLiteral(" [taken over, worked on]") : QStringLiteral(" [typed, worked on]"), f);
@@ -1052,6 +1065,8 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             }
             const passos::Percurso devolvida = passos::Percorre(*p.principal, p.mensagens, lido, mensal, d.unidades);
             conta(devolvida);
+            for (const QString& tipo : devolvida.emOutroItem)
+                bordas << EM_OUTRO_ITEM + tipo;
             for (const QString& f : passos::Falhas(devolvida))
                 falha(d, onde + QStringLiteral(" [read back, worked on]"), f);
             for (const QString& diferenca : passos::Compara(d.digitada, devolvida))
@@ -1242,6 +1257,65 @@ private slots:
         QCOMPARE(passos::Falhas(passos::Percorre(*p.principal, p.mensagens, m.id, true)), QStringList());
     }
 
+    // The individual window's documents at another item, through the window: a declaration
+    // holding a PE item's DI and a DCR, typed and saved, walked; the DI goes to the item the walk
+    // included beside its own, typed again there, the DCR to a new item with another product and
+    // number, and the window takes both. A second such declaration walked with each of those
+    // includes made to fail as a fault of the window would (the quantity typed again emptied
+    // behind the walk's back): the walk fails there, once each, and counts neither.
+    void incluidaEmOutroItem()
+    {
+        DigitacaoIndividual p;
+        SemPintura(p);
+        CasoIndividual c;
+        c.nome = QStringLiteral("um DI e um DCR");
+        c.documentoPE = 0;
+        c.picom = 1;
+        const auto emOutroItem = [](const passos::Percurso& percurso) {
+            QStringList r;
+            for (const QString& chave : percurso.ordem)
+                if ((chave.startsWith(QStringLiteral("PE documentos ")) || chave.startsWith(QStringLiteral("PI com PPB ")))
+                    && chave.contains(QStringLiteral("» incluída em outro destino")))
+                    r << chave;
+            return r;
+        };
+
+        const Montagem aceita = p.monta(c, 1);
+        QVERIFY2(!aceita.id.isEmpty(), qPrintable(aceita.registro.join(QLatin1String("; "))));
+        const passos::Percurso tomadas = passos::Percorre(*p.principal, p.mensagens, aceita.id, false);
+        QCOMPARE(passos::Falhas(tomadas), QStringList());
+        QCOMPARE(emOutroItem(tomadas).size(), 2);
+        QCOMPARE(tomadas.emOutroItem, (QStringList{DI, QStringLiteral("DCR")}));
+
+        // Gone before the next is typed, as in the round trip: the DCR number the walk gave its
+        // include is the one the next declaration types.
+        ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM VUT WHERE ID_VUT_MICRO = ?"), {aceita.id}));
+        const Montagem recusa = p.monta(c, 2);
+        QVERIFY2(!recusa.id.isEmpty(), qPrintable(recusa.registro.join(QLatin1String("; "))));
+        QStringList recusados;
+        const passos::AntesDoPasso esvazia = [&recusados](JanelaDeclaracao* janela, const QString& chave) {
+            if (!chave.contains(QStringLiteral("» incluída em outro destino")))
+                return;
+            const QString quantidade = chave.startsWith(QStringLiteral("PE documentos ")) ? QStringLiteral("mskProdutoEstrangeiroDI(0)")
+                                       : chave.startsWith(QStringLiteral("PI com PPB ")) ? QStringLiteral("mskPIcomPPBIndividual(3)")
+                                                                                          : QString();
+            if (quantidade.isEmpty())
+                return;
+            recusados << chave;
+            auto* campo = qobject_cast<plat::CampoTexto*>(teste::Controle(janela, quantidade));
+            QVERIFY(campo);
+            teste::Digita(campo, QString());
+        };
+        const passos::Percurso recusadas = passos::Percorre(*p.principal, p.mensagens, recusa.id, false, {}, esvazia);
+        QCOMPARE(recusados, emOutroItem(recusadas));
+        QCOMPARE(recusados.size(), 2);
+        const QStringList falhas = passos::Falhas(recusadas);
+        QVERIFY2(falhas.size() == 2 && falhas.at(0).startsWith(recusados.at(0) + QStringLiteral(", refused: \""))
+                     && falhas.at(1).startsWith(recusados.at(1) + QStringLiteral(", refused: \"")),
+                 qPrintable(falhas.join(u'\n')));
+        QCOMPARE(recusadas.emOutroItem, QStringList());
+    }
+
     // What a run did not draw fails it where the run must draw it all, and is only told otherwise;
     // a run that followed no declaration fails whatever it is. Each row a run's seed,
     // declarations and take-overs a window, the declarations it followed, what it did not draw of
@@ -1285,6 +1359,19 @@ private slots:
         QTest::newRow("curta, nada seguido") << true << 7 << 2 << 0 << 0 << ausentes << QStringList{nenhuma}
                                              << QStringList{nfa, branco};
         QTest::newRow("uma, nada seguido") << false << 3 << 1 << 0 << 0 << nada << QStringList{nenhuma} << nada;
+
+        // The individual window's documents at another item, by kind.
+        const QString dcr = EM_OUTRO_ITEM + QStringLiteral("DCR");
+        const QString dsi = EM_OUTRO_ITEM + DSI;
+        const QString emOutro = QStringLiteral("never included at another item: ");
+        QTest::newRow("a do teste, DCR em outro item não") << false << 122 << 8 << 1 << 8 << QStringList{dcr}
+                                                          << QStringList{emOutro + QStringLiteral("DCR")} << nada;
+        QTest::newRow("a do teste, dois em outro item não") << false << 122 << 8 << 1 << 8 << QStringList{dsi, dcr}
+                                                           << QStringList{emOutro + QStringLiteral("DSI, DCR")} << nada;
+        QTest::newRow("longa, DSI em outro item não") << false << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO
+                                                      << QStringList{dsi} << QStringList{emOutro + DSI} << nada;
+        QTest::newRow("curta, DSI em outro item não") << false << 7 << 2 << 0 << 2 << QStringList{dsi} << nada
+                                                      << QStringList{emOutro + DSI};
     }
     void naoSorteadas()
     {
@@ -1297,11 +1384,14 @@ private slots:
         QFETCH(QStringList, faltas);
         QFETCH(QStringList, naoSorteadas);
         QMap<QString, int> cobertas;
-        for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA, ALIQUOTA_ZERO, CODIGO_EM_MINUSCULAS,
-                                 UNIDADE_EM_BRANCO, UNIDADE_COM_BRANCOS, SEM_RETIFICACAO, RETIFICACAO,
-                                 RETIFICACAO_COM_VALORES, RESTITUICAO, CFOP_EM_BRANCO, ANTERIOR_CODIGO_COM_BRANCOS,
-                                 ANTERIOR_OUTRA_CAIXA, ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS, ANTERIOR_RESTITUICAO,
-                                 QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")})
+        QStringList nomes = {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA, ALIQUOTA_ZERO, CODIGO_EM_MINUSCULAS,
+                             UNIDADE_EM_BRANCO, UNIDADE_COM_BRANCOS, SEM_RETIFICACAO, RETIFICACAO, RETIFICACAO_COM_VALORES,
+                             RESTITUICAO, CFOP_EM_BRANCO, ANTERIOR_CODIGO_COM_BRANCOS, ANTERIOR_OUTRA_CAIXA,
+                             ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS, ANTERIOR_RESTITUICAO,
+                             QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")};
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
+            nomes << EM_OUTRO_ITEM + tipo;
+        for (const QString& t : std::as_const(nomes))
             if (!ausentes.contains(t))
                 cobertas.insert(t, 1);
         const Balanco b = Falta(mensal, quint32(semente), declaracoes, retomadas, seguidas, cobertas);
