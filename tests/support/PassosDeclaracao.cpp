@@ -442,9 +442,15 @@ private:
                                     .arg(QLatin1String(g.numeroDCR), livre, numero->digitos());
                 digitado << QStringLiteral("DCR=") + livre;
             }
+            // The grid lists the other item's documents, or every item's of the kind: one more.
+            const int antes = grade->rows();
             pede(m_pagina->incluir, chave);
-            if ((g.entrada || g.produto) && m_mensagens.textos().isEmpty() && m_extras.isEmpty())
-                m_percurso.emOutroItem << QString::fromUtf8(g.nome);
+            if ((g.entrada || g.produto) && m_mensagens.textos().isEmpty() && m_extras.isEmpty()) {
+                if (grade->rows() == antes + 1)
+                    m_percurso.emOutroItem << QString::fromUtf8(g.nome);
+                else
+                    m_extras << QStringLiteral("<nenhuma linha a mais>");
+            }
             if (g.entrada) {
                 digitado = linhas(grade);
                 digitado.sort();
