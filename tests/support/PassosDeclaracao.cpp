@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTest>
+#include <QWidget>
 
 #include <optional>
 
