@@ -7,9 +7,10 @@
 # its output in build-testes/idaevolta/SEED.log (SEED-mensal.log, SEED-individual.log for one
 # window); the failures are printed, and what the run did not draw of the pages, kinds and edge
 # states it names, which fails only the test command's run (seed 122, 8 declarations and 1
-# take-over a window) and a run of 100 declarations or 3 take-overs a window or more; the exit code
-# is the test program's. It never builds: build the test program first
-# (tools/configura-testes.sh once, then cmake --build build-testes -j3 --target recordfile_testes).
+# take-over a window) and a run of 100 declarations or 3 take-overs a window or more; a run that
+# saved and followed no declaration fails whatever it is. The exit code is the test program's. It
+# never builds: build the test program first (tools/configura-testes.sh once, then
+# cmake --build build-testes -j3 --target recordfile_testes).
 #
 #     tools/idaevolta.sh 7 300                  # seed 7, 300 declarations in each window
 #     tools/idaevolta.sh 7 300 100              # and 100 take-overs in each window

@@ -32,9 +32,11 @@
 // followed from there as a typed one is: its walk against its read-back's, its files against theirs.
 //
 // What a run went through is counted as the database holds it after the save (the blank unit on
-// the read-back that its file brought); a code stored otherwise than the product table spells it
+// the read-back that its file brought), and as the walks took it (a document of the individual
+// window included at another item); a code stored otherwise than the product table spells it
 // fails the declaration. The plain run, and any run long enough to draw them all, must have held
-// each page, kind and edge state it names; a shorter run tells what it did not draw.
+// each page, kind and edge state it names; a shorter run tells what it did not draw. A run that
+// followed no declaration fails, whatever its seed and length.
 //
 // A value a file carries as zeros whether typed 0 or left blank, where no step treats the two
 // otherwise, compares as blank.
@@ -571,6 +573,9 @@ const QString ANTERIOR_OUTRA_CAIXA = QStringLiteral("banco anterior: código nou
 const QString ANTERIOR_UNIDADE_COM_BRANCOS = QStringLiteral("banco anterior: unidade com brancos");
 const QString ANTERIOR_NULOS = QStringLiteral("banco anterior: colunas nulas");
 const QString ANTERIOR_RESTITUICAO = QStringLiteral("banco anterior: restituição sem processo");
+// A document of the individual window included at another item of the invoice, by kind.
+const QString EM_OUTRO_ITEM = QStringLiteral("incluído em outro item: ");
+const QStringList TIPOS_EM_OUTRO_ITEM = {DI, DSI, NFA, QStringLiteral("DCR-E"), QStringLiteral("DCR")};
 
 // What declaration `id` holds as stored: its edge states by name in `bordas`, and in `falhas`
 // each product or insumo code stored otherwise than the product table spells it (a code is one
@@ -790,10 +795,12 @@ struct Balanco {
 };
 
 // The pages and kinds a run followed and the edge states it stored are `cobertas`, `seguidas`
-// declarations followed. The plain run must hold every one it names; so must a run of
-// SORTEIO_COMPLETO declarations a window the pages, kinds and typed edge states, and one of
-// RETOMADAS_COMPLETAS take-overs what a previous version stored otherwise (named only where the
-// run takes one over). A shorter run of another seed fails nothing by the draw alone.
+// declarations followed. A run that followed none fails, whatever its seed and length: it
+// compared nothing. The plain run must hold every one it names; so must a run of
+// SORTEIO_COMPLETO declarations a window the pages, kinds, typed edge states and (individual
+// window) documents included at another item, and one of RETOMADAS_COMPLETAS take-overs what a
+// previous version stored otherwise (named only where the run takes one over). A shorter run of
+// another seed fails nothing else by the draw alone.
 Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int seguidas, const QMap<QString, int>& cobertas)
 {
     const bool doTeste = semente == SEMENTE && declaracoes == DECLARACOES && retomadas >= RETOMADAS;
@@ -816,9 +823,15 @@ Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int 
     const auto conta = [&b](bool exigido, const QString& linha) { (exigido ? b.faltas : b.naoSorteadas) << linha; };
     const bool digitadasExigidas = doTeste || declaracoes >= SORTEIO_COMPLETO;
     if (seguidas == 0)
-        conta(digitadasExigidas, QStringLiteral("no declaration was saved and followed"));
+        b.faltas << QStringLiteral("no declaration was saved and followed");
     if (const QStringList n = ausentes({PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA}); !n.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never followed: ") + n.join(QLatin1String(", ")));
+    QStringList emOutroItem;
+    for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
+        if (!mensal && !cobertas.contains(EM_OUTRO_ITEM + tipo))
+            emOutroItem << tipo;
+    if (!emOutroItem.isEmpty())
+        conta(digitadasExigidas, QStringLiteral("never included at another item: ") + emOutroItem.join(QLatin1String(", ")));
     if (const QStringList n = ausentes(digitadas); !n.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never stored: ") + n.join(QLatin1String(", ")));
     if (const QStringList n = ausentes(anteriores); !n.isEmpty())
@@ -1001,6 +1014,8 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             bordas << QStringLiteral("unidade em branco no arquivo");
         d.digitada = passos::Percorre(*p.principal, p.mensagens, d.id, mensal, d.unidades);
         conta(d.digitada);
+        for (const QString& tipo : std::as_const(d.digitada.emOutroItem))
+            bordas << EM_OUTRO_ITEM + tipo;
         // Every step on a declaration the window saved, or the take-over brought whole.
         for (const QString& f : passos::Falhas(d.digitada))
             falha(d, retomada ? QStringLiteral(" [taken over, worked on]") : QStringLiteral(" [typed, worked on]"), f);
@@ -1050,6 +1065,8 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
             }
             const passos::Percurso devolvida = passos::Percorre(*p.principal, p.mensagens, lido, mensal, d.unidades);
             conta(devolvida);
+            for (const QString& tipo : devolvida.emOutroItem)
+                bordas << EM_OUTRO_ITEM + tipo;
             for (const QString& f : passos::Falhas(devolvida))
                 falha(d, onde + QStringLiteral(" [read back, worked on]"), f);
             for (const QString& diferenca : passos::Compara(d.digitada, devolvida))
@@ -1107,23 +1124,24 @@ void Executa(const QString& janela, bool mensal, Caso (*sorteia)(Sorteio&, Rodiz
     qInfo().noquote() << QStringLiteral("%1, followed: %2").arg(janela, cobertura.join(QLatin1String(", ")));
     // The plain run and a long enough one go through every page and document kind, and hold, as
     // the database held them, every edge state they name; reported with the other failures, as a
-    // state missing is often one of them. A shorter run tells what it did not draw.
-    if (!so) {
-        const Balanco b = Falta(mensal, semente, declaracoes, retomadas, seguidas, cobertas);
-        for (const QString& f : b.faltas)
-            falhas << QStringLiteral("%1: %2").arg(janela, f);
-        if (!b.naoSorteadas.isEmpty())
-            qInfo().noquote() << QStringLiteral("%1: not drawn by this run, no failure (only seed %2 with %3 declarations and "
-                                                "%4 take-over a window, %5 declarations or %6 take-overs a window must draw "
-                                                "them all): %7")
-                                     .arg(janela)
-                                     .arg(SEMENTE)
-                                     .arg(DECLARACOES)
-                                     .arg(RETOMADAS)
-                                     .arg(SORTEIO_COMPLETO)
-                                     .arg(RETOMADAS_COMPLETAS)
-                                     .arg(b.naoSorteadas.join(QLatin1String("; ")));
-    }
+    // state missing is often one of them. A shorter run tells what it did not draw. Any run fails
+    // that followed nothing, one declaration run alone too (a number the seed's run does not
+    // reach, one the window rightly refused).
+    const Balanco b = so ? Falta(mensal, semente, 1, int(so > declaracoes), seguidas, cobertas)
+                         : Falta(mensal, semente, declaracoes, retomadas, seguidas, cobertas);
+    for (const QString& f : b.faltas)
+        falhas << QStringLiteral("%1: %2").arg(janela, f);
+    if (!so && !b.naoSorteadas.isEmpty())
+        qInfo().noquote() << QStringLiteral("%1: not drawn by this run, no failure (only seed %2 with %3 declarations and "
+                                            "%4 take-over a window, %5 declarations or %6 take-overs a window must draw "
+                                            "them all): %7")
+                                 .arg(janela)
+                                 .arg(SEMENTE)
+                                 .arg(DECLARACOES)
+                                 .arg(RETOMADAS)
+                                 .arg(SORTEIO_COMPLETO)
+                                 .arg(RETOMADAS_COMPLETAS)
+                                 .arg(b.naoSorteadas.join(QLatin1String("; ")));
     for (const QString& f : falhas)
         qWarning().noquote() << f;
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failures, listed above").arg(falhas.size())));
@@ -1239,15 +1257,76 @@ private slots:
         QCOMPARE(passos::Falhas(passos::Percorre(*p.principal, p.mensagens, m.id, true)), QStringList());
     }
 
-    // What a run did not draw fails it where the run must draw it all, and is only told otherwise:
-    // each row a run's seed, declarations and take-overs a window, what it did not draw of all a
-    // window's run names, and the lines that fail it and those only told.
+    // The individual window's documents at another item, through the window: a declaration
+    // holding a PE item's DI and a DCR, typed and saved, walked; the DI goes to the item the walk
+    // included beside its own, typed again there, the DCR to a new item with another product and
+    // number, and the window takes both. A second such declaration walked with each of those
+    // includes made to fail as a fault of the window would (the quantity typed again emptied
+    // behind the walk's back): the walk fails there, once each, and counts neither.
+    void incluidaEmOutroItem()
+    {
+        DigitacaoIndividual p;
+        SemPintura(p);
+        CasoIndividual c;
+        c.nome = QStringLiteral("um DI e um DCR");
+        c.documentoPE = 0;
+        c.picom = 1;
+        const auto emOutroItem = [](const passos::Percurso& percurso) {
+            QStringList r;
+            for (const QString& chave : percurso.ordem)
+                if ((chave.startsWith(QStringLiteral("PE documentos ")) || chave.startsWith(QStringLiteral("PI com PPB ")))
+                    && chave.contains(QStringLiteral("» incluída em outro destino")))
+                    r << chave;
+            return r;
+        };
+
+        const Montagem aceita = p.monta(c, 1);
+        QVERIFY2(!aceita.id.isEmpty(), qPrintable(aceita.registro.join(QLatin1String("; "))));
+        const passos::Percurso tomadas = passos::Percorre(*p.principal, p.mensagens, aceita.id, false);
+        QCOMPARE(passos::Falhas(tomadas), QStringList());
+        QCOMPARE(emOutroItem(tomadas).size(), 2);
+        QCOMPARE(tomadas.emOutroItem, (QStringList{DI, QStringLiteral("DCR")}));
+
+        // Gone before the next is typed, as in the round trip: the DCR number the walk gave its
+        // include is the one the next declaration types.
+        ExecutaSQL(cn, Sql(QStringLiteral("DELETE FROM VUT WHERE ID_VUT_MICRO = ?"), {aceita.id}));
+        const Montagem recusa = p.monta(c, 2);
+        QVERIFY2(!recusa.id.isEmpty(), qPrintable(recusa.registro.join(QLatin1String("; "))));
+        QStringList recusados;
+        const passos::AntesDoPasso esvazia = [&recusados](JanelaDeclaracao* janela, const QString& chave) {
+            if (!chave.contains(QStringLiteral("» incluída em outro destino")))
+                return;
+            const QString quantidade = chave.startsWith(QStringLiteral("PE documentos ")) ? QStringLiteral("mskProdutoEstrangeiroDI(0)")
+                                       : chave.startsWith(QStringLiteral("PI com PPB ")) ? QStringLiteral("mskPIcomPPBIndividual(3)")
+                                                                                          : QString();
+            if (quantidade.isEmpty())
+                return;
+            recusados << chave;
+            auto* campo = qobject_cast<plat::CampoTexto*>(teste::Controle(janela, quantidade));
+            QVERIFY(campo);
+            teste::Digita(campo, QString());
+        };
+        const passos::Percurso recusadas = passos::Percorre(*p.principal, p.mensagens, recusa.id, false, {}, esvazia);
+        QCOMPARE(recusados, emOutroItem(recusadas));
+        QCOMPARE(recusados.size(), 2);
+        const QStringList falhas = passos::Falhas(recusadas);
+        QVERIFY2(falhas.size() == 2 && falhas.at(0).startsWith(recusados.at(0) + QStringLiteral(", refused: \""))
+                     && falhas.at(1).startsWith(recusados.at(1) + QStringLiteral(", refused: \"")),
+                 qPrintable(falhas.join(u'\n')));
+        QCOMPARE(recusadas.emOutroItem, QStringList());
+    }
+
+    // What a run did not draw fails it where the run must draw it all, and is only told otherwise;
+    // a run that followed no declaration fails whatever it is. Each row a run's seed,
+    // declarations and take-overs a window, the declarations it followed, what it did not draw of
+    // all a window's run names, and the lines that fail it and those only told.
     void naoSorteadas_data()
     {
         QTest::addColumn<bool>("mensal");
         QTest::addColumn<int>("semente");
         QTest::addColumn<int>("declaracoes");
         QTest::addColumn<int>("retomadas");
+        QTest::addColumn<int>("seguidas");
         QTest::addColumn<QStringList>("ausentes");
         QTest::addColumn<QStringList>("faltas");
         QTest::addColumn<QStringList>("naoSorteadas");
@@ -1256,22 +1335,43 @@ private slots:
         const QString branco = QStringLiteral("never stored: ") + UNIDADE_EM_BRANCO;
         const QString nulos = QStringLiteral("never stored: ") + ANTERIOR_NULOS;
         const QStringList ausentes = {NFA, UNIDADE_EM_BRANCO, ANTERIOR_NULOS};
-        QTest::newRow("a do teste") << true << 122 << 8 << 1 << ausentes << QStringList{nfa, branco, nulos} << nada;
-        QTest::newRow("a do teste, tudo sorteado") << false << 122 << 8 << 1 << nada << nada << nada;
-        QTest::newRow("a do teste com mais retomadas") << false << 122 << 8 << 2 << ausentes
+        QTest::newRow("a do teste") << true << 122 << 8 << 1 << 8 << ausentes << QStringList{nfa, branco, nulos} << nada;
+        QTest::newRow("a do teste, tudo sorteado") << false << 122 << 8 << 1 << 8 << nada << nada << nada;
+        QTest::newRow("a do teste com mais retomadas") << false << 122 << 8 << 2 << 8 << ausentes
                                                        << QStringList{nfa, branco, nulos} << nada;
-        QTest::newRow("a da semente do teste sem retomada") << true << 122 << 8 << 0 << ausentes << nada
+        QTest::newRow("a da semente do teste sem retomada") << true << 122 << 8 << 0 << 8 << ausentes << nada
                                                             << QStringList{nfa, branco};
-        QTest::newRow("a da semente do teste, mais longa") << true << 122 << 20 << 1 << ausentes << nada
+        QTest::newRow("a da semente do teste, mais longa") << true << 122 << 20 << 1 << 20 << ausentes << nada
                                                            << QStringList{nfa, branco, nulos};
-        QTest::newRow("curta") << true << 7 << 2 << 0 << ausentes << nada << QStringList{nfa, branco};
-        QTest::newRow("curta com retomadas") << false << 7 << 2 << 3 << ausentes << QStringList{nulos}
+        QTest::newRow("curta") << true << 7 << 2 << 0 << 2 << ausentes << nada << QStringList{nfa, branco};
+        QTest::newRow("curta com retomadas") << false << 7 << 2 << 3 << 2 << ausentes << QStringList{nulos}
                                              << QStringList{nfa, branco};
-        QTest::newRow("longa") << true << 7 << SORTEIO_COMPLETO << 1 << ausentes << QStringList{nfa, branco}
-                               << QStringList{nulos};
-        QTest::newRow("longa com retomadas") << false << 7 << SORTEIO_COMPLETO << 10 << ausentes
+        QTest::newRow("longa") << true << 7 << SORTEIO_COMPLETO << 1 << SORTEIO_COMPLETO << ausentes
+                               << QStringList{nfa, branco} << QStringList{nulos};
+        QTest::newRow("longa com retomadas") << false << 7 << SORTEIO_COMPLETO << 10 << SORTEIO_COMPLETO << ausentes
                                              << QStringList{nfa, branco, nulos} << nada;
-        QTest::newRow("longa, tudo sorteado") << false << 7 << SORTEIO_COMPLETO << 10 << nada << nada << nada;
+        QTest::newRow("longa, tudo sorteado") << false << 7 << SORTEIO_COMPLETO << 10 << SORTEIO_COMPLETO << nada << nada
+                                              << nada;
+
+        // Nothing followed fails a run that need draw nothing too, as it already failed the plain
+        // and the long run.
+        const QString nenhuma = QStringLiteral("no declaration was saved and followed");
+        QTest::newRow("curta, nada seguido") << true << 7 << 2 << 0 << 0 << ausentes << QStringList{nenhuma}
+                                             << QStringList{nfa, branco};
+        QTest::newRow("uma, nada seguido") << false << 3 << 1 << 0 << 0 << nada << QStringList{nenhuma} << nada;
+
+        // The individual window's documents at another item, by kind.
+        const QString dcr = EM_OUTRO_ITEM + QStringLiteral("DCR");
+        const QString dsi = EM_OUTRO_ITEM + DSI;
+        const QString emOutro = QStringLiteral("never included at another item: ");
+        QTest::newRow("a do teste, DCR em outro item não") << false << 122 << 8 << 1 << 8 << QStringList{dcr}
+                                                          << QStringList{emOutro + QStringLiteral("DCR")} << nada;
+        QTest::newRow("a do teste, dois em outro item não") << false << 122 << 8 << 1 << 8 << QStringList{dsi, dcr}
+                                                           << QStringList{emOutro + QStringLiteral("DSI, DCR")} << nada;
+        QTest::newRow("longa, DSI em outro item não") << false << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO
+                                                      << QStringList{dsi} << QStringList{emOutro + DSI} << nada;
+        QTest::newRow("curta, DSI em outro item não") << false << 7 << 2 << 0 << 2 << QStringList{dsi} << nada
+                                                      << QStringList{emOutro + DSI};
     }
     void naoSorteadas()
     {
@@ -1279,18 +1379,22 @@ private slots:
         QFETCH(int, semente);
         QFETCH(int, declaracoes);
         QFETCH(int, retomadas);
+        QFETCH(int, seguidas);
         QFETCH(QStringList, ausentes);
         QFETCH(QStringList, faltas);
         QFETCH(QStringList, naoSorteadas);
         QMap<QString, int> cobertas;
-        for (const QString& t : {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA, ALIQUOTA_ZERO, CODIGO_EM_MINUSCULAS,
-                                 UNIDADE_EM_BRANCO, UNIDADE_COM_BRANCOS, SEM_RETIFICACAO, RETIFICACAO,
-                                 RETIFICACAO_COM_VALORES, RESTITUICAO, CFOP_EM_BRANCO, ANTERIOR_CODIGO_COM_BRANCOS,
-                                 ANTERIOR_OUTRA_CAIXA, ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS, ANTERIOR_RESTITUICAO,
-                                 QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")})
+        QStringList nomes = {PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA, ALIQUOTA_ZERO, CODIGO_EM_MINUSCULAS,
+                             UNIDADE_EM_BRANCO, UNIDADE_COM_BRANCOS, SEM_RETIFICACAO, RETIFICACAO, RETIFICACAO_COM_VALORES,
+                             RESTITUICAO, CFOP_EM_BRANCO, ANTERIOR_CODIGO_COM_BRANCOS, ANTERIOR_OUTRA_CAIXA,
+                             ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS, ANTERIOR_RESTITUICAO,
+                             QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")};
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
+            nomes << EM_OUTRO_ITEM + tipo;
+        for (const QString& t : std::as_const(nomes))
             if (!ausentes.contains(t))
                 cobertas.insert(t, 1);
-        const Balanco b = Falta(mensal, quint32(semente), declaracoes, retomadas, declaracoes, cobertas);
+        const Balanco b = Falta(mensal, quint32(semente), declaracoes, retomadas, seguidas, cobertas);
         QCOMPARE(b.faltas, faltas);
         QCOMPARE(b.naoSorteadas, naoSorteadas);
     }

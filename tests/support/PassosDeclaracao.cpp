@@ -24,6 +24,9 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTest>
+#include <QWidget>
+
+#include <optional>
 
 namespace teste::passos {
 
@@ -70,10 +73,11 @@ const QList<Pagina>& PaginasMensal()
     return paginas;
 }
 
-// The individual window takes no include elsewhere on two pages: choosing another item of the
-// invoice empties the documents entry the row's click filled (a clerk types the document again
-// there), and an invoice holds a product in one PI com PPB item alone, so the same product at
-// another item is refused by rule.
+// The individual window takes two includes at another item only with more typed than the item:
+// choosing another item of the invoice empties the documents entry the row's click filled, so the
+// clerk types the document again there; and an invoice holds a product in one PI com PPB item
+// alone (a DCR number in one DCR of the database), so the row goes to another item with another
+// product (and number).
 const QList<Pagina>& PaginasIndividual()
 {
     static const QList<Pagina> paginas = {
@@ -87,15 +91,18 @@ const QList<Pagina>& PaginasIndividual()
            "cboUnidadePE"}},
          "cmdAlterar_tabProdutoEstrangeiro", "cmdIncluir_tabProdutoEstrangeiro"},
         {"PE documentos", {{"tabDeclaracao", 1}, {"tabProdutoEstrangeiro", 1}}, {"cboItem"},
-         {{"DI", "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDI(0)", nullptr},
+         {{"DI", "optDI_tabProdutoEstrangeiro", "grdConsultaDI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDI(0)", "cboItem",
+           nullptr, "fraDI_tabProdutoEstrangeiro"},
           {"DSI", "optDSI_tabProdutoEstrangeiro", "grdConsultaDSI_tabProdutoEstrangeiro", "mskProdutoEstrangeiroDSI(1)",
-           nullptr},
+           "cboItem", nullptr, "fraDSI_tabProdutoEstrangeiro"},
           {"NFA", "optNFA_tabProdutoEstrangeiro", "grdConsultaNFA_tabProdutoEstrangeiro", "mskProdutoEstrangeiroNFA(2)",
-           nullptr}},
+           "cboItem", nullptr, "fraNFA_tabProdutoEstrangeiro"}},
          "cmdAlterar_TabPE", "cmdIncluir_TabPE"},
         {"PI com PPB", {{"tabDeclaracao", 2}}, {},
-         {{"DCR-E", "optDCRE_tabPIcomPPB_Individual", "grdConsultaDCRE", "mskPIcomPPBIndividual(1)", nullptr},
-          {"DCR", "optDCR_tabPIcomPPB_Individual", "grdConsultaDCR", "mskPIcomPPBIndividual(3)", nullptr, "cboUnidadeDCR"}},
+         {{"DCR-E", "optDCRE_tabPIcomPPB_Individual", "grdConsultaDCRE", "mskPIcomPPBIndividual(1)", "txtPIcomPPBIndividual(0)",
+           nullptr, nullptr, "txtCodProdDCREPIcomPPB"},
+          {"DCR", "optDCR_tabPIcomPPB_Individual", "grdConsultaDCR", "mskPIcomPPBIndividual(3)", "txtPIcomPPBIndividual(0)",
+           "cboUnidadeDCR", nullptr, "txtCodProdDCRPIcomPPB", "mskPIcomPPBIndividual(2)"}},
          "cmdAlterar_tabPIcomPPB_Individual", "cmdIncluir_tabPIcomPPB_Individual"},
         {"PI sem PPB", {{"tabDeclaracao", 3}, {"tabPIsemPPB", 0}}, {},
          {{"item", nullptr, "grdConsultaProduto", "mskPIsemPPBNFS(1)", "txtPIsemPPBNFS(0)", "cboUnidadePIsemPPB"}},
@@ -145,19 +152,24 @@ QString zeroComoBranco(const QString& texto)
 
 class Caminhante {
 public:
-    Caminhante(JanelaDeclaracao* janela, Mensagens& mensagens, Percurso& percurso, const AntesDoPasso& antesDoPasso)
-        : m_janela(janela), m_mensagens(mensagens), m_percurso(percurso), m_antesDoPasso(antesDoPasso)
+    Caminhante(JanelaDeclaracao* janela, Mensagens& mensagens, Percurso& percurso, const QString& id,
+               const AntesDoPasso& antesDoPasso)
+        : m_janela(janela), m_mensagens(mensagens), m_percurso(percurso), m_id(id), m_antesDoPasso(antesDoPasso)
     {
         QSqlQuery q(cn->db());
         q.exec(QStringLiteral("SELECT * FROM PRODUTO"));
-        while (q.next())
+        while (q.next()) {
             m_codigos.insert(ChaveProduto(q.value(0).toString()));
+            m_produtos << q.value(0).toString().trimmed();
+        }
+        m_produtos.sort();
     }
 
     void pagina(const Pagina& p, int indice)
     {
         m_pagina = &p;
-        m_itemNovo = QString::number(90 + indice);
+        m_itemNovo = 90 + indice;
+        m_itensNovos = 0;
         m_mensagens.limpa();
         for (const auto& [abas, pagina] : p.abas)
             ClicaAba(controle<plat::Abas>(abas), pagina);
@@ -370,7 +382,7 @@ private:
     {
         auto* lista = qobject_cast<plat::Lista*>(Controle(m_janela, QString::fromLatin1(g.outro)));
         if (!lista)
-            return m_itemNovo;
+            return QString::number(m_itemNovo + 10 * m_itensNovos);
         QStringList nomes;
         for (int i = 0; i < lista->listCount(); ++i)
             nomes << codigo(lista->list(i).trimmed());
@@ -385,6 +397,200 @@ private:
         if (nomes.size() < 2)
             return QString();
         return nomes.at((lista->listIndex() + 1) % nomes.size());
+    }
+
+    // The row just clicked included at `destino`, chosen in the grid's destination list or typed
+    // in its item number field, then Incluir. At another item of the individual window, first
+    // what the row cannot take there as it stands (see Grade): the entry the other item's choice
+    // emptied typed again as the row's click filled it, or another product and DCR number typed
+    // over the row's. A document the other item already holds is not included (the window
+    // refuses it twice at one item). The item list then goes back to the row's own item, so
+    // that the page's next grids are walked under the item their keys name.
+    void incluiEmOutro(const Grade& g, plat::Grade* grade, const QString& chave, const QString& destino)
+    {
+        const QList<Digitado> entrada = g.entrada ? digitados(controle<QWidget>(g.entrada)) : QList<Digitado>();
+        const QString documento = g.entrada ? documentoDaLinha(grade, grade->row()) : QString();
+        auto* lista = qobject_cast<plat::Lista*>(Controle(m_janela, QString::fromLatin1(g.outro)));
+        const int proprio = lista ? lista->listIndex() : -1;
+        if (lista) {
+            int i = 0;
+            while (i < lista->listCount() && codigo(lista->list(i).trimmed()) != destino)
+                ++i;
+            escolheEntrada(lista, i);
+        } else {
+            Digita(controle<plat::CampoTexto>(g.outro), destino);
+            ++m_itensNovos;
+        }
+        bool jaLa = false;
+        for (int r = 1; g.entrada && r < grade->rows(); ++r)
+            jaLa = jaLa || documentoDaLinha(grade, r) == documento;
+        if (jaLa) {
+            registra(chave + QStringLiteral(": já incluída lá"), {});
+        } else {
+            QStringList digitado; // what was typed over the row's, as the step's state
+            digitaDeNovo(entrada);
+            if (g.produto) {
+                const QString produto = produtoLivre();
+                Digita(controle<plat::CampoTexto>(g.produto), produto);
+                digitado << QStringLiteral("produto=") + codigo(produto);
+            }
+            if (g.numeroDCR) {
+                auto* numero = controle<plat::CampoMascarado>(g.numeroDCR);
+                const QString livre = numeroDCRLivre(numero->digitos());
+                Digita(numero, livre);
+                if (numero->digitos() != livre)
+                    m_extras << QStringLiteral("<%1 digitado \"%2\" ficou \"%3\">")
+                                    .arg(QLatin1String(g.numeroDCR), livre, numero->digitos());
+                digitado << QStringLiteral("DCR=") + livre;
+            }
+            // The grid lists the other item's documents, or every item's of the kind: one more.
+            const int antes = grade->rows();
+            pede(m_pagina->incluir, chave);
+            if ((g.entrada || g.produto) && m_mensagens.textos().isEmpty() && m_extras.isEmpty()) {
+                if (grade->rows() == antes + 1)
+                    m_percurso.emOutroItem << QString::fromUtf8(g.nome);
+                else
+                    m_extras << QStringLiteral("<nenhuma linha a mais>");
+            }
+            if (g.entrada) {
+                digitado = linhas(grade);
+                digitado.sort();
+            }
+            registra(chave, digitado);
+        }
+        if (g.entrada && lista && proprio >= 0)
+            escolheEntrada(lista, proprio);
+    }
+
+    // A control of a document's entry as the row's click filled it: a field's text (a masked
+    // one's digits), a list's entry, a box's or option's tick.
+    struct Digitado {
+        QWidget* controle;
+        QString valor;
+    };
+    static std::optional<QString> valorDigitado(const QWidget* w)
+    {
+        if (const auto* m = qobject_cast<const plat::CampoMascarado*>(w))
+            return m->mascara().isEmpty() ? m->texto() : m->digitos();
+        if (const auto* t = qobject_cast<const plat::CampoTexto*>(w))
+            return t->texto();
+        if (const auto* l = qobject_cast<const plat::Lista*>(w))
+            return l->texto();
+        if (const auto* c = qobject_cast<const plat::CaixaMarcacao*>(w))
+            return QString::number(c->value());
+        if (const auto* o = qobject_cast<const plat::BotaoOpcao*>(w))
+            return QString::number(int(o->value()));
+        return std::nullopt;
+    }
+    // A control the clerk types into or clicks: shown, open, not only shown.
+    static bool digitavel(const QWidget* w)
+    {
+        const auto* t = qobject_cast<const plat::CampoTexto*>(w);
+        return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !(t && t->isReadOnly());
+    }
+    // The controls of the entry `quadro` in the order the clerk's Tab takes them.
+    static QList<Digitado> digitados(QWidget* quadro)
+    {
+        QList<Digitado> r;
+        for (QWidget* w = quadro->nextInFocusChain(); w && w != quadro; w = w->nextInFocusChain())
+            if (quadro->isAncestorOf(w))
+                if (const std::optional<QString> valor = valorDigitado(w))
+                    r << Digitado{w, *valor};
+        return r;
+    }
+    // The entry typed again as `entrada` holds it, in the Tab's order, as a clerk types it: an
+    // option or box clicked where its tick differs, a field typed, an entry chosen, each that the
+    // entry then shows open. A field's text without the blanks after it, which the clerk does not
+    // see (a read-back pads a text to its place in the file); one that reads as a number zero left
+    // blank: a document's entry takes no zero (its numbers, quantity and values refuse one), and
+    // shows zeros where the clerk typed nothing (freight and insurance stored as zeros). What does
+    // not then stand as the row had it is a mark of the walk.
+    void digitaDeNovo(const QList<Digitado>& entrada)
+    {
+        const auto desejado = [](const Digitado& d) {
+            if (!qobject_cast<const plat::CampoTexto*>(d.controle))
+                return d.valor;
+            QString texto = d.valor;
+            while (!texto.isEmpty() && texto.back().isSpace())
+                texto.chop(1);
+            return zeroComoBranco(texto);
+        };
+        for (const Digitado& d : entrada) {
+            const QString valor = desejado(d);
+            if (!digitavel(d.controle) || valorDigitado(d.controle) == valor)
+                continue;
+            if (auto* o = qobject_cast<plat::BotaoOpcao*>(d.controle)) {
+                if (valor == QLatin1String("1"))
+                    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+            } else if (auto* c = qobject_cast<plat::CaixaMarcacao*>(d.controle)) {
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+            } else if (auto* t = qobject_cast<plat::CampoTexto*>(d.controle)) {
+                Digita(t, valor);
+            } else if (auto* l = qobject_cast<plat::Lista*>(d.controle)) {
+                escolheEntrada(l, l->findText(valor));
+            }
+        }
+        for (const Digitado& d : entrada)
+            if (digitavel(d.controle) && valorDigitado(d.controle) != desejado(d))
+                m_extras << QStringLiteral("<%1 digitado \"%2\" ficou \"%3\">")
+                                .arg(NomeDoControle(d.controle), desejado(d), valorDigitado(d.controle).value_or(QString()));
+    }
+
+    // A document row as its kind's key reads it: its shown cells but its item's (the first column
+    // headed "Item") and its product's.
+    QString documentoDaLinha(const plat::Grade* g, int r) const
+    {
+        QStringList celulas;
+        bool item = false;
+        for (int c = 0; c < g->cols(); ++c) {
+            const QString titulo = g->textMatrix(0, c).trimmed();
+            if (g->colWidth(c) == 0 || titulo == QLatin1String("Código do Produto"))
+                continue;
+            if (!item && titulo == QLatin1String("Item")) {
+                item = true;
+                continue;
+            }
+            celulas << comparavel(g->textMatrix(r, c).trimmed());
+        }
+        return celulas.join(QLatin1String(" | "));
+    }
+
+    // The first product of the table, by code, that no PI com PPB item of the declaration holds.
+    QString produtoLivre()
+    {
+        QSet<QString> tomados;
+        QSqlQuery q(cn->db());
+        q.prepare(QStringLiteral("SELECT i.CD_INT_PROD FROM ITEM_NFS i JOIN ITEM_NFS_PI_COM_PPB p ON p.ID_ITEM = i.ID_ITEM "
+                                 "JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = ?"));
+        q.addBindValue(m_id);
+        q.exec();
+        while (q.next())
+            tomados.insert(ChaveProduto(q.value(0).toString()));
+        for (const QString& p : std::as_const(m_produtos))
+            if (!tomados.contains(ChaveProduto(p)))
+                return p;
+        m_extras << QStringLiteral("<nenhum produto livre>");
+        return QString();
+    }
+
+    // The DCR number after `numero` (its sequence's five digits, then its year's four), of the
+    // same year, that no DCR of the database holds.
+    QString numeroDCRLivre(const QString& numero)
+    {
+        QSet<QString> tomados;
+        QSqlQuery q(cn->db());
+        q.exec(QStringLiteral("SELECT DCR.NR_DCR FROM DCR INNER JOIN ITEM_NFS ON DCR.ID_ITEM = ITEM_NFS.ID_ITEM"));
+        while (q.next())
+            tomados.insert(q.value(0).toString().trimmed());
+        const int sequencia = numero.left(5).toInt();
+        for (int i = 1; i < 100000; ++i) {
+            const int s = (sequencia + i) % 100000;
+            const QString livre = QStringLiteral("%1").arg(s, 5, 10, QLatin1Char('0')) + numero.mid(5, 4);
+            if (s != 0 && !tomados.contains(livre))
+                return livre;
+        }
+        m_extras << QStringLiteral("<nenhum número de DCR livre>");
+        return numero;
     }
 
     // Every entry of the owner lists from `nivel` on, in turn, and the grids under each choice.
@@ -473,20 +679,9 @@ private:
         agora.sort();
         if (m_pagina->incluir && g.outro && !agora.isEmpty()) {
             const QString chave = QStringLiteral("%1 «%2» incluída em outro destino").arg(onde, agora.first());
-            if (clicaTexto(agora.first(), chave)) {
-                if (const QString destino = outroDestino(g, escolhidos); !destino.isEmpty()) {
-                    if (auto* lista = qobject_cast<plat::Lista*>(Controle(m_janela, QString::fromLatin1(g.outro)))) {
-                        int i = 0;
-                        while (i < lista->listCount() && codigo(lista->list(i).trimmed()) != destino)
-                            ++i;
-                        escolheEntrada(lista, i);
-                    } else {
-                        Digita(controle<plat::CampoTexto>(g.outro), destino);
-                    }
-                    pede(m_pagina->incluir, chave + QStringLiteral(" ") + destino);
-                    registra(chave + QStringLiteral(" ") + destino, {});
-                }
-            }
+            if (clicaTexto(agora.first(), chave))
+                if (const QString destino = outroDestino(g, escolhidos); !destino.isEmpty())
+                    incluiEmOutro(g, grade, chave + QStringLiteral(" ") + destino, destino);
         }
         agora = linhas(grade);
         agora.sort();
@@ -497,7 +692,12 @@ private:
     Mensagens& m_mensagens;
     Percurso& m_percurso;
     const Pagina* m_pagina = nullptr;
-    QString m_itemNovo;
+    const QString m_id;
+    // The item number an include at a new item of the page types: one for each page, and the
+    // page's grids after its first each one ten further on.
+    int m_itemNovo = 0;
+    int m_itensNovos = 0;
+    QStringList m_produtos; // the product table's codes, in order
     QStringList m_extras; // what went wrong beside the messages, for the next step's record
     QSet<QString> m_codigos; // the keys of the product table's codes
     const AntesDoPasso& m_antesDoPasso;
@@ -523,7 +723,7 @@ Percurso Percorre(frmVUTKOR& principal, Mensagens& mensagens, const QString& id,
     percurso.passos.insert(QStringLiteral("abertura"), {{}, mensagens.textos()});
     mensagens.limpa();
 
-    Caminhante c(janela, mensagens, percurso, antesDoPasso);
+    Caminhante c(janela, mensagens, percurso, id, antesDoPasso);
     const QList<Pagina>& paginas = mensal ? PaginasMensal() : PaginasIndividual();
     for (const Unidade& u : unidades)
         c.unidade(u, paginas);

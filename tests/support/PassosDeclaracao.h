@@ -2,8 +2,9 @@
 // A clerk's work on an opened declaration, page by page, as the round trip compares it: on every
 // grid of every page each row clicked and altered unchanged, then one row's quantity changed, then
 // one row included at another destination (another item of the invoice) where the window takes
-// one; then Salvar and Fechar. Every step is one the window must take on a declaration it has
-// accepted: the walk takes no step the rules refuse. Each step is recorded under a key made of what the clerk sees (the page,
+// one, typed again there where the other item takes the row only so; then Salvar and Fechar.
+// Every step is one the window must take on a declaration it has accepted: the walk takes no step
+// the rules refuse. Each step is recorded under a key made of what the clerk sees (the page,
 // the entries chosen in the lists the grid hangs on, the row's texts), with the messages it
 // brought and, for a row's click, what the page's entry then shows; two walks of the same
 // declaration, typed and read back, are compared step by step.
@@ -34,6 +35,14 @@ struct Grade {
     // include elsewhere is one the window takes.
     const char* outro;
     const char* unidade = nullptr; // the unit list the entry shows the row's unit in, or none
+    // What the row cannot take to another item of the individual window as it stands: the frame
+    // of the document's entry, which choosing the other item empties and the walk types again
+    // from the row; the product code's field, typed with a product that no PI com PPB item of the
+    // invoice holds (it holds a product in one such item); the DCR number's field, typed with a
+    // number that no DCR holds (a DCR number is held once). None where the row goes as it stands.
+    const char* entrada = nullptr;
+    const char* produto = nullptr;
+    const char* numeroDCR = nullptr;
 };
 
 // A page (or sub-page) and its grids.
@@ -72,6 +81,9 @@ struct Percurso {
     QStringList ordem;
     QMap<QString, Passo> passos;
     bool aberta = false;
+    // The document kinds (DI, DSI, NFA, DCR-E, DCR) included at another item of the individual
+    // window, once for each include the window took.
+    QStringList emOutroItem;
     int quantidade() const { return int(ordem.size()); }
 };
 
