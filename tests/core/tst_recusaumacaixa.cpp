@@ -168,6 +168,28 @@ void EscolhePrimeira(plat::Lista* lista)
     QTest::keyClick(lista, Qt::Key_Down);
 }
 
+// The golden declaration open on its page; for a documents entry, the monthly PE documents
+// sub-page with its first product and destination and the entry's kind clicked.
+JanelaDeclaracao* AbreNaEntrada(teste::ProgramaDourado& p, const QString& id, int pagina, Entrada entrada)
+{
+    const bool mensal = id == MENSAL;
+    JanelaDeclaracao* j = p.abre(mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, id,
+                                 mensal ? enmAbrirMensal : enmAbrirIndividual);
+    if (!j)
+        return nullptr;
+    teste::ClicaAba(j->tabDeclaracao, pagina);
+    if (entrada != Entrada::Aberta) {
+        PaginaPE* pe = static_cast<frmVUTmensalNovo*>(j)->paginaPE;
+        teste::ClicaAba(pe->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
+        EscolhePrimeira(pe->cboDocProdutoPE);
+        EscolhePrimeira(pe->cboLocalDestinoProduto);
+        QTest::mouseClick(entrada == Entrada::DocumentoDI ? pe->optDI_tabProdutoEstrangeiro
+                                                          : pe->optNFA_tabProdutoEstrangeiro,
+                          Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    return j;
+}
+
 } // namespace
 
 class TesteRecusaUmaCaixa : public QObject {
@@ -193,19 +215,9 @@ private slots:
     {
         QFETCH(int, caso);
         const CasoGesto& c = GESTOS[caso];
-        const bool mensal = c.id == MENSAL;
         teste::ProgramaDourado p;
-        JanelaDeclaracao* j = p.abre(mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, c.id,
-                                     mensal ? enmAbrirMensal : enmAbrirIndividual);
+        JanelaDeclaracao* j = AbreNaEntrada(p, c.id, c.pagina, c.entrada);
         QVERIFY(j);
-        teste::ClicaAba(j->tabDeclaracao, c.pagina);
-        if (c.entrada != Entrada::Aberta) {
-            PaginaPE* pe = static_cast<frmVUTmensalNovo*>(j)->paginaPE;
-            teste::ClicaAba(pe->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
-            EscolhePrimeira(pe->cboDocProdutoPE);
-            EscolhePrimeira(pe->cboLocalDestinoProduto);
-            QTest::mouseClick(pe->optDI_tabProdutoEstrangeiro, Qt::LeftButton, {}, QPoint(5, 5));
-        }
         teste::Processa();
         QCOMPARE(j->tabDeclaracao->tab(), c.pagina);
         auto* campo = qobject_cast<plat::CampoTexto*>(teste::Controle(j, QString::fromLatin1(c.campo)));
@@ -271,24 +283,12 @@ private slots:
         QFETCH(int, caso);
         QFETCH(teste::Devolucao, devolucao);
         const Caso& c = CASOS[caso];
-        const bool mensal = c.id == MENSAL;
         teste::ProgramaDourado p;
         // The values' sub-pages open on the individual general data too.
         teste::Executa(QStringLiteral("UPDATE VUT SET IND_MANDADO_JUDIC = 'S', IND_RETIFICACAO = 'S', "
                                       "NR_VUT = '0001234567' WHERE ID_VUT_MICRO = '00345/11'"));
-        JanelaDeclaracao* j = p.abre(mensal ? frmCodVUTmensalNovo : frmCodVUTindividualNovo, c.id,
-                                     mensal ? enmAbrirMensal : enmAbrirIndividual);
+        JanelaDeclaracao* j = AbreNaEntrada(p, c.id, c.pagina, c.entrada);
         QVERIFY(j);
-        teste::ClicaAba(j->tabDeclaracao, c.pagina);
-        if (c.entrada != Entrada::Aberta) {
-            PaginaPE* pe = static_cast<frmVUTmensalNovo*>(j)->paginaPE;
-            teste::ClicaAba(pe->tabProdutoEstrangeiro, PaginaPE::SUBPAGINA_DOCUMENTO);
-            EscolhePrimeira(pe->cboDocProdutoPE);
-            EscolhePrimeira(pe->cboLocalDestinoProduto);
-            QTest::mouseClick(c.entrada == Entrada::DocumentoDI ? pe->optDI_tabProdutoEstrangeiro
-                                                                 : pe->optNFA_tabProdutoEstrangeiro,
-                              Qt::LeftButton, {}, QPoint(5, 5));
-        }
         teste::Processa();
         auto* campo = qobject_cast<plat::CampoTexto*>(teste::Controle(j, QString::fromLatin1(c.campo)));
         auto* outro = qobject_cast<plat::CampoTexto*>(teste::Controle(j, QString::fromLatin1(c.outro)));
