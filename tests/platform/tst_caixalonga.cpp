@@ -237,11 +237,9 @@ private slots:
     {
         QTest::addColumn<int>("pixels");
         QTest::addColumn<Modo>("modo");
-        // Each way of answering at some size, the mouse and a key at the smallest and the
-        // largest: a take-over of 300 declarations costs more than the rest of a row.
-        const std::pair<int, int> linhas[] = {{12, 0}, {12, 1}, {16, 2}, {22, 3}, {22, 0}};
-        for (const auto& [pixels, modo] : linhas)
-            QTest::addRow("%d px, %s", pixels, MODOS[modo].first) << pixels << MODOS[modo].second;
+        for (int pixels : {12, 16, 22})
+            for (const auto& [nome, modo] : MODOS)
+                QTest::addRow("%d px, %s", pixels, nome) << pixels << modo;
     }
     void deixadasPelaImportacao()
     {
