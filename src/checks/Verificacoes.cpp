@@ -137,42 +137,50 @@ bool ValidaDigitoVerificador(const QString& numero, const QString& tipo)
     return !numero.isEmpty() && digitoConfere(numero.back(), dv);
 }
 
-bool ValidaCPF(const QString& cpf)
+namespace {
+
+std::optional<plat::Recusa> Aviso(const QString& texto, plat::Icone icone, const QString& titulo)
 {
-    if (cpf.isEmpty())
-        return true;
-    if (cpf.size() != 11) {
-        avisa(MSG_CPF_TAMANHO, plat::Icone::Exclamacao, TITULO_SISTEMA);
-        return false;
-    }
-    if (ValorNumericoZero(cpf)) {
-        avisa(MSG_CPF_ZERADO, plat::Icone::Exclamacao, TITULO_SISTEMA);
-        return false;
-    }
-    // Eleven equal digits pass the arithmetic below, but no such CPF is ever issued.
-    if (ehDigito(cpf.front()) && cpf.count(cpf.front()) == cpf.size()) {
-        avisa(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
-        return false;
-    }
-    static constexpr int pesos1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-    const int dv1 = digitoMod11(somaPonderada(cpf, pesos1));
-    if (!digitoConfere(cpf.at(9), dv1)) {
-        avisa(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
-        return false;
-    }
-    static constexpr int pesos2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3};
-    const int dv2 = digitoMod11(somaPonderada(cpf, pesos2) + dv1 * 2);
-    if (!digitoConfere(cpf.at(10), dv2)) {
-        avisa(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
-        return false;
-    }
-    return true;
+    return plat::Recusa{texto, icone, titulo};
 }
 
-bool ValidaCNPJ(const QString& cnpj)
+// The box a refusal shows, where the check itself is asked to show it.
+bool Mostra(const std::optional<plat::Recusa>& recusa)
+{
+    if (!recusa)
+        return true;
+    avisa(recusa->mensagem, recusa->icone, recusa->titulo);
+    return false;
+}
+
+} // namespace
+
+std::optional<plat::Recusa> RecusaCPF(const QString& cpf)
+{
+    if (cpf.isEmpty())
+        return std::nullopt;
+    if (cpf.size() != 11)
+        return Aviso(MSG_CPF_TAMANHO, plat::Icone::Exclamacao, TITULO_SISTEMA);
+    if (ValorNumericoZero(cpf))
+        return Aviso(MSG_CPF_ZERADO, plat::Icone::Exclamacao, TITULO_SISTEMA);
+    // Eleven equal digits pass the arithmetic below, but no such CPF is ever issued.
+    if (ehDigito(cpf.front()) && cpf.count(cpf.front()) == cpf.size())
+        return Aviso(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
+    static constexpr int pesos1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+    const int dv1 = digitoMod11(somaPonderada(cpf, pesos1));
+    if (!digitoConfere(cpf.at(9), dv1))
+        return Aviso(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
+    static constexpr int pesos2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3};
+    const int dv2 = digitoMod11(somaPonderada(cpf, pesos2) + dv1 * 2);
+    if (!digitoConfere(cpf.at(10), dv2))
+        return Aviso(MSG_CPF_DV, plat::Icone::Exclamacao, TITULO_SISTEMA);
+    return std::nullopt;
+}
+
+std::optional<plat::Recusa> RecusaCNPJ(const QString& cnpj)
 {
     if (cnpj.isEmpty())
-        return true;
+        return std::nullopt;
     bool valido = cnpj.size() == 14 && !ValorNumericoZero(cnpj);
     if (valido) {
         static constexpr int pesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -182,30 +190,28 @@ bool ValidaCNPJ(const QString& cnpj)
         valido = digitoConfere(cnpj.at(12), dv1) && digitoConfere(cnpj.at(13), dv2);
     }
     if (!valido)
-        avisa(MSG_CNPJ, plat::Icone::Exclamacao, TITULO_SISTEMA);
-    return valido;
+        return Aviso(MSG_CNPJ, plat::Icone::Exclamacao, TITULO_SISTEMA);
+    return std::nullopt;
 }
 
-bool ValidaNumeroDCRE(const QString& numero)
+std::optional<plat::Recusa> RecusaNumeroDCRE(const QString& numero)
 {
     const QString n = tiraBrancos(numero);
-    if (n.isEmpty()) {
-        avisa(MSG_DCRE_VAZIO, plat::Icone::Critico, QString());
-        return false;
-    }
-    if (n.size() < 9) {
-        avisa(MSG_DCRE_TAMANHO, plat::Icone::Critico, QString());
-        return false;
-    }
+    if (n.isEmpty())
+        return Aviso(MSG_DCRE_VAZIO, plat::Icone::Critico, QString());
+    if (n.size() < 9)
+        return Aviso(MSG_DCRE_TAMANHO, plat::Icone::Critico, QString());
     if (n.size() == 10) {
         static constexpr int pesos[] = {2, 9, 8, 7, 6, 5, 4, 3, 2};
-        if (!digitoConfere(n.at(9), digitoMod11(somaPonderada(n, pesos)))) {
-            avisa(MSG_DCRE_DV, plat::Icone::Exclamacao, QString());
-            return false;
-        }
+        if (!digitoConfere(n.at(9), digitoMod11(somaPonderada(n, pesos))))
+            return Aviso(MSG_DCRE_DV, plat::Icone::Exclamacao, QString());
     }
-    return true;
+    return std::nullopt;
 }
+
+bool ValidaCPF(const QString& cpf) { return Mostra(RecusaCPF(cpf)); }
+bool ValidaCNPJ(const QString& cnpj) { return Mostra(RecusaCNPJ(cnpj)); }
+bool ValidaNumeroDCRE(const QString& numero) { return Mostra(RecusaNumeroDCRE(numero)); }
 
 bool ValidaAnoEmissao(const QString& ano)
 {

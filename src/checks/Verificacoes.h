@@ -1,6 +1,9 @@
 #pragma once
-// The shared checks of the entry fields. The CPF, CNPJ and DCR-E checks show their own
-// message; the others only answer and leave the message to the field's rule.
+// The shared checks of the entry fields. The CPF, CNPJ and DCR-E checks answer with the box
+// their refusal shows (RecusaCNPJ...), for a field rule to say aloud or keep quiet, or show it
+// themselves (ValidaCNPJ...); the others only answer and leave the message to the field's rule.
+#include "platform/Recusa.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -24,13 +27,17 @@ qint64 ValorInicial(const QString& texto);
 // number, each weighed with its kind's prefix digit; any other kind weighs the digits alone.
 bool ValidaDigitoVerificador(const QString& numero, const QString& tipo);
 
-// True when empty or valid; otherwise shows why (exclamation, main window's title). A CPF of
-// eleven equal digits is refused as a wrong check digit.
+// None when empty or valid; otherwise why (exclamation, main window's title). A CPF of eleven
+// equal digits is refused as a wrong check digit.
+std::optional<plat::Recusa> RecusaCPF(const QString& cpf);
+std::optional<plat::Recusa> RecusaCNPJ(const QString& cnpj);
+// The same, the refusal shown: true when there is none.
 bool ValidaCPF(const QString& cpf);
 bool ValidaCNPJ(const QString& cnpj);
 
-// True for 9 characters (no check digit) and for 10 with a right check digit; empty and
+// None for 9 characters (no check digit) and for 10 with a right check digit; empty and
 // shorter numbers are refused with a message of their own (boxes without title).
+std::optional<plat::Recusa> RecusaNumeroDCRE(const QString& numero);
 bool ValidaNumeroDCRE(const QString& numero);
 
 // True when empty or a four-digit year from 2002 on.

@@ -226,12 +226,14 @@ void JanelaDeclaracao::falhaDadosGerais(QWidget* campo, const QString& mensagem)
     --m_voltaPeloPrograma;
 }
 
-bool JanelaDeclaracao::relataFalhaDadosGerais(QWidget* campo, const std::function<bool()>& verificacao)
+bool JanelaDeclaracao::relataFalhaDadosGerais(QWidget* campo, const std::optional<plat::Recusa>& recusa)
 {
+    if (!recusa)
+        return true;
     ++m_voltaPeloPrograma;
-    const bool ok = RelataFalha(campo, {{tabDeclaracao, 0}}, verificacao);
+    RelataRecusa(campo, *recusa, {{tabDeclaracao, 0}});
     --m_voltaPeloPrograma;
-    return ok;
+    return false;
 }
 
 } // namespace vut

@@ -20,10 +20,12 @@
 // static initialiser of its own file, or from Main); while it is unset the core's
 // "&Mensal" command does nothing.
 #include "core/JanelaTrabalho.h"
+#include "platform/Recusa.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace plat { class Abas; class CaixaMarcacao; class CampoMascarado; }
 
@@ -153,7 +155,8 @@ protected:
     // A failed check of the general data: message, page 0, focus on the field. The page change
     // it makes is the program's own, so it writes nothing.
     void falhaDadosGerais(QWidget* campo, const QString& mensagem);
-    bool relataFalhaDadosGerais(QWidget* campo, const std::function<bool()>& verificacao);
+    // The same for a shared check's refusal (RecusaCNPJ...): its own box; true when there is none.
+    bool relataFalhaDadosGerais(QWidget* campo, const std::optional<plat::Recusa>& recusa);
 
     // The retificação box and the rectified declaration's number on the window's page 0
     // (a window without them has no number to ask for).

@@ -54,6 +54,7 @@ ParametrosDecimal ParametrosValorUnitarioDI(const QList<plat::Pagina>& paginasZe
 {
     ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7();
     valor.recusaZero(QStringLiteral("Este campo não pode ser igual a zero."), paginasZero);
+    valor.zeroDoPar = true;
     valor.virgulaDoFim = 13;
     valor.comprimentoCheio = 22;
     return valor;
@@ -201,15 +202,7 @@ bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const Mensage
     return !RecusaNumeroGuardado(f);
 }
 
-bool RecusaNumeroGuardado(const FormasNumeroDI& f)
-{
-    if (f.posterior->isHidden())
-        return plat::JulgaAoGuardar({f.ano, f.orgao, f.sequencial});
-    // The number's rule itself, as its leave step runs it: one field has a change step alone.
-    if (!f.numero->isEnabled() || f.regraNumero.mensagem.isEmpty())
-        return false;
-    return !CampoNumeroDI::LostFocus(f.numero, f.regraNumero);
-}
+bool RecusaNumeroGuardado(const FormasNumeroDI& f) { return RecusaEntrada(FormaPosterior1997(f) ? f.posterior : f.anterior); }
 
 QString FormataNumeroDI(const QString& numero)
 {

@@ -45,7 +45,8 @@ void HabilitaParesDI(const ParesValorDI& pares, bool habilita, std::array<size_t
 void HabilitaObsolescenciaDI(const plat::CaixaMarcacao* decretoLei, plat::CaixaMarcacao* obsolescencia);
 
 // The rule of a DI's unit values: 13 integers and 7 decimals, the comma after the thirteenth
-// digit; a zero brings `paginasZero` forward (the page, not its inner tab).
+// digit; a zero typed brings `paginasZero` forward (the page, not its inner tab), a zero stored is
+// the pair's to judge (zeroDoPar).
 ParametrosDecimal ParametrosValorUnitarioDI(const QList<plat::Pagina>& paginasZero);
 
 struct FormasNumeroDI {
@@ -96,10 +97,10 @@ struct MensagensNumeroDI {
 // One critical message and false at the first failure; no page switched.
 bool ConfereNumeroDI(const FormasNumeroDI& f, bool partesAparadas, const MensagensNumeroDI& mensagens = {});
 
-// The number of the form shown judged by its fields' leave steps, as leaving them judges a typed
-// one (a check digit, a part's length): a stored number they refuse, which the clerk may pass by
-// without a word, is refused before it is stored again, with the field's message and focus.
-// True when refused.
+// The number of the form shown judged by its fields' rules (RecusaEntrada), as leaving them
+// judges a typed one (a check digit, a part's length): a stored number they refuse, which the
+// clerk may pass by without a word, is refused before it is stored again, with the field's
+// message and focus. True when refused.
 bool RecusaNumeroGuardado(const FormasNumeroDI& f);
 
 // A stored DI number as the grids show it: "@@/@@@@@@@-@", placeholders filled from the

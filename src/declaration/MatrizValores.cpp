@@ -19,6 +19,7 @@ void MatrizValores::decimal(int indice, plat::CampoMascarado* campo, const Param
     e.decimal = p;
     e.decimal.carregando = m_carregando;
     CampoDecimal::Formata(campo, p);
+    CampoDecimal::DefineRegra(campo, p);
     m_elementos.insert(indice, e);
 }
 
@@ -37,6 +38,7 @@ void MatrizValores::aliquota(int indice, plat::CampoMascarado* campo, const Camp
     e.aliquota = l;
     e.aliquota.carregando = m_carregando;
     CampoAliquota::Formata(campo);
+    CampoAliquota::DefineRegra(campo, l);
     m_elementos.insert(indice, e);
 }
 

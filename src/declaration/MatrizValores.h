@@ -22,7 +22,8 @@ public:
     // `carregando`: the window's loading flag; while it answers true only derived boxes follow.
     explicit MatrizValores(std::function<bool()> carregando = {});
 
-    // Binds element `indice` to the decimal rule (format and length set here).
+    // Binds element `indice` to the decimal rule (format and length set here, its judgement
+    // registered as the field's rule).
     void decimal(int indice, plat::CampoMascarado* campo, const ParametrosDecimal& p);
     // Binds element `indice` to the rate rule with its justification box.
     void aliquota(int indice, plat::CampoMascarado* campo, QWidget* justificativa);

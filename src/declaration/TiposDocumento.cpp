@@ -38,7 +38,7 @@ void TiposDocumento::defineEntradas(std::array<QWidget*, 3> entradas) { m_entrad
 bool TiposDocumento::guardadosAceitos(const ProcedimentosTipo* t) const
 {
     const auto i = t - m_tipos.data();
-    return !plat::RecusaGuardado(m_entradas.at(size_t(i)));
+    return !RecusaEntrada(m_entradas.at(size_t(i)));
 }
 
 void TiposDocumento::inclui() const

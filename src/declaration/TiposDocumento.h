@@ -48,15 +48,15 @@ public:
     // Leaves no kind chosen; no option's handler runs.
     void desmarca() const;
 
-    // The kinds' entry frames, DI DSI NF. An include or an alter first judges aloud the stored
-    // values its entry holds that the clerk passed by (plat::RecusaGuardado): a value its field
-    // refuses is never stored again unmended.
+    // The kinds' entry frames, DI DSI NF. An include or an alter first judges every field of its
+    // entry by the field's rules, typed or stored, visited or not (RecusaEntrada): a value its
+    // field refuses is never stored.
     void defineEntradas(std::array<QWidget*, 3> entradas);
 
 private:
     std::array<ProcedimentosTipo, 3> m_tipos;
     std::array<QWidget*, 3> m_entradas{};
-    // The stored values of the chosen kind's entry pass their fields' rules.
+    // The values of the chosen kind's entry pass their fields' rules.
     bool guardadosAceitos(const ProcedimentosTipo* t) const;
 };
 

@@ -164,6 +164,7 @@ QWidget* ValoresDiferenca::montaArea(int Index)
                      [this, Index, p] { CampoDecimal::Change(mskValor[Index], p); });
     QObject::connect(mskValor[Index], &plat::CampoTexto::LostFocus, this,
                      [this, Index] { CampoDecimal::LostFocus(mskValor[Index], regraValor(Index)); });
+    DefineRegra(mskValor[Index], [this, Index] { return CampoDecimal::Julga(mskValor[Index], regraValor(Index)); });
     CampoDecimal::JulgaColagem(mskValor[Index], p);
     mskValor[Index]->defineComprimentoMaximo(p.comprimentoMaximo);
     mskValor[Index]->defineFormato(p.formato);
@@ -562,8 +563,8 @@ bool ValoresDiferenca::ConfereEntrada(int Index, bool alteracao)
         FalhaCampo(mskValor[Index], MSG_VALOR);
         return false;
     }
-    // Any other zero as the field's leave step refuses it, however it came to stand there.
-    return !CampoDecimal::RecusaZero(mskValor[Index], regraValor(Index));
+    // Any other value the field's rule refuses, however it came to stand there.
+    return !RecusaCampo(mskValor[Index]);
 }
 
 bool ValoresDiferenca::ParJaIncluido(int Index, const QStringList& exceto)

@@ -1,6 +1,7 @@
 #include "fieldrules/CampoAliquota.h"
 #include "core/FuncoesJanela.h"
 #include "fieldrules/CampoDecimal.h"
+#include "fieldrules/Convencoes.h"
 #include "platform/CampoMascarado.h"
 
 #include <QLineEdit>
@@ -50,10 +51,23 @@ void Change(plat::CampoTexto* campo, const Ligacao& l)
     }
 }
 
-bool LostFocus(plat::CampoTexto* campo, const Ligacao& l)
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const Ligacao& l)
 {
     // The set has no zero message: only the comma's place is checked.
+    if (!l.verificaFormato)
+        return std::nullopt;
+    return CampoDecimal::Julga(campo, Taxa(l));
+}
+
+bool LostFocus(plat::CampoTexto* campo, const Ligacao& l)
+{
     return !l.verificaFormato || CampoDecimal::LostFocus(campo, Taxa(l));
+}
+
+void DefineRegra(plat::CampoTexto* campo, const Ligacao& l)
+{
+    if (l.verificaFormato)
+        vut::DefineRegra(campo, [campo, l] { return Julga(campo, l); });
 }
 
 void Formata(plat::CampoMascarado* campo)
@@ -66,6 +80,7 @@ void Formata(plat::CampoMascarado* campo)
 void Aplica(plat::CampoMascarado* campo, const Ligacao& l)
 {
     Formata(campo);
+    DefineRegra(campo, l);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [campo, l](int& codigo) { KeyPress(campo, codigo, l); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, l] { Change(campo, l); });

@@ -3,7 +3,10 @@
 // justification box that is open exactly while the rate holds a text. Unless a binding asks
 // for the format check, nothing is checked on leaving; whether the rate and its justification
 // must be filled is the page's validator's.
+#include "platform/Recusa.h"
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 namespace plat { class CampoMascarado; class CampoTexto; }
@@ -27,8 +30,12 @@ struct Ligacao {
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, int& codigo, const Ligacao& l = {});
 void Change(plat::CampoTexto* campo, const Ligacao& l);
+// The leave step's judgement: with verificaFormato, the three integers; otherwise none.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const Ligacao& l);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const Ligacao& l);
+// Registers the judgement as the field's rule, for a field whose steps a page wires itself.
+void DefineRegra(plat::CampoTexto* campo, const Ligacao& l);
 // Sets the field's format ("##0.00") and length (6) without wiring any step.
 void Formata(plat::CampoMascarado* campo);
 // The same, and wires the steps (the leave step only with verificaFormato).

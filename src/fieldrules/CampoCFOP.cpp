@@ -31,68 +31,78 @@ void Change(plat::CampoTexto* campo, bool filtraDigitos)
 
 namespace {
 
-bool LostFocusNotaSaida(plat::CampoTexto* campo, const ParametrosCFOP& p)
+// A refusal and the pages it brings forward.
+struct Falha {
+    QString mensagem;
+    QList<plat::Pagina> paginas;
+};
+
+std::optional<Falha> VerificaNotaSaida(const plat::CampoTexto* campo, const ParametrosCFOP& p)
 {
-    const QString texto = campo->texto();
-    const QString cfop = texto.trimmed();
-    if (!EhNumeroInteiro(cfop) || !p.primeirosDigitos.contains(cfop.at(0))) {
-        FalhaCampo(campo, p.mensagemPrimeiroDigito, p.paginas);
-        return false;
-    }
+    const QString cfop = campo->texto().trimmed();
+    if (!EhNumeroInteiro(cfop) || !p.primeirosDigitos.contains(cfop.at(0)))
+        return Falha{p.mensagemPrimeiroDigito, p.paginas};
     // Dates out of order or missing are the date fields' to report; the CFOP waits for them.
     const QString emissao = p.data ? p.data->digitos() : QString();
     const QString saida = p.dataSaida ? p.dataSaida->digitos() : QString();
     if (!ComparaDatas(emissao, saida) || emissao.trimmed().isEmpty())
-        return true;
-    if (cfop.size() < 3) {
-        FalhaCampo(campo, QStringLiteral("Campo inválido."), p.paginas);
-        return false;
-    }
+        return std::nullopt;
+    if (cfop.size() < 3)
+        return Falha{QStringLiteral("Campo inválido."), p.paginas};
     const QString mensagem = MensagemAno(cfop.size(), AnoDaData(emissao.trimmed()));
     if (!mensagem.isEmpty()) {
         const bool semPaginas = p.anoSuperiorSemPaginas && cfop.size() == 3;
-        FalhaCampo(campo, mensagem, semPaginas ? QList<plat::Pagina>{} : p.paginas);
-        return false;
+        return Falha{mensagem, semPaginas ? QList<plat::Pagina>{} : p.paginas};
     }
-    return true;
+    return std::nullopt;
 }
 
-} // namespace
-
-bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p)
+std::optional<Falha> Verifica(const plat::CampoTexto* campo, const ParametrosCFOP& p)
 {
     const QString texto = campo->texto();
     const QString cfop = texto.trimmed();
     if (cfop.isEmpty())
-        return true;
+        return std::nullopt;
     if (!p.mensagemPrimeiroDigito.isEmpty())
-        return LostFocusNotaSaida(campo, p);
+        return VerificaNotaSaida(campo, p);
     const QString invalido = QStringLiteral("Campo inválido.");
-    if (cfop.size() < 3) {
-        FalhaCampo(campo, invalido, p.paginas);
-        return false;
-    }
+    if (cfop.size() < 3)
+        return Falha{invalido, p.paginas};
     // The year is the date's last four characters: a date still being typed has no year to
     // hold the CFOP to, and the first-digit test decides alone.
     const QString data = p.data ? p.data->texto() : QString();
     const QString ano = data.right(4);
     if (!data.trimmed().isEmpty() && EhNumeroInteiro(ano)) {
         const QString mensagem = MensagemAno(cfop.size(), ano.toInt());
-        if (!mensagem.isEmpty()) {
-            FalhaCampo(campo, mensagem, p.paginas);
-            return false;
-        }
+        if (!mensagem.isEmpty())
+            return Falha{mensagem, p.paginas};
     }
-    if (!EhNumeroInteiro(texto) || !p.primeirosDigitos.contains(texto.at(0))) {
-        FalhaCampo(campo, invalido, p.paginas);
-        return false;
-    }
-    return true;
+    if (!EhNumeroInteiro(texto) || !p.primeirosDigitos.contains(texto.at(0)))
+        return Falha{invalido, p.paginas};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosCFOP& p)
+{
+    if (const std::optional<Falha> falha = Verifica(campo, p))
+        return RecusaDoCampo(falha->mensagem);
+    return std::nullopt;
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p)
+{
+    const std::optional<Falha> falha = Verifica(campo, p);
+    if (falha)
+        FalhaCampo(campo, falha->mensagem, falha->paginas);
+    return !falha;
 }
 
 void Aplica(plat::CampoTexto* campo, const ParametrosCFOP& p)
 {
     campo->defineComprimentoMaximo(COMPRIMENTO);
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     if (p.filtraDigitos)
         QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { FiltraDigitos(codigo); });

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoMascarado; class CampoTexto; }
 
 namespace vut {
@@ -39,6 +41,8 @@ QString MensagemAno(qsizetype caracteres, int ano);
 int AnoDaData(const QString& digitosData);
 void GotFocus(plat::CampoTexto* campo);
 void Change(plat::CampoTexto* campo, bool filtraDigitos = false);
+// The leave step's judgement, the invoice's dates as they stand.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosCFOP& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosCFOP& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosCFOP& p);

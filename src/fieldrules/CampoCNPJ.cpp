@@ -14,14 +14,24 @@ namespace {
 // Zero and the check digits, as both steps test them; false when it reported.
 bool Verifica(plat::CampoMascarado* campo, const QString& digitos, const QList<plat::Pagina>& paginas)
 {
-    if (digitos.count(QLatin1Char('0')) == digitos.size()) {
-        FalhaCampo(campo, QStringLiteral("CNPJ inválido."), paginas);
-        return false;
-    }
-    return RelataFalha(campo, paginas, [&] { return ValidaCNPJ(digitos); });
+    const std::optional<plat::Recusa> recusa = JulgaDigitos(digitos);
+    if (recusa)
+        RelataRecusa(campo, *recusa, paginas);
+    return !recusa;
 }
 
 } // namespace
+
+std::optional<plat::Recusa> JulgaDigitos(const QString& digitos)
+{
+    if (digitos.isEmpty())
+        return std::nullopt;
+    if (digitos.count(QLatin1Char('0')) == digitos.size())
+        return RecusaDoCampo(QStringLiteral("CNPJ inválido."));
+    return RecusaCNPJ(digitos);
+}
+
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo) { return JulgaDigitos(campo->digitos().trimmed()); }
 
 void Change(plat::CampoMascarado* campo)
 {
@@ -41,6 +51,7 @@ bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas)
 void Aplica(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas, bool verificaAoCompletar)
 {
     campo->defineMascara(QLatin1String(MASCARA));
+    DefineRegra(campo, [campo] { return Julga(campo); });
     if (verificaAoCompletar)
         QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });

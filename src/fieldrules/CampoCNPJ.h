@@ -5,6 +5,8 @@
 // and on leaving) and use only the mask and the entry step.
 #include "platform/Foco.h"
 
+#include <optional>
+
 namespace plat { class CampoMascarado; }
 
 namespace vut {
@@ -13,6 +15,10 @@ namespace CampoCNPJ {
 inline constexpr const char* MASCARA = "##.###.###/####-##";
 inline constexpr int DIGITOS = 14;
 void GotFocus(plat::CampoMascarado* campo);
+// The general form's rule: blank passes; zero digits give "CNPJ inválido.", and so do wrong
+// check digits (ValidaCNPJ's box).
+std::optional<plat::Recusa> JulgaDigitos(const QString& digitos);
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo);
 // General form: blank passes; zero digits give "CNPJ inválido."; otherwise ValidaCNPJ reports.
 // After a failure `paginas` come forward and the focus returns. False when it failed.
 bool LostFocus(plat::CampoMascarado* campo, const QList<plat::Pagina>& paginas);

@@ -30,25 +30,32 @@ void EscolheCPF(const ParametrosCNPJouCPF& p)
     Escolhe(p, QStringLiteral("CPF"), QLatin1String(MASCARA_CPF));
 }
 
-bool LostFocus(const ParametrosCNPJouCPF& p)
+std::optional<plat::Recusa> Julga(const ParametrosCNPJouCPF& p)
 {
     if (p.opcaoCNPJ->value())
-        return CampoCNPJ::LostFocus(p.numero, p.paginas);
+        return CampoCNPJ::Julga(p.numero);
     if (!p.opcaoCPF->value())
-        return true;
+        return std::nullopt;
     const QString digitos = p.numero->digitos().trimmed();
     if (digitos.isEmpty())
-        return true;
-    if (ZeroInicial(digitos)) {
-        FalhaCampo(p.numero, QStringLiteral("Número de CPF não pode ser zerado."), p.paginas);
-        return false;
-    }
-    return RelataFalha(p.numero, p.paginas, [&] { return ValidaCPF(digitos); });
+        return std::nullopt;
+    if (ZeroInicial(digitos))
+        return RecusaDoCampo(QStringLiteral("Número de CPF não pode ser zerado."));
+    return RecusaCPF(digitos);
+}
+
+bool LostFocus(const ParametrosCNPJouCPF& p)
+{
+    const std::optional<plat::Recusa> recusa = Julga(p);
+    if (recusa)
+        RelataRecusa(p.numero, *recusa, p.paginas);
+    return !recusa;
 }
 
 void Aplica(const ParametrosCNPJouCPF& p)
 {
     p.numero->defineMascara(QLatin1String(p.opcaoCPF->value() ? MASCARA_CPF : CampoCNPJ::MASCARA));
+    DefineRegra(p.numero, [p] { return Julga(p); });
     QObject::connect(p.opcaoCNPJ, &plat::BotaoOpcao::Click, p.opcaoCNPJ, [p] { EscolheCNPJ(p); });
     QObject::connect(p.opcaoCPF, &plat::BotaoOpcao::Click, p.opcaoCPF, [p] { EscolheCPF(p); });
     // Only the CNPJ mask holds fourteen digits, so the check on completion is the CNPJ's.

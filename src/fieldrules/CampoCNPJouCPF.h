@@ -6,6 +6,8 @@
 // the number of the kind chosen, nothing when no kind is.
 #include "platform/Foco.h"
 
+#include <optional>
+
 class QLabel;
 namespace plat { class BotaoOpcao; class CampoMascarado; }
 
@@ -24,6 +26,8 @@ inline constexpr const char* MASCARA_CPF = "###.###.###-##";
 // The option's Click: label, number emptied, mask.
 void EscolheCNPJ(const ParametrosCNPJouCPF& p);
 void EscolheCPF(const ParametrosCNPJouCPF& p);
+// The number of the kind chosen, nothing when no kind is.
+std::optional<plat::Recusa> Julga(const ParametrosCNPJouCPF& p);
 // False when it reported a failure.
 bool LostFocus(const ParametrosCNPJouCPF& p);
 void Aplica(const ParametrosCNPJouCPF& p);

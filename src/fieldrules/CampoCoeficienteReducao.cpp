@@ -32,28 +32,51 @@ void Change(plat::CampoTexto* campo, const ParametrosCoeficiente& p)
     CampoDecimal::Change(campo, Coeficiente());
 }
 
-bool LostFocus(plat::CampoTexto* campo, const ParametrosCoeficiente& p)
+namespace {
+
+// Which check refuses the value: none, the range or the comma's place.
+enum class Falha { Nenhuma, Faixa, Formato };
+
+Falha Verifica(const plat::CampoTexto* campo)
 {
     const QString aparado = campo->texto().trimmed();
     if (aparado.isEmpty())
-        return true;
+        return Falha::Nenhuma;
     // A text that reads as no number cannot be compared: it fails the range as well.
     static const Decimal cem = *Decimal::le(QStringLiteral("100"));
     const auto valor = Decimal::le(aparado);
-    if (!valor || cem < *valor) {
-        FalhaCampo(campo, p.mensagemFaixa, p.paginasFaixa);
-        return false;
+    if (!valor || cem < *valor)
+        return Falha::Faixa;
+    if (aparado.indexOf(QLatin1Char(',')) >= Coeficiente().inteiros + 1)
+        return Falha::Formato;
+    return Falha::Nenhuma;
+}
+
+} // namespace
+
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosCoeficiente& p)
+{
+    switch (Verifica(campo)) {
+    case Falha::Faixa: return RecusaDoCampo(p.mensagemFaixa);
+    case Falha::Formato: return RecusaDoCampo(Coeficiente().mensagemFormato());
+    case Falha::Nenhuma: break;
     }
-    if (aparado.indexOf(QLatin1Char(',')) >= Coeficiente().inteiros + 1) {
-        FalhaCampo(campo, Coeficiente().mensagemFormato());
-        return false;
-    }
-    return true;
+    return std::nullopt;
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosCoeficiente& p)
+{
+    const Falha falha = Verifica(campo);
+    if (falha == Falha::Nenhuma)
+        return true;
+    RelataRecusa(campo, *Julga(campo, p), falha == Falha::Faixa ? p.paginasFaixa : QList<plat::Pagina>{});
+    return false;
 }
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosCoeficiente& p)
 {
     CampoDecimal::JulgaColagem(campo, Coeficiente());
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     campo->defineComprimentoMaximo(Coeficiente().comprimentoMaximo);
     campo->defineFormato(Coeficiente().formato);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace plat { class CampoMascarado; class CampoTexto; }
 
@@ -28,6 +29,9 @@ namespace CampoCoeficienteReducao {
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, const ParametrosCoeficiente& p, int& codigo);
 void Change(plat::CampoTexto* campo, const ParametrosCoeficiente& p = {});
+// The leave step's judgement: blank passes; above 100 (or no number) the range's message, then
+// the comma's place.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosCoeficiente& p);
 // False when it reported a failure. One message per leave: a value out of range is not
 // looked at for its format until the next leave.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosCoeficiente& p);

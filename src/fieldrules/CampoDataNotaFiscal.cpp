@@ -44,20 +44,37 @@ std::optional<QString> DataColada(const QString& colado)
 
 void GotFocus(plat::CampoMascarado* campo) { SelecionaTudo(campo); }
 
+namespace {
+
+const QString ANO_ANTERIOR_1970 = QStringLiteral("Ano da Nota Fiscal deve ser igual ou superior a 1970.");
+
+} // namespace
+
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo)
+{
+    const QString digitos = Digitos(campo);
+    if (!ValidaData(ComoData(digitos)))
+        return RecusaDoCampo(DATA_INVALIDA);
+    if (!digitos.isEmpty() && CampoCFOP::AnoDaData(digitos) < 1970)
+        return RecusaDoCampo(ANO_ANTERIOR_1970);
+    return std::nullopt;
+}
+
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
 {
     const QString digitos = Digitos(campo);
     // Each report moves the focus quietly (FalhaCampo), so going on from the date to the CFOP
     // runs no leave check, neither the date's again nor that of the field being gone to.
     bool valida = true;
-    if (!ValidaData(ComoData(digitos))) {
+    if (const std::optional<plat::Recusa> recusa = Julga(campo)) {
+        if (recusa->mensagem != DATA_INVALIDA) {
+            RelataRecusa(campo, *recusa, p.paginasAno);
+            return false;
+        }
         valida = false;
-        FalhaCampo(campo, DATA_INVALIDA, p.paginasDataInvalida);
+        RelataRecusa(campo, *recusa, p.paginasDataInvalida);
         if (p.terminaAposDataInvalida)
             return false;
-    } else if (!digitos.isEmpty() && CampoCFOP::AnoDaData(digitos) < 1970) {
-        FalhaCampo(campo, QStringLiteral("Ano da Nota Fiscal deve ser igual ou superior a 1970."), p.paginasAno);
-        return false;
     }
     // A date without all four digits of its year has none to hold the CFOP to: "Data inválida."
     // stands alone.
@@ -101,6 +118,7 @@ void Formata(plat::CampoMascarado* campo)
 void Aplica(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p)
 {
     Formata(campo);
+    DefineRegra(campo, [campo] { return Julga(campo); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
 }

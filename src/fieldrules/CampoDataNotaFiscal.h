@@ -46,6 +46,9 @@ std::optional<int> Ano(const QString& digitos);
 std::optional<QString> DataColada(const QString& colado);
 
 void GotFocus(plat::CampoMascarado* campo);
+// The date's own judgement on leaving: no date ("Data inválida."), then a year before 1970. The
+// CFOP held to the date's year is the CFOP's.
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo);
 // False when it reported a failure.
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosDataNotaFiscal& p);
 // The mask and the paste judge, shared by every date field of an invoice: a whole date

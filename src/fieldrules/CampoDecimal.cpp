@@ -227,7 +227,9 @@ void RelataZero(plat::CampoTexto* campo, const ParametrosDecimal& p)
 {
     plat::ReporteFalha reporte;
     MensagemCampo(p.mensagemZero);
-    if (p.esvaziaZero)
+    // A stored zero passed by quietly stays for the include or alter to refuse aloud: taken out
+    // without a word, the clerk would not know what became of it.
+    if (p.esvaziaZero && !plat::JulgandoCalado())
         campo->defineTexto(QString());
     plat::DevolveFoco(campo, p.paginasZero);
 }
@@ -242,21 +244,49 @@ bool RecusaZero(plat::CampoTexto* campo, const ParametrosDecimal& p)
     return true;
 }
 
-SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p)
+namespace {
+
+SaidaDecimal Verifica(const plat::CampoTexto* campo, const ParametrosDecimal& p)
 {
-    const QString aparado = campo->texto().trimmed();
-    if (ZeroRecusado(campo, p)) {
-        RelataZero(campo, p);
+    if (ZeroRecusado(campo, p))
         return SaidaDecimal::Zero;
-    }
     // A stored number without comma and longer than N + D digits gets no automatic comma; its
     // integer part is all of it, and it is refused as too long like a comma after N + 1.
+    const QString aparado = campo->texto().trimmed();
     const qsizetype virgula = aparado.indexOf(QLatin1Char(','));
-    if ((virgula < 0 ? aparado.size() : virgula) > p.inteiros) {
-        FalhaCampo(campo, p.mensagemFormato());
+    if ((virgula < 0 ? aparado.size() : virgula) > p.inteiros)
         return SaidaDecimal::Formato;
-    }
     return SaidaDecimal::Aceita;
+}
+
+} // namespace
+
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    switch (Verifica(campo, p)) {
+    case SaidaDecimal::Zero: return RecusaDoCampo(p.mensagemZero);
+    case SaidaDecimal::Formato: return RecusaDoCampo(p.mensagemFormato());
+    case SaidaDecimal::Aceita: break;
+    }
+    return std::nullopt;
+}
+
+SaidaDecimal Sai(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    const SaidaDecimal saida = Verifica(campo, p);
+    if (saida == SaidaDecimal::Zero)
+        RelataZero(campo, p);
+    else if (saida == SaidaDecimal::Formato)
+        FalhaCampo(campo, p.mensagemFormato());
+    return saida;
+}
+
+void DefineRegra(plat::CampoTexto* campo, const ParametrosDecimal& p)
+{
+    ParametrosDecimal regra = p;
+    if (regra.zeroDoPar)
+        regra.mensagemZero.clear();
+    vut::DefineRegra(campo, [campo, regra] { return Julga(campo, regra); });
 }
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p) { return Sai(campo, p) == SaidaDecimal::Aceita; }
@@ -272,6 +302,7 @@ void Formata(plat::CampoMascarado* campo, const ParametrosDecimal& p)
 void Aplica(plat::CampoMascarado* campo, const ParametrosDecimal& p)
 {
     Formata(campo, p);
+    DefineRegra(campo, p);
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo,
                      [campo, p](int& codigo) { KeyPress(campo, p, codigo); });

@@ -2,6 +2,7 @@
 // Decimal amounts and quantities: at most N integer and D decimal digits with a comma, in a
 // masked field without mask whose display format shows while it has no focus.
 #include "platform/Foco.h"
+#include "platform/Recusa.h"
 
 #include <QString>
 
@@ -41,6 +42,12 @@ struct ParametrosDecimal {
     // Blank test of the zero check. Trimmed (false): a text of blanks is empty and passes.
     // Exact (true): only the empty text is; blanks go to the zero check, which refuses them.
     bool vazioExato = false;
+    // A value of a currency pair (a document's unit value, freight or insurance): the leave step
+    // refuses a zero typed, but what a zero stored means is the pair's (a freight of zero with
+    // no currency is no freight, written so by the include itself; a product's zero is refused
+    // with the pair's own message), so the field's registered rule, which the include and alter
+    // ask, judges the format alone.
+    bool zeroDoPar = false;
 
     // The four sets in use.
     static ParametrosDecimal Conjunto13_7(int comprimentoMaximo = 25);
@@ -78,6 +85,11 @@ namespace CampoDecimal {
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(plat::CampoTexto* campo, const ParametrosDecimal& p, int& codigo);
 void Change(plat::CampoTexto* campo, const ParametrosDecimal& p);
+// The leave step's judgement: a zero the set refuses (mensagemZero), then more than N integers.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosDecimal& p);
+// Registers that judgement as the field's rule, for a field whose steps a page wires itself
+// (Aplica registers it); a value of a pair (zeroDoPar) without its zero check.
+void DefineRegra(plat::CampoTexto* campo, const ParametrosDecimal& p);
 // Leaving step; false when it reported a failure (the page's own further steps then stop).
 bool LostFocus(plat::CampoTexto* campo, const ParametrosDecimal& p);
 // The same leaving step, telling which check refused.

@@ -44,20 +44,25 @@ void KeyPress(int& codigo) { FiltraDigitos(codigo); }
 
 void Change(plat::CampoTexto* campo) { DesfazAteInteiro(campo); }
 
-bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosInteiro& p)
 {
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
-        return true;
-    if (ZeroRecusado(campo, p)) {
-        FalhaCampo(campo, p.mensagem, p.paginas);
+        return std::nullopt;
+    if (ZeroRecusado(campo, p))
+        return RecusaDoCampo(p.mensagem);
+    if (!EhNumeroInteiro(texto))
+        return RecusaDoCampo(QStringLiteral("Campo inválido."));
+    return std::nullopt;
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
+{
+    if (const std::optional<plat::Recusa> recusa = Julga(campo, p)) {
+        RelataRecusa(campo, *recusa, p.paginas);
         return false;
     }
-    if (!EhNumeroInteiro(texto)) {
-        FalhaCampo(campo, QStringLiteral("Campo inválido."), p.paginas);
-        return false;
-    }
-    if (p.preenche)
+    if (p.preenche && !campo->texto().trimmed().isEmpty())
         Preenche(campo, p.formato);
     return true;
 }
@@ -65,8 +70,16 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
 void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p)
 {
     Liga(campo, p);
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });
+}
+
+std::optional<plat::Recusa> JulgaZero(const plat::CampoTexto* campo, const ParametrosInteiro& p)
+{
+    if (!ZeroRecusado(campo, p))
+        return std::nullopt;
+    return RecusaDoCampo(p.mensagem);
 }
 
 bool RecusaZero(plat::CampoTexto* campo, const ParametrosInteiro& p)
@@ -81,22 +94,31 @@ bool RecusaZero(plat::CampoTexto* campo, const ParametrosInteiro& p)
 
 namespace CampoNumeroItem {
 
-bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosInteiro& p)
 {
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
-        return true;
-    if (!EhNumeroInteiro(texto) || ZeroRecusado(campo, p)) {
-        FalhaCampo(campo, p.mensagem, p.paginas);
+        return std::nullopt;
+    if (!EhNumeroInteiro(texto) || ZeroRecusado(campo, p))
+        return RecusaDoCampo(p.mensagem);
+    return std::nullopt;
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
+{
+    if (const std::optional<plat::Recusa> recusa = Julga(campo, p)) {
+        RelataRecusa(campo, *recusa, p.paginas);
         return false;
     }
-    Preenche(campo, p.formato);
+    if (!campo->texto().trimmed().isEmpty())
+        Preenche(campo, p.formato);
     return true;
 }
 
 void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p)
 {
     Liga(campo, p);
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     if (p.filtraDigitos)
         QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { FiltraDigitos(codigo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });

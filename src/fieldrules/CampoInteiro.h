@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoTexto; }
 
 namespace vut {
@@ -30,6 +32,8 @@ namespace CampoInteiro {
 // Digits only on typing, the undo on every change, zero and "Campo inválido." on leaving.
 void KeyPress(int& codigo);
 void Change(plat::CampoTexto* campo);
+// The leave step's judgement: blank passes, then the zero, then no number.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosInteiro& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p);
@@ -39,11 +43,14 @@ void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p);
 // stored). True when `campo` holds one: reported as leaving reports it, with its message and its
 // pages, the focus on it. A disabled field, or a rule without a message, passes.
 bool RecusaZero(plat::CampoTexto* campo, const ParametrosInteiro& p);
+// That zero check as a judgement, for a field whose leave step applies it alone.
+std::optional<plat::Recusa> JulgaZero(const plat::CampoTexto* campo, const ParametrosInteiro& p);
 } // namespace CampoInteiro
 
 namespace CampoNumeroItem {
 // The key filter only with filtraDigitos; the undo keeps the text a number either way. One
 // message for zero and no number.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosInteiro& p);
 bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosInteiro& p);
 } // namespace CampoNumeroItem

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoMascarado; }
 
 namespace vut {
@@ -29,6 +31,8 @@ namespace CampoNumeroDCR {
 inline constexpr const char* MASCARA = "#####/####";
 void GotFocus(plat::CampoMascarado* campo);
 void KeyPress(const ParametrosNumeroDCR& p, int& codigo);
+// The leave step's judgement: blank passes.
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo, const ParametrosNumeroDCR& p);
 // False when it refused the number (the focus is then back in the field).
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDCR& p);
 // Sets the mask and wires the three steps.

@@ -48,37 +48,49 @@ void KeyPress(const ParametrosNumeroDCRE& p, int& codigo)
         codigo = 0;
 }
 
-bool LostFocus(plat::CampoTexto* campo, const ParametrosNumeroDCRE& p)
+namespace {
+
+QString Digitos(const plat::CampoTexto* campo)
 {
     QString n = campo->texto();
     n.remove(QLatin1Char('/'));
     n.remove(QLatin1Char('-'));
-    if (p.digitos)
-        *p.digitos = n;
+    return n;
+}
 
+} // namespace
+
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosNumeroDCRE& p)
+{
+    const QString n = Digitos(campo);
     if (n.size() == 10) {
         // The check digit cannot be computed over anything but digits: such a number goes
         // back to the user without a word, as the check itself would weigh a letter as zero.
-        if (!EhNumeroInteiro(n.left(9))) {
-            plat::ReporteFalha reporte;
-            plat::DevolveFoco(campo);
-            return false;
-        }
-        if (!RelataFalha(campo, {}, [&n] { return ValidaNumeroDCRE(n); }))
-            return false;
-    } else if (n.size() == 9) {
+        if (!EhNumeroInteiro(n.left(9)))
+            return plat::Recusa{};
+        return RecusaNumeroDCRE(n);
+    }
+    if (n.size() == 9) {
         const auto ano = Valor(n.left(4));
-        if (!ano || *ano < 2001) {
-            FalhaCampo(campo, p.mensagemAno, p.paginas);
-            return false;
-        }
+        if (!ano || *ano < 2001)
+            return RecusaDoCampo(p.mensagemAno);
         const auto sequencia = Valor(n.mid(4));
-        if (!sequencia || *sequencia == 0) {
-            FalhaCampo(campo, p.mensagemSequencia, p.paginas);
-            return false;
-        }
+        if (!sequencia || *sequencia == 0)
+            return RecusaDoCampo(p.mensagemSequencia);
     } else if (!n.isEmpty()) {
-        FalhaCampo(campo, p.mensagemComprimento);
+        return RecusaDoCampo(p.mensagemComprimento);
+    }
+    return std::nullopt;
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosNumeroDCRE& p)
+{
+    const QString n = Digitos(campo);
+    if (p.digitos)
+        *p.digitos = n;
+    if (const std::optional<plat::Recusa> recusa = Julga(campo, p)) {
+        // The year's and the sequence's messages bring their pages forward; the others do not.
+        RelataRecusa(campo, *recusa, n.size() == 9 ? p.paginas : QList<plat::Pagina>{});
         return false;
     }
 
@@ -95,6 +107,7 @@ bool LostFocus(plat::CampoTexto* campo, const ParametrosNumeroDCRE& p)
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroDCRE& p)
 {
     campo->defineComprimentoMaximo(COMPRIMENTO);
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [p](int& codigo) { KeyPress(p, codigo); });
     QObject::connect(campo, &plat::CampoTexto::LostFocus, campo, [campo, p] { LostFocus(campo, p); });

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoMascarado; class CampoTexto; }
 
 namespace vut {
@@ -27,6 +29,9 @@ namespace CampoNumeroDCRE {
 inline constexpr int COMPRIMENTO = 12;
 void GotFocus(plat::CampoTexto* campo);
 void KeyPress(const ParametrosNumeroDCRE& p, int& codigo);
+// The number without "/" and "-": nine characters a year from 2001 and a sequence not zero,
+// ten with a right check digit (ValidaNumeroDCRE's boxes), or none at all.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosNumeroDCRE& p);
 // False when it refused the number (the focus is then back in the field).
 bool LostFocus(plat::CampoTexto* campo, const ParametrosNumeroDCRE& p);
 // Sets the length and wires the three steps.

@@ -64,28 +64,32 @@ void Change(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
         FalhaCampo(campo, p.mensagem);
 }
 
-bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
 {
     const QString v = campo->digitos().trimmed();
     if (v.isEmpty())
+        return std::nullopt;
+    QString falha;
+    if (p.sabor == ParametrosNumeroDI::Sabor::DSIConferida)
+        falha = FalhaDSIConferida(v, p);
+    else if (p.sabor == ParametrosNumeroDI::Sabor::DSI)
+        falha = v.size() == DIGITOS && !ValidaDigitoVerificador(v, p.tipo) ? p.mensagem : QString();
+    else
+        falha = ValidaDigitoVerificador(v, p.tipo) ? QString() : p.mensagem;
+    if (falha.isEmpty())
+        return std::nullopt;
+    return RecusaDoCampo(falha);
+}
+
+bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
+{
+    const std::optional<plat::Recusa> recusa = Julga(campo, p);
+    if (!recusa)
         return true;
-    if (p.sabor == ParametrosNumeroDI::Sabor::DSIConferida) {
-        const QString falha = FalhaDSIConferida(v, p);
-        if (falha.isEmpty())
-            return true;
-        FalhaCampo(campo, falha, p.paginas);
-        return false;
-    }
-    if (p.sabor == ParametrosNumeroDI::Sabor::DSI) {
-        if (v.size() == DIGITOS && !ValidaDigitoVerificador(v, p.tipo)) {
-            FalhaCampo(campo, p.mensagem);
-            return false;
-        }
-        return true;
-    }
-    if (ValidaDigitoVerificador(v, p.tipo))
-        return true;
-    FalhaCampoPaginasAntes(campo, p.mensagem, p.paginas);
+    if (p.sabor == ParametrosNumeroDI::Sabor::DI)
+        FalhaCampoPaginasAntes(campo, recusa->mensagem, p.paginas);
+    else
+        RelataRecusa(campo, *recusa, p.sabor == ParametrosNumeroDI::Sabor::DSIConferida ? p.paginas : QList<plat::Pagina>{});
     return false;
 }
 
@@ -102,6 +106,7 @@ bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroDI& p)
 {
     campo->defineMascara(QLatin1String(MASCARA));
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { KeyPress(codigo); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p); });

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoMascarado; }
 
 namespace vut {
@@ -33,6 +35,9 @@ inline constexpr int DIGITOS = 10;
 void GotFocus(plat::CampoMascarado* campo);
 void KeyPress(int& codigo);
 void Change(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
+// The leave step's judgement: blank passes; a DI number's check digit on whatever digits it
+// has, a DSI's only when complete, the checked DSI's every step.
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDI& p);
 // The zero the field's rules refuse (the change step's at the tenth digit, the checked DSI's

@@ -30,19 +30,29 @@ bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
     return !RecusaZero(campo, p);
 }
 
-bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
 {
     const QString numero = campo->texto();
-    if (!campo->isEnabled() || numero.trimmed().isEmpty() || !ZeroInicial(numero))
+    if (numero.trimmed().isEmpty() || !ZeroInicial(numero))
+        return std::nullopt;
+    return RecusaDoCampo(p.mensagem);
+}
+
+bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
+{
+    if (!campo->isEnabled())
         return false;
-    FalhaCampo(campo, p.mensagem, p.paginas);
-    return true;
+    const std::optional<plat::Recusa> recusa = Julga(campo, p);
+    if (recusa)
+        RelataRecusa(campo, *recusa, p.paginas);
+    return recusa.has_value();
 }
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)
 {
     campo->defineMascara(QString());
     campo->defineFormato(QLatin1String(FORMATO));
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { SelecionaTudo(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [](int& codigo) { FiltraDigitos(codigo); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo, p] { Change(campo, p); });

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace plat { class CampoMascarado; }
 
@@ -23,6 +24,8 @@ namespace CampoNumeroNotaFiscal {
 inline constexpr int DIGITOS = 6;
 inline constexpr const char* FORMATO = "000,000";
 void Change(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p);
+// The leave step's judgement: a zero is refused, blank passes.
+std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p);
 // The leaving step's check alone, for an include or an alter: a zero is never stored, however it

@@ -39,17 +39,27 @@ void Change(plat::CampoTexto* campo) { PoeEmMaiusculas(campo); }
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p) { return !RecusaZero(campo, p); }
 
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
+{
+    if (!EhZeroInteiro(campo->texto().trimmed()))
+        return std::nullopt;
+    return RecusaDoCampo(p.mensagem);
+}
+
 bool RecusaZero(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
 {
-    if (!campo->isEnabled() || !EhZeroInteiro(campo->texto().trimmed()))
+    if (!campo->isEnabled())
         return false;
-    FalhaCampo(campo, p.mensagem, p.paginas);
-    return true;
+    const std::optional<plat::Recusa> recusa = Julga(campo, p);
+    if (recusa)
+        RelataRecusa(campo, *recusa, p.paginas);
+    return recusa.has_value();
 }
 
 void Aplica(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
 {
     campo->defineComprimentoMaximo(COMPRIMENTO);
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo] { GotFocus(campo); });
     QObject::connect(campo, &plat::CampoTexto::KeyPress, campo, [p](int& codigo) { KeyPress(codigo, p.somenteLetrasEDigitos); });
     QObject::connect(campo, &plat::CampoTexto::Change, campo, [campo] { Change(campo); });

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoTexto; }
 
 namespace vut {
@@ -27,6 +29,8 @@ void GotFocus(plat::CampoTexto* campo);
 void KeyPress(int& codigo, bool somenteLetrasEDigitos = false);
 // Capitals the record file carries (PoeEmMaiusculas), the caret at the end of the field.
 void Change(plat::CampoTexto* campo);
+// The leave step's judgement: a série that is a number equal to zero.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p);
 // The leaving step's check alone, for an include or an alter: a série of zeros is never stored,

@@ -27,22 +27,31 @@ void FiltraDigitos(int& codigo)
         codigo = 0;
 }
 
-void MensagemCampo(const QString& mensagem)
+plat::Recusa RecusaDoCampo(const QString& mensagem) { return {mensagem, plat::Icone::Critico, TITULO_SISTEMA}; }
+
+void MostraRecusa(const plat::Recusa& recusa)
 {
-    if (plat::JulgandoCalado())
+    if (plat::JulgandoCalado() || recusa.mensagem.isEmpty())
         return;
     plat::ReporteFalha reporte;
     // A fill's fields that fail alike (a row's three unknown currencies) are one refusal.
-    if (!plat::MostraNaAcao(mensagem))
+    if (!plat::MostraNaAcao(recusa.mensagem))
         return;
-    plat::MsgBox(mensagem, plat::Icone::Critico, plat::Botoes::OK, TITULO_SISTEMA);
+    plat::MsgBox(recusa.mensagem, recusa.icone, plat::Botoes::OK, recusa.titulo);
+}
+
+void MensagemCampo(const QString& mensagem) { MostraRecusa(RecusaDoCampo(mensagem)); }
+
+void RelataRecusa(QWidget* campo, const plat::Recusa& recusa, const QList<plat::Pagina>& paginas)
+{
+    plat::ReporteFalha reporte;
+    MostraRecusa(recusa);
+    plat::DevolveFoco(campo, paginas);
 }
 
 void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas)
 {
-    plat::ReporteFalha reporte;
-    MensagemCampo(mensagem);
-    plat::DevolveFoco(campo, paginas);
+    RelataRecusa(campo, RecusaDoCampo(mensagem), paginas);
 }
 
 void FalhaCampoPaginasAntes(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas)
@@ -51,6 +60,39 @@ void FalhaCampoPaginasAntes(QWidget* campo, const QString& mensagem, const QList
     plat::DevolveFoco(nullptr, paginas);
     MensagemCampo(mensagem);
     plat::DevolveFoco(campo);
+}
+
+void DefineRegra(plat::CampoTexto* campo, plat::Regra regra) { campo->adicionaRegra(std::move(regra)); }
+
+namespace {
+
+// The pages first, so that the box shows over the field it is about.
+void RelataNaEntrada(const plat::RecusaNaEntrada& recusa)
+{
+    plat::ReporteFalha reporte;
+    plat::DevolveFoco(nullptr, plat::PaginasDe(recusa.campo));
+    MostraRecusa(recusa.recusa);
+    plat::DevolveFoco(recusa.campo);
+}
+
+} // namespace
+
+bool RecusaEntrada(const QWidget* entrada)
+{
+    const std::optional<plat::RecusaNaEntrada> recusa = plat::PrimeiraRecusa(entrada);
+    if (recusa)
+        RelataNaEntrada(*recusa);
+    return recusa.has_value();
+}
+
+bool RecusaCampo(plat::CampoTexto* campo)
+{
+    if (!campo || !campo->isEnabled() || campo->isHidden())
+        return false;
+    const std::optional<plat::Recusa> recusa = campo->julga();
+    if (recusa)
+        RelataNaEntrada({campo, *recusa});
+    return recusa.has_value();
 }
 
 } // namespace vut

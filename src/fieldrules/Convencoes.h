@@ -22,29 +22,39 @@ void PoeEmMaiusculas(plat::CampoTexto* campo);
 // and the other control codes (Enter, Esc, Ctrl+letter) pass.
 void FiltraDigitos(int& codigo);
 
-// A failed check of `campo`: the critical message with OK and the system's title, then the
-// pages in order and the focus back on the field. The field's LostFocus stays quiet meanwhile.
-// Within a program's fill of the entry (plat::Preenchimento) a message is shown once and the
-// first field refused keeps the focus.
+// A field rule's refusal in its usual box: critical, OK, the system's title.
+plat::Recusa RecusaDoCampo(const QString& mensagem);
+
+// The box of a refusal, as a field rule's message shows: nothing in a quiet pass over a stored
+// value (plat::JulgandoCalado), once within a fill (plat::MostraNaAcao), none for a refusal
+// without a word. The fields' LostFocus stays quiet while it shows.
+void MostraRecusa(const plat::Recusa& recusa);
+
+// A field rule's message that moves no focus ("Código NCM não encontrado!"): MostraRecusa of
+// RecusaDoCampo.
+void MensagemCampo(const QString& mensagem);
+
+// A failed check of `campo`: its box (MostraRecusa), then the pages in order and the focus back
+// on the field. The field's LostFocus stays quiet meanwhile. Within a program's fill of the entry
+// (plat::Preenchimento) a message is shown once and the first field refused keeps the focus.
+void RelataRecusa(QWidget* campo, const plat::Recusa& recusa, const QList<plat::Pagina>& paginas = {});
 void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas = {});
 
 // The same failure where the pages come first, so the message shows over the field it is about.
 void FalhaCampoPaginasAntes(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas);
 
-// A field rule's message that moves no focus ("Código NCM não encontrado!"): critical, OK,
-// the system's title; the fields' LostFocus stays quiet while it shows.
-void MensagemCampo(const QString& mensagem);
+// A field's rules registered with it (plat::CampoTexto::adicionaRegra), one judgement shared by
+// its leave step, the quiet pass over a stored value and the include or alter.
+// Usage: DefineRegra(campo, [campo, p] { return Julga(campo, p); });
+void DefineRegra(plat::CampoTexto* campo, plat::Regra regra);
 
-// For checks that show their own message: call the check inside, then the pages and focus.
-// Usage: if (!RelataFalha(campo, paginas, [&]{ return ValidaCNPJ(d); })) ...
-template <typename Verificacao>
-bool RelataFalha(QWidget* campo, const QList<plat::Pagina>& paginas, Verificacao verificacao)
-{
-    plat::ReporteFalha reporte;
-    if (verificacao())
-        return true;
-    plat::DevolveFoco(campo, paginas);
-    return false;
-}
+// The include's and alter's first step: every field of `entrada` that is enabled and shown is
+// judged by its rules, typed or stored, visited or not. The first refusal is said aloud once
+// (every page the field lies on brought forward, its box, the focus on it) and the step stores
+// nothing: true. False when every field accepts its value.
+bool RecusaEntrada(const QWidget* entrada);
+// The same for one field that stands above several entries (an insumo's total above its kinds of
+// document), while it is enabled and shown.
+bool RecusaCampo(plat::CampoTexto* campo);
 
 } // namespace vut

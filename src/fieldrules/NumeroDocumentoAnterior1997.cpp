@@ -27,27 +27,32 @@ void Change(plat::CampoTexto* campo, bool desfazBranco)
         DesfazAteInteiroSeNaoBranco(campo);
 }
 
-bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosAnterior1997& p)
 {
     const QString texto = campo->texto();
     if (texto.trimmed().isEmpty())
-        return true;
+        return std::nullopt;
     const bool zero = !p.mensagemZero.isEmpty() && EhZeroInteiro(texto);
     const bool comprimento = !EhNumeroInteiro(texto) || texto.size() != p.comprimento || ForaDosAnos(texto, p);
-    if (zero && !(comprimento && p.zeroAposComprimento)) {
-        FalhaCampo(campo, p.mensagemZero, p.paginas);
-        return false;
-    }
-    if (comprimento) {
-        FalhaCampo(campo, p.mensagemComprimento, p.paginas);
-        return false;
-    }
-    return true;
+    if (zero && !(comprimento && p.zeroAposComprimento))
+        return RecusaDoCampo(p.mensagemZero);
+    if (comprimento)
+        return RecusaDoCampo(p.mensagemComprimento);
+    return std::nullopt;
+}
+
+bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
+{
+    const std::optional<plat::Recusa> recusa = Julga(campo, p);
+    if (recusa)
+        RelataRecusa(campo, *recusa, p.paginas);
+    return !recusa;
 }
 
 void Aplica(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
 {
     campo->defineComprimentoMaximo(p.comprimento);
+    DefineRegra(campo, [campo, p] { return Julga(campo, p); });
     // A line edit entered by Tab selects its text by itself; a part without select-all on
     // entry keeps the caret instead, so typing adds to the text rather than replacing it.
     QObject::connect(campo, &plat::CampoTexto::GotFocus, campo, [campo, p] {

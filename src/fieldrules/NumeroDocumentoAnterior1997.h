@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoTexto; }
 
 namespace vut {
@@ -30,6 +32,8 @@ struct ParametrosAnterior1997 {
 namespace NumeroDocumentoAnterior1997 {
 void KeyPress(int& codigo);
 void Change(plat::CampoTexto* campo, bool desfazBranco = false);
+// The leave step's judgement: blank passes.
+std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const ParametrosAnterior1997& p);
 // False when it reported a failure.
 bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p);
 void Aplica(plat::CampoTexto* campo, const ParametrosAnterior1997& p);

@@ -129,6 +129,7 @@ EventosGrade* LigaEntradaDSIIndividual(frmVUTindividualNovo& janela, QObject* pa
         QObject::connect(m, &plat::CampoTexto::KeyPress, pagina, [f = h.keyPress, i](int& codigo) { f(i, codigo); });
         QObject::connect(m, &plat::CampoTexto::Change, pagina, [f = h.change, i] { f(i); });
         QObject::connect(m, &plat::CampoTexto::LostFocus, pagina, [f = h.lostFocus, i] { f(i); });
+        DefineRegra(m, [f = h.julga, i] { return f(i); });
     }
 
     QObject::connect(*c.posterior, &plat::BotaoOpcao::Click, pagina, h.posteriorClick);

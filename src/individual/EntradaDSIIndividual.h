@@ -7,11 +7,13 @@
 #include "declaration/QuadrosValorDocumento.h"
 #include "fieldrules/CampoInteiro.h"
 #include "individual/DocumentosDSIIndividual.h"
+#include "platform/Recusa.h"
 
 #include <QList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -79,20 +81,29 @@ struct ManipuladoresDSIIndividual {
     std::function<void(int, int&)> keyPress;
     std::function<void(int)> change;
     std::function<void(int)> lostFocus;
+    // The element's rule, which its leave step says aloud (registered as the field's).
+    std::function<std::optional<plat::Recusa>(int)> julga;
     std::function<void()> posteriorClick, anteriorClick, suspensaoClick, carregaLinha;
 };
 // The same, each a member of `pagina`, given in that order.
 template <class Pagina>
 ManipuladoresDSIIndividual ManipuladoresDSI(Pagina* pagina, void (Pagina::*gotFocus)(int),
                                             void (Pagina::*keyPress)(int, int&), void (Pagina::*change)(int),
-                                            void (Pagina::*lostFocus)(int), void (Pagina::*posteriorClick)(),
-                                            void (Pagina::*anteriorClick)(), void (Pagina::*suspensaoClick)(),
-                                            void (Pagina::*carregaLinha)())
+                                            void (Pagina::*lostFocus)(int),
+                                            std::optional<plat::Recusa> (Pagina::*julga)(int) const,
+                                            void (Pagina::*posteriorClick)(), void (Pagina::*anteriorClick)(),
+                                            void (Pagina::*suspensaoClick)(), void (Pagina::*carregaLinha)())
 {
     auto sem = [pagina](void (Pagina::*h)()) { return [pagina, h] { (pagina->*h)(); }; };
     auto com = [pagina](void (Pagina::*h)(int)) { return [pagina, h](int i) { (pagina->*h)(i); }; };
-    return {com(gotFocus), [pagina, keyPress](int i, int& codigo) { (pagina->*keyPress)(i, codigo); },
-            com(change), com(lostFocus), sem(posteriorClick), sem(anteriorClick), sem(suspensaoClick),
+    return {com(gotFocus),
+            [pagina, keyPress](int i, int& codigo) { (pagina->*keyPress)(i, codigo); },
+            com(change),
+            com(lostFocus),
+            [pagina, julga](int i) { return (pagina->*julga)(i); },
+            sem(posteriorClick),
+            sem(anteriorClick),
+            sem(suspensaoClick),
             sem(carregaLinha)};
 }
 

@@ -191,6 +191,7 @@ void Pagina100NacionalIndividual::liga100Nacional()
     connect(item, &plat::CampoTexto::KeyPress, item, [](int& codigo) { FiltraDigitos(codigo); });
     connect(item, &plat::CampoTexto::LostFocus, item,
             [item, regra = RegraNumeroItemNota(pagina)] { CampoInteiro::RecusaZero(item, regra); });
+    DefineRegra(item, [item, regra = RegraNumeroItemNota(pagina)] { return CampoInteiro::JulgaZero(item, regra); });
 
     ParametrosNCM ncm;
     ncm.descricao = txt100NacionalIndividual[4];
@@ -315,6 +316,8 @@ ParametrosDecimal Pagina100NacionalIndividual::decimal100Nacional(int Index) con
 
 bool Pagina100NacionalIndividual::ValidaDados100Nacional()
 {
+    if (RecusaEntrada(this))
+        return false;
     QWidget* consultaNCM = cmdAssistenteNCM_tab100Nacional_Individual;
     QWidget* consultaProduto = cmdAssistenteCodigoControleInterno_tab100Nacional_Individual;
     auto falha = [](QWidget* foco, const QString& mensagem) {

@@ -114,7 +114,7 @@ void PaginaPIsemPPBIndividual::ligaEntradaDSIPIsemPPB()
     l.grade = grdConsultaDSI_tabPIsemPPB;
     using P = PaginaPIsemPPBIndividual;
     l.manipuladores = ManipuladoresDSI(this, &P::mskPIsemPPBDSI_GotFocus, &P::mskPIsemPPBDSI_KeyPress,
-                                       &P::mskPIsemPPBDSI_Change, &P::mskPIsemPPBDSI_LostFocus,
+                                       &P::mskPIsemPPBDSI_Change, &P::mskPIsemPPBDSI_LostFocus, &P::julgaDSI,
                                        &P::optPosterior1997_tabPIsemPPB_DSI_Click, &P::optAnterior1997_tabPIsemPPB_DSI_Click,
                                        &P::chk_Suspensao_DSI_TabPIsemPPB_Click, &P::grdConsultaDSI_tabPIsemPPB_Click);
     eventosGradeDSIPIsemPPB = LigaEntradaDSIIndividual(m_janela, this, controlesDSIPIsemPPB, l);
@@ -309,6 +309,13 @@ void PaginaPIsemPPBIndividual::mskPIsemPPBDSI_Change(int Index)
     // Typing the number runs no test.
     if (Index == 1)
         CampoDecimal::Change(mskPIsemPPBDSI[1], quantidadeDSI(*this));
+}
+
+std::optional<plat::Recusa> PaginaPIsemPPBIndividual::julgaDSI(int Index) const
+{
+    if (Index == 0)
+        return CampoNumeroDI::Julga(mskPIsemPPBDSI[0], numeroDSI(*this));
+    return CampoDecimal::Julga(mskPIsemPPBDSI[1], quantidadeDSI(*this));
 }
 
 void PaginaPIsemPPBIndividual::mskPIsemPPBDSI_LostFocus(int Index)

@@ -70,7 +70,7 @@ void PaginaPEIndividual::ligaEntradaDSI()
     l.grade = grdConsultaDSI_tabProdutoEstrangeiro;
     l.manipuladores = ManipuladoresDSI(
         this, &P::mskProdutoEstrangeiroDSI_GotFocus, &P::mskProdutoEstrangeiroDSI_KeyPress,
-        &P::mskProdutoEstrangeiroDSI_Change, &P::mskProdutoEstrangeiroDSI_LostFocus,
+        &P::mskProdutoEstrangeiroDSI_Change, &P::mskProdutoEstrangeiroDSI_LostFocus, &P::julgaDSI,
         &P::optPosterior1997_tabProdutoEstrangeiro_DSI_Click, &P::optAnterior1997_tabProdutoEstrangeiro_DSI_Click,
         &P::chk_Suspensao_DSI_TabPE_Click, &P::grdConsultaDSI_tabProdutoEstrangeiro_Click);
     eventosGradeDSI = LigaEntradaDSIIndividual(m_janela, this, controlesDSI, l);
@@ -246,6 +246,13 @@ void PaginaPEIndividual::mskProdutoEstrangeiroDSI_Change(int Index)
         CampoNumeroDI::Change(mskProdutoEstrangeiroDSI[0], numeroDSI(*this));
     else
         CampoDecimal::Change(mskProdutoEstrangeiroDSI[Index], quantidadeDocumentoPE());
+}
+
+std::optional<plat::Recusa> PaginaPEIndividual::julgaDSI(int Index) const
+{
+    if (Index == 0)
+        return CampoNumeroDI::Julga(mskProdutoEstrangeiroDSI[0], numeroDSI(*this));
+    return CampoDecimal::Julga(mskProdutoEstrangeiroDSI[Index], quantidadeDocumentoPE());
 }
 
 void PaginaPEIndividual::mskProdutoEstrangeiroDSI_LostFocus(int Index)

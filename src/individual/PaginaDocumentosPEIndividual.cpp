@@ -274,6 +274,8 @@ void PaginaPEIndividual::ligaDocumentoPE()
     connect(quantidade, &plat::CampoTexto::KeyPress, this, [this](int& codigo) { mskProdutoEstrangeiroDI_KeyPress(0, codigo); });
     connect(quantidade, &plat::CampoTexto::Change, this, [this] { mskProdutoEstrangeiroDI_Change(0); });
     connect(quantidade, &plat::CampoTexto::LostFocus, this, [this] { mskProdutoEstrangeiroDI_LostFocus(0); });
+    DefineRegra(mskNumDI_PE, [this] { return CampoNumeroDI::Julga(mskNumDI_PE, numeroDI(*this)); });
+    DefineRegra(quantidade, [this, quantidade] { return CampoDecimal::Julga(quantidade, quantidadeDocumentoPE()); });
 
     connect(tabProdutoEstrangeiro, &plat::Abas::Click, this, &PaginaPEIndividual::tabProdutoEstrangeiro_Click);
     connect(cboItem, &plat::Lista::Click, this, &PaginaPEIndividual::cboItem_Click);
@@ -314,9 +316,10 @@ void PaginaPEIndividual::ligaParesValorPE(plat::CampoTexto* const* moedas, plat:
 {
     for (int i = 0; i < 3; ++i) {
         // The PE page comes forward, its inner tab stays; no loading guard.
-        CampoDecimal::Aplica(valores[i], ParametrosDecimal::Conjunto13_7().recusaZero(
-                                             QStringLiteral("Este campo não pode ser igual a zero."),
-                                             {{m_janela.tabDeclaracao, PAGINA_PE}}));
+        ParametrosDecimal valor = ParametrosDecimal::Conjunto13_7().recusaZero(
+            QStringLiteral("Este campo não pode ser igual a zero."), {{m_janela.tabDeclaracao, PAGINA_PE}});
+        valor.zeroDoPar = true;
+        CampoDecimal::Aplica(valores[i], valor);
         CampoCodigoMoeda::Aplica(moedas[i]);
         const int botao = primeiroBotao + i;
         connect(m_janela.cmdAssistenteMoeda[botao], &QPushButton::clicked, this, [this, botao] { m_janela.cmdAssistenteMoeda_Click(botao); });

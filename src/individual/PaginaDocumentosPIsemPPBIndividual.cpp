@@ -159,6 +159,7 @@ void PaginaPIsemPPBIndividual::ligaDocumentosPIsemPPB()
     connect(mskPIsemPPB, &plat::CampoTexto::KeyPress, this, &PaginaPIsemPPBIndividual::mskPIsemPPB_KeyPress);
     connect(mskPIsemPPB, &plat::CampoTexto::GotFocus, this, &PaginaPIsemPPBIndividual::mskPIsemPPB_GotFocus);
     connect(mskPIsemPPB, &plat::CampoTexto::LostFocus, this, &PaginaPIsemPPBIndividual::mskPIsemPPB_LostFocus);
+    CampoDecimal::DefineRegra(mskPIsemPPB, t.decimal());
 
     // The buttons test the kinds in the order DI, DSI, NF.
     m_tiposPIsemPPB = std::make_unique<TiposDocumento>(std::array<ProcedimentosTipo, 3>{
@@ -376,17 +377,17 @@ void PaginaPIsemPPBIndividual::optDI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(o
 void PaginaPIsemPPBIndividual::optDSI_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optDSI_tabPIsemPPB); }
 void PaginaPIsemPPBIndividual::optNFA_tabPIsemPPB_Click() { escolheTipoPIsemPPB(optNFA_tabPIsemPPB); }
 
-// The insumo's total stands above every kind's entry: a zero its field refuses holds each one's
+// The insumo's total stands above every kind's entry: a value its field refuses holds each one's
 // include and alter, however it came there.
 void PaginaPIsemPPBIndividual::cmdIncluir_tabPIsemPPB_Click()
 {
-    if (!CampoDecimal::RecusaZero(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal()))
+    if (!RecusaCampo(mskPIsemPPB))
         m_tiposPIsemPPB->inclui();
 }
 
 void PaginaPIsemPPBIndividual::cmdAlterar_tabPIsemPPB_Click()
 {
-    if (!CampoDecimal::RecusaZero(mskPIsemPPB, m_totalInsumoPIsemPPB.decimal()))
+    if (!RecusaCampo(mskPIsemPPB))
         m_tiposPIsemPPB->altera();
 }
 

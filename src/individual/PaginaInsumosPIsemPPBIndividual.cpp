@@ -53,6 +53,7 @@ bool marcada(const plat::CaixaMarcacao* caixa) { return caixa->value() == plat::
 QWidget* PaginaPIsemPPBIndividual::montaInsumosPIsemPPB()
 {
     auto* pagina = new QWidget;
+    m_entradaInsumo = pagina;
     for (int i : {5, 6, 7, 8})
         mskPIsemPPBNFS[i] = elemento(new plat::CampoMascarado, "mskPIsemPPBNFS", i);
     for (int i : {1, 5, 8, 9})
@@ -397,6 +398,8 @@ void PaginaPIsemPPBIndividual::LimpaCamposInsumoPIsemPPB()
 
 bool PaginaPIsemPPBIndividual::ValidaDadosInsPIsemPPB()
 {
+    if (RecusaEntrada(m_entradaInsumo))
+        return false;
     auto falha = [](QWidget* foco, const QString& mensagem, const QList<plat::Pagina>& paginas = {}) {
         FalhaCampo(foco, mensagem, paginas);
         return false;

@@ -77,6 +77,7 @@ PaginaPEIndividual::~PaginaPEIndividual() = default;
 QWidget* PaginaPEIndividual::montaProdutoPE()
 {
     auto* pagina = new QWidget;
+    m_entradaProduto = pagina;
     for (int i : {0, 4, 5, 6})
         txtProdutoEstrangeiroNFS[i] = elemento(new plat::CampoTexto, "txtProdutoEstrangeiroNFS", i);
     for (int i : {0, 1, 2, 3, 5, 6, 7})
@@ -363,6 +364,8 @@ void PaginaPEIndividual::LimpaCamposPE()
 
 bool PaginaPEIndividual::ValidaDadosPE()
 {
+    if (RecusaEntrada(m_entradaProduto))
+        return false;
     plat::CampoTexto* const* t = txtProdutoEstrangeiroNFS;
     plat::CampoMascarado* const* m = mskProdutoEstrangeiroNFS;
     QWidget* consultaNCM = cmdAssistenteNCM_tabProdutoEstrangeiro_NFS;

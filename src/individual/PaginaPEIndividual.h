@@ -241,6 +241,7 @@ public:
     void mskProdutoEstrangeiroDSI_KeyPress(int Index, int& KeyAscii);
     void mskProdutoEstrangeiroDSI_Change(int Index);
     void mskProdutoEstrangeiroDSI_LostFocus(int Index);
+    std::optional<plat::Recusa> julgaDSI(int Index) const;
     void ConfiguraGridPE_NFA();
     void LimpaCamposPE_NFA();
     void CarregaGridPE_NFA();
@@ -267,6 +268,8 @@ public:
 private:
     // Sub-page "Produto" of the foreign-products page, its fields bound to their rules.
     QWidget* montaProdutoPE();
+    // That sub-page: the item's entry, whose fields an include or alter judges first.
+    QWidget* m_entradaProduto = nullptr;
     void ligaProdutoPE();
     // Sub-page "Documento de Origem" and its DI entry, bound to their rules.
     QWidget* montaDocumentoPE();

@@ -277,6 +277,7 @@ void PaginaPIcomPPBIndividual::ligaEventos()
                 [this, i](int& codigo) { mskPIcomPPBIndividual_KeyPress(i, codigo); });
         connect(campo, &plat::CampoTexto::GotFocus, this, [this, i] { mskPIcomPPBIndividual_GotFocus(i); });
         connect(campo, &plat::CampoTexto::LostFocus, this, [this, i] { mskPIcomPPBIndividual_LostFocus(i); });
+        DefineRegra(campo, [this, i] { return julgaValor(i); });
     }
 
     // PIS/PASEP and COFINS: zero is a value here, and a value written by code is always
@@ -346,6 +347,17 @@ void PaginaPIcomPPBIndividual::mskPIcomPPBIndividual_GotFocus(int Index)
     SelecionaTudo(mskPIcomPPBIndividual[Index]);
 }
 
+std::optional<plat::Recusa> PaginaPIcomPPBIndividual::julgaValor(int Index) const
+{
+    const plat::CampoMascarado* campo = mskPIcomPPBIndividual[Index];
+    switch (Index) {
+    case NUMERO_DCRE: return CampoNumeroDCRE::Julga(campo, m_dcre);
+    case NUMERO_DCR: return CampoNumeroDCR::Julga(campo, m_dcr);
+    case COEFICIENTE: return CampoCoeficienteReducao::Julga(campo, m_coeficiente);
+    default: return CampoDecimal::Julga(campo, Index == II_DCR ? m_valorII : m_quantidade);
+    }
+}
+
 void PaginaPIcomPPBIndividual::mskPIcomPPBIndividual_LostFocus(int Index)
 {
     plat::CampoMascarado* campo = mskPIcomPPBIndividual[Index];
@@ -395,6 +407,8 @@ bool PaginaPIcomPPBIndividual::ValidaDadosPIcomPPB()
 {
     plat::CampoMascarado* const* m = mskPIcomPPBIndividual;
     m_janela.vNumeroDocReducao = SemSeparadores(m[NUMERO_DCRE]->texto());
+    if (RecusaEntrada(this))
+        return false;
 
     if (Branco(txtPIcomPPBIndividual[0]->texto()))
         return falha(txtPIcomPPBIndividual[0], msg::ITEM_VAZIO_PIcomPPBI, false);

@@ -8,9 +8,12 @@
 #include "fieldrules/CampoDecimal.h"
 #include "fieldrules/CampoNumeroDCR.h"
 #include "fieldrules/CampoNumeroDCRE.h"
+#include "platform/Recusa.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QGroupBox;
 class QLayout;
@@ -86,6 +89,8 @@ public:
     void mskPIcomPPBIndividual_KeyPress(int Index, int& KeyAscii);
     void mskPIcomPPBIndividual_GotFocus(int Index);
     void mskPIcomPPBIndividual_LostFocus(int Index);
+    // The rule of element `Index`, which its leave step says aloud.
+    std::optional<plat::Recusa> julgaValor(int Index) const;
 
     QGroupBox* fraNotaFiscalSaida_tabPIcomPPB = nullptr;
     // Only element 0 of the array exists.

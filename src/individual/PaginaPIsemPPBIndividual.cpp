@@ -67,6 +67,7 @@ PaginaPIsemPPBIndividual::~PaginaPIsemPPBIndividual() = default;
 QWidget* PaginaPIsemPPBIndividual::montaProdutoPIsemPPB()
 {
     auto* pagina = new QWidget;
+    m_entradaProduto = pagina;
     for (int i : {0, 4})
         txtPIsemPPBNFS[i] = elemento(new plat::CampoTexto, "txtPIsemPPBNFS", i);
     for (int i : {0, 1, 2})
@@ -328,6 +329,8 @@ void PaginaPIsemPPBIndividual::LimpaCamposPIsemPPB()
 
 bool PaginaPIsemPPBIndividual::ValidaDadosPIsemPPB()
 {
+    if (RecusaEntrada(m_entradaProduto))
+        return false;
     auto falha = [](QWidget* foco, const QString& mensagem) {
         FalhaCampo(foco, mensagem);
         return false;

@@ -251,6 +251,7 @@ public:
     void mskPIsemPPBDSI_KeyPress(int Index, int& KeyAscii);
     void mskPIsemPPBDSI_Change(int Index);
     void mskPIsemPPBDSI_LostFocus(int Index);
+    std::optional<plat::Recusa> julgaDSI(int Index) const;
 
     // The "Documentos de Origem" sub-page: item, insumo, its total and the document kind.
     void cmdItem_TabPIsemPPB_Documento_Click();
@@ -346,6 +347,10 @@ private:
     CamposDIIndividual camposDIPIsemPPB() const;
     ComandosDIIndividual comandosDIPIsemPPB();
     MatrizValores m_matrizPIsemPPB;
+    // The product's and the insumo's sub-pages: the entries whose fields an include or alter
+    // judges first.
+    QWidget* m_entradaProduto = nullptr;
+    QWidget* m_entradaInsumo = nullptr;
     ParametrosQuantidadeTotalInsumo m_totalInsumoPIsemPPB;
     std::unique_ptr<TiposDocumento> m_tiposPIsemPPB;
 

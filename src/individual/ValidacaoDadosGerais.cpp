@@ -89,21 +89,21 @@ bool frmVUTindividualNovo::ValidaDadosGerais()
     plat::CampoTexto* const cfop = txtDadosGeraisIndividual[2];
     plat::CampoMascarado* const destinatario = mskDadosGeraisIndividual[2];
 
-    // Each row: when it fails, its message (none for the checks that show their own) and the
-    // field; the first failure ends the validation.
+    // Each row: when it fails, its message (or the shared check's refusal) and the field; the
+    // first failure ends the validation.
     const auto falha = [this](QWidget* campo, const QString& mensagem) {
         falhaDadosGerais(campo, mensagem);
         return false;
     };
-    const auto verifica = [this](QWidget* campo, const std::function<bool()>& verificacao) {
-        return relataFalhaDadosGerais(campo, verificacao);
+    const auto verifica = [this](QWidget* campo, const std::optional<plat::Recusa>& recusa) {
+        return relataFalhaDadosGerais(campo, recusa);
     };
 
     if (branco(d.cnpj))
         return falha(cnpj, QStringLiteral("O campo CNPJ do internador deve ser preenchido."));
     if (ZeroInicial(d.cnpj))
         return falha(cnpj, QStringLiteral("CNPJ inválido."));
-    if (!verifica(cnpj, [&d] { return ValidaCNPJ(d.cnpj); }))
+    if (!verifica(cnpj, RecusaCNPJ(d.cnpj)))
         return false;
 
     if (branco(d.inscricaoEstadual))
@@ -132,7 +132,7 @@ bool frmVUTindividualNovo::ValidaDadosGerais()
         if (d.destinatarioCPF)
             return falha(destinatario, QStringLiteral("O campo CPF do destinatário deve ser preenchido."));
         // Neither kind chosen (the page always has one): refused without a message.
-        return verifica(destinatario, [] { return false; });
+        return verifica(destinatario, plat::Recusa{});
     }
 
     if (cboUF->listIndex() < 0)
@@ -172,13 +172,13 @@ bool frmVUTindividualNovo::ValidaDadosGerais()
     if (!branco(d.destinatario) && d.destinatarioCNPJ) {
         if (ZeroInicial(d.destinatario))
             return falha(destinatario, QStringLiteral("CNPJ inválido."));
-        if (!verifica(destinatario, [&d] { return ValidaCNPJ(d.destinatario); }))
+        if (!verifica(destinatario, RecusaCNPJ(d.destinatario)))
             return false;
     }
     if (!branco(d.destinatario) && d.destinatarioCPF) {
         if (ZeroInicial(d.destinatario))
             return falha(destinatario, QStringLiteral("Número de CPF não pode ser zerado."));
-        if (!verifica(destinatario, [&d] { return ValidaCPF(d.destinatario); }))
+        if (!verifica(destinatario, RecusaCPF(d.destinatario)))
             return false;
     }
     // No file carries a restitution without its process, and a process of zeros reads back as

@@ -267,6 +267,8 @@ bool Pagina100Nacional::falha(QWidget* foco, const QString& mensagem, bool selec
 
 bool Pagina100Nacional::ValidaDados100Nacional()
 {
+    if (RecusaEntrada(this))
+        return false;
     QPushButton* consultaNCM = cmdAssistenteNCM_tab100Nacional_Mensal;
     QPushButton* consultaProduto = cmdAssistenteCodigoControleInterno_tab100Nacional_Mensal;
 

@@ -79,6 +79,7 @@ PaginaPE::PaginaPE(frmVUTmensalNovo& janela, QWidget* parent)
 QWidget* PaginaPE::montaProduto()
 {
     auto* pagina = new QWidget;
+    m_entradaProduto = pagina;
     txtCodProdPE = nomeado(new plat::CampoTexto, "txtCodProdPE");
     cmdAssistenteCCI_tabPE = botaoConsulta("cmdAssistenteCCI_tabPE", this);
     txtDescrProdPE = nomeado(new plat::CampoTexto, "txtDescrProdPE");
@@ -465,6 +466,8 @@ ParametrosDecimal QuantidadeDSIouNFA(const QList<plat::Pagina>& subPagina)
 
 bool PaginaPE::ValidaDadosPE()
 {
+    if (RecusaEntrada(m_entradaProduto))
+        return false;
     const CamposProdutoNCM c{mskNumNCMPE, txtDescrNCMPE, txtCodProdPE, txtDescrProdPE, cboUnidadePE,
                              cmdAssistenteNCM_tabProdutoEstrangeiro_CCI, cmdAssistenteCCI_tabPE,
                              msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE, false, m_janela.idMicro};

@@ -138,6 +138,8 @@ public:
     plat::CaixaMarcacao* chk_Aliquota_tabP = nullptr;
     plat::CampoTexto* txtJustifLegalAliqIIPE = nullptr;
     plat::CampoTexto* txtJustifLegalAliqIPIPE = nullptr;
+    // The product sub-page's entry, whose fields an include or alter judges first.
+    QWidget* m_entradaProduto = nullptr;
     plat::BotaoComando* cmdIncluir_tabProdutoEstrangeiro_CCI = nullptr;
     plat::BotaoComando* cmdAlterar_tabProdutoEstrangeiro_CCI = nullptr;
     plat::BotaoComando* cmdExcluir_tabProdutoEstrangeiro_CCI = nullptr;

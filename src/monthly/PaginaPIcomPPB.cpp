@@ -292,6 +292,10 @@ void PaginaPIcomPPB::ligaEventos()
         connect(campo, &plat::CampoTexto::KeyPress, this, [this, i](int& codigo) { mskPIcomPPB_KeyPress(i, codigo); });
         connect(campo, &plat::CampoTexto::GotFocus, this, [this, i] { mskPIcomPPB_GotFocus(i); });
         connect(campo, &plat::CampoTexto::LostFocus, this, [this, i] { mskPIcomPPB_LostFocus(i); });
+        if (i == 2)
+            DefineRegra(campo, [campo, this] { return CampoCoeficienteReducao::Julga(campo, m_coeficiente); });
+        else
+            CampoDecimal::DefineRegra(campo, i == 1 ? m_valorII : m_quantidade);
     }
 
     // PIS/PASEP and COFINS: zero is a value here; the comma's place and the full length are
@@ -493,6 +497,8 @@ bool PaginaPIcomPPB::confereProduto(plat::CampoTexto* codigo, plat::CampoTexto* 
 
 bool PaginaPIcomPPB::ValidaDadosDCREPIcomPPB()
 {
+    if (RecusaEntrada(fraDCRE_tabPIcomPPB_Mensal))
+        return false;
     if (Branco(mskDCREPIcomPPB))
         return falha(mskDCREPIcomPPB, MSG_DCRE_VAZIO);
     if (!confereProduto(txtCodProdDCREPIcomPPB, txtDescrProdDCREPIcomPPB, cmdAssistenteCCI_DCRE_tabPIcomPPB_Mensal))
@@ -507,6 +513,8 @@ bool PaginaPIcomPPB::ValidaDadosDCREPIcomPPB()
 
 bool PaginaPIcomPPB::ValidaDadosDCRPIcomPPB()
 {
+    if (RecusaEntrada(fraDCR_tabPIcomPPB_Mensal))
+        return false;
     if (Branco(mskDCRPIcomPPB))
         return falha(mskDCRPIcomPPB, MSG_DCR_VAZIO);
     if (!confereProduto(txtCodProdDCRPIcomPPB, txtDescrProdDCRPIcomPPB, cmdAssistenteCCI_DCR_tabPIcomPPB_Mensal))

@@ -116,6 +116,9 @@ void PaginaPIsemPPB::ligaValores()
     m_valores.aliquota(6, mskPIsemPPB[6], txtJustifLegalAliqIPIPIsemPPB);
     mskPIsemPPB[21]->defineMascara(QLatin1String(CampoNumeroDI::MASCARA));
     m_valores.outro(21, mskPIsemPPB[21]);
+    // The DSI number's leave step judges nothing, its change step tells a wrong number; an include
+    // or alter judges it by the number's own rule all the same.
+    DefineRegra(mskPIsemPPB[21], [campo = mskPIsemPPB[21], this] { return CampoNumeroDI::Julga(campo, m_dsi); });
 
     for (int i : ELEMENTOS) {
         plat::CampoMascarado* campo = mskPIsemPPB[i];
@@ -183,6 +186,7 @@ void PaginaPIsemPPB::TestaDocOrigemInsumo()
 QWidget* PaginaPIsemPPB::montaProduto()
 {
     auto* pagina = new QWidget;
+    m_entradaProduto = pagina;
     cboLocalPIsemPPB = nomeado(new plat::Lista, "cboLocalPIsemPPB");
     cboUnidadePIsemPPB = nomeado(new plat::Lista, "cboUnidadePIsemPPB");
     cmdAssistenteNCM_tabPIsemPPB_CCI = plat::botaoConsulta("cmdAssistenteNCM_tabPIsemPPB_CCI", this);
@@ -339,6 +343,8 @@ bool PaginaPIsemPPB::falha(QWidget* foco, const QString& mensagem)
 
 bool PaginaPIsemPPB::ValidaDadosPIsemPPB()
 {
+    if (RecusaEntrada(m_entradaProduto))
+        return false;
     const CamposProdutoNCM c{mskNumNCM_TabPIsemPPB, txtDescrNCM_tabPIsemPPB, txtCodProdPIsemPPB, txtDescrProdPIsemPPB,
                              cboUnidadePIsemPPB, cmdAssistenteNCM_tabPIsemPPB_CCI,
                              cmdAssistenteCClProduto_tabPIsemPPB_CCI, msg::PRODUTO_VAZIO_PE, msg::PRODUTO_INVALIDO_PE,

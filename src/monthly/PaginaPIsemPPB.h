@@ -167,6 +167,9 @@ private:
     MatrizValores m_valores;
     ParametrosQuantidadeTotalInsumo m_totalInsumo;
     ParametrosNumeroDI m_dsi;
+    // The product's and the insumo's entries, whose fields an include or alter judges first.
+    QWidget* m_entradaProduto = nullptr;
+    QWidget* m_entradaInsumo = nullptr;
 };
 
 } // namespace vut

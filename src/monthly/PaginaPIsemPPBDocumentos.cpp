@@ -18,6 +18,7 @@
 #include "fieldrules/CampoNumeroDI.h"
 #include "fieldrules/CampoNumeroNotaFiscal.h"
 #include "fieldrules/CampoSerieNotaFiscal.h"
+#include "fieldrules/Convencoes.h"
 #include "fieldrules/NumeroDocumentoAnterior1997.h"
 #include "monthly/PaginaPIsemPPB.h"
 #include "monthly/RegrasDocumentoMensal.h"
@@ -786,17 +787,17 @@ void PaginaPIsemPPBDocumentos::optDI_tabPIsemPPB_Click() { escolheTipo(optDI_tab
 void PaginaPIsemPPBDocumentos::optDSI_tabPIsemPPB_Click() { escolheTipo(optDSI_tabPIsemPPB); }
 void PaginaPIsemPPBDocumentos::optNFA_tabPIsemPPB_Click() { escolheTipo(optNFA_tabPIsemPPB); }
 
-// The insumo's total stands above every kind's entry: a zero its field refuses holds each one's
+// The insumo's total stands above every kind's entry: a value its field refuses holds each one's
 // include and alter, however it came there.
 void PaginaPIsemPPBDocumentos::cmdIncluir_tabPIsemPPB_Click()
 {
-    if (!m_janela.paginaPIsemPPB->RecusaZero(0))
+    if (!RecusaCampo(m_totalEstatistico))
         m_tipos->inclui();
 }
 
 void PaginaPIsemPPBDocumentos::cmdAlterar_tabPIsemPPB_Click()
 {
-    if (!m_janela.paginaPIsemPPB->RecusaZero(0))
+    if (!RecusaCampo(m_totalEstatistico))
         m_tipos->altera();
 }
 

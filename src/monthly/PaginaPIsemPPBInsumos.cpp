@@ -82,6 +82,7 @@ QStringList LinhaGridInsumo(const Recordset& rs)
 QWidget* PaginaPIsemPPB::montaInsumos()
 {
     auto* pagina = new QWidget;
+    m_entradaInsumo = pagina;
     cboDocProdutoPIsemPPB = nomeado(new plat::Lista, "cboDocProdutoPIsemPPB");
     txtDescrProdInsPIsemPPB = nomeado(new plat::CampoTexto, "txtDescrProdInsPIsemPPB");
     mskNumNCMInsumo = nomeado(new plat::CampoMascarado, "mskNumNCMInsumo");
@@ -326,6 +327,8 @@ bool PaginaPIsemPPB::falhaInsumo(QWidget* foco, const QString& mensagem)
 
 bool PaginaPIsemPPB::ValidaDadosInsPIsemPPB()
 {
+    if (RecusaEntrada(m_entradaInsumo))
+        return false;
     if (cboDocProdutoPIsemPPB->listIndex() < 0)
         return falhaInsumo(cboDocProdutoPIsemPPB, msg::PRODUTO_DO_INSUMO_VAZIO);
     const CamposProdutoNCM c{mskNumNCMInsumo, txtDescrNCMInsumo_tabPIsemPPB, txtCodInsPIsemPPB, txtDescrInsPIsemPPB,

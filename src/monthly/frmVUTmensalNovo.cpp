@@ -432,7 +432,7 @@ bool frmVUTmensalNovo::ValidaCNPJInternador()
         falhaDadosGerais(mskDadosGerais[1], msg::CNPJ_VAZIO);
         return false;
     }
-    return relataFalhaDadosGerais(mskDadosGerais[1], [&digitos] { return ValidaCNPJ(digitos); });
+    return relataFalhaDadosGerais(mskDadosGerais[1], RecusaCNPJ(digitos));
 }
 
 bool frmVUTmensalNovo::ValidaMesReferencia()

@@ -250,6 +250,20 @@ void CampoTexto::changeEvent(QEvent* e)
 
 void CampoTexto::defineComprimentoMaximo(int n) { m_maximo = std::max(0, n); }
 
+void CampoTexto::adicionaRegra(Regra regra)
+{
+    if (regra)
+        m_regras << std::move(regra);
+}
+
+std::optional<Recusa> CampoTexto::julga() const
+{
+    for (const Regra& regra : m_regras)
+        if (std::optional<Recusa> recusa = regra())
+            return recusa;
+    return std::nullopt;
+}
+
 int CampoTexto::selStart() const
 {
     return hasSelectedText() ? int(selectionStart()) : int(cursorPosition());

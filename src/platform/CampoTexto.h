@@ -2,7 +2,10 @@
 // Text box with the behaviour the declaration pages were written against: events named as the
 // pages' handlers (GotFocus, KeyPress, Change, LostFocus), a maximum length that limits typing
 // only, and a leave event that stays quiet while a field failure is being reported.
+#include "platform/Recusa.h"
+
 #include <QLineEdit>
+#include <QList>
 
 #include <functional>
 #include <optional>
@@ -78,10 +81,15 @@ public:
     // step then judges quietly (JulgamentoCalado). A value the program sets outside a fill ends
     // it.
     bool valorDaCarga() const { return m_valorDaCarga && *m_valorDaCarga == valor(); }
-    // True while the field holds, as a value, what its leave step last refused quietly
-    // (JulgamentoCalado): a stored value its rule refuses, which the clerk has passed by.
-    bool recusadoCalado() const { return m_recusadoCalado && *m_recusadoCalado == valor(); }
-    void marcaRecusaCalada() { m_recusadoCalado = valor(); }
+
+    // The field's rules (see Regra), judged in the order added: the leave step says the same
+    // judgement aloud before its other work, a stored value the clerk passes by is judged by it
+    // quietly, and every include or alter asks it of each field of its entry (see
+    // PrimeiraRecusa) whether or not the clerk went through the field.
+    void adicionaRegra(Regra regra);
+    bool temRegra() const { return !m_regras.isEmpty(); }
+    // The first refusal of the value the field holds now; none when every rule accepts it.
+    std::optional<Recusa> julga() const;
     // The focus has left the field with its window in the background, without a focus event
     // (see AbreEntrada): the leave step runs as leaving it would run it, on a value the clerk
     // edited; an unchanged value only ends the entry. False when the step refused.
@@ -183,7 +191,7 @@ private:
     // The value the program last set or a leave step last accepted (see valorEditado).
     QString m_valorAceito;
     std::optional<QString> m_valorDaCarga; // see valorDaCarga
-    std::optional<QString> m_recusadoCalado; // see recusadoCalado
+    QList<Regra> m_regras;
     // The text and the text shown as the last change announced left them.
     std::pair<QString, QString> m_conteudo;
     void aoTrocarTexto();

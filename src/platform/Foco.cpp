@@ -35,7 +35,8 @@ struct EstadoPreenchimento {
 };
 EstadoPreenchimento g_preenchimento;
 
-// The pages `controle` lies on, outer tab control first.
+} // namespace
+
 QList<Pagina> PaginasDe(QWidget* controle)
 {
     QList<Pagina> paginas;
@@ -47,6 +48,8 @@ QList<Pagina> PaginasDe(QWidget* controle)
     }
     return paginas;
 }
+
+namespace {
 
 bool PodeTerFoco(const QWidget* w) { return w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
 
@@ -126,54 +129,27 @@ bool UltimaSaidaRecusada() { return g_ultimaSaidaRecusada; }
 ReporteFalha::ReporteFalha() { ++g_reportes; }
 ReporteFalha::~ReporteFalha() { --g_reportes; }
 
-namespace {
-// The field's leave step aloud, whatever a quiet one found before: the press is the clerk's, to
-// store the value. True when it refused.
-bool JulgaEmVoz(CampoTexto* campo)
-{
-    const int marca = g_devolucoes;
-    const int calados = std::exchange(g_calados, 0);
-    emit campo->LostFocus();
-    g_calados = calados;
-    return g_devolucoes != marca;
-}
-
-bool Julgavel(const QWidget* campo)
-{
-    return campo && campo->isEnabled() && campo->isVisibleTo(campo->window());
-}
-} // namespace
-
-bool RecusaGuardado(const QWidget* entrada)
+std::optional<RecusaNaEntrada> PrimeiraRecusa(const QWidget* entrada)
 {
     if (!entrada)
-        return false;
+        return std::nullopt;
     QWidget* janela = entrada->window();
-    QList<QPointer<CampoTexto>> campos;
-    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
-        if (auto* c = qobject_cast<CampoTexto*>(w); c && entrada->isAncestorOf(c) && c->recusadoCalado())
-            campos << c;
-    for (const QPointer<CampoTexto>& campo : campos)
-        if (Julgavel(campo) && campo->recusadoCalado() && JulgaEmVoz(campo))
-            return true;
-    return false;
-}
-
-bool JulgaAoGuardar(const QList<CampoTexto*>& campos)
-{
-    for (CampoTexto* campo : campos)
-        if (Julgavel(campo) && JulgaEmVoz(campo))
-            return true;
-    return false;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        auto* campo = qobject_cast<CampoTexto*>(w);
+        // Shown within its entry: a kind's frame the program hid is no part of it, but a page
+        // of the window in front of the entry's hides nothing of it.
+        if (!campo || !entrada->isAncestorOf(campo) || !campo->isEnabled() || !campo->isVisibleTo(entrada))
+            continue;
+        if (std::optional<Recusa> recusa = campo->julga())
+            return RecusaNaEntrada{campo, *recusa};
+    }
+    return std::nullopt;
 }
 
 void DevolveFoco(QWidget* campo, const QList<Pagina>& paginas)
 {
-    if (JulgandoCalado()) {
-        if (auto* texto = qobject_cast<CampoTexto*>(campo))
-            texto->marcaRecusaCalada();
+    if (JulgandoCalado())
         return;
-    }
     ReporteFalha reporte;
     if (g_preenchimento.nivel > 0) {
         // The fill's first refusal holds the pages and the focus until the fill's end.

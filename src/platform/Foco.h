@@ -3,7 +3,11 @@
 // its pages forward and takes the focus back. While that happens the fields' LostFocus stays
 // quiet, so the focus moving back (or to a message box) runs neither this field's check again
 // nor the check of the field the user was going to.
+#include "platform/CampoTexto.h"
+
 #include <QList>
+
+#include <optional>
 
 class QMouseEvent;
 class QWidget;
@@ -32,10 +36,9 @@ public:
 };
 
 // A leave step run on a stored value the clerk passes by (CampoTexto::valorDaCarga): the step's
-// other work runs, but a failure it finds shows nothing and gives no field the focus back; the
-// field remembers the value refused (CampoTexto::recusadoCalado). Such a value its field refuses
-// is told once, by the field's change step as the row loads where that step judges it, and
-// refused by the include or alter that would store it again (RecusaGuardado, JulgaAoGuardar);
+// other work runs, but a failure it finds shows nothing and gives no field the focus back. Such
+// a value its field refuses is told once, by the field's change step as the row loads where that
+// step judges it, and refused by the include or alter that would store it (PrimeiraRecusa);
 // leaving the field, the row, the kind, the page or the entry stays free.
 bool JulgandoCalado();
 
@@ -108,16 +111,19 @@ bool Preenchendo();
 // the first time (recorded as shown).
 bool MostraNaAcao(const QString& mensagem);
 
-// For an include or an alter, which must never store a value its field refuses. The fields of
-// `entrada` (in the window's Tab order) that are enabled, shown and hold a stored value a quiet
-// leave step refused (CampoTexto::recusadoCalado) have their leave step run aloud, as leaving a
-// typed value runs it: its message, pages and focus. True when one refused (the first ends the
-// round). A value the clerk typed was judged as he left it.
-bool RecusaGuardado(const QWidget* entrada);
-// The same for each of `campos` that is enabled and shown, whatever it holds: for a field whose
-// leave step only judges (a document's number), so that a stored value its rule refuses is
-// refused whether or not the clerk went through the field.
-bool JulgaAoGuardar(const QList<CampoTexto*>& campos);
+// For an include or an alter, which never stores a value its field refuses: the first of the
+// fields of `entrada` (in the window's Tab order) that are enabled and shown within it (a page of
+// the window in front of it hides none) and whose rules
+// (CampoTexto::julga) refuse the value they hold, typed or stored, visited or not, with that
+// refusal. None when every one accepts.
+struct RecusaNaEntrada {
+    CampoTexto* campo = nullptr;
+    Recusa recusa;
+};
+std::optional<RecusaNaEntrada> PrimeiraRecusa(const QWidget* entrada);
+
+// The pages `controle` lies on, outer tab control first.
+QList<Pagina> PaginasDe(QWidget* controle);
 
 // Gives the focus to `controle` as a step of the program moves it there, with every page it lies
 // on brought forward first (outer tab control first): keys typed next go where the clerk sees

@@ -93,8 +93,9 @@ private slots:
         QTest::newRow("CNPJ") << 5 << "" << "" << msg::CNPJ_NFA_VAZIO_IND << "4/2";
         QTest::newRow("quantidade") << 6 << "" << "" << "Quantidade deve ser preenchida." << "4/2";
         QTest::newRow("valor") << 7 << "" << "" << msg::VALOR_NFA_VAZIO_INSI << "4/2";
-        // A blank number and a short CFOP: the earlier check wins.
-        QTest::newRow("ordem") << -1 << "" << "" << msg::NUMERO_NFA_VAZIO_IND << "4/2";
+        // A blank number and a short CFOP: the CFOP's own rule, which every field's rule is
+        // asked before the include's checks.
+        QTest::newRow("ordem") << -1 << "" << "" << QStringLiteral("Campo inválido.") << "4/2";
     }
     void verificacoes()
     {

@@ -555,13 +555,18 @@ private slots:
         QTest::newRow("DCR-E item em branco") << false << item << "  " << msg::ITEM_VAZIO_PIcomPPBI << false << item;
         QTest::newRow("DCR-E número vazio") << false << nDcre << "" << msg::DCRE_VAZIO_PIcomPPBI << false << nDcre;
         QTest::newRow("DCR-E dez, sequência zero") << false << nDcre << "2001/00000-0" << invDcre << false << nDcre;
-        QTest::newRow("DCR-E nove, ano 2000") << false << nDcre << "2000/12345" << msg::DCRE_ANO << false << nDcre;
-        QTest::newRow("DCR-E dez, ano 2000") << false << nDcre << "2000/12345-6" << msg::DCRE_ANO << false << nDcre;
+        QTest::newRow("DCR-E nove, ano 2000") << false << nDcre << "2000/12345" << msg::DCRE_ANO << true << nDcre;
+        QTest::newRow("DCR-E dez, ano 2000") << false << nDcre << "2000/12345-1" << msg::DCRE_ANO << false << nDcre;
         QTest::newRow("DCR-E nove passa") << false << nDcre << "2001/12345" << "" << false << "";
-        QTest::newRow("DCR-E dez passa, dígito errado") << false << nDcre << "2005/12345-6" << "" << false << "";
-        QTest::newRow("DCR-E oito") << false << nDcre << "20011234" << invDcre << false << nDcre;
-        QTest::newRow("DCR-E onze") << false << nDcre << "20011234567" << invDcre << false << nDcre;
-        QTest::newRow("DCR-E letra na sequência") << false << nDcre << "2001/1234x" << invDcre << false << nDcre;
+        QTest::newRow("DCR-E dez passa") << false << nDcre << "2005/12345-0" << "" << false << "";
+        // The field's own rules come first, whether or not the clerk went through the field (a
+        // check digit, a length, a year), each with the page brought forward.
+        QTest::newRow("DCR-E dez, dígito errado") << false << nDcre << "2005/12345-6" << DV_DCRE << true << nDcre;
+        QTest::newRow("DCR-E oito") << false << nDcre << "20011234" << msg::DCRE_COMPRIMENTO_PIcomPPBI << true
+                                    << nDcre;
+        QTest::newRow("DCR-E onze") << false << nDcre << "20011234567" << msg::DCRE_COMPRIMENTO_PIcomPPBI << true
+                                    << nDcre;
+        QTest::newRow("DCR-E letra na sequência") << false << nDcre << "2001/1234x" << invDcre << true << nDcre;
         QTest::newRow("DCR-E código vazio") << false << codDcre << "" << msg::PRODUTO_VAZIO_PIcomPPBI << true
                                             << consultaDcre;
         QTest::newRow("DCR-E código desconhecido") << false << codDcre << "ZZ" << msg::PRODUTO_INVALIDO_PIcomPPBI
@@ -575,12 +580,13 @@ private slots:
         QTest::newRow("DCR completa") << true << "" << "" << "" << false << "";
         QTest::newRow("DCR tudo vazio") << true << "tudo" << "" << msg::ITEM_VAZIO_PIcomPPBI << false << item;
         QTest::newRow("DCR número vazio") << true << nDcr << "" << msg::DCR_VAZIO_PIcomPPBI << false << nDcr;
-        QTest::newRow("DCR 2002") << true << nDcr << "123452002" << msg::DCR_ANO << false << nDcr;
-        QTest::newRow("DCR 1989") << true << nDcr << "123451989" << msg::DCR_ANO << false << nDcr;
+        QTest::newRow("DCR 2002") << true << nDcr << "123452002" << msg::DCR_ANO << true << nDcr;
+        QTest::newRow("DCR 1989") << true << nDcr << "123451989" << msg::DCR_ANO << true << nDcr;
         QTest::newRow("DCR 1990") << true << nDcr << "123451990" << "" << false << "";
         QTest::newRow("DCR 2001") << true << nDcr << "123452001" << "" << false << "";
-        QTest::newRow("DCR número zero") << true << nDcr << "000001995" << invDcr << false << nDcr;
-        QTest::newRow("DCR de quatro dígitos") << true << nDcr << "1234" << invDcr << false << nDcr;
+        // The field's own rule first: its zero, then its year.
+        QTest::newRow("DCR número zero") << true << nDcr << "000001995" << MAIOR_QUE_ZERO << true << nDcr;
+        QTest::newRow("DCR de quatro dígitos") << true << nDcr << "1234" << msg::DCR_ANO << true << nDcr;
         QTest::newRow("DCR código noutra caixa") << true << codDcr << "abc" << "" << false << "";
         QTest::newRow("DCR código com branco") << true << codDcr << "ABC " << "" << false << "";
         QTest::newRow("DCR quantidade vazia") << true << "mskPIcomPPBIndividual(3)" << ""
@@ -642,8 +648,10 @@ private slots:
             QCOMPARE((dcr ? p->txtDescrProdDCRPIcomPPB : p->txtDescrProdDCREPIcomPPB)->texto(), NOME_ABC);
             return;
         }
-        QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
-        QCOMPARE(c.mensagens.ultima().titulo, TITULO_SISTEMA);
+        // The check digit's box is the shared check's own: an exclamation without title.
+        const bool digito = mensagem == DV_DCRE;
+        QCOMPARE(c.mensagens.ultima().icone, digito ? plat::Icone::Exclamacao : plat::Icone::Critico);
+        QCOMPARE(c.mensagens.ultima().titulo, digito ? QString() : TITULO_SISTEMA);
         QCOMPARE(c.foco(), teste::Controle(c.j, foco));
 
         // From another page: whether the step brings this one forward.

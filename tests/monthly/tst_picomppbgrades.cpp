@@ -527,8 +527,8 @@ private slots:
         const QString numero = QStringLiteral("200512345");
         QTest::newRow("1 número vazio") << 1 << "" << "" << "O campo número DCR-E deve ser preenchido."
                                         << "mskDCREPIcomPPB";
-        QTest::newRow("1 número de brancos") << 1 << "   " << "" << "O campo número DCR-E deve ser preenchido."
-                                             << "mskDCREPIcomPPB";
+        // Blanks are no number of the field's lengths: its own rule refuses them first.
+        QTest::newRow("1 número de brancos") << 1 << "   " << "" << "Número DCR-E inválido !" << "mskDCREPIcomPPB";
         QTest::newRow("2 código vazio") << 2 << numero << "" << "O campo código do produto deve ser selecionado."
                                         << consulta;
         QTest::newRow("2 código de brancos") << 2 << numero << "  " << "O campo código do produto deve ser selecionado."
@@ -592,8 +592,9 @@ private slots:
             QCOMPARE(c.janela->tabDeclaracao->tab(), PaginaPIcomPPB::PAGINA);
             QCOMPARE(c.foco(), c.controle(foco));
         }
-        // A code found is written back as the product table spells it.
-        if (passo > 3) {
+        // A code found is written back as the product table spells it; a zero its field refuses
+        // holds the step before the code is looked up.
+        if (passo > 3 && passo != 6) {
             antes[1] = QStringLiteral("AB");
             antes[2] = NOME_AB;
         }

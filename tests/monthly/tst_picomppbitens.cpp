@@ -414,7 +414,7 @@ private slots:
     // A row loaded, another local chosen, included without entering the number field.
     void destinoDaLinhaCarregada()
     {
-        Cenario c({{"1", "2005123456", "AB"}});
+        Cenario c({{"1", "2005123450", "AB"}});
         const QString item = Ultimo(Itens());
         teste::ClicaLinha(c.gradeDCRE(), 1);
         teste::Escolhe(c.p->cboLocalDCRE, DEMAIS_ALC);

@@ -444,7 +444,9 @@ private slots:
         QTest::newRow("5 código desconhecido") << "codigo desconhecido" << msg::INSUMO_INVALIDO << consultaInsumo;
         QTest::newRow("6 unidade") << "unidade" << msg::UNIDADE_VAZIA_PE << "cboUnidadeInsumo";
         QTest::newRow("7 quantidade vazia") << "quantidade vazia" << msg::QT_INSUMO_VAZIA << "mskPIsemPPB(4)";
-        QTest::newRow("8 quantidade zero") << "quantidade zero" << msg::QT_INSUMO_ZERO << "mskPIsemPPB(4)";
+        // The field's own rule, asked first, words a zero its own way.
+        QTest::newRow("8 quantidade zero") << "quantidade zero" << QStringLiteral("Este campo não pode ser zero.")
+                                           << "mskPIsemPPB(4)";
         QTest::newRow("9 alíquota de II") << "aliquota II" << msg::ALIQUOTA_II_VAZIA << "chk_Aliquota_tabPIsemPPB";
         QTest::newRow("10 fundamento do II") << "fundamento II" << msg::JUSTIFICATIVA_II_VAZIA
                                              << "txtJustifLegalAliqIIPIsemPPB";
