@@ -645,9 +645,11 @@ void PaginaPIsemPPB::mskPIsemPPB_Change(int Index)
 {
     if (!m_valores.Change(Index))
         return;
-    // A wrong DSI number is reported again by every change of any element, so that it is
-    // corrected before anything else is typed on the page.
-    CampoNumeroDI::Change(mskPIsemPPB[21], m_dsi);
+    // A wrong DSI number is reported again by every change of its own entry (the number and the
+    // quantity), so that it is corrected before anything else is typed there. The other kinds'
+    // entries, and the insumo's total above them, say nothing of a DSI the clerk does not see.
+    if (Index == 19 || Index == 21)
+        CampoNumeroDI::Change(mskPIsemPPB[21], m_dsi);
 }
 
 void PaginaPIsemPPB::mskPIsemPPB_GotFocus(int Index) { m_valores.GotFocus(Index); }

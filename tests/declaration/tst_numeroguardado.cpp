@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace vut;
@@ -358,6 +359,97 @@ private slots:
                 break;
             }
         }
+    }
+
+    // A wrong DSI number told once as its row loads stays the DSI entry's own: the insumo's DIs and
+    // NFs, loaded and worked beside it on the monthly PI sem PPB documents, say nothing of a DSI
+    // the clerk no longer sees, one box at most for each gesture; choosing the DSI again loads its
+    // valid first row quietly. The DSIs share the DIs' destination, the second one's number wrong.
+    void linhaNaoMostrada_data()
+    {
+        QTest::addColumn<int>("devolucao");
+        for (int d = 0; d < int(std::size(teste::DEVOLUCOES)); ++d)
+            QTest::newRow(teste::DEVOLUCOES[d].first) << d;
+    }
+    void linhaNaoMostrada()
+    {
+        QFETCH(int, devolucao);
+        const teste::Devolucao quando = teste::DEVOLUCOES[devolucao].second;
+        // The DIs valid, so that what a DI row tells is the DI's own; the DSIs beside them.
+        teste::Executa(QStringLiteral("UPDATE ITEM_DI_INS_MEN SET NR_DI = '0812345678' WHERE NR_DI = '0901234567'"));
+        QVERIFY(ValidaDigitoVerificador(QStringLiteral("0812345678"), QStringLiteral("DI")));
+        teste::Executa(QStringLiteral("UPDATE ITEM_DSI_INS_MEN SET CD_LOCAL_DESTINO = '1' WHERE CD_INT_INSUMO = 'ACO-01'"));
+        teste::Executa(QStringLiteral("UPDATE ITEM_DSI_INS_MEN SET NR_DSI = '0911111114' WHERE NR_DSI = '0998765432'"));
+        teste::Executa(QStringLiteral("UPDATE ITEM_DSI_INS_MEN SET NR_DSI = '0912345624', NR_DSI_ANTIGA = NULL "
+                                      "WHERE NR_DSI_ANTIGA = '555444333222111'"));
+        QVERIFY(!ValidaDigitoVerificador(QStringLiteral("0912345624"), QStringLiteral("DSI")));
+        QVERIFY(ValidaDigitoVerificador(QStringLiteral("0911111114"), QStringLiteral("DSI")));
+        const QString mensagem = QStringLiteral("Número da DSI inválido.");
+
+        JanelaDeclaracao* j = m_programa->abre(frmCodVUTmensalNovo, QStringLiteral("00012/09"), enmAbrirMensal);
+        QVERIFY(j);
+        const auto fecha = qScopeGuard([&] {
+            if (Formulario(frmCodVUTmensalNovo) == j) {
+                m_programa->mensagens.responde(plat::Resposta::Nao);
+                m_programa->principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+                teste::Processa();
+                m_programa->mensagens.esqueceRespostas();
+            }
+        });
+        auto* abas = De<plat::Abas>(j, QStringLiteral("tabPIsemPPB"));
+        auto* di = De<QAbstractButton>(j, QStringLiteral("optDI_tabPIsemPPB"));
+        auto* dsi = De<QAbstractButton>(j, QStringLiteral("optDSI_tabPIsemPPB"));
+        auto* nfa = De<QAbstractButton>(j, QStringLiteral("optNFA_tabPIsemPPB"));
+        auto* gradeDI = De<plat::Grade>(j, QStringLiteral("grdConsultaDI_tabPIsemPPB"));
+        auto* gradeDSI = De<plat::Grade>(j, QStringLiteral("grdConsultaDSI_tabPIsemPPB"));
+        auto* numeroDSI = De<plat::CampoMascarado>(j, QStringLiteral("mskPIsemPPB(21)"));
+        auto* insumo = De<plat::Lista>(j, QStringLiteral("cboCCIInsumoPIsemPPB"));
+        auto* destino = De<plat::Lista>(j, QStringLiteral("cboLocalDestinoInsumo"));
+        QVERIFY(abas && di && dsi && nfa && gradeDI && gradeDSI && numeroDSI && insumo && destino);
+        j->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(j->window()));
+        teste::ClicaAba(j->tabDeclaracao, 3);
+        teste::ClicaAba(abas, 2);
+        teste::Escolhe(insumo, QStringLiteral("ACO-01"));
+        teste::Escolhe(destino, destino->list(0));
+        m_programa->mensagens.limpa();
+
+        // Each gesture, with the boxes it shows.
+        const auto gesto = [&](const char* nome, const std::function<void(teste::CaixasReais&)>& faz,
+                               const QStringList& esperadas) {
+            m_gesto = nome;
+            teste::CaixasReais caixas(quando);
+            faz(caixas);
+            if (!caixas.aguarda())
+                return false;
+            if (!caixas.problemas().isEmpty() || caixas.textos() != esperadas) {
+                qWarning("\"%s\": %s", nome, qPrintable(caixas.textos().join(QLatin1String(" | "))));
+                return false;
+            }
+            return true;
+        };
+        QVERIFY(gesto("DSI", [&](teste::CaixasReais&) { Clica(dsi); }, {}));
+        QCOMPARE(LinhaDoNumero(gradeDSI, QStringLiteral("0912345624")), 2);
+        QVERIFY(gesto("a DSI recusada", [&](teste::CaixasReais&) { ClicaLinha(gradeDSI, 2); }, {mensagem}));
+        QCOMPARE(numeroDSI->digitos(), QStringLiteral("0912345624"));
+        QVERIFY(gesto("DI", [&](teste::CaixasReais&) { Clica(di); }, {}));
+        QVERIFY(gesto("NF", [&](teste::CaixasReais&) { Clica(nfa); }, {}));
+        QVERIFY(gesto("DI outra vez", [&](teste::CaixasReais&) { Clica(di); }, {}));
+        QVERIFY2(gradeDI->rows() > 2, "two DIs");
+        QVERIFY(gesto("uma DI", [&](teste::CaixasReais&) { ClicaLinha(gradeDI, 2); }, {}));
+        QVERIFY(gesto("Limpar", [&](teste::CaixasReais&) { Clica(De<QAbstractButton>(j, QStringLiteral("cmdLimpar_TabPIsemPPB"))); }, {}));
+        QVERIFY(gesto("outra DI", [&](teste::CaixasReais&) { ClicaLinha(gradeDI, 2); }, {}));
+        const int dis = gradeDI->rows();
+        QVERIFY(gesto(
+            "Excluir",
+            [&](teste::CaixasReais& caixas) {
+                caixas.responde(QStringLiteral("Sim"));
+                Clica(De<QAbstractButton>(j, QStringLiteral("cmdExcluir_tabPIsemPPB")));
+            },
+            {QStringLiteral("Deseja realmente excluir?")}));
+        QCOMPARE(gradeDI->rows(), dis - 1);
+        QVERIFY(gesto("DSI outra vez", [&](teste::CaixasReais&) { Clica(dsi); }, {}));
+        QCOMPARE(numeroDSI->digitos(), QStringLiteral("0911111114"));
     }
 };
 

@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("valor") << 7 << "" << "" << msg::VALOR_NFA_VAZIO_INSI << "4/2";
         // A blank number and a short CFOP: the CFOP's own rule, which every field's rule is
         // asked before the include's checks.
-        QTest::newRow("ordem") << -1 << "" << "" << QStringLiteral("Campo inválido.") << "4/2";
+        QTest::newRow("ordem") << -1 << "" << "" << QStringLiteral("Campo inválido.") << "3/2";
     }
     void verificacoes()
     {

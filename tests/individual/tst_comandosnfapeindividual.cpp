@@ -179,8 +179,9 @@ private slots:
         QTest::newRow("quantidade") << 6 << "" << "" << "O campo quantidade comercial deve ser preenchido." << false;
         QTest::newRow("valor") << 7 << "" << ""
                                << "O campo valor unit. na unid. de medida comercial deve ser preenchido." << false;
-        // A blank number and a short CFOP: the earlier check wins.
-        QTest::newRow("ordem") << -1 << "" << "" << "O campo número da NF de entrada deve ser preenchido." << false;
+        // A blank number and a short CFOP: the CFOP's own rule, which every field's rule is
+        // asked before the include's checks, its pages brought forward.
+        QTest::newRow("ordem") << -1 << "" << "" << "Campo inválido." << true;
     }
     void verificacoes()
     {
@@ -204,7 +205,7 @@ private slots:
             c.mn(7)->defineTexto(QString());
             c.tn(3)->defineTexto(QStringLiteral("51"));
         }
-        QWidget* alvo = campo >= 0 ? static_cast<QWidget*>(campos[campo]) : c.mn(7);
+        QWidget* alvo = campo >= 0 ? static_cast<QWidget*>(campos[campo]) : c.tn(3);
         // Another page in front: only the checks that bring the pages forward move it.
         j->paginaPE->tabProdutoEstrangeiro->setTab(0);
         // Typing marks the declaration changed; only the command's own write counts here.
