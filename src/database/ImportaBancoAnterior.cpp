@@ -603,12 +603,15 @@ bool Importacao::limpaCodigos()
                          erro))
         return falha(erro.descricao);
     // Only a code holding a character other than those the writer writes as they are and the
-    // reader gives back so (the character of each byte of the code page but those below 0x20
-    // and DEL) can differ from its file's: the codes of every column the copy reads that hold
-    // one, each once. Seldom any: the statements then trim, as they always did.
+    // reader gives back so (the printable character of each byte of the code page: not those
+    // below 0x20, DEL, nor the five bytes it leaves undefined) can differ from its file's: the
+    // codes of every column the copy reads that hold one, each once. Seldom any: the statements
+    // then trim, as they always did.
     QString fora = QStringLiteral("*[^ -~\u00A0-\u00FF");
     for (int b = 0x80; b <= 0x9F; ++b)
-        fora += plat::DecodificaWindows1252(QByteArray(1, char(b)));
+        if (const QString c = plat::DecodificaWindows1252(QByteArray(1, char(b)));
+            c.size() == 1 && plat::CaractereImprimivelWindows1252(c.at(0).unicode()))
+            fora += c;
     fora += QStringLiteral("]*");
     QStringList partes;
     QVariantList padroes;

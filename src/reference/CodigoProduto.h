@@ -12,9 +12,10 @@
 namespace vut {
 
 // The code as a record file carries it and its reader gives it back: each character as the
-// writer writes it (a control character, DEL, U+0085, U+2028 and U+2029 as a blank, a letter and
-// the marks after it as one letter, a character Windows-1252 lacks as '?'), the blanks around
-// it dropped. A code typed (only characters of the code page are taken) is only trimmed.
+// writer writes it (a C0 control character, DEL, U+0085, U+2028, U+2029 and the characters of
+// the five bytes Windows-1252 leaves undefined as a blank, a letter and the marks after it as one
+// letter, a character Windows-1252 lacks as '?'), the blanks around it dropped. A code typed
+// (only printable characters of the code page are taken) is only trimmed.
 QString CodigoComoNoArquivo(QStringView codigo);
 // That code with a to z as A to Z and every other character as it is: what every spelling of
 // one product has in common. Empty for a code of blanks only.

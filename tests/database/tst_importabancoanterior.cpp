@@ -354,6 +354,10 @@ private slots:
             << QStringList{"AB|Maiúsculas"} << QStringLiteral("\u007Fz\t9\u2028") << QStringList{"AB|Maiúsculas"}
             << "z 9";
         QTest::newRow("só controles") << QStringList{"AB|Maiúsculas"} << "\t\r\n" << QStringList{"AB|Maiúsculas"} << "";
+        // The bytes Windows-1252 leaves undefined are controls there too.
+        QTest::newRow("os cinco indefinidos")
+            << QStringList{QStringLiteral("P\u008D2\u0081|Dois"), "P1|Um"} << QStringLiteral("\u009Dp\u008F2\u0090")
+            << QStringList{"P 2|Dois", "P1|Um"} << "P 2";
         QTest::newRow("acento combinante")
             << QStringList{QStringLiteral("CAFE\u0301|Decomposto")} << QStringLiteral(" cafE\u0301")
             << QStringList{QStringLiteral("CAF\u00C9|Decomposto")} << QStringLiteral("CAF\u00C9");
@@ -492,6 +496,9 @@ private slots:
             << QStringList{"UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
                            "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
             << QStringList{"- VUT " + m + ": insumo \"I1\" e \"I1\t\"."} << QString() << QStringList();
+        QTest::newRow("PE com um byte indefinido") << itens("1", "AB\x8D", "")
+                                                   << QStringList{"- VUT " + m + ": produto \"AB\" e \"AB\u008D\"."}
+                                                   << QString() << QStringList();
         QTest::newRow("insumo num item com tabulação, individual")
             << QStringList{"UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = 'I1'",
                            "INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
