@@ -693,10 +693,13 @@ bool Importacao::procuraDeixadas(QString& aviso)
     if (porDeclaracao.isEmpty())
         return true;
 
+    // Said of the codes as the files write them, the one account true of them all: besides case
+    // and blanks, two codes may differ by a tab or another control, a combining accent or a
+    // character the code page lacks, which no file keeps apart.
     QStringList linhas{QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto "
-                                      "ou insumo mais de uma vez, com códigos iguais ou que diferem apenas em letras "
-                                      "maiúsculas e minúsculas ou em espaços em branco, que esta versão do sistema "
-                                      "considera um só código:"),
+                                      "ou insumo mais de uma vez, com códigos que, como os arquivos de backup e de "
+                                      "transmissão os gravam, são iguais ou diferem apenas em letras maiúsculas e "
+                                      "minúsculas (de A a Z), e que esta versão do sistema considera um só código:"),
                        QString()};
     for (auto d = porDeclaracao.cbegin(); d != porDeclaracao.cend(); ++d) {
         if (!TentaExecutaSQL(m_destino,
