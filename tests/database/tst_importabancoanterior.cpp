@@ -496,6 +496,22 @@ private slots:
             << QStringList{"UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
                            "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
             << QStringList{"- VUT " + m + ": insumo \"I1\" e \"I1\t\"."} << QString() << QStringList();
+        // A letter with its combining accent is the accented letter there, a character the code
+        // page lacks a '?'.
+        QTest::newRow("total de insumo com acento combinante, individual")
+            << QStringList{QStringLiteral("UPDATE INSUMO_VUT_IND SET CD_INT_INSUMO = '\u00CD1'"),
+                           QStringLiteral("INSERT INTO INSUMO_VUT_IND (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS) "
+                                          "VALUES ('%1', 'I\u03011', '2,00000')")
+                               .arg(i)}
+            << QStringList{QStringLiteral("- VUT %1: insumo \"I\u03011\" e \"\u00CD1\".").arg(i)} << QString()
+            << QStringList();
+        QTest::newRow("total de insumo fora da página de código, mensal")
+            << QStringList{QStringLiteral("UPDATE INSUMO_VUT SET CD_INT_INSUMO = '\u01001'"),
+                           QStringLiteral("INSERT INTO INSUMO_VUT (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST) "
+                                          "VALUES ('%1', '\u01011', '2,00000')")
+                               .arg(m)}
+            << QStringList{QStringLiteral("- VUT %1: insumo \"\u01001\" e \"\u01011\".").arg(m)} << QString()
+            << QStringList();
         QTest::newRow("PE com um byte indefinido") << itens("1", "AB\x8D", "")
                                                    << QStringList{"- VUT " + m + ": produto \"AB\" e \"AB\u008D\"."}
                                                    << QString() << QStringList();
@@ -513,6 +529,15 @@ private slots:
                                                    << itensMensal << QStringList{"AB", "AB"};
         QTest::newRow("PI com PPB noutro destino") << itens("2", "ab", "2") + QStringList{naTabela} << QStringList()
                                                    << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("PI com PPB num destino, outro documento")
+            << itens("2", "ab", "")
+                   + QStringList{naTabela, "UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = NR_DCRE_DCR || '9' "
+                                           "WHERE ID_ITEM_VUT = 7002"}
+            << QStringList() << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("PI com PPB e PI sem PPB num destino")
+            << itens("3", "ab", "")
+                   + QStringList{naTabela, "UPDATE ITEM_VUT_MEN SET IND_MOD_INTERNACAO = '2' WHERE ID_ITEM_VUT = 7001"}
+            << QStringList() << itensMensal << QStringList{"AB", "AB"};
         QTest::newRow("PE e 100% nacional")
             << itens("1", "ab", "")
                    + QStringList{naTabela, "UPDATE ITEM_VUT_MEN SET IND_MOD_INTERNACAO = '4' WHERE ID_ITEM_VUT = 7002"}
