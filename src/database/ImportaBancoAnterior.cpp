@@ -603,12 +603,15 @@ bool Importacao::limpaCodigos()
                          erro))
         return falha(erro.descricao);
     // Only a code holding a character other than those the writer writes as they are and the
-    // reader gives back so (the character of each byte of the code page but those below 0x20
-    // and DEL) can differ from its file's: the codes of every column the copy reads that hold
-    // one, each once. Seldom any: the statements then trim, as they always did.
+    // reader gives back so (the printable character of each byte of the code page: not those
+    // below 0x20, DEL, nor the five bytes it leaves undefined) can differ from its file's: the
+    // codes of every column the copy reads that hold one, each once. Seldom any: the statements
+    // then trim, as they always did.
     QString fora = QStringLiteral("*[^ -~\u00A0-\u00FF");
     for (int b = 0x80; b <= 0x9F; ++b)
-        fora += plat::DecodificaWindows1252(QByteArray(1, char(b)));
+        if (const QString c = plat::DecodificaWindows1252(QByteArray(1, char(b)));
+            c.size() == 1 && plat::CaractereImprimivelWindows1252(c.at(0).unicode()))
+            fora += c;
     fora += QStringLiteral("]*");
     QStringList partes;
     QVariantList padroes;
@@ -690,10 +693,13 @@ bool Importacao::procuraDeixadas(QString& aviso)
     if (porDeclaracao.isEmpty())
         return true;
 
+    // Said of the codes as the files write them, the one account true of them all: besides case
+    // and blanks, two codes may differ by a tab or another control, a combining accent or a
+    // character the code page lacks, which no file keeps apart.
     QStringList linhas{QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto "
-                                      "ou insumo mais de uma vez, com códigos iguais ou que diferem apenas em letras "
-                                      "maiúsculas e minúsculas ou em espaços em branco, que esta versão do sistema "
-                                      "considera um só código:"),
+                                      "ou insumo mais de uma vez, com códigos que, como os arquivos de backup e de "
+                                      "transmissão os gravam, são iguais ou diferem apenas em letras maiúsculas e "
+                                      "minúsculas (de A a Z), e que esta versão do sistema considera um só código:"),
                        QString()};
     for (auto d = porDeclaracao.cbegin(); d != porDeclaracao.cend(); ++d) {
         if (!TentaExecutaSQL(m_destino,

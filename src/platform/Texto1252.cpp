@@ -25,10 +25,13 @@ char byteDe(char32_t c)
     return '?';
 }
 
-// What would break a record's line or put a control byte into a field.
+// What would break a record's line or put a control byte into a field: the C0 controls and DEL,
+// the Unicode line breaks, and the five C1 controls that stand for the bytes the code page leaves
+// undefined (written as those bytes, they were the one control a field kept).
 bool quebraOuControle(char16_t c)
 {
-    return c < 0x20 || c == 0x7F || c == 0x85 || c == 0x2028 || c == 0x2029;
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x85 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D
+           || c == 0x2028 || c == 0x2029;
 }
 
 // Below U+0300 no character composes with another nor changes under NFC.

@@ -14,9 +14,10 @@ QByteArray CodificaWindows1252(const QString& texto);
 // The same bytes, appended to `destino`.
 void AcrescentaWindows1252(QByteArray& destino, QStringView texto);
 // A field of a record file, appended to its line: the same bytes, but a stored text never breaks
-// its record nor grows. Each C0 control character, DEL, U+0085, U+2028 and U+2029 is one blank
-// (no byte below 0x20 nor 0x7F, no line end), and the text is composed first (CompoeSemAlongar),
-// so a letter stored with a combining accent is the code page's letter, not a '?' beside it.
+// its record nor grows, and holds no control byte. Each C0 control character, DEL, U+0085, U+2028,
+// U+2029 and the five undefined bytes' characters is one blank (no byte below 0x20, no 0x7F, 0x81,
+// 0x8D, 0x8F, 0x90 nor 0x9D, no line end), and the text is composed first (CompoeSemAlongar), so
+// a letter stored with a combining accent is the code page's letter, not a '?' beside it.
 void AcrescentaCampoWindows1252(QByteArray& destino, QStringView texto);
 // The text composed as NFC composes it, a letter and the marks after it joined into one
 // character where NFC joins them, but never into more characters than it has: a character NFC

@@ -53,11 +53,11 @@ void leProdutos(ContextoRestauracao& ctx)
     }
 }
 
-// The stored codes that are the product `codigo` (trimmed): the code itself where the table
-// holds it so, found by the key's index as it always was; else each code the pages would take
-// for it, in another case of A to Z or with blanks around (an older database, a take-over),
-// found in the table read once per run. A code found once is not looked up again: an insumo's
-// code comes back in every record of every product that uses it.
+// The stored codes that are the product `codigo` (as a record file carries it): the code
+// itself where the table holds it so, found by the key's index as it always was; else each code
+// the pages would take for it, in another case of A to Z or with blanks around (an older
+// database, a take-over), found in the table read once per run. A code found once is not looked
+// up again: an insumo's code comes back in every record of every product that uses it.
 QStringList produtosGuardados(ContextoRestauracao& ctx, const QString& codigo)
 {
     ContextoRestauracao::ProdutosGuardados& p = ctx.produtos;
@@ -144,7 +144,9 @@ bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome)
 
 bool CadastraProduto(ContextoRestauracao& ctx, QString& codigo, const QString& nome)
 {
-    const QString cod = AparaBrancos(codigo);
+    // A tab or another control character the file holds in a code (a file made by hand) is what
+    // the writer would put there, a blank: kept as it came, the code was one no clerk could type.
+    const QString cod = CodigoComoNoArquivo(codigo);
     const QString nm = AparaBrancos(nome);
     // A product stored as "CHASSI-01 " is the file's CHASSI-01, and one stored as "AB" the
     // file's "ab", which the page took for it when it was typed: it takes the name, no twin is
@@ -170,14 +172,14 @@ bool CadastraProduto(ContextoRestauracao& ctx, QString& codigo, const QString& n
 
 QString CodigoProdutoGuardado(ContextoRestauracao& ctx, const QString& codigo)
 {
-    const QString cod = AparaBrancos(codigo);
+    const QString cod = CodigoComoNoArquivo(codigo);
     const QStringList guardados = produtosGuardados(ctx, cod);
     return guardados.isEmpty() ? cod : codigoDoItem(guardados, cod);
 }
 
 bool ExisteProduto(ContextoRestauracao& ctx, const QString& codigo)
 {
-    return !produtosGuardados(ctx, AparaBrancos(codigo)).isEmpty();
+    return !produtosGuardados(ctx, CodigoComoNoArquivo(codigo)).isEmpty();
 }
 
 bool ExisteNCM(ContextoRestauracao& ctx, const QString& codigo)

@@ -20,16 +20,16 @@ namespace vut {
 bool CadastraUnidadeMedida(ContextoRestauracao& ctx, QString& nome);
 
 // The product a record names, found or registered; the caller's variable then holds the code
-// the item (or insumo) is to store. Code and name trimmed. A code the table holds under the
-// product's key (see CodigoProduto.h: in another case of A to Z, stored with blanks around it, or
-// with a character a record file writes as it writes the file's, a tab where the file has a
-// blank) is that product: every such row takes the name (counted as altered, even when the name
-// is the same), and the item takes the table's code trimmed, the one spelled as the file's where
-// there are several, else the first in code order. A new code is inserted (counted). True in
-// every case.
+// the item (or insumo) is to store. The code as a record file carries it (CodigoComoNoArquivo:
+// trimmed, a tab or another control character a blank), the name trimmed. A code the table holds
+// under the product's key (see CodigoProduto.h: in another case of A to Z, stored with blanks
+// around it, or, by an earlier version, with a tab where the file has a blank) is that product:
+// every such row takes the name (counted as altered, even when the name is the same), and the
+// item takes the table's code trimmed, the one spelled as the file's where there are several,
+// else the first in code order. A new code is inserted (counted). True in every case.
 bool CadastraProduto(ContextoRestauracao& ctx, QString& codigo, const QString& nome);
 // The code a row of the file's `codigo` is to store, as CadastraProduto chose it, without
-// registering anything: the file's code trimmed where the table lacks it.
+// registering anything: the file's code as a record file carries it where the table lacks it.
 QString CodigoProdutoGuardado(ContextoRestauracao& ctx, const QString& codigo);
 
 // Whether the code is stored, as the pages find a product.

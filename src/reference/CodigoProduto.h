@@ -12,9 +12,11 @@
 namespace vut {
 
 // The code as a record file carries it and its reader gives it back: each character as the
-// writer writes it (a control character, DEL, U+0085, U+2028 and U+2029 as a blank, a letter and
-// the marks after it as one letter, a character Windows-1252 lacks as '?'), the blanks around
-// it dropped. A code typed (only characters of the code page are taken) is only trimmed.
+// writer writes it (a C0 control character, DEL, U+0085, U+2028, U+2029 and the characters of
+// the five bytes Windows-1252 leaves undefined as a blank, a letter and the marks after it as one
+// letter, a character Windows-1252 lacks as '?'), the blanks around it dropped. Every code that
+// comes in is stored so: typed (only printable characters of the code page are taken, so it is
+// only trimmed), read from a record or table file, or taken over.
 QString CodigoComoNoArquivo(QStringView codigo);
 // That code with a to z as A to Z and every other character as it is: what every spelling of
 // one product has in common. Empty for a code of blanks only.
@@ -29,8 +31,9 @@ bool MesmoProduto(QStringView a, QStringView b);
 // control character after them): MesmoProduto tells those apart. The ranges are the codes
 // beginning with a blank, and those beginning with each case of the letters of the code, up to
 // its fourth letter (at most 16); none for a code of blanks only. A spelling with a control
-// character before or inside the code, which only a file made by hand brings (a record file, a
-// table file), may lie outside.
+// character before or inside the code, which only a database filled by an earlier version of
+// this program may hold (its record and table file readers kept such a code as it came), may lie
+// outside.
 struct IntervaloCodigos {
     QString de;
     QString ate;

@@ -129,7 +129,7 @@ private:
     void ExcluiTabelaUF() { executaSQL(" DELETE FROM UNIDADE_FEDERATIVA "); }
     void ExcluiTabelaUnidadeMedida() { executaSQL(" DELETE FROM UNIDADE_MEDIDA "); }
     void GravaRegistroMoeda(const QString& linha);
-    // `cd` and `chave`: the line's code, trimmed, and its key.
+    // `cd` and `chave`: the line's code as it is to be stored, and its key.
     void GravaRegistroNCM(const QString& linha, const QString& cd, const QString& chave);
     void GravaRegistroProduto(const QString& linha, const QString& cd, const QString& chave);
     void GravaRegistroUF(const QString& linha);
@@ -273,7 +273,8 @@ QHash<QString, QStringList>& Importacao::guardados(TabelaMesclada& t)
 
 // A code the table holds, under any of its spellings, takes the file's texts in every row that
 // spells it (a database holding one product twice shows the new name whichever row a page
-// finds) and keeps the table's spelling; a new code is added as the file gives it, trimmed.
+// finds) and keeps the table's spelling; a new code is added as the file gives it, trimmed (a
+// product's as a record file writes it).
 void Importacao::mescla(TabelaMesclada& t, const QString& cd, const QString& chave, const QVariantList& textos)
 {
     QStringList& linhas = guardados(t)[chave];
@@ -382,9 +383,13 @@ void Importacao::executa(const QString& caminho)
         QString cd;
         QString chave;
         if (const int largura = larguraCodigo(tipo); largura > 0) {
-            cd = AparaBrancos(campo(vArqLinha, 3, largura));
+            const QString lido = AparaBrancos(campo(vArqLinha, 3, largura));
+            // A product code is stored as a record file would write it, so one holding a tab or
+            // another control character (a file made by hand) is found by the code typed with a
+            // blank there. A repeat is named as the line spells it.
+            cd = tipo == QLatin1String("03") ? CodigoComoNoArquivo(lido) : lido;
             chave = chaveCodigo(tipo, cd);
-            if (recusaRepetido(tipo, chave, cd))
+            if (recusaRepetido(tipo, chave, lido))
                 return;
         }
         if (tipo == QLatin1String("01")) {

@@ -354,6 +354,10 @@ private slots:
             << QStringList{"AB|Maiúsculas"} << QStringLiteral("\u007Fz\t9\u2028") << QStringList{"AB|Maiúsculas"}
             << "z 9";
         QTest::newRow("só controles") << QStringList{"AB|Maiúsculas"} << "\t\r\n" << QStringList{"AB|Maiúsculas"} << "";
+        // The bytes Windows-1252 leaves undefined are controls there too.
+        QTest::newRow("os cinco indefinidos")
+            << QStringList{QStringLiteral("P\u008D2\u0081|Dois"), "P1|Um"} << QStringLiteral("\u009Dp\u008F2\u0090")
+            << QStringList{"P 2|Dois", "P1|Um"} << "P 2";
         QTest::newRow("acento combinante")
             << QStringList{QStringLiteral("CAFE\u0301|Decomposto")} << QStringLiteral(" cafE\u0301")
             << QStringList{QStringLiteral("CAF\u00C9|Decomposto")} << QStringLiteral("CAF\u00C9");
@@ -492,6 +496,25 @@ private slots:
             << QStringList{"UPDATE INSUMO_ITEM_VUT_MEN SET CD_INT_INSUMO = 'I1'",
                            "INSERT INTO INSUMO_ITEM_VUT_MEN (ID_INSUMO_ITEM, ID_ITEM_VUT, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
             << QStringList{"- VUT " + m + ": insumo \"I1\" e \"I1\t\"."} << QString() << QStringList();
+        // A letter with its combining accent is the accented letter there, a character the code
+        // page lacks a '?'.
+        QTest::newRow("total de insumo com acento combinante, individual")
+            << QStringList{QStringLiteral("UPDATE INSUMO_VUT_IND SET CD_INT_INSUMO = '\u00CD1'"),
+                           QStringLiteral("INSERT INTO INSUMO_VUT_IND (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS) "
+                                          "VALUES ('%1', 'I\u03011', '2,00000')")
+                               .arg(i)}
+            << QStringList{QStringLiteral("- VUT %1: insumo \"I\u03011\" e \"\u00CD1\".").arg(i)} << QString()
+            << QStringList();
+        QTest::newRow("total de insumo fora da página de código, mensal")
+            << QStringList{QStringLiteral("UPDATE INSUMO_VUT SET CD_INT_INSUMO = '\u01001'"),
+                           QStringLiteral("INSERT INTO INSUMO_VUT (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST) "
+                                          "VALUES ('%1', '\u01011', '2,00000')")
+                               .arg(m)}
+            << QStringList{QStringLiteral("- VUT %1: insumo \"\u01001\" e \"\u01011\".").arg(m)} << QString()
+            << QStringList();
+        QTest::newRow("PE com um byte indefinido") << itens("1", "AB\x8D", "")
+                                                   << QStringList{"- VUT " + m + ": produto \"AB\" e \"AB\u008D\"."}
+                                                   << QString() << QStringList();
         QTest::newRow("insumo num item com tabulação, individual")
             << QStringList{"UPDATE INSUMO_ITEM_NFS SET CD_INT_INSUMO = 'I1'",
                            "INSERT INTO INSUMO_ITEM_NFS (ID_INSUMO, ID_ITEM, CD_INT_INSUMO) VALUES (7002, 7001, 'I1\t')"}
@@ -506,6 +529,15 @@ private slots:
                                                    << itensMensal << QStringList{"AB", "AB"};
         QTest::newRow("PI com PPB noutro destino") << itens("2", "ab", "2") + QStringList{naTabela} << QStringList()
                                                    << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("PI com PPB num destino, outro documento")
+            << itens("2", "ab", "")
+                   + QStringList{naTabela, "UPDATE ITEM_VUT_MEN_PI_COM_PPB SET NR_DCRE_DCR = NR_DCRE_DCR || '9' "
+                                           "WHERE ID_ITEM_VUT = 7002"}
+            << QStringList() << itensMensal << QStringList{"AB", "AB"};
+        QTest::newRow("PI com PPB e PI sem PPB num destino")
+            << itens("3", "ab", "")
+                   + QStringList{naTabela, "UPDATE ITEM_VUT_MEN SET IND_MOD_INTERNACAO = '2' WHERE ID_ITEM_VUT = 7001"}
+            << QStringList() << itensMensal << QStringList{"AB", "AB"};
         QTest::newRow("PE e 100% nacional")
             << itens("1", "ab", "")
                    + QStringList{naTabela, "UPDATE ITEM_VUT_MEN SET IND_MOD_INTERNACAO = '4' WHERE ID_ITEM_VUT = 7002"}

@@ -10,6 +10,7 @@
 #include "DocumentosInsumoTeste.h"
 #include "MensalTeste.h"
 
+#include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
@@ -1132,7 +1133,8 @@ private slots:
         QCOMPARE(LinhaDaChave(g, c.colunaChave, a), 0);
     }
 
-    // A backup whose foreign product's code holds a 0x09 byte is restored as it is; its only DI,
+    // A backup whose foreign product's code holds a 0x09 byte is restored with a blank there, as
+    // a record file writes the code, and the product is found by the code typed so; its only DI,
     // deleted from the grid, is the one that goes. Another declaration's DI is keyed with what
     // the DI row holds in the cell before its key (its item of the adição, 2).
     void backupComTabNoCodigo()
@@ -1171,7 +1173,10 @@ private slots:
             "JOIN NOTA_FISCAL_SAIDA N ON N.ID_NFS = I.ID_NFS WHERE N.ID_VUT_MICRO = '%1'").arg(id);
         const QStringList restaurada = Consulta(diSql);
         QCOMPARE(restaurada.size(), 1);
-        QCOMPARE(restaurada.at(0).section(QLatin1Char('|'), 1), QStringLiteral("IMP\t7")); // kept as it came
+        QCOMPARE(restaurada.at(0).section(QLatin1Char('|'), 1), QStringLiteral("IMP 7"));
+        QCOMPARE(Consulta(QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE CD_INT_PRODUTO LIKE 'IMP%'")),
+                 QStringList{QStringLiteral("IMP 7")});
+        QCOMPARE(BuscaNomeProduto(QStringLiteral("IMP 7"), true), QString::fromUtf8("Relógio de pulso"));
 
         // The file's company number, its invoice's empty CFOP and recipient fail the general page's checks,
         // which would keep the page.
@@ -1189,7 +1194,7 @@ private slots:
         Clica(j, QStringLiteral("optDI_tabProdutoEstrangeiro"));
         plat::Grade* g = j->paginaPE->grdConsultaDI_tabProdutoEstrangeiro;
         QVERIFY2(g->rows() == 2, qPrintable(QStringLiteral("%1 itens, %2; %3").arg(j->paginaPE->cboItem->count()).arg(j->paginaPE->cboItem->texto(), a.mensagens.textos().join(QLatin1Char('/')))));
-        QCOMPARE(g->textMatrix(1, 3), QStringLiteral("IMP\t7"));
+        QCOMPARE(g->textMatrix(1, 3), QStringLiteral("IMP 7"));
         teste::ClicaLinha(g, 1);
         a.mensagens.limpa();
         a.mensagens.responde(plat::Resposta::Sim);

@@ -301,8 +301,9 @@ private slots:
         QTest::newRow("acento combinante") << QString::fromUtf16(u"Ex-tarifa\u0301rio\r") << QByteArray("Ex-tarif\xe1rio ");
         QTest::newRow("combinante sem letra composta") << QString::fromUtf16(u"q\u0301") << QByteArray("q?");
         QTest::newRow("fora da pagina") << (QStringLiteral("\u4E2D\n") + QString::fromUcs4(U"\U0001F600")) << QByteArray("? ?");
+        // Controls as well: the plain encoding keeps their bytes, a field never holds them.
         QTest::newRow("cinco bytes indefinidos")
-            << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D") << QByteArray("\x81\x8d\x8f\x90\x9d");
+            << QString::fromUtf16(u"a\u0081\u008D\u008F\u0090\u009Db") << QByteArray("a     b");
         QTest::newRow("outros controles C1") << QString::fromUtf16(u"\u0080\u009F") << QByteArray("??");
     }
     void campoWindows1252()

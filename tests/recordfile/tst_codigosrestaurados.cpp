@@ -15,7 +15,8 @@
 // version holds it once (an insumo's total, a monthly PE item, an insumo of one item), its codes
 // alike as the pages or a record file take them (a tab is a blank there), stays out, named in one
 // box; the others come over and go through their windows and files without losing a row,
-// individual items of one product under several spellings among them.
+// individual items of one product under several spellings among them, and a code holding a
+// character a record file writes as a blank comes over with that blank, as both files carry it.
 #include "BancoAntigo.h"
 #include "DeclaracoesDigitadas.h"
 #include "IdaEVoltaJanela.h"
@@ -31,13 +32,18 @@
 #include "platform/CampoTexto.h"
 #include "platform/Grade.h"
 #include "platform/Lista.h"
+#include "platform/Texto1252.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 using namespace vut;
 
@@ -446,17 +452,26 @@ private slots:
     // be one key twice here: those declarations stay out and one box names them with their
     // codes, once the copy is in. Every other comes over whole and works through its windows and
     // files: every page listed, every row's Alterar unchanged, Salvar, both files, each read back
-    // with the same count of rows and written again the same.
+    // with the same count of rows and written again the same. Where the old file spells a code
+    // of a declaration that comes over (the monthly product AB, the individual P2) with a
+    // character inside it that a record file writes as a blank, such as U+008D (a byte Windows-1252
+    // leaves undefined), the code comes over and both files carry it with that blank.
     void bancoAnteriorComGemeos_data()
     {
         QTest::addColumn<bool>("mensal");
-        QTest::newRow("mensal") << true;
-        QTest::newRow("individual") << false;
+        QTest::addColumn<QString>("dentro"); // inside every spelling of that code in the old file
+        QTest::addColumn<QString>("escrito"); // that code as the program stores it and the files write it
+        QTest::newRow("mensal") << true << QString() << QStringLiteral("AB");
+        QTest::newRow("individual") << false << QString() << QStringLiteral("P2");
+        QTest::newRow("mensal, U+008D num código") << true << QStringLiteral("\u008D") << QStringLiteral("A B");
+        QTest::newRow("individual, U+008D num código") << false << QStringLiteral("\u008D") << QStringLiteral("P 2");
     }
     void bancoAnteriorComGemeos()
     {
         using namespace teste::idavolta;
         QFETCH(bool, mensal);
+        QFETCH(QString, dentro);
+        QFETCH(QString, escrito);
         std::unique_ptr<teste::idavolta::Programa> p;
         // Those left out first: the total twice, the PE item twice (twice over, monthly), the
         // insumo twice in one item; then the one insumo, or the one product, in two spellings.
@@ -575,6 +590,28 @@ private slots:
                             {});
                 }
             }
+            if (!dentro.isEmpty()) {
+                // Every spelling of the code, whatever its case and the blanks and tabs around it.
+                const QString codigo = mensal ? QStringLiteral("AB") : QStringLiteral("P2");
+                const auto comDentro = [&dentro](const QString& c) { return c.left(1) + dentro + c.mid(1); };
+                QList<std::pair<QString, QString>> colunas{{QStringLiteral("PRODUTO"), QStringLiteral("CD_INT_PRODUTO")}};
+                const auto soma = [&colunas](const auto& lista) {
+                    for (const auto& [tabela, coluna] : lista)
+                        colunas.append({QLatin1String(tabela), QLatin1String(coluna)});
+                };
+                if (mensal)
+                    soma(CODIGOS_MENSAL);
+                else
+                    soma(CODIGOS_INDIVIDUAL);
+                int mudadas = 0;
+                for (const auto& [tabela, coluna] : colunas)
+                    mudadas += antigo.executa(QStringLiteral("UPDATE %1 SET %2 = replace(replace(%2, ?, ?), ?, ?) "
+                                                             "WHERE upper(trim(%2, ?)) = ?")
+                                                  .arg(tabela, coluna),
+                                              {codigo, comDentro(codigo), codigo.toLower(), comDentro(codigo.toLower()),
+                                               QStringLiteral(" \t"), codigo});
+                QVERIFY(mudadas > 1);
+            }
         }
         QVERIFY(!QTest::currentTestFailed());
 
@@ -599,7 +636,12 @@ private slots:
         QCOMPARE(teste::Consulta(mensal ? QStringLiteral("SELECT CD_INT_INSUMO FROM INSUMO_ITEM_VUT_MEN UNION ALL "
                                                          "SELECT CD_INT_INSUMO FROM ITEM_DI_INS_MEN")
                                         : QStringLiteral("SELECT CD_INT_PROD FROM ITEM_NFS WHERE IND_MOD_INTERNACAO = '1'")),
-                 (mensal ? QStringList{"I1", "I1", "I1"} : QStringList{"P2", "P2", "P2"}));
+                 (mensal ? QStringList{"I1", "I1", "I1"} : QStringList{escrito, escrito, escrito}));
+        QCOMPARE(teste::Consulta(QStringLiteral("SELECT CD_INT_PRODUTO FROM PRODUTO WHERE upper(CD_INT_PRODUTO) = ?"),
+                                 {escrito}),
+                 QStringList{escrito});
+        // The code in its 15 characters, as every record that names a product or insumo holds it.
+        const QByteArray campoEscrito = escrito.toLatin1().leftJustified(15, ' ');
         for (const QString& id : tomadas) {
             const teste::passos::Percurso percurso = teste::passos::Percorre(*p->principal, p->mensagens, id, mensal);
             QCOMPARE(teste::passos::Falhas(percurso).join(u'\n'), QString());
@@ -608,6 +650,14 @@ private slots:
             for (const bool backup : {true, false}) {
                 const QString op = backup ? QStringLiteral("backup") : QStringLiteral("transmissao");
                 const QString ida = GravaArquivo(*p->principal, p->mensagens, id, backup, pasta.filePath(op));
+                if (QFile arquivo(ida); !ida.isEmpty() && arquivo.open(QIODevice::ReadOnly)) {
+                    const QByteArray bytes = arquivo.readAll();
+                    if (!bytes.contains(campoEscrito))
+                        falhas << QStringLiteral("%1: no field holds \"%2\"").arg(op, escrito);
+                    if (!dentro.isEmpty() && bytes.contains(plat::CodificaWindows1252(dentro)))
+                        falhas << QStringLiteral("%1: holds the byte of U+%2")
+                                      .arg(op, QString::number(dentro.at(0).unicode(), 16));
+                }
                 const QString lido = ida.isEmpty() ? QString() : LeArquivo(*p->principal, p->mensagens, ida, backup);
                 if (lido != id) {
                     falhas << op + QStringLiteral(": ") + p->mensagens.textos().join(u'|');

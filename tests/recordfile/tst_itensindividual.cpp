@@ -407,15 +407,16 @@ private slots:
                            {"UNIDADE_MEDIDA", {QStringLiteral("01|UN"), QStringLiteral("02|PC")}}};
         }
         {
-            // Apostrophes and Windows-1252 characters, each one byte wide, stored as read; every
-            // later field still at its column.
+            // Apostrophes and Windows-1252 characters, each one byte wide, stored as read, but in
+            // the code, which holds the undefined 0x81 as the blank a record file writes for it;
+            // every later field still at its column.
             Reg11 r;
-            r.codigo = "P'\x80\x9C\x81";
+            r.codigo = "P'\x80\x81\x9C";
             r.nome = "A\xC7\xC3O D'\xC1GUA \x80\x9C\x81";
             r.justII = "JUSTIFICATIVA D'\xC1GUA \x80";
             r.aliqII = "01000";
             r.unidade = "M'\x80\x9C \x81";
-            const QString codigo = de1252("P'\x80\x9C\x81");
+            const QString codigo = de1252("P'\x80 \x9C");
             const QString nome = de1252("A\xC7\xC3O D'\xC1GUA \x80\x9C\x81");
             QTest::newRow("apostrofo, acentos, euro, oe e 0x81")
                 << QList<QByteArray>{r.bytes()}

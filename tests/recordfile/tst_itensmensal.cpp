@@ -2,6 +2,7 @@
 // destinations and documents, PI com PPB and 100% nacional items.
 #include "ApoioTeste.h"
 #include "RegistrosItemTeste.h"
+#include "checks/Verificacoes.h"
 #include "core/Estado.h"
 #include "core/frmVUTKOR.h"
 #include "database/AcessoDados.h"
@@ -964,6 +965,9 @@ private slots:
     // it when it is typed: the stored rows take the file's name, no twin is added, and every row
     // of the declaration holds the table's code; one spelled as the file's where an earlier run
     // left twins. A letter beyond A to Z in another case is another product, as the pages tell.
+    // A tab or another control character in a code (a file made by hand) is the blank a record
+    // file writes there, whatever control each record holds. Every product stored is found by its
+    // code typed.
     void codigoEmOutraCaixa_data()
     {
         QTest::addColumn<QStringList>("guardados");
@@ -998,6 +1002,19 @@ private slots:
         QTest::newRow("duas caixas no arquivo, tabela sem o código")
             << QStringList{} << QList<QByteArray>{m41De("prod3"), m41De("PROD3")} << QStringList{"prod3"}
             << QStringList{"ITEM_VUT_MEN prod3", "ITEM_VUT_MEN prod3"};
+        Reg21 dcrControle = r21();
+        dcrControle.codigo = "PROD\x1F" "2";
+        QTest::newRow("controles em cada registro")
+            << QStringList{}
+            << QList<QByteArray>{m11("PROD\t1", "1"), dcrControle.bytes(),
+                                 m31(vagas({{"1", Q1}, {"2", Z14}, {"3", Z14}, {"4", Z14}}), "PSP\t1"),
+                                 m32("PSP\x8D" "1", "INS\t1"), m33("1", "00000001000000", "INS\x01" "1"),
+                                 m34({}, "1", "\tINS 1"), m35({}, "1", "INS\x7F" "1"), m36({}, "1", "INS\x81" "1"),
+                                 m41De("PROD\r3")}
+            << QStringList{"INS 1", "PROD 1", "PROD 2", "PROD 3", "PSP 1"}
+            << QStringList{"INSUMO_ITEM_VUT_MEN INS 1", "INSUMO_VUT INS 1",    "ITEM_DI_INS_MEN INS 1",
+                           "ITEM_DSI_INS_MEN INS 1",    "ITEM_NFA_INS_MEN INS 1", "ITEM_VUT_MEN PROD 1",
+                           "ITEM_VUT_MEN PROD 2",       "ITEM_VUT_MEN PROD 3",    "ITEM_VUT_MEN PSP 1"};
         QTest::newRow("letra além de A a Z")
             << QStringList{"\u00C7A1"} << QList<QByteArray>{m41De("\xE7" "a1"), m41De("\xC7" "a1")}
             << QStringList{"\u00C7A1", "\u00E7a1"}
@@ -1026,6 +1043,8 @@ private slots:
                      "UNION ALL SELECT 'ITEM_DI_INS_MEN ' || CD_INT_INSUMO FROM ITEM_DI_INS_MEN "
                      "UNION ALL SELECT 'ITEM_DSI_INS_MEN ' || CD_INT_INSUMO FROM ITEM_DSI_INS_MEN ORDER BY 1")),
                  codigos);
+        for (const QString& produto : produtos)
+            QVERIFY2(!BuscaNomeProduto(produto, true).isEmpty(), qPrintable(produto));
     }
 
     // The units as the table import stores the repository's sample (each name padded to its

@@ -45,8 +45,8 @@ private slots:
         QTest::newRow("fora da página de código") << QStringLiteral("pe-\u0101\u4E2D") << "PE-??";
         QTest::newRow("fora dos 16 bits") << QString::fromUcs4(U"pe-\U0001F600") << "PE-?";
         QTest::newRow("C1 fora da página") << QStringLiteral("PE\u0080") << "PE?";
-        QTest::newRow("os cinco indefinidos ficam") << QStringLiteral("pe\u0081\u008D\u008F\u0090\u009D")
-                                                    << QStringLiteral("PE\u0081\u008D\u008F\u0090\u009D");
+        QTest::newRow("os cinco indefinidos são brancos") << QStringLiteral("\u0081pe\u008D\u008F1\u0090\u009D")
+                                                          << QStringLiteral("PE  1");
         QTest::newRow("acento combinante") << QStringLiteral("cafe\u0301") << QStringLiteral("CAF\u00E9");
     }
     void chave()

@@ -673,6 +673,38 @@ private slots:
         QCOMPARE(linhas(tabela), esperado);
     }
 
+    // A product code holding a tab or another control character (a file made by hand) is stored
+    // as a record file writes it, each control a blank, and found by that code typed; one stored
+    // so already takes the file's name, no twin beside it.
+    void codigoComControle_data()
+    {
+        QTest::addColumn<QString>("guardado"); // a row the table holds before, or none
+        QTest::addColumn<QByteArray>("codigo"); // the file's
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("esperado");
+        const QString novo = "|" + pad("NOVO", 80);
+        QTest::newRow("tabulação dentro") << QString() << QByteArray("P\t1") << "P 1" << QStringList{"P 1" + novo};
+        QTest::newRow("tabulação em volta") << QString() << QByteArray("\tP1\t") << "P1" << QStringList{"P1" + novo};
+        QTest::newRow("CR solto") << QString() << QByteArray("P\r1") << "P 1" << QStringList{"P 1" + novo};
+        QTest::newRow("controle C0 e DEL") << QString() << QByteArray("P\x01\x7F" "1") << "P  1"
+                                           << QStringList{"P  1" + novo};
+        QTest::newRow("byte indefinido") << QString() << QByteArray("P\x8D" "1") << "P 1" << QStringList{"P 1" + novo};
+        QTest::newRow("sobre o código digitado") << "P 1" << QByteArray("p\t1") << "P 1" << QStringList{"P 1" + novo};
+    }
+    void codigoComControle()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QByteArray, codigo);
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, esperado);
+        if (!guardado.isEmpty())
+            teste::Insere("PRODUTO", {{"CD_INT_PRODUTO", guardado}, {"NM_INT_PRODUTO", QStringLiteral("ANTIGO")}});
+        importa(arquivo({CABECALHO, produto(codigo, "NOVO")}));
+        QCOMPARE(m_msg->textos(), QStringList{QStringLiteral("Tabela de produto importada com sucesso.")});
+        QCOMPARE(linhas("PRODUTO"), esperado);
+        QCOMPARE(BuscaNomeProduto(digitado, true), pad("NOVO", 80));
+    }
+
     // The import never joins a transaction another window left open.
     void transacaoAbertaRecusada()
     {

@@ -31,8 +31,9 @@ inline const QString MENSAGEM_ERRO_IMPORTACAO =
 inline QString AvisoDeclaracoesDeixadas(const QStringList& linhas)
 {
     return QStringLiteral("As VUT(s) abaixo não foram importadas, pois cada uma informa o mesmo produto ou insumo mais "
-                          "de uma vez, com códigos iguais ou que diferem apenas em letras maiúsculas e minúsculas ou em "
-                          "espaços em branco, que esta versão do sistema considera um só código:\r\r")
+                          "de uma vez, com códigos que, como os arquivos de backup e de transmissão os gravam, são "
+                          "iguais ou diferem apenas em letras maiúsculas e minúsculas (de A a Z), e que esta versão do "
+                          "sistema considera um só código:\r\r")
            + linhas.join(u'\r')
            + QStringLiteral("\r\rElas continuam no banco de dados da versão 1.0 e podem ser digitadas nesta versão "
                             "com um só código para cada produto ou insumo.");
