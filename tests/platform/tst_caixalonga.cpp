@@ -1,7 +1,9 @@
 // Message boxes longer or wider than a 1024x768 screen, shown for real (no answerer): the box's
 // frame within the screen, every line of its text reachable by scrolling and none wider than the
 // text area, the text copied by the clerk, the answer given by a click and by the keys, the icon,
-// title and buttons those of a short box; a box that fits is QMessageBox's own, as it always was.
+// title and buttons those of a short box; a box that fits is QMessageBox's own, as it always was,
+// but for one naming a code between quotes, which keeps each such code whole on one line. Ctrl+C
+// copies the whole text of every box, whether it fits or scrolls.
 // The longest box the program shows, the take-over's account of the declarations it left out
 // (1, 40 and 300 of them, at 12, 16 and 22 px), is driven as a clerk drives it: menu, file, OK,
 // the questions, the notice.
@@ -20,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChar>
 #include <QClipboard>
 #include <QFile>
 #include <QFont>
@@ -32,12 +35,14 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -66,6 +71,17 @@ QString ComQuebras(QString texto)
 }
 
 QString SemMnemonico(QString texto) { return texto.remove(QLatin1Char('&')); }
+
+// A text as the clerk reads it: a character of no width and no look of its own (a joiner) is
+// nothing, a blank of any kind (a tab, a no-break space) a blank.
+QString ComoSeLe(QString texto)
+{
+    for (QChar& c : texto)
+        if (c.isSpace() && c != u'\n')
+            c = u' ';
+    texto.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return texto;
+}
 
 QRect Livre() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -114,7 +130,7 @@ QString Legivel(QMessageBox* caixa, const QString& texto)
     }
     if (!Inteiro(area))
         return QStringLiteral("área de texto fora da vista");
-    if (area->toPlainText() != texto)
+    if (ComoSeLe(area->toPlainText()) != ComoSeLe(texto))
         return QStringLiteral("a área não traz o texto da caixa");
     if (!area->isReadOnly() || !(area->textInteractionFlags() & Qt::TextSelectableByKeyboard))
         return QStringLiteral("a área não é só de leitura e selecionável");
@@ -136,6 +152,65 @@ QString Legivel(QMessageBox* caixa, const QString& texto)
     }
     barra->setValue(barra->minimum());
     return {};
+}
+
+// The box's text line by line as it is drawn, as the clerk reads it: from the text area's document,
+// or from the label's (QLabel draws a selectable text through one). Empty when neither shows it.
+QStringList LinhasDesenhadas(QMessageBox* caixa)
+{
+    QTextDocument* documento = nullptr;
+    QWidget* onde = nullptr;
+    auto* area = caixa->findChild<QTextEdit*>();
+    auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (area && area->isVisible()) {
+        documento = area->document();
+        onde = area;
+    } else if (rotulo && rotulo->isVisible()) {
+        documento = rotulo->findChild<QTextDocument*>();
+        onde = rotulo;
+    }
+    QStringList linhas;
+    if (!documento)
+        return linhas;
+    // Drawn now, so that the document is laid out at the width it is drawn at, and laid out whole.
+    onde->grab();
+    documento->size();
+    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
+        const QTextLayout* disposicao = bloco.layout();
+        for (int i = 0; i < disposicao->lineCount(); ++i) {
+            const QTextLine linha = disposicao->lineAt(i);
+            linhas << ComoSeLe(bloco.text().mid(linha.textStart(), linha.textLength()));
+        }
+    }
+    return linhas;
+}
+
+// Each of `codigos`, between its quotes, not found whole on one drawn line as often as the text
+// names it: broken across two lines. Empty when every one is whole.
+QStringList Partidos(const QStringList& linhas, const QString& texto, const QStringList& codigos)
+{
+    const QString lido = ComoSeLe(texto);
+    QStringList partidos;
+    for (const QString& codigo : codigos) {
+        const QString entre = ComoSeLe(QLatin1Char('"') + codigo + QLatin1Char('"'));
+        qsizetype inteiros = 0;
+        for (const QString& linha : linhas)
+            inteiros += linha.count(entre);
+        if (inteiros < lido.count(entre))
+            partidos << entre;
+    }
+    return partidos;
+}
+
+// Copied with the keys alone, the focus where the box put it (its default button).
+QString CopiaComCtrlC(QMessageBox* caixa)
+{
+    QGuiApplication::clipboard()->clear();
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || foco->window() != caixa)
+        return QStringLiteral("<o foco não está na caixa>");
+    QTest::keyClick(foco, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
 }
 
 // Selected and copied as the clerk does it: a click into the text, Ctrl+A, Ctrl+C.
@@ -175,6 +250,13 @@ bool Responde(QMessageBox* caixa, Modo modo, const QString& botao)
     return !caixa->isVisible();
 }
 
+// The insumo declaration `n` holds twice, in capitals and in small letters with a blank after it.
+// The first one's second spelling, in the box naming that declaration alone at 22 px, ends its
+// line with its closing quote just past the line's end: a break allowed at its blank shows the
+// blank at the end of one line and the quote alone on the next.
+QString Insumo(int n) { return n == 1 ? QStringLiteral("ABC") : QStringLiteral("INS%1").arg(n); }
+QString Gemeo(int n) { return Insumo(n).toLower() + QLatin1Char(' '); }
+
 // Declarations `de` + 1 to `ate` added to the take-over's old file, each holding one insumo twice,
 // in two spellings; the box's lines naming them.
 QStringList DeixaDeclaracoes(teste::BancoAntigo& antigo, int de, int ate)
@@ -191,8 +273,8 @@ QStringList DeixaDeclaracoes(teste::BancoAntigo& antigo, int de, int ate)
                        {vut, teste::VUT_ANTIGA_MENSAL});
         antigo.executa(QStringLiteral("INSERT INTO INSUMO_VUT (ID_VUT_MICRO, CD_INT_INSUMO, QT_TOT_INS_EST) "
                                       "VALUES (?, ?, '1,00000'), (?, ?, '2,00000')"),
-                       {vut, QStringLiteral("INS%1").arg(n), vut, QStringLiteral("ins%1 ").arg(n)});
-        linhas << QStringLiteral("- VUT %1: insumo \"INS%2\" e \"ins%2 \".").arg(vut).arg(n);
+                       {vut, Insumo(n), vut, Gemeo(n)});
+        linhas << QStringLiteral("- VUT %1: insumo \"%2\" e \"%3\".").arg(vut, Insumo(n), Gemeo(n));
     }
     antigo.executa(QStringLiteral("COMMIT"));
     return linhas;
@@ -230,9 +312,11 @@ private slots:
     }
 
     // The take-over leaving out 1, 40 and 300 declarations, with its main window and the
-    // picking window as the clerk has them: the notice naming them all readable and copied
-    // whole, then answered; the question before it, which fits, laid out as QMessageBox lays it
-    // out; the notice written to the boxes' log whole, on one line, with its answer.
+    // picking window as the clerk has them: the notice naming them all readable, each code whole
+    // on one line between its quotes (the blank that ends one of the twins in sight), copied whole
+    // by Ctrl+C alone and from the text area, then answered; the question before it, which fits,
+    // laid out as QMessageBox lays it out; the notice written to the boxes' log whole, on one
+    // line, with its answer.
     void deixadasPelaImportacao_data()
     {
         QTest::addColumn<int>("pixels");
@@ -268,8 +352,11 @@ private slots:
 
         // The same old file taken over again, with more declarations to leave out each time.
         QStringList linhas;
+        QStringList codigos;
         for (int quantas : {1, 40, 300}) {
             const QString caso = QStringLiteral("%1 VUT(s) deixadas").arg(quantas);
+            for (int n = int(linhas.size()) + 1; n <= quantas; ++n)
+                codigos << Insumo(n) << Gemeo(n);
             linhas += DeixaDeclaracoes(antigo, int(linhas.size()), quantas);
             const QString aviso = teste::AvisoDeclaracoesDeixadas(linhas);
             QFile::remove(registro);
@@ -295,6 +382,8 @@ private slots:
                 perguntaComArea = caixa->findChild<QTextEdit*>() != nullptr;
             });
             QString legivel = QStringLiteral("<a caixa não apareceu>");
+            QStringList partidos{QStringLiteral("<a caixa não apareceu>")};
+            QString copiadoComCtrlC;
             QString copiado;
             bool comArea = false;
             bool respondida = false;
@@ -303,7 +392,9 @@ private slots:
                 if (caixa->icon() != QMessageBox::Warning || caixa->windowTitle() != TITULO_SISTEMA
                     || caixa->buttons().size() != 1)
                     legivel += QStringLiteral(" (ícone, título ou botões mudaram)");
+                partidos = Partidos(LinhasDesenhadas(caixa), ComQuebras(aviso), codigos);
                 comArea = caixa->findChild<QTextEdit*>() != nullptr;
+                copiadoComCtrlC = CopiaComCtrlC(caixa);
                 if (comArea)
                     copiado = Copia(caixa);
                 respondida = Responde(caixa, modo, QStringLiteral("OK"));
@@ -322,6 +413,8 @@ private slots:
             QVERIFY(caixas.aguarda());
 
             QVERIFY2(legivel.isEmpty(), qPrintable(caso + QStringLiteral(": ") + legivel));
+            QVERIFY2(partidos.isEmpty(), qPrintable(caso + QStringLiteral(": partidos ") + partidos.join(u' ')));
+            QCOMPARE(copiadoComCtrlC, ComQuebras(aviso));
             QVERIFY2(respondida, qPrintable(caso));
             QCOMPARE(caixas.textos().constFirst(), pergunta);
             QVERIFY2(!perguntaComArea, qPrintable(caso));
@@ -453,6 +546,149 @@ private slots:
         QCOMPARE(longa.escape, curta.escape);
         QCOMPARE(longa.titulo, curta.titulo);
         QCOMPARE(longa.icone, curta.icone);
+    }
+
+    // Codes between quotes with every kind of character a line may break at (a blank at either
+    // end or inside, a hyphen, a slash, a tab), many to a paragraph so that lines end at each
+    // point of them, in a box that fits and in one that scrolls: every code whole on one drawn
+    // line between its quotes, the box readable within the screen, a box that fits showing its
+    // text whole without scrolling, and a code selected and copied as the box's text has it (not
+    // as the layout holds it). A code longer than a line still wraps, the box within the screen.
+    void codigoEntreAspas_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("paragrafos"); // 1 fits a 1024x768 screen, 60 do not
+        QTest::addColumn<bool>("inteiro");   // the code fits on a line
+        QTest::addColumn<bool>("rolada");    // the text scrolls
+        const std::pair<const char*, QString> codigos[] = {{"branco no fim", QStringLiteral("AB ")},
+                                                           {"branco no início", QStringLiteral(" AB")},
+                                                           {"branco no meio", QStringLiteral("AB CD")},
+                                                           {"hífen", QStringLiteral("AB-CD")},
+                                                           {"barra", QStringLiteral("AB/CD")},
+                                                           {"tabulação", QStringLiteral("AB\tCD")},
+                                                           {"hífen entre brancos", QStringLiteral("AB - CD ")}};
+        for (const auto& [nome, codigo] : codigos)
+            QTest::addRow("22 px, %s", nome) << 22 << codigo << 1 << true << false;
+        QTest::addRow("12 px, branco no fim") << 12 << QStringLiteral("AB ") << 1 << true << false;
+        QTest::addRow("12 px, hífen entre brancos") << 12 << QStringLiteral("AB - CD ") << 1 << true << false;
+        QTest::addRow("22 px, lista, branco no fim") << 22 << QStringLiteral("AB ") << 60 << true << true;
+        QTest::addRow("12 px, lista, hífen entre brancos") << 12 << QStringLiteral("AB - CD ") << 60 << true << true;
+        QTest::addRow("22 px, código maior que uma linha")
+            << 22 << QString(QStringLiteral("ab-")).repeated(150) << 1 << false << true;
+    }
+    void codigoEntreAspas()
+    {
+        QFETCH(int, pixels);
+        QFETCH(QString, codigo);
+        QFETCH(int, paragrafos);
+        QFETCH(bool, inteiro);
+        QFETCH(bool, rolada);
+        usaFonte(pixels);
+        QWidget janela;
+        janela.showMaximized();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+
+        // Words of 1 to 11 letters between the codes: the lines end at every point of them.
+        QStringList partes;
+        for (int i = 0; i < 40; ++i)
+            partes << QString(i * 7 % 11 + 1, QChar(u'a' + i % 26)) << QLatin1Char('"') + codigo + QLatin1Char('"');
+        const QString paragrafo = partes.join(u' ');
+        QStringList texto{QStringLiteral("Códigos repetidos:")};
+        for (int i = 0; i < paragrafos; ++i)
+            texto << paragrafo;
+        const QString entre = QLatin1Char('"') + codigo + QLatin1Char('"');
+
+        QString legivel = QStringLiteral("<a caixa não apareceu>");
+        QStringList partidos;
+        bool rola = !rolada;
+        QString trecho;
+        teste::CaixasReais caixas;
+        caixas.duranteACaixa(texto.constFirst(), [&](QMessageBox* caixa) {
+            legivel = Legivel(caixa, texto.join(u'\n'));
+            partidos = Partidos(LinhasDesenhadas(caixa), texto.join(u'\n'), {codigo});
+            auto* area = caixa->findChild<QTextEdit*>();
+            rola = area && area->verticalScrollBar()->maximum() > 0;
+            if (!area)
+                return;
+            // The first code with its quotes, selected where the area holds it.
+            const QString mostrado = area->toPlainText();
+            const qsizetype abre = mostrado.indexOf(u'"');
+            QTextCursor cursor(area->document());
+            cursor.setPosition(int(abre));
+            cursor.setPosition(int(mostrado.indexOf(u'"', abre + 1)) + 1, QTextCursor::KeepAnchor);
+            area->setTextCursor(cursor);
+            area->setFocus();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+            trecho = QGuiApplication::clipboard()->text();
+        });
+        plat::MsgBox(texto.join(u'\r'), plat::Icone::Exclamacao, plat::Botoes::OK, QStringLiteral("Título"));
+        QVERIFY(caixas.aguarda());
+        QVERIFY(caixas.problemas().isEmpty());
+
+        QVERIFY2(legivel.isEmpty(), qPrintable(legivel));
+        if (inteiro)
+            QVERIFY2(partidos.isEmpty(), qPrintable(QStringLiteral("partidos: ") + partidos.join(u' ')));
+        QCOMPARE(rola, rolada);
+        QCOMPARE(trecho, entre);
+    }
+
+    // Ctrl+C copies the box's whole text, whether the box shows it in QMessageBox's label, in the
+    // area that keeps a quoted code whole, or in the scrolled area; with the focus where the box
+    // puts it or in the text after a click, with Ctrl+A before it or not.
+    void copia_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("clique"); // into the text first
+        QTest::addColumn<bool>("ctrlA");
+        QStringList itens;
+        for (int i = 1; i <= 100; ++i)
+            itens << QStringLiteral("- item %1 de uma lista longa").arg(i);
+        const std::pair<const char*, QString> textos[] = {
+            {"curta", QStringLiteral("Curta.\rDuas linhas.")},
+            {"código", QStringLiteral("Erro - Código \"AB \" repetido na linha 3 (já informado na linha 1)! "
+                                      "Nenhuma tabela foi importada.")},
+            {"lista", QStringLiteral("Lista:\r") + itens.join(u'\r')}};
+        for (const auto& [nome, texto] : textos) {
+            QTest::addRow("%s, Ctrl+C", nome) << texto << false << false;
+            QTest::addRow("%s, Ctrl+A e Ctrl+C", nome) << texto << false << true;
+            QTest::addRow("%s, clique no texto e Ctrl+C", nome) << texto << true << false;
+            QTest::addRow("%s, clique no texto, Ctrl+A e Ctrl+C", nome) << texto << true << true;
+        }
+    }
+    void copia()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, clique);
+        QFETCH(bool, ctrlA);
+        QWidget janela;
+        janela.showMaximized();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+
+        QString copiado = QStringLiteral("<a caixa não apareceu>");
+        bool focoNoTexto = false;
+        teste::CaixasReais caixas;
+        caixas.duranteACaixa(ComQuebras(texto).left(5), [&](QMessageBox* caixa) {
+            QWidget* onde = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (auto* area = caixa->findChild<QTextEdit*>(); area && area->isVisible())
+                onde = area->viewport();
+            if (clique) {
+                QTest::mouseClick(onde, Qt::LeftButton, {}, onde->rect().center());
+                const QWidget* foco = QApplication::focusWidget();
+                focoNoTexto = foco == onde || foco == onde->parentWidget();
+            }
+            QGuiApplication::clipboard()->clear();
+            if (ctrlA)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            copiado = QGuiApplication::clipboard()->text();
+        });
+        plat::MsgBox(texto, plat::Icone::Informacao, plat::Botoes::OKCancela);
+        QVERIFY(caixas.aguarda());
+        QVERIFY(caixas.problemas().isEmpty());
+        QCOMPARE(copiado, ComQuebras(texto));
+        QCOMPARE(focoNoTexto, clique);
     }
 };
 
