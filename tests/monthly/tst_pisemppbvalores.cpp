@@ -516,8 +516,10 @@ private slots:
         QCOMPARE(c.mensagens.quantidade(), 0);
     }
 
-    // A wrong DSI number in element 21 is reported again by every change of any element, with
-    // the focus sent to it; fewer than ten digits are not tested.
+    // A wrong DSI number in element 21 is reported again by every change of its own entry (the
+    // DSI's quantity, element 19), with the focus sent to it; fewer than ten digits are not
+    // tested. A change in another entry (the NF's quantity, the product's) says nothing of a DSI
+    // the clerk does not see there.
     void numeroDSI_data()
     {
         QTest::addColumn<QString>("numero");
@@ -538,18 +540,22 @@ private slots:
         QCOMPARE(c.mensagens.textos(), recusado ? QStringList{DSI} : QStringList());
         c.mensagens.limpa();
 
-        // A change typed in another element of the sub-page, and one made by code in element 3.
-        c.digita(15, QStringLiteral("5"));
+        // A change typed in the DSI's own quantity.
+        c.digita(19, QStringLiteral("5"));
         QCOMPARE(c.mensagens.textos(), recusado ? QStringList{DSI} : QStringList());
         if (recusado) {
             QCOMPARE(c.mensagens.ultima().icone, plat::Icone::Critico);
             QCOMPARE(c.foco(), c.e(21));
         } else {
-            QCOMPARE(c.foco(), c.e(15));
+            QCOMPARE(c.foco(), c.e(19));
         }
         c.mensagens.limpa();
+        // A change typed in the NF's quantity, and one made by code in element 3.
+        c.digita(15, QStringLiteral("5"));
+        QCOMPARE(c.mensagens.textos(), QStringList());
+        QCOMPARE(c.foco(), c.e(15));
         c.e(3)->defineTexto(QStringLiteral("8"));
-        QCOMPARE(c.mensagens.textos(), recusado ? QStringList{DSI} : QStringList());
+        QCOMPARE(c.mensagens.textos(), QStringList());
         QCOMPARE(c.e(21)->digitos(), numero);
     }
 
