@@ -29,7 +29,13 @@
 // A rule of the page's own: connect the events and report a failed check with
 // vut::FalhaCampo(campo, mensagem, {{abasExternas, p}, {abasInternas, q}}) (one message, pages
 // brought forward, focus back; other fields' LostFocus stays quiet meanwhile), or, for a
-// shared check that shows its own message, vut::RelataFalha(campo, paginas, [&]{ return ValidaCNPJ(d); }).
+// shared check's refusal, vut::RelataRecusa(campo, *RecusaCNPJ(d), paginas).
+// Every field rule is one judgement without side effects: a rule's Julga(campo, p) answers the
+// refusal (plat::Recusa) or none, its LostFocus says that judgement aloud and then does its other
+// work, and Aplica registers it with the field (vut::DefineRegra; a page wiring its own handlers
+// registers it itself, CampoDecimal::DefineRegra for a decimal). A stored value a fill wrote is
+// judged quietly as the clerk passes it; every include and alter asks the rules of every field of
+// its entry first: if (RecusaEntrada(entrada)) return; (one box, the pages, the focus).
 // Whole-number fields: vut::FiltraDigitos in KeyPress, vut::DesfazAteInteiro in Change.
 // Numbers: vut::EhNumeroInteiro / vut::EhNumeroDecimal; display forms: vut::FormataNumero.
 //
