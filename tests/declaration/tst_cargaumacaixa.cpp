@@ -95,16 +95,7 @@ T* De(QWidget* janela, const QString& nome)
 
 QString Nome(const QWidget* w) { return w ? teste::NomeDoControle(w) : QStringLiteral("(nada)"); }
 
-// A data row clicked on its first column shown (some grids hide their keys' columns).
-void ClicaLinha(plat::Grade* grade, int linha)
-{
-    int coluna = 1;
-    while (coluna < grade->cols() - 1 && (grade->isColumnHidden(coluna) || grade->columnWidth(coluna) == 0))
-        ++coluna;
-    teste::ClicaLinha(grade, linha, coluna);
-}
 
-void Clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
 // A DI number with the check digit that makes it valid.
 QString NumeroDI(const QString& nove)
@@ -231,12 +222,12 @@ private slots:
             }
             m_caso = caso;
         } else if (c.forma == Forma::Tipo) {
-            Clica(De<QAbstractButton>(j, QStringLiteral("optNFA_%1").arg(sufixo)));
+            teste::ClicaAEsquerda(De<QAbstractButton>(j, QStringLiteral("optNFA_%1").arg(sufixo)));
         }
         if (c.forma != Forma::Tipo) {
-            Clica(opcao);
+            teste::ClicaAEsquerda(opcao);
             QVERIFY(grade->rows() > 2);
-            ClicaLinha(grade, 2);
+            teste::ClicaLinhaVisivel(grade, 2);
         }
         if (c.forma == Forma::Enter) {
             De<QAbstractButton>(j, QStringLiteral("cmdLimpar_%1").arg(sufixo))->click();
@@ -253,9 +244,9 @@ private slots:
         {
             teste::CaixasReais caixas(devolucao);
             if (c.forma == Forma::Tipo)
-                Clica(opcao);
+                teste::ClicaAEsquerda(opcao);
             else if (c.forma == Forma::Linha)
-                ClicaLinha(grade, 1);
+                teste::ClicaLinhaVisivel(grade, 1);
             else
                 QTest::keyClick(grade, Qt::Key_Return);
             QVERIFY(caixas.aguarda());
@@ -297,11 +288,11 @@ private slots:
             "M.VL_SEGURO_UNID_INT, M.VL_TOT_PROD_OBSOLE, D.NR_ADICAO_DI, D.QT_PROD_UNID_PROD FROM ITEM_IMPORT_288_PE_MEN M "
             "JOIN ITEM_DI_PE_MEN D ON D.ID_ITEM_DI = M.ID_ITEM_DI WHERE D.NR_DI = '0812345678'");
         QCOMPARE(teste::Consulta(guardada), QStringList{"220|5,1234567|220|0,5000000|978|0,0100000|7,50|1|2,00000"});
-        Clica(De<QAbstractButton>(j, QStringLiteral("optDI_tabProdutoEstrangeiro")));
+        teste::ClicaAEsquerda(De<QAbstractButton>(j, QStringLiteral("optDI_tabProdutoEstrangeiro")));
         auto* grade = De<plat::Grade>(j, QStringLiteral("grdConsultaDI_tabProdutoEstrangeiro"));
-        ClicaLinha(grade, 2);
+        teste::ClicaLinhaVisivel(grade, 2);
         m_programa->mensagens.limpa();
-        ClicaLinha(grade, 1);
+        teste::ClicaLinhaVisivel(grade, 1);
         QCOMPARE(m_programa->mensagens.textos(), QStringList{MOEDA});
         QCOMPARE(Nome(QApplication::focusWidget()), QStringLiteral("txtMoedaDI_PE(0)"));
 

@@ -110,8 +110,6 @@ T* De(QWidget* janela, const QString& nome)
 
 QString Nome(const QWidget* w) { return w ? teste::NomeDoControle(w) : QStringLiteral("(nada)"); }
 
-void Clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-
 QString Digitos(QString t)
 {
     t.remove(QRegularExpression(QStringLiteral("[^0-9]")));
@@ -128,14 +126,6 @@ int LinhaDoNumero(const plat::Grade* grade, const QString& numero)
     return 0;
 }
 
-// A data row clicked on its first column shown (some grids hide their keys' columns).
-void ClicaLinha(plat::Grade* grade, int linha)
-{
-    int coluna = 1;
-    while (coluna < grade->cols() - 1 && (grade->isColumnHidden(coluna) || grade->columnWidth(coluna) == 0))
-        ++coluna;
-    teste::ClicaLinha(grade, linha, coluna);
-}
 
 QStringList Guardados(const Caso& c)
 {
@@ -249,11 +239,11 @@ private slots:
             const bool pelaLinha = !c.tipoCarrega || gesto == Gesto::Limpar || gesto == Gesto::Alterar
                                    || gesto == Gesto::Excluir;
             if (opcao->isChecked())
-                Clica(nfa);
+                teste::ClicaAEsquerda(nfa);
             teste::Processa();
             m_programa->mensagens.limpa();
             if (pelaLinha) {
-                Clica(opcao);
+                teste::ClicaAEsquerda(opcao);
                 teste::Processa();
                 // A kind that loads its first row told its number there.
                 QCOMPARE(m_programa->mensagens.textos(),
@@ -265,11 +255,11 @@ private slots:
             {
                 teste::CaixasReais caixas(devolucao);
                 if (!pelaLinha) {
-                    Clica(opcao);
+                    teste::ClicaAEsquerda(opcao);
                 } else {
                     const int linha = LinhaDoNumero(grade, recusado);
                     QVERIFY2(linha > 0, onde);
-                    ClicaLinha(grade, linha);
+                    teste::ClicaLinhaVisivel(grade, linha);
                 }
                 QVERIFY2(caixas.aguarda(), onde);
                 QCOMPARE(caixas.problemas(), QStringList());
@@ -282,7 +272,7 @@ private slots:
             if (c.caixaNaCarga && !(pelaLinha && c.tipoCarrega))
                 QCOMPARE(Nome(j->window()->focusWidget()), Nome(numero));
             else
-                Clica(numero); // the clerk goes into it, and leaves it as it was
+                teste::ClicaAEsquerda(numero); // the clerk goes into it, and leaves it as it was
             QCOMPARE(Nome(j->window()->focusWidget()), Nome(numero));
             const QStringList guardados = Guardados(c);
             const int pagina = j->tabDeclaracao->tab();
@@ -295,17 +285,17 @@ private slots:
                 if (!outra)
                     outra = LinhaDoNumero(grade, recusado) == 1 ? 2 : 1;
                 QVERIFY2(grade->rows() > 2, onde);
-                ClicaLinha(grade, outra);
+                teste::ClicaLinhaVisivel(grade, outra);
                 break;
             }
-            case Gesto::OutroTipo: Clica(nfa); break;
-            case Gesto::Limpar: Clica(De<QAbstractButton>(j, QLatin1String(c.limpar))); break;
+            case Gesto::OutroTipo: teste::ClicaAEsquerda(nfa); break;
+            case Gesto::Limpar: teste::ClicaAEsquerda(De<QAbstractButton>(j, QLatin1String(c.limpar))); break;
             case Gesto::Aba: teste::ClicaAba(j->tabDeclaracao, 0); break;
             case Gesto::CtrlTab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); break;
-            case Gesto::Alterar: Clica(De<QAbstractButton>(j, QLatin1String(c.alterar))); break;
+            case Gesto::Alterar: teste::ClicaAEsquerda(De<QAbstractButton>(j, QLatin1String(c.alterar))); break;
             case Gesto::Excluir:
                 caixas.responde(QStringLiteral("Sim"));
-                Clica(De<QAbstractButton>(j, QLatin1String(c.excluir)));
+                teste::ClicaAEsquerda(De<QAbstractButton>(j, QLatin1String(c.excluir)));
                 break;
             }
             QVERIFY2(caixas.aguarda(), onde);
@@ -428,27 +418,27 @@ private slots:
             }
             return true;
         };
-        QVERIFY(gesto("DSI", [&](teste::CaixasReais&) { Clica(dsi); }, {}));
+        QVERIFY(gesto("DSI", [&](teste::CaixasReais&) { teste::ClicaAEsquerda(dsi); }, {}));
         QCOMPARE(LinhaDoNumero(gradeDSI, QStringLiteral("0912345624")), 2);
-        QVERIFY(gesto("a DSI recusada", [&](teste::CaixasReais&) { ClicaLinha(gradeDSI, 2); }, {mensagem}));
+        QVERIFY(gesto("a DSI recusada", [&](teste::CaixasReais&) { teste::ClicaLinhaVisivel(gradeDSI, 2); }, {mensagem}));
         QCOMPARE(numeroDSI->digitos(), QStringLiteral("0912345624"));
-        QVERIFY(gesto("DI", [&](teste::CaixasReais&) { Clica(di); }, {}));
-        QVERIFY(gesto("NF", [&](teste::CaixasReais&) { Clica(nfa); }, {}));
-        QVERIFY(gesto("DI outra vez", [&](teste::CaixasReais&) { Clica(di); }, {}));
+        QVERIFY(gesto("DI", [&](teste::CaixasReais&) { teste::ClicaAEsquerda(di); }, {}));
+        QVERIFY(gesto("NF", [&](teste::CaixasReais&) { teste::ClicaAEsquerda(nfa); }, {}));
+        QVERIFY(gesto("DI outra vez", [&](teste::CaixasReais&) { teste::ClicaAEsquerda(di); }, {}));
         QVERIFY2(gradeDI->rows() > 2, "two DIs");
-        QVERIFY(gesto("uma DI", [&](teste::CaixasReais&) { ClicaLinha(gradeDI, 2); }, {}));
-        QVERIFY(gesto("Limpar", [&](teste::CaixasReais&) { Clica(De<QAbstractButton>(j, QStringLiteral("cmdLimpar_TabPIsemPPB"))); }, {}));
-        QVERIFY(gesto("outra DI", [&](teste::CaixasReais&) { ClicaLinha(gradeDI, 2); }, {}));
+        QVERIFY(gesto("uma DI", [&](teste::CaixasReais&) { teste::ClicaLinhaVisivel(gradeDI, 2); }, {}));
+        QVERIFY(gesto("Limpar", [&](teste::CaixasReais&) { teste::ClicaAEsquerda(De<QAbstractButton>(j, QStringLiteral("cmdLimpar_TabPIsemPPB"))); }, {}));
+        QVERIFY(gesto("outra DI", [&](teste::CaixasReais&) { teste::ClicaLinhaVisivel(gradeDI, 2); }, {}));
         const int dis = gradeDI->rows();
         QVERIFY(gesto(
             "Excluir",
             [&](teste::CaixasReais& caixas) {
                 caixas.responde(QStringLiteral("Sim"));
-                Clica(De<QAbstractButton>(j, QStringLiteral("cmdExcluir_tabPIsemPPB")));
+                teste::ClicaAEsquerda(De<QAbstractButton>(j, QStringLiteral("cmdExcluir_tabPIsemPPB")));
             },
             {QStringLiteral("Deseja realmente excluir?")}));
         QCOMPARE(gradeDI->rows(), dis - 1);
-        QVERIFY(gesto("DSI outra vez", [&](teste::CaixasReais&) { Clica(dsi); }, {}));
+        QVERIFY(gesto("DSI outra vez", [&](teste::CaixasReais&) { teste::ClicaAEsquerda(dsi); }, {}));
         QCOMPARE(numeroDSI->digitos(), QStringLiteral("0911111114"));
     }
 };

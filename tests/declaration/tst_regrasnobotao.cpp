@@ -338,43 +338,18 @@ int LinhaCom(const plat::Grade* grade, const QStringList& textos)
     return 0;
 }
 
-// A row clicked on its first column shown (some grids hide their keys' columns).
-void ClicaLinha(plat::Grade* grade, int linha)
-{
-    int coluna = 1;
-    while (coluna < grade->cols() - 1 && (grade->isColumnHidden(coluna) || grade->columnWidth(coluna) == 0))
-        ++coluna;
-    teste::ClicaLinha(grade, linha, coluna);
-}
-
-void Clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
 // The field clicked into, its text erased from its end with Backspace (a full coefficient takes
 // no other key, not even Ctrl+A) and `texto` typed.
 void DigitaSobre(plat::CampoTexto* campo, const QString& texto)
 {
-    Clica(campo);
+    teste::ClicaAEsquerda(campo);
     QTest::keyClick(campo, Qt::Key_End);
     for (qsizetype n = campo->text().size(); n > 0; --n)
         QTest::keyClick(campo, Qt::Key_Backspace);
     QTest::keyClicks(campo, texto);
 }
 
-// The entry of `lista` whose text holds `texto` (the first one for an empty text), reached with the
-// arrow keys; false when it has none.
-bool Escolhe(plat::Lista* lista, const QString& texto)
-{
-    int i = 0;
-    while (i < lista->listCount() && !lista->list(i).contains(texto))
-        ++i;
-    if (i == lista->listCount())
-        return false;
-    lista->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(lista, Qt::Key_Home);
-    while (lista->listIndex() < i)
-        QTest::keyClick(lista, Qt::Key_Down);
-    return lista->listIndex() == i;
-}
 
 // What the clerk gives a control of the entry: a list's entry by its text, or a field's text typed
 // over what it holds. False when the control is not there or the list has no such entry.
@@ -382,7 +357,7 @@ bool Da(QWidget* janela, const Dado& dado)
 {
     const QString texto = QString::fromUtf8(dado.second);
     if (auto* lista = De<plat::Lista>(janela, dado.first))
-        return Escolhe(lista, texto);
+        return teste::EscolheComSetas(lista, texto);
     auto* campo = De<plat::CampoTexto>(janela, dado.first);
     if (!campo)
         return false;
@@ -405,13 +380,13 @@ class TesteRegrasNoBotao : public QObject {
             teste::ClicaAba(De<plat::Abas>(j, abas), pagina);
         for (const auto& [nome, texto] : c.donos) {
             auto* lista = De<plat::Lista>(j, nome);
-            QVERIFY2(lista && Escolhe(lista, QString::fromUtf8(texto)), nome);
+            QVERIFY2(lista && teste::EscolheComSetas(lista, QString::fromUtf8(texto)), nome);
         }
         if (c.opcao) {
             auto* opcao = De<plat::BotaoOpcao>(j, c.opcao);
             QVERIFY2(opcao, c.opcao);
             if (!opcao->value())
-                Clica(opcao);
+                teste::ClicaAEsquerda(opcao);
         }
         teste::Processa();
     }
@@ -425,7 +400,7 @@ class TesteRegrasNoBotao : public QObject {
         const int linha = LinhaCom(grade, c.linha);
         QVERIFY2(linha > 0, qPrintable(c.linha.join(QLatin1String(" | "))));
         teste::CaixasReais caixas(devolucao);
-        ClicaLinha(grade, linha);
+        teste::ClicaLinhaVisivel(grade, linha);
         QVERIFY(caixas.aguarda());
         QCOMPARE(caixas.problemas(), QStringList());
         QVERIFY2(caixas.textos().isEmpty() || caixas.textos() == QStringList{c.mensagem},
@@ -512,7 +487,7 @@ private slots:
             m_passo = "Alterar sem passar pelo campo";
             teste::CaixasReais caixas(devolucao);
             QVERIFY2(Da(j, c.outro), c.outro.first);
-            Clica(alterar);
+            teste::ClicaAEsquerda(alterar);
             QVERIFY(caixas.aguarda());
             recusado(j, c, caixas, antes);
             if (QTest::currentTestFailed())
@@ -528,7 +503,7 @@ private slots:
         {
             m_passo = "Tab pelo campo";
             teste::CaixasReais caixas(devolucao);
-            Clica(campo);
+            teste::ClicaAEsquerda(campo);
             QCOMPARE(Nome(j->window()->focusWidget()), QLatin1String(c.campo));
             QTest::keyClick(campo, Qt::Key_Tab);
             QVERIFY(caixas.aguarda());
@@ -544,7 +519,7 @@ private slots:
             teste::CaixasReais caixas(devolucao);
             for (const Dado& d : c.chave)
                 QVERIFY2(Da(j, d), d.first);
-            Clica(incluir);
+            teste::ClicaAEsquerda(incluir);
             QVERIFY(caixas.aguarda());
             recusado(j, c, caixas, antes);
             if (QTest::currentTestFailed())
@@ -560,7 +535,7 @@ private slots:
             teste::CaixasReais caixas(devolucao);
             DigitaSobre(campo, QString::fromUtf8(c.conserto));
             QTest::keyClick(campo, Qt::Key_Tab);
-            Clica(alterar);
+            teste::ClicaAEsquerda(alterar);
             QVERIFY(caixas.aguarda());
             QCOMPARE(caixas.problemas(), QStringList());
             QCOMPARE(caixas.textos(), QStringList());

@@ -330,21 +330,6 @@ T* Controle(QWidget* janela, const char* nome)
     return c;
 }
 
-// The entry of `lista` whose text holds `texto` (the first one for an empty text), reached
-// with the arrow keys.
-bool Escolhe(plat::Lista* lista, const QString& texto)
-{
-    int i = 0;
-    while (i < lista->listCount() && !lista->list(i).contains(texto))
-        ++i;
-    if (i == lista->listCount())
-        return false;
-    lista->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(lista, Qt::Key_Home);
-    while (lista->listIndex() < i)
-        QTest::keyClick(lista, Qt::Key_Down);
-    return true;
-}
 
 // The window of `mensal` opened on the golden program, after what its documents need to pass every
 // other check (their currencies known, the monthly invoice's CFOP of its year's length, the DI and
@@ -373,7 +358,7 @@ void Pressiona(teste::ProgramaDourado& p, JanelaDeclaracao* j, const Caso& c, co
     for (const auto& [abas, pagina] : c.abas)
         teste::ClicaAba(Controle<plat::Abas>(j, abas), pagina);
     for (const auto& [lista, texto] : c.donos)
-        QVERIFY2(donosEscolhidos || Escolhe(Controle<plat::Lista>(j, lista), QString::fromUtf8(texto)), lista);
+        QVERIFY2(donosEscolhidos || teste::EscolheComSetas(Controle<plat::Lista>(j, lista), QString::fromUtf8(texto)), lista);
     if (c.opcao) {
         auto* o = Controle<plat::BotaoOpcao>(j, c.opcao);
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));

@@ -104,6 +104,33 @@ void ClicaLinha(plat::Grade* grade, int linha, int coluna)
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, area.center());
 }
 
+void ClicaLinhaVisivel(plat::Grade* grade, int linha)
+{
+    int coluna = 1;
+    while (coluna < grade->cols() - 1 && (grade->isColumnHidden(coluna) || grade->columnWidth(coluna) == 0))
+        ++coluna;
+    ClicaLinha(grade, linha, coluna);
+}
+
+void ClicaAEsquerda(QWidget* controle)
+{
+    QTest::mouseClick(controle, Qt::LeftButton, {}, QPoint(6, controle->height() / 2));
+}
+
+bool EscolheComSetas(plat::Lista* lista, const QString& texto)
+{
+    int i = 0;
+    while (i < lista->listCount() && !lista->list(i).contains(texto))
+        ++i;
+    if (i == lista->listCount())
+        return false;
+    lista->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lista, Qt::Key_Home);
+    while (lista->listIndex() < i)
+        QTest::keyClick(lista, Qt::Key_Down);
+    return lista->listIndex() == i;
+}
+
 QStringList LinhaDaGrade(const plat::Grade* grade, int linha)
 {
     QStringList l;

@@ -48,6 +48,13 @@ void Digita(plat::CampoTexto* campo, const QString& texto);
 void Escolhe(plat::Lista* lista, const QString& nome);
 // A data row clicked with the mouse (row 1 is the first data row), in a column shown.
 void ClicaLinha(plat::Grade* grade, int linha, int coluna = 2);
+// The same on the row's first column shown (some grids hide their keys' columns).
+void ClicaLinhaVisivel(plat::Grade* grade, int linha);
+// A control clicked near its left edge, halfway down (a button, an option, a field).
+void ClicaAEsquerda(QWidget* controle);
+// The entry of `lista` whose text holds `texto` (the first one for an empty text), reached with
+// the arrow keys from the first one; false when the list has none.
+bool EscolheComSetas(plat::Lista* lista, const QString& texto);
 // Every cell text of a grid row, row 0 the title row.
 QStringList LinhaDaGrade(const plat::Grade* grade, int linha);
 // A control of the window by its name, an array's element as "name(element)".
