@@ -32,11 +32,11 @@
 // followed from there as a typed one is: its walk against its read-back's, its files against theirs.
 //
 // What a run went through is counted as the database holds it after the save (the blank unit on
-// the read-back that its file brought), and as the walks took it (a document of the individual
-// window included at another item); a code stored otherwise than the product table spells it
-// fails the declaration. The plain run, and any run long enough to draw them all, must have held
-// each page, kind and edge state it names; a shorter run tells what it did not draw. A run that
-// followed no declaration fails, whatever its seed and length.
+// the read-back that its file brought), and as the walks took it (a document included at another
+// item, in the monthly window at another destination); a code stored otherwise than the product
+// table spells it fails the declaration. The plain run, and any run long enough to draw them all,
+// must have held each page, kind and edge state it names; a shorter run tells what it did not
+// draw. A run that followed no declaration fails, whatever its seed and length.
 //
 // A value a file carries as zeros whether typed 0 or left blank, where no step treats the two
 // otherwise, compares as blank.
@@ -573,9 +573,13 @@ const QString ANTERIOR_OUTRA_CAIXA = QStringLiteral("banco anterior: código nou
 const QString ANTERIOR_UNIDADE_COM_BRANCOS = QStringLiteral("banco anterior: unidade com brancos");
 const QString ANTERIOR_NULOS = QStringLiteral("banco anterior: colunas nulas");
 const QString ANTERIOR_RESTITUICAO = QStringLiteral("banco anterior: restituição sem processo");
-// A document of the individual window included at another item of the invoice, by kind.
+// A document included at another item, by kind: in the individual window at another item of the
+// invoice, in the monthly one at another destination, where an insumo's documents go too.
 const QString EM_OUTRO_ITEM = QStringLiteral("incluído em outro item: ");
 const QStringList TIPOS_EM_OUTRO_ITEM = {DI, DSI, NFA, QStringLiteral("DCR-E"), QStringLiteral("DCR")};
+const QStringList TIPOS_EM_OUTRO_ITEM_MENSAL =
+    TIPOS_EM_OUTRO_ITEM
+    + QStringList{QStringLiteral("DI do insumo"), QStringLiteral("DSI do insumo"), QStringLiteral("NFA do insumo")};
 
 // What declaration `id` holds as stored: its edge states by name in `bordas`, and in `falhas`
 // each product or insumo code stored otherwise than the product table spells it (a code is one
@@ -779,10 +783,12 @@ constexpr int RETOMADAS = 1;
 // From this many declarations a window a run draws every page, kind and edge state of a typed
 // declaration but in fewer than one run in ten thousand: the rarest, a retificação stored without
 // values or restituição and one stored with values, come about once in nine declarations, and the
-// seeds tried drew the last of them by declaration 5 to 53. From this many take-overs a run holds
-// each previous version's oddity but in fewer than one in ten thousand: every take-over brings
-// them all, but one whose declaration holds PI com PPB items alone has no unit to pad (about one
-// in thirty). DEVELOPING.md gives the figures.
+// seeds tried drew the last of them by declaration 5 to 53. Either window's documents at another
+// item are no rarer: the monthly window's, a product's or an insumo's DI, DSI or NFA, come about
+// once in nine declarations each too, and their kinds go round. From this many take-overs a run
+// holds each previous version's oddity but in fewer than one in ten thousand: every take-over
+// brings them all, but one whose declaration holds PI com PPB items alone has no unit to pad
+// (about one in thirty). DEVELOPING.md gives the figures.
 constexpr int SORTEIO_COMPLETO = 100;
 constexpr int RETOMADAS_COMPLETAS = 3;
 
@@ -797,10 +803,10 @@ struct Balanco {
 // The pages and kinds a run followed and the edge states it stored are `cobertas`, `seguidas`
 // declarations followed. A run that followed none fails, whatever its seed and length: it
 // compared nothing. The plain run must hold every one it names; so must a run of
-// SORTEIO_COMPLETO declarations a window the pages, kinds, typed edge states and (individual
-// window) documents included at another item, and one of RETOMADAS_COMPLETAS take-overs what a
-// previous version stored otherwise (named only where the run takes one over). A shorter run of
-// another seed fails nothing else by the draw alone.
+// SORTEIO_COMPLETO declarations a window the pages, kinds, typed edge states and documents
+// included at another item, and one of RETOMADAS_COMPLETAS take-overs what a previous version
+// stored otherwise (named only where the run takes one over). A shorter run of another seed
+// fails nothing else by the draw alone.
 Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int seguidas, const QMap<QString, int>& cobertas)
 {
     const bool doTeste = semente == SEMENTE && declaracoes == DECLARACOES && retomadas >= RETOMADAS;
@@ -827,8 +833,8 @@ Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int 
     if (const QStringList n = ausentes({PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA}); !n.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never followed: ") + n.join(QLatin1String(", ")));
     QStringList emOutroItem;
-    for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
-        if (!mensal && !cobertas.contains(EM_OUTRO_ITEM + tipo))
+    for (const QString& tipo : mensal ? TIPOS_EM_OUTRO_ITEM_MENSAL : TIPOS_EM_OUTRO_ITEM)
+        if (!cobertas.contains(EM_OUTRO_ITEM + tipo))
             emOutroItem << tipo;
     if (!emOutroItem.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never included at another item: ") + emOutroItem.join(QLatin1String(", ")));
@@ -1372,6 +1378,34 @@ private slots:
                                                       << QStringList{dsi} << QStringList{emOutro + DSI} << nada;
         QTest::newRow("curta, DSI em outro item não") << false << 7 << 2 << 0 << 2 << QStringList{dsi} << nada
                                                       << QStringList{emOutro + DSI};
+        // The individual window includes no insumo's document at another item: none is asked of it.
+        QStringList doInsumo, doInsumoAusentes;
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM_MENSAL)
+            if (!TIPOS_EM_OUTRO_ITEM.contains(tipo)) {
+                doInsumo << tipo;
+                doInsumoAusentes << EM_OUTRO_ITEM + tipo;
+            }
+        QTest::newRow("longa, insumo em outro item não") << false << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO
+                                                         << doInsumoAusentes << nada << nada;
+
+        // The monthly window's, at another destination, an insumo's too, from the same length; a
+        // run a declaration shorter only tells.
+        QStringList mensais;
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM_MENSAL)
+            mensais << EM_OUTRO_ITEM + tipo;
+        const QString nenhumMensal = emOutro + TIPOS_EM_OUTRO_ITEM_MENSAL.join(QLatin1String(", "));
+        QTest::newRow("mensal longa, nada em outro item") << true << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO
+                                                          << mensais << QStringList{nenhumMensal} << nada;
+        QTest::newRow("mensal um pouco curta, nada em outro item") << true << 7 << SORTEIO_COMPLETO - 1 << 0
+                                                                   << SORTEIO_COMPLETO - 1 << mensais << nada
+                                                                   << QStringList{nenhumMensal};
+        QTest::newRow("mensal a do teste, nada em outro item") << true << 122 << 8 << 1 << 8 << mensais
+                                                               << QStringList{nenhumMensal} << nada;
+        QTest::newRow("mensal longa, insumo em outro item não")
+            << true << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO << doInsumoAusentes
+            << QStringList{emOutro + doInsumo.join(QLatin1String(", "))} << nada;
+        QTest::newRow("mensal curta, DSI em outro item não") << true << 7 << 2 << 0 << 2 << QStringList{dsi} << nada
+                                                             << QStringList{emOutro + DSI};
     }
     void naoSorteadas()
     {
@@ -1389,7 +1423,7 @@ private slots:
                              RESTITUICAO, CFOP_EM_BRANCO, ANTERIOR_CODIGO_COM_BRANCOS, ANTERIOR_OUTRA_CAIXA,
                              ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS, ANTERIOR_RESTITUICAO,
                              QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")};
-        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM_MENSAL)
             nomes << EM_OUTRO_ITEM + tipo;
         for (const QString& t : std::as_const(nomes))
             if (!ausentes.contains(t))
