@@ -1322,6 +1322,95 @@ private slots:
         QCOMPARE(recusadas.emOutroItem, QStringList());
     }
 
+    // A document the other item already holds is left out (the window refuses it twice at one
+    // item), and included where that item does not hold it, whatever else the item holds. A
+    // declaration whose PE item's DI the first walk took to the item it included beside its own,
+    // that item then numbered 2, so that the next walk's new item is free again; walked: item 1's
+    // DI is left out at item 2, item 2's goes to the new item. That one then numbered 3 and its DI
+    // made another (its item of the adição changed), walked again: item 1's DI is left out at item
+    // 2 again, item 2's goes to item 3, which holds only the other DI. The window refuses nothing.
+    void jaIncluidaLa()
+    {
+        DigitacaoIndividual p;
+        SemPintura(p);
+        CasoIndividual c;
+        c.nome = QStringLiteral("um DI");
+        c.documentoPE = 0;
+        const Montagem m = p.monta(c, 1);
+        QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(QLatin1String("; "))));
+        // The items by number and the DIs each holds.
+        const auto itens = [&m] {
+            QMap<QString, int> r;
+            const QString sql = QStringLiteral("SELECT i.NR_ITEM_NF_SAIDA, (SELECT COUNT(*) FROM ITEM_DI_PE_IND d WHERE "
+                                               "d.ID_ITEM = i.ID_ITEM) FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON "
+                                               "n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = ?");
+            for (const QVariantList& l : Linhas(sql, m.id))
+                r.insert(l.at(0).toString(), l.at(1).toInt());
+            return r;
+        };
+        // The item the last walk included, `novo`, numbered `numero` as the window numbers an item
+        // (to the same width).
+        QString novo;
+        const auto renumera = [&](int numero) {
+            const QString antes = novo;
+            novo = QString::number(numero).rightJustified(antes.size(), u'0');
+            ExecutaSQL(cn, Sql(QStringLiteral("UPDATE ITEM_NFS SET NR_ITEM_NF_SAIDA = ? WHERE NR_ITEM_NF_SAIDA = ? AND "
+                                              "ID_NFS IN (SELECT ID_NFS FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?)"),
+                               {novo, antes, m.id}));
+        };
+        // A walk's failures, the includes it left out and the kinds it took at another item.
+        QStringList falhas, deixadas, tomadas;
+        const auto percorre = [&] {
+            const passos::Percurso percurso = passos::Percorre(*p.principal, p.mensagens, m.id, false);
+            falhas = passos::Falhas(percurso);
+            deixadas.clear();
+            for (const QString& chave : percurso.ordem)
+                if (chave.endsWith(QStringLiteral(": já incluída lá")))
+                    deixadas << chave;
+            tomadas = percurso.emOutroItem;
+        };
+
+        percorre();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+        QCOMPARE(deixadas, QStringList());
+        QCOMPARE(tomadas, QStringList{DI});
+        QMap<QString, int> dis = itens();
+        QCOMPARE(dis.size(), 2);
+        const QString primeiro = dis.firstKey();
+        novo = dis.lastKey();
+        QCOMPARE(dis.value(novo), 1);
+        renumera(2);
+        const QString segundo = novo;
+        const QString deixada = QStringLiteral("PE documentos [%1] DI «").arg(primeiro);
+        const QString emSegundo = QStringLiteral(" %1: já incluída lá").arg(segundo);
+
+        percorre();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+        QVERIFY2(deixadas.size() == 1 && deixadas.first().startsWith(deixada) && deixadas.first().endsWith(emSegundo),
+                 qPrintable(deixadas.join(u'\n')));
+        QCOMPARE(tomadas, QStringList{DI});
+        dis = itens();
+        QCOMPARE(dis.size(), 3);
+        dis.remove(primeiro);
+        dis.remove(segundo);
+        novo = dis.firstKey();
+        QCOMPARE(dis.value(novo), 1);
+        renumera(3);
+        ExecutaSQL(cn, Sql(QStringLiteral("UPDATE ITEM_DI_PE_IND SET NR_ITEM_ADICAO = substr('0000000000' || "
+                                          "(NR_ITEM_ADICAO + 1), -length(NR_ITEM_ADICAO)) WHERE ID_ITEM = (SELECT "
+                                          "i.ID_ITEM FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS "
+                                          "WHERE n.ID_VUT_MICRO = ? AND i.NR_ITEM_NF_SAIDA = ?)"),
+                           {m.id, novo}));
+
+        percorre();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+        QVERIFY2(deixadas.size() == 1 && deixadas.first().startsWith(deixada) && deixadas.first().endsWith(emSegundo),
+                 qPrintable(deixadas.join(u'\n')));
+        QCOMPARE(tomadas, (QStringList{DI, DI}));
+        dis = itens();
+        QCOMPARE(dis.value(novo), 2);
+    }
+
     // What a run did not draw fails it where the run must draw it all, and is only told otherwise;
     // a run that followed no declaration fails whatever it is. Each row a run's seed,
     // declarations and take-overs a window, the declarations it followed, what it did not draw of
