@@ -32,11 +32,11 @@
 // followed from there as a typed one is: its walk against its read-back's, its files against theirs.
 //
 // What a run went through is counted as the database holds it after the save (the blank unit on
-// the read-back that its file brought), and as the walks took it (a document of the individual
-// window included at another item); a code stored otherwise than the product table spells it
-// fails the declaration. The plain run, and any run long enough to draw them all, must have held
-// each page, kind and edge state it names; a shorter run tells what it did not draw. A run that
-// followed no declaration fails, whatever its seed and length.
+// the read-back that its file brought), and as the walks took it (a document included at another
+// item, in the monthly window at another destination); a code stored otherwise than the product
+// table spells it fails the declaration. The plain run, and any run long enough to draw them all,
+// must have held each page, kind and edge state it names; a shorter run tells what it did not
+// draw. A run that followed no declaration fails, whatever its seed and length.
 //
 // A value a file carries as zeros whether typed 0 or left blank, where no step treats the two
 // otherwise, compares as blank.
@@ -573,9 +573,13 @@ const QString ANTERIOR_OUTRA_CAIXA = QStringLiteral("banco anterior: código nou
 const QString ANTERIOR_UNIDADE_COM_BRANCOS = QStringLiteral("banco anterior: unidade com brancos");
 const QString ANTERIOR_NULOS = QStringLiteral("banco anterior: colunas nulas");
 const QString ANTERIOR_RESTITUICAO = QStringLiteral("banco anterior: restituição sem processo");
-// A document of the individual window included at another item of the invoice, by kind.
+// A document included at another item, by kind: in the individual window at another item of the
+// invoice, in the monthly one at another destination, where an insumo's documents go too.
 const QString EM_OUTRO_ITEM = QStringLiteral("incluído em outro item: ");
 const QStringList TIPOS_EM_OUTRO_ITEM = {DI, DSI, NFA, QStringLiteral("DCR-E"), QStringLiteral("DCR")};
+const QStringList TIPOS_EM_OUTRO_ITEM_MENSAL =
+    TIPOS_EM_OUTRO_ITEM
+    + QStringList{QStringLiteral("DI do insumo"), QStringLiteral("DSI do insumo"), QStringLiteral("NFA do insumo")};
 
 // What declaration `id` holds as stored: its edge states by name in `bordas`, and in `falhas`
 // each product or insumo code stored otherwise than the product table spells it (a code is one
@@ -779,10 +783,12 @@ constexpr int RETOMADAS = 1;
 // From this many declarations a window a run draws every page, kind and edge state of a typed
 // declaration but in fewer than one run in ten thousand: the rarest, a retificação stored without
 // values or restituição and one stored with values, come about once in nine declarations, and the
-// seeds tried drew the last of them by declaration 5 to 53. From this many take-overs a run holds
-// each previous version's oddity but in fewer than one in ten thousand: every take-over brings
-// them all, but one whose declaration holds PI com PPB items alone has no unit to pad (about one
-// in thirty). DEVELOPING.md gives the figures.
+// seeds tried drew the last of them by declaration 5 to 53. Either window's documents at another
+// item are no rarer: the monthly window's, a product's or an insumo's DI, DSI or NFA, come about
+// once in nine declarations each too, and their kinds go round. From this many take-overs a run
+// holds each previous version's oddity but in fewer than one in ten thousand: every take-over
+// brings them all, but one whose declaration holds PI com PPB items alone has no unit to pad
+// (about one in thirty). DEVELOPING.md gives the figures.
 constexpr int SORTEIO_COMPLETO = 100;
 constexpr int RETOMADAS_COMPLETAS = 3;
 
@@ -797,10 +803,10 @@ struct Balanco {
 // The pages and kinds a run followed and the edge states it stored are `cobertas`, `seguidas`
 // declarations followed. A run that followed none fails, whatever its seed and length: it
 // compared nothing. The plain run must hold every one it names; so must a run of
-// SORTEIO_COMPLETO declarations a window the pages, kinds, typed edge states and (individual
-// window) documents included at another item, and one of RETOMADAS_COMPLETAS take-overs what a
-// previous version stored otherwise (named only where the run takes one over). A shorter run of
-// another seed fails nothing else by the draw alone.
+// SORTEIO_COMPLETO declarations a window the pages, kinds, typed edge states and documents
+// included at another item, and one of RETOMADAS_COMPLETAS take-overs what a previous version
+// stored otherwise (named only where the run takes one over). A shorter run of another seed
+// fails nothing else by the draw alone.
 Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int seguidas, const QMap<QString, int>& cobertas)
 {
     const bool doTeste = semente == SEMENTE && declaracoes == DECLARACOES && retomadas >= RETOMADAS;
@@ -827,8 +833,8 @@ Balanco Falta(bool mensal, quint32 semente, int declaracoes, int retomadas, int 
     if (const QStringList n = ausentes({PE, PI_COM_PPB, PI_SEM_PPB, NACIONAL, DI, DSI, NFA}); !n.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never followed: ") + n.join(QLatin1String(", ")));
     QStringList emOutroItem;
-    for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
-        if (!mensal && !cobertas.contains(EM_OUTRO_ITEM + tipo))
+    for (const QString& tipo : mensal ? TIPOS_EM_OUTRO_ITEM_MENSAL : TIPOS_EM_OUTRO_ITEM)
+        if (!cobertas.contains(EM_OUTRO_ITEM + tipo))
             emOutroItem << tipo;
     if (!emOutroItem.isEmpty())
         conta(digitadasExigidas, QStringLiteral("never included at another item: ") + emOutroItem.join(QLatin1String(", ")));
@@ -1316,6 +1322,95 @@ private slots:
         QCOMPARE(recusadas.emOutroItem, QStringList());
     }
 
+    // A document the other item already holds is left out (the window refuses it twice at one
+    // item), and included where that item does not hold it, whatever else the item holds. A
+    // declaration whose PE item's DI the first walk took to the item it included beside its own,
+    // that item then numbered 2, so that the next walk's new item is free again; walked: item 1's
+    // DI is left out at item 2, item 2's goes to the new item. That one then numbered 3 and its DI
+    // made another (its item of the adição changed), walked again: item 1's DI is left out at item
+    // 2 again, item 2's goes to item 3, which holds only the other DI. The window refuses nothing.
+    void jaIncluidaLa()
+    {
+        DigitacaoIndividual p;
+        SemPintura(p);
+        CasoIndividual c;
+        c.nome = QStringLiteral("um DI");
+        c.documentoPE = 0;
+        const Montagem m = p.monta(c, 1);
+        QVERIFY2(!m.id.isEmpty(), qPrintable(m.registro.join(QLatin1String("; "))));
+        // The items by number and the DIs each holds.
+        const auto itens = [&m] {
+            QMap<QString, int> r;
+            const QString sql = QStringLiteral("SELECT i.NR_ITEM_NF_SAIDA, (SELECT COUNT(*) FROM ITEM_DI_PE_IND d WHERE "
+                                               "d.ID_ITEM = i.ID_ITEM) FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON "
+                                               "n.ID_NFS = i.ID_NFS WHERE n.ID_VUT_MICRO = ?");
+            for (const QVariantList& l : Linhas(sql, m.id))
+                r.insert(l.at(0).toString(), l.at(1).toInt());
+            return r;
+        };
+        // The item the last walk included, `novo`, numbered `numero` as the window numbers an item
+        // (to the same width).
+        QString novo;
+        const auto renumera = [&](int numero) {
+            const QString antes = novo;
+            novo = QString::number(numero).rightJustified(antes.size(), u'0');
+            ExecutaSQL(cn, Sql(QStringLiteral("UPDATE ITEM_NFS SET NR_ITEM_NF_SAIDA = ? WHERE NR_ITEM_NF_SAIDA = ? AND "
+                                              "ID_NFS IN (SELECT ID_NFS FROM NOTA_FISCAL_SAIDA WHERE ID_VUT_MICRO = ?)"),
+                               {novo, antes, m.id}));
+        };
+        // A walk's failures, the includes it left out and the kinds it took at another item.
+        QStringList falhas, deixadas, tomadas;
+        const auto percorre = [&] {
+            const passos::Percurso percurso = passos::Percorre(*p.principal, p.mensagens, m.id, false);
+            falhas = passos::Falhas(percurso);
+            deixadas.clear();
+            for (const QString& chave : percurso.ordem)
+                if (chave.endsWith(QStringLiteral(": já incluída lá")))
+                    deixadas << chave;
+            tomadas = percurso.emOutroItem;
+        };
+
+        percorre();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+        QCOMPARE(deixadas, QStringList());
+        QCOMPARE(tomadas, QStringList{DI});
+        QMap<QString, int> dis = itens();
+        QCOMPARE(dis.size(), 2);
+        const QString primeiro = dis.firstKey();
+        novo = dis.lastKey();
+        QCOMPARE(dis.value(novo), 1);
+        renumera(2);
+        const QString segundo = novo;
+        const QString deixada = QStringLiteral("PE documentos [%1] DI «").arg(primeiro);
+        const QString emSegundo = QStringLiteral(" %1: já incluída lá").arg(segundo);
+
+        percorre();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+        QVERIFY2(deixadas.size() == 1 && deixadas.first().startsWith(deixada) && deixadas.first().endsWith(emSegundo),
+                 qPrintable(deixadas.join(u'\n')));
+        QCOMPARE(tomadas, QStringList{DI});
+        dis = itens();
+        QCOMPARE(dis.size(), 3);
+        dis.remove(primeiro);
+        dis.remove(segundo);
+        novo = dis.firstKey();
+        QCOMPARE(dis.value(novo), 1);
+        renumera(3);
+        ExecutaSQL(cn, Sql(QStringLiteral("UPDATE ITEM_DI_PE_IND SET NR_ITEM_ADICAO = substr('0000000000' || "
+                                          "(NR_ITEM_ADICAO + 1), -length(NR_ITEM_ADICAO)) WHERE ID_ITEM = (SELECT "
+                                          "i.ID_ITEM FROM ITEM_NFS i JOIN NOTA_FISCAL_SAIDA n ON n.ID_NFS = i.ID_NFS "
+                                          "WHERE n.ID_VUT_MICRO = ? AND i.NR_ITEM_NF_SAIDA = ?)"),
+                           {m.id, novo}));
+
+        percorre();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+        QVERIFY2(deixadas.size() == 1 && deixadas.first().startsWith(deixada) && deixadas.first().endsWith(emSegundo),
+                 qPrintable(deixadas.join(u'\n')));
+        QCOMPARE(tomadas, (QStringList{DI, DI}));
+        dis = itens();
+        QCOMPARE(dis.value(novo), 2);
+    }
+
     // What a run did not draw fails it where the run must draw it all, and is only told otherwise;
     // a run that followed no declaration fails whatever it is. Each row a run's seed,
     // declarations and take-overs a window, the declarations it followed, what it did not draw of
@@ -1372,6 +1467,34 @@ private slots:
                                                       << QStringList{dsi} << QStringList{emOutro + DSI} << nada;
         QTest::newRow("curta, DSI em outro item não") << false << 7 << 2 << 0 << 2 << QStringList{dsi} << nada
                                                       << QStringList{emOutro + DSI};
+        // The individual window includes no insumo's document at another item: none is asked of it.
+        QStringList doInsumo, doInsumoAusentes;
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM_MENSAL)
+            if (!TIPOS_EM_OUTRO_ITEM.contains(tipo)) {
+                doInsumo << tipo;
+                doInsumoAusentes << EM_OUTRO_ITEM + tipo;
+            }
+        QTest::newRow("longa, insumo em outro item não") << false << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO
+                                                         << doInsumoAusentes << nada << nada;
+
+        // The monthly window's, at another destination, an insumo's too, from the same length; a
+        // run a declaration shorter only tells.
+        QStringList mensais;
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM_MENSAL)
+            mensais << EM_OUTRO_ITEM + tipo;
+        const QString nenhumMensal = emOutro + TIPOS_EM_OUTRO_ITEM_MENSAL.join(QLatin1String(", "));
+        QTest::newRow("mensal longa, nada em outro item") << true << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO
+                                                          << mensais << QStringList{nenhumMensal} << nada;
+        QTest::newRow("mensal um pouco curta, nada em outro item") << true << 7 << SORTEIO_COMPLETO - 1 << 0
+                                                                   << SORTEIO_COMPLETO - 1 << mensais << nada
+                                                                   << QStringList{nenhumMensal};
+        QTest::newRow("mensal a do teste, nada em outro item") << true << 122 << 8 << 1 << 8 << mensais
+                                                               << QStringList{nenhumMensal} << nada;
+        QTest::newRow("mensal longa, insumo em outro item não")
+            << true << 7 << SORTEIO_COMPLETO << 0 << SORTEIO_COMPLETO << doInsumoAusentes
+            << QStringList{emOutro + doInsumo.join(QLatin1String(", "))} << nada;
+        QTest::newRow("mensal curta, DSI em outro item não") << true << 7 << 2 << 0 << 2 << QStringList{dsi} << nada
+                                                             << QStringList{emOutro + DSI};
     }
     void naoSorteadas()
     {
@@ -1389,7 +1512,7 @@ private slots:
                              RESTITUICAO, CFOP_EM_BRANCO, ANTERIOR_CODIGO_COM_BRANCOS, ANTERIOR_OUTRA_CAIXA,
                              ANTERIOR_UNIDADE_COM_BRANCOS, ANTERIOR_NULOS, ANTERIOR_RESTITUICAO,
                              QStringLiteral("zero recusado por clique"), QStringLiteral("zero recusado por tecla")};
-        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM)
+        for (const QString& tipo : TIPOS_EM_OUTRO_ITEM_MENSAL)
             nomes << EM_OUTRO_ITEM + tipo;
         for (const QString& t : std::as_const(nomes))
             if (!ausentes.contains(t))

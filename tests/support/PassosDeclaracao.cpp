@@ -443,12 +443,13 @@ private:
                                     .arg(QLatin1String(g.numeroDCR), livre, numero->digitos());
                 digitado << QStringLiteral("DCR=") + livre;
             }
-            // The grid lists the other item's documents, or every item's of the kind: one more.
+            // A document or DCR (a grid with a kind option) counts by kind: the grid lists the
+            // other item's or destination's documents, or every one's of the kind: one more.
             const int antes = grade->rows();
             pede(m_pagina->incluir, chave);
-            if ((g.entrada || g.produto) && m_mensagens.textos().isEmpty() && m_extras.isEmpty()) {
+            if (g.opcao && m_mensagens.textos().isEmpty() && m_extras.isEmpty()) {
                 if (grade->rows() == antes + 1)
-                    m_percurso.emOutroItem << QString::fromUtf8(g.nome);
+                    m_percurso.emOutroItem << tipoEmOutroItem(g);
                 else
                     m_extras << QStringLiteral("<nenhuma linha a mais>");
             }
@@ -460,6 +461,14 @@ private:
         }
         if (g.entrada && lista && proprio >= 0)
             escolheEntrada(lista, proprio);
+    }
+
+    // The kind an include of grid `g` at another item counts as: the grid's, an insumo's documents
+    // told from a product's (the monthly window includes both at another destination).
+    QString tipoEmOutroItem(const Grade& g) const
+    {
+        const QString tipo = QString::fromUtf8(g.nome);
+        return qstrcmp(m_pagina->nome, "insumo documentos") == 0 ? tipo + QStringLiteral(" do insumo") : tipo;
     }
 
     // A control of a document's entry as the row's click filled it: a field's text (a masked

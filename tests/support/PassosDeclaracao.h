@@ -81,8 +81,9 @@ struct Percurso {
     QStringList ordem;
     QMap<QString, Passo> passos;
     bool aberta = false;
-    // The document kinds (DI, DSI, NFA, DCR-E, DCR) included at another item of the individual
-    // window, once for each include the window took.
+    // The document kinds included at another item, once for each include the window took: in the
+    // individual window at another item of the invoice (DI, DSI, NFA, DCR-E, DCR), in the monthly
+    // one at another destination (those, and an insumo's DI, DSI and NFA as "DI do insumo" ...).
     QStringList emOutroItem;
     int quantidade() const { return int(ordem.size()); }
 };
