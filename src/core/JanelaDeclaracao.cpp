@@ -228,12 +228,10 @@ void JanelaDeclaracao::falhaDadosGerais(QWidget* campo, const QString& mensagem)
 
 bool JanelaDeclaracao::relataFalhaDadosGerais(QWidget* campo, const std::optional<plat::Recusa>& recusa)
 {
-    if (!recusa)
-        return true;
     ++m_voltaPeloPrograma;
-    RelataRecusa(campo, *recusa, {{tabDeclaracao, 0}});
+    const bool aceita = Aceita(campo, recusa, {{tabDeclaracao, 0}});
     --m_voltaPeloPrograma;
-    return false;
+    return aceita;
 }
 
 } // namespace vut

@@ -14,10 +14,7 @@ namespace {
 // Zero and the check digits, as both steps test them; false when it reported.
 bool Verifica(plat::CampoMascarado* campo, const QString& digitos, const QList<plat::Pagina>& paginas)
 {
-    const std::optional<plat::Recusa> recusa = JulgaDigitos(digitos);
-    if (recusa)
-        RelataRecusa(campo, *recusa, paginas);
-    return !recusa;
+    return Aceita(campo, JulgaDigitos(digitos), paginas);
 }
 
 } // namespace

@@ -46,10 +46,7 @@ std::optional<plat::Recusa> Julga(const ParametrosCNPJouCPF& p)
 
 bool LostFocus(const ParametrosCNPJouCPF& p)
 {
-    const std::optional<plat::Recusa> recusa = Julga(p);
-    if (recusa)
-        RelataRecusa(p.numero, *recusa, p.paginas);
-    return !recusa;
+    return Aceita(p.numero, Julga(p), p.paginas);
 }
 
 void Aplica(const ParametrosCNPJouCPF& p)

@@ -58,10 +58,8 @@ std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const Parametro
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
 {
-    if (const std::optional<plat::Recusa> recusa = Julga(campo, p)) {
-        RelataRecusa(campo, *recusa, p.paginas);
+    if (!Aceita(campo, Julga(campo, p), p.paginas))
         return false;
-    }
     if (p.preenche && !campo->texto().trimmed().isEmpty())
         Preenche(campo, p.formato);
     return true;
@@ -106,10 +104,8 @@ std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const Parametro
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosInteiro& p)
 {
-    if (const std::optional<plat::Recusa> recusa = Julga(campo, p)) {
-        RelataRecusa(campo, *recusa, p.paginas);
+    if (!Aceita(campo, Julga(campo, p), p.paginas))
         return false;
-    }
     if (!campo->texto().trimmed().isEmpty())
         Preenche(campo, p.formato);
     return true;

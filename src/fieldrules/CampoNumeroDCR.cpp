@@ -41,10 +41,7 @@ std::optional<plat::Recusa> Julga(const plat::CampoMascarado* campo, const Param
 
 bool LostFocus(plat::CampoMascarado* campo, const ParametrosNumeroDCR& p)
 {
-    const std::optional<plat::Recusa> recusa = Julga(campo, p);
-    if (recusa)
-        RelataRecusa(campo, *recusa, p.paginas);
-    return !recusa;
+    return Aceita(campo, Julga(campo, p), p.paginas);
 }
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroDCR& p)

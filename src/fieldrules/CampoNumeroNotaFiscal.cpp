@@ -42,10 +42,7 @@ bool RecusaZero(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p
 {
     if (!campo->isEnabled())
         return false;
-    const std::optional<plat::Recusa> recusa = Julga(campo, p);
-    if (recusa)
-        RelataRecusa(campo, *recusa, p.paginas);
-    return recusa.has_value();
+    return !Aceita(campo, Julga(campo, p), p.paginas);
 }
 
 void Aplica(plat::CampoMascarado* campo, const ParametrosNumeroNotaFiscal& p)

@@ -50,10 +50,7 @@ bool RecusaZero(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)
 {
     if (!campo->isEnabled())
         return false;
-    const std::optional<plat::Recusa> recusa = Julga(campo, p);
-    if (recusa)
-        RelataRecusa(campo, *recusa, p.paginas);
-    return recusa.has_value();
+    return !Aceita(campo, Julga(campo, p), p.paginas);
 }
 
 void Aplica(plat::CampoTexto* campo, const ParametrosSerieNotaFiscal& p)

@@ -49,6 +49,13 @@ void RelataRecusa(QWidget* campo, const plat::Recusa& recusa, const QList<plat::
     plat::DevolveFoco(campo, paginas);
 }
 
+bool Aceita(QWidget* campo, const std::optional<plat::Recusa>& recusa, const QList<plat::Pagina>& paginas)
+{
+    if (recusa)
+        RelataRecusa(campo, *recusa, paginas);
+    return !recusa;
+}
+
 void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas)
 {
     RelataRecusa(campo, RecusaDoCampo(mensagem), paginas);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plat { class CampoTexto; }
 
 namespace vut {
@@ -39,6 +41,9 @@ void MensagemCampo(const QString& mensagem);
 // (plat::Preenchimento) a message is shown once and the first field refused keeps the focus.
 void RelataRecusa(QWidget* campo, const plat::Recusa& recusa, const QList<plat::Pagina>& paginas = {});
 void FalhaCampo(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas = {});
+// A leave step's judgement said aloud: its refusal, if any, reported as RelataRecusa reports it.
+// True when there was none.
+bool Aceita(QWidget* campo, const std::optional<plat::Recusa>& recusa, const QList<plat::Pagina>& paginas = {});
 
 // The same failure where the pages come first, so the message shows over the field it is about.
 void FalhaCampoPaginasAntes(QWidget* campo, const QString& mensagem, const QList<plat::Pagina>& paginas);

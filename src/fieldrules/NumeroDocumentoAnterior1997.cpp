@@ -43,10 +43,7 @@ std::optional<plat::Recusa> Julga(const plat::CampoTexto* campo, const Parametro
 
 bool LostFocus(plat::CampoTexto* campo, const ParametrosAnterior1997& p)
 {
-    const std::optional<plat::Recusa> recusa = Julga(campo, p);
-    if (recusa)
-        RelataRecusa(campo, *recusa, p.paginas);
-    return !recusa;
+    return Aceita(campo, Julga(campo, p), p.paginas);
 }
 
 void Aplica(plat::CampoTexto* campo, const ParametrosAnterior1997& p)

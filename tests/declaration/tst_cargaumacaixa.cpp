@@ -131,12 +131,7 @@ class TesteCargaUmaCaixa : public QObject {
 
     void fechaJanela()
     {
-        if (m_janela && Formulario(m_codigo) == m_janela) {
-            m_programa->mensagens.responde(plat::Resposta::Nao);
-            m_programa->principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
-            teste::Processa();
-            m_programa->mensagens.esqueceRespostas();
-        }
+        m_programa->fechaSemSalvar(m_codigo, m_janela);
         m_janela = nullptr;
         m_caso = -1;
     }

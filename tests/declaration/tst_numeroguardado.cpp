@@ -198,14 +198,7 @@ private slots:
         JanelaDeclaracao* j = m_programa->abre(codigo, c.mensal ? QStringLiteral("00012/09") : QStringLiteral("00345/11"),
                                                c.mensal ? enmAbrirMensal : enmAbrirIndividual);
         QVERIFY(j);
-        const auto fecha = qScopeGuard([&] {
-            if (Formulario(codigo) == j) {
-                m_programa->mensagens.responde(plat::Resposta::Nao);
-                m_programa->principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
-                teste::Processa();
-                m_programa->mensagens.esqueceRespostas();
-            }
-        });
+        const auto fecha = qScopeGuard([&] { m_programa->fechaSemSalvar(codigo, j); });
         auto* abas = De<plat::Abas>(j, QLatin1String(c.abas));
         const QString sufixo = QLatin1String(c.sufixo);
         const QString tipo = QLatin1String(c.tipo);
@@ -378,14 +371,7 @@ private slots:
 
         JanelaDeclaracao* j = m_programa->abre(frmCodVUTmensalNovo, QStringLiteral("00012/09"), enmAbrirMensal);
         QVERIFY(j);
-        const auto fecha = qScopeGuard([&] {
-            if (Formulario(frmCodVUTmensalNovo) == j) {
-                m_programa->mensagens.responde(plat::Resposta::Nao);
-                m_programa->principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
-                teste::Processa();
-                m_programa->mensagens.esqueceRespostas();
-            }
-        });
+        const auto fecha = qScopeGuard([&] { m_programa->fechaSemSalvar(frmCodVUTmensalNovo, j); });
         auto* abas = De<plat::Abas>(j, QStringLiteral("tabPIsemPPB"));
         auto* di = De<QAbstractButton>(j, QStringLiteral("optDI_tabPIsemPPB"));
         auto* dsi = De<QAbstractButton>(j, QStringLiteral("optDSI_tabPIsemPPB"));

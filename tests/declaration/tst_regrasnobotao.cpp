@@ -457,14 +457,7 @@ private slots:
         JanelaDeclaracao* j = m_programa->abre(codigo, c.mensal ? MENSAL : INDIVIDUAL,
                                                c.mensal ? enmAbrirMensal : enmAbrirIndividual);
         QVERIFY(j);
-        const auto fecha = qScopeGuard([&] {
-            if (Formulario(codigo) == j) {
-                m_programa->mensagens.responde(plat::Resposta::Nao);
-                m_programa->principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
-                teste::Processa();
-                m_programa->mensagens.esqueceRespostas();
-            }
-        });
+        const auto fecha = qScopeGuard([&] { m_programa->fechaSemSalvar(codigo, j); });
         j->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(j->window()));
         entrada(j, c);

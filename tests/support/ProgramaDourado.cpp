@@ -8,7 +8,9 @@
 #include "core/JanelaDeclaracao.h"
 #include "monthly/frmVUTmensalNovo.h"
 #include "platform/FocoVisivel.h"
+#include "platform/MessageBox.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,16 @@ vut::JanelaDeclaracao* AbreComoAssistente(vut::frmVUTKOR& principal, int codigo,
 vut::JanelaDeclaracao* ProgramaDourado::abre(int codigo, const QString& id, int modo)
 {
     return AbreComoAssistente(principal, codigo, id, modo);
+}
+
+void ProgramaDourado::fechaSemSalvar(int codigo, const vut::JanelaDeclaracao* janela)
+{
+    if (!janela || vut::Formulario(codigo) != janela)
+        return;
+    mensagens.responde(plat::Resposta::Nao);
+    principal.item(QStringLiteral("mnuDeclaracaoFechar"))->trigger();
+    Processa();
+    mensagens.esqueceRespostas();
 }
 
 } // namespace teste

@@ -62,6 +62,9 @@ public:
     // The stored declaration `id` opened as the assistant opens it, in `modo`; null when the
     // window did not open.
     vut::JanelaDeclaracao* abre(int codigo, const QString& id, int modo);
+    // The window `janela` of `codigo`, while it is still the open one, closed by the menu with its
+    // question answered "Não": what the test did in it is taken back.
+    void fechaSemSalvar(int codigo, const vut::JanelaDeclaracao* janela);
 
 protected:
     // For a fixture that must act before the main window loads: it calls carrega itself.
