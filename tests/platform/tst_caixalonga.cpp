@@ -605,6 +605,7 @@ private slots:
         QString trecho;
         teste::CaixasReais caixas;
         caixas.duranteACaixa(texto.constFirst(), [&](QMessageBox* caixa) {
+            teste::Captura(caixa);
             legivel = Legivel(caixa, texto.join(u'\n'));
             partidos = Partidos(LinhasDesenhadas(caixa), texto.join(u'\n'), {codigo});
             auto* area = caixa->findChild<QTextEdit*>();
